@@ -1,0 +1,297 @@
+#include "FormAdmin.h"
+
+#include "CasillaClave.h"
+#include "EtiquetaClic.h"
+
+#include "SistemaFicheros.h"
+#include "Twips.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScreen>
+
+namespace zev {
+namespace {
+
+constexpr int kMensajeroMs = 1500;
+constexpr int kRelojYaestaMs = 1000;
+constexpr int kRelojInicioMs = 20;
+
+void AvisoPorDefecto(QWidget* padre, const QString& texto) {
+  QMessageBox::critical(padre, QStringLiteral("ZEV"), texto, QMessageBox::Ok);
+}
+
+}  // namespace
+
+FormAdmin::FormAdmin(EntornoAdmin entorno, QWidget* padre) : QWidget(padre), m_entorno(std::move(entorno)) {
+  if (!m_entorno.avisaError) m_entorno.avisaError = AvisoPorDefecto;
+  if (!m_entorno.termina) m_entorno.termina = [] { QCoreApplication::exit(0); };
+  setObjectName(QStringLiteral("FormAdmin"));
+  setWindowTitle(QStringLiteral("ZEV_Admin"));
+  setWindowFlags(Qt::FramelessWindowHint);
+  QFont fuente(QStringLiteral("Arial"));
+  fuente.setPointSizeF(15.75);
+  fuente.setBold(true);
+  setFont(fuente);
+  CreaControles();
+}
+
+QLabel* FormAdmin::CreaEtiqueta(QWidget* padre, const QString& nombre) {
+  auto* l = new QLabel(padre);
+  l->setObjectName(nombre);
+  return l;
+}
+
+EtiquetaClic* FormAdmin::CreaImagen(QWidget* padre, const QString& nombre, const QPixmap& imagen) {
+  auto* e = new EtiquetaClic(padre);
+  e->setObjectName(nombre);
+  e->FijaImagen(imagen);
+  e->setCursor(Qt::PointingHandCursor);
+  return e;
+}
+
+void FormAdmin::CreaControles() {
+  m_portada = new PanelImagen(this);
+  m_portada->setObjectName(QStringLiteral("Portada"));
+  m_portada->hide();
+  for (int i = 0; i < static_cast<int>(m_menu.size()); ++i) {
+    m_menu[i] = new PanelImagen(this);
+    m_menu[i]->setObjectName(QStringLiteral("Menu(%1)").arg(i));
+    m_menu[i]->setMouseTracking(true);
+    m_menu[i]->hide();
+  }
+
+  m_aviso = CreaEtiqueta(this, QStringLiteral("Aviso"));
+  QFont fuenteAviso(QStringLiteral("Tahoma"));
+  fuenteAviso.setPointSize(18);
+  fuenteAviso.setBold(true);
+  m_aviso->setFont(fuenteAviso);
+  m_aviso->setAlignment(Qt::AlignCenter);
+
+  m_mensaje = new QWidget(this);
+  m_mensaje->setObjectName(QStringLiteral("Mensaje"));
+  m_mensaje->setAutoFillBackground(true);
+  m_mensaje->resize(APixeles(7800), APixeles(1800));
+  m_mensaje->hide();
+  m_mensajito = new QWidget(m_mensaje);
+  m_mensajito->setObjectName(QStringLiteral("Mensajito"));
+  m_mensajito->setGeometry(m_mensaje->rect().adjusted(6, 6, -6, -6));
+  m_mensajito->setAutoFillBackground(true);
+  const int altoLinea = m_mensajito->height() / 3;
+  for (int i = 0; i < static_cast<int>(m_lineas.size()); ++i) {
+    m_lineas[i] = CreaEtiqueta(i < 3 ? m_mensajito : static_cast<QWidget*>(this), QStringLiteral("Lineas(%1)").arg(i));
+    m_lineas[i]->setAlignment(Qt::AlignCenter);
+    if (i < 3)
+      m_lineas[i]->setGeometry(0, i * altoLinea, m_mensajito->width(), altoLinea);
+    else
+      m_lineas[i]->hide();
+  }
+
+  m_mensajero = new QTimer(this);
+  m_mensajero->setObjectName(QStringLiteral("mensajero"));
+  m_mensajero->setInterval(kMensajeroMs);
+  connect(m_mensajero, &QTimer::timeout, this, &FormAdmin::mensajero_Timer);
+  m_relojYaesta = new QTimer(this);
+  m_relojYaesta->setObjectName(QStringLiteral("RelojYaesta"));
+  m_relojYaesta->setInterval(kRelojYaestaMs);
+  connect(m_relojYaesta, &QTimer::timeout, this, &FormAdmin::RelojYaesta_Timer);
+  m_relojInicio = new QTimer(this);
+  m_relojInicio->setObjectName(QStringLiteral("RelojInicio"));
+  m_relojInicio->setInterval(kRelojInicioMs);
+  connect(m_relojInicio, &QTimer::timeout, this, &FormAdmin::RelojInicio_Timer);
+
+  for (int k = 0; k < static_cast<int>(m_menu.size()); ++k)
+    connect(m_menu[k], &PanelImagen::MouseMove, this, [this, k] { Menu_MouseMove(k); });
+  connect(m_portada, &PanelImagen::Click, this, &FormAdmin::Portada_Click);
+
+  CreaPortada();
+  CreaMenuPrincipal();
+  CreaMenuClave();
+  CreaMenuCambios();
+}
+
+void FormAdmin::CargaImagenes() {
+  const QString graficos = m_carpetas.Graficos();
+  for (int k = 0; k < static_cast<int>(m_fondito.size()); ++k)
+    m_fondito[k] = CargaImagen(graficos + QStringLiteral("Fondito%1.png").arg(k));
+  m_imagenBoton = CargaImagen(graficos + QStringLiteral("Boton.png"));
+  m_imagenLogo = CargaImagen(graficos + QStringLiteral("Logo.png"));
+  m_logo->setPixmap(m_imagenLogo);
+  for (EtiquetaClic* e : m_imgAyuda) e->FijaImagen(CargaImagen(graficos + QStringLiteral("Ayuda.png")));
+  m_imgFin->FijaImagen(CargaImagen(graficos + QStringLiteral("Fin.png")));
+  for (int j = 0; j < static_cast<int>(m_logoPrograma.size()); ++j)
+    m_logoPrograma[j]->FijaImagen(CargaImagen(graficos + QStringLiteral("LogoPrograma%1.png").arg(j)));
+  for (EtiquetaClic* e : m_cmdM0) e->FijaImagen(m_imagenBoton);
+  for (EtiquetaClic* e : m_cmdVuelta)
+    if (e) e->FijaImagen(CargaImagen(graficos + QStringLiteral("Volver.png")));
+}
+
+void FormAdmin::Form_Load() {
+  const QString base = m_entorno.base.isEmpty() ? QCoreApplication::applicationDirPath() : m_entorno.base;
+  m_carpetas = CarpetasDesdeBase(base);
+  if (!ExisteCarpeta(m_carpetas.backup)) CreaCarpeta(m_carpetas.backup);
+  m_ajustes = LeeAjustesClaves(m_carpetas.pref + QStringLiteral("Ajustes")).value_or(AjustesClaves{});
+  if (!ExisteCarpeta(m_carpetas.resultados)) CreaPrimerosFicheros();
+  m_ficheroPacientes = m_carpetas.resultados + QStringLiteral("/Pacientes");
+  m_ficheroDoctores = m_carpetas.resultados + QStringLiteral("/Doctores");
+  LeeComunes();
+  CargaImagenes();
+
+  const QRect pantalla = screen() ? screen()->geometry() : QRect(0, 0, 800, 600);
+  setGeometry(pantalla);
+  m_aviso->setText(QString());
+  m_aviso->resize(width() * 3 / 4, APixeles(600));
+  m_aviso->move((width() - m_aviso->width()) / 2, (height() - m_aviso->height()) / 2);
+  m_aviso->show();
+  m_sonidoError = m_carpetas.Sonidos() + QStringLiteral("Plop.wav");
+  m_relojInicio->start();
+}
+
+void FormAdmin::CreaPrimerosFicheros() {
+  // A new installation: the results folder with a patients file holding the
+  // test patient "0" and a doctors file with the default administrator
+  // password and no doctors. Failures surface when the files are read.
+  if (!CreaCarpeta(m_carpetas.resultados)) return;
+  if (!m_ajustes.claveAdmin.isEmpty())
+    GrabaDoctores(m_carpetas.resultados + QStringLiteral("/Doctores"), FicheroDoctores{m_ajustes.claveAdmin, {}});
+  GrabaPacientesPorDefecto(m_carpetas.resultados + QStringLiteral("/Pacientes"));
+}
+
+void FormAdmin::RelojInicio_Timer() {
+  m_relojInicio->stop();
+  m_pasoInicio = 0;
+  m_aviso->show();
+  m_pasoInicio = 2;
+  if (!CargaPacientes()) return;
+  m_pasoInicio = 3;
+  IniciaCambios();
+  CreaFicheroCambios();
+  m_pasoInicio = 4;
+  m_aviso->setText(Textos(3));
+  AplicaTema();
+  m_pasoInicio = 5;
+  DisponePortada();
+  m_pasoInicio = 6;
+  DisponeMenuPrincipal();
+  m_pasoInicio = 7;
+  DisponeMenuClave();
+  DisponeMenuCambios();
+  m_pasoInicio = 8;
+  m_aviso->setText(QString());
+  LeePrograma();
+  m_aviso->hide();
+  for (int k : {0, 1, 2, 3, 5, 6, 7}) m_menu[k]->hide();
+  m_portada->show();
+  m_portada->raise();
+  m_mensaje->raise();
+  m_clave[0]->setFocus();
+  m_fallosClave = 0;
+}
+
+void FormAdmin::FallaInicio(const QString& paso) {
+  m_entorno.avisaError(this, QStringLiteral("Error ") + paso);
+  Termina();
+}
+
+void FormAdmin::Termina() {
+  m_terminado = true;
+  for (QTimer* t : {m_mensajero, m_relojYaesta, m_relojInicio}) t->stop();
+  m_entorno.termina();
+}
+
+void FormAdmin::MuestraPantalla(int k) {
+  m_menu[k]->show();
+  m_menu[k]->raise();
+  m_mensaje->raise();
+}
+
+void FormAdmin::AplicaTema() {
+  const auto pintaTexto = [this](QWidget* w) {
+    if (!w) return;
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, m_paletaTema.texto);
+    p.setColor(QPalette::Text, m_paletaTema.texto);
+    w->setPalette(p);
+  };
+  const auto pintaFondo = [](QWidget* w, const QColor& c) {
+    if (!w) return;
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, c);
+    p.setColor(QPalette::Base, c);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+  };
+  for (QWidget* w : std::initializer_list<QWidget*>{m_aviso, m_tFecha, m_paciente, m_lineas[3], m_lineas[4]})
+    pintaTexto(w);
+  for (auto* w : m_lbPortada) pintaTexto(w);
+  for (auto* w : m_lbProg) pintaTexto(w);
+  for (auto* w : m_lengua) pintaTexto(w);
+  for (auto* w : m_lblClave) pintaTexto(w);
+  for (auto* w : m_lblM0) pintaTexto(w);
+  for (auto* w : m_label1) pintaTexto(w);
+  pintaTexto(m_listIdioma);
+  // The named controls of the other screens, when they exist.
+  static const QStringList kNombresTexto = {QStringLiteral("LblS"),     QStringLiteral("CabePac"),
+                                            QStringLiteral("NumPruebas"), QStringLiteral("LabelN"),
+                                            QStringLiteral("CabeDoc"),  QStringLiteral("LblDoc"),
+                                            QStringLiteral("LblCambio"), QStringLiteral("LblCam"),
+                                            QStringLiteral("ListPac"),  QStringLiteral("ListDoc"),
+                                            QStringLiteral("ListaCambios")};
+  static const QStringList kNombresPanel = {QStringLiteral("ListaPacientes"), QStringLiteral("FrmBorra"),
+                                            QStringLiteral("FrmNuevo"), QStringLiteral("DatosPaciente"),
+                                            QStringLiteral("ListaDoctores"), QStringLiteral("DatosDoctor")};
+  static const QStringList kNombresCaja = {QStringLiteral("Picture1"), QStringLiteral("ListPac"),
+                                           QStringLiteral("YaEsta"),   QStringLiteral("YaEsta2"),
+                                           QStringLiteral("ListDoc"),  QStringLiteral("ListaCambios")};
+  const auto nombreBase = [](const QString& n) { return n.section(u'(', 0, 0); };
+  for (QWidget* w : findChildren<QWidget*>()) {
+    const QString base = nombreBase(w->objectName());
+    if (kNombresTexto.contains(base)) pintaTexto(w);
+    if (kNombresPanel.contains(base)) pintaFondo(w, m_paletaTema.panel);
+    if (kNombresCaja.contains(base)) pintaFondo(w, m_paletaTema.caja);
+  }
+  pintaFondo(m_mensaje, m_paletaTema.caja);
+  pintaFondo(m_mensajito, m_paletaTema.caja);
+  for (int i = 0; i < 3; ++i) pintaTexto(m_lineas[i]);
+  update();
+}
+
+void FormAdmin::MuestraMensaje(const QString& linea0, const QString& linea1, const QString& linea2) {
+  const std::array<QString, 3> textos{linea0, linea1, linea2};
+  for (int i = 0; i < 3; ++i) {
+    m_lineas[i]->setText(textos[i]);
+    m_lineas[i]->setVisible(!textos[i].isEmpty());
+  }
+  m_mensaje->show();
+  m_mensaje->raise();
+  m_mensajero->start();
+}
+
+void FormAdmin::mensajero_Timer() {
+  m_mensajero->stop();
+  m_mensaje->hide();
+  if (auto* noExiste = findChild<QWidget*>(QStringLiteral("NoExiste"))) noExiste->hide();
+  if (m_lblClave[3]->isVisible()) {
+    m_lblClave[3]->hide();
+    m_menu[4]->hide();
+    MuestraPantalla(0);
+  }
+}
+
+void FormAdmin::RelojYaesta_Timer() {
+  m_relojYaesta->stop();
+  for (const char* nombre : {"YaEsta", "YaEsta2"})
+    if (auto* w = findChild<QWidget*>(QString::fromLatin1(nombre))) w->hide();
+}
+
+void FormAdmin::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  if (m_fondito[0].isNull())
+    p.fillRect(rect(), QColor(24, 52, 84));
+  else
+    p.drawPixmap(rect(), m_fondito[0]);
+}
+
+}  // namespace zev

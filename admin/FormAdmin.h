@@ -1,0 +1,244 @@
+#pragma once
+
+// The administrator: the entry program of the suite. One full-screen form
+// whose screens are panels shown one at a time: the cover with the password,
+// the main menu and the screens it opens. This class owns the shared state
+// (folders, settings, patients, doctors, texts) and the pieces every screen
+// uses (notice label, message panel, timers, interface colours); screens
+// with many controls of their own are panel classes of their own files.
+
+#include "AjustesClaves.h"
+#include "Carpetas.h"
+#include "Comunes.h"
+#include "Doctores.h"
+#include "Pacientes.h"
+#include "PanelImagen.h"
+
+#include <QHash>
+#include <QLabel>
+#include <QPixmap>
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+class QListWidget;
+
+namespace zev {
+
+class CasillaClave;
+class EtiquetaClic;
+
+// What the form needs from outside; tests replace the defaults.
+struct EntornoAdmin {
+  // The installation folder; empty: the folder of the executable.
+  QString base;
+  // Shows a failure message that must be acknowledged.
+  std::function<void(QWidget* padre, const QString& texto)> avisaError;
+  // Ends the program.
+  std::function<void()> termina;
+  // The one-second pause after a wrong password.
+  int esperaClaveMs = 1000;
+};
+
+class FormAdmin final : public QWidget {
+  Q_OBJECT
+ public:
+  explicit FormAdmin(EntornoAdmin entorno = {}, QWidget* padre = nullptr);
+
+  // Start-up.
+  void Form_Load();
+  void RelojInicio_Timer();
+  void mensajero_Timer();
+  void RelojYaesta_Timer();
+  void AplicaTema();
+
+  // Language.
+  void CargaIdioma();
+  void Lengua_Click(int index);
+  void ListIdioma_Click(int posicion);
+
+  // Cover and password.
+  void Clave_KeyPress(int index, int keyAscii);
+  void Clave_KeyDown(int index, int keyCode);
+  void Portada_Click();
+  void ImgFin_Click();
+  void LblClave_Click(int index);
+
+  // Main menu and hand-over.
+  void MenuPrincipal(int index);
+  void LogoPrograma_Click(int index);
+  void LogoPrograma_MouseMove(int index);
+  void Menu_MouseMove(int index);
+  void CmdM4_Click();
+  void CmdM5_Click();
+  void CmdM6_Click();
+  void CmdM7_Click();
+
+  // Password change.
+  void ClaveE_KeyPress(int index, int keyAscii);
+  void ClaveE_KeyDown(int index, int keyCode);
+  void ClaveR_KeyPress(int index, int keyAscii);
+  void ClaveR_KeyDown(int index, int keyCode);
+
+  // Shared services of the screens.
+  // Shows the message panel with up to three lines (an empty line is hidden).
+  void MuestraMensaje(const QString& linea0, const QString& linea1, const QString& linea2);
+  // A text of a text table: Texto("Textos", 26).
+  QString Texto(const QString& tabla, int indice) const;
+  QString Textos(int indice) const { return Texto(QStringLiteral("Textos"), indice); }
+  // The caption a control of that name takes; controls made later ask here.
+  QString Caption(const QString& objetivo) const { return m_captions.value(objetivo); }
+  void AnotaCambio(int codigo, int indice, const QString& texto1, const QString& texto2, const QString& texto3);
+
+  const Carpetas& carpetas() const { return m_carpetas; }
+  const Comunes& comunes() const { return m_comunes; }
+  const std::vector<Paciente>& pacientes() const { return m_pacientes; }
+  const FicheroDoctores& doctores() const { return m_doctores; }
+  const QString& idActual() const { return m_idActual; }
+  bool pacienteConocido() const { return m_pacienteConocido; }
+  int16_t pasoInicio() const { return m_pasoInicio; }
+  int16_t fallosClave() const { return m_fallosClave; }
+  int16_t idioma() const { return m_idioma; }
+  bool terminado() const { return m_terminado; }
+  const QString& fechaHoy() const { return m_fechaHoy; }
+  const QString& ficheroCambios() const { return m_ficheroCambios; }
+  const std::array<bool, 5>& familiaInstalada() const { return m_familiaInstalada; }
+  QWidget* menu(int k) const { return m_menu[k]; }
+  QWidget* portada() const { return m_portada; }
+
+ protected:
+  void paintEvent(QPaintEvent* evento) override;
+
+ private:
+  struct ColoresTema {
+    QColor texto{233, 237, 244};
+    QColor panel{90, 71, 112};
+    QColor caja{71, 78, 112};
+    QColor marco{4, 25, 44};
+  };
+
+  // FormAdmin.cpp
+  void CreaControles();
+  void CargaImagenes();
+  void CreaPrimerosFicheros();
+  void FallaInicio(const QString& paso);
+  void Termina();
+  void MuestraPantalla(int k);
+  QLabel* CreaEtiqueta(QWidget* padre, const QString& nombre);
+  EtiquetaClic* CreaImagen(QWidget* padre, const QString& nombre, const QPixmap& imagen);
+
+  // FormAdmin_Datos.cpp
+  void LeeComunes();
+  void GrabaComunes();
+  bool CargaPacientes();
+  bool LeeFicheroPacientes();
+  bool LeeFicheroDoctores();
+  void LeePrograma();
+  void IniciaCambios();
+  void CreaFicheroCambios();
+
+  // FormAdmin_Idioma.cpp
+  void FijaCaption(const QString& objetivo, const QString& texto);
+  void AplicaCaptionsSustitutas(bool espanol);
+  bool AplicaCaptions(const QStringList& general, const QStringList& idioma);
+  void ReparaGeneral(QStringList& general);
+
+  // FormAdmin_Portada.cpp
+  void CreaPortada();
+  void DisponePortada();
+  void LimpiaClaves(const std::array<CasillaClave*, 4>& fila);
+
+  // FormAdmin_Menu.cpp
+  void CreaMenuPrincipal();
+  void DisponeMenuPrincipal();
+  void DetectaFamilias();
+
+  // FormAdmin_Cambios.cpp
+  void CreaMenuCambios();
+  void DisponeMenuCambios();
+
+  // FormAdmin_Clave.cpp
+  void CreaMenuClave();
+  void DisponeMenuClave();
+  void AbreCambioClave();
+  bool TeclaFila(const std::array<CasillaClave*, 4>& fila, QString& texto, int keyAscii);
+  void BorraEnFila(const std::array<CasillaClave*, 4>& fila, QString& texto);
+  void VaciaFila(const std::array<CasillaClave*, 4>& fila, QString& texto);
+
+  EntornoAdmin m_entorno;
+  Carpetas m_carpetas;
+  QString m_ficheroPacientes;
+  QString m_ficheroDoctores;
+  QString m_sonidoError;
+  AjustesClaves m_ajustes;
+
+  Comunes m_comunes;
+  int16_t m_idioma = 0;
+  std::vector<Paciente> m_pacientes;
+  FicheroDoctores m_doctores;
+  std::array<bool, 256> m_tablaCaracteresID{};
+  QString m_idActual;
+  bool m_pacienteConocido = false;
+  bool m_ordenadoPorID = true;
+  bool m_ayudaCreada = false;
+  QHash<QString, QString> m_captions;
+  QString m_rutaAyuda;
+  QString m_fechaHoy;
+  QString m_anioHoy;
+  QString m_mesHoy;
+  QString m_ficheroCambios;
+
+  int16_t m_pasoInicio = 0;
+  int16_t m_fallosClave = 0;
+  bool m_terminado = false;
+  bool m_esperandoClave = false;
+  ColoresTema m_paletaTema;
+
+  // Password rows: the cover's, and the change screen's new and confirmation.
+  QString m_claveEscrita;
+  QString m_claveNueva;
+  int16_t m_casillaClave = 0;
+
+  std::array<bool, 5> m_familiaInstalada{};
+
+  std::array<QPixmap, 6> m_fondito;
+  QPixmap m_imagenBoton;
+  QLabel* m_aviso = nullptr;
+  QWidget* m_mensaje = nullptr;
+  QWidget* m_mensajito = nullptr;
+  std::array<QLabel*, 5> m_lineas{};
+  QTimer* m_mensajero = nullptr;
+  QTimer* m_relojYaesta = nullptr;
+  QTimer* m_relojInicio = nullptr;
+  PanelImagen* m_portada = nullptr;
+  std::array<PanelImagen*, 8> m_menu{};
+  std::array<QLabel*, 10> m_lbPortada{};
+  std::array<QLabel*, 6> m_lblClave{};
+  std::array<EtiquetaClic*, 9> m_imgAyuda{};
+  QWidget* m_conClave = nullptr;
+  std::array<CasillaClave*, 4> m_clave{};
+  EtiquetaClic* m_imgFin = nullptr;
+  std::array<EtiquetaClic*, 2> m_lengua{};
+  QListWidget* m_listIdioma = nullptr;
+  std::array<QLabel*, 4> m_label1{};
+  QLabel* m_logo = nullptr;
+  QPixmap m_imagenLogo;
+
+  std::array<EtiquetaClic*, 8> m_cmdM0{};
+  std::array<EtiquetaClic*, 7> m_lblM0{};
+  QLabel* m_tFecha = nullptr;
+  QLabel* m_paciente = nullptr;
+  std::array<EtiquetaClic*, 5> m_logoPrograma{};
+  std::array<QLabel*, 5> m_lbProg{};
+
+  QWidget* m_cuadroClaveE = nullptr;
+  QWidget* m_cuadroClaveR = nullptr;
+  std::array<CasillaClave*, 4> m_claveE{};
+  std::array<CasillaClave*, 4> m_claveR{};
+  std::array<EtiquetaClic*, 8> m_cmdVuelta{};  // CmdM4 .. CmdM7 by screen index
+};
+
+}  // namespace zev

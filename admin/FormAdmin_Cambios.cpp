@@ -1,0 +1,65 @@
+// The change list screen: the log of changes, one month at a time.
+
+#include "FormAdmin.h"
+
+#include "Disposicion.h"
+#include "EtiquetaClic.h"
+#include "Numeros.h"
+#include "Twips.h"
+
+#include <QListWidget>
+
+namespace zev {
+
+void FormAdmin::CreaMenuCambios() {
+  auto* eligeMes = new QWidget(m_menu[5]);
+  eligeMes->setObjectName(QStringLiteral("EligeMes"));
+  ColocaTw(eligeMes, {0, 240, 4800, 600});
+  auto* baja = CreaImagen(eligeMes, QStringLiteral("CmdBajaMes"), QPixmap());
+  baja->setText(QStringLiteral("<"));
+  baja->setAlignment(Qt::AlignCenter);
+  ColocaTw(baja, {0, 0, 600, 600});
+  auto* mes = CreaEtiqueta(eligeMes, QStringLiteral("LblCambio"));
+  mes->setAlignment(Qt::AlignCenter);
+  ColocaTw(mes, {600, 0, 3600, 600});
+  auto* sube = CreaImagen(eligeMes, QStringLiteral("CmdSubeMes"), QPixmap());
+  sube->setText(QStringLiteral(">"));
+  sube->setAlignment(Qt::AlignCenter);
+  ColocaTw(sube, {4200, 0, 600, 600});
+  CreaEtiqueta(m_menu[5], QStringLiteral("NoExiste"))->hide();
+  CreaEtiqueta(m_menu[5], QStringLiteral("LblCam(0)"));
+  auto* lista = new QListWidget(m_menu[5]);
+  lista->setObjectName(QStringLiteral("ListaCambios"));
+  QFont f(QStringLiteral("Courier New"));
+  f.setPointSizeF(15.75);
+  f.setBold(true);
+  lista->setFont(f);
+}
+
+void FormAdmin::DisponeMenuCambios() {
+  const double W = ATwips(width());
+  const double H = ATwips(height());
+  const auto div = [](double a, double b) { return static_cast<double>(DivEntera(a, b).value_or(0)); };
+  m_menu[5]->FijaImagen(m_fondito[3]);
+  auto* eligeMes = m_menu[5]->findChild<QWidget*>(QStringLiteral("EligeMes"));
+  auto* noExiste = m_menu[5]->findChild<QLabel*>(QStringLiteral("NoExiste"));
+  auto* cabecera = m_menu[5]->findChild<QLabel*>(QStringLiteral("LblCam(0)"));
+  auto* lista = m_menu[5]->findChild<QListWidget*>(QStringLiteral("ListaCambios"));
+
+  AjustaATexto(m_lbPortada[7]);
+  MueveTw(m_lbPortada[7], div(W, 3) - div(RedondeaPar(GeometriaTw(m_lbPortada[7]).ancho), 2), div(H, 50));
+  const RectTw mes = GeometriaTw(eligeMes);
+  // The notice sits under the month chooser as it was designed, before the
+  // chooser moves up.
+  const double arribaNoExiste = mes.arriba + 1.1 * mes.alto;
+  MueveTw(eligeMes, div(2 * W, 3) - div(RedondeaPar(mes.ancho), 2), div(H, 50));
+  AjustaATexto(noExiste);
+  MueveTw(noExiste, div(2 * W, 3) - div(RedondeaPar(GeometriaTw(noExiste).ancho), 2), arribaNoExiste);
+  ColocaTw(lista, {div(W, 20), div(RedondeaPar(1.5 * H), 10), div(18 * W, 20), div(7 * H, 10)});
+  AjustaATexto(cabecera);
+  MueveTw(cabecera, div(W, 20), H / 10);
+  ColocaTw(m_imgAyuda[5], {28 * W / 30, H / 40, W / 20, W / 20});
+  ColocaTw(m_cmdVuelta[5], {W / 40, 36 * H / 40, W / 6, H / 13});
+}
+
+}  // namespace zev

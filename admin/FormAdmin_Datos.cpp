@@ -1,0 +1,124 @@
+// The administrator's files: common settings, patients and doctors, the
+// session handed over by a family, and the month file of the change log.
+
+#include "FormAdmin.h"
+
+#include "CaracteresID.h"
+#include "Programa.h"
+#include "RegistroCambios.h"
+
+#include "Reloj.h"
+#include "SistemaFicheros.h"
+
+namespace zev {
+
+void FormAdmin::LeeComunes() {
+  // A missing or short file would leave every program without a screen
+  // size: the first-run values are written and used instead.
+  const QString ruta = m_carpetas.pref + QStringLiteral("Comunes");
+  if (auto leidos = zev::LeeComunes(ruta)) {
+    m_comunes = *leidos;
+  } else {
+    m_comunes = ComunesIniciales();
+    if (!ExisteCarpeta(m_carpetas.pref)) CreaCarpeta(m_carpetas.pref);
+    zev::GrabaComunes(ruta, m_comunes);
+  }
+  m_idioma = m_comunes.Idioma();
+}
+
+void FormAdmin::GrabaComunes() {
+  m_comunes.FijaIdioma(m_idioma);
+  const Resultado r = zev::GrabaComunes(m_carpetas.pref + QStringLiteral("Comunes"), m_comunes);
+  if (!r) MuestraMensaje(r.mensaje, QString(), QString());
+}
+
+bool FormAdmin::CargaPacientes() {
+  // Before the patients file is read a failure reports its own sub-step;
+  // once it is read, the start-up's step 2.
+  m_tablaCaracteresID = PreparaCaracteresID();
+  m_ayudaCreada = false;
+  CargaIdioma();
+  if (m_terminado) return false;
+  m_mensaje->move((width() - m_mensaje->width()) / 2, (height() - m_mensaje->height()) / 2);
+  m_aviso->setText(Textos(4));
+  if (!ExisteFichero(m_ficheroPacientes) && !GrabaPacientesPorDefecto(m_ficheroPacientes)) {
+    FallaInicio(QStringLiteral("13"));
+    return false;
+  }
+  if (!LeeFicheroPacientes() || !LeeFicheroDoctores()) {
+    FallaInicio(QString::number(m_pasoInicio));
+    return false;
+  }
+  return true;
+}
+
+bool FormAdmin::LeeFicheroPacientes() {
+  LecturaPacientes lectura = LeePacientes(m_ficheroPacientes);
+  if (lectura.estado == EstadoPacientes::Vacio) {
+    // An empty file is repaired with the default patient and the start goes on.
+    if (!GrabaPacientesPorDefecto(m_ficheroPacientes)) return false;
+    lectura = LeePacientes(m_ficheroPacientes);
+  }
+  if (lectura.estado != EstadoPacientes::Bien) return false;
+  m_pacientes = std::move(lectura.pacientes);
+  LimpiaIDs(m_pacientes);
+  m_ordenadoPorID = true;
+  OrdenaPorID(m_pacientes);
+  return static_cast<bool>(GrabaPacientes(m_ficheroPacientes, m_pacientes));
+}
+
+bool FormAdmin::LeeFicheroDoctores() {
+  m_aviso->setText(Textos(4));
+  if (!ExisteFichero(m_ficheroDoctores)) {
+    if (m_ajustes.claveAdmin.isEmpty()) return false;
+    if (!GrabaDoctores(m_ficheroDoctores, FicheroDoctores{m_ajustes.claveAdmin, {}})) return false;
+  }
+  LecturaDoctores lectura = LeeDoctores(m_ficheroDoctores);
+  if (lectura.estado != EstadoDoctores::Bien) return false;
+  m_doctores = std::move(lectura.fichero);
+  OrdenaDoctores(m_doctores.doctores);
+  return true;
+}
+
+void FormAdmin::LeePrograma() {
+  // Only a patient handed over with the flag true stays chosen; an ID that
+  // is not a clean ID counts as no patient.
+  m_idActual.clear();
+  m_pacienteConocido = false;
+  m_paciente->hide();
+  const auto programa = zev::LeePrograma(m_carpetas.pref + QStringLiteral("Programa"));
+  if (!programa || !programa->enSesion || !EsIDSeguro(programa->paciente)) return;
+  m_idActual = programa->paciente;
+  m_pacienteConocido = true;
+  m_paciente->setText(QStringLiteral("ID: ") + m_idActual);
+  m_paciente->adjustSize();
+  m_paciente->show();
+}
+
+void FormAdmin::IniciaCambios() {
+  const QDate hoy = Reloj::Actual().Ahora().date();
+  m_fechaHoy = TextoFecha(hoy);
+  m_anioHoy = m_fechaHoy.left(4);
+  m_mesHoy = m_fechaHoy.mid(5, 2);
+  m_tFecha->setText(m_fechaHoy);
+  const QString carpetaCambio = m_carpetas.resultados + QStringLiteral("/Cambio");
+  ReuneFicherosCambios(m_carpetas.resultados, carpetaCambio);
+  m_ficheroCambios = carpetaCambio + QStringLiteral("/Cam-") + m_anioHoy + u'-' + m_mesHoy;
+}
+
+void FormAdmin::CreaFicheroCambios() { zev::CreaFicheroCambios(m_ficheroCambios, m_fechaHoy); }
+
+void FormAdmin::AnotaCambio(int codigo, int indice, const QString& texto1, const QString& texto2,
+                            const QString& texto3) {
+  const RegistroCambio registro{m_fechaHoy,
+                                TextoHora(Reloj::Actual().Ahora().time()),
+                                static_cast<int16_t>(codigo),
+                                static_cast<int16_t>(indice),
+                                texto1,
+                                texto2,
+                                texto3};
+  const Resultado r = zev::AnotaCambio(m_ficheroCambios, m_fechaHoy, registro);
+  if (!r) MuestraMensaje(r.mensaje, QString(), QString());
+}
+
+}  // namespace zev

@@ -1,0 +1,33 @@
+#pragma once
+
+// Placing controls in twips, the unit the screens were designed in. A
+// control's twips geometry is kept beside its pixels, so that layouts that
+// read a control's left, top, width or height get back the twips they set.
+
+#include <QRect>
+
+class QWidget;
+
+namespace zev {
+
+struct RectTw {
+  double izquierda = 0;
+  double arriba = 0;
+  double ancho = 0;
+  double alto = 0;
+  double Derecha() const { return izquierda + ancho; }
+  double Abajo() const { return arriba + alto; }
+};
+
+// "Centred": (total - size) rounded to a whole twip, then halved toward zero.
+double Centrado(double total, double tamano);
+
+void ColocaTw(QWidget* w, const RectTw& r);
+void MueveTw(QWidget* w, double izquierda, double arriba);
+void DimensionaTw(QWidget* w, double ancho, double alto);
+RectTw GeometriaTw(const QWidget* w);
+
+// A label sized to its text (the programs' auto-sized labels).
+void AjustaATexto(QWidget* w);
+
+}  // namespace zev

@@ -1,0 +1,32 @@
+#pragma once
+
+// The link file "Enlace": the patient, and optionally a results file, that
+// the next program to start must open. Its writers store every flag as the
+// quoted text "#TRUE#" / "#FALSE#"; readers take either form.
+
+#include "Resultado.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace zev {
+
+struct Enlace {
+  QString paciente;
+  QString fichero;
+  bool carga = false;
+  QString llamador;
+  bool marca1 = false;
+  bool marca2 = false;
+  // The family switch of the menu writes a fourth field on line 1.
+  bool cuartoCampo = false;
+};
+
+Resultado GrabaEnlace(const QString& ruta, const Enlace& enlace);
+
+// nullopt when the file is missing or line 1 is short or its flag is no
+// boolean; line 2 is optional (caller "" and false flags when absent).
+std::optional<Enlace> LeeEnlace(const QString& ruta);
+
+}  // namespace zev

@@ -1,0 +1,27 @@
+#pragma once
+
+// A label or picture that acts as a command: the programs' image buttons
+// and clickable captions report clicks and the mouse moving over them.
+
+#include <QLabel>
+
+namespace zev {
+
+class EtiquetaClic : public QLabel {
+  Q_OBJECT
+ public:
+  explicit EtiquetaClic(QWidget* padre = nullptr);
+
+  // Shows a picture stretched to the label's size (no picture: nothing).
+  void FijaImagen(const QPixmap& imagen);
+
+ signals:
+  void Click();
+  void MouseMove(QPoint posicion);
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* evento) override;
+  void mouseMoveEvent(QMouseEvent* evento) override;
+};
+
+}  // namespace zev

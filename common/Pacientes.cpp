@@ -1,0 +1,132 @@
+#include "Pacientes.h"
+
+#include "CaracteresID.h"
+#include "Codificador.h"
+#include "OrdenaBurbuja.h"
+#include "Registro.h"
+
+#include <QFileInfo>
+
+#include <cmath>
+#include <optional>
+
+namespace zev {
+namespace {
+
+enum class Nombres { Planos, Codificados };
+
+struct Cuenta {
+  std::optional<int32_t> valor;  // nullopt: the count is damaged
+  QString mensaje;
+};
+
+// The count of line 1: a whole number, bare or quoted.
+Cuenta LeeCuenta(LectorRegistros& lector) {
+  const auto campo = lector.Lee();
+  if (!campo) return {std::nullopt, QStringLiteral("falta la cuenta de pacientes")};
+  const auto numero = campo->numero();
+  const bool admitido = campo->tipo() == TipoValor::Numero || campo->tipo() == TipoValor::Texto;
+  if (!admitido || !numero || *numero != std::floor(*numero) || std::abs(*numero) > 1e9)
+    return {std::nullopt, QStringLiteral("la cuenta de pacientes \"%1\" no es un número entero").arg(campo->texto())};
+  return {static_cast<int32_t>(*numero), {}};
+}
+
+// Reads n records of ID and name; nullopt when the file ends before.
+std::optional<std::vector<Paciente>> LeeRegistros(LectorRegistros& lector, int32_t n, Nombres nombres,
+                                                  QString& mensaje) {
+  std::vector<Paciente> pacientes;
+  for (int32_t i = 0; i < n; ++i) {
+    const auto id = lector.LeeTexto();
+    const auto nombre = id ? lector.LeeTexto() : std::nullopt;
+    if (!nombre) {
+      mensaje = QStringLiteral("el fichero acaba en el paciente %1 de %2").arg(i + 1).arg(n);
+      return std::nullopt;
+    }
+    pacientes.push_back({*id, nombres == Nombres::Codificados ? Descodifica(*nombre) : *nombre});
+  }
+  return pacientes;
+}
+
+QString Danado(const QString& ruta, const QString& motivo) {
+  return QStringLiteral("Fichero de pacientes dañado (%1): %2").arg(ruta, motivo);
+}
+
+LecturaPacientes LecturaDanada(const QString& ruta, const QString& motivo) {
+  return {EstadoPacientes::Danado, {}, false, Danado(ruta, motivo)};
+}
+
+LecturaPacientes LeeFichero(const QString& ruta, bool convertido) {
+  if (!QFileInfo::exists(ruta)) return {EstadoPacientes::Falta, {}, false, {}};
+  auto lector = LectorRegistros::Abre(ruta);
+  if (!lector) return LecturaDanada(ruta, QStringLiteral("no se puede leer"));
+  if (lector->AlFinal()) return {EstadoPacientes::Vacio, {}, false, {}};
+
+  const Cuenta cuenta = LeeCuenta(*lector);
+  if (!cuenta.valor) return LecturaDanada(ruta, cuenta.mensaje);
+  if (*cuenta.valor > 0) {
+    // A converted file always starts with a count below 0, so this happens once.
+    if (convertido) return LecturaDanada(ruta, QStringLiteral("la conversión no dio el formato nuevo"));
+    const Resultado r = ConviertePacientes(ruta);
+    if (!r) return {EstadoPacientes::Danado, {}, false, r.mensaje};
+    return LeeFichero(ruta, true);
+  }
+
+  QString mensaje;
+  auto pacientes = LeeRegistros(*lector, -*cuenta.valor, Nombres::Codificados, mensaje);
+  if (!pacientes) return LecturaDanada(ruta, mensaje);
+  return {EstadoPacientes::Bien, std::move(*pacientes), convertido, {}};
+}
+
+}  // namespace
+
+LecturaPacientes LeePacientes(const QString& ruta) { return LeeFichero(ruta, false); }
+
+Resultado GrabaPacientes(const QString& ruta, const std::vector<Paciente>& pacientes) {
+  EscritorRegistros e;
+  e.Entero(-static_cast<int64_t>(pacientes.size())).FinLinea();
+  for (const Paciente& p : pacientes) e.Texto(p.id).Texto(Codifica(p.nombre)).FinLinea();
+  return e.Guarda(ruta);
+}
+
+Resultado GrabaPacientesPorDefecto(const QString& ruta) {
+  return GrabaPacientes(ruta, {Paciente{QStringLiteral("0"), QStringLiteral("Test")}});
+}
+
+Resultado ConviertePacientes(const QString& ruta) {
+  auto lector = LectorRegistros::Abre(ruta);
+  if (!lector) return Resultado::Fallo(Danado(ruta, QStringLiteral("no se puede leer")));
+  const Cuenta cuenta = LeeCuenta(*lector);
+  if (!cuenta.valor) return Resultado::Fallo(Danado(ruta, cuenta.mensaje));
+  if (*cuenta.valor <= 0) return Resultado::Fallo(Danado(ruta, QStringLiteral("no está en el formato antiguo")));
+
+  // The old count is the last index of records 0 to M.
+  QString mensaje;
+  const auto pacientes = LeeRegistros(*lector, *cuenta.valor + 1, Nombres::Planos, mensaje);
+  if (!pacientes) return Resultado::Fallo(Danado(ruta, mensaje));
+  return GrabaPacientes(ruta, *pacientes);
+}
+
+bool LimpiaIDs(std::vector<Paciente>& pacientes) {
+  bool cambiado = false;
+  std::vector<Paciente> limpios;
+  limpios.reserve(pacientes.size());
+  for (Paciente& p : pacientes) {
+    QString id = LimpiaID(p.id);
+    if (id != p.id) cambiado = true;
+    if (id.isEmpty()) continue;
+    p.id = std::move(id);
+    limpios.push_back(std::move(p));
+  }
+  pacientes = std::move(limpios);
+  return cambiado;
+}
+
+void OrdenaPorID(std::vector<Paciente>& pacientes) {
+  OrdenaBurbuja(pacientes, [](const Paciente& p) -> const QString& { return p.id; });
+}
+
+void OrdenaPorNombre(std::vector<Paciente>& pacientes) {
+  OrdenaBurbuja(pacientes, [](const Paciente& p) -> const QString& { return p.nombre; });
+}
+
+}  // namespace zev

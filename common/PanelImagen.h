@@ -1,0 +1,41 @@
+#pragma once
+
+// A panel of a form: a widget that paints a background picture stretched to
+// its size (or a plain colour when the picture is missing), as every screen
+// of the programs is painted.
+
+#include <QColor>
+#include <QPixmap>
+#include <QWidget>
+
+namespace zev {
+
+class PanelImagen : public QWidget {
+  Q_OBJECT
+ public:
+  explicit PanelImagen(QWidget* padre = nullptr);
+
+  void FijaImagen(const QPixmap& imagen);
+  void FijaColor(const QColor& color);
+  const QPixmap& Imagen() const { return m_imagen; }
+
+ signals:
+  // A click on the panel's background, outside its controls.
+  void Click();
+  void MouseMove();
+
+ protected:
+  void paintEvent(QPaintEvent* evento) override;
+  void mouseReleaseEvent(QMouseEvent* evento) override;
+  void mouseMoveEvent(QMouseEvent* evento) override;
+
+ private:
+  QPixmap m_imagen;
+  QColor m_color{QColor(24, 52, 84)};
+};
+
+// Loads a picture of the installation; a missing picture gives an empty
+// pixmap (the panel then shows its colour), never a failure.
+QPixmap CargaImagen(const QString& ruta);
+
+}  // namespace zev

@@ -1,0 +1,40 @@
+#pragma once
+
+// Runs the administrator's start-up on a test installation and waits until
+// it rests at the cover or ends.
+
+#include "FormAdmin.h"
+
+#include "InstalacionPrueba.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
+#include <memory>
+
+namespace zev::prueba {
+
+struct ArranqueAdmin {
+  explicit ArranqueAdmin(const InstalacionPrueba& inst, int esperaClaveMs = 1000) {
+    EntornoAdmin entorno;
+    entorno.base = inst.Base();
+    entorno.avisaError = [this](QWidget*, const QString& texto) { errores << texto; };
+    entorno.termina = [this] { terminado = true; };
+    entorno.esperaClaveMs = esperaClaveMs;
+    form = std::make_unique<FormAdmin>(entorno);
+    form->Form_Load();
+    form->show();
+    form->activateWindow();
+    QDeadlineTimer limite(10000);
+    while (!terminado && form->pasoInicio() != 8 && !limite.hasExpired())
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QCoreApplication::processEvents();
+  }
+  bool EnPortada() const { return !terminado && form->portada()->isVisible(); }
+
+  std::unique_ptr<FormAdmin> form;
+  QStringList errores;
+  bool terminado = false;
+};
+
+}  // namespace zev::prueba

@@ -1,0 +1,128 @@
+#include "FormAdmin.h"
+
+#include "ArranqueAdmin.h"
+
+#include "Codificador.h"
+#include "Comunes.h"
+#include "Doctores.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace zev {
+namespace {
+
+using prueba::InstalacionPrueba;
+using Arranque = prueba::ArranqueAdmin;
+
+TEST(ArranqueAdmin, PrimeraVezCreaResultadosYLlegaALaPortada) {
+  InstalacionPrueba inst;
+  ASSERT_FALSE(inst.Existe("Resul"));
+  Arranque a(inst);
+
+  EXPECT_TRUE(a.EnPortada());
+  EXPECT_TRUE(a.errores.isEmpty()) << a.errores.join(u';').toStdString();
+  EXPECT_EQ(a.form->fallosClave(), 0);
+  EXPECT_TRUE(inst.Existe("BackUp"));
+  // The seeded patients file: one patient "0" named "Test", rewritten sorted.
+  EXPECT_EQ(inst.Lee("Resul/Pacientes"), QByteArray("-1\r\n\"0\",\"") + Codifica(QStringLiteral("Test")).toLatin1() + "\"\r\n");
+  const auto doctores = LeeDoctores(inst.Resultados("Doctores"));
+  ASSERT_EQ(doctores.estado, EstadoDoctores::Bien);
+  EXPECT_EQ(doctores.fichero.claveAdmin, QStringLiteral("9146"));
+  EXPECT_TRUE(doctores.fichero.doctores.empty());
+  EXPECT_EQ(a.form->Textos(3), QStringLiteral("Leyendo bases de datos..."));
+}
+
+TEST(ArranqueAdmin, CarpetasDeLaInstalacion) {
+  InstalacionPrueba inst;
+  QDir(inst.Base()).mkpath("Resultados");
+  QDir(inst.Base()).mkpath("Resul");
+  QDir(inst.Base()).mkpath("ZProgramas");
+  Arranque a(inst);
+  EXPECT_EQ(a.form->carpetas().resultados, inst.Ruta("Resultados"));
+  // The last folder whose name contains "Prog" in sorted order is the program folder.
+  EXPECT_EQ(a.form->carpetas().programa, inst.Ruta("ZProgramas/"));
+  EXPECT_TRUE(inst.Existe("Resultados/Pacientes"));
+}
+
+TEST(ArranqueAdmin, SinCarpetaDeProgramaLaRutaDelSonidoEsRelativa) {
+  InstalacionPrueba inst;
+  QDir(inst.Ruta("Prog")).removeRecursively();
+  Arranque a(inst);
+  EXPECT_TRUE(a.form->carpetas().programa.isEmpty());
+  EXPECT_TRUE(a.EnPortada());
+}
+
+TEST(ArranqueAdmin, PacienteDePrograma) {
+  struct Caso {
+    const char* programa;
+    const char* id;
+    bool conocido;
+  };
+  const Caso casos[] = {
+      {"\"A1\",\"\",#TRUE#\r\n", "A1", true},
+      {"\"A1\",\"\",\"#TRUE#\"\r\n", "A1", true},
+      {"\"A1\",\"\",#FALSE#\r\n", "", false},
+      {"\"A1\",\"\"\r\n", "", false},
+      {"\"../A1\",\"\",#TRUE#\r\n", "", false},
+      {"", "", false},
+  };
+  for (const Caso& c : casos) {
+    InstalacionPrueba inst;
+    if (*c.programa) inst.Escribe("Pref/Programa", c.programa);
+    Arranque a(inst);
+    EXPECT_EQ(a.form->idActual(), QString::fromLatin1(c.id)) << c.programa;
+    EXPECT_EQ(a.form->pacienteConocido(), c.conocido) << c.programa;
+    auto* etiqueta = a.form->findChild<QLabel*>(QStringLiteral("Paciente"));
+    ASSERT_NE(etiqueta, nullptr);
+    if (c.conocido) EXPECT_EQ(etiqueta->text(), QStringLiteral("ID: A1"));
+  }
+}
+
+TEST(ArranqueAdmin, FicheroDePacientesDanadoTerminaConErrorDosSinTocarlo) {
+  InstalacionPrueba inst;
+  const QByteArray danado = "-2\r\n\"A1\",\"xx\"\r\n\"B2\",\"sin cierre\r\n";
+  inst.Escribe("Resul/Pacientes", danado);
+  Arranque a(inst);
+  EXPECT_TRUE(a.terminado);
+  EXPECT_EQ(a.errores, QStringList{QStringLiteral("Error 2")});
+  EXPECT_EQ(inst.Lee("Resul/Pacientes"), danado);
+}
+
+TEST(ArranqueAdmin, FicheroDePacientesVacioSeReparaYSigue) {
+  InstalacionPrueba inst;
+  inst.Escribe("Resul/Pacientes", "");
+  Arranque a(inst);
+  EXPECT_TRUE(a.EnPortada());
+  ASSERT_EQ(a.form->pacientes().size(), 1u);
+  EXPECT_EQ(a.form->pacientes()[0].id, QStringLiteral("0"));
+}
+
+TEST(ArranqueAdmin, ComunesQueFaltaOCortoSeEscribeConLosValoresIniciales) {
+  for (const QByteArray& contenido : {QByteArray(), QByteArray("\"34,5\",\"19\",#FALSE#\r\n")}) {
+    InstalacionPrueba inst;
+    QFile::remove(inst.Pref("Comunes"));
+    if (!contenido.isEmpty()) inst.Escribe("Pref/Comunes", contenido);
+    Arranque a(inst);
+    EXPECT_TRUE(a.EnPortada());
+    EXPECT_EQ(inst.Lee("Pref/Comunes"),
+              QByteArray("\"102\",\"57\",#FALSE#,0,\"\"\r\n0,60,1,50,900,500\r\n\"\"\r\n"));
+  }
+}
+
+TEST(ArranqueAdmin, DoctoresExistenteNoSeReescribe) {
+  InstalacionPrueba inst;
+  QDir().mkpath(inst.Resultados());
+  ASSERT_TRUE(GrabaDoctores(inst.Resultados("Doctores"), FicheroDoctores{QStringLiteral("1234"), {}}));
+  const QByteArray antes = inst.Lee("Resul/Doctores");
+  Arranque a(inst);
+  EXPECT_TRUE(a.EnPortada());
+  EXPECT_EQ(inst.Lee("Resul/Doctores"), antes);
+  EXPECT_EQ(a.form->doctores().claveAdmin, QStringLiteral("1234"));
+}
+
+}  // namespace
+}  // namespace zev

@@ -1,0 +1,251 @@
+// The cover, the main menu, the language and the hand-over, driven with
+// real key and mouse events.
+
+#include "FormAdmin.h"
+
+#include "ArranqueAdmin.h"
+
+#include "CaptionsAdmin.h"
+#include "Codificador.h"
+#include "Doctores.h"
+#include "Proceso.h"
+#include "RegistroCambios.h"
+
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace zev {
+namespace {
+
+using prueba::InstalacionPrueba;
+
+// Types into the widget that has the focus, as the keyboard would.
+void Teclea(QWidget* form, const QString& texto) {
+  for (QChar c : texto) {
+    QWidget* foco = QApplication::focusWidget();
+    QKeyEvent pulsa(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(foco ? foco : form, &pulsa);
+    QKeyEvent suelta(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(foco ? foco : form, &suelta);
+  }
+}
+
+void Pincha(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+
+bool Visible(FormAdmin& f, const char* nombre) {
+  auto* w = f.findChild<QWidget*>(QString::fromLatin1(nombre));
+  return w && w->isVisible();
+}
+
+class LanzadorGrabado final : public Lanzador {
+ public:
+  Resultado Inicia(const QString& ruta, Foco) override {
+    rutas << ruta;
+    return falla ? Resultado::Fallo(QStringLiteral("no")) : Resultado::Bien();
+  }
+  QStringList rutas;
+  bool falla = false;
+};
+
+void CreaEjecutable(const InstalacionPrueba& inst, const QString& nombre) {
+  inst.Escribe(nombre, "#!/bin/sh\n");
+  QFile::setPermissions(inst.Ruta(nombre), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST(Portada, ClaveCorrectaAbreElMenu) {
+  InstalacionPrueba inst;
+  prueba::ArranqueAdmin a(inst);
+  ASSERT_TRUE(a.EnPortada());
+  Teclea(a.form.get(), "9146");
+  EXPECT_TRUE(Visible(*a.form, "Menu(0)"));
+  EXPECT_FALSE(Visible(*a.form, "Portada"));
+}
+
+TEST(Portada, CodigoMaestroYMayusculasExactas) {
+  InstalacionPrueba inst;
+  QDir().mkpath(inst.Resultados());
+  ASSERT_TRUE(GrabaDoctores(inst.Resultados("Doctores"), FicheroDoctores{QStringLiteral("abCD"), {}}));
+  {
+    prueba::ArranqueAdmin a(inst, 10);
+    Teclea(a.form.get(), "abcD");
+    EXPECT_FALSE(Visible(*a.form, "Menu(0)"));
+    EXPECT_EQ(a.form->fallosClave(), 1);
+    Teclea(a.form.get(), "8526");
+    EXPECT_TRUE(Visible(*a.form, "Menu(0)"));
+  }
+}
+
+TEST(Portada, TeclasNoAceptadasYRetroceso) {
+  InstalacionPrueba inst;
+  prueba::ArranqueAdmin a(inst, 10);
+  auto* c0 = a.form->findChild<QWidget*>(QStringLiteral("Clave(0)"));
+  QTest::keyClick(c0, Qt::Key_Backspace);
+  EXPECT_EQ(QApplication::focusWidget(), c0);
+  Teclea(a.form.get(), " -91");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("Clave(1)"));
+  Teclea(a.form.get(), "146");
+  EXPECT_TRUE(Visible(*a.form, "Menu(0)"));
+}
+
+TEST(Portada, TresFallosTerminan) {
+  InstalacionPrueba inst;
+  prueba::ArranqueAdmin a(inst, 10);
+  Teclea(a.form.get(), "0000");
+  Teclea(a.form.get(), "1111");
+  EXPECT_FALSE(a.terminado);
+  Teclea(a.form.get(), "2222");
+  EXPECT_TRUE(a.terminado);
+  EXPECT_EQ(a.form->fallosClave(), 3);
+}
+
+TEST(Portada, DosFallosYLaBuenaAbre) {
+  InstalacionPrueba inst;
+  prueba::ArranqueAdmin a(inst, 10);
+  Teclea(a.form.get(), "0000");
+  Teclea(a.form.get(), "1111");
+  Teclea(a.form.get(), "9146");
+  EXPECT_FALSE(a.terminado);
+  EXPECT_TRUE(Visible(*a.form, "Menu(0)"));
+}
+
+TEST(Idioma, CambioDeIdiomaGuardaComunesYCambiaLosTextos) {
+  InstalacionPrueba inst;
+  const QByteArray comunes = "\"34,5\",\"19,4\",#FALSE#,0,\"\"\r\n0,60,1,50,900,500\r\n\"x\"\r\n";
+  inst.Escribe("Pref/Comunes", comunes);
+  prueba::ArranqueAdmin a(inst);
+  auto* lengua = a.form->findChild<QWidget*>(QStringLiteral("Lengua(0)"));
+  Pincha(lengua);
+  auto* lista = a.form->findChild<QListWidget*>(QStringLiteral("ListIdioma"));
+  ASSERT_TRUE(lista->isVisible());
+  ASSERT_EQ(lista->count(), 2);
+  Pincha(lista->viewport());  // the first row: the language in force, nothing happens
+  a.form->ListIdioma_Click(0);
+  EXPECT_EQ(inst.Lee("Pref/Comunes"), comunes);
+  a.form->ListIdioma_Click(1);
+  EXPECT_FALSE(lista->isVisible());
+  EXPECT_EQ(inst.Lee("Pref/Comunes"), QByteArray("\"34,5\",\"19,4\",#FALSE#,1,\"\"\r\n0,60,1,50,900,500\r\n\"x\"\r\n"));
+  EXPECT_EQ(a.form->Caption("LblClave(0)"), QStringLiteral("Password"));
+  EXPECT_EQ(a.form->Caption("LblS(0)"), QStringLiteral("Sun"));
+}
+
+TEST(Idioma, TablasQueFaltanDanLosTextosIncorporados) {
+  struct Caso {
+    int idioma;
+    const char* quita;
+    const char* clave;
+    const char* lunes;
+  };
+  const Caso casos[] = {{0, "General0", "Clave", "Lun"}, {1, "Idioma1", "Password", "Sun"}, {5, "", "Password", "Sun"}};
+  for (const Caso& c : casos) {
+    InstalacionPrueba inst;
+    if (*c.quita) QFile::remove(inst.Pref(QString::fromLatin1(c.quita)));
+    inst.Escribe("Pref/Comunes", QStringLiteral("\"102\",\"57\",#FALSE#,%1,\"\"\r\n0,60,1,50,900,500\r\n\"\"\r\n")
+                                     .arg(c.idioma)
+                                     .toLatin1());
+    prueba::ArranqueAdmin a(inst);
+    EXPECT_TRUE(a.EnPortada()) << c.idioma;
+    EXPECT_EQ(a.form->Caption("LblClave(0)"), QString::fromLatin1(c.clave));
+    EXPECT_EQ(a.form->Caption("LblS(0)"), QString::fromLatin1(c.lunes));
+    auto* lista = a.form->findChild<QListWidget*>(QStringLiteral("ListIdioma"));
+    EXPECT_EQ(lista->count(), 2);
+    EXPECT_EQ(a.form->Textos(35), c.idioma == 0 ? QStringLiteral("El") : QStringLiteral("The"));
+  }
+}
+
+TEST(Idioma, TablaGeneralCortaTerminaConError) {
+  InstalacionPrueba inst;
+  QByteArray corta = "200\r\n";
+  for (int i = 0; i < 200; ++i) corta += "\"x\"\r\n";
+  inst.Escribe("Pref/General0", corta);
+  prueba::ArranqueAdmin a(inst);
+  EXPECT_TRUE(a.terminado);
+  ASSERT_EQ(a.errores.size(), 1);
+  EXPECT_TRUE(a.errores[0].startsWith(QStringLiteral("Error ")));
+}
+
+TEST(Idioma, ReparacionDeAcentos) {
+  const QString texto = QStringLiteral("Visi") + QChar(0xC3) + QChar(0xB3) + QStringLiteral("n Perif") + QChar(0xC3) +
+                        QChar(0xA9) + QStringLiteral("rica");
+  EXPECT_EQ(ReparaTexto(texto), QStringLiteral("Visión Periférica"));
+  const QString dos = QString(QChar(0xC3)) + QChar(0xB3) + QChar(0xC3) + QChar(0xB3);
+  EXPECT_EQ(ReparaTexto(dos), QStringLiteral("ó") + QChar(0xC3) + QChar(0xB3));
+}
+
+TEST(MenuPrincipal, EntregaAUnaFamiliaEscribeEnlaceYPrograma) {
+  InstalacionPrueba inst;
+  CreaEjecutable(inst, "ZEV_Vision");
+  inst.Escribe("Pref/Programa", "\"A1\",\"\",#TRUE#\r\n");
+  LanzadorGrabado lanzador;
+  Lanzador::Instala(&lanzador);
+  prueba::ArranqueAdmin a(inst);
+  Teclea(a.form.get(), "9146");
+  auto* logo = a.form->findChild<QWidget*>(QStringLiteral("LogoPrograma(0)"));
+  ASSERT_TRUE(logo && logo->isVisible());
+  EXPECT_FALSE(Visible(*a.form, "LogoPrograma(1)"));
+  Pincha(logo);
+  Lanzador::Instala(nullptr);
+  EXPECT_TRUE(a.terminado);
+  EXPECT_EQ(lanzador.rutas, QStringList{inst.Ruta("ZEV_Vision")});
+  EXPECT_EQ(inst.Lee("Pref/Enlace"), QByteArray("\"A1\",\"\",\"#FALSE#\"\r\n\"A\",\"#FALSE#\",\"#FALSE#\"\r\n"));
+  EXPECT_EQ(inst.Lee("Pref/Programa"), QByteArray("\"A1\",\"\",#TRUE#\r\n"));
+}
+
+TEST(MenuPrincipal, FamiliaQueNoArrancaDejaElAdministradorAbierto) {
+  InstalacionPrueba inst;
+  CreaEjecutable(inst, "ZEV_Sport");
+  inst.Escribe("ZEV_Vision.exe.bak", "no");
+  LanzadorGrabado lanzador;
+  lanzador.falla = true;
+  Lanzador::Instala(&lanzador);
+  prueba::ArranqueAdmin a(inst);
+  Teclea(a.form.get(), "9146");
+  EXPECT_FALSE(Visible(*a.form, "LogoPrograma(0)"));
+  a.form->LogoPrograma_Click(1);
+  Lanzador::Instala(nullptr);
+  EXPECT_FALSE(a.terminado);
+  EXPECT_TRUE(Visible(*a.form, "Mensaje"));
+  EXPECT_EQ(inst.Lee("Pref/Programa"), QByteArray("\"\",\"\",#FALSE#\r\n"));
+}
+
+TEST(MenuPrincipal, FinDelProgramaBorraLaSesion) {
+  InstalacionPrueba inst;
+  inst.Escribe("Pref/Programa", "\"A1\",\"\",#TRUE#\r\n");
+  prueba::ArranqueAdmin a(inst);
+  Teclea(a.form.get(), "9146");
+  Pincha(a.form->findChild<QWidget*>(QStringLiteral("LblM0(6)")));
+  EXPECT_TRUE(a.terminado);
+  EXPECT_EQ(inst.Lee("Pref/Programa"), QByteArray("\"\",\"\",\"#FALSE#\"\r\n"));
+}
+
+TEST(CambioClave, NuevaClaveConfirmadaSeGuardaYSeAnota) {
+  InstalacionPrueba inst;
+  prueba::ArranqueAdmin a(inst);
+  Teclea(a.form.get(), "9146");
+  a.form->MenuPrincipal(3);
+  ASSERT_TRUE(Visible(*a.form, "Menu(4)"));
+  Teclea(a.form.get(), "ab");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("ClaveE(0)"));
+  Teclea(a.form.get(), "Zq7ñ");
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("ClaveR(0)"));
+  Teclea(a.form.get(), "Zq7n");
+  EXPECT_TRUE(Visible(*a.form, "LblClave(4)"));
+  EXPECT_EQ(LeeDoctores(inst.Resultados("Doctores")).fichero.claveAdmin, QStringLiteral("9146"));
+  Teclea(a.form.get(), "Zq7ñ");
+  EXPECT_TRUE(Visible(*a.form, "LblClave(3)"));
+  EXPECT_EQ(LeeDoctores(inst.Resultados("Doctores")).fichero.claveAdmin, QStringLiteral("Zq7ñ"));
+  const auto cambios = LeeFicheroCambios(a.form->ficheroCambios());
+  ASSERT_TRUE(cambios);
+  ASSERT_EQ(cambios->registros.size(), 1u);
+  EXPECT_EQ(cambios->registros[0].codigo, 0);
+  EXPECT_EQ(DescodificaClave(cambios->registros[0].texto2), QStringLiteral("****"));
+}
+
+}  // namespace
+}  // namespace zev

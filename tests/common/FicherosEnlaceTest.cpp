@@ -1,0 +1,125 @@
+// The small settings and link files every program exchanges: Comunes,
+// Enlace, Programa and the password settings.
+
+#include "AjustesClaves.h"
+#include "Comunes.h"
+#include "Enlace.h"
+#include "Programa.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace zev {
+namespace {
+
+class FicherosEnlace : public ::testing::Test {
+ protected:
+  QString Ruta(const char* nombre) const { return m_dir.path() + u'/' + QString::fromLatin1(nombre); }
+  void Escribe(const char* nombre, const QByteArray& bytes) const {
+    QFile f(Ruta(nombre));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  }
+  QByteArray Lee(const char* nombre) const {
+    QFile f(Ruta(nombre));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  QTemporaryDir m_dir;
+};
+
+TEST_F(FicherosEnlace, ComunesCambiaSoloElIdiomaYConservaLasFormas) {
+  // The width stands as a quoted text with a decimal comma, the height bare,
+  // a boolean quoted: all of it must come back as it was.
+  const QByteArray original =
+      "\"34,5\",19.40,\"#TRUE#\",0,\"D1\"\r\n0,72,2,50.5,900,500\r\n\"libre\"\r\n";
+  Escribe("Comunes", original);
+  auto comunes = LeeComunes(Ruta("Comunes"));
+  ASSERT_TRUE(comunes);
+  EXPECT_TRUE(comunes->EnPulgadas());
+  EXPECT_EQ(comunes->Doctor(), QStringLiteral("D1"));
+  EXPECT_FLOAT_EQ(comunes->AnchoPantalla(SignosDecimales{u'.', u','}), 34.5f);
+  EXPECT_FLOAT_EQ(comunes->AltoPantalla(SignosDecimales{u',', u'.'}), 19.4f);
+  comunes->FijaIdioma(1);
+  ASSERT_TRUE(GrabaComunes(Ruta("Comunes"), *comunes));
+  EXPECT_EQ(Lee("Comunes"), QByteArray("\"34,5\",19.40,\"#TRUE#\",1,\"D1\"\r\n0,72,2,50.5,900,500\r\n\"libre\"\r\n"));
+}
+
+TEST_F(FicherosEnlace, ComunesCortoOFaltaNoSeLee) {
+  EXPECT_FALSE(LeeComunes(Ruta("Comunes")));
+  Escribe("Comunes", "\"102\",\"57\",#FALSE#,0,\"\"\r\n0,60,1\r\n");
+  EXPECT_FALSE(LeeComunes(Ruta("Comunes")));
+  Escribe("Comunes", "\"102\",\"57\",#FALSE#,\"x\",\"\"\r\n0,60,1,50,900,500\r\n");
+  auto sinLinea3 = LeeComunes(Ruta("Comunes"));
+  ASSERT_TRUE(sinLinea3);
+  EXPECT_EQ(sinLinea3->Idioma(), 0);
+}
+
+TEST_F(FicherosEnlace, ComunesInicialesByteAByte) {
+  ASSERT_TRUE(GrabaComunes(Ruta("Comunes"), ComunesIniciales()));
+  EXPECT_EQ(Lee("Comunes"), QByteArray("\"102\",\"57\",#FALSE#,0,\"\"\r\n0,60,1,50,900,500\r\n\"\"\r\n"));
+}
+
+TEST_F(FicherosEnlace, EnlaceComoLoEscribenLosLanzadores) {
+  Enlace e{QStringLiteral("A1"), QString(), false, QStringLiteral("A")};
+  ASSERT_TRUE(GrabaEnlace(Ruta("Enlace"), e));
+  EXPECT_EQ(Lee("Enlace"), QByteArray("\"A1\",\"\",\"#FALSE#\"\r\n\"A\",\"#FALSE#\",\"#FALSE#\"\r\n"));
+
+  e.cuartoCampo = true;
+  e.llamador = QStringLiteral("V");
+  ASSERT_TRUE(GrabaEnlace(Ruta("Enlace"), e));
+  EXPECT_EQ(Lee("Enlace"), QByteArray("\"A1\",\"\",\"#FALSE#\",\"#FALSE#\"\r\n\"V\",\"#FALSE#\",\"#FALSE#\"\r\n"));
+}
+
+TEST_F(FicherosEnlace, EnlaceSeLeeConMarcasDeCualquierForma) {
+  Escribe("Enlace", "\"P7\",\"P7(2026-01-02)10h05m\",#TRUE#\r\n\"V\",\"#FALSE#\",#FALSE#\r\n");
+  auto e = LeeEnlace(Ruta("Enlace"));
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->paciente, QStringLiteral("P7"));
+  EXPECT_EQ(e->fichero, QStringLiteral("P7(2026-01-02)10h05m"));
+  EXPECT_TRUE(e->carga);
+  EXPECT_EQ(e->llamador, QStringLiteral("V"));
+
+  Escribe("Enlace", "\"P7\",\"\",\"quizá\"\r\n");
+  EXPECT_FALSE(LeeEnlace(Ruta("Enlace")));
+}
+
+TEST_F(FicherosEnlace, ProgramaConMarcaDesnudaOEntrecomillada) {
+  ASSERT_TRUE(GrabaPrograma(Ruta("Programa"), {QStringLiteral("A1"), QString(), true}, FormaMarca::Desnuda));
+  EXPECT_EQ(Lee("Programa"), QByteArray("\"A1\",\"\",#TRUE#\r\n"));
+  ASSERT_TRUE(GrabaPrograma(Ruta("Programa"), {QString(), QString(), false}, FormaMarca::Texto));
+  EXPECT_EQ(Lee("Programa"), QByteArray("\"\",\"\",\"#FALSE#\"\r\n"));
+
+  struct Caso {
+    QByteArray bytes;
+    bool legible;
+    bool enSesion;
+  };
+  const Caso casos[] = {
+      {"\"A1\",\"\",#TRUE#\r\n", true, true},
+      {"\"A1\",\"\",\"#TRUE#\"\r\n", true, true},
+      {"\"A1\",\"D2\",\"#FALSE#\"\r\n", true, false},
+      {"\"A1\",\"\"\r\n", false, false},
+      {"\"A1\",\"\",\"sí\"\r\n", false, false},
+  };
+  for (const Caso& c : casos) {
+    Escribe("Programa", c.bytes);
+    auto p = LeePrograma(Ruta("Programa"));
+    ASSERT_EQ(p.has_value(), c.legible) << c.bytes.constData();
+    if (p) EXPECT_EQ(p->enSesion, c.enSesion) << c.bytes.constData();
+  }
+}
+
+TEST_F(FicherosEnlace, AjustesDeClaves) {
+  Escribe("Ajustes", "\"ClaveAdmin\",\"9146\"\r\n\"CodigoMaestro\",\"8526\"\r\n\"Otro\",\"x\"\r\n");
+  auto a = LeeAjustesClaves(Ruta("Ajustes"));
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a->claveAdmin, QStringLiteral("9146"));
+  EXPECT_EQ(a->codigoMaestro, QStringLiteral("8526"));
+  EXPECT_TRUE(a->claveDoctorMenu.isEmpty());
+  EXPECT_FALSE(LeeAjustesClaves(Ruta("NoEsta")));
+}
+
+}  // namespace
+}  // namespace zev

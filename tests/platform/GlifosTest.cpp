@@ -1,0 +1,78 @@
+#include "Glifos.h"
+#include "Texto1252.h"
+
+#include <QGuiApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace zev {
+namespace {
+
+const QString kWingdings = QStringLiteral("Wingdings");
+const QString kSymbol = QStringLiteral("Symbol");
+
+TEST(Glifos, ReconoceLasFuentesDeGlifosSinDistinguirMayusculas) {
+  const std::vector<std::pair<const char*, bool>> casos = {
+      {"Wingdings", true}, {"WINGDINGS", true}, {"symbol", true},       {"Symbol", true},
+      {"Arial", false},    {"", false},         {"Wingdings 2", false}, {"Symbols", false},
+  };
+  for (const auto& [fuente, esperado] : casos) EXPECT_EQ(EsFuenteGlifos(QString::fromLatin1(fuente)), esperado) << fuente;
+  EXPECT_EQ(FuenteSustituta(kWingdings), QStringLiteral("DejaVu Sans"));
+  EXPECT_EQ(FuenteSustituta(QStringLiteral("symbol")), QStringLiteral("DejaVu Sans"));
+  EXPECT_EQ(FuenteSustituta(QStringLiteral("Arial")), QStringLiteral("Arial"));
+}
+
+TEST(Glifos, MapeaCadaCaracterASuUnicode) {
+  struct Caso {
+    const QString& fuente;
+    QChar c;
+    char16_t esperado;
+  };
+  const std::vector<Caso> casos = {
+      {kWingdings, u'l', 0x25CF},  // the empty password box
+      {kWingdings, u'T', 0x2744},  // the filled password box
+      {kWingdings, CaracterWindows1252(0x8C), 0x2776},  // byte 0x8C arrives as Œ
+      {kWingdings, QChar(0x8C), 0x2776},
+      {kWingdings, u'1', u'1'},     // no Unicode counterpart: left as it is
+      {kSymbol, u'a', 0x03B1},     {kSymbol, u'd', 0x03B4}, {kSymbol, u'q', 0x03B8}, {kSymbol, u'p', 0x03C0},
+      {kSymbol, u'w', 0x03C9},     {kSymbol, u'u', 0x03C5}, {kSymbol, u'l', 0x03BB}, {kSymbol, u'm', 0x03BC},
+      {kSymbol, u'A', 0x0391},     {kSymbol, u'B', 0x0392}, {kSymbol, u'G', 0x0393}, {kSymbol, u'D', 0x0394},
+      {kSymbol, u'W', 0x03A9},     {kSymbol, u'S', 0x03A3}, {kSymbol, u'F', 0x03A6}, {kSymbol, u'Q', 0x0398},
+      {kSymbol, u'1', u'1'},       {kSymbol, QChar(0xB1), 0x00B1}, {kSymbol, QChar(0xA5), 0x221E},
+      {kSymbol, QChar(0x20AC), 0x20AC},  // a character with no code in the font
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(GlifoUnicode(c.fuente, c.c), QChar(c.esperado)) << c.fuente.toStdString() << " " << int(c.c.unicode());
+  EXPECT_EQ(GlifoUnicode(QStringLiteral("Arial"), u'l'), QChar(u'l'));
+}
+
+TEST(Glifos, TextoGlifosMapeaSoloLasFuentesDeGlifos) {
+  EXPECT_EQ(TextoGlifos(kWingdings, QStringLiteral("lllT")), QString::fromUtf8("●●●❄"));
+  EXPECT_EQ(TextoGlifos(kSymbol, QStringLiteral("a+b=p")), QString::fromUtf8("α+β=π"));
+  EXPECT_EQ(TextoGlifos(QStringLiteral("Arial"), QStringLiteral("lT")), QStringLiteral("lT"));
+  EXPECT_EQ(TextoGlifos(kSymbol, QString()), QString());
+}
+
+// Font checks use the application the test support starts for the whole
+// test program.
+TEST(Glifos, LaFuenteSustitutaDibujaCadaCaracterMapeado) {
+  ASSERT_NE(QGuiApplication::instance(), nullptr);
+  const QFont fuente(FuenteSustituta(kWingdings));
+  ASSERT_EQ(QFontInfo(fuente).family(), FuenteSustituta(kWingdings)) << "fonts-dejavu-core is not installed";
+  const QFontMetrics medidas(fuente);
+  for (const QString& glifos : {kWingdings, kSymbol})
+    for (int codigo = 0x20; codigo <= 0xFF; ++codigo) {
+      const QChar c = CaracterWindows1252(codigo);
+      const QChar g = GlifoUnicode(glifos, c);
+      if (g != c) {
+        EXPECT_TRUE(medidas.inFont(g)) << glifos.toStdString() << " 0x" << std::hex << codigo << " U+" << int(g.unicode());
+      }
+    }
+}
+
+}  // namespace
+}  // namespace zev

@@ -1,0 +1,168 @@
+#include "Registro.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace zev {
+namespace {
+
+// Every field of the bytes, as text, until the reader gives nullopt.
+std::vector<QString> Campos(const QByteArray& bytes) {
+  LectorRegistros lector(bytes);
+  std::vector<QString> campos;
+  while (auto v = lector.Lee()) campos.push_back(v->texto());
+  return campos;
+}
+
+using Textos = std::vector<QString>;
+
+TEST(LectorRegistros, LeeCamposAtravesandoLineasBlancosYVacios) {
+  struct Caso {
+    QByteArray bytes;
+    Textos campos;
+  };
+  const Caso casos[] = {
+      {"1,2\r\n3\r\n", {"1", "2", "3"}},
+      {"\"a,b\",c\r\n", {"a,b", "c"}},
+      {"1,,3\r\n", {"1", "", "3"}},
+      {"1,\r\n2\r\n", {"1", "", "2"}},
+      {"1\r\n\r\n  \r\n2\r\n\r\n", {"1", "2"}},
+      {"1\n2\r3", {"1", "2", "3"}},
+      {"  12 , \" x \" ,3", {"12", " x ", "3"}},
+      {"\"dos\r\nlineas\",4", {"dos\r\nlineas", "4"}},
+      {"\"ab\"cd,5", {"ab", "5"}},
+      {"\"\",\"\"", {"", ""}},
+      {"7\r\n\x1A", {"7"}},
+      {"", {}},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(Campos(c.bytes), c.campos) << c.bytes.toStdString();
+}
+
+TEST(LectorRegistros, LosBytesSonWindows1252) {
+  LectorRegistros lector("\"Pe\xF1" "a \x80\"");
+  EXPECT_EQ(lector.LeeTexto(), QStringLiteral("Peña €"));
+}
+
+TEST(LectorRegistros, CuentaLasLineas) {
+  LectorRegistros lector("1\r\n\r\n\"a\nb\",2\r\n3");
+  EXPECT_EQ(lector.Linea(), 1);
+  lector.Lee();
+  EXPECT_EQ(lector.Lee()->texto(), QStringLiteral("a\nb"));
+  EXPECT_EQ(lector.Linea(), 4);
+  lector.Lee();
+  EXPECT_EQ(lector.Linea(), 5);
+  EXPECT_FALSE(lector.AlFinal());
+  lector.Lee();
+  EXPECT_TRUE(lector.AlFinal());
+}
+
+TEST(LectorRegistros, UnaComillaSinCerrarEsUnFicheroDanado) {
+  for (const QByteArray& bytes : {QByteArray("\"abc"), QByteArray("1,\"abc\r\n2,3\r\n")}) {
+    LectorRegistros lector(bytes);
+    std::optional<Valor> v;
+    int leidos = 0;
+    while ((v = lector.Lee())) ++leidos;
+    EXPECT_LE(leidos, 1);
+    EXPECT_FALSE(lector.Lee());
+  }
+}
+
+TEST(LectorRegistros, CadaValorConservaLaFormaEnQueSeLeyo) {
+  struct Caso {
+    QByteArray campo;
+    TipoValor tipo;
+  };
+  const Caso casos[] = {
+      {"1.50", TipoValor::Numero},   {".5", TipoValor::Numero},      {"-3", TipoValor::Numero},
+      {"1E+20", TipoValor::Numero},  {"#TRUE#", TipoValor::Booleano}, {"#FALSE#", TipoValor::Booleano},
+      {"\"1.50\"", TipoValor::Texto}, {"\"#TRUE#\"", TipoValor::Texto}, {"\"\"", TipoValor::Texto},
+      {"", TipoValor::Vacio},
+  };
+  QByteArray linea;
+  for (const Caso& c : casos) linea += (linea.isEmpty() ? "" : ",") + c.campo;
+  linea += "\r\n";
+
+  LectorRegistros lector(linea);
+  EscritorRegistros escritor;
+  for (const Caso& c : casos) {
+    const auto v = lector.Lee();
+    ASSERT_TRUE(v) << c.campo.toStdString();
+    EXPECT_EQ(v->tipo(), c.tipo) << c.campo.toStdString();
+    escritor.Campo(*v);
+  }
+  escritor.FinLinea();
+  EXPECT_EQ(escritor.Bytes(), linea);
+}
+
+TEST(LectorRegistros, LeeNumerosYBooleanosEnCualquierForma) {
+  LectorRegistros lector("1.50,.5,\"2.5\",#TRUE#,\"#TRUE#\",#FALSE#,\"#FALSE#\",2.5,3.5,x");
+  EXPECT_EQ(lector.LeeNumero(), 1.5);
+  EXPECT_EQ(lector.LeeNumero(), 0.5);
+  EXPECT_EQ(lector.LeeNumero(), 2.5);
+  EXPECT_EQ(lector.LeeBooleano(), true);
+  EXPECT_EQ(lector.LeeBooleano(), true);
+  EXPECT_EQ(lector.LeeBooleano(), false);
+  EXPECT_EQ(lector.LeeBooleano(), false);
+  EXPECT_EQ(lector.LeeEntero(), 2);  // half to even
+  EXPECT_EQ(lector.LeeEntero(), 4);
+  EXPECT_EQ(lector.LeeNumero(), std::nullopt);
+}
+
+TEST(LectorRegistros, LeeVariosFallaCuandoFaltanCampos) {
+  LectorRegistros lector("1,2\r\n3\r\n");
+  const auto tres = lector.LeeVarios(3);
+  ASSERT_TRUE(tres);
+  EXPECT_EQ(tres->size(), 3u);
+  LectorRegistros corto("1,2\r\n");
+  EXPECT_FALSE(corto.LeeVarios(3));
+  // A count taken from a damaged file must not bring the reader down.
+  LectorRegistros otro("1,2\r\n");
+  EXPECT_FALSE(otro.LeeVarios(-1));
+  EXPECT_FALSE(otro.LeeVarios(2000000000));
+}
+
+TEST(EscritorRegistros, EscribeByteAByteConCRLFyWindows1252) {
+  EscritorRegistros e;
+  e.Texto(QStringLiteral("Peña €")).Numero(1.5).Numero(0.5).Entero(-3).Booleano(true).BooleanoTexto(false);
+  e.FinLinea();
+  e.Texto(QString()).Campo(Valor()).Campo(Valor::Bruto(QStringLiteral("1.50")));
+  // The unfinished last line is ended too.
+  EXPECT_EQ(e.Bytes(), QByteArray("\"Pe\xF1" "a \x80\",1.5,.5,-3,#TRUE#,\"#FALSE#\"\r\n\"\",,1.50\r\n"));
+}
+
+class GuardaRegistros : public ::testing::Test {
+ protected:
+  void SetUp() override { m_escritor.Texto(QStringLiteral("nuevo")).FinLinea(); }
+
+  QTemporaryDir m_dir;
+  EscritorRegistros m_escritor;
+};
+
+TEST_F(GuardaRegistros, EnUnaCarpetaQueFaltaFallaSinDejarNada) {
+  const QString carpeta = m_dir.filePath(QStringLiteral("NoExiste"));
+  const Resultado r = m_escritor.Guarda(carpeta + QStringLiteral("/Fichero"));
+  EXPECT_FALSE(r.ok);
+  EXPECT_TRUE(r.mensaje.contains(QStringLiteral("NoExiste"))) << r.mensaje.toStdString();
+  EXPECT_FALSE(QDir(carpeta).exists());
+  EXPECT_TRUE(QDir(m_dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).isEmpty());
+}
+
+TEST_F(GuardaRegistros, SobreUnFicheroQueExisteLoReemplaza) {
+  const QString ruta = m_dir.filePath(QStringLiteral("Fichero"));
+  {
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("un contenido anterior mucho mas largo\r\n");
+  }
+  ASSERT_TRUE(m_escritor.Guarda(ruta));
+  QFile f(ruta);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("\"nuevo\"\r\n"));
+  EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Fichero")});
+}
+
+}  // namespace
+}  // namespace zev

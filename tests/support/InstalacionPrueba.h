@@ -1,0 +1,35 @@
+#pragma once
+
+// A test installation tree in a temporary folder, laid out as the build lays
+// out the real one: Pref/ with the installed tables and default files, and
+// the program folder with Exe/, Sonidos/ and Graficos/.
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace zev::prueba {
+
+enum class ConPref { Si, No };
+
+class InstalacionPrueba {
+ public:
+  explicit InstalacionPrueba(ConPref pref = ConPref::Si);
+
+  QString Base() const { return m_dir.path(); }
+  QString Ruta(const QString& relativa) const { return m_dir.path() + u'/' + relativa; }
+  QString Pref(const QString& nombre) const { return Ruta(QStringLiteral("Pref/") + nombre); }
+  QString Resultados(const QString& nombre = {}) const;
+
+  void Escribe(const QString& relativa, const QByteArray& bytes) const;
+  QByteArray Lee(const QString& relativa) const;
+  bool Existe(const QString& relativa) const;
+
+ private:
+  QTemporaryDir m_dir;
+};
+
+// The installation tree the build laid out.
+QString InstalacionConstruida();
+
+}  // namespace zev::prueba

@@ -1,0 +1,44 @@
+#pragma once
+
+// The pictures of the installation (program folder, Graficos/), drawn in
+// code: screen backgrounds, the cover logo, the logos of the program
+// families, the command image and the help, exit and back icons. Drawing
+// uses no randomness, so every build writes the same bytes.
+
+#include "Resultado.h"
+
+#include <QImage>
+#include <QString>
+
+#include <vector>
+
+namespace zev {
+
+inline constexpr int kNumeroFonditos = 6;
+inline constexpr int kNumeroFamilias = 5;
+
+struct Grafico {
+  QString nombre;  // file name in Graficos/
+  QImage imagen;
+};
+
+// Screen backgrounds 1920 x 1080: 0 cover, 1 main menu, 2 new patient,
+// 3 patient, doctor and change lists, 4 spare, 5 password change.
+QImage DibujaFondito(int indice);
+// The cover logo, 600 x 300, transparent outside its panel.
+QImage DibujaLogo();
+// Square logo of family 0 ZEV_Vision, 1 ZEV_Sport, 2 ZEV_Neuro, 3 ZEV_Peri,
+// 4 ZEV_Test; 256 x 256.
+QImage DibujaLogoPrograma(int familia);
+// A rounded glossy command image without text, 500 x 100.
+QImage DibujaBoton();
+// 128 x 128 icons.
+QImage DibujaAyuda();
+QImage DibujaFin();
+QImage DibujaVolver();
+
+// Every picture with its file name. Needs a QGuiApplication for the fonts.
+std::vector<Grafico> DibujaGraficos();
+Resultado GrabaGraficos(const QString& carpeta);
+
+}  // namespace zev

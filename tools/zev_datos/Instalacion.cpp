@@ -1,0 +1,112 @@
+#include "Instalacion.h"
+
+#include "Ajustes.h"
+#include "Graficos.h"
+#include "RegistroTextos.h"
+#include "Sonidos.h"
+
+#include "Comunes.h"
+#include "Fuentes.h"
+#include "Registro.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <array>
+
+namespace zev {
+namespace {
+
+// The table families written in both languages, General<N> and so on.
+constexpr std::array<const char*, 3> kFamiliasTablas = {"General", "Idioma", "Grupos"};
+
+struct DatosFuente {
+  std::array<TablaTextos, kFamiliasTablas.size()> tablas;
+  TablaTextos idiomas;
+  QByteArray ajustes;
+};
+
+struct LecturaDatos {
+  Resultado resultado;
+  DatosFuente datos;
+};
+
+// The language list shows each language by its own name, whatever the
+// current language: a registry whose columns differ is a mistake.
+Resultado CompruebaIdiomas(const TablaTextos& idiomas) {
+  for (int linea = 1; linea <= idiomas.Cuenta(); ++linea) {
+    if (idiomas.Texto(linea, Columna::Espanol) != idiomas.Texto(linea, Columna::Ingles))
+      return Resultado::Fallo(
+          QStringLiteral("Idiomas.tsv: line %1 must give the same name in both columns").arg(linea));
+    if (idiomas.Texto(linea, Columna::Espanol).isEmpty())
+      return Resultado::Fallo(QStringLiteral("Idiomas.tsv: line %1 gives no name").arg(linea));
+  }
+  return Resultado::Bien();
+}
+
+LecturaDatos LeeDatosFuente(const QString& carpetaDatos) {
+  LecturaDatos lectura;
+  for (size_t i = 0; i < kFamiliasTablas.size(); ++i) {
+    LecturaRegistro registro =
+        LeeRegistroDe(carpetaDatos + QStringLiteral("/lang/%1.tsv").arg(QLatin1String(kFamiliasTablas[i])));
+    lectura.resultado = registro.resultado;
+    if (!lectura.resultado) return lectura;
+    lectura.datos.tablas[i] = std::move(registro.tabla);
+  }
+  LecturaRegistro idiomas = LeeRegistroDe(carpetaDatos + QStringLiteral("/lang/Idiomas.tsv"));
+  lectura.resultado = idiomas.resultado ? CompruebaIdiomas(idiomas.tabla) : idiomas.resultado;
+  if (!lectura.resultado) return lectura;
+  lectura.datos.idiomas = std::move(idiomas.tabla);
+
+  const QString rutaAjustes = carpetaDatos + QStringLiteral("/pref/Ajustes");
+  QFile fichero(rutaAjustes);
+  if (!fichero.open(QIODevice::ReadOnly)) {
+    lectura.resultado = Resultado::Fallo(QStringLiteral("cannot read %1: %2").arg(rutaAjustes, fichero.errorString()));
+    return lectura;
+  }
+  BytesConvertidos ajustes = ConvierteAjustes(fichero.readAll(), QStringLiteral("Ajustes"));
+  lectura.resultado = ajustes.resultado;
+  lectura.datos.ajustes = std::move(ajustes.bytes);
+  return lectura;
+}
+
+Resultado CreaCarpetas(const QString& destino) {
+  for (const char* carpeta : {"Pref", "Prog/Exe", "Prog/Graficos", "Prog/Sonidos", "Prog/Ayuda", "Prog/Help"}) {
+    const QString ruta = destino + u'/' + QLatin1String(carpeta);
+    if (!QDir().mkpath(ruta)) return Resultado::Fallo(QStringLiteral("cannot create the folder %1").arg(ruta));
+  }
+  return Resultado::Bien();
+}
+
+Resultado GrabaTablas(const DatosFuente& datos, const QString& pref) {
+  for (size_t i = 0; i < kFamiliasTablas.size(); ++i) {
+    for (Columna columna : {Columna::Espanol, Columna::Ingles}) {
+      const QString nombre = QLatin1String(kFamiliasTablas[i]) + QString::number(static_cast<int>(columna));
+      const Resultado r = GuardaBytes(pref + nombre, BytesTabla(datos.tablas[i], columna));
+      if (!r) return r;
+    }
+  }
+  return GuardaBytes(pref + QStringLiteral("Idiomas"), BytesTabla(datos.idiomas, Columna::Espanol));
+}
+
+Resultado GrabaPrimerArranque(const DatosFuente& datos, const QString& pref) {
+  if (Resultado r = GrabaComunes(pref + QStringLiteral("Comunes"), ComunesIniciales()); !r) return r;
+  if (Resultado r = GrabaFuentes(pref + QStringLiteral("Fuentes"), FuentesIniciales()); !r) return r;
+  return GuardaBytes(pref + QStringLiteral("Ajustes"), datos.ajustes);
+}
+
+}  // namespace
+
+Resultado GeneraInstalacion(const QString& carpetaDatos, const QString& destino) {
+  const LecturaDatos lectura = LeeDatosFuente(carpetaDatos);
+  if (!lectura.resultado) return lectura.resultado;
+  const QString pref = destino + QStringLiteral("/Pref/");
+  const QString programa = destino + QStringLiteral("/Prog/");
+  if (Resultado r = CreaCarpetas(destino); !r) return r;
+  if (Resultado r = GrabaTablas(lectura.datos, pref); !r) return r;
+  if (Resultado r = GrabaPrimerArranque(lectura.datos, pref); !r) return r;
+  if (Resultado r = GrabaGraficos(programa + QStringLiteral("Graficos")); !r) return r;
+  return GrabaSonidos(programa + QStringLiteral("Sonidos"));
+}
+
+}  // namespace zev

@@ -1,0 +1,105 @@
+#include "Sonidos.h"
+
+#include "Registro.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace zev {
+namespace {
+
+constexpr double kDosPi = 2.0 * std::numbers::pi;
+
+// Attack and release ramps keep the first and last sample at zero, so the
+// sound starts and ends without a click.
+double Rampa(int i, int total, int muestrasSubida, int muestrasBajada) {
+  const double subida = std::min(1.0, static_cast<double>(i) / muestrasSubida);
+  const double bajada = std::min(1.0, static_cast<double>(total - 1 - i) / muestrasBajada);
+  return std::max(0.0, std::min(subida, bajada));
+}
+
+int16_t Cuantifica(double valor) {
+  return static_cast<int16_t>(std::lround(std::clamp(valor, -1.0, 1.0) * 32767.0));
+}
+
+void AnadeEntero(QByteArray& bytes, uint32_t valor, int octetos) {
+  for (int i = 0; i < octetos; ++i) bytes.append(static_cast<char>((valor >> (8 * i)) & 0xFF));
+}
+
+}  // namespace
+
+int MuestrasDe(int duracionMs) { return kMuestrasPorSegundo * duracionMs / 1000; }
+
+std::vector<int16_t> SonidoPlop() {
+  constexpr double kTonoInicialHz = 420.0;
+  constexpr double kTonoFinalHz = 140.0;
+  constexpr double kCaidaS = 0.030;
+  constexpr double kVolumen = 0.6;
+  const int total = MuestrasDe(kDuracionPlopMs);
+  std::vector<int16_t> muestras(total);
+  double fase = 0.0;
+  for (int i = 0; i < total; ++i) {
+    const double t = static_cast<double>(i) / kMuestrasPorSegundo;
+    const double avance = static_cast<double>(i) / total;
+    const double tonoHz = kTonoInicialHz * std::pow(kTonoFinalHz / kTonoInicialHz, avance);
+    const double envolvente = std::exp(-t / kCaidaS) * Rampa(i, total, 66, 110);
+    muestras[i] = Cuantifica(kVolumen * envolvente * std::sin(fase));
+    fase += kDosPi * tonoHz / kMuestrasPorSegundo;
+  }
+  return muestras;
+}
+
+std::vector<int16_t> SonidoMetronomo(double tonoHz) {
+  constexpr double kCaidaS = 0.006;
+  constexpr double kVolumen = 0.7;
+  const int total = MuestrasDe(kDuracionMetronomoMs);
+  std::vector<int16_t> muestras(total);
+  for (int i = 0; i < total; ++i) {
+    const double t = static_cast<double>(i) / kMuestrasPorSegundo;
+    const double envolvente = std::exp(-t / kCaidaS) * Rampa(i, total, 22, 44);
+    muestras[i] = Cuantifica(kVolumen * envolvente * std::sin(kDosPi * tonoHz * t));
+  }
+  return muestras;
+}
+
+QByteArray BytesWav(const std::vector<int16_t>& muestras) {
+  constexpr int kCanales = 1;
+  constexpr int kBitsPorMuestra = 16;
+  constexpr int kBloque = kCanales * kBitsPorMuestra / 8;
+  const uint32_t datos = static_cast<uint32_t>(muestras.size()) * kBloque;
+  QByteArray bytes;
+  bytes.reserve(44 + static_cast<qsizetype>(datos));
+  bytes.append("RIFF");
+  AnadeEntero(bytes, 36 + datos, 4);
+  bytes.append("WAVEfmt ");
+  AnadeEntero(bytes, 16, 4);  // size of the format chunk
+  AnadeEntero(bytes, 1, 2);   // PCM
+  AnadeEntero(bytes, kCanales, 2);
+  AnadeEntero(bytes, kMuestrasPorSegundo, 4);
+  AnadeEntero(bytes, kMuestrasPorSegundo * kBloque, 4);
+  AnadeEntero(bytes, kBloque, 2);
+  AnadeEntero(bytes, kBitsPorMuestra, 2);
+  bytes.append("data");
+  AnadeEntero(bytes, datos, 4);
+  for (int16_t muestra : muestras) AnadeEntero(bytes, static_cast<uint16_t>(muestra), 2);
+  return bytes;
+}
+
+Resultado GrabaSonidos(const QString& carpeta) {
+  const struct {
+    const char* nombre;
+    std::vector<int16_t> muestras;
+  } sonidos[] = {
+      {"Plop.wav", SonidoPlop()},
+      {"Metro1.wav", SonidoMetronomo(kTonoMetro1Hz)},
+      {"Metro2.wav", SonidoMetronomo(kTonoMetro2Hz)},
+  };
+  for (const auto& sonido : sonidos) {
+    const Resultado r = GuardaBytes(carpeta + u'/' + QLatin1String(sonido.nombre), BytesWav(sonido.muestras));
+    if (!r) return r;
+  }
+  return Resultado::Bien();
+}
+
+}  // namespace zev

@@ -1,0 +1,25 @@
+// Lays out the installed data of the installation tree; run by the build.
+// Usage: zev_datos <data folder> <installation folder>
+
+#include "Instalacion.h"
+
+#include <QGuiApplication>
+
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+  // The pictures are drawn on images, never shown: no display is needed.
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication aplicacion(argc, argv);
+  const QStringList argumentos = QGuiApplication::arguments();
+  if (argumentos.size() != 3) {
+    std::fprintf(stderr, "usage: zev_datos <data folder> <installation folder>\n");
+    return 2;
+  }
+  const zev::Resultado r = zev::GeneraInstalacion(argumentos[1], argumentos[2]);
+  if (!r) {
+    std::fprintf(stderr, "zev_datos: error: %s\n", qUtf8Printable(r.mensaje));
+    return 1;
+  }
+  return 0;
+}
