@@ -31,7 +31,10 @@ void Azar::SiembraReloj() {
   const Reloj& reloj = Reloj::Actual();
   const auto monotonico = static_cast<uint64_t>(reloj.MonotonicoMs());
   const auto fecha = static_cast<uint64_t>(reloj.Ahora().toMSecsSinceEpoch());
-  Siembra(Mezcla(monotonico) ^ Mezcla(fecha ^ 0x5851F42D4C957F2Dull));
+  // Two seedings within one clock tick still draw different numbers.
+  static uint64_t vez = 0;
+  ++vez;
+  Siembra(Mezcla(monotonico) ^ Mezcla(fecha ^ 0x5851F42D4C957F2Dull) ^ Mezcla(vez * 0x9E3779B97F4A7C15ull));
 }
 
 void Azar::Siembra(uint64_t semilla) { m_motor.seed(semilla); }

@@ -47,9 +47,16 @@ Valor Valor::Booleano(bool valor) {
 Valor Valor::Bruto(const QString& token) {
   Valor v;
   if (token.isEmpty()) return v;
-  if (auto b = BooleanoDe(token)) return Booleano(*b);
+  // The token is kept as it stood, so that it is written back the same.
   v.m_texto = token;
-  v.m_tipo = EsNumerico(token, u'.') ? TipoValor::Numero : TipoValor::Texto;
+  if (BooleanoDe(token)) {
+    v.m_tipo = TipoValor::Booleano;
+  } else if (EsNumerico(token, u'.')) {
+    v.m_tipo = TipoValor::Numero;
+  } else {
+    v.m_tipo = TipoValor::Texto;
+    v.m_desnudo = true;
+  }
   return v;
 }
 
@@ -58,7 +65,7 @@ QString Valor::texto() const { return m_texto; }
 std::optional<double> Valor::numero() const {
   switch (m_tipo) {
     case TipoValor::Vacio: return 0.0;
-    case TipoValor::Booleano: return m_texto == kVerdadero ? -1.0 : 0.0;
+    case TipoValor::Booleano: return *BooleanoDe(m_texto) ? -1.0 : 0.0;
     case TipoValor::Numero:
     case TipoValor::Texto: return LeeNumero(m_texto, u'.');
   }
@@ -72,7 +79,7 @@ std::optional<bool> Valor::booleano() const {
 
 QString Valor::escrito() const {
   switch (m_tipo) {
-    case TipoValor::Texto: return u'"' + m_texto + u'"';
+    case TipoValor::Texto: return m_desnudo ? m_texto : u'"' + m_texto + u'"';
     case TipoValor::Vacio: return {};
     default: return m_texto;
   }

@@ -49,6 +49,7 @@ class Valor {
  private:
   TipoValor m_tipo = TipoValor::Vacio;
   QString m_texto;  // the text, or the number or boolean token as written
+  bool m_desnudo = false;  // a text that stood without quotes
 };
 
 class LectorRegistros {

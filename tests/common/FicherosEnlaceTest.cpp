@@ -107,7 +107,9 @@ TEST_F(FicherosEnlace, ProgramaConMarcaDesnudaOEntrecomillada) {
     Escribe("Programa", c.bytes);
     auto p = LeePrograma(Ruta("Programa"));
     ASSERT_EQ(p.has_value(), c.legible) << c.bytes.constData();
-    if (p) EXPECT_EQ(p->enSesion, c.enSesion) << c.bytes.constData();
+    if (p) {
+      EXPECT_EQ(p->enSesion, c.enSesion) << c.bytes.constData();
+    }
   }
 }
 

@@ -166,3 +166,24 @@ TEST_F(GuardaRegistros, SobreUnFicheroQueExisteLoReemplaza) {
 
 }  // namespace
 }  // namespace zev
+
+namespace zev {
+namespace {
+
+// A value carried through unchanged is written back as it stood, whatever
+// its form.
+TEST(RegistroFormas, LosTokensDesnudosVuelvenIguales) {
+  const QByteArray original = "abc,#true#,1.50,\"t\",,.5\r\n";
+  LectorRegistros lector(original);
+  EscritorRegistros escritor;
+  for (int i = 0; i < 6; ++i) {
+    auto v = lector.Lee();
+    ASSERT_TRUE(v) << i;
+    escritor.Campo(*v);
+  }
+  escritor.FinLinea();
+  EXPECT_EQ(escritor.Bytes(), original);
+}
+
+}  // namespace
+}  // namespace zev

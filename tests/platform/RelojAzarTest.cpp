@@ -68,7 +68,8 @@ TEST(Azar, SiembraRelojDependeDeLaFechaYDelContadorMonotonico) {
   a.SiembraReloj();
   b.SiembraReloj();
   const auto inicial = Saca(a, 10);
-  EXPECT_EQ(Saca(b, 10), inicial) << "the same instant gives the same seed";
+  // Carriers written one after another in one clock tick must not repeat.
+  EXPECT_NE(Saca(b, 10), inicial) << "two seedings in the same instant";
 
   reloj.Avanza(1);
   a.SiembraReloj();

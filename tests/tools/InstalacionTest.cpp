@@ -1,0 +1,226 @@
+#include "Instalacion.h"
+
+#include "AjustesClaves.h"
+#include "Comunes.h"
+#include "Fuentes.h"
+#include "InstalacionPrueba.h"
+#include "TablasIdioma.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <set>
+
+namespace zev {
+namespace {
+
+const QString kDatos = QStringLiteral(ZEV_DATOS_FUENTE);
+
+QByteArray LeeBytes(const QString& ruta) {
+  QFile f(ruta);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Every file under a folder, by its path relative to it.
+std::map<QString, QByteArray> Ficheros(const QString& carpeta) {
+  std::map<QString, QByteArray> ficheros;
+  QDirIterator it(carpeta, QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString ruta = it.next();
+    ficheros[QDir(carpeta).relativeFilePath(ruta)] = LeeBytes(ruta);
+  }
+  return ficheros;
+}
+
+// One run of the generator over the data of the source tree, shared by the
+// tests that only read what it wrote.
+class Instalacion : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    s_destino = std::make_unique<QTemporaryDir>();
+    s_resultado = GeneraInstalacion(kDatos, s_destino->path());
+  }
+  static void TearDownTestSuite() { s_destino.reset(); }
+  void SetUp() override { ASSERT_TRUE(s_resultado) << qPrintable(s_resultado.mensaje); }
+
+  static QString Ruta(const QString& relativa) { return s_destino->path() + u'/' + relativa; }
+  static QString Pref(const QString& nombre) { return Ruta(QStringLiteral("Pref/") + nombre); }
+
+  static inline std::unique_ptr<QTemporaryDir> s_destino;
+  static inline Resultado s_resultado;
+};
+
+TEST_F(Instalacion, LasTablasTienenLasCuentasQueLeenLosProgramas) {
+  const std::map<QString, int> cuentas = {{"General0", 310}, {"General1", 310}, {"Idioma0", 408},
+                                          {"Idioma1", 408},  {"Grupos0", 1},    {"Grupos1", 1}};
+  for (const auto& [nombre, cuenta] : cuentas) {
+    SCOPED_TRACE(qPrintable(nombre));
+    const auto textos = LeeTablaTextos(Pref(nombre));
+    ASSERT_TRUE(textos);
+    EXPECT_EQ(textos->size(), cuenta);
+  }
+  EXPECT_EQ(LeeTablaTextos(Pref("Idiomas")), QStringList({QStringLiteral("Espa\u00F1ol"), QStringLiteral("English")}));
+}
+
+TEST_F(Instalacion, CadaTextoEstaEnSuLinea) {
+  // Lines as the exercises number them: the administrator's General line k
+  // is line k + 1 here.
+  const struct {
+    const char* tabla;
+    int linea;
+    const char* texto;
+  } casos[] = {
+      {"General0", 1, "English"},
+      {"General1", 1, "Espa\u00F1ol"},
+      {"General0", 2, "Ayuda"},
+      {"General1", 2, "Help"},
+      {"General0", 4, " pacientes"},
+      {"General0", 65, "Complete los datos y pulse \u201CIncluye paciente\u201D"},
+      {"General0", 105, "      Fecha             Hora              Cambio"},
+      {"General1", 105, "      Date              Hour              Change"},
+      {"General0", 112, "Leyendo bases de datos..."},
+      {"General1", 112, "Database reading..."},
+      {"General0", 119, "Agudeza Visual"},
+      {"General1", 148, "GeoBoard"},
+      {"General0", 149, ""},
+      {"General0", 305, "Recupera resultados"},
+      {"General0", 310, ""},
+      {"Idioma0", 135, "Letras"},
+      {"Idioma1", 237, "Right"},
+      {"Idioma0", 408, "S\u00EDmbolos"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(testing::Message() << caso.tabla << " line " << caso.linea);
+    const auto textos = LeeTablaTextos(Pref(QString::fromLatin1(caso.tabla)));
+    ASSERT_TRUE(textos);
+    ASSERT_LE(caso.linea, textos->size());
+    EXPECT_EQ(textos->at(caso.linea - 1), QString::fromUtf8(caso.texto));
+  }
+}
+
+TEST_F(Instalacion, LosFicherosDeTextoSonWindows1252ConCrLf) {
+  const QByteArray general = LeeBytes(Pref("General0"));
+  EXPECT_TRUE(general.contains("\"Cambia contrase\xF1" "a\"\r\n"));
+  EXPECT_TRUE(general.contains("\"Identificador ID no v\xE1lido\"\r\n"));
+  EXPECT_TRUE(general.contains("pulse \x93Guarda cambios\x94 para"));
+  EXPECT_FALSE(general.contains('\xC3')) << "UTF-8 bytes in an installed table";
+  EXPECT_EQ(LeeBytes(Pref("Idiomas")), QByteArray("2\r\n\"Espa\xF1ol\"\r\n\"English\"\r\n"));
+
+  for (const char* nombre : {"General0", "General1", "Idioma0", "Idioma1", "Grupos0", "Grupos1", "Idiomas",
+                             "Comunes", "Fuentes", "Ajustes"}) {
+    SCOPED_TRACE(nombre);
+    const QByteArray bytes = LeeBytes(Pref(QString::fromLatin1(nombre)));
+    ASSERT_TRUE(bytes.endsWith("\r\n"));
+    EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n"));
+    EXPECT_EQ(bytes.count('\r'), bytes.count("\r\n"));
+  }
+}
+
+TEST_F(Instalacion, LosFicherosDePrimerArranqueSeLeen) {
+  const auto comunes = LeeComunes(Pref("Comunes"));
+  ASSERT_TRUE(comunes);
+  EXPECT_EQ(comunes->Idioma(), 0);
+  EXPECT_EQ(comunes->linea1[0].texto(), QStringLiteral("102"));
+  EXPECT_EQ(LeeFuentes(Pref("Fuentes")), FuentesIniciales());
+  const auto ajustes = LeeAjustesClaves(Pref("Ajustes"));
+  ASSERT_TRUE(ajustes);
+  EXPECT_EQ(ajustes->claveAdmin, QStringLiteral("9146"));
+  EXPECT_EQ(ajustes->claveAdminMenu, QStringLiteral("7461"));
+  EXPECT_EQ(ajustes->claveDoctorMenu, QStringLiteral("9146"));
+  EXPECT_EQ(ajustes->codigoMaestro, QStringLiteral("8526"));
+}
+
+TEST_F(Instalacion, LaCarpetaDeAyudaDeCadaIdiomaExiste) {
+  // The administrator's help path is the program folder + its General line 1.
+  for (const char* tabla : {"General0", "General1"}) {
+    const auto textos = LeeTablaTextos(Pref(QString::fromLatin1(tabla)));
+    ASSERT_TRUE(textos);
+    EXPECT_TRUE(QDir(Ruta(QStringLiteral("Prog/") + textos->at(1))).exists()) << tabla;
+  }
+  EXPECT_TRUE(QDir(Ruta("Prog/Exe")).exists());
+}
+
+TEST_F(Instalacion, LasImagenesTienenSuTamanoYSonDistintas) {
+  std::map<QString, QSize> tamanos = {{"Logo.png", {600, 300}},   {"Boton.png", {500, 100}},
+                                      {"Ayuda.png", {128, 128}},  {"Fin.png", {128, 128}},
+                                      {"Volver.png", {128, 128}}};
+  for (int k = 0; k < 6; ++k) tamanos[QStringLiteral("Fondito%1.png").arg(k)] = {1920, 1080};
+  for (int k = 0; k < 5; ++k) tamanos[QStringLiteral("LogoPrograma%1.png").arg(k)] = {256, 256};
+  std::set<QByteArray> huellas;
+  for (const auto& [nombre, tamano] : tamanos) {
+    SCOPED_TRACE(qPrintable(nombre));
+    const QString ruta = Ruta(QStringLiteral("Prog/Graficos/") + nombre);
+    const QImage imagen(ruta);
+    ASSERT_FALSE(imagen.isNull());
+    EXPECT_EQ(imagen.size(), tamano);
+    huellas.insert(QCryptographicHash::hash(LeeBytes(ruta), QCryptographicHash::Sha256));
+  }
+  EXPECT_EQ(huellas.size(), tamanos.size());
+}
+
+TEST_F(Instalacion, OtraEjecucionYLaDelBuildDanLosMismosBytes) {
+  QTemporaryDir otra;
+  ASSERT_TRUE(GeneraInstalacion(kDatos, otra.path()));
+  const auto primera = Ficheros(s_destino->path());
+  EXPECT_EQ(primera.size(), 28u);
+  EXPECT_TRUE(primera == Ficheros(otra.path()));
+
+  const QString construida = prueba::InstalacionConstruida();
+  for (const auto& [relativa, bytes] : primera)
+    EXPECT_TRUE(LeeBytes(construida + u'/' + relativa) == bytes) << qPrintable(relativa);
+}
+
+// A copy of the data sources with one file replaced.
+class DatosAlterados {
+ public:
+  DatosAlterados(const QString& relativa, const QByteArray& bytes) {
+    for (const auto& [nombre, contenido] : Ficheros(kDatos)) Escribe(nombre, contenido);
+    Escribe(relativa, bytes);
+  }
+  QString Ruta() const { return m_dir.path(); }
+
+ private:
+  void Escribe(const QString& relativa, const QByteArray& bytes) {
+    const QString ruta = m_dir.path() + u'/' + relativa;
+    QDir().mkpath(QFileInfo(ruta).path());
+    QFile f(ruta);
+    if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+  }
+  QTemporaryDir m_dir;
+};
+
+TEST_F(Instalacion, UnaFuenteErroneaSeNombraYNoCambiaNada) {
+  const QByteArray general = LeeBytes(kDatos + QStringLiteral("/lang/General.tsv"));
+  const struct {
+    const char* fichero;
+    QByteArray bytes;
+    const char* mensaje;
+  } casos[] = {
+      {"lang/General.tsv", general + "400\tPulse \"Fin\"\tPress End\n", "General.tsv:"},
+      {"lang/Idiomas.tsv", "1\tEspa\xC3\xB1ol\tSpanish\n2\tEnglish\tEnglish\n", "Idiomas.tsv: line 1"},
+      {"lang/Idioma.tsv", "1\tsolo dos\n", "Idioma.tsv:1:"},
+      {"pref/Ajustes", "\"ClaveAdmin\",9146\n", "Ajustes:1:"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.fichero);
+    const DatosAlterados datos(QString::fromLatin1(caso.fichero), caso.bytes);
+    QTemporaryDir destino;
+    ASSERT_TRUE(GeneraInstalacion(kDatos, destino.path()));
+    const auto antes = Ficheros(destino.path());
+    const Resultado r = GeneraInstalacion(datos.Ruta(), destino.path());
+    EXPECT_FALSE(r);
+    EXPECT_TRUE(r.mensaje.contains(QLatin1String(caso.mensaje))) << qPrintable(r.mensaje);
+    EXPECT_TRUE(Ficheros(destino.path()) == antes);
+  }
+}
+
+}  // namespace
+}  // namespace zev

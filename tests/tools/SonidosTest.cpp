@@ -1,0 +1,72 @@
+#include "Sonidos.h"
+
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace zev {
+namespace {
+
+uint32_t Entero32(const QByteArray& b, int pos) { return qFromLittleEndian<uint32_t>(b.constData() + pos); }
+uint16_t Entero16(const QByteArray& b, int pos) { return qFromLittleEndian<uint16_t>(b.constData() + pos); }
+
+// Upward zero crossings per second: the pitch of a plain sine.
+double TonoHz(const std::vector<int16_t>& m, size_t desde, size_t hasta) {
+  int cruces = 0;
+  for (size_t i = desde + 1; i < hasta; ++i)
+    if (m[i - 1] < 0 && m[i] >= 0) ++cruces;
+  return cruces * static_cast<double>(kMuestrasPorSegundo) / static_cast<double>(hasta - desde);
+}
+
+TEST(BytesWav, CabeceraPcmMono16BitsYTamanosCoherentes) {
+  const std::vector<int16_t> muestras = {0, 1, -1, 32767, -32768};
+  const QByteArray b = BytesWav(muestras);
+  ASSERT_EQ(b.size(), 44 + 10);
+  EXPECT_EQ(b.left(4), "RIFF");
+  EXPECT_EQ(Entero32(b, 4), static_cast<uint32_t>(b.size() - 8));
+  EXPECT_EQ(b.mid(8, 8), "WAVEfmt ");
+  EXPECT_EQ(Entero32(b, 16), 16u);
+  EXPECT_EQ(Entero16(b, 20), 1u);       // PCM
+  EXPECT_EQ(Entero16(b, 22), 1u);       // mono
+  EXPECT_EQ(Entero32(b, 24), 22050u);
+  EXPECT_EQ(Entero32(b, 28), 44100u);   // bytes per second
+  EXPECT_EQ(Entero16(b, 32), 2u);       // block
+  EXPECT_EQ(Entero16(b, 34), 16u);
+  EXPECT_EQ(b.mid(36, 4), "data");
+  EXPECT_EQ(Entero32(b, 40), 10u);
+  // Little-endian samples, negative values in two's complement.
+  EXPECT_EQ(b.mid(44), QByteArray("\x00\x00\x01\x00\xFF\xFF\xFF\x7F\x00\x80", 10));
+}
+
+TEST(Sonidos, DuracionTonoYSinChasquidos) {
+  const struct {
+    const char* nombre;
+    std::vector<int16_t> muestras;
+    size_t muestrasEsperadas;
+  } casos[] = {
+      {"Plop", SonidoPlop(), 2646},
+      {"Metro1", SonidoMetronomo(kTonoMetro1Hz), 661},
+      {"Metro2", SonidoMetronomo(kTonoMetro2Hz), 661},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    const auto& m = caso.muestras;
+    ASSERT_EQ(m.size(), caso.muestrasEsperadas);
+    EXPECT_EQ(m.front(), 0);
+    EXPECT_LE(std::abs(m.back()), 16);
+    int pico = 0;
+    for (int16_t v : m) pico = std::max(pico, std::abs(static_cast<int>(v)));
+    EXPECT_GT(pico, 32767 * 3 / 10);
+    EXPECT_LE(pico, 32767);
+  }
+  EXPECT_NEAR(TonoHz(casos[1].muestras, 0, 661), kTonoMetro1Hz, kTonoMetro1Hz * 0.1);
+  EXPECT_NEAR(TonoHz(casos[2].muestras, 0, 661), kTonoMetro2Hz, kTonoMetro2Hz * 0.1);
+  // The plop sweeps down.
+  const auto& plop = casos[0].muestras;
+  EXPECT_GT(TonoHz(plop, 0, plop.size() / 2), TonoHz(plop, plop.size() / 2, plop.size()));
+}
+
+}  // namespace
+}  // namespace zev
