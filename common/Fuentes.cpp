@@ -6,21 +6,28 @@
 namespace zev {
 
 std::vector<QString> FuentesIniciales() {
-  return {QStringLiteral("Arial"),         QStringLiteral("Courier New"),
-          QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Lucida Console"),
-          QStringLiteral("Tahoma"),        QStringLiteral("Verdana"),
-          QStringLiteral("Georgia"),       QStringLiteral("Century"),
-          QStringLiteral("Lucida Sans"),   QStringLiteral("Sylfaen"),
-          QStringLiteral("Book Antiqua"),  QStringLiteral("Times New Roman"),
-          QStringLiteral("MS Sans Serif"), QStringLiteral("Palatino Linotype"),
-          QStringLiteral("Trebuchet MS"),  QStringLiteral("Comic Sans MS")};
+  return {QStringLiteral("Arial"),
+          QStringLiteral("Courier New"),
+          QStringLiteral("Microsoft Sans Serif"),
+          QStringLiteral("Lucida Console"),
+          QStringLiteral("Tahoma"),
+          QStringLiteral("Verdana"),
+          QStringLiteral("Georgia"),
+          QStringLiteral("Century"),
+          QStringLiteral("Lucida Sans"),
+          QStringLiteral("Sylfaen"),
+          QStringLiteral("Book Antiqua"),
+          QStringLiteral("Times New Roman"),
+          QStringLiteral("MS Sans Serif"),
+          QStringLiteral("Palatino Linotype"),
+          QStringLiteral("Trebuchet MS"),
+          QStringLiteral("Comic Sans MS")};
 }
 
 Resultado GrabaFuentes(const QString& ruta, const std::vector<QString>& fuentes) {
   if (fuentes.size() != kNumeroFuentes)
-    return Resultado::Fallo(QStringLiteral("La lista de fuentes tiene %1 nombres; deben ser %2")
-                                .arg(fuentes.size())
-                                .arg(kNumeroFuentes));
+    return Resultado::Fallo(
+        QStringLiteral("La lista de fuentes tiene %1 nombres; deben ser %2").arg(fuentes.size()).arg(kNumeroFuentes));
   EscritorRegistros escritor;
   for (const QString& nombre : fuentes) {
     if (nombre.contains(u'"'))

@@ -4,12 +4,11 @@
 // their font chooser, one quoted name per line, slot 0 first. Written by the
 // menu; an installation starts with the default list.
 
-#include "Resultado.h"
-
 #include <QString>
-
 #include <optional>
 #include <vector>
+
+#include "Resultado.h"
 
 namespace zev {
 

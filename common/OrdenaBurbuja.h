@@ -1,7 +1,6 @@
 #pragma once
 
-// The sort of the patient and doctor tables: a bubble sort whose next pass
-// stops at the last swap of the one before. It is stable, and it orders
+// The sort of the patient and doctor tables. It is stable, and it orders
 // texts by their Windows-1252 codes ("-" < digits < capitals < "_" < small
 // letters), the order the lists have always shown.
 
@@ -31,20 +30,15 @@ inline bool VaDetrasPorCodigos(const QString& a, const QString& b) {
   return a.size() > b.size();
 }
 
-// Sorts the entries by the text clave(entry) gives; entries are swapped whole.
+// Sorts the entries by the text clave(entry) gives; entries move whole.
+// The lists were always ordered by a bubble sort that never swaps equal
+// keys: a stable sort by the same comparison gives exactly that order, in
+// n log n steps instead of n squared, so a table of thousands of patients
+// still loads at once.
 template <typename T, typename Clave>
 void OrdenaBurbuja(std::vector<T>& tabla, Clave clave) {
-  std::size_t limite = tabla.size();
-  while (limite > 1) {
-    std::size_t ultimoCambio = 0;
-    for (std::size_t i = 0; i + 1 < limite; ++i) {
-      if (VaDetrasPorCodigos(clave(tabla[i]), clave(tabla[i + 1]))) {
-        std::swap(tabla[i], tabla[i + 1]);
-        ultimoCambio = i + 1;
-      }
-    }
-    limite = ultimoCambio;
-  }
+  std::stable_sort(tabla.begin(), tabla.end(),
+                   [&clave](const T& a, const T& b) { return VaDetrasPorCodigos(clave(b), clave(a)); });
 }
 
 }  // namespace zev

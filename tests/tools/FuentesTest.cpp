@@ -1,8 +1,7 @@
-#include "Fuentes.h"
-
-#include "InstalacionPrueba.h"
-
 #include <gtest/gtest.h>
+
+#include "Fuentes.h"
+#include "InstalacionPrueba.h"
 
 namespace zev {
 namespace {

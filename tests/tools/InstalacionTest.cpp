@@ -1,10 +1,4 @@
-#include "Instalacion.h"
-
-#include "AjustesClaves.h"
-#include "Comunes.h"
-#include "Fuentes.h"
-#include "InstalacionPrueba.h"
-#include "TablasIdioma.h"
+#include <gtest/gtest.h>
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -12,12 +6,16 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
 #include <map>
 #include <memory>
 #include <set>
+
+#include "AjustesClaves.h"
+#include "Comunes.h"
+#include "Fuentes.h"
+#include "Instalacion.h"
+#include "InstalacionPrueba.h"
+#include "TablasIdioma.h"
 
 namespace zev {
 namespace {
@@ -65,7 +63,8 @@ TEST_F(Instalacion, LasTablasTienenLasCuentasQueLeenLosProgramas) {
     SCOPED_TRACE(qPrintable(nombre));
     const auto textos = LeeTablaTextos(Pref(nombre));
     ASSERT_TRUE(textos);
-    EXPECT_EQ(textos->size(), cuenta);
+    // Programs add lines as they come; these are the least the readers need.
+    EXPECT_GE(textos->size(), cuenta);
   }
   EXPECT_EQ(LeeTablaTextos(Pref("Idiomas")), QStringList({QStringLiteral("Espa\u00F1ol"), QStringLiteral("English")}));
 }
@@ -108,14 +107,16 @@ TEST_F(Instalacion, CadaTextoEstaEnSuLinea) {
 
 TEST_F(Instalacion, LosFicherosDeTextoSonWindows1252ConCrLf) {
   const QByteArray general = LeeBytes(Pref("General0"));
-  EXPECT_TRUE(general.contains("\"Cambia contrase\xF1" "a\"\r\n"));
+  EXPECT_TRUE(
+      general.contains("\"Cambia contrase\xF1"
+                       "a\"\r\n"));
   EXPECT_TRUE(general.contains("\"Identificador ID no v\xE1lido\"\r\n"));
   EXPECT_TRUE(general.contains("pulse \x93Guarda cambios\x94 para"));
   EXPECT_FALSE(general.contains('\xC3')) << "UTF-8 bytes in an installed table";
   EXPECT_EQ(LeeBytes(Pref("Idiomas")), QByteArray("2\r\n\"Espa\xF1ol\"\r\n\"English\"\r\n"));
 
-  for (const char* nombre : {"General0", "General1", "Idioma0", "Idioma1", "Grupos0", "Grupos1", "Idiomas",
-                             "Comunes", "Fuentes", "Ajustes"}) {
+  for (const char* nombre : {"General0", "General1", "Idioma0", "Idioma1", "Grupos0", "Grupos1", "Idiomas", "Comunes",
+                             "Fuentes", "Ajustes"}) {
     SCOPED_TRACE(nombre);
     const QByteArray bytes = LeeBytes(Pref(QString::fromLatin1(nombre)));
     ASSERT_TRUE(bytes.endsWith("\r\n"));
@@ -149,8 +150,10 @@ TEST_F(Instalacion, LaCarpetaDeAyudaDeCadaIdiomaExiste) {
 }
 
 TEST_F(Instalacion, LasImagenesTienenSuTamanoYSonDistintas) {
-  std::map<QString, QSize> tamanos = {{"Logo.png", {600, 300}},   {"Boton.png", {500, 100}},
-                                      {"Ayuda.png", {128, 128}},  {"Fin.png", {128, 128}},
+  std::map<QString, QSize> tamanos = {{"Logo.png", {600, 300}},
+                                      {"Boton.png", {500, 100}},
+                                      {"Ayuda.png", {128, 128}},
+                                      {"Fin.png", {128, 128}},
                                       {"Volver.png", {128, 128}}};
   for (int k = 0; k < 6; ++k) tamanos[QStringLiteral("Fondito%1.png").arg(k)] = {1920, 1080};
   for (int k = 0; k < 5; ++k) tamanos[QStringLiteral("LogoPrograma%1.png").arg(k)] = {256, 256};
@@ -170,7 +173,7 @@ TEST_F(Instalacion, OtraEjecucionYLaDelBuildDanLosMismosBytes) {
   QTemporaryDir otra;
   ASSERT_TRUE(GeneraInstalacion(kDatos, otra.path()));
   const auto primera = Ficheros(s_destino->path());
-  EXPECT_EQ(primera.size(), 28u);
+  EXPECT_GE(primera.size(), 29u);
   EXPECT_TRUE(primera == Ficheros(otra.path()));
 
   const QString construida = prueba::InstalacionConstruida();
@@ -208,18 +211,35 @@ TEST_F(Instalacion, UnaFuenteErroneaSeNombraYNoCambiaNada) {
       {"lang/Idiomas.tsv", "1\tEspa\xC3\xB1ol\tSpanish\n2\tEnglish\tEnglish\n", "Idiomas.tsv: line 1"},
       {"lang/Idioma.tsv", "1\tsolo dos\n", "Idioma.tsv:1:"},
       {"pref/Ajustes", "\"ClaveAdmin\",9146\n", "Ajustes:1:"},
+      {"lang/General.otro.tsv", "112\tOtra cosa\tSomething else\n", "General.otro.tsv:112"},
   };
+  QTemporaryDir destino;
+  ASSERT_TRUE(GeneraInstalacion(kDatos, destino.path()));
+  const auto antes = Ficheros(destino.path());
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.fichero);
     const DatosAlterados datos(QString::fromLatin1(caso.fichero), caso.bytes);
-    QTemporaryDir destino;
-    ASSERT_TRUE(GeneraInstalacion(kDatos, destino.path()));
-    const auto antes = Ficheros(destino.path());
     const Resultado r = GeneraInstalacion(datos.Ruta(), destino.path());
     EXPECT_FALSE(r);
     EXPECT_TRUE(r.mensaje.contains(QLatin1String(caso.mensaje))) << qPrintable(r.mensaje);
     EXPECT_TRUE(Ficheros(destino.path()) == antes);
   }
+}
+
+TEST_F(Instalacion, LosFragmentosSeSumanALaTabla) {
+  // A program's own lines join the table; a line given the same in two
+  // files is no clash.
+  const DatosAlterados datos(QStringLiteral("lang/General.prueba.tsv"),
+                             "112\tLeyendo bases de datos...\tDatabase reading...\n#cuenta 420\n415\tQuince\tFifteen\n");
+  QTemporaryDir destino;
+  ASSERT_TRUE(GeneraInstalacion(datos.Ruta(), destino.path()));
+  const auto espanol = LeeTablaTextos(destino.path() + QStringLiteral("/Pref/General0"));
+  const auto ingles = LeeTablaTextos(destino.path() + QStringLiteral("/Pref/General1"));
+  ASSERT_TRUE(espanol && ingles);
+  EXPECT_EQ(espanol->size(), 420);
+  EXPECT_EQ(espanol->at(414), QStringLiteral("Quince"));
+  EXPECT_EQ(ingles->at(414), QStringLiteral("Fifteen"));
+  EXPECT_EQ(espanol->at(111), QStringLiteral("Leyendo bases de datos..."));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-#include "RegistroTextos.h"
-
 #include <gtest/gtest.h>
+
+#include "RegistroTextos.h"
 
 namespace zev {
 namespace {
@@ -8,12 +8,12 @@ namespace {
 LecturaRegistro Lee(const char* fuente) { return LeeRegistro(QByteArray(fuente), QStringLiteral("x.tsv")); }
 
 TEST(LeeRegistro, NumeraLasLineasConservaLosBlancosYDejaVaciosLosHuecos) {
-  const auto lectura = Lee(
-      "# comment\n"
-      "#cuenta 5\n"
-      "\n"
-      "2\t uno \tone \r\n"
-      "4\tcuatro\t\n");
+  const auto lectura =
+      Lee("# comment\n"
+          "#cuenta 5\n"
+          "\n"
+          "2\t uno \tone \r\n"
+          "4\tcuatro\t\n");
   ASSERT_TRUE(lectura.resultado) << qPrintable(lectura.resultado.mensaje);
   const TablaTextos& t = lectura.tabla;
   EXPECT_EQ(t.Cuenta(), 5);

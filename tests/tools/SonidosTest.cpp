@@ -1,10 +1,9 @@
-#include "Sonidos.h"
-
-#include <QtEndian>
-
 #include <gtest/gtest.h>
 
+#include <QtEndian>
 #include <cstdlib>
+
+#include "Sonidos.h"
 
 namespace zev {
 namespace {
@@ -28,11 +27,11 @@ TEST(BytesWav, CabeceraPcmMono16BitsYTamanosCoherentes) {
   EXPECT_EQ(Entero32(b, 4), static_cast<uint32_t>(b.size() - 8));
   EXPECT_EQ(b.mid(8, 8), "WAVEfmt ");
   EXPECT_EQ(Entero32(b, 16), 16u);
-  EXPECT_EQ(Entero16(b, 20), 1u);       // PCM
-  EXPECT_EQ(Entero16(b, 22), 1u);       // mono
+  EXPECT_EQ(Entero16(b, 20), 1u);  // PCM
+  EXPECT_EQ(Entero16(b, 22), 1u);  // mono
   EXPECT_EQ(Entero32(b, 24), 22050u);
-  EXPECT_EQ(Entero32(b, 28), 44100u);   // bytes per second
-  EXPECT_EQ(Entero16(b, 32), 2u);       // block
+  EXPECT_EQ(Entero32(b, 28), 44100u);  // bytes per second
+  EXPECT_EQ(Entero16(b, 32), 2u);      // block
   EXPECT_EQ(Entero16(b, 34), 16u);
   EXPECT_EQ(b.mid(36, 4), "data");
   EXPECT_EQ(Entero32(b, 40), 10u);

@@ -1,12 +1,11 @@
 #include "Ajustes.h"
 
-#include "RegistroTextos.h"
-
-#include "Registro.h"
-#include "Texto1252.h"
-
 #include <QStringDecoder>
 #include <QStringList>
+
+#include "Registro.h"
+#include "RegistroTextos.h"
+#include "Texto1252.h"
 
 namespace zev {
 namespace {

@@ -4,10 +4,10 @@
 // source form (UTF-8, any line end, one setting per line: "Name","Value")
 // and installed as the programs read it: Windows-1252 with CR LF.
 
-#include "Resultado.h"
-
 #include <QByteArray>
 #include <QString>
+
+#include "Resultado.h"
 
 namespace zev {
 

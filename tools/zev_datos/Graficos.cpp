@@ -1,15 +1,14 @@
 #include "Graficos.h"
 
-#include "Registro.h"
-
 #include <QBuffer>
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
-
 #include <array>
+
+#include "Registro.h"
 
 namespace zev {
 namespace {
@@ -111,12 +110,18 @@ struct DisenoFondito {
 
 DisenoFondito DisenoDe(int indice) {
   switch (indice) {
-    case 0: return {kAzulNoche, kTurquesa, {}, {0.5, 0.45}};
-    case 1: return {kAzulNoche, kAzul, {{0.08, 0.16, 0.84, 0.72}}, {0.92, 0.12}};
-    case 2: return {QColor(14, 58, 96), kTurquesa.darker(115), {{0.22, 0.16, 0.56, 0.72}}, {0.10, 0.85}};
-    case 3: return {kAzulNoche, QColor(20, 110, 130), {{0.05, 0.16, 0.42, 0.74}, {0.53, 0.16, 0.42, 0.74}}, {0.5, 0.08}};
-    case 4: return {kAzul.darker(130), kTurquesa, {}, {0.80, 0.70}};
-    default: return {QColor(16, 52, 84), kAzul, {{0.32, 0.26, 0.36, 0.48}}, {0.15, 0.20}};
+    case 0:
+      return {kAzulNoche, kTurquesa, {}, {0.5, 0.45}};
+    case 1:
+      return {kAzulNoche, kAzul, {{0.08, 0.16, 0.84, 0.72}}, {0.92, 0.12}};
+    case 2:
+      return {QColor(14, 58, 96), kTurquesa.darker(115), {{0.22, 0.16, 0.56, 0.72}}, {0.10, 0.85}};
+    case 3:
+      return {kAzulNoche, QColor(20, 110, 130), {{0.05, 0.16, 0.42, 0.74}, {0.53, 0.16, 0.42, 0.74}}, {0.5, 0.08}};
+    case 4:
+      return {kAzul.darker(130), kTurquesa, {}, {0.80, 0.70}};
+    default:
+      return {QColor(16, 52, 84), kAzul, {{0.32, 0.26, 0.36, 0.48}}, {0.15, 0.20}};
   }
 }
 
@@ -270,11 +275,21 @@ void DibujaOptotipos(QPainter& p, const QRectF& r) {
 void DibujaEmblema(QPainter& p, int familia, const QRectF& r) {
   const QColor color = kFamilias[familia].color;
   switch (familia) {
-    case 0: DibujaOjo(p, r.adjusted(4, 24, -4, -24), color, Qt::white); break;
-    case 1: DibujaBalon(p, r, color); break;
-    case 2: DibujaRed(p, r); break;
-    case 3: DibujaDiana(p, r); break;
-    default: DibujaOptotipos(p, r); break;
+    case 0:
+      DibujaOjo(p, r.adjusted(4, 24, -4, -24), color, Qt::white);
+      break;
+    case 1:
+      DibujaBalon(p, r, color);
+      break;
+    case 2:
+      DibujaRed(p, r);
+      break;
+    case 3:
+      DibujaDiana(p, r);
+      break;
+    default:
+      DibujaOptotipos(p, r);
+      break;
   }
 }
 

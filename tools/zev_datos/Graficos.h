@@ -5,12 +5,11 @@
 // families, the command image and the help, exit and back icons. Drawing
 // uses no randomness, so every build writes the same bytes.
 
-#include "Resultado.h"
-
 #include <QImage>
 #include <QString>
-
 #include <vector>
+
+#include "Resultado.h"
 
 namespace zev {
 

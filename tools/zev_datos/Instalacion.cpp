@@ -1,18 +1,16 @@
 #include "Instalacion.h"
 
-#include "Ajustes.h"
-#include "Graficos.h"
-#include "RegistroTextos.h"
-#include "Sonidos.h"
-
-#include "Comunes.h"
-#include "Fuentes.h"
-#include "Registro.h"
-
 #include <QDir>
 #include <QFile>
-
 #include <array>
+
+#include "Ajustes.h"
+#include "Comunes.h"
+#include "Fuentes.h"
+#include "Graficos.h"
+#include "Registro.h"
+#include "RegistroTextos.h"
+#include "Sonidos.h"
 
 namespace zev {
 namespace {
@@ -44,11 +42,46 @@ Resultado CompruebaIdiomas(const TablaTextos& idiomas) {
   return Resultado::Bien();
 }
 
+// Each program adds its lines in a fragment "<Table>.<part>.tsv" beside the
+// main table. A line that two files give must say the same in both.
+Resultado FusionaFragmento(TablaTextos& tabla, const TablaTextos& fragmento, const QString& nombre) {
+  if (fragmento.Cuenta() > tabla.Cuenta()) tabla.lineas.resize(fragmento.Cuenta());
+  for (int i = 0; i < fragmento.Cuenta(); ++i) {
+    for (int c = 0; c < 2; ++c) {
+      const QString& nuevo = fragmento.lineas[i][c];
+      QString& existente = tabla.lineas[i][c];
+      if (nuevo.isEmpty() || nuevo == existente) continue;
+      if (!existente.isEmpty())
+        return Resultado::Fallo(QStringLiteral("%1:%2: the line already holds \"%3\"; keep that text and give the "
+                                               "program an override of its own")
+                                    .arg(nombre)
+                                    .arg(i + 1)
+                                    .arg(existente));
+      existente = nuevo;
+    }
+  }
+  return Resultado::Bien();
+}
+
+LecturaRegistro LeeTablaConFragmentos(const QString& carpetaLang, const QString& familia) {
+  LecturaRegistro registro = LeeRegistroDe(carpetaLang + u'/' + familia + QStringLiteral(".tsv"));
+  if (!registro.resultado) return registro;
+  const QStringList fragmentos =
+      QDir(carpetaLang).entryList({familia + QStringLiteral(".*.tsv")}, QDir::Files, QDir::Name);
+  for (const QString& nombre : fragmentos) {
+    LecturaRegistro fragmento = LeeRegistroDe(carpetaLang + u'/' + nombre);
+    if (!fragmento.resultado) return fragmento;
+    registro.resultado = FusionaFragmento(registro.tabla, fragmento.tabla, nombre);
+    if (!registro.resultado) return registro;
+  }
+  return registro;
+}
+
 LecturaDatos LeeDatosFuente(const QString& carpetaDatos) {
   LecturaDatos lectura;
   for (size_t i = 0; i < kFamiliasTablas.size(); ++i) {
     LecturaRegistro registro =
-        LeeRegistroDe(carpetaDatos + QStringLiteral("/lang/%1.tsv").arg(QLatin1String(kFamiliasTablas[i])));
+        LeeTablaConFragmentos(carpetaDatos + QStringLiteral("/lang"), QLatin1String(kFamiliasTablas[i]));
     lectura.resultado = registro.resultado;
     if (!lectura.resultado) return lectura;
     lectura.datos.tablas[i] = std::move(registro.tabla);

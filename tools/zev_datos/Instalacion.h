@@ -5,9 +5,9 @@
 // Fuentes and Ajustes in Pref/, the pictures and sounds in the program
 // folder, and its empty Exe/ and help folders.
 
-#include "Resultado.h"
-
 #include <QString>
+
+#include "Resultado.h"
 
 namespace zev {
 

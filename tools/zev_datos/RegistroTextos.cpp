@@ -1,14 +1,13 @@
 #include "RegistroTextos.h"
 
-#include "Registro.h"
-#include "Texto1252.h"
-
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringList>
-
 #include <map>
+
+#include "Registro.h"
+#include "Texto1252.h"
 
 namespace zev {
 namespace {
@@ -49,8 +48,9 @@ Resultado LeeEntrada(const QString& linea, const QString& nombre, int lineaFiche
                        .arg(campos.size()));
   entrada.linea = NumeroDe(campos[0]);
   if (entrada.linea < 1)
-    return FalloEn(nombre, lineaFichero,
-                   QStringLiteral("line number \"%1\" is not a whole number from 1 to %2").arg(campos[0]).arg(kLineaMaxima));
+    return FalloEn(
+        nombre, lineaFichero,
+        QStringLiteral("line number \"%1\" is not a whole number from 1 to %2").arg(campos[0]).arg(kLineaMaxima));
   for (int c = 0; c < 2; ++c) {
     const QString falta = FaltaEnTexto(campos[c + 1]);
     if (!falta.isEmpty())
@@ -102,9 +102,9 @@ LecturaRegistro LeeRegistro(const QByteArray& utf8, const QString& nombre) {
     if (EsDirectivaCuenta(linea)) {
       cuenta = NumeroDe(linea.mid(kDirectivaCuenta.size()).trimmed());
       if (cuenta < 0 || cuentaDada) {
-        lectura.resultado = FalloEn(nombre, lineaFichero,
-                                    cuentaDada ? QStringLiteral("a second #cuenta")
-                                               : QStringLiteral("#cuenta needs a whole number"));
+        lectura.resultado =
+            FalloEn(nombre, lineaFichero,
+                    cuentaDada ? QStringLiteral("a second #cuenta") : QStringLiteral("#cuenta needs a whole number"));
         return lectura;
       }
       cuentaDada = true;

@@ -7,13 +7,12 @@
 // Line k is the k-th text after the count line of the installed file; a
 // line no entry gives is an empty text. Texts keep their blanks at both ends.
 
-#include "Resultado.h"
-
 #include <QByteArray>
 #include <QString>
-
 #include <array>
 #include <vector>
+
+#include "Resultado.h"
 
 namespace zev {
 

@@ -1,10 +1,10 @@
 #include "Sonidos.h"
 
-#include "Registro.h"
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+
+#include "Registro.h"
 
 namespace zev {
 namespace {
@@ -19,9 +19,7 @@ double Rampa(int i, int total, int muestrasSubida, int muestrasBajada) {
   return std::max(0.0, std::min(subida, bajada));
 }
 
-int16_t Cuantifica(double valor) {
-  return static_cast<int16_t>(std::lround(std::clamp(valor, -1.0, 1.0) * 32767.0));
-}
+int16_t Cuantifica(double valor) { return static_cast<int16_t>(std::lround(std::clamp(valor, -1.0, 1.0) * 32767.0)); }
 
 void AnadeEntero(QByteArray& bytes, uint32_t valor, int octetos) {
   for (int i = 0; i < octetos; ++i) bytes.append(static_cast<char>((valor >> (8 * i)) & 0xFF));

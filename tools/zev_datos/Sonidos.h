@@ -3,13 +3,12 @@
 // The sounds of the installation (program folder, Sonidos/), synthesized in
 // code: 16-bit PCM, mono, 22050 samples per second, in RIFF wave files.
 
-#include "Resultado.h"
-
 #include <QByteArray>
 #include <QString>
-
 #include <cstdint>
 #include <vector>
+
+#include "Resultado.h"
 
 namespace zev {
 

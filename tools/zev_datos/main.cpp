@@ -1,11 +1,10 @@
 // Lays out the installed data of the installation tree; run by the build.
 // Usage: zev_datos <data folder> <installation folder>
 
-#include "Instalacion.h"
-
 #include <QGuiApplication>
-
 #include <cstdio>
+
+#include "Instalacion.h"
 
 int main(int argc, char* argv[]) {
   // The pictures are drawn on images, never shown: no display is needed.
