@@ -28,6 +28,15 @@ void AvisoPorDefecto(QWidget* padre, const QString& texto) {
 FormAdmin::FormAdmin(EntornoAdmin entorno, QWidget* padre) : QWidget(padre), m_entorno(std::move(entorno)) {
   if (!m_entorno.avisaError) m_entorno.avisaError = AvisoPorDefecto;
   if (!m_entorno.termina) m_entorno.termina = [] { QCoreApplication::exit(0); };
+  if (!m_entorno.confirma)
+    m_entorno.confirma = [](QWidget* padre, const QString& texto) {
+      return QMessageBox::question(padre, QStringLiteral("ZEV"), texto, QMessageBox::Ok | QMessageBox::Cancel) ==
+             QMessageBox::Ok;
+    };
+  if (!m_entorno.informa)
+    m_entorno.informa = [](QWidget* padre, const QString& texto) {
+      QMessageBox::information(padre, QStringLiteral("ZEV"), texto, QMessageBox::Ok);
+    };
   setObjectName(QStringLiteral("FormAdmin"));
   setWindowTitle(QStringLiteral("ZEV_Admin"));
   setWindowFlags(Qt::FramelessWindowHint);
@@ -110,6 +119,12 @@ void FormAdmin::CreaControles() {
   CreaMenuPrincipal();
   CreaMenuClave();
   CreaMenuCambios();
+  CreaMenuCopias();
+  CreaMenuNuevo();
+  CreaMenuPacientes();
+  CreaMenuDoctores();
+  CreaAgenda();
+  CreaAyuda();
 }
 
 void FormAdmin::CargaImagenes() {
@@ -176,9 +191,14 @@ void FormAdmin::RelojInicio_Timer() {
   m_pasoInicio = 6;
   DisponeMenuPrincipal();
   m_pasoInicio = 7;
+  DisponeMenuNuevo();
+  DisponeMenuPacientes();
+  DisponeMenuDoctores();
   DisponeMenuClave();
   DisponeMenuCambios();
+  DisponeMenuCopias();
   m_pasoInicio = 8;
+  CuentaPruebas();
   m_aviso->setText(QString());
   LeePrograma();
   m_aviso->hide();

@@ -8,11 +8,14 @@
 // with many controls of their own are panel classes of their own files.
 
 #include "AjustesClaves.h"
+#include "Calendario.h"
 #include "Carpetas.h"
+#include "CarpetasFamilias.h"
 #include "Comunes.h"
 #include "Doctores.h"
 #include "Pacientes.h"
 #include "PanelImagen.h"
+#include "RenombraResultados.h"
 
 #include <QHash>
 #include <QLabel>
@@ -24,6 +27,7 @@
 #include <functional>
 #include <vector>
 
+class QLineEdit;
 class QListWidget;
 
 namespace zev {
@@ -41,6 +45,10 @@ struct EntornoAdmin {
   std::function<void()> termina;
   // The one-second pause after a wrong password.
   int esperaClaveMs = 1000;
+  // Asks a question with OK and Cancel; true for OK.
+  std::function<bool(QWidget* padre, const QString& texto)> confirma;
+  // Shows a notice with an OK button.
+  std::function<void(QWidget* padre, const QString& texto)> informa;
 };
 
 class FormAdmin final : public QWidget {
@@ -83,6 +91,67 @@ class FormAdmin final : public QWidget {
   void ClaveR_KeyPress(int index, int keyAscii);
   void ClaveR_KeyDown(int index, int keyCode);
 
+  // Patients (new-patient screen Menu(1), patients screen Menu(2)).
+  void LlenaListaPacientes();
+  void ListPac_Click(int posicion);
+  void CabePac_Click(int index);
+  void Opcion_Click();
+  void CmdM2_Click(int index);
+  void CmdM1_Click();
+  void CmdIncluye_Click();
+  void IncluyePaciente();
+  void GuardaPaciente();
+  void CmdUnePac_Click();
+  void CmdCancelUne_Click();
+  void CmdBorra_Click();
+  void CmdCancelB_Click();
+  void CmdPrintPacientes_Click();
+
+  // Doctors (Menu(3)).
+  void LlenaListaDoctores();
+  void ListDoc_Click(int posicion);
+  void CmdM3_Click(int index);
+  void DatDoc_KeyPress(int index, int keyAscii);
+  void GuardaDoctor();
+  bool CompruebaDoctor();
+  void CmdPrintDoctores_Click();
+
+  // Change list (Menu(5)).
+  void AbreMesCambios();
+  void MuestraCambios();
+  void CmdBajaMes_Click();
+  void CmdSubeMes_Click();
+
+  // Calendar and clock.
+  void TFecha_Click();
+  void Agenda_Click();
+  void CmdMesMas_Click();
+  void CmdMesMenos_Click();
+  void DibujaMes();
+
+  // Test counts, results-export list (Menu(6)) and backups (Menu(7)).
+  void CuentaPruebas();
+  void ListaExcel();
+  void DisponeMenuExcel();
+  void ProgramaExcel_Click(int index);
+  void ProgramaExcel_MouseMove(int index);
+  void DisponeMenuCopias();
+  void BuscaCopias();
+  void CmdCreaCopia_Click();
+  void CmdRecuperaCopia_Click();
+  void ListaCopias_Click(int posicion);
+  void CmdCopiaResul_Click();
+  void CmdRecuperaResul_Click();
+  const std::vector<EntradaExportacion>& listaExportacion() const { return m_listaExportacion; }
+  bool hayExportacion() const { return m_hayExportacion; }
+  const QStringList& nombresCopia() const { return m_nombresCopia; }
+
+  // Help slides.
+  void CargaAyuda();
+  void ImgAyuda_MouseDown(int index, Qt::MouseButton boton, Qt::KeyboardModifiers teclas);
+  void Ayuda_MouseDown(int index, Qt::MouseButton boton, Qt::KeyboardModifiers teclas);
+  void OcultaAyuda();
+
   // Shared services of the screens.
   // Shows the message panel with up to three lines (an empty line is hidden).
   void MuestraMensaje(const QString& linea0, const QString& linea1, const QString& linea2);
@@ -108,6 +177,16 @@ class FormAdmin final : public QWidget {
   const std::array<bool, 5>& familiaInstalada() const { return m_familiaInstalada; }
   QWidget* menu(int k) const { return m_menu[k]; }
   QWidget* portada() const { return m_portada; }
+  bool ordenadoPorID() const { return m_ordenadoPorID; }
+  int pacienteElegido() const { return m_pacienteElegido; }
+  int doctorElegido() const { return m_doctorElegido; }
+  bool doctorNuevo() const { return m_doctorNuevo; }
+  int anioCambios() const { return m_anioCambios; }
+  int mesCambios() const { return m_mesCambios; }
+  int ultimaAyuda() const { return m_ultimaAyuda; }
+  int ayudaActual() const { return m_ayudaActual; }
+  int anioAgenda() const { return m_agendaMes.anio; }
+  int mesAgenda() const { return m_agendaMes.mes; }
 
  protected:
   void paintEvent(QPaintEvent* evento) override;
@@ -159,6 +238,52 @@ class FormAdmin final : public QWidget {
   // FormAdmin_Cambios.cpp
   void CreaMenuCambios();
   void DisponeMenuCambios();
+
+  // FormAdmin_Pacientes.cpp, FormAdmin_PacientesEdicion.cpp
+  void CreaMenuNuevo();
+  void CreaMenuPacientes();
+  void CreaFrmBorra();
+  void DisponeMenuNuevo();
+  void DisponeMenuPacientes();
+  void AbrePacientes();
+  void AvisaID(bool invalido);
+  bool ActualizaPaciente(int codigo, const QString& texto3);
+  void UnePacientes();
+  bool OrdenaYGrabaPacientes(const std::vector<Paciente>& anterior);
+  void FijaPacienteActual(const QString& id);
+  void MuestraRenombre(const ResultadoRenombre& r, const QString& linea0, const QString& linea2);
+  void ActivaComandosPaciente(bool borrar, bool guardar);
+  void MuestraPistasPaciente(bool elegido);
+
+  // FormAdmin_Doctores.cpp
+  void CreaMenuDoctores();
+  void DisponeMenuDoctores();
+  void AbreDoctores();
+  void ActivaComandosDoctor(bool borrar, bool guardar);
+  void MuestraPistasDoctor(bool editando, bool nuevo);
+  void VaciaDatosDoctor();
+  bool ValidaDatosDoctor();
+  void BorraDoctorElegido();
+
+  // FormAdmin_Calendario.cpp
+  void CreaAgenda();
+
+  // FormAdmin_Ayuda.cpp
+  void CreaAyuda();
+
+  // FormAdmin_Resultados.cpp, FormAdmin_Excel.cpp, FormAdmin_Copias.cpp
+  bool FechaResultados();
+  bool CreaResultadosCaracteres();
+  void ReiniciaExcel();
+  void CreaMenuCopias();
+  void ColoreaModoCopia(bool copia);
+  QString PropuestaCopia() const;
+  void IniciaProgreso(int pasos);
+  void AvanzaProgreso();
+  void TerminaProgreso();
+  Resultado CopiaPorEntradas(const QString& origen, const QString& destino);
+  Resultado RestauraCopia(const QString& origen);
+  void RecargaTablas();
 
   // FormAdmin_Clave.cpp
   void CreaMenuClave();
@@ -239,6 +364,61 @@ class FormAdmin final : public QWidget {
   std::array<CasillaClave*, 4> m_claveE{};
   std::array<CasillaClave*, 4> m_claveR{};
   std::array<EtiquetaClic*, 8> m_cmdVuelta{};  // CmdM4 .. CmdM7 by screen index
+
+  // Patients.
+  int m_pacienteElegido = -1;  // position in m_pacientes, -1: none chosen
+  QString m_nombreActual;
+  QString m_idAnterior;
+  QListWidget* m_listPac = nullptr;
+  QLineEdit* m_dni0 = nullptr;
+  QLineEdit* m_nombre0 = nullptr;
+  QLineEdit* m_dni1 = nullptr;
+  QLineEdit* m_nombre1 = nullptr;
+  QLabel* m_numPruebas = nullptr;
+  QHash<int, QLabel*> m_labelN;
+  std::array<QLabel*, 8> m_cabePac{};
+  EtiquetaClic* m_opcion = nullptr;
+  std::array<EtiquetaClic*, 3> m_cmdM2{};
+  std::array<EtiquetaClic*, 3> m_lblM2{};
+  QWidget* m_unePacientes = nullptr;
+  QWidget* m_frmBorra = nullptr;
+  bool m_borrandoDoctor = false;
+
+  // Doctors.
+  int m_doctorElegido = -1;  // position in m_doctores.doctores, -1: none chosen
+  bool m_doctorNuevo = false;
+  QListWidget* m_listDoc = nullptr;
+  std::array<QLineEdit*, 3> m_datDoc{};
+  std::array<EtiquetaClic*, 3> m_cmdM3{};
+  std::array<EtiquetaClic*, 3> m_lblM3{};
+
+  // Change list.
+  int m_anioCambios = 0;
+  int m_mesCambios = 0;
+  int m_anioPrevio = 0;
+  int m_mesPrevio = 0;
+
+  // Calendar.
+  AnioMes m_agendaMes;
+  int m_diaAgenda = 0;
+  QWidget* m_agenda = nullptr;
+  std::array<QLabel*, 32> m_dias{};  // Dias(1..31)
+
+  // Help.
+  std::vector<QLabel*> m_ayuda;
+  int m_ultimaAyuda = -1;
+  int m_ayudaActual = 0;
+  std::array<int, 21> m_mapaAyuda{};
+
+  // Test counts, export list and backups.
+  std::vector<EntradaExportacion> m_listaExportacion;
+  bool m_hayExportacion = false;
+  std::vector<QLabel*> m_programaExcel;
+  std::vector<QWidget*> m_forma;
+  QStringList m_nombresCopia;
+  int m_pasoProgreso = 0;
+  int m_anchoProgreso = 0;
+  int m_avanceProgreso = 0;
 };
 
 }  // namespace zev

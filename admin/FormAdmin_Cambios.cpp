@@ -4,7 +4,10 @@
 
 #include "Disposicion.h"
 #include "EtiquetaClic.h"
+#include "ListasAdmin.h"
 #include "Numeros.h"
+#include "RegistroCambios.h"
+#include "SistemaFicheros.h"
 #include "Twips.h"
 
 #include <QListWidget>
@@ -26,6 +29,8 @@ void FormAdmin::CreaMenuCambios() {
   sube->setText(QStringLiteral(">"));
   sube->setAlignment(Qt::AlignCenter);
   ColocaTw(sube, {4200, 0, 600, 600});
+  connect(baja, &EtiquetaClic::Click, this, &FormAdmin::CmdBajaMes_Click);
+  connect(sube, &EtiquetaClic::Click, this, &FormAdmin::CmdSubeMes_Click);
   CreaEtiqueta(m_menu[5], QStringLiteral("NoExiste"))->hide();
   CreaEtiqueta(m_menu[5], QStringLiteral("LblCam(0)"));
   auto* lista = new QListWidget(m_menu[5]);
@@ -60,6 +65,55 @@ void FormAdmin::DisponeMenuCambios() {
   MueveTw(cabecera, div(W, 20), H / 10);
   ColocaTw(m_imgAyuda[5], {28 * W / 30, H / 40, W / 20, W / 20});
   ColocaTw(m_cmdVuelta[5], {W / 40, 36 * H / 40, W / 6, H / 13});
+}
+
+void FormAdmin::AbreMesCambios() {
+  auto* noExiste = m_menu[5]->findChild<QLabel*>(QStringLiteral("NoExiste"));
+  const QString ruta =
+      m_carpetas.resultados + QStringLiteral("/Cambio/") + NombreFicheroCambios(m_anioCambios, m_mesCambios);
+  if (ExisteFichero(ruta)) {
+    MuestraCambios();
+  } else {
+    // The viewer stays on the month it showed; before any month was shown
+    // there is nothing to go back to, and the list is left empty.
+    if (m_anioPrevio != 0) {
+      m_anioCambios = m_anioPrevio;
+      m_mesCambios = m_mesPrevio;
+    }
+    noExiste->show();
+    noExiste->raise();
+    m_mensajero->start();
+  }
+  m_menu[5]->findChild<QLabel*>(QStringLiteral("LblCambio"))
+      ->setText(Texto(QStringLiteral("NombresMes"), m_mesCambios) + QStringLiteral("  ") + QString::number(m_anioCambios));
+}
+
+void FormAdmin::MuestraCambios() {
+  auto* lista = m_menu[5]->findChild<QListWidget*>(QStringLiteral("ListaCambios"));
+  lista->clear();
+  const auto fichero = LeeFicheroCambios(m_carpetas.resultados + QStringLiteral("/Cambio/") +
+                                         NombreFicheroCambios(m_anioCambios, m_mesCambios));
+  if (!fichero) return;
+  const auto nombre = [this](int codigo) { return Texto(QStringLiteral("NombresCambio"), codigo); };
+  for (const RegistroCambio& r : fichero->registros) lista->addItem(LineaCambio(r, nombre));
+}
+
+void FormAdmin::CmdBajaMes_Click() {
+  m_anioPrevio = m_anioCambios;
+  m_mesPrevio = m_mesCambios;
+  const AnioMes am = MesAnterior({m_anioCambios, m_mesCambios});
+  m_anioCambios = am.anio;
+  m_mesCambios = am.mes;
+  AbreMesCambios();
+}
+
+void FormAdmin::CmdSubeMes_Click() {
+  m_anioPrevio = m_anioCambios;
+  m_mesPrevio = m_mesCambios;
+  const AnioMes am = MesSiguiente({m_anioCambios, m_mesCambios});
+  m_anioCambios = am.anio;
+  m_mesCambios = am.mes;
+  AbreMesCambios();
 }
 
 }  // namespace zev

@@ -39,6 +39,8 @@ bool FormAdmin::CargaPacientes() {
   m_ayudaCreada = false;
   CargaIdioma();
   if (m_terminado) return false;
+  if (!FechaResultados() || !CreaResultadosCaracteres()) return false;
+  CargaAyuda();
   m_mensaje->move((width() - m_mensaje->width()) / 2, (height() - m_mensaje->height()) / 2);
   m_aviso->setText(Textos(4));
   if (!ExisteFichero(m_ficheroPacientes) && !GrabaPacientesPorDefecto(m_ficheroPacientes)) {
@@ -49,6 +51,7 @@ bool FormAdmin::CargaPacientes() {
     FallaInicio(QString::number(m_pasoInicio));
     return false;
   }
+  LlenaListaDoctores();
   return true;
 }
 

@@ -183,7 +183,11 @@ void FormAdmin::ListIdioma_Click(int posicion) {
     repaint();
     m_ayudaCreada = true;
     CargaIdioma();
+    CargaAyuda();
     GrabaComunes();
+    // The counts and the export list are built again; the export list
+    // takes the titles of the new language.
+    CuentaPruebas();
     m_mensaje->hide();
     repaint();
   }

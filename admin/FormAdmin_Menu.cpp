@@ -55,14 +55,8 @@ void FormAdmin::CreaMenuPrincipal() {
     m_cmdVuelta[k] = CreaImagen(m_menu[k], QStringLiteral("CmdM%1").arg(k), QPixmap());
     if (k < 4) m_cmdVuelta[k]->setObjectName(QStringLiteral("CmdM%1(3)").arg(k));
   }
-  connect(m_cmdVuelta[2], &EtiquetaClic::Click, this, [this] {
-    m_menu[2]->hide();
-    MuestraPantalla(0);
-  });
-  connect(m_cmdVuelta[3], &EtiquetaClic::Click, this, [this] {
-    m_menu[3]->hide();
-    MuestraPantalla(0);
-  });
+  connect(m_cmdVuelta[2], &EtiquetaClic::Click, this, [this] { CmdM2_Click(3); });
+  connect(m_cmdVuelta[3], &EtiquetaClic::Click, this, [this] { CmdM3_Click(3); });
   connect(m_cmdVuelta[4], &EtiquetaClic::Click, this, &FormAdmin::CmdM4_Click);
   connect(m_cmdVuelta[5], &EtiquetaClic::Click, this, &FormAdmin::CmdM5_Click);
   connect(m_cmdVuelta[6], &EtiquetaClic::Click, this, &FormAdmin::CmdM6_Click);
@@ -135,22 +129,33 @@ void FormAdmin::MenuPrincipal(int index) {
     case 0:
       m_menu[0]->hide();
       MuestraPantalla(2);
+      AbrePacientes();
       break;
     case 1:
       m_menu[0]->hide();
       MuestraPantalla(3);
+      AbreDoctores();
       break;
     case 2:
-      MuestraMensaje(QStringLiteral("No hay programas para"), QString(), QStringLiteral("crear ficheros Excel"));
+      if (m_hayExportacion) {
+        m_menu[0]->hide();
+        MuestraPantalla(6);
+      } else {
+        MuestraMensaje(QStringLiteral("No hay programas para"), QString(), QStringLiteral("crear ficheros Excel"));
+      }
       break;
     case 3:
       AbreCambioClave();
       break;
     case 4:
+      m_anioCambios = m_anioHoy.toInt();
+      m_mesCambios = m_mesHoy.toInt();
+      AbreMesCambios();
       m_menu[0]->hide();
       MuestraPantalla(5);
       break;
     case 5:
+      DisponeMenuCopias();
       m_menu[0]->hide();
       MuestraPantalla(7);
       break;
@@ -189,18 +194,21 @@ void FormAdmin::LogoPrograma_MouseMove(int index) {
   m_lbProg[index]->raise();
 }
 
-void FormAdmin::Menu_MouseMove(int) {
+void FormAdmin::Menu_MouseMove(int index) {
   for (auto* l : m_lbProg) l->hide();
+  if (index == 6) ReiniciaExcel();
 }
 
 void FormAdmin::CmdM4_Click() {
   m_menu[4]->hide();
   MuestraPantalla(0);
+  OcultaAyuda();
 }
 
 void FormAdmin::CmdM5_Click() {
   m_menu[5]->hide();
   MuestraPantalla(0);
+  OcultaAyuda();
 }
 
 void FormAdmin::CmdM6_Click() {
@@ -211,6 +219,7 @@ void FormAdmin::CmdM6_Click() {
 void FormAdmin::CmdM7_Click() {
   m_menu[7]->hide();
   MuestraPantalla(0);
+  OcultaAyuda();
 }
 
 }  // namespace zev

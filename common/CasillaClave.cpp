@@ -17,6 +17,12 @@ CasillaClave::CasillaClave(int indice, QWidget* padre) : QLabel(padre), m_indice
   f.setPointSizeF(20.25);
   f.setBold(true);
   setFont(f);
+  // A white box with a dark glyph, as the text boxes of the screens look.
+  QPalette p = palette();
+  p.setColor(QPalette::Window, Qt::white);
+  p.setColor(QPalette::WindowText, QColor(20, 40, 70));
+  setPalette(p);
+  setAutoFillBackground(true);
   Vacia();
 }
 

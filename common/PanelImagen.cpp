@@ -26,7 +26,9 @@ void PanelImagen::paintEvent(QPaintEvent*) {
 }
 
 void PanelImagen::mouseReleaseEvent(QMouseEvent* evento) {
-  if (evento->button() == Qt::LeftButton) emit Click();
+  // Controls pass the clicks they do not take up to their panel; only a
+  // click on the panel itself is a click on the background.
+  if (evento->button() == Qt::LeftButton && !childAt(evento->position().toPoint())) emit Click();
   QWidget::mouseReleaseEvent(evento);
 }
 

@@ -20,6 +20,11 @@ struct ArranqueAdmin {
     entorno.base = inst.Base();
     entorno.avisaError = [this](QWidget*, const QString& texto) { errores << texto; };
     entorno.termina = [this] { terminado = true; };
+    entorno.confirma = [this](QWidget*, const QString& texto) {
+      preguntas << texto;
+      return respuestaConfirma;
+    };
+    entorno.informa = [this](QWidget*, const QString& texto) { avisos << texto; };
     entorno.esperaClaveMs = esperaClaveMs;
     form = std::make_unique<FormAdmin>(entorno);
     form->Form_Load();
@@ -34,6 +39,9 @@ struct ArranqueAdmin {
 
   std::unique_ptr<FormAdmin> form;
   QStringList errores;
+  QStringList preguntas;  // questions asked with OK and Cancel
+  QStringList avisos;     // notices shown with OK
+  bool respuestaConfirma = true;
   bool terminado = false;
 };
 

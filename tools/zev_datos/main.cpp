@@ -4,6 +4,9 @@
 #include <QGuiApplication>
 #include <cstdio>
 
+#include "Diapositivas.h"
+#include "DiapositivasShell.h"
+#include "GraficosMenu.h"
 #include "Instalacion.h"
 
 int main(int argc, char* argv[]) {
@@ -15,7 +18,10 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "usage: zev_datos <data folder> <installation folder>\n");
     return 2;
   }
-  const zev::Resultado r = zev::GeneraInstalacion(argumentos[1], argumentos[2]);
+  zev::Resultado r = zev::GeneraInstalacion(argumentos[1], argumentos[2]);
+  if (r) r = zev::GrabaDiapositivas(argumentos[2] + QStringLiteral("/Prog"));
+  if (r) r = zev::GrabaDiapositivasShell(argumentos[2] + QStringLiteral("/Prog"));
+  if (r) r = zev::GrabaGraficosMenu(argumentos[2] + QStringLiteral("/Prog/Graficos"));
   if (!r) {
     std::fprintf(stderr, "zev_datos: error: %s\n", qUtf8Printable(r.mensaje));
     return 1;

@@ -1,0 +1,200 @@
+#include "FormMarca.h"
+
+#include "PanelPeriferia.h"
+
+#include "LienzoEjercicio.h"
+#include "ModosColor.h"
+
+#include "Decimales.h"
+#include "MigracionCaracteres.h"
+#include "Numeros.h"
+#include "SistemaFicheros.h"
+#include "Twips.h"
+
+#include <QLabel>
+#include <QPainter>
+
+namespace zev {
+namespace {
+
+DescripcionEjercicio DescripcionMarca() {
+  DescripcionEjercicio d;
+  d.codigoPrefe = QStringLiteral("Marca");
+  d.carpetaResultados = QStringLiteral("Marca");
+  d.programaLector = QStringLiteral("RdMarca");
+  d.subcarpetaAyuda = QStringLiteral("ZEV_Marca");
+  d.lineaTitulo = 132;
+  d.minimoGeneral = 307;
+  d.minimoIdioma = 432;
+  d.intervaloInicioMs = 40;
+  d.serie = 1;
+  d.divisorPantallas = 25;
+  d.datos = {{{64, 600, 0, 10}, {240, 100, 0, 1}, {241, 100, 1, 1}, {242, 300, 1, 1}, {243, 300, 1, 1},
+              {429, 50, 0, 1}}};
+  const std::array<double, 10> ejercicio = {10, 14, 5, 20, 6, 3, 16, 100, 100, 4};
+  for (int i = 0; i < 10; ++i) d.prefeDefecto[i] = Valor::Numero(ejercicio[i]);
+  d.prefeDefecto[10] = Valor::Numero(140);
+  d.prefeDefecto[11] = Valor::Numero(140);
+  d.prefeDefecto[12] = Valor::Numero(140);
+  for (int i = 13; i <= 18; ++i) d.prefeDefecto[i] = Valor::Numero(255);
+  d.prefeDefecto[19] = Valor::Texto(QStringLiteral("15"));
+  d.prefeDefecto[20] = Valor::Texto(QStringLiteral("000"));
+  d.prefeDefecto[21] = Valor::Numero(1);
+  d.prefeDefecto[22] = Valor::Texto(QStringLiteral("10"));
+  d.prefeDefecto[23] = Valor::Numero(0);
+  d.prefeDefecto[24] = Valor::Texto(QStringLiteral("10"));
+  d.prefeDefecto[25] = Valor::Numero(0);
+  d.prefeDefecto[26] = Valor::Numero(0);
+  d.prefeDefecto[27] = Valor::Numero(1);
+  return d;
+}
+
+}  // namespace
+
+FormMarca::FormMarca(EntornoEjercicio entorno, QWidget* padre)
+    : FormEjercicio(DescripcionMarca(), std::move(entorno), padre) {
+  setObjectName(QStringLiteral("FormMarca"));
+  m_periferia = new PanelPeriferia(this);
+  m_panelPropio = m_periferia;
+  connect(m_periferia, &PanelPeriferia::FrmMarca_Click, this, &FormMarca::FrmMarca_Click);
+  connect(m_periferia, &PanelPeriferia::CmdPerif_Click, this, &FormMarca::FrmMarca_Click);
+  connect(m_periferia, &PanelPeriferia::LblPerif_Click, this, &FormMarca::FrmMarca_Click);
+  connect(m_periferia, &PanelPeriferia::LT_Click, this, &FormMarca::FrmMarca_Click);
+  m_relojEspera.setSingleShot(true);
+  m_relojEspera.setInterval(2000);
+  connect(&m_relojEspera, &QTimer::timeout, this, &FormMarca::RelojEspera_Timer);
+  connect(Campo(), &LienzoEjercicio::MouseDown, this, &FormMarca::Campo_MouseDown);
+  connect(Campo0(), &LienzoEjercicio::MouseDown, this, [this](int boton, double, double) { Campo0_MouseDown(boton); });
+}
+
+FormMarca::~FormMarca() = default;
+
+// Letter size and spacings from the physical screen width of Comunes: the
+// letters keep their size in millimetres on any screen.
+void FormMarca::CalculaMedidas() {
+  const double anchoForm = RedondeaPar(ATwips(width()));
+  const double mm = anchoPantallaMm();
+  const double twipsPorMm = mm > 0 ? anchoForm / mm : 0;
+  m_tamanoLetra = twipsPorMm * Rdecimal(TextoDato(2)) / 14.33;
+  m_espacioH = 7 * Rdecimal(TextoDato(3)) * m_tamanoLetra / 100;
+  m_espacioV = 7 * Rdecimal(TextoDato(4)) * m_tamanoLetra / 100;
+}
+
+void FormMarca::MuestraPeriferia() {
+  if (modoEjercicio() < 0 || modoEjercicio() > 6) FijaModoEjercicio(0);
+  m_periferia->MuestraLados(modoEjercicio());
+}
+
+void FormMarca::FrmMarca_Click() {
+  FijaModoEjercicio((modoEjercicio() + 1) % 7);
+  MuestraPeriferia();
+}
+
+void FormMarca::ColoreaPanelPropio(const QColor& panel, const QColor& boton, const QColor& texto) {
+  m_periferia->FijaTitulo(textos().Idioma(276));
+  m_periferia->AplicaTema(panel, boton, texto);
+}
+
+// Old installations kept counting and marking results together in
+// CuentaCar; the first start without a Marca folder splits them. Whatever
+// the split could not move stays where it was.
+void FormMarca::CreaResultados() {
+  const QString marca = RutaEn(carpetas().resultados, QStringLiteral("Marca"));
+  if (ExisteCarpeta(marca)) return;
+  AjustesMigracion ajustes;
+  ajustes.resultados = carpetas().resultados;
+  ajustes.ficheroFuentes = carpetas().pref + QStringLiteral("Fuentes");
+  ajustes.textos.signoDecimal = SignosActuales().local;
+  CreaResultadosCaracteres(ajustes);
+  CreaCarpeta(marca);
+  CreaCarpeta(RutaEn(carpetas().resultados, QStringLiteral("Cuenta")));
+}
+
+void FormMarca::CalculaResultados() {
+  m_relojEspera.stop();
+  control(QStringLiteral("Funciones"))->hide();
+  Campo()->hide();
+  SerieResultados& s = serieEjercicio();
+  const QChar signo = SignosActuales().local;
+  if (s.pantallas <= 0) {
+    for (int k = 0; k < 4; ++k) Resul(k)->clear();
+    FijaResumen({});
+    return;
+  }
+  s.tiempoMedio = s.tiempoTotal / s.pantallas;
+  const double respuestas = s.aciertos + s.fallos;
+  if (respuestas > 0) {
+    Resul(4)->setText(QString::number(RedondeaPar(100.0 * s.aciertos / respuestas)));
+    Resul(5)->setText(QString::number(RedondeaPar(100.0 * s.fallos / respuestas)));
+  }
+  Resul(1)->setText(QString::number(s.aciertos));
+  Resul(2)->setText(QString::number(s.fallos));
+  const double minutos = Int(s.tiempoMedio / 60);
+  const double segundos = RedondeaPar(s.tiempoMedio - 60 * minutos);
+  Resul(3)->setText(Formatea(minutos, QStringLiteral("##0"), signo) + u':' +
+                    Formatea(segundos, QStringLiteral("00"), signo));
+  const QString orden = ordenAlfabeto() == 0 ? Mensaje(17) : Mensaje(18);
+  FijaResumen({tituloPrograma(),
+               QStringLiteral("  ") + fuenteLetra() + u' ' + TextoDato(2) + u' ' + orden + u' ' +
+                   m_periferia->Titulo() + u' ' + QString::number(modoEjercicio()),
+               QStringLiteral("  ") + LabelR(0)->text() + QStringLiteral(" = ") + QString::number(s.aciertos) +
+                   QStringLiteral("    ") + LabelR(1)->text() + QStringLiteral(" = ") + QString::number(s.fallos),
+               QStringLiteral("  ") + LabelR(3)->text() + QStringLiteral(" = ") + Resul(3)->text() +
+                   QStringLiteral(" s")});
+  Resul(0)->setText(QString::number(s.pantallas));
+  FijaSinGrabar(true);
+}
+
+// The preview box under the results panel: the letter set unshuffled in
+// the grid and one border row on top, in the current settings.
+void FormMarca::DibujaMuestra() {
+  if (cargando()) return;
+  m_vistaPrevia = true;
+  AplicaColores();
+  const QRect resultados = FrmResultados()->geometry();
+  LienzoEjercicio* caja = Campo0();
+  caja->setGeometry(resultados.left(), resultados.bottom() + 1 + APixeles(120),
+                    width() - APixeles(240) - resultados.left(),
+                    height() - (resultados.bottom() + 1 + APixeles(120)) - APixeles(240));
+  caja->show();
+  caja->lower();
+  CalculaMedidas();
+  const QFont letra = LetraCampo();
+  MideCeldas(letra);
+  caja->Limpia(colores().fondo);
+  const double pw = ATwips(caja->width());
+  const double ph = ATwips(caja->height());
+  const QString juego = marca::JuegoLetras(conmutador(Conmutador::Capital) == 1, conmutador(Conmutador::Dislexia) == 1);
+  QPainter p(&caja->Imagen());
+  p.setFont(letra);
+  const int ascenso = p.fontMetrics().ascent();
+  const auto dibuja = [&](const QString& l, double x, double y, const QColor& c) {
+    p.setPen(c);
+    p.drawText(APixeles(x), APixeles(y) + ascenso, l);
+  };
+  const double cw = m_metrica.cw;
+  const double ch = m_metrica.ch;
+  for (int q = 1; q <= juego.size(); ++q) {
+    const int r = (q - 1) / 7;
+    const int c = (q - 1) % 7 + 1;
+    const QString l = juego.mid(q - 1, 1);
+    dibuja(l, (pw - 6 * cw) / 2 + (c - 1) * cw - m_metrica.ancho(l) / 2, (ph - 3 * ch) + (r - 1) * ch, colores().texto);
+  }
+  const double g = width() > 0 ? ATwips(width()) * Rdecimal(TextoDato(5)) / 200 : 0;
+  const int cuenta = cw > 0 ? static_cast<int>(Int(0.7 * (pw - g) / cw)) : 0;
+  if (cuenta > 0) {
+    const double s = (pw - 2 * g) / cuenta;
+    for (int i = 1; i <= std::min<int>(cuenta, juego.size()); ++i)
+      dibuja(juego.mid(i - 1, 1), g + cw / 2 + s * (i - 1), g, colores().marco);
+  }
+  p.end();
+  caja->update();
+}
+
+void FormMarca::Campo0_MouseDown(int boton) {
+  if (boton != 2) return;
+  FijaCambioColores(!cambioColores());
+  DibujaMuestra();
+}
+
+}  // namespace zev

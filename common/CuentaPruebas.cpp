@@ -1,0 +1,48 @@
+#include "CuentaPruebas.h"
+
+#include "SistemaFicheros.h"
+
+#include <QDir>
+#include <QHash>
+#include <QSet>
+
+#include <limits>
+
+namespace zev {
+
+InformeCuenta CuentaPruebas(const QString& resultados, const QStringList& carpetas,
+                            std::vector<Paciente>& pacientes) {
+  InformeCuenta informe;
+  QHash<QString, int> cuentas;
+  cuentas.reserve(static_cast<qsizetype>(pacientes.size()));
+  for (const Paciente& p : pacientes) cuentas.insert(p.id, 0);
+
+  QSet<QString> vistas;
+  for (const QString& nombre : carpetas) {
+    const auto real = BuscaNombre(resultados, nombre);
+    const QString carpeta = resultados + u'/' + real.value_or(nombre);
+    if (!real || !ExisteCarpeta(carpeta)) {
+      if (const Resultado r = CreaCarpeta(carpeta); !r)
+        informe.fallos << r.mensaje;
+      else
+        ++informe.carpetasCreadas;
+      continue;
+    }
+    if (vistas.contains(carpeta)) continue;
+    vistas.insert(carpeta);
+    const QStringList ficheros = QDir(carpeta).entryList(QDir::Files, QDir::NoSort);
+    for (const QString& fichero : ficheros) {
+      const qsizetype p = fichero.indexOf(u'(');
+      if (p < 0) continue;
+      ++informe.ficheros;
+      const auto it = cuentas.find(fichero.left(p));
+      if (it != cuentas.end()) ++it.value();
+    }
+  }
+
+  constexpr int kMaximo = std::numeric_limits<int16_t>::max();
+  for (Paciente& p : pacientes) p.pruebas = static_cast<int16_t>(std::min(cuentas.value(p.id), kMaximo));
+  return informe;
+}
+
+}  // namespace zev

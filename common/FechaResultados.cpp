@@ -1,0 +1,64 @@
+#include "FechaResultados.h"
+
+#include "SistemaFicheros.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+namespace zev {
+namespace {
+
+bool SonDigitos(QStringView texto) {
+  for (QChar c : texto)
+    if (!c.isDigit()) return false;
+  return !texto.isEmpty();
+}
+
+}  // namespace
+
+std::optional<QString> NombreOrdenActual(const QString& nombre) {
+  const qsizetype p = nombre.indexOf(u'(');
+  if (p < 0) return std::nullopt;
+  // The current order has the year in the four characters after "(", the
+  // old one a "-" among them.
+  const QStringView fecha = QStringView(nombre).mid(p + 1, 11);
+  if (!fecha.left(4).contains(u'-')) return std::nullopt;
+  if (fecha.size() < 11 || fecha[2] != u'-' || fecha[5] != u'-' || fecha[10] != u')') return std::nullopt;
+  const QString dia = fecha.mid(0, 2).toString();
+  const QString mes = fecha.mid(3, 2).toString();
+  const QString anio = fecha.mid(6, 4).toString();
+  if (!SonDigitos(dia) || !SonDigitos(mes) || !SonDigitos(anio)) return std::nullopt;
+  return nombre.left(p) + u'(' + anio + u'-' + mes + u'-' + dia + u')' + nombre.mid(p + 12);
+}
+
+InformeFechas FechaResultados(const QString& resultados, const QStringList& carpetas) {
+  InformeFechas informe;
+  QSet<QString> vistas;
+  for (const QString& nombreCarpeta : carpetas) {
+    const auto real = BuscaNombre(resultados, nombreCarpeta);
+    if (!real) continue;
+    const QString carpeta = resultados + u'/' + *real;
+    if (!ExisteCarpeta(carpeta) || vistas.contains(carpeta)) continue;
+    vistas.insert(carpeta);
+    const QStringList ficheros = QDir(carpeta).entryList(QDir::Files | QDir::Hidden, QDir::NoSort);
+    for (const QString& viejo : ficheros) {
+      const auto nuevo = NombreOrdenActual(viejo);
+      if (!nuevo) continue;
+      const QString rutaNueva = carpeta + u'/' + *nuevo;
+      if (QFileInfo::exists(rutaNueva) || QFileInfo(rutaNueva).isSymLink()) {
+        informe.conflictos << *real + u'/' + viejo;
+        continue;
+      }
+      QFile fichero(carpeta + u'/' + viejo);
+      if (fichero.rename(rutaNueva))
+        ++informe.renombrados;
+      else
+        informe.fallos << QStringLiteral("No se puede renombrar %1/%2: %3").arg(*real, viejo, fichero.errorString());
+    }
+  }
+  return informe;
+}
+
+}  // namespace zev

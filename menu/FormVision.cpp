@@ -1,0 +1,284 @@
+#include "FormVision.h"
+
+#include "DisposicionMenu.h"
+#include "EtiquetaClic.h"
+
+#include "Disposicion.h"
+#include "SistemaFicheros.h"
+#include "Sonido.h"
+#include "Twips.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QScreen>
+
+namespace zev {
+namespace {
+
+constexpr int kMensajeroMs = 2000;
+constexpr int kRelojInicioMs = 20;
+constexpr int kRespereMs = 1000;
+constexpr int kRelojFinalMs = 100;
+
+void AvisoPorDefecto(QWidget* padre, const QString& texto) {
+  QMessageBox::information(padre, QStringLiteral("ZEV Vision"), texto, QMessageBox::Ok);
+}
+
+}  // namespace
+
+FormVision::FormVision(EntornoVision entorno, QWidget* padre) : QWidget(padre), m_entorno(std::move(entorno)) {
+  if (!m_entorno.avisaError) m_entorno.avisaError = AvisoPorDefecto;
+  if (!m_entorno.termina) m_entorno.termina = [] { QCoreApplication::exit(0); };
+  setObjectName(QStringLiteral("FormVision"));
+  setWindowTitle(QStringLiteral("ZEV_Vision"));
+  setWindowFlags(Qt::FramelessWindowHint);
+  QFont fuente(QStringLiteral("Arial"));
+  fuente.setPointSizeF(12);
+  fuente.setBold(true);
+  setFont(fuente);
+  CreaControles();
+}
+
+QLabel* FormVision::CreaEtiqueta(QWidget* padre, const QString& nombre) {
+  auto* l = new QLabel(padre);
+  l->setObjectName(nombre);
+  return l;
+}
+
+EtiquetaClic* FormVision::CreaImagen(QWidget* padre, const QString& nombre) {
+  auto* e = new EtiquetaClic(padre);
+  e->setObjectName(nombre);
+  e->setCursor(Qt::PointingHandCursor);
+  return e;
+}
+
+QWidget* FormVision::CreaMarco(QWidget* padre, const QString& nombre) {
+  auto* w = new QWidget(padre);
+  w->setObjectName(nombre);
+  w->setAutoFillBackground(true);
+  w->hide();
+  return w;
+}
+
+void FormVision::CreaControles() {
+  m_portada = new PanelImagen(this);
+  m_portada->setObjectName(QStringLiteral("Portada"));
+  m_portada->hide();
+  m_avisoPortada = CreaEtiqueta(m_portada, QStringLiteral("AvisoPortada"));
+  m_avisoPortada->hide();
+  m_escudoPortada = CreaEtiqueta(m_portada, QStringLiteral("EscudoPortada"));
+  m_escudoPortada->setScaledContents(true);
+  m_escudoPortada->hide();
+  for (int k = 0; k < static_cast<int>(m_menu.size()); ++k) {
+    m_menu[k] = new PanelImagen(this);
+    m_menu[k]->setObjectName(QStringLiteral("Menu(%1)").arg(k));
+    m_menu[k]->setMouseTracking(true);
+    m_menu[k]->hide();
+    connect(m_menu[k], &PanelImagen::MouseMove, this, [this, k] { Menu_MouseMove(k); });
+    connect(m_menu[k], &PanelImagen::Click, this, [this, k] { Menu_Click(k); });
+  }
+  for (int i = 0; i < static_cast<int>(m_lbPortada.size()); ++i) {
+    QWidget* padre = i == 0 ? static_cast<QWidget*>(m_portada) : m_menu[i - 1];
+    m_lbPortada[i] = CreaEtiqueta(padre, QStringLiteral("LbPortada(%1)").arg(i));
+    QFont f = font();
+    f.setPointSize(24);
+    m_lbPortada[i]->setFont(f);
+    m_lbPortada[i]->setText(QStringLiteral("ZEV Vision"));
+  }
+  CreaPaneles();
+  CreaPaginas();
+  CreaClave();
+  CreaFamilias();
+  CreaMensaje();
+  CreaTimers();
+}
+
+void FormVision::CreaMensaje() {
+  m_mensaje = new QWidget(this);
+  m_mensaje->setObjectName(QStringLiteral("Mensaje"));
+  m_mensaje->setAutoFillBackground(true);
+  m_mensaje->resize(APixeles(7800), APixeles(1800));
+  m_mensaje->hide();
+  m_mensajito = new EtiquetaClic(m_mensaje);
+  m_mensajito->setObjectName(QStringLiteral("Mensajito"));
+  m_mensajito->setGeometry(m_mensaje->rect().adjusted(6, 6, -6, -6));
+  m_mensajito->setAutoFillBackground(true);
+  connect(static_cast<EtiquetaClic*>(m_mensajito), &EtiquetaClic::Click, this, &FormVision::Mensaje_Click);
+  const int altoLinea = m_mensajito->height() / 3;
+  for (int i = 0; i < 3; ++i) {
+    m_lineas[i] = new EtiquetaClic(m_mensajito);
+    m_lineas[i]->setObjectName(QStringLiteral("Lineas(%1)").arg(i));
+    m_lineas[i]->setAlignment(Qt::AlignCenter);
+    m_lineas[i]->setGeometry(0, i * altoLinea, m_mensajito->width(), altoLinea);
+    connect(m_lineas[i], &EtiquetaClic::Click, this, &FormVision::Mensaje_Click);
+  }
+}
+
+void FormVision::CreaTimers() {
+  const auto crea = [this](const char* nombre, int ms, void (FormVision::*manejador)()) {
+    auto* t = new QTimer(this);
+    t->setObjectName(QString::fromLatin1(nombre));
+    t->setInterval(ms);
+    connect(t, &QTimer::timeout, this, manejador);
+    return t;
+  };
+  m_mensajero = crea("mensajero", kMensajeroMs, &FormVision::mensajero_Timer);
+  m_relojInicio = crea("RelojInicio", kRelojInicioMs, &FormVision::RelojInicio_Timer);
+  m_respere = crea("Respere", kRespereMs, &FormVision::Respere_Timer);
+  m_relojFinal = crea("RelojFinal", kRelojFinalMs, &FormVision::RelojFinal_Timer);
+}
+
+void FormVision::CargaImagenes() {
+  const QString graficos = m_carpetas.Graficos();
+  m_fondito = CargaImagen(graficos + QStringLiteral("Fondito0.png"));
+  m_escudo = CargaImagen(graficos + QStringLiteral("Logo.png"));
+  constexpr std::array<int, 6> kImagenPagina{0, 1, 2, 3, 4, 7};
+  for (int k = 0; k < static_cast<int>(m_imgMenu.size()); ++k)
+    m_imgMenu[k] = CargaImagen(graficos + QStringLiteral("ImgMenu%1.png").arg(kImagenPagina[k]));
+  for (int i = 0; i < static_cast<int>(m_logoPrograma.size()); ++i)
+    m_logoPrograma[i]->FijaImagen(CargaImagen(
+        graficos + (i == 0 ? QStringLiteral("LogoAdmin.png") : QStringLiteral("LogoPrograma%1.png").arg(i))));
+}
+
+void FormVision::Form_Load() {
+  const QRect pantalla = screen() ? screen()->geometry() : QRect(0, 0, 800, 600);
+  setGeometry(pantalla);
+  Sonido::Actual().EnviaOrden(QStringLiteral("close all"));
+  const QString base = m_entorno.base.isEmpty() ? QCoreApplication::applicationDirPath() : m_entorno.base;
+  m_carpetas = CarpetasDesdeBase(base);
+  m_ajustes = LeeAjustesClaves(m_carpetas.pref + QStringLiteral("Ajustes")).value_or(AjustesClaves{});
+  m_ficheroPacientes = m_carpetas.resultados + QStringLiteral("/Pacientes");
+  m_ficheroDoctores = m_carpetas.resultados + QStringLiteral("/Doctores");
+  if (!ExisteCarpeta(m_carpetas.resultados)) CreaPrimerosFicheros();
+  if (!ExisteCarpeta(m_carpetas.pref)) CreaPrimerasPreferencias();
+  LeeComunes();
+  CargaImagenes();
+
+  ColocaTw(m_portada, {0, 0, ATwips(width()), ATwips(height())});
+  m_portada->FijaImagen(m_fondito);
+  m_portada->setCursor(Qt::WaitCursor);
+  m_escudoPortada->setPixmap(m_escudo);
+  m_escudoPortada->resize(m_escudo.size());
+  m_escudoPortada->move((width() - m_escudo.width()) / 2, (height() - m_escudo.height()) / 2);
+  m_escudoPortada->show();
+  m_portada->show();
+  m_portada->raise();
+  m_relojInicio->start();
+}
+
+void FormVision::RelojInicio_Timer() {
+  m_relojInicio->stop();
+  m_paletaTema = {QColor(60, 60, 180), QColor(233, 237, 244), QColor(90, 71, 112),
+                  QColor(71, 78, 112), QColor(52, 85, 125),  QColor(255, 255, 0)};
+  if (const auto idioma = LeeIdiomaPrefeZEVV(m_carpetas.pref + QStringLiteral("PrefeZEVV")))
+    m_idioma = std::max<int16_t>(0, *idioma);
+  const double W = ATwips(width());
+  const double H = ATwips(height());
+  AjustaATexto(m_lbPortada[0]);
+  MueveTw(m_lbPortada[0], Centrado(W, GeometriaTw(m_lbPortada[0]).ancho), H / 12);
+  m_avisoPortada->resize(width() * 3 / 4, APixeles(600));
+  m_avisoPortada->setAlignment(Qt::AlignCenter);
+  MueveTw(m_avisoPortada, Centrado(W, GeometriaTw(m_avisoPortada).ancho), 5 * H / 6);
+  m_avisoPortada->show();
+  AplicaTema();
+  m_portada->repaint();
+  CreaDoctores();
+  LeeFicheroDoctores();
+  CaptionDoctor();
+  if (!MenuInicio()) return;
+  m_primeraGestion = true;
+  m_menu[kPrincipal]->hide();
+  DisponePaneles();
+  DisponeMenuPrincipal();
+  DisponePaginas();
+  for (int i = 0; i < static_cast<int>(m_lbPortada.size()); ++i) {
+    AjustaATexto(m_lbPortada[i]);
+    if (i > 0) MueveTw(m_lbPortada[i], W / 12, H / 20);
+  }
+  MuestraFamilias();
+  LeePrograma();
+  CopiaPacientes();
+  FechaResultadosMenu();
+  for (PanelImagen* m : m_menu) m->hide();
+  MuestraPagina(kPrincipal);
+  m_portada->setCursor(Qt::ArrowCursor);
+  m_portada->hide();
+  m_iniciado = true;
+}
+
+void FormVision::FallaCarga(const QString& texto) {
+  m_entorno.avisaError(this, texto);
+  Termina();
+}
+
+void FormVision::Termina() {
+  m_terminado = true;
+  for (QTimer* t : {m_mensajero, m_relojInicio, m_respere, m_relojFinal}) t->stop();
+  m_entorno.termina();
+}
+
+void FormVision::MuestraPagina(int k) {
+  for (int j = 0; j < static_cast<int>(m_menu.size()); ++j)
+    if (j != k) m_menu[j]->hide();
+  m_menu[k]->show();
+  m_menu[k]->raise();
+  m_nuevoPaciente->raise();
+  m_mensaje->raise();
+}
+
+void FormVision::MuestraMensaje(const QString& linea0, const QString& linea1, const QString& linea2) {
+  const std::array<QString, 3> textos{linea0, linea1, linea2};
+  for (int i = 0; i < 3; ++i) {
+    m_lineas[i]->setText(textos[i]);
+    m_lineas[i]->setVisible(!textos[i].isEmpty());
+  }
+  m_mensaje->show();
+  m_mensaje->raise();
+  m_mensajero->start();
+}
+
+void FormVision::mensajero_Timer() {
+  m_mensajero->stop();
+  m_mensaje->hide();
+}
+
+void FormVision::Mensaje_Click() { m_mensaje->hide(); }
+
+void FormVision::Form_Click() {
+  for (QWidget* w : findChildren<QWidget*>(QRegularExpression(QStringLiteral("^Ayuda\\(\\d+\\)$")))) w->hide();
+}
+
+void FormVision::Menu_Click(int index) {
+  Form_Click();
+  m_agenda->hide();
+}
+
+void FormVision::mouseReleaseEvent(QMouseEvent* evento) {
+  if (evento->button() == Qt::LeftButton) Form_Click();
+  QWidget::mouseReleaseEvent(evento);
+}
+
+void FormVision::mousePressEvent(QMouseEvent* evento) {
+  // Ctrl and the right button, nothing else held, show the hidden picture
+  // beside the preferences frame.
+  if (evento->button() == Qt::RightButton && evento->modifiers() == Qt::ControlModifier) {
+    const RectTw marco = GeometriaTw(m_frmPrefe);
+    MueveTw(m_fotoOculta, marco.Derecha() + 120, marco.arriba + 120);
+    m_fotoOculta->show();
+    m_fotoOculta->raise();
+  }
+  QWidget::mousePressEvent(evento);
+}
+
+void FormVision::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  if (m_fondito.isNull())
+    p.fillRect(rect(), QColor(24, 52, 84));
+  else
+    p.drawPixmap(rect(), m_fondito);
+}
+
+}  // namespace zev

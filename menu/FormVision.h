@@ -1,0 +1,316 @@
+#pragma once
+
+// The family menu: the 30 programs of the vision family on five pages, the
+// launch of an exercise with the current patient in Enlace, the password
+// that opens the patient manager and the preferences editor, and the switch
+// to another program family. One full-screen form whose pages and panels
+// are shown one at a time; each concern has its own file.
+
+#include "AjustesClaves.h"
+#include "Carpetas.h"
+#include "Comunes.h"
+#include "Doctores.h"
+#include "FicherosMenu.h"
+#include "Pacientes.h"
+#include "PanelImagen.h"
+
+#include <QColor>
+#include <QHash>
+#include <QLabel>
+#include <QPixmap>
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+class QListWidget;
+class QLineEdit;
+
+namespace zev {
+
+class CasillaClave;
+class EtiquetaClic;
+
+// What the form needs from outside; tests replace the defaults.
+struct EntornoVision {
+  // The installation folder; empty: the folder of the executable.
+  QString base;
+  // Shows a message that must be acknowledged.
+  std::function<void(QWidget* padre, const QString& texto)> avisaError;
+  // Ends the program.
+  std::function<void()> termina;
+  // The one-second pause after a wrong password.
+  int esperaClaveMs = 1000;
+};
+
+// One program of the family: its executable under the program folder and
+// the sub-folder of the results folder that holds its results files.
+struct ProgramaMenu {
+  const char* ejecutable;
+  const char* carpeta;
+};
+inline constexpr int kUltimoPrograma = 29;
+const std::array<ProgramaMenu, kUltimoPrograma + 1>& TablaProgramas();
+// The programs of the characters page (entries 0 to 3) and of the three
+// groups of the group page (entries 3g + 1 to 3g + 3).
+const std::array<int16_t, 14>& TablaGrupos();
+
+class FormVision final : public QWidget {
+  Q_OBJECT
+ public:
+  explicit FormVision(EntornoVision entorno = {}, QWidget* padre = nullptr);
+
+  // Start-up.
+  void Form_Load();
+  void RelojInicio_Timer();
+  void mensajero_Timer();
+
+  // Language.
+  void CargaIdioma();
+  void LblIdioma_Click();
+  void ListIdioma_Click(int posicion);
+
+  // Program launch and the pages.
+  void GrabaEnlace();
+  void LanzaPrograma(int k, int espere);
+  void Respere_Timer();
+  void PulsaMenuPrincipal(int index);
+  void PulsaDiagnostico(int index);
+  void PulsaTratamiento(int index);
+  void PulsaGrupo(int index);
+  void PulsaCaracteres(int index);
+  void PulsaCoordinacion(int index);
+
+  // Password.
+  void Clave_KeyPress(int index, int keyAscii);
+  void Clave_KeyDown(int index, int keyCode);
+  void Tecla_Click(int index);
+  void FrmClave_Click();
+  bool CompruebaClave(const QString& texto);
+
+  // Families and exit.
+  void LogoPrograma_Click(int index);
+  void LogoPrograma_MouseMove(int index);
+  void Menu_MouseMove(int index);
+  void RelojFinal_Timer();
+
+  // Window handlers.
+  void Mensaje_Click();
+  void Form_Click();
+  void Menu_Click(int index);
+  void OcultaRotulos();
+
+  // Shared services of the panels.
+  // Shows the message panel: the menu writes its first and third line.
+  void MuestraMensaje(const QString& linea0, const QString& linea1, const QString& linea2);
+  // A text of a text table: Texto("Men", 26), Texto("Cabe", 3).
+  QString Texto(const QString& tabla, int indice) const;
+  QString Caption(const QString& objetivo) const { return m_captions.value(objetivo); }
+
+  const Carpetas& carpetas() const { return m_carpetas; }
+  const Comunes& comunes() const { return m_comunes; }
+  const PreferenciasVision& preferencias() const { return m_prefe; }
+  const std::vector<Paciente>& pacientes() const { return m_pacientes; }
+  const FicheroDoctores& doctores() const { return m_doctores; }
+  const std::vector<QString>& fuentes() const { return m_fuentes; }
+  const QString& idActual() const { return m_idActual; }
+  bool pacienteConocido() const { return m_pacienteConocido; }
+  const QString& doctorActual() const { return m_doctor; }
+  int16_t idioma() const { return m_idioma; }
+  int grupo() const { return m_grupo; }
+  bool terminado() const { return m_terminado; }
+  bool iniciado() const { return m_iniciado; }
+  const std::array<bool, 4>& familiaPresente() const { return m_familiaPresente; }
+  QWidget* menu(int k) const { return m_menu[k]; }
+  QWidget* portada() const { return m_portada; }
+
+ protected:
+  void paintEvent(QPaintEvent* evento) override;
+  void mousePressEvent(QMouseEvent* evento) override;
+  void mouseReleaseEvent(QMouseEvent* evento) override;
+
+ private:
+  // FormVision.cpp
+  void CreaControles();
+  void CreaMensaje();
+  void CreaTimers();
+  void CargaImagenes();
+  void Termina();
+  void FallaCarga(const QString& texto);
+  void MuestraPagina(int k);
+  QLabel* CreaEtiqueta(QWidget* padre, const QString& nombre);
+  EtiquetaClic* CreaImagen(QWidget* padre, const QString& nombre);
+  QWidget* CreaMarco(QWidget* padre, const QString& nombre);
+
+  // FormVision_Datos.cpp
+  void CreaPrimerosFicheros();
+  void CreaPrimerasPreferencias();
+  bool GrabaPreferencias();
+  void LeeComunes();
+  void GrabaComunes();
+  void CreaDoctores();
+  void LeeFicheroDoctores();
+  void CaptionDoctor();
+  void LeePrograma();
+  void CopiaPacientes();
+  bool MenuInicio();
+  bool CargaPacientesMenu();
+  void LeePreferencias();
+  void LeeColores();
+  void IniciaCambios();
+  void FechaResultadosMenu();
+
+  // FormVision_Programas.cpp
+  bool CreaCarpetasResultados();
+  void IniciaPrograma(int k);
+
+  // FormVision_Idioma.cpp
+  void FijaCaption(const QString& objetivo, const QString& texto);
+
+  // FormVision_Paginas.cpp
+  void CreaPaginas();
+  void CreaEntradas(int pagina, const QString& prefijo, int n, std::function<void(int)> pulsa);
+  void DisponePaginas();
+  void DisponePagina(int pagina, const QString& prefijo, int n);
+  void AbreGrupo(int g);
+  void MuestraEspere(int n);
+
+  // FormVision_Clave.cpp
+  void CreaClave();
+  void AbreClave(bool destinoGestion);
+  void DisponeClave();
+  void MuestraModoClave();
+  // The physical keyboard or the on-screen keypad.
+  enum class OrigenClave { Fisico, Pantalla };
+  void TomaCaracterClave(int keyAscii, OrigenClave origen);
+  void BorraCaracterClave();
+  void CierraClave();
+  void AbreGestion();
+  void MuestraPreferencias();
+  void EsperaClave();
+
+  // FormVision_Familias.cpp
+  void CreaFamilias();
+  void MuestraFamilias();
+
+  // FormVision_Disposicion.cpp
+  void CreaPaneles();
+  void AplicaTema();
+  void DisponePaneles();
+  void DisponeMenuPrincipal();
+  void MuestraID();
+
+  EntornoVision m_entorno;
+  Carpetas m_carpetas;
+  QString m_ficheroPacientes;
+  QString m_ficheroDoctores;
+  QString m_ficheroCopia;
+  QString m_sonidoError;
+  AjustesClaves m_ajustes;
+
+  Comunes m_comunes;
+  // What the last save left in the files; the password check writes these,
+  // never edits of the preference boxes that were not saved.
+  PreferenciasVision m_prefe;
+  PreferenciasVision m_prefeGuardada;
+  int16_t m_idioma = 0;
+  std::vector<QString> m_fuentes;
+  std::vector<ColorPaleta> m_paletaNormal;
+  std::vector<ColorPaleta> m_paletaSyntonic;
+  std::vector<std::pair<QString, QString>> m_binaurales;  // path, display name
+
+  std::vector<Paciente> m_pacientes;
+  FicheroDoctores m_doctores;
+  QString m_idActual;
+  bool m_pacienteConocido = false;
+  QString m_doctor;
+  int m_indiceDoctor = 0;
+  bool m_ordenPorID = true;
+  bool m_primeraGestion = true;
+  bool m_preferenciasCreadas = false;
+
+  QHash<QString, QString> m_captions;
+  QString m_rutaAyuda;
+  QString m_fechaHoy;
+  std::array<QColor, 6> m_paletaTema{};
+  double m_factorFila = 6.25;
+  int m_tamanoLetrero = 18;
+  int m_grupo = 1;
+  bool m_terminado = false;
+  bool m_iniciado = false;
+
+  QString m_claveEscrita;
+  int16_t m_casillaClave = 0;
+  bool m_destinoGestion = true;
+  bool m_comprobandoClave = false;
+
+  std::array<bool, 4> m_familiaPresente{};
+
+  QPixmap m_fondito;
+  QPixmap m_escudo;
+  std::array<QPixmap, 6> m_imgMenu;
+  PanelImagen* m_portada = nullptr;
+  QLabel* m_avisoPortada = nullptr;
+  QLabel* m_escudoPortada = nullptr;
+  std::array<PanelImagen*, 6> m_menu{};
+  std::array<QLabel*, 7> m_lbPortada{};
+  QWidget* m_mensaje = nullptr;
+  QWidget* m_mensajito = nullptr;
+  std::array<EtiquetaClic*, 3> m_lineas{};
+  QTimer* m_mensajero = nullptr;
+  QTimer* m_relojInicio = nullptr;
+  QTimer* m_respere = nullptr;
+  QTimer* m_relojFinal = nullptr;
+
+  // Pages: zones and captions by page (0 main, 1 diagnosis, 2 treatment,
+  // 3 group, 4 coordination, 5 characters).
+  std::array<std::vector<EtiquetaClic*>, 6> m_icmd;
+  std::array<std::vector<EtiquetaClic*>, 6> m_letrero;
+  std::array<QLabel*, 6> m_titulo{};
+  std::array<QLabel*, 5> m_ident{};
+  std::array<QLabel*, 6> m_espere{};  // 1..5
+  QLabel* m_dni0 = nullptr;
+  QLabel* m_tdoctor = nullptr;
+  QLabel* m_tfecha0 = nullptr;
+  QLabel* m_escudo0 = nullptr;
+
+  // Password panel.
+  PanelImagen* m_frmClave = nullptr;
+  QWidget* m_conClave = nullptr;
+  std::array<CasillaClave*, 4> m_clave{};
+  std::array<QLabel*, 5> m_lblClave{};
+  QWidget* m_teclado = nullptr;
+  std::array<EtiquetaClic*, 12> m_tecla{};
+  QLabel* m_errorClave = nullptr;
+  QLabel* m_espereClave = nullptr;
+  QWidget* m_picture2 = nullptr;
+  QWidget* m_picture3 = nullptr;
+
+  // Families.
+  std::array<EtiquetaClic*, 4> m_logoPrograma{};
+  std::array<QLabel*, 5> m_lbProg{};
+
+  // Patient manager and preferences frames, as far as this form shows them.
+  QWidget* m_gestion = nullptr;
+  QLabel* m_labelGestion = nullptr;
+  QLabel* m_labelPrefe = nullptr;
+  QWidget* m_frmID = nullptr;
+  QWidget* m_frmGestion = nullptr;
+  QWidget* m_frmPrefe = nullptr;
+  QWidget* m_frame8 = nullptr;
+  QWidget* m_botones1 = nullptr;
+  QLineEdit* m_dni2 = nullptr;
+  QLineEdit* m_dni1 = nullptr;
+  QLabel* m_tdoctor1 = nullptr;
+  PanelImagen* m_nuevoPaciente = nullptr;
+  QWidget* m_frmNuevo = nullptr;
+  QWidget* m_agenda = nullptr;
+  QWidget* m_fotoOculta = nullptr;
+  EtiquetaClic* m_lblIdioma = nullptr;
+  QListWidget* m_listIdioma = nullptr;
+  std::array<QLabel*, 15> m_lbM{};
+};
+
+}  // namespace zev

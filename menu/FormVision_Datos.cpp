@@ -1,0 +1,271 @@
+// The menu's files at start-up: the first-run defaults, the common
+// settings, doctors and patients, the session handed over in Programa, the
+// monthly copy of the patients file and the menu's own preference files.
+
+#include "FormVision.h"
+
+#include "CaracteresID.h"
+#include "Enlace.h"
+#include "FechaResultados.h"
+#include "Fuentes.h"
+#include "Programa.h"
+#include "RegistroCambios.h"
+
+#include "Reloj.h"
+#include "SistemaFicheros.h"
+#include "Sonido.h"
+#include "Twips.h"
+
+#include <QLineEdit>
+
+namespace zev {
+
+void FormVision::CreaPrimerosFicheros() {
+  // A new results folder, seeded as the administrator seeds it; failures
+  // surface when the files are read.
+  if (!CreaCarpeta(m_carpetas.resultados)) return;
+  if (!m_ajustes.claveAdmin.isEmpty())
+    zev::GrabaDoctores(m_ficheroDoctores, FicheroDoctores{m_ajustes.claveAdmin, {}});
+  GrabaPacientesPorDefecto(m_ficheroPacientes);
+}
+
+void FormVision::CreaPrimerasPreferencias() {
+  if (!CreaCarpeta(m_carpetas.pref)) return;
+  // An existing doctors file keeps its doctors; only a missing one gets the
+  // first-run administrator with one empty doctor.
+  if (!ExisteFichero(m_ficheroDoctores) && !m_ajustes.claveAdmin.isEmpty())
+    zev::GrabaDoctores(m_ficheroDoctores, FicheroDoctores{m_ajustes.claveAdmin, {Doctor{}}});
+  m_prefe = PreferenciasVision{};
+  m_fuentes = FuentesIniciales();
+  GrabaPreferencias();
+  zev::GrabaComunes(m_carpetas.pref + QStringLiteral("Comunes"), ComunesIniciales());
+  zev::GrabaColorSyntonic(m_carpetas.pref + QStringLiteral("ColorSyntonic"), PaletaSyntonicPorDefecto(), m_fechaHoy);
+  zev::GrabaColorNormal(m_carpetas.pref + QStringLiteral("ColorNormal"), PaletaNormalPorDefecto(), m_fechaHoy);
+  GrabaPrograma(m_carpetas.pref + QStringLiteral("Programa"), Programa{}, FormaMarca::Texto);
+  GrabaCUE(m_carpetas.pref + QStringLiteral("CUE"));
+}
+
+bool FormVision::GrabaPreferencias() {
+  const QString pref = m_carpetas.pref;
+  for (const Resultado& r : {GrabaPrefeZEVV(pref + QStringLiteral("PrefeZEVV"), m_prefe, m_fechaHoy),
+                             GrabaFuentes(pref + QStringLiteral("Fuentes"), m_fuentes),
+                             GrabaColorZV(pref + QStringLiteral("ColorZV"), m_prefe.cajas),
+                             GrabaColor0(pref + QStringLiteral("Color0"), m_prefe.cajas)}) {
+    if (!r) {
+      m_entorno.avisaError(this, Texto(QStringLiteral("Men"), 14) + u'\n' + r.mensaje);
+      return false;
+    }
+  }
+  m_prefeGuardada = m_prefe;
+  return true;
+}
+
+void FormVision::LeeComunes() {
+  const QString ruta = m_carpetas.pref + QStringLiteral("Comunes");
+  if (auto leidos = zev::LeeComunes(ruta)) {
+    m_comunes = *leidos;
+  } else {
+    m_comunes = ComunesIniciales();
+    zev::GrabaComunes(ruta, m_comunes);
+  }
+  m_idioma = m_comunes.Idioma();
+  m_prefe.ancho = m_comunes.AnchoPantalla();
+  m_prefe.alto = m_comunes.AltoPantalla();
+  m_prefe.pulgadas = m_comunes.EnPulgadas();
+  m_prefe.divisor = 14.33f;
+  const QString doctor = m_comunes.Doctor();
+  m_doctor = EsIDSeguro(doctor) ? doctor : QString();
+}
+
+void FormVision::GrabaComunes() {
+  // The values of the last save, the language in force there and the
+  // doctor logged in now.
+  const PreferenciasVision& g = m_prefeGuardada;
+  Comunes c = m_comunes;
+  c.linea1 = {Valor::Texto(TextoLocal(g.ancho)), Valor::Texto(TextoLocal(g.alto)), Valor::Booleano(g.pulgadas),
+              Valor::Numero(g.idioma), Valor::Texto(m_doctor)};
+  c.linea2 = {Valor::Numero(g.reservado, Precision::Simple), Valor::Numero(g.ritmo),
+              Valor::Numero(g.paso),  Valor::Numero(g.duracion, Precision::Simple),
+              Valor::Numero(g.agudo), Valor::Numero(g.grave)};
+  const Resultado r = zev::GrabaComunes(m_carpetas.pref + QStringLiteral("Comunes"), c);
+  if (r)
+    m_comunes = c;
+  else
+    MuestraMensaje(r.mensaje, QString(), QString());
+}
+
+void FormVision::CreaDoctores() {
+  if (ExisteFichero(m_ficheroDoctores)) return;
+  if (m_ajustes.claveAdminMenu.isEmpty()) return;
+  FicheroDoctores f{m_ajustes.claveAdminMenu,
+                    {Doctor{QStringLiteral("0"), QStringLiteral("General"), m_ajustes.claveDoctorMenu}}};
+  zev::GrabaDoctores(m_ficheroDoctores, f);
+}
+
+void FormVision::LeeFicheroDoctores() {
+  // The menu keeps the doctors in file order. A missing or damaged file
+  // leaves no password but the master code.
+  LecturaDoctores lectura = LeeDoctores(m_ficheroDoctores);
+  if (lectura.estado == EstadoDoctores::Bien)
+    m_doctores = std::move(lectura.fichero);
+  else
+    MuestraMensaje(lectura.mensaje, QString(), QString());
+}
+
+void FormVision::CaptionDoctor() {
+  QString caption = QStringLiteral("Admin.");
+  for (const Doctor& d : m_doctores.doctores)
+    if (d.codigo == m_comunes.Doctor()) caption = QStringLiteral("Dr. ") + d.nombre;
+  m_tdoctor->setText(caption);
+  m_tdoctor1->setText(caption);
+}
+
+void FormVision::LeePrograma() {
+  // A patient handed over must be a clean ID of the patients table, and a
+  // doctor code a clean code: both reach file names.
+  const auto programa = zev::LeePrograma(m_carpetas.pref + QStringLiteral("Programa"));
+  if (!programa) {
+    m_idActual.clear();
+    m_doctor.clear();
+    m_pacienteConocido = false;
+    m_dni2->clear();
+    m_dni1->clear();
+    MuestraID();
+    return;
+  }
+  if (programa->enSesion) {
+    const ResultadoValidaID v = ValidaID(programa->paciente, m_pacientes);
+    const bool idDelTabla = v.conocido && v.id == programa->paciente;
+    m_idActual = idDelTabla ? v.id : QString();
+    m_pacienteConocido = idDelTabla;
+    m_doctor = EsIDSeguro(programa->doctor) ? programa->doctor : QString();
+    bool doctorConocido = false;
+    if (m_doctor.isEmpty()) {
+      m_tdoctor->setText(QStringLiteral("Admin."));
+    } else {
+      for (int i = 0; i < static_cast<int>(m_doctores.doctores.size()); ++i) {
+        if (m_doctores.doctores[i].codigo != m_doctor) continue;
+        m_tdoctor->setText(QStringLiteral("Dr. ") + m_doctores.doctores[i].nombre);
+        m_indiceDoctor = i + 1;
+        doctorConocido = true;
+      }
+    }
+    if (m_idActual.isEmpty() && !doctorConocido) {
+      m_idActual = QStringLiteral("0");
+      m_doctor.clear();
+    }
+    m_tdoctor1->setText(m_tdoctor->text());
+  } else {
+    m_idActual = QStringLiteral("0");
+    m_doctor.clear();
+    m_pacienteConocido = false;
+  }
+  m_dni2->setText(m_idActual);
+  m_dni1->setText(m_idActual);
+  MuestraID();
+}
+
+void FormVision::CopiaPacientes() {
+  if (m_ficheroCopia.isEmpty() || ExisteFichero(m_ficheroCopia)) return;
+  const Resultado r = zev::GrabaPacientes(m_ficheroCopia, m_pacientes);
+  if (!r) MuestraMensaje(r.mensaje, QString(), QString());
+}
+
+void FormVision::IniciaCambios() {
+  m_fechaHoy = TextoFecha(Reloj::Actual().Ahora().date());
+  m_ficheroCopia = m_carpetas.resultados + QStringLiteral("/Copy-") + m_fechaHoy.left(7);
+  m_tfecha0->setText(m_fechaHoy);
+}
+
+void FormVision::FechaResultadosMenu() {
+  QStringList carpetas;
+  for (const ProgramaMenu& p : TablaProgramas()) carpetas << QString::fromLatin1(p.carpeta);
+  const InformeFechas informe = zev::FechaResultados(m_carpetas.resultados, carpetas);
+  if (!informe.Bien()) MuestraMensaje(informe.fallos.first(), QString(), QString());
+}
+
+bool FormVision::CargaPacientesMenu() {
+  LecturaPacientes lectura = LeePacientes(m_ficheroPacientes);
+  if (lectura.estado != EstadoPacientes::Bien) return false;
+  m_pacientes = std::move(lectura.pacientes);
+  // A stored ID with a character outside the table is cleaned; only then
+  // is the file sorted and written again.
+  if (LimpiaIDs(m_pacientes)) {
+    if (m_ordenPorID)
+      OrdenaPorID(m_pacientes);
+    else
+      OrdenaPorNombre(m_pacientes);
+    if (!zev::GrabaPacientes(m_ficheroPacientes, m_pacientes)) return false;
+  }
+  return true;
+}
+
+bool FormVision::MenuInicio() {
+  m_frmID->move(APixeles(40), APixeles(860));
+  CargaIdioma();
+  // FIXME: the character-results migration runs here once the shared
+  // procedure exists in common/.
+  if (!CreaCarpetasResultados() || !CargaPacientesMenu()) {
+    FallaCarga(QStringLiteral("Error de carga"));
+    return false;
+  }
+  m_agenda->hide();
+  const QString pref = m_carpetas.pref;
+  zev::GrabaEnlace(pref + QStringLiteral("Enlace"), Enlace{QStringLiteral("0"), QString(), false, QStringLiteral("V")});
+
+  const QString prefeZEVV = pref + QStringLiteral("PrefeZEVV");
+  if (!ExisteFichero(prefeZEVV)) {
+    zev::GrabaDoctores(m_ficheroDoctores, m_doctores);
+    m_prefe = PreferenciasVision{};
+    m_prefe.reservado = 0;
+    m_fuentes = FuentesIniciales();
+    m_idioma = 0;
+    if (!GrabaPreferencias()) {
+      Termina();
+      return false;
+    }
+    GrabaComunes();
+    zev::GrabaColorSyntonic(pref + QStringLiteral("ColorSyntonic"), PaletaSyntonicPorDefecto(), m_fechaHoy);
+    zev::GrabaColorNormal(pref + QStringLiteral("ColorNormal"), PaletaNormalPorDefecto(), m_fechaHoy);
+    GrabaPrograma(pref + QStringLiteral("Programa"), Programa{}, FormaMarca::Texto);
+    GrabaCUE(pref + QStringLiteral("CUE"));
+  }
+  const auto prefe = LeePrefeZEVV(prefeZEVV);
+  const auto fuentes = LeeFuentes(pref + QStringLiteral("Fuentes"));
+  if (!prefe || !fuentes) {
+    FallaCarga(QStringLiteral("Error: 0\r"));
+    return false;
+  }
+  m_prefe = *prefe;
+  m_idioma = m_prefe.idioma;
+  m_fuentes = *fuentes;
+  IniciaCambios();
+  const auto cajas = LeeColorZV(pref + QStringLiteral("ColorZV"));
+  if (!cajas) {
+    FallaCarga(QStringLiteral("Error: 1\r") + m_fuentes.back());
+    return false;
+  }
+  m_prefe.cajas = *cajas;
+  m_prefeGuardada = m_prefe;
+
+  // FIXME: the check of the font names against the system's fonts
+  // belongs to the font chooser and runs here once it exists.
+  m_sonidoError = m_carpetas.Sonidos() + QStringLiteral("Plop.wav");
+  Sonido::Actual().ReproduceOnda(QString(), ModoOnda::Asincrono);
+  m_binaurales.clear();
+  const QString carpetaBinaural = m_carpetas.base + QStringLiteral("/Binaural");
+  for (const QString& nombre : ListaFicheros(carpetaBinaural))
+    m_binaurales.emplace_back(carpetaBinaural + u'/' + nombre, nombre.section(u'.', 0, 0));
+
+  const auto syntonic = LeeColorSyntonic(pref + QStringLiteral("ColorSyntonic"));
+  const auto normal = LeeColorNormal(pref + QStringLiteral("ColorNormal"));
+  if (!syntonic || !normal) {
+    FallaCarga(QStringLiteral("Error: 4\r"));
+    return false;
+  }
+  m_paletaSyntonic = *syntonic;
+  m_paletaNormal = *normal;
+  return true;
+}
+
+}  // namespace zev

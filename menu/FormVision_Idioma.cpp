@@ -1,0 +1,117 @@
+// The menu's texts: every caption and text table comes from the installed
+// language tables. The menu has no texts of its own: when the tables cannot
+// be read it says so and keeps the captions it has.
+
+#include "FormVision.h"
+
+#include "CaptionsVision.h"
+
+#include "EtiquetaClic.h"
+#include "TablasIdioma.h"
+#include "Twips.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QListWidget>
+
+namespace zev {
+namespace {
+
+QString DaForma(const QString& texto, FormaCaption forma) {
+  switch (forma) {
+    case FormaCaption::Blancos: return u' ' + texto + u' ';
+    case FormaCaption::DosPuntos: return texto + u':';
+    case FormaCaption::BlancoFinal: return texto + u' ';
+    case FormaCaption::Tal: break;
+  }
+  return texto;
+}
+
+}  // namespace
+
+QString FormVision::Texto(const QString& tabla, int indice) const {
+  return m_captions.value(tabla + u'(' + QString::number(indice) + u')');
+}
+
+void FormVision::FijaCaption(const QString& objetivo, const QString& texto) {
+  m_captions.insert(objetivo, texto);
+  if (objetivo == u"RutaAyuda") {
+    m_rutaAyuda = m_carpetas.programa + texto;
+    return;
+  }
+  QWidget* w = findChild<QWidget*>(objetivo);
+  if (!w) return;
+  if (auto* l = qobject_cast<QLabel*>(w))
+    l->setText(texto);
+  else if (auto* b = qobject_cast<QAbstractButton*>(w))
+    b->setText(texto);
+  else if (auto* g = qobject_cast<QGroupBox*>(w))
+    g->setTitle(texto);
+}
+
+void FormVision::CargaIdioma() {
+  const auto avisa = [this](const QString& detalle) {
+    m_entorno.avisaError(this, (m_idioma == 0 ? QStringLiteral("Error en los ficheros de idioma: ")
+                                              : QStringLiteral("Error in the language files: ")) +
+                                   detalle);
+  };
+  const QString pref = m_carpetas.pref;
+  const auto idiomas = LeeTablaTextos(pref + QStringLiteral("Idiomas"));
+  if (!idiomas) return avisa(QStringLiteral("Idiomas"));
+  m_listIdioma->clear();
+  m_listIdioma->addItems(*idiomas);
+  const QString nombreGeneral = NombreTabla(QStringLiteral("General"), m_idioma);
+  const QString nombreIdioma = NombreTabla(QStringLiteral("Idioma"), m_idioma);
+  const auto general = LeeTablaTextos(pref + nombreGeneral);
+  if (!general) return avisa(nombreGeneral);
+  const auto idioma = LeeTablaTextos(pref + nombreIdioma);
+  if (!idioma) return avisa(nombreIdioma);
+
+  // General line k is slot k; the slot after the last text is empty.
+  const auto aplica = [&](std::span<const LineaVision> lineas) {
+    for (const LineaVision& l : lineas) {
+      if (l.lineaGeneral > general->size()) {
+        avisa(nombreGeneral + u' ' + QString::number(l.lineaGeneral));
+        return false;
+      }
+      const QString texto = l.lineaGeneral < general->size() ? general->at(l.lineaGeneral) : QString();
+      FijaCaption(QString::fromLatin1(l.objetivo), DaForma(texto, l.forma));
+    }
+    return true;
+  };
+  if (!aplica(CaptionsIniciales()) || !aplica(CaptionsVision())) return;
+  constexpr int kLineaPulgadas = 167;
+  FijaCaption(QStringLiteral("LbInches"),
+              m_prefe.pulgadas && kLineaPulgadas < general->size() ? general->at(kLineaPulgadas) : QStringLiteral("cm"));
+  constexpr int kUltimaLineaIdioma = 408;
+  if (idioma->size() < kUltimaLineaIdioma) return avisa(nombreIdioma);
+  aplica(CaptionsFinales());
+}
+
+void FormVision::LblIdioma_Click() {
+  m_listIdioma->move(m_listIdioma->x(), APixeles(320));
+  m_listIdioma->show();
+  m_listIdioma->raise();
+  m_lblIdioma->hide();
+}
+
+void FormVision::ListIdioma_Click(int posicion) {
+  // The new language reaches Comunes and PrefeZEVV only when the
+  // preferences are saved.
+  if (posicion >= 0 && posicion != m_idioma) {
+    m_idioma = static_cast<int16_t>(posicion);
+    m_prefe.idioma = m_idioma;
+    MuestraMensaje(QString(), Texto(QStringLiteral("Men"), 30), QString());
+    m_lineas[0]->hide();
+    m_lineas[2]->hide();
+    repaint();
+    setCursor(Qt::WaitCursor);
+    CargaIdioma();
+    unsetCursor();
+    m_mensaje->hide();
+  }
+  m_listIdioma->hide();
+  m_lblIdioma->show();
+}
+
+}  // namespace zev

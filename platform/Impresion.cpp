@@ -1,0 +1,109 @@
+#include "Impresion.h"
+
+#include <QFontMetricsF>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace zev {
+namespace {
+
+QPrinter* g_impresoraPruebas = nullptr;
+
+constexpr double kTwipsPorPulgada = 1440;
+
+}  // namespace
+
+void Impresion::InstalaImpresora(QPrinter* impresora) { g_impresoraPruebas = impresora; }
+
+Impresion::Impresion() {
+  if (g_impresoraPruebas) {
+    m_impresora = g_impresoraPruebas;
+  } else {
+    const QPrinterInfo porDefecto = QPrinterInfo::defaultPrinter();
+    if (porDefecto.isNull()) {
+      m_error = QStringLiteral("No hay impresora instalada");
+      return;
+    }
+    m_propia = std::make_unique<QPrinter>(porDefecto, QPrinter::HighResolution);
+    m_impresora = m_propia.get();
+  }
+  Abre();
+}
+
+Impresion::Impresion(QPrinter* impresora) : m_impresora(impresora) {
+  if (m_impresora) Abre();
+}
+
+Impresion::~Impresion() {
+  if (!m_terminada && m_pintor.isActive()) m_pintor.end();
+}
+
+void Impresion::Abre() {
+  if (!m_pintor.begin(m_impresora)) {
+    m_error = QStringLiteral("No se puede imprimir");
+    return;
+  }
+  m_escalaX = m_impresora->logicalDpiX() / kTwipsPorPulgada;
+  m_escalaY = m_impresora->logicalDpiY() / kTwipsPorPulgada;
+  FijaFuente(QStringLiteral("Arial"), 10, false);
+}
+
+void Impresion::FijaEscala(double ancho, double alto) {
+  if (!Abierta() || ancho <= 0 || alto <= 0) return;
+  m_escalaX = m_pintor.device()->width() / ancho;
+  m_escalaY = m_pintor.device()->height() / alto;
+}
+
+void Impresion::FijaFuente(const QString& nombre, double puntos, bool negrita) {
+  QFont f(nombre);
+  f.setPointSizeF(puntos > 0 ? puntos : 10);
+  f.setBold(negrita);
+  m_fuente = m_impresora ? QFont(f, m_impresora) : f;
+  if (Abierta()) m_pintor.setFont(m_fuente);
+}
+
+double Impresion::AnchoTexto(const QString& texto) const {
+  if (!m_impresora) return 0;
+  return QFontMetricsF(m_fuente, m_impresora).horizontalAdvance(texto) / m_escalaX;
+}
+
+double Impresion::AltoTexto() const {
+  if (!m_impresora) return 0;
+  return QFontMetricsF(m_fuente, m_impresora).height() / m_escalaY;
+}
+
+void Impresion::FijaPosicion(double x, double y) {
+  m_x = x;
+  m_y = y;
+}
+
+void Impresion::Imprime(const QString& texto) {
+  if (!Abierta()) return;
+  const QFontMetricsF metricas(m_fuente, m_impresora);
+  if (m_y > 0 && APuntosY(m_y) + metricas.height() > m_pintor.device()->height()) NuevaPagina();
+  if (!texto.isEmpty()) m_pintor.drawText(QPointF(APuntosX(m_x), APuntosY(m_y) + metricas.ascent()), texto);
+  m_x = 0;
+  m_y += metricas.height() / m_escalaY;
+}
+
+void Impresion::ImprimeImagen(const QImage& imagen, double x, double y, double ancho, double alto) {
+  if (!Abierta() || imagen.isNull()) return;
+  m_pintor.drawImage(QRectF(APuntosX(x), APuntosY(y), APuntosX(ancho), APuntosY(alto)), imagen);
+}
+
+void Impresion::NuevaPagina() {
+  if (!Abierta()) return;
+  m_impresora->newPage();
+  m_x = 0;
+  m_y = 0;
+}
+
+Resultado Impresion::Termina() {
+  if (m_terminada) return Resultado::Bien();
+  m_terminada = true;
+  if (!Abierta()) return Resultado::Fallo(m_error.isEmpty() ? QStringLiteral("No se puede imprimir") : m_error);
+  if (!m_pintor.end()) return Resultado::Fallo(QStringLiteral("No se ha podido terminar la impresión"));
+  return Resultado::Bien();
+}
+
+}  // namespace zev

@@ -1,0 +1,74 @@
+#pragma once
+
+// Printing of text lines and pictures on pages, in the manner the programs
+// print: a current position that each printed line moves down, a user scale
+// of the page, a font by name, size and weight, the printed width of a text,
+// a picture at a place and size, and the end of the document. Positions and
+// sizes are in the user units of the scale (twips until a scale is set).
+// Prints on the system's default printer, or on the printer a test installs.
+
+#include "Resultado.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+
+#include <memory>
+
+class QPrinter;
+
+namespace zev {
+
+class Impresion {
+ public:
+  // The printer installed for tests, else the system's default printer.
+  Impresion();
+  // A given printer, not owned.
+  explicit Impresion(QPrinter* impresora);
+  ~Impresion();
+  Impresion(const Impresion&) = delete;
+  Impresion& operator=(const Impresion&) = delete;
+
+  // False when no printer could be opened; Termina then reports why.
+  bool Abierta() const { return m_pintor.isActive(); }
+
+  // The page's printable width and height become that many user units.
+  void FijaEscala(double ancho, double alto);
+  void FijaFuente(const QString& nombre, double puntos, bool negrita = false);
+
+  double AnchoTexto(const QString& texto) const;
+  double AltoTexto() const;
+  double X() const { return m_x; }
+  double Y() const { return m_y; }
+  void FijaPosicion(double x, double y);
+
+  // Prints the text at the current position and moves to the start of the
+  // next line; a line that would not fit goes to a new page.
+  void Imprime(const QString& texto);
+  void ImprimeImagen(const QImage& imagen, double x, double y, double ancho, double alto);
+  void NuevaPagina();
+  // Ends the document and sends it; the outcome the user must see.
+  Resultado Termina();
+
+  // Tests give a PDF printer here (not owned); nullptr restores the default.
+  static void InstalaImpresora(QPrinter* impresora);
+
+ private:
+  void Abre();
+  double APuntosX(double unidades) const { return unidades * m_escalaX; }
+  double APuntosY(double unidades) const { return unidades * m_escalaY; }
+
+  std::unique_ptr<QPrinter> m_propia;
+  QPrinter* m_impresora = nullptr;
+  QPainter m_pintor;
+  QFont m_fuente;
+  double m_escalaX = 1;  // device pixels per user unit
+  double m_escalaY = 1;
+  double m_x = 0;
+  double m_y = 0;
+  bool m_terminada = false;
+  QString m_error;
+};
+
+}  // namespace zev

@@ -1,0 +1,24 @@
+#include "CajaEntrada.h"
+
+#include <QKeyEvent>
+
+namespace zev {
+
+CajaEntrada::CajaEntrada(QWidget* padre) : QLineEdit(padre) { setObjectName(QStringLiteral("Entra")); }
+
+void CajaEntrada::keyPressEvent(QKeyEvent* evento) {
+  emit KeyDown(evento->key());
+  int codigo = 0;
+  if (evento->key() == Qt::Key_Escape) codigo = 27;
+  else if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) codigo = 13;
+  else if (!evento->text().isEmpty()) codigo = evento->text().at(0).unicode();
+  if (codigo == 0) {
+    QLineEdit::keyPressEvent(evento);
+    return;
+  }
+  bool tragada = false;
+  emit KeyPress(codigo, &tragada);
+  if (!tragada) QLineEdit::keyPressEvent(evento);
+}
+
+}  // namespace zev

@@ -1,0 +1,27 @@
+#pragma once
+
+// The hidden input box "Entra" that holds the focus while an exercise runs:
+// character keys go to KeyPress (the handler may swallow them), function
+// and navigation keys to KeyDown.
+
+#include <QLineEdit>
+
+namespace zev {
+
+class CajaEntrada : public QLineEdit {
+  Q_OBJECT
+ public:
+  explicit CajaEntrada(QWidget* padre = nullptr);
+
+ signals:
+  // keyAscii: the character's code (27 Esc, 13 Enter, 32 Space); set
+  // *tragada to keep it from the box.
+  void KeyPress(int keyAscii, bool* tragada);
+  // keyCode: a Qt::Key value.
+  void KeyDown(int keyCode);
+
+ protected:
+  void keyPressEvent(QKeyEvent* evento) override;
+};
+
+}  // namespace zev

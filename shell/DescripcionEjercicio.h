@@ -1,0 +1,61 @@
+#pragma once
+
+// What makes one exercise program different from another, as data the shell
+// reads: file and folder names, the language lines of its captions, its data
+// fields with their defaults, limits and steps, its preference defaults and
+// the optional toolbar cells. Each exercise fills one of these in.
+
+#include "Registro.h"
+
+#include <QString>
+
+#include <array>
+#include <vector>
+
+namespace zev {
+
+inline constexpr int kNumeroPrefe = 28;
+inline constexpr int kNumeroDatos = 6;
+
+// One row of the data panel: the caption's Idioma line, the step of the
+// step buttons and the limits a new installation starts with.
+struct CampoDato {
+  int lineaCaption = 0;
+  double maximo = 0;
+  double minimo = 0;
+  double paso = 1;
+};
+
+// Which optional pieces the exercise takes from the shell.
+struct ComponentesEjercicio {
+  bool modosColor = true;
+  bool selectorLetra = true;
+  bool progreso = true;
+  bool excel = false;
+};
+
+struct DescripcionEjercicio {
+  QString codigoPrefe;         // "Marca": the preferences file is Pref/PrefeMarca
+  QString carpetaResultados;   // "Marca": the results go to <results root>/Marca
+  QString programaLector;      // "RdMarca", in the Exe folder
+  QString subcarpetaAyuda;     // "ZEV_Marca", inside the help folder
+  int lineaTitulo = 0;         // General line of the program title
+  int minimoGeneral = 0;       // the tables must hold at least these many texts
+  int minimoIdioma = 0;
+  int intervaloInicioMs = 40;  // the one-shot start-up timer
+  // Which of the two result sets the exercise fills (0 or 1).
+  int serie = 0;
+  // A results file read back claims at most [(right + wrong) / divisor]
+  // screens; 0 keeps the count as read.
+  int divisorPantallas = 0;
+  std::array<CampoDato, kNumeroDatos> datos;
+  // P[0] to P[27] of a new installation or of a preferences file that
+  // cannot be read.
+  std::array<Valor, kNumeroPrefe> prefeDefecto;
+  // Which preference slot each data field 1 to 5 shows (field 0 is the
+  // working distance, kept in the common line).
+  std::array<int, kNumeroDatos> slotDato{-1, 0, 6, 7, 8, 9};
+  ComponentesEjercicio componentes;
+};
+
+}  // namespace zev

@@ -1,0 +1,64 @@
+#pragma once
+
+// The results file of one run, <results root>/<folder>/<name>: line 1 the
+// patient ID, "v2.5" joined to the file name and the number T of summary
+// lines; the T summary lines; the common line; the 28 preference values on
+// three lines; the result set; the colours of the three modes (without the
+// frame colours). Older files have no colour lines: their P[10] to P[18]
+// hold the nine colours of one mode.
+
+#include "FicheroPrefe.h"
+#include "Resultado.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace zev {
+
+struct SerieResultados {
+  int16_t pantallas = 0;
+  int16_t aciertos = 0;
+  int16_t fallos = 0;
+  float sumaErrores = 0;
+  float tiempoTotal = 0;  // seconds
+  float tiempoMedio = 0;  // seconds per screen
+
+  bool operator==(const SerieResultados&) const = default;
+};
+
+// Background, colour A, colour B of one mode, R, G, B each.
+using ColoresResultado = std::array<std::array<int, 9>, 3>;
+
+struct DatosResultados {
+  QString id;
+  QString nombre;  // the file name line 1 carries after the tag
+  QStringList resumen;
+  LineaComun comun;
+  ValoresPrefe p;
+  SerieResultados serie;
+  ColoresResultado colores{};
+  // False for an older file: no colour lines, the colours are in P[10..18].
+  bool formatoActual = true;
+};
+
+inline const QString kEtiquetaFormato = QStringLiteral("v2.5");
+
+// nullopt when a field is missing or not of the kind its place needs.
+std::optional<DatosResultados> LeeDatosResultados(const QByteArray& bytes);
+std::optional<DatosResultados> LeeDatosResultados(const QString& ruta);
+
+// Always the current layout.
+QByteArray BytesResultados(const DatosResultados& d);
+
+// ID + "(" + yyyy-mm-dd + ")" + HH + "h" + MM + "m" + suffix.
+QString ComponeNombreFichero(const QString& id, const QString& fechaHoy, const QTime& hora, const QString& sufijo);
+QString TextoFechaHoy(const QDate& fecha);
+
+}  // namespace zev

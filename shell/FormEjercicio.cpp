@@ -1,0 +1,296 @@
+#include "FormEjercicio.h"
+
+#include "CajaEntrada.h"
+#include "ControlesDatos.h"
+#include "IconosBarra.h"
+#include "LienzoEjercicio.h"
+#include "ModosColor.h"
+#include "PanelMensaje.h"
+#include "PanelPulsable.h"
+#include "SelectorLetra.h"
+
+#include "Disposicion.h"
+#include "EtiquetaClic.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMessageBox>
+
+namespace zev {
+namespace {
+
+// Object names of the toolbar buttons and their cells, by Boton.
+constexpr std::array<const char*, kBotonesBarra> kNombresBoton = {
+    "CmdInicio", "CmdAjustes", "CmdBorra", "CmdGraba", "CmdLee",    "CmdProgreso",
+    "CmdImprime", "CmdPrefe",  "CmdBinaural", "CmdExcel", "CmdAyuda", "CmdVuelve"};
+constexpr std::array<const char*, kBotonesBarra> kNombresCelda = {
+    "MInicio", "Majustes", "MBorra", "MGraba", "MLee", "Mprogreso",
+    "Mimprime", "MPrefe", "MBinaural", "MExcel", "Mayuda", "MVuelve"};
+constexpr std::array<const char*, kConmutadores> kNombresConmutador = {
+    "CmdPausa", "CmdSonido", "CmdCapital", "CmdNegrita", "CmdItalica", "CmdDislexia"};
+constexpr std::array<const char*, kConmutadores> kNombresCeldaConmutador = {
+    "Mpausa", "Msonido", "Mcapital", "Mnegrita", "Mitalica", "Mdislexia"};
+
+EntornoEjercicio CompletaEntorno(EntornoEjercicio e) {
+  if (!e.avisaError)
+    e.avisaError = [](QWidget* padre, const QString& texto) { QMessageBox::warning(padre, QString(), texto); };
+  if (!e.pregunta)
+    e.pregunta = [](QWidget* padre, const QString& texto) {
+      return QMessageBox::question(padre, QString(), texto, QMessageBox::Ok | QMessageBox::Cancel) ==
+             QMessageBox::Ok;
+    };
+  if (!e.termina) e.termina = [] { QCoreApplication::exit(0); };
+  return e;
+}
+
+}  // namespace
+
+FormEjercicio::FormEjercicio(DescripcionEjercicio descripcion, EntornoEjercicio entorno, QWidget* padre)
+    : QWidget(padre), m_descripcion(std::move(descripcion)), m_entorno(CompletaEntorno(std::move(entorno))) {
+  setObjectName(QStringLiteral("FormEjercicio"));
+  setWindowFlags(Qt::FramelessWindowHint);
+  setMouseTracking(true);
+  m_p = m_descripcion.prefeDefecto;
+  for (int k = 0; k < kNumeroDatos; ++k) {
+    m_limites[k] = {static_cast<float>(m_descripcion.datos[k].maximo),
+                    static_cast<float>(m_descripcion.datos[k].minimo)};
+    m_pasos[k] = m_descripcion.datos[k].paso;
+  }
+  m_relojInicio.setSingleShot(true);
+  m_relojInicio.setInterval(m_descripcion.intervaloInicioMs);
+  connect(&m_relojInicio, &QTimer::timeout, this, &FormEjercicio::RelojInicio_Timer);
+  CreaControles();
+}
+
+FormEjercicio::~FormEjercicio() = default;
+
+void FormEjercicio::RegistraControl(QWidget* w) { m_controles.push_back(w); }
+
+QWidget* FormEjercicio::control(const QString& nombre) const {
+  return findChild<QWidget*>(nombre);
+}
+
+QLabel* FormEjercicio::CreaEtiqueta(QWidget* padre, const QString& nombre) {
+  auto* l = new QLabel(padre);
+  l->setObjectName(nombre);
+  RegistraControl(l);
+  return l;
+}
+
+EtiquetaClic* FormEjercicio::CreaBotonTexto(QWidget* padre, const QString& nombre) {
+  auto* b = new EtiquetaClic(padre);
+  b->setObjectName(nombre);
+  b->setAlignment(Qt::AlignCenter);
+  b->setCursor(Qt::PointingHandCursor);
+  RegistraControl(b);
+  return b;
+}
+
+void FormEjercicio::CreaControles() {
+  m_campo0 = new LienzoEjercicio(this);
+  m_campo0->setObjectName(QStringLiteral("Campo0"));
+  m_campo0->hide();
+  CreaCabeza();
+  CreaBarra();
+  CreaPanelDatos();
+  if (m_descripcion.componentes.modosColor) {
+    m_modosColor = new ModosColor(this);
+    connect(m_modosColor, &ModosColor::ModoCambiado, this, [this] { DibujaMuestra(); });
+  }
+  if (m_descripcion.componentes.selectorLetra) {
+    m_selector = new SelectorLetra(this);
+    connect(m_selector, &SelectorLetra::LetraLoca_Click, this, &FormEjercicio::LetraLoca_Click);
+    connect(m_selector, &SelectorLetra::CmdOKL_Click, this, &FormEjercicio::CmdOKL_Click);
+    connect(m_selector, &SelectorLetra::CmdCancelL_Click, this, &FormEjercicio::CmdCancelL_Click);
+  }
+  m_frmResultados = new PanelPulsable(QStringLiteral("FrmResultados"), this);
+  DimensionaTw(m_frmResultados, 4575, 3375);
+  for (int k = 0; k < 6; ++k) {
+    m_labelR[k] = CreaEtiqueta(m_frmResultados, QStringLiteral("LabelR%1").arg(k));
+    m_resul[k] = CreaEtiqueta(m_frmResultados, QStringLiteral("Resul%1").arg(k));
+  }
+  // Rows: title; screens; right with its percentage; wrong with its
+  // percentage; mean time.
+  ColocaTw(m_labelR[5], {120, 120, 4335, 400});
+  const std::array<int, 4> filaLabel = {2, 0, 1, 3};
+  const std::array<int, 4> filaResul = {0, 1, 2, 3};
+  for (int f = 0; f < 4; ++f) {
+    ColocaTw(m_labelR[filaLabel[f]], {120, 720.0 + 600 * f, 2700, 450});
+    ColocaTw(m_resul[filaResul[f]], {2880, 720.0 + 600 * f, 800, 450});
+  }
+  ColocaTw(m_resul[4], {3720, 1320, 780, 450});
+  ColocaTw(m_resul[5], {3720, 1920, 780, 450});
+  m_labelR[4]->hide();
+  connect(m_frmResultados, &PanelPulsable::MouseMove, this, &FormEjercicio::Form_MouseMove);
+  CreaPanelesPequenos();
+  CreaCuadroFinal();
+  m_campo = new LienzoEjercicio(this);
+  m_campo->setObjectName(QStringLiteral("Campo"));
+  m_campo->hide();
+  m_entra = new CajaEntrada(this);
+  m_entra->setFixedSize(2, 2);
+  connect(m_entra, &CajaEntrada::KeyPress, this, [this](int k, bool* t) { Entra_KeyPress(k, t); });
+  connect(m_entra, &CajaEntrada::KeyDown, this, [this](int k) { Entra_KeyDown(k); });
+  m_funciones = new EtiquetaClic(this);
+  m_funciones->setObjectName(QStringLiteral("Funciones"));
+  m_funciones->hide();
+  m_mensaje = new PanelMensaje(m_entorno.retardoMensajeMs, this);
+  connect(m_mensaje, &PanelMensaje::Oculto, this, &FormEjercicio::mensajero_Oculto);
+}
+
+void FormEjercicio::CreaCabeza() {
+  m_cabeza = new QWidget(this);
+  m_cabeza->setObjectName(QStringLiteral("Cabeza"));
+  m_cabeza->setAttribute(Qt::WA_StyledBackground);
+  m_lblID = CreaBotonTexto(m_cabeza, QStringLiteral("LblID"));
+  m_lblID->setText(QStringLiteral("ID:"));
+  connect(m_lblID, &EtiquetaClic::Click, this, &FormEjercicio::LblID_Click);
+  m_id = CreaEtiqueta(m_cabeza, QStringLiteral("ID"));
+  m_id->setText(QStringLiteral("W123456789"));
+  m_cmdPrograma = CreaEtiqueta(m_cabeza, QStringLiteral("CmdPrograma"));
+  m_ojoCaption = CreaBotonTexto(m_cabeza, QStringLiteral("Ojo"));
+  connect(m_ojoCaption, &EtiquetaClic::Click, this, &FormEjercicio::Ojo_Click);
+}
+
+void FormEjercicio::CreaBarra() {
+  for (int i = 0; i < kBotonesBarra; ++i) {
+    m_celdas[i] = CreaEtiqueta(this, QString::fromLatin1(kNombresCelda[i]));
+    m_celdas[i]->setScaledContents(true);
+    m_botones[i] = new EtiquetaClic(this);
+    m_botones[i]->setObjectName(QString::fromLatin1(kNombresBoton[i]));
+    m_botones[i]->setCursor(Qt::PointingHandCursor);
+    m_botones[i]->FijaImagen(IconoBoton(static_cast<Boton>(i)));
+    RegistraControl(m_botones[i]);
+    const Boton b = static_cast<Boton>(i);
+    connect(m_botones[i], &EtiquetaClic::MouseMove, this, [this, b] { Boton_MouseMove(b); });
+  }
+  auto conecta = [this](Boton b, auto manejador) {
+    connect(m_botones[static_cast<int>(b)], &EtiquetaClic::Click, this, manejador);
+  };
+  conecta(Boton::Inicio, [this] { CmdInicio_Click(); });
+  conecta(Boton::Ajustes, [this] { CmdAjustes_Click(); });
+  conecta(Boton::Borra, [this] { CmdBorra_Click(); });
+  conecta(Boton::Graba, [this] { CmdGraba_Click(); });
+  conecta(Boton::Prefe, [this] { CmdPrefe_Click(); });
+  conecta(Boton::Ayuda, [this] { CmdAyuda_Click(); });
+  conecta(Boton::Vuelve, [this] { CmdVuelve_Click(); });
+  for (int i = 0; i < kConmutadores; ++i) {
+    m_celdasConmutador[i] = CreaEtiqueta(this, QString::fromLatin1(kNombresCeldaConmutador[i]));
+    m_celdasConmutador[i]->setScaledContents(true);
+    m_botonesConmutador[i] = new EtiquetaClic(this);
+    m_botonesConmutador[i]->setObjectName(QString::fromLatin1(kNombresConmutador[i]));
+    m_botonesConmutador[i]->setCursor(Qt::PointingHandCursor);
+    RegistraControl(m_botonesConmutador[i]);
+    const Conmutador c = static_cast<Conmutador>(i);
+    connect(m_botonesConmutador[i], &EtiquetaClic::Click, this, [this, c] { Conmutador_Click(c); });
+  }
+  for (int i = 0; i < static_cast<int>(m_texCmd.size()); ++i) {
+    m_texCmd[i] = CreaEtiqueta(this, QStringLiteral("TexCmd%1").arg(i));
+    m_texCmd[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_texCmd[i]->hide();
+  }
+}
+
+void FormEjercicio::CreaPanelesPequenos() {
+  auto panel = [this](const QString& nombre) {
+    auto* w = new QWidget(this);
+    w->setObjectName(nombre);
+    w->setAttribute(Qt::WA_StyledBackground);
+    DimensionaTw(w, 4335, 2295);
+    w->hide();
+    return w;
+  };
+  m_frmPrefe = panel(QStringLiteral("FrmPrefe"));
+  m_mensaF = CreaEtiqueta(m_frmPrefe, QStringLiteral("MensaF"));
+  ColocaTw(m_mensaF, {120, 120, 4095, 1300});
+  auto* ok = CreaBotonTexto(m_frmPrefe, QStringLiteral("CmdOKPrefe"));
+  ColocaTw(ok, {480, 1560, 1500, 500});
+  connect(ok, &EtiquetaClic::Click, this, &FormEjercicio::CmdOKPrefe_Click);
+  auto* cancela = CreaBotonTexto(m_frmPrefe, QStringLiteral("CmdCancelPrefe"));
+  ColocaTw(cancela, {2355, 1560, 1500, 500});
+  connect(cancela, &EtiquetaClic::Click, this, &FormEjercicio::CmdCancelPrefe_Click);
+
+  m_frmGraba = panel(QStringLiteral("FrmGraba"));
+  m_mensaG = CreaEtiqueta(m_frmGraba, QStringLiteral("MensaG"));
+  ColocaTw(m_mensaG, {120, 120, 4095, 1300});
+  auto* okG = CreaBotonTexto(m_frmGraba, QStringLiteral("CmdOKGraba"));
+  ColocaTw(okG, {480, 1560, 1500, 500});
+  connect(okG, &EtiquetaClic::Click, this, &FormEjercicio::CmdOKGraba_Click);
+  auto* cancelaG = CreaBotonTexto(m_frmGraba, QStringLiteral("CmdCancelaG"));
+  ColocaTw(cancelaG, {2355, 1560, 1500, 500});
+  connect(cancelaG, &EtiquetaClic::Click, this, &FormEjercicio::CmdCancelaG_Click);
+}
+
+void FormEjercicio::CreaCuadroFinal() {
+  m_cuadroFinal = new QWidget(this);
+  m_cuadroFinal->setObjectName(QStringLiteral("CuadroFinal"));
+  m_cuadroFinal->setAttribute(Qt::WA_StyledBackground);
+  DimensionaTw(m_cuadroFinal, 4695, 2535);
+  m_cuadroFinal->hide();
+  for (int i = 0; i < 3; ++i) {
+    m_lineaFinal[i] = CreaEtiqueta(m_cuadroFinal, QStringLiteral("Linea%1").arg(i + 3));
+    ColocaTw(m_lineaFinal[i], {120, 120.0 + 420 * i, 4455, 400});
+  }
+  m_lineaFinal[2]->setAlignment(Qt::AlignCenter);
+  const std::array<const char*, 3> nombres = {"CmdSiF", "CmdNoF", "CmdCancelF"};
+  for (int i = 0; i < 3; ++i) {
+    auto* b = CreaBotonTexto(m_cuadroFinal, QString::fromLatin1(nombres[i]));
+    ColocaTw(b, {240.0 + 1500 * i, 1620, 1260, 560});
+  }
+  auto boton = [this](const char* n) { return m_cuadroFinal->findChild<EtiquetaClic*>(QString::fromLatin1(n)); };
+  boton("CmdNoF")->setText(QStringLiteral("NO"));
+  connect(boton("CmdSiF"), &EtiquetaClic::Click, this, &FormEjercicio::CmdSiF_Click);
+  connect(boton("CmdNoF"), &EtiquetaClic::Click, this, &FormEjercicio::CmdNoF_Click);
+  connect(boton("CmdCancelF"), &EtiquetaClic::Click, this, &FormEjercicio::CmdCancelF_Click);
+}
+
+QString FormEjercicio::CarpetaResultadosEjercicio() const {
+  return m_carpetas.resultados + u'/' + m_descripcion.carpetaResultados;
+}
+
+QString FormEjercicio::IDPaciente() const { return m_id->text(); }
+
+void FormEjercicio::MuestraMensaje(const QString& linea0, const QString& linea1, const QString& linea2) {
+  m_mensaje->Muestra(linea0, linea1, linea2);
+}
+
+void FormEjercicio::AvisaError(const QString& texto) { m_entorno.avisaError(this, texto); }
+
+void FormEjercicio::Termina() {
+  if (m_terminado) return;
+  m_terminado = true;
+  m_relojInicio.stop();
+  m_mensaje->mensajero().stop();
+  m_entorno.termina();
+}
+
+int FormEjercicio::modoColor() const { return m_modosColor ? m_modosColor->modo() : 0; }
+bool FormEjercicio::cambioColores() const { return m_modosColor ? m_modosColor->cambio() : m_cambioSinModos; }
+void FormEjercicio::FijaCambioColores(bool cambio) {
+  if (m_modosColor) m_modosColor->FijaCambio(cambio);
+  else m_cambioSinModos = cambio;
+}
+
+const ColoresEnUso& FormEjercicio::colores() const {
+  static const ColoresEnUso kSinModos{QColor(0, 0, 0), QColor(255, 255, 255), QColor(255, 255, 0),
+                                       QColor(255, 255, 255)};
+  return m_modosColor ? m_modosColor->colores() : kSinModos;
+}
+
+const TablaColores& FormEjercicio::tablaColores() const {
+  static const TablaColores kDefecto = ColoresDefecto();
+  return m_modosColor ? m_modosColor->tabla() : kDefecto;
+}
+
+void FormEjercicio::AplicaColores() {
+  if (m_modosColor) m_modosColor->AplicaColores();
+}
+
+QString FormEjercicio::fuenteLetra() const {
+  return m_selector ? m_selector->Fuente(m_indiceLetra) : QStringLiteral("Arial");
+}
+
+float FormEjercicio::anchoPantallaMm() const { return m_anchoPantalla * (m_pulgadas ? 25.4f : 10.0f); }
+
+}  // namespace zev

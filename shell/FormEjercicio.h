@@ -1,0 +1,404 @@
+#pragma once
+
+// The exercise shell: the one form every exercise program is built on. It
+// owns what the exercises have in common (folders, common settings, the
+// preference values, the colour table, the result sets, the texts and the
+// message table) and the common screen (header, toolbar, toggles, data
+// panel with its slider, results panel, save and preferences panels, the
+// end dialog), and calls the exercise through the virtual functions below.
+// An exercise is a final subclass that fills in a DescripcionEjercicio and
+// supplies the five hooks.
+
+#include "DescripcionEjercicio.h"
+#include "FicheroPrefe.h"
+#include "FicheroResultados.h"
+#include "TextosEjercicio.h"
+
+#include "Carpetas.h"
+#include "Comunes.h"
+
+#include <QColor>
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+
+namespace zev {
+
+class CajaEntrada;
+class EtiquetaClic;
+class LienzoEjercicio;
+class ModosColor;
+class PanelMensaje;
+class PanelPulsable;
+class SelectorLetra;
+struct ColoresEnUso;
+
+// What the form needs from outside; tests replace the defaults.
+struct EntornoEjercicio {
+  // The folder of the executable; empty: the application's own folder.
+  QString carpetaEjecutable;
+  // A failure message that must be acknowledged.
+  std::function<void(QWidget* padre, const QString& texto)> avisaError;
+  // A question with OK and Cancel; true for OK.
+  std::function<bool(QWidget* padre, const QString& texto)> pregunta;
+  // Ends the program.
+  std::function<void()> termina;
+  // The delay of the message panel.
+  int retardoMensajeMs = 1000;
+};
+
+// The toolbar's command buttons, in the order the toggles and tips number them.
+enum class Boton { Inicio, Ajustes, Borra, Graba, Lee, Progreso, Imprime, Prefe, Binaural, Excel, Ayuda, Vuelve };
+inline constexpr int kBotonesBarra = 12;
+
+// The toggles of the letter style and the run.
+enum class Conmutador { Pausa, Sonido, Capital, Negrita, Italica, Dislexia };
+inline constexpr int kConmutadores = 6;
+
+class FormEjercicio : public QWidget {
+  Q_OBJECT
+ public:
+  FormEjercicio(DescripcionEjercicio descripcion, EntornoEjercicio entorno, QWidget* padre = nullptr);
+  ~FormEjercicio() override;
+
+  // Start-up phase 1: folders, common settings, alphabets, today's date;
+  // then the start-up timer runs phase 2 once the event loop turns.
+  void Form_Load();
+
+  // ---- each exercise supplies ----
+  // End of start-up, after every change of a setting, and after a results
+  // file is read or a run ends: redraws the preview (nothing while loading).
+  virtual void DibujaMuestra() = 0;
+  // From LeePreferencias and the preview: the stimulus sizes.
+  virtual void CalculaMedidas() = 0;
+  // From LeePreferencias and AplicaPreferencias: the exercise-mode indicator.
+  virtual void MuestraPeriferia() = 0;
+  // Once, at the end of start-up: leaves the results folder in place.
+  virtual void CreaResultados() = 0;
+  // After a results file is read and at the end of a run: the results panel
+  // and the summary lines; sets the results-unsaved flag when there are results.
+  virtual void CalculaResultados() = 0;
+
+  // ---- shell procedures an exercise may replace ----
+  // Phase 2 of the start-up, from the start-up timer.
+  virtual void RelojInicio_Timer();
+  // Phase 1: Pref/Comunes into the common values; false when it cannot be read.
+  virtual bool LeeComunes();
+  // Phase 2, first: the base fonts of the controls.
+  virtual void TipoComando();
+  // Phase 2: the preferences file (or the defaults) into the controls.
+  virtual void LeePreferencias();
+  // After the preferences or a results file are read: values into controls;
+  // false when a value cannot be used (nothing is changed then).
+  virtual bool AplicaPreferencias(const ValoresPrefe& p);
+  // On the preferences panel's OK and after defaults were applied.
+  virtual bool GrabaPreferencias();
+  // Phase 2: texts, captions, help pictures; false ends the program.
+  virtual bool CargaIdioma();
+  // From CargaIdioma: the help slides and the function-key picture.
+  virtual void CargaAyuda();
+  // Phase 2 and on a click on "ID:": colours and lays out the window.
+  virtual void AplicaTema();
+  // After every change of a toggle, the font or the alphabet order.
+  virtual void ActualizaBotones();
+  // Save panel, end dialog: writes the current results file; false on failure.
+  virtual bool GrabaResultados();
+  // Start-up with a handed-over file: reads the current results file.
+  virtual bool LeeResultados();
+  // Before a panel opens and when leaving: hides every pop-up panel.
+  virtual void OcultaPaneles();
+  // Toolbar erase, LeePreferencias: clears both result sets.
+  virtual void BorraResultados();
+  // On Enter and on leaving a data field: parse and clamp it.
+  virtual void LimitaDato(int k);
+  // On choosing a data row: the slider for the selected field.
+  virtual void MuestraDeslizador();
+  // The toolbar's start and preview buttons: the exercise's run.
+  virtual void CmdInicio_Click() {}
+  virtual void CmdAjustes_Click() {}
+  // Keys typed into the input box while the exercise runs.
+  virtual void Entra_KeyPress(int keyAscii, bool* tragada) {}
+  virtual void Entra_KeyDown(int keyCode) {}
+  // From AplicaTema: the colours of the exercise's own panel.
+  virtual void ColoreaPanelPropio(const QColor& panel, const QColor& boton, const QColor& texto) {}
+  // The toolbar's save button: opens or closes the save panel.
+  virtual void CmdGraba_Click();
+  // The toolbar's return button: the end dialog or the end.
+  virtual void CmdVuelve_Click();
+
+  // Handlers of the shell's controls.
+  void mensajero_Oculto();
+  void LblID_Click();
+  void Ojo_Click();
+  void CmdBorra_Click();
+  void CmdPrefe_Click();
+  void CmdOKPrefe_Click();
+  void CmdCancelPrefe_Click();
+  void CmdOKGraba_Click();
+  void CmdCancelaG_Click();
+  void CmdSiF_Click();
+  void CmdNoF_Click();
+  void CmdCancelF_Click();
+  void CmdAyuda_Click();
+  void Ayuda_Click();
+  void Conmutador_Click(Conmutador c);
+  void Boton_MouseMove(Boton b);
+  void Form_MouseMove();
+
+  // Data panel, slider and font chooser.
+  void FrmDatos_MouseDown(double yTwips);
+  void LabelD_Click(int k);
+  void Dato_Click(int k);
+  // True when the key is swallowed.
+  bool Dato_KeyPress(int k, int keyAscii);
+  void Dato_LostFocus(int k);
+  void LblDatos_Click();
+  void OcultaDeslizador();
+  void ColocaDeslizador();
+  void Deslizador_MouseDown(double xTwips);
+  void Deslizador_MouseMove(double xTwips);
+  void Deslizador_MouseUp();
+  void DatMenos_Click();
+  void DatMas_Click();
+  void LblMin_Click();
+  void LblMax_Click();
+  bool MinValor_KeyPress(int keyAscii);
+  bool MaxValor_KeyPress(int keyAscii);
+  void TipoLetra_MouseDown();
+  void LetraLoca_Click(int k);
+  void CmdOKL_Click();
+  void CmdCancelL_Click();
+  void MuestraTipoLetra();
+  void ColocaTipoLetra();
+
+  // The shell's services to the exercise.
+  void MuestraMensaje(const QString& linea0, const QString& linea1, const QString& linea2);
+  void AplicaColores();
+  QString ComponeNombreFichero();
+
+  // Read access, for the exercise and for tests.
+  const DescripcionEjercicio& descripcion() const { return m_descripcion; }
+  const Carpetas& carpetas() const { return m_carpetas; }
+  QString CarpetaResultadosEjercicio() const;
+  const TextosEjercicio& textos() const { return m_textos; }
+  QString Mensaje(int k) const { return k >= 0 && k < static_cast<int>(m_mensajes.size()) ? m_mensajes[k] : QString(); }
+  const ValoresPrefe& prefe() const { return m_p; }
+  const SerieResultados& serie() const { return m_series[m_descripcion.serie]; }
+  bool resultadosSinGrabar() const { return m_sinGrabar; }
+  bool cargando() const { return m_cargando; }
+  bool defectoAplicado() const { return m_defecto; }
+  bool terminado() const { return m_terminado; }
+  bool arrancado() const { return m_arrancado; }
+  QString IDPaciente() const;
+  QString ficheroResultados() const { return m_ficheroResultados; }
+  QString TextoDato(int k) const;
+  void FijaTextoDato(int k, const QString& texto);
+  const Limites& limites(int k) const { return m_limites[k]; }
+  int datoElegido() const { return m_datoElegido; }
+  int conmutador(Conmutador c) const { return m_conmutador[static_cast<int>(c)]; }
+  int ordenAlfabeto() const { return m_orden; }
+  int modoEjercicio() const { return m_modoEjercicio; }
+  void FijaModoEjercicio(int modo) { m_modoEjercicio = modo; }
+  int codigoOjo() const { return m_ojo; }
+  int indiceLetra() const { return m_indiceLetra; }
+  bool negrita() const { return conmutador(Conmutador::Negrita) == 1; }
+  bool italica() const { return conmutador(Conmutador::Italica) == 1; }
+  int modoColor() const;
+  bool cambioColores() const;
+  void FijaCambioColores(bool cambio);
+  const ColoresEnUso& colores() const;
+  const TablaColores& tablaColores() const;
+  bool temaOscuro() const { return m_temaOscuro; }
+  QString fuenteLetra() const;
+  QString tituloPrograma() const { return m_titulo; }
+  float anchoPantallaMm() const;
+  int duracionPitidoMs() const { return m_duracionPitido; }
+  int frecuenciaAcierto() const { return m_frecuenciaAcierto; }
+  int frecuenciaFallo() const { return m_frecuenciaFallo; }
+  float distanciaTrabajo() const { return m_distancia; }
+  int numeroDiapositivas() const { return m_numeroDiapositivas; }
+
+  QWidget* control(const QString& nombre) const;
+  LienzoEjercicio* Campo() const { return m_campo; }
+  LienzoEjercicio* Campo0() const { return m_campo0; }
+  CajaEntrada* Entra() const { return m_entra; }
+  PanelPulsable* FrmResultados() const { return m_frmResultados; }
+  PanelPulsable* FrmDatos() const { return m_frmDatos; }
+  PanelMensaje* panelMensaje() const { return m_mensaje; }
+  QLabel* Resul(int k) const { return m_resul[k]; }
+  QLabel* LabelR(int k) const { return m_labelR[k]; }
+  QLabel* TipoLetra() const { return m_tipoLetra; }
+  EtiquetaClic* BotonBarra(Boton b) const { return m_botones[static_cast<int>(b)]; }
+  QLabel* TexCmd(int i) const { return m_texCmd[i]; }
+  const QStringList& resumen() const { return m_resumen; }
+
+ protected:
+  // For the exercise's run control and its CalculaResultados.
+  SerieResultados& serieEjercicio() { return m_series[m_descripcion.serie]; }
+  void FijaResumen(QStringList lineas) { m_resumen = std::move(lineas); }
+  void FijaSinGrabar(bool sinGrabar) { m_sinGrabar = sinGrabar; }
+  void Termina();
+  // Shows a failure that must be acknowledged.
+  void AvisaError(const QString& texto);
+
+  bool m_corriendo = false;   // a run is on
+  bool m_vistaPrevia = false;  // the preview box shows the settings
+  // The exercise's own panel, placed and coloured by the theme under the
+  // colour panel.
+  QWidget* m_panelPropio = nullptr;
+  QTimer m_relojInicio;
+
+ private:
+  struct ControlesDatos;
+
+  // FormEjercicio.cpp
+  void CreaControles();
+  void CreaCabeza();
+  void CreaBarra();
+  void CreaPanelesPequenos();
+  void CreaCuadroFinal();
+  QLabel* CreaEtiqueta(QWidget* padre, const QString& nombre);
+  EtiquetaClic* CreaBotonTexto(QWidget* padre, const QString& nombre);
+  void RegistraControl(QWidget* w);
+
+  // FormEjercicio_Arranque.cpp
+  void LeeEnlace();
+  void AbreFicheroEnlace(const QString& nombre);
+  void MuestraVentana();
+
+  // FormEjercicio_Prefe.cpp
+  void AplicaDefectoPrefe();
+  FicheroPrefe PrefeActual();
+  void RellenaPrefe(ValoresPrefe& p);
+  LineaComun LineaComunActual() const;
+  void CargaFuentes();
+
+  // FormEjercicio_Idioma.cpp
+  void FijaMensajes();
+  void FijaCaptions();
+  void EscribePregunta(QLabel* mensa, const QString& linea1, const QString& linea2, int margen);
+  QString TextoConmutador(Conmutador c, int valor) const;
+
+  // FormEjercicio_Tema.cpp
+  void ColoreaTema();
+  void ColocaCabeza();
+  void ColocaBarra();
+  void ColocaPaneles();
+  void ColocaConmutadores();
+
+  // FormEjercicio_Resultados.cpp
+  bool AplicaResultados(const DatosResultados& d);
+
+  // FormEjercicio_Datos.cpp
+  void CreaPanelDatos();
+  void ColocaDeslizadorPanel();
+  void ColoreaFilas(int resaltada);
+  void AbreSelectorLetra();
+  QString TextoReal(double x) const;
+
+  DescripcionEjercicio m_descripcion;
+  EntornoEjercicio m_entorno;
+  Carpetas m_carpetas;
+  QString m_carpetaPrograma;
+  Comunes m_comunes;
+  TextosEjercicio m_textos;
+  std::array<QString, 31> m_mensajes;
+  QString m_titulo;
+  QString m_fechaHoy;
+  QString m_ficheroResultados;
+  QString m_carpetaAyuda;
+
+  // Common values of Comunes.
+  int16_t m_lengua = 0;
+  QString m_sufijo;
+  float m_anchoPantalla = 0;
+  float m_altoPantalla = 0;
+  bool m_pulgadas = false;
+  float m_ritmoMetronomo = 0;
+  int16_t m_pasoMetronomo = 0;
+  int32_t m_duracionPitido = 0;
+  int16_t m_frecuenciaAcierto = 0;
+  int16_t m_frecuenciaFallo = 0;
+
+  // Settings.
+  ValoresPrefe m_p;
+  std::array<Limites, kNumeroDatos> m_limites{};
+  std::array<double, kNumeroDatos> m_pasos{};
+  float m_distancia = 0;
+  std::array<int, kConmutadores> m_conmutador{};
+  int m_orden = 0;
+  int m_modoEjercicio = 0;
+  int m_ojo = 0;
+  int m_indiceLetra = 0;
+  int m_indiceLetraAntes = 0;
+  bool m_cambioSinModos = true;
+  std::array<QString, 3> m_nombresOjo;
+
+  // Results.
+  std::array<SerieResultados, 2> m_series{};
+  QStringList m_resumen;
+
+  // Flags.
+  bool m_cargando = false;
+  bool m_defecto = false;
+  bool m_sinGrabar = false;
+  bool m_temaOscuro = true;
+  bool m_terminado = false;
+  bool m_arrancado = false;
+
+  // Slider.
+  int m_datoElegido = 0;
+  bool m_arrastrando = false;
+  double m_pulsadoX = 0;
+  double m_escala = 1;
+  double m_desplazamiento = 0;
+  double m_minimoDeslizador = 0;
+  double m_maximoDeslizador = 1;
+
+  // Help.
+  int m_numeroDiapositivas = 0;
+  int m_diapositiva = 0;
+  QStringList m_faltanAyuda;
+
+  // Controls.
+  std::vector<QWidget*> m_controles;
+  QWidget* m_cabeza = nullptr;
+  EtiquetaClic* m_lblID = nullptr;
+  QLabel* m_id = nullptr;
+  QLabel* m_cmdPrograma = nullptr;
+  EtiquetaClic* m_ojoCaption = nullptr;
+  std::array<QLabel*, kBotonesBarra> m_celdas{};
+  std::array<EtiquetaClic*, kBotonesBarra> m_botones{};
+  std::array<QLabel*, kConmutadores> m_celdasConmutador{};
+  std::array<EtiquetaClic*, kConmutadores> m_botonesConmutador{};
+  std::array<QLabel*, 22> m_texCmd{};
+  std::unique_ptr<ControlesDatos> m_datos;
+  QLabel* m_tipoLetra = nullptr;
+  PanelPulsable* m_frmDatos = nullptr;
+  PanelPulsable* m_frmResultados = nullptr;
+  std::array<QLabel*, 6> m_labelR{};
+  std::array<QLabel*, 6> m_resul{};
+  QWidget* m_frmPrefe = nullptr;
+  QLabel* m_mensaF = nullptr;
+  QWidget* m_frmGraba = nullptr;
+  QLabel* m_mensaG = nullptr;
+  QWidget* m_cuadroFinal = nullptr;
+  std::array<QLabel*, 3> m_lineaFinal{};
+  PanelMensaje* m_mensaje = nullptr;
+  LienzoEjercicio* m_campo = nullptr;
+  LienzoEjercicio* m_campo0 = nullptr;
+  CajaEntrada* m_entra = nullptr;
+  EtiquetaClic* m_funciones = nullptr;
+  std::vector<EtiquetaClic*> m_ayuda;
+  ModosColor* m_modosColor = nullptr;
+  SelectorLetra* m_selector = nullptr;
+};
+
+}  // namespace zev

@@ -1,0 +1,152 @@
+// The start-up of an exercise in two phases: Form_Load (folders, common
+// settings, today's date) before the window exists on screen, then the
+// one-shot start-up timer (fonts, preferences, texts, theme, the link file
+// and a handed-over results file) and the window shows.
+
+#include "FormEjercicio.h"
+
+#include "LienzoEjercicio.h"
+#include "PanelMensaje.h"
+
+#include "Azar.h"
+#include "CaracteresID.h"
+#include "Decimales.h"
+#include "Disposicion.h"
+#include "EtiquetaClic.h"
+#include "Enlace.h"
+#include "Numeros.h"
+#include "Reloj.h"
+#include "Sonido.h"
+#include "SistemaFicheros.h"
+#include "Twips.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLoggingCategory>
+#include <QScreen>
+
+namespace zev {
+namespace {
+
+Q_LOGGING_CATEGORY(lcArranque, "zev.arranque", QtWarningMsg)
+
+int16_t Entero16De(const Valor& v) {
+  return AEntero16(v.numero().value_or(Rdecimal(v.texto()))).value_or(0);
+}
+
+}  // namespace
+
+void FormEjercicio::Form_Load() {
+  m_corriendo = false;
+  m_vistaPrevia = false;
+  m_sinGrabar = false;
+  setGeometry(QRect(QPoint(0, 0), QSize(APixeles(AnchoPantallaTwips()), APixeles(AltoPantallaTwips()))));
+  const QString carpeta =
+      m_entorno.carpetaEjecutable.isEmpty() ? QCoreApplication::applicationDirPath() : m_entorno.carpetaEjecutable;
+  const QString base = BaseDesdeEjercicio(carpeta);
+  m_carpetas = CarpetasDesdeBase(base);
+  m_carpetas.resultados = CarpetaResultadosDe(base);
+  // The program folder is the one that holds this executable's Exe folder.
+  QString programa = QDir::cleanPath(carpeta);
+  if (programa.endsWith(QStringLiteral("/Exe"), Qt::CaseInsensitive)) programa.chop(3);
+  else programa += u'/';
+  m_carpetas.programa = programa;
+  if (!LeeComunes()) {
+    AvisaError(QStringLiteral("Error en Comunes: %1").arg(m_carpetas.pref + QStringLiteral("Comunes")));
+    Termina();
+    return;
+  }
+  Azar::Actual().SiembraReloj();
+  m_diapositiva = 0;
+  m_fechaHoy = TextoFechaHoy(Reloj::Actual().Ahora().date());
+  m_relojInicio.start();
+}
+
+bool FormEjercicio::LeeComunes() {
+  const auto comunes = zev::LeeComunes(m_carpetas.pref + QStringLiteral("Comunes"));
+  if (!comunes) return false;
+  m_comunes = *comunes;
+  m_cargando = true;
+  m_anchoPantalla = m_comunes.AnchoPantalla();
+  m_altoPantalla = m_comunes.AltoPantalla();
+  m_pulgadas = m_comunes.EnPulgadas();
+  m_lengua = m_comunes.Idioma();
+  m_sufijo = m_comunes.Doctor();
+  m_ritmoMetronomo = Rdecimal(m_comunes.linea2[1].texto());
+  m_pasoMetronomo = Entero16De(m_comunes.linea2[2]);
+  m_duracionPitido = AEntero32(m_comunes.linea2[3].numero().value_or(Rdecimal(m_comunes.linea2[3].texto()))).value_or(0);
+  m_frecuenciaAcierto = Entero16De(m_comunes.linea2[4]);
+  m_frecuenciaFallo = Entero16De(m_comunes.linea2[5]);
+  return true;
+}
+
+void FormEjercicio::RelojInicio_Timer() {
+  m_relojInicio.stop();
+  Sonido::Actual().EnviaOrden(QStringLiteral("close all"));
+  MueveTw(m_mensaje, Centrado(GeometriaTw(this).ancho, GeometriaTw(m_mensaje).ancho),
+          Centrado(GeometriaTw(this).alto, GeometriaTw(m_mensaje).alto));
+  TipoComando();
+  LeePreferencias();
+  // The preview is drawn once, at the end, when the results folder stands.
+  m_cargando = true;
+  if (!CargaIdioma()) {
+    AvisaError(QStringLiteral("Error en idioma"));
+    Termina();
+    return;
+  }
+  m_temaOscuro = true;
+  AplicaTema();
+  m_cmdPrograma->setText(m_titulo);
+  LeeEnlace();
+  ActualizaBotones();
+  m_ojoCaption->setText(m_nombresOjo[m_ojo]);
+  CreaResultados();
+  m_cargando = false;
+  DibujaMuestra();
+  MuestraVentana();
+}
+
+// The patient and an optional results file handed over by the launcher. An
+// ID that could not name a file safely is refused; with no link file the
+// patient is "0", never the caption's placeholder.
+void FormEjercicio::LeeEnlace() {
+  const auto enlace = zev::LeeEnlace(m_carpetas.pref + QStringLiteral("Enlace"));
+  if (!enlace) {
+    m_id->setText(QStringLiteral("0"));
+    return;
+  }
+  if (!EsIDSeguro(enlace->paciente)) {
+    m_id->setText(QStringLiteral("0"));
+    AvisaError(m_textos.Propio("El I.D. del paciente recibido no es válido", "The patient I.D. received is not valid"));
+    return;
+  }
+  m_id->setText(enlace->paciente);
+  if (enlace->carga) AbreFicheroEnlace(enlace->fichero);
+}
+
+// The file must be one of the names listed in the exercise's results folder.
+void FormEjercicio::AbreFicheroEnlace(const QString& nombre) {
+  m_ficheroResultados = nombre;
+  const bool listado = !nombre.isEmpty() && !nombre.contains(u'/') && !nombre.contains(u'\\') &&
+                       ListaFicheros(CarpetaResultadosEjercicio()).contains(nombre);
+  if (!listado || !LeeResultados()) AvisaError(Mensaje(5));
+  m_cmdPrograma->setText(m_titulo + QStringLiteral(" - ") + nombre);
+  m_sinGrabar = false;
+}
+
+void FormEjercicio::MuestraVentana() {
+  m_arrancado = true;
+  showFullScreen();
+  raise();
+  activateWindow();
+  qCInfo(lcArranque) << "ventana mostrada";
+}
+
+void FormEjercicio::mensajero_Oculto() {
+  if (!m_defecto) return;
+  m_defecto = false;
+  GrabaPreferencias();
+}
+
+}  // namespace zev

@@ -1,0 +1,91 @@
+// The toolbar: the six toggles and their refresh, the tool tips, the eye
+// selector, the help pages and the closing of every pop-up panel.
+
+#include "FormEjercicio.h"
+
+#include "ControlesDatos.h"
+#include "IconosBarra.h"
+#include "ModosColor.h"
+
+#include "EtiquetaClic.h"
+#include "Decimales.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace zev {
+
+void FormEjercicio::Conmutador_Click(Conmutador c) {
+  int& valor = m_conmutador[static_cast<int>(c)];
+  valor = 1 - valor;
+  ActualizaBotones();
+}
+
+void FormEjercicio::ActualizaBotones() {
+  m_arrastrando = false;
+  ColoreaFilas(-1);
+  m_datos->labelD[6]->setText(m_textos.Idioma(m_orden == 1 ? 432 : 431));
+  m_distancia = Rdecimal(m_datos->dato[0]->text());
+  AplicaColores();
+  const std::array<int, kConmutadores> tips = {12, 13, 15, 16, 17, 18};
+  for (int k = 0; k < kConmutadores; ++k) {
+    const auto c = static_cast<Conmutador>(k);
+    m_texCmd[tips[k]]->setText(TextoConmutador(c, m_conmutador[k]));
+    m_botonesConmutador[k]->FijaImagen(IconoConmutador(c, m_conmutador[k], m_lengua));
+  }
+  QFont letra = m_tipoLetra->font();
+  letra.setBold(negrita());
+  letra.setItalic(italica());
+  m_tipoLetra->setFont(letra);
+  DibujaMuestra();
+  ColocaTipoLetra();
+}
+
+void FormEjercicio::Boton_MouseMove(Boton b) {
+  for (int i = 0; i < 20; ++i) m_texCmd[i]->hide();
+  QLabel* tip = m_texCmd[static_cast<int>(b)];
+  tip->show();
+  tip->raise();
+}
+
+void FormEjercicio::Form_MouseMove() {
+  for (int i = 0; i < 20; ++i) m_texCmd[i]->hide();
+}
+
+void FormEjercicio::Ojo_Click() {
+  m_ojo = (m_ojo + 1) % 3;
+  m_ojoCaption->setText(m_nombresOjo[m_ojo]);
+}
+
+void FormEjercicio::OcultaPaneles() {
+  m_funciones->hide();
+  if (m_modosColor) m_modosColor->FrmColor()->raise();
+  for (QWidget* w : {m_frmPrefe, m_frmGraba, m_cuadroFinal}) w->hide();
+  OcultaDeslizador();
+  for (auto* a : m_ayuda) a->hide();
+}
+
+// Each click shows the next help page; after the last one none shows and
+// the next click starts again at the first.
+void FormEjercicio::CmdAyuda_Click() {
+  OcultaPaneles();
+  if (!m_faltanAyuda.isEmpty())
+    AvisaError(m_textos.Propio("Faltan imágenes de la ayuda:\n", "Help pictures are missing:\n") +
+               m_faltanAyuda.join(u'\n'));
+  Ayuda_Click();
+}
+
+void FormEjercicio::Ayuda_Click() {
+  m_frmPrefe->hide();
+  for (auto* a : m_ayuda) a->hide();
+  if (m_ayuda.empty()) return;
+  if (m_diapositiva >= static_cast<int>(m_ayuda.size())) {
+    m_diapositiva = 0;
+    return;
+  }
+  m_ayuda[m_diapositiva]->show();
+  m_ayuda[m_diapositiva]->raise();
+  ++m_diapositiva;
+}
+
+}  // namespace zev

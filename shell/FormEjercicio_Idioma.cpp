@@ -1,0 +1,163 @@
+// The texts of the exercise: the language tables read once at start-up,
+// the message table, the captions of the common controls, and the help
+// pictures.
+
+#include "FormEjercicio.h"
+
+#include "ControlesDatos.h"
+#include "ModosColor.h"
+#include "SelectorLetra.h"
+
+#include "EtiquetaClic.h"
+#include "SistemaFicheros.h"
+#include "Twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+
+namespace zev {
+namespace {
+
+// Idioma lines of the message table: message k from line kLineasMensaje[k]
+// (0 for the messages the tables do not give).
+constexpr std::array<int, 31> kLineasMensaje = {36, 37, 38, 39, 40, 41, 42, 0,  0,  0,   51,
+                                                0,  0,  0,  173, 322, 52, 430, 327, 0, 260,
+                                                114, 115, 167, 50, 0, 0, 0, 0, 0, 0};
+
+// Idioma lines of the two tips of each toggle (value 0, value 1).
+constexpr std::array<std::array<int, 2>, kConmutadores> kLineasConmutador = {
+    {{246, 247}, {145, 35}, {252, 253}, {248, 249}, {250, 251}, {254, 255}}};
+
+// Idioma lines of the tips of the toolbar buttons, by Boton.
+constexpr std::array<int, kBotonesBarra> kLineasTip = {65, 118, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75};
+
+QString Acolchado(const QString& texto) { return u' ' + texto + u' '; }
+
+}  // namespace
+
+void FormEjercicio::TipoComando() {
+  QFont base(QStringLiteral("Arial"));
+  base.setPointSizeF(11);
+  base.setBold(true);
+  setFont(base);
+  for (QWidget* w : m_controles) {
+    if (w->objectName().startsWith(QStringLiteral("LbSyn"))) continue;
+    QFont letra(QStringLiteral("Arial"));
+    letra.setPointSizeF(11);
+    letra.setBold(!qobject_cast<QLineEdit*>(w));
+    w->setFont(letra);
+  }
+}
+
+bool FormEjercicio::CargaIdioma() {
+  auto textos = LeeTextosEjercicio(m_carpetas.pref, m_lengua, m_descripcion.minimoGeneral, m_descripcion.minimoIdioma);
+  if (!textos) return false;
+  m_textos = std::move(*textos);
+  m_carpetaAyuda = m_carpetas.programa + m_textos.Idioma(2);
+  m_titulo = m_textos.General(m_descripcion.lineaTitulo);
+  FijaMensajes();
+  m_nombresOjo = {m_textos.Idioma(34), m_textos.Idioma(32), m_textos.Idioma(33)};
+  FijaCaptions();
+  CargaAyuda();
+  if (m_defecto) MuestraMensaje({}, Mensaje(16), {});
+  return true;
+}
+
+void FormEjercicio::FijaMensajes() {
+  for (size_t k = 0; k < kLineasMensaje.size(); ++k)
+    m_mensajes[k] = kLineasMensaje[k] ? m_textos.Idioma(kLineasMensaje[k]) : QString();
+  m_mensajes[8] = m_textos.Idioma(227) + u'\r' + m_textos.Idioma(228);
+  m_mensajes[9] = m_textos.Idioma(229) + u'\r' + m_textos.Idioma(230);
+  m_mensajes[11] = m_textos.Idioma(231) + u' ';
+  m_mensajes[12] = m_textos.Idioma(232) + u' ';
+}
+
+QString FormEjercicio::TextoConmutador(Conmutador c, int valor) const {
+  return Acolchado(m_textos.Idioma(kLineasConmutador[static_cast<int>(c)][valor == 1 ? 1 : 0]));
+}
+
+void FormEjercicio::EscribePregunta(QLabel* mensa, const QString& linea1, const QString& linea2, int margen) {
+  const auto relleno = [margen](const QString& t) { return QString(std::max(0, margen - static_cast<int>(t.size())), u' '); };
+  mensa->setTextFormat(Qt::PlainText);
+  mensa->setText(u'\n' + relleno(linea1) + linea1 + u'\n' + relleno(linea2) + linea2);
+}
+
+void FormEjercicio::FijaCaptions() {
+  const TextosEjercicio& t = m_textos;
+  for (int i = 0; i < kBotonesBarra; ++i)
+    m_texCmd[i]->setText(i == 0 ? t.Idioma(kLineasTip[i]) : Acolchado(t.Idioma(kLineasTip[i])));
+  m_texCmd[20]->setText(Acolchado(t.Idioma(150)));
+  m_texCmd[21]->setText(Acolchado(t.Idioma(130)));
+  ControlesDatos& d = *m_datos;
+  d.lblDatos->setText(t.Idioma(129));
+  for (int k = 0; k < kNumeroDatos; ++k) d.labelD[k]->setText(t.Idioma(m_descripcion.datos[k].lineaCaption));
+  d.labelD[7]->setText(t.Idioma(244) + u' ');
+  d.labelM[0]->setText(t.Idioma(53));
+  d.labelM[1]->setText(t.Idioma(54));
+  if (m_modosColor)
+    m_modosColor->FijaTextos({t.Idioma(165), t.Idioma(60), t.Idioma(166)}, Mensaje(14), Mensaje(15), t.Idioma(171),
+                             t.Idioma(233));
+  if (m_selector) m_selector->FijaTextos(t.Idioma(235), t.Idioma(90), t.Idioma(93));
+  const std::array<int, 5> lineasR = {237, 158, 239, 0, 0};
+  for (int k = 0; k < 3; ++k) m_labelR[k]->setText(t.Idioma(lineasR[k]));
+  m_labelR[3]->setText(t.Idioma(152) + u' ' + t.Idioma(184));
+  m_labelR[5]->setText(t.Idioma(94));
+  const auto boton = [this](const char* nombre) { return findChild<EtiquetaClic*>(QString::fromLatin1(nombre)); };
+  for (const char* n : {"CmdOKGraba"}) boton(n)->setText(t.Idioma(90));
+  for (const char* n : {"CmdOKPrefe", "CmdSiF"}) boton(n)->setText(t.Idioma(91));
+  for (const char* n : {"CmdCancelPrefe", "CmdCancelaG", "CmdCancelF"}) boton(n)->setText(t.Idioma(93));
+  m_lineaFinal[0]->setText(t.Idioma(88));
+  m_lineaFinal[1]->setText(t.Idioma(89));
+  EscribePregunta(m_mensaF, t.Idioma(100), t.Idioma(101), 33);
+}
+
+// The help pages: the slides of the exercise's help sub-folder, then the
+// picture of the function keys, each labelled "page / pages". A missing
+// picture leaves its page blank and is reported when help is asked for;
+// the exercise still runs.
+void FormEjercicio::CargaAyuda() {
+  for (auto* a : m_ayuda) a->deleteLater();
+  m_ayuda.clear();
+  QStringList faltan;
+  const QString rutaFunciones = RutaEn(m_carpetaAyuda, QStringLiteral("Funciones.bmp"));
+  QPixmap funciones(rutaFunciones);
+  if (funciones.isNull()) faltan << rutaFunciones;
+  m_funciones->setPixmap(funciones);
+  m_funciones->adjustSize();
+  m_funciones->move((width() - m_funciones->width()) / 2, (height() - m_funciones->height()) / 2);
+  const QString carpeta = RutaEn(m_carpetaAyuda, m_descripcion.subcarpetaAyuda);
+  int n = 0;
+  for (const QString& nombre : ListaFicheros(carpeta))
+    if (nombre.startsWith(QStringLiteral("Diapo"))) ++n;
+  m_numeroDiapositivas = n;
+  for (int j = 0; j <= n; ++j) {
+    QPixmap pagina = funciones;
+    if (j < n) {
+      const QString ruta = RutaEn(carpeta, QStringLiteral("Diapositiva%1.jpg").arg(j + 1));
+      pagina = QPixmap(ruta);
+      if (pagina.isNull()) faltan << ruta;
+    }
+    if (pagina.isNull()) {
+      pagina = QPixmap(APixeles(9000), APixeles(6000));
+      pagina.fill(Qt::white);
+    }
+    const QString rotulo = QStringLiteral("%1 / %2").arg(j + 1).arg(n + 1);
+    QPainter p(&pagina);
+    p.setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
+    p.setPen(QColor(0, 0, 128));
+    p.drawText(pagina.width() - APixeles(140.0 * rotulo.size() + 120), APixeles(120) + p.fontMetrics().ascent(), rotulo);
+    p.end();
+    auto* ayuda = new EtiquetaClic(this);
+    ayuda->setObjectName(QStringLiteral("Ayuda%1").arg(j));
+    ayuda->setPixmap(pagina);
+    ayuda->adjustSize();
+    ayuda->move((width() - ayuda->width()) / 2, (height() - ayuda->height()) / 2);
+    ayuda->hide();
+    connect(ayuda, &EtiquetaClic::Click, this, &FormEjercicio::Ayuda_Click);
+    m_ayuda.push_back(ayuda);
+  }
+  m_faltanAyuda = faltan;
+}
+
+}  // namespace zev

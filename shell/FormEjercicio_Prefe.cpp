@@ -1,0 +1,244 @@
+// The exercise's preferences: Pref/Prefe<code> read at start-up (or the
+// built-in defaults, written back one second later), applied to the
+// controls, and written on the preferences panel's OK.
+
+#include "FormEjercicio.h"
+
+#include "ControlesDatos.h"
+#include "LienzoEjercicio.h"
+#include "ModosColor.h"
+#include "PanelMensaje.h"
+#include "SelectorLetra.h"
+
+#include "Decimales.h"
+#include "EtiquetaClic.h"
+#include "Fuentes.h"
+#include "Numeros.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace zev {
+namespace {
+
+// A whole number where the programs convert a value to an integer; nullopt
+// where that conversion would fail.
+std::optional<int> EnteroDe(const QString& texto) {
+  const QString t = CambiaSigno(texto.trimmed(), SignosActuales());
+  const auto n = LeeNumero(t, SignosActuales().local);
+  if (!n) return std::nullopt;
+  const auto e = AEntero16(*n);
+  if (!e) return std::nullopt;
+  return *e;
+}
+
+std::optional<int> EnteroDe(const Valor& v) {
+  if (v.tipo() == TipoValor::Numero) {
+    const auto e = AEntero16(*v.numero());
+    if (!e) return std::nullopt;
+    return *e;
+  }
+  return EnteroDe(v.texto());
+}
+
+std::optional<int> DigitoEn(const QString& texto, int posicion) { return EnteroDe(texto.mid(posicion, 1)); }
+
+int Conmuta(int valor) { return valor == 1 ? 1 : 0; }
+
+// The settings a preference array gives, checked whole before any is used.
+struct AjustesLeidos {
+  int indiceLetra = 0;
+  int italica = 0;
+  std::optional<int> negrita;
+  int capital = 0;
+  int orden = 0;
+  int pausa = 0;
+  int modo = 0;
+  int sonido = 0;
+  int dislexia = 0;
+  int ojo = 0;
+  bool cambio = false;
+  int modoColor = 0;
+};
+
+std::optional<AjustesLeidos> LeeAjustes(const ValoresPrefe& p) {
+  AjustesLeidos a;
+  const auto letra = EnteroDe(p[19]);
+  const QString estilo = p[20].texto();
+  const auto italica = DigitoEn(estilo, 0);
+  const auto orden = EnteroDe(p[21]);
+  const QString pausaTexto = p[22].texto();
+  const auto pausa = pausaTexto.size() > 1 ? DigitoEn(pausaTexto, 1) : EnteroDe(p[22]);
+  const auto modo = EnteroDe(p[23]);
+  const QString sonidoTexto = p[24].texto();
+  const auto sonido = DigitoEn(sonidoTexto, 0);
+  const auto ojo = EnteroDe(p[25]);
+  if (!letra || !italica || !orden || !pausa || !modo || !sonido || !ojo || *ojo < 0 || *ojo > 2)
+    return std::nullopt;
+  if (estilo.size() > 1) {
+    a.negrita = DigitoEn(estilo, 1);
+    if (!a.negrita) return std::nullopt;
+  }
+  std::optional<int> capital = estilo.size() > 2 ? DigitoEn(estilo, 2) : 0;
+  std::optional<int> dislexia = sonidoTexto.size() > 1 ? DigitoEn(sonidoTexto, 1) : 0;
+  if (!capital || !dislexia) return std::nullopt;
+  a.indiceLetra = *letra;
+  a.italica = Conmuta(*italica);
+  if (a.negrita) a.negrita = Conmuta(*a.negrita);
+  a.capital = Conmuta(*capital);
+  a.orden = Conmuta(*orden);
+  a.pausa = Conmuta(*pausa);
+  a.modo = *modo;
+  a.sonido = Conmuta(*sonido);
+  a.dislexia = Conmuta(*dislexia);
+  a.ojo = *ojo;
+  const auto cambio = EnteroDe(p[26]);
+  a.cambio = cambio && *cambio == 1;
+  const auto modoColor = EnteroDe(p[27]);
+  a.modoColor = !modoColor ? 0 : (*modoColor < 0 || *modoColor > 2) ? 1 : *modoColor;
+  return a;
+}
+
+}  // namespace
+
+void FormEjercicio::LeePreferencias() {
+  m_cargando = true;
+  BorraResultados();
+  CargaFuentes();
+  const auto f = LeeFicheroPrefe(m_carpetas.pref + QStringLiteral("Prefe") + m_descripcion.codigoPrefe);
+  bool bien = false;
+  if (f) {
+    if (m_id->text().isEmpty()) m_id->setText(f->id);
+    m_distancia = Rdecimal(f->comun[2].texto());
+    TablaColores tabla = ColoresDefecto();
+    for (int modo = 0; modo < 3; ++modo)
+      for (int i = 0; i < 9; ++i) tabla[modo][i] = f->colores[modo][i];
+    if (f->conLimites) {
+      for (int modo = 0; modo < 3; ++modo)
+        for (int i = 9; i < 12; ++i) tabla[modo][i] = f->colores[modo][i];
+    }
+    if (m_modosColor) m_modosColor->tabla() = tabla;
+    for (int k = 0; k < kNumeroDatos; ++k)
+      m_limites[k] = f->conLimites ? f->limites[k]
+                                   : Limites{static_cast<float>(m_descripcion.datos[k].maximo),
+                                             static_cast<float>(m_descripcion.datos[k].minimo)};
+    m_p = f->p;
+    bien = AplicaPreferencias(m_p);
+  }
+  if (!bien) AplicaDefectoPrefe();
+  CalculaMedidas();
+  FijaCambioColores(true);
+  m_cargando = false;
+  m_campo->hide();
+  MuestraPeriferia();
+  m_vistaPrevia = true;
+  m_corriendo = false;
+}
+
+void FormEjercicio::AplicaDefectoPrefe() {
+  m_defecto = true;
+  m_p = m_descripcion.prefeDefecto;
+  if (m_modosColor) m_modosColor->tabla() = ColoresDefecto();
+  for (int k = 0; k < kNumeroDatos; ++k)
+    m_limites[k] = {static_cast<float>(m_descripcion.datos[k].maximo),
+                    static_cast<float>(m_descripcion.datos[k].minimo)};
+  AplicaPreferencias(m_p);
+}
+
+bool FormEjercicio::AplicaPreferencias(const ValoresPrefe& p) {
+  const auto a = LeeAjustes(p);
+  if (!a) return false;
+  m_datos->dato[0]->setText(TextoReal(m_distancia));
+  for (int k = 1; k < kNumeroDatos; ++k) {
+    const int slot = m_descripcion.slotDato[k];
+    if (slot >= 0) m_datos->dato[k]->setText(TextoReal(Rdecimal(p[slot].texto())));
+  }
+  m_indiceLetra = a->indiceLetra;
+  m_conmutador[static_cast<int>(Conmutador::Italica)] = a->italica;
+  if (a->negrita) m_conmutador[static_cast<int>(Conmutador::Negrita)] = *a->negrita;
+  m_conmutador[static_cast<int>(Conmutador::Capital)] = a->capital;
+  m_orden = a->orden;
+  m_conmutador[static_cast<int>(Conmutador::Pausa)] = a->pausa;
+  m_modoEjercicio = a->modo;
+  m_conmutador[static_cast<int>(Conmutador::Sonido)] = a->sonido;
+  m_conmutador[static_cast<int>(Conmutador::Dislexia)] = a->dislexia;
+  m_ojo = a->ojo;
+  m_ojoCaption->setText(m_nombresOjo[m_ojo]);
+  FijaCambioColores(a->cambio);
+  if (m_modosColor) m_modosColor->FijaModo(a->modoColor);
+  MuestraTipoLetra();
+  MuestraPeriferia();
+  return true;
+}
+
+void FormEjercicio::CargaFuentes() {
+  if (!m_selector) return;
+  const auto fuentes = LeeFuentes(m_carpetas.pref + QStringLiteral("Fuentes"));
+  m_selector->FijaFuentes(fuentes ? *fuentes : FuentesIniciales());
+}
+
+LineaComun FormEjercicio::LineaComunActual() const {
+  return {Valor::Texto(TextoReal(14.33)), Valor::Numero(m_duracionPitido),
+          Valor::Texto(TextoReal(Rdecimal(m_datos->dato[0]->text()))), Valor::Texto(TextoReal(m_anchoPantalla)),
+          Valor::Booleano(m_pulgadas), Valor::Texto(QStringLiteral("1"))};
+}
+
+void FormEjercicio::RellenaPrefe(ValoresPrefe& p) {
+  m_distancia = Rdecimal(m_datos->dato[0]->text());
+  for (int k = 1; k < kNumeroDatos; ++k) {
+    const int slot = m_descripcion.slotDato[k];
+    if (slot >= 0) p[slot] = Valor::Texto(m_datos->dato[k]->text());
+  }
+  p[10] = Valor::Texto(kEtiquetaFormato);
+  for (int i = 11; i <= 18; ++i) p[i] = Valor::Texto(QString());
+  const auto digito = [this](Conmutador c) { return QString::number(conmutador(c)); };
+  p[19] = Valor::Texto(QString::number(m_indiceLetra));
+  p[20] = Valor::Texto(digito(Conmutador::Italica) + digito(Conmutador::Negrita) + digito(Conmutador::Capital));
+  p[21] = Valor::Numero(m_orden);
+  p[22] = Valor::Numero(conmutador(Conmutador::Pausa));
+  p[23] = Valor::Numero(m_modoEjercicio);
+  p[24] = Valor::Texto(digito(Conmutador::Sonido) + digito(Conmutador::Dislexia));
+  p[25] = Valor::Numero(m_ojo);
+  p[26] = Valor::Numero(cambioColores() ? 1 : 0);
+  p[27] = Valor::Numero(modoColor());
+}
+
+FicheroPrefe FormEjercicio::PrefeActual() {
+  FicheroPrefe f;
+  f.id = m_id->text();
+  f.comun = LineaComunActual();
+  RellenaPrefe(m_p);
+  f.p = m_p;
+  f.colores = tablaColores();
+  f.conLimites = true;
+  f.limites = m_limites;
+  return f;
+}
+
+bool FormEjercicio::GrabaPreferencias() {
+  const FicheroPrefe f = PrefeActual();
+  const Resultado r =
+      GrabaFicheroPrefe(m_carpetas.pref + QStringLiteral("Prefe") + m_descripcion.codigoPrefe, f);
+  if (!r) {
+    AvisaError(QStringLiteral("Error\n") + r.mensaje);
+    return false;
+  }
+  MuestraMensaje({}, Mensaje(10), {});
+  m_frmPrefe->hide();
+  m_frmGraba->hide();
+  return true;
+}
+
+void FormEjercicio::CmdPrefe_Click() {
+  const bool visible = m_frmPrefe->isVisible();
+  OcultaPaneles();
+  if (!visible) {
+    m_frmPrefe->show();
+    m_frmPrefe->raise();
+  }
+}
+
+void FormEjercicio::CmdOKPrefe_Click() { GrabaPreferencias(); }
+void FormEjercicio::CmdCancelPrefe_Click() { m_frmPrefe->hide(); }
+
+}  // namespace zev

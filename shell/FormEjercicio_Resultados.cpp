@@ -1,0 +1,172 @@
+// The results of a run: the file name, the writer and the reader of the
+// results file, the save panel, the end dialog and leaving the exercise.
+
+#include "FormEjercicio.h"
+
+#include "ModosColor.h"
+
+#include "CaracteresID.h"
+#include "Decimales.h"
+#include "EtiquetaClic.h"
+#include "Numeros.h"
+#include "Reloj.h"
+#include "SistemaFicheros.h"
+#include "Sonido.h"
+
+#include <QLabel>
+
+namespace zev {
+namespace {
+
+QString Relleno(int cuantos) { return QString(std::max(0, cuantos), u' '); }
+
+}  // namespace
+
+QString FormEjercicio::ComponeNombreFichero() {
+  const QString id = EsIDSeguro(IDPaciente()) ? IDPaciente() : QStringLiteral("0");
+  const QString sufijo = EsIDSeguro(m_sufijo) ? m_sufijo : QString();
+  m_ficheroResultados = zev::ComponeNombreFichero(id, m_fechaHoy, Reloj::Actual().Ahora().time(), sufijo);
+  return m_ficheroResultados;
+}
+
+// The unsaved flag is cleared only once the file is safely on disk; a
+// failed write is reported and the run stays unsaved.
+bool FormEjercicio::GrabaResultados() {
+  DatosResultados d;
+  d.id = IDPaciente();
+  d.nombre = m_ficheroResultados;
+  d.resumen = m_resumen;
+  d.comun = LineaComunActual();
+  RellenaPrefe(m_p);
+  d.p = m_p;
+  d.serie = serieEjercicio();
+  for (int modo = 0; modo < 3; ++modo)
+    for (int i = 0; i < 9; ++i) d.colores[modo][i] = tablaColores()[modo][i];
+  const Resultado r = GuardaBytes(CarpetaResultadosEjercicio() + u'/' + m_ficheroResultados, BytesResultados(d));
+  if (!r) {
+    AvisaError(QStringLiteral("Error\n") + r.mensaje);
+    return false;
+  }
+  m_sinGrabar = false;
+  return true;
+}
+
+bool FormEjercicio::LeeResultados() {
+  const auto d = LeeDatosResultados(CarpetaResultadosEjercicio() + u'/' + m_ficheroResultados);
+  if (!d || !AplicaResultados(*d)) {
+    AvisaError(Mensaje(5));
+    return false;
+  }
+  return true;
+}
+
+// Everything is checked before anything is applied: a file that fails
+// leaves the settings and results as they were.
+bool FormEjercicio::AplicaResultados(const DatosResultados& d) {
+  TablaColores tabla = tablaColores();
+  const int modo = qBound(0, modoColor(), 2);
+  for (int i = 0; i < 9; ++i) {
+    if (d.formatoActual) {
+      for (int m = 0; m < 3; ++m) tabla[m][i] = d.colores[m][i];
+    } else {
+      const auto n = d.p[10 + i].numero();
+      if (!n || !AEntero16(*n)) return false;
+      tabla[modo][i] = *AEntero16(*n);
+    }
+  }
+  SerieResultados serie = d.serie;
+  if (m_descripcion.divisorPantallas > 0) {
+    const double tope = RedondeaPar((serie.aciertos + serie.fallos) / static_cast<double>(m_descripcion.divisorPantallas));
+    if (serie.pantallas > tope) serie.pantallas = static_cast<int16_t>(tope);
+  }
+  const float distanciaAntes = m_distancia;
+  m_distancia = Rdecimal(d.comun[2].texto());
+  if (!AplicaPreferencias(d.p)) {
+    m_distancia = distanciaAntes;
+    return false;
+  }
+  m_p = d.p;
+  if (m_modosColor) m_modosColor->tabla() = tabla;
+  serieEjercicio() = serie;
+  m_resumen = d.resumen;
+  CalculaResultados();
+  ActualizaBotones();
+  DibujaMuestra();
+  m_sinGrabar = false;
+  return true;
+}
+
+void FormEjercicio::BorraResultados() {
+  m_series = {};
+  for (auto* r : m_resul) r->clear();
+  m_sinGrabar = false;
+}
+
+void FormEjercicio::CmdBorra_Click() {
+  OcultaPaneles();
+  BorraResultados();
+  m_cmdPrograma->setText(m_titulo);
+}
+
+void FormEjercicio::CmdGraba_Click() {
+  const bool visible = m_frmGraba->isVisible();
+  OcultaPaneles();
+  if (visible) return;
+  m_frmGraba->show();
+  m_frmGraba->raise();
+  ComponeNombreFichero();
+  const QString pregunta = Mensaje(3);
+  m_mensaG->setTextFormat(Qt::PlainText);
+  m_mensaG->setText(u'\n' + Relleno(20 - static_cast<int>(pregunta.size()) / 2) + pregunta + u'\n' +
+                    Relleno(20 - static_cast<int>(m_ficheroResultados.size()) / 2) + m_ficheroResultados +
+                    QStringLiteral(" ?"));
+}
+
+// Two saves within one minute give the same name: the older file is only
+// replaced when the user says so.
+static bool PuedeGrabarEn(const QString& ruta, const std::function<bool(const QString&)>& pregunta,
+                          const QString& texto) {
+  return !ExisteFichero(ruta) || pregunta(texto);
+}
+
+void FormEjercicio::CmdOKGraba_Click() {
+  const QString ruta = CarpetaResultadosEjercicio() + u'/' + m_ficheroResultados;
+  const QString texto = m_textos.Propio("Ya existe el fichero\n%1\n¿Desea sustituirlo?",
+                                        "The file\n%1\nalready exists. Replace it?")
+                            .arg(m_ficheroResultados);
+  if (!PuedeGrabarEn(ruta, [this](const QString& t) { return m_entorno.pregunta(this, t); }, texto)) return;
+  if (!GrabaResultados()) return;
+  m_cmdPrograma->setText(m_titulo + QStringLiteral(" - ") + m_ficheroResultados);
+  MuestraMensaje(Mensaje(4), {}, m_ficheroResultados);
+  m_frmGraba->hide();
+}
+
+void FormEjercicio::CmdCancelaG_Click() { m_frmGraba->hide(); }
+
+void FormEjercicio::CmdVuelve_Click() {
+  OcultaPaneles();
+  if (m_sinGrabar) {
+    ComponeNombreFichero();
+    m_lineaFinal[2]->setText(m_ficheroResultados + QStringLiteral(" ?"));
+    m_cuadroFinal->show();
+    m_cuadroFinal->raise();
+    return;
+  }
+  Sonido::Actual().EnviaOrden(QStringLiteral("close music1 "));
+  Termina();
+}
+
+void FormEjercicio::CmdSiF_Click() {
+  const QString ruta = CarpetaResultadosEjercicio() + u'/' + m_ficheroResultados;
+  const QString texto = m_textos.Propio("Ya existe el fichero\n%1\n¿Desea sustituirlo?",
+                                        "The file\n%1\nalready exists. Replace it?")
+                            .arg(m_ficheroResultados);
+  if (!PuedeGrabarEn(ruta, [this](const QString& t) { return m_entorno.pregunta(this, t); }, texto)) return;
+  if (!GrabaResultados()) return;
+  Termina();
+}
+
+void FormEjercicio::CmdNoF_Click() { Termina(); }
+void FormEjercicio::CmdCancelF_Click() { m_cuadroFinal->hide(); }
+
+}  // namespace zev

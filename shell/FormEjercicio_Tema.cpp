@@ -1,0 +1,195 @@
+// The interface theme (dark or light) and the layout of the window,
+// computed from the screen size at every start and on a click on "ID:".
+
+#include "FormEjercicio.h"
+
+#include "ControlesDatos.h"
+#include "IconosBarra.h"
+#include "LienzoEjercicio.h"
+#include "MedidasTema.h"
+#include "ModosColor.h"
+#include "PanelMensaje.h"
+#include "PanelPulsable.h"
+#include "SelectorLetra.h"
+
+#include "Disposicion.h"
+#include "EtiquetaClic.h"
+#include "Twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace zev {
+namespace {
+
+struct PaletaTema {
+  QColor t0, t1, t2, t3, t4, t5, t6;
+};
+
+PaletaTema Paleta(bool oscuro) {
+  if (oscuro)
+    return {{78, 62, 57}, {90, 71, 112}, {71, 78, 112}, {233, 237, 244}, {37, 37, 37}, {255, 255, 0}, {52, 85, 125}};
+  return {{79, 129, 189}, {233, 237, 244}, {208, 216, 232}, {20, 20, 70}, {208, 216, 232}, {255, 0, 0}, {79, 129, 189}};
+}
+
+QString Estilo(const QColor& texto, const QColor& fondo) {
+  return QStringLiteral("color:%1;background:%2;").arg(texto.name(), fondo.name());
+}
+QString EstiloTexto(const QColor& texto) {
+  return QStringLiteral("color:%1;background:transparent;").arg(texto.name());
+}
+
+// The order of the toolbar from its right end; hidden options leave no gap.
+std::vector<Boton> OrdenBarra(const ComponentesEjercicio& c) {
+  std::vector<Boton> orden = {Boton::Inicio, Boton::Ayuda};
+  if (c.excel) orden.push_back(Boton::Excel);
+  orden.insert(orden.end(), {Boton::Binaural, Boton::Prefe, Boton::Imprime});
+  if (c.progreso) orden.push_back(Boton::Progreso);
+  orden.insert(orden.end(), {Boton::Lee, Boton::Graba, Boton::Borra, Boton::Ajustes, Boton::Vuelve});
+  return orden;
+}
+
+}  // namespace
+
+void FormEjercicio::AplicaTema() {
+  AplicaColores();
+  ColoreaTema();
+  ColocaCabeza();
+  ColocaBarra();
+  ColocaConmutadores();
+  ColocaPaneles();
+}
+
+void FormEjercicio::ColoreaTema() {
+  const PaletaTema t = Paleta(m_temaOscuro);
+  setStyleSheet(QString());
+  setAutoFillBackground(true);
+  QPalette paleta = palette();
+  paleta.setColor(QPalette::Window, t.t4);
+  paleta.setColor(QPalette::WindowText, t.t3);
+  setPalette(paleta);
+  m_cabeza->setStyleSheet(QStringLiteral("#Cabeza{background:rgb(60,60,100);} QLabel{color:rgb(233,237,244);}"));
+  ControlesDatos& d = *m_datos;
+  d.shD[8]->setStyleSheet(QStringLiteral("background:%1;").arg(t.t6.name()));
+  d.lblDatos->setStyleSheet(EstiloTexto(QColor(233, 237, 244)));
+  m_frmDatos->FijaColor(t.t0);
+  for (int i = 0; i < 8; ++i) d.shD[i]->setStyleSheet(QStringLiteral("background:%1;").arg((i % 2 == 0 ? t.t1 : t.t2).name()));
+  ColoreaFilas(-1);
+  m_tipoLetra->setStyleSheet(EstiloTexto(t.t3));
+  for (auto* l : {d.lblMin, d.lblMax}) l->setStyleSheet(EstiloTexto(t.t3));
+  if (m_modosColor) m_modosColor->AplicaTema(t.t6, t.t1, t.t2, t.t3);
+  m_frmResultados->FijaColor(t.t1);
+  for (int k = 0; k < 6; ++k) {
+    m_labelR[k]->setStyleSheet(EstiloTexto(t.t3));
+    m_resul[k]->setStyleSheet(Estilo(t.t3, t.t1));
+  }
+  if (m_selector) m_selector->AplicaTema(t.t1, t.t3);
+  for (QWidget* w : {m_frmPrefe, m_frmGraba, m_cuadroFinal, d.valorMin, d.valorMax})
+    w->setStyleSheet(QStringLiteral("#%1{background:rgb(233,237,244);} QLabel{color:rgb(0,0,128);}"
+                                    " EtiquetaClic, zev--EtiquetaClic{border:1px solid rgb(0,0,128);}")
+                         .arg(w->objectName()));
+  for (auto* tip : m_texCmd) tip->setStyleSheet(EstiloTexto(t.t3));
+  const QPixmap celda = IconoCelda();
+  for (auto* c : m_celdas) c->setPixmap(celda);
+  for (auto* c : m_celdasConmutador) c->setPixmap(celda);
+}
+
+void FormEjercicio::ColocaCabeza() {
+  const MedidasTema m = CalculaMedidasTema(AltoPantallaTwips());
+  const double W = AnchoPantallaTwips();
+  ColocaTw(m_cabeza, {-50, 0, W + 100, static_cast<double>(m.Y)});
+  for (QLabel* l : {static_cast<QLabel*>(m_lblID), m_id, m_cmdPrograma, static_cast<QLabel*>(m_ojoCaption)})
+    AjustaATexto(l);
+  const auto centraAlto = [&](QWidget* w, double izquierda) {
+    MueveTw(w, izquierda, Centrado(m.Y, GeometriaTw(w).alto));
+  };
+  centraAlto(m_lblID, 480);
+  centraAlto(m_id, 1480);
+  centraAlto(m_cmdPrograma, Centrado(W, GeometriaTw(m_cmdPrograma).ancho));
+  centraAlto(m_ojoCaption, W - 1.5 * GeometriaTw(m_ojoCaption).ancho);
+}
+
+void FormEjercicio::ColocaBarra() {
+  const MedidasTema m = CalculaMedidasTema(AltoPantallaTwips());
+  const int W = AnchoPantallaTwips();
+  for (int i = 0; i < kBotonesBarra; ++i) {
+    m_celdas[i]->hide();
+    m_botones[i]->hide();
+  }
+  const std::vector<Boton> orden = OrdenBarra(m_descripcion.componentes);
+  const std::vector<int> izquierdas = IzquierdasBarra(W, m.Z, static_cast<int>(orden.size()));
+  for (size_t k = 0; k < orden.size(); ++k) {
+    const int i = static_cast<int>(orden[k]);
+    ColocaTw(m_celdas[i], {static_cast<double>(izquierdas[k]), static_cast<double>(m.T), static_cast<double>(m.Z),
+                           static_cast<double>(m.Z)});
+    ColocaTw(m_botones[i], {static_cast<double>(izquierdas[k] + m.m), static_cast<double>(m.T + m.m),
+                            static_cast<double>(m.B), static_cast<double>(m.B)});
+    m_celdas[i]->show();
+    m_botones[i]->show();
+    m_botones[i]->raise();
+    if (orden[k] == Boton::Excel) continue;
+    AjustaATexto(m_texCmd[i]);
+    MueveTw(m_texCmd[i], izquierdas[k] + m.Z / 2.0 - GeometriaTw(m_texCmd[i]).ancho / 2, m.T + m.Z);
+  }
+  const auto celda = [this](Boton b) { return GeometriaTw(m_celdas[static_cast<int>(b)]); };
+  MueveTw(m_frmPrefe, celda(Boton::Prefe).izquierda - 1.5 * m.Z, m.T + m.Z);
+  MueveTw(m_frmGraba, celda(Boton::Graba).izquierda - 1.5 * m.Z, m.T + m.Z);
+  const RectTw vuelve = celda(Boton::Vuelve);
+  MueveTw(m_cuadroFinal, vuelve.izquierda + vuelve.ancho / 2 - GeometriaTw(m_cuadroFinal).ancho / 2, m.T + m.Z);
+}
+
+void FormEjercicio::ColocaConmutadores() {
+  const MedidasTema m = CalculaMedidasTema(AltoPantallaTwips());
+  const std::array<int, kConmutadores> tips = {12, 13, 15, 16, 17, 18};
+  for (int k = 0; k < kConmutadores; ++k) {
+    const double arriba = 3.0 * m.b + k * m.Z;
+    ColocaTw(m_celdasConmutador[k], {0.5 * m.b, arriba, static_cast<double>(m.Z), static_cast<double>(m.Z)});
+    ColocaTw(m_botonesConmutador[k], {0.5 * m.b + m.m, arriba + m.m, static_cast<double>(m.B), static_cast<double>(m.B)});
+    m_celdasConmutador[k]->show();
+    m_botonesConmutador[k]->show();
+    m_botonesConmutador[k]->raise();
+    AjustaATexto(m_texCmd[tips[k]]);
+    MueveTw(m_texCmd[tips[k]], 0.5 * m.b + 0.5 * m.Z - GeometriaTw(m_texCmd[12]).ancho / 2, 3.0 * m.b + (k + 1) * m.Z);
+  }
+}
+
+void FormEjercicio::ColocaPaneles() {
+  const MedidasTema m = CalculaMedidasTema(AltoPantallaTwips());
+  const double W = AnchoPantallaTwips();
+  MueveTw(m_frmDatos, 3.0 * m.b, 3.2 * m.Y);
+  ControlesDatos& d = *m_datos;
+  AjustaATexto(d.lblDatos);
+  const QFontMetrics medida(m_frmDatos->font());
+  MueveTw(d.lblDatos, Centrado(GeometriaTw(m_frmDatos).ancho, GeometriaTw(d.lblDatos).ancho),
+          0.2 * ATwips(medida.height()) + 40);
+  ColocaDeslizadorPanel();
+  OcultaDeslizador();
+  const RectTw datos = GeometriaTw(m_frmDatos);
+  RectTw color{datos.Derecha() + 120, datos.arriba, 3330, 3050};
+  if (m_modosColor) {
+    ColocaTw(m_modosColor->FrmColor(), color);
+    m_modosColor->FrmColor()->show();
+  }
+  if (m_selector) {
+    if (m_indiceLetra < 0 || m_indiceLetra > 15) m_indiceLetra = 2;
+    MueveTw(m_selector->FrmLetra(), color.izquierda, color.Abajo() + 120);
+    m_selector->MueveMarca(m_indiceLetra);
+  }
+  if (m_panelPropio) {
+    MueveTw(m_panelPropio, color.izquierda, color.Abajo() + 120);
+    const PaletaTema t = Paleta(m_temaOscuro);
+    ColoreaPanelPropio(t.t1, t.t2, t.t3);
+    m_panelPropio->show();
+  }
+  m_frmDatos->show();
+  MueveTw(m_frmResultados, color.Derecha() + 120, datos.arriba);
+  m_frmResultados->show();
+  MueveTw(m_mensaje, Centrado(W, GeometriaTw(m_mensaje).ancho), Centrado(AltoPantallaTwips(), GeometriaTw(m_mensaje).alto));
+}
+
+void FormEjercicio::LblID_Click() {
+  m_temaOscuro = !m_temaOscuro;
+  AplicaTema();
+}
+
+}  // namespace zev

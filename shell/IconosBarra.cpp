@@ -1,0 +1,85 @@
+#include "IconosBarra.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace zev {
+namespace {
+
+constexpr int kLado = 96;
+
+QPixmap Lienzo(const QColor& fondo) {
+  QPixmap p(kLado, kLado);
+  p.fill(Qt::transparent);
+  QPainter pintor(&p);
+  pintor.setRenderHint(QPainter::Antialiasing);
+  QPainterPath camino;
+  camino.addRoundedRect(QRectF(3, 3, kLado - 6, kLado - 6), 14, 14);
+  pintor.fillPath(camino, fondo);
+  pintor.setPen(QPen(QColor(233, 237, 244), 3));
+  pintor.drawPath(camino);
+  return p;
+}
+
+QPixmap ConTexto(const QColor& fondo, const QString& texto, bool negrita = true, bool italica = false,
+                 bool tachado = false) {
+  QPixmap p = Lienzo(fondo);
+  QPainter pintor(&p);
+  pintor.setRenderHint(QPainter::Antialiasing);
+  QFont letra(QStringLiteral("DejaVu Sans"));
+  letra.setPixelSize(texto.size() > 2 ? 26 : 46);
+  letra.setBold(negrita);
+  letra.setItalic(italica);
+  pintor.setFont(letra);
+  pintor.setPen(QColor(233, 237, 244));
+  pintor.drawText(QRect(0, 0, kLado, kLado), Qt::AlignCenter, texto);
+  if (tachado) {
+    pintor.setPen(QPen(QColor(255, 80, 80), 6));
+    pintor.drawLine(18, kLado - 18, kLado - 18, 18);
+  }
+  return p;
+}
+
+}  // namespace
+
+QPixmap IconoCelda() {
+  QPixmap p(kLado, kLado);
+  p.fill(QColor(52, 85, 125));
+  return p;
+}
+
+QPixmap IconoBoton(Boton b) {
+  const QColor fondo(71, 78, 112);
+  switch (b) {
+    case Boton::Inicio: return ConTexto(QColor(40, 120, 60), QStringLiteral("\u25B6"));
+    case Boton::Ajustes: return ConTexto(fondo, QStringLiteral("\u25CE"));
+    case Boton::Borra: return ConTexto(fondo, QStringLiteral("\u2716"));
+    case Boton::Graba: return ConTexto(fondo, QStringLiteral("\u2193"));
+    case Boton::Lee: return ConTexto(fondo, QStringLiteral("\u2191"));
+    case Boton::Progreso: return ConTexto(fondo, QStringLiteral("\u2197"));
+    case Boton::Imprime: return ConTexto(fondo, QStringLiteral("\u2399"));
+    case Boton::Prefe: return ConTexto(fondo, QStringLiteral("\u2699"));
+    case Boton::Binaural: return ConTexto(fondo, QStringLiteral("\u266B"));
+    case Boton::Excel: return ConTexto(fondo, QStringLiteral("XL"));
+    case Boton::Ayuda: return ConTexto(fondo, QStringLiteral("?"));
+    case Boton::Vuelve: return ConTexto(QColor(130, 50, 50), QStringLiteral("\u2190"));
+  }
+  return Lienzo(fondo);
+}
+
+QPixmap IconoConmutador(Conmutador c, int valor, int lengua) {
+  const QColor fondo = valor == 1 ? QColor(90, 71, 112) : QColor(60, 60, 70);
+  const bool apagado = valor != 1;
+  switch (c) {
+    case Conmutador::Pausa: return ConTexto(fondo, QStringLiteral("\u23F8"), true, false, apagado);
+    case Conmutador::Sonido: return ConTexto(fondo, QStringLiteral("\u266A"), true, false, apagado);
+    case Conmutador::Capital: return ConTexto(fondo, valor == 1 ? QStringLiteral("A") : QStringLiteral("a"));
+    case Conmutador::Negrita:
+      return ConTexto(fondo, lengua == 1 ? QStringLiteral("B") : QStringLiteral("N"), valor == 1);
+    case Conmutador::Italica: return ConTexto(fondo, QStringLiteral("I"), false, valor == 1);
+    case Conmutador::Dislexia: return ConTexto(fondo, QStringLiteral("bd"), true, false, apagado);
+  }
+  return Lienzo(fondo);
+}
+
+}  // namespace zev

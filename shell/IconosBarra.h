@@ -1,0 +1,18 @@
+#pragma once
+
+// The pictures of the toolbar: the cell frame behind each button and the
+// buttons' symbols, drawn in code (the same on every machine).
+
+#include "FormEjercicio.h"
+
+#include <QPixmap>
+
+namespace zev {
+
+QPixmap IconoCelda();
+QPixmap IconoBoton(Boton b);
+// The picture of a toggle for its value (0 or 1); the bold toggle shows
+// "N" in Spanish and "B" in English.
+QPixmap IconoConmutador(Conmutador c, int valor, int lengua);
+
+}  // namespace zev

@@ -1,0 +1,82 @@
+#include "SelectorLetra.h"
+
+#include "Disposicion.h"
+#include "EtiquetaClic.h"
+
+#include <QLabel>
+
+namespace zev {
+namespace {
+
+RectTw SitioFuente(int k) {
+  return k < 8 ? RectTw{240, 840.0 + 480 * k, 3360, 450} : RectTw{3720, 840.0 + 480 * (k - 8), 3360, 450};
+}
+
+}  // namespace
+
+SelectorLetra::SelectorLetra(QWidget* form) : QObject(form) {
+  m_frmLetra = new PanelPulsable(QStringLiteral("FrmLetra"), form);
+  DimensionaTw(m_frmLetra, 8775, 5055);
+  m_texLetra = new QLabel(m_frmLetra);
+  m_texLetra->setObjectName(QStringLiteral("TexLetra"));
+  m_texLetra->setAlignment(Qt::AlignCenter);
+  ColocaTw(m_texLetra, {0, 240, 8775, 450});
+  m_marcaLetra = new QWidget(m_frmLetra);
+  m_marcaLetra->setObjectName(QStringLiteral("MarcaLetra"));
+  m_marcaLetra->setStyleSheet(QStringLiteral("border:2px solid rgb(255,255,0);"));
+  m_marcaLetra->setAttribute(Qt::WA_StyledBackground);
+  m_marcaLetra->setAttribute(Qt::WA_TransparentForMouseEvents);
+  for (int k = 0; k < kFuentesSelector; ++k) {
+    m_letraLoca[k] = new EtiquetaClic(m_frmLetra);
+    m_letraLoca[k]->setObjectName(QStringLiteral("LetraLoca%1").arg(k));
+    ColocaTw(m_letraLoca[k], SitioFuente(k));
+    connect(m_letraLoca[k], &EtiquetaClic::Click, this, [this, k] { emit LetraLoca_Click(k); });
+  }
+  m_cmdOKL = new EtiquetaClic(m_frmLetra);
+  m_cmdOKL->setObjectName(QStringLiteral("CmdOKL"));
+  ColocaTw(m_cmdOKL, {7200, 960, 1500, 600});
+  m_cmdCancelL = new EtiquetaClic(m_frmLetra);
+  m_cmdCancelL->setObjectName(QStringLiteral("CmdCancelL"));
+  ColocaTw(m_cmdCancelL, {7200, 1800, 1500, 600});
+  for (auto* boton : {m_cmdOKL, m_cmdCancelL}) boton->setAlignment(Qt::AlignCenter);
+  connect(m_cmdOKL, &EtiquetaClic::Click, this, &SelectorLetra::CmdOKL_Click);
+  connect(m_cmdCancelL, &EtiquetaClic::Click, this, &SelectorLetra::CmdCancelL_Click);
+  m_marcaLetra->raise();
+  m_frmLetra->hide();
+}
+
+void SelectorLetra::FijaFuentes(const std::vector<QString>& fuentes) {
+  for (int k = 0; k < kFuentesSelector; ++k) {
+    m_fuentes[k] = k < static_cast<int>(fuentes.size()) ? fuentes[k] : QString();
+    m_letraLoca[k]->setText(m_fuentes[k]);
+    QFont letra(m_fuentes[k]);
+    letra.setPointSizeF(12);
+    m_letraLoca[k]->setFont(letra);
+  }
+}
+
+void SelectorLetra::FijaTextos(const QString& titulo, const QString& ok, const QString& cancela) {
+  m_texLetra->setText(titulo);
+  m_cmdOKL->setText(ok);
+  m_cmdCancelL->setText(cancela);
+}
+
+void SelectorLetra::AplicaTema(const QColor& fondo, const QColor& texto) {
+  m_frmLetra->FijaColor(fondo);
+  const QString estilo = QStringLiteral("color:%1;background:transparent;").arg(texto.name());
+  m_texLetra->setStyleSheet(estilo);
+  for (auto* l : m_letraLoca) l->setStyleSheet(estilo);
+  const QString boton = QStringLiteral("color:rgb(0,0,128);background:rgb(189,189,255);");
+  m_cmdOKL->setStyleSheet(boton);
+  m_cmdCancelL->setStyleSheet(boton);
+}
+
+void SelectorLetra::MueveMarca(int k) {
+  if (k < 0 || k >= kFuentesSelector) return;
+  RectTw r = SitioFuente(k);
+  r.izquierda -= 60;
+  r.ancho += 120;
+  ColocaTw(m_marcaLetra, r);
+}
+
+}  // namespace zev

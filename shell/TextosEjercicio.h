@@ -1,0 +1,40 @@
+#pragma once
+
+// The two language tables an exercise reads at start-up, General<N> and
+// Idioma<N>, numbered from 1 (line k is the k-th text after the count), and
+// the small table of texts the shell needs that the installed tables do not
+// hold, by language.
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace zev {
+
+class TextosEjercicio {
+ public:
+  TextosEjercicio() = default;
+  TextosEjercicio(QStringList general, QStringList idioma, int lengua)
+      : m_general(std::move(general)), m_idioma(std::move(idioma)), m_lengua(lengua) {}
+
+  // Empty outside the table.
+  QString General(int k) const { return k >= 1 && k <= m_general.size() ? m_general[k - 1] : QString(); }
+  QString Idioma(int k) const { return k >= 1 && k <= m_idioma.size() ? m_idioma[k - 1] : QString(); }
+  int Lengua() const { return m_lengua; }
+  // Spanish for language 0, English for any other.
+  QString Propio(const char* espanol, const char* ingles) const {
+    return QString::fromUtf8(m_lengua == 0 ? espanol : ingles);
+  }
+
+ private:
+  QStringList m_general;
+  QStringList m_idioma;
+  int m_lengua = 0;
+};
+
+// nullopt when a table is missing, damaged, or shorter than the minimum.
+std::optional<TextosEjercicio> LeeTextosEjercicio(const QString& carpetaPref, int lengua, int minimoGeneral,
+                                                  int minimoIdioma);
+
+}  // namespace zev

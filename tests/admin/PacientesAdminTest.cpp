@@ -1,0 +1,292 @@
+// The patients screens: the list's fixed-width lines, the rename of results
+// files for an ID change, and the screens driven with real clicks and keys:
+// adding, saving a name or an ID, merging, deleting and printing.
+
+#include "FormAdmin.h"
+
+#include "ListasAdmin.h"
+#include "ManejoAdmin.h"
+
+#include "Codificador.h"
+#include "Impresion.h"
+#include "Pacientes.h"
+#include "RenombraResultados.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace zev {
+namespace {
+
+using prueba::AdminEnMenu;
+using prueba::InstalacionPrueba;
+using prueba::Pincha;
+
+TEST(LineaPaciente, CuentaTerminaEnLaColumna58) {
+  struct Caso {
+    Paciente p;
+    QString linea;
+  };
+  const Caso casos[] = {
+      {{"0", "Test", 0}, QStringLiteral("  0         Test") + QString(41, u' ') + u'0'},
+      {{"A1", "Ana", 12}, QStringLiteral("  A1        Ana") + QString(41, u' ') + QStringLiteral("12")},
+      // An ID longer than its column pushes the name, not the count.
+      {{"ABCDEFGHIJKL", "Eva", 3}, QStringLiteral("  ABCDEFGHIJKLEva") + QString(40, u' ') + u'3'},
+      // Too long for the column: no padding at all.
+      {{"X", QString(60, u'n'), 7}, QStringLiteral("  X         ") + QString(60, u'n') + u'7'},
+  };
+  for (const Caso& c : casos) {
+    EXPECT_EQ(LineaPaciente(c.p), c.linea) << c.p.id.toStdString();
+    if (c.linea.size() <= 58) EXPECT_EQ(LineaPaciente(c.p).size(), 58);
+  }
+}
+
+class Renombre : public ::testing::Test {
+ protected:
+  void Crea(const QString& relativa, const QByteArray& contenido = "x") {
+    const QString ruta = m_dir.path() + u'/' + relativa;
+    QDir().mkpath(QFileInfo(ruta).path());
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(contenido);
+  }
+  QByteArray Lee(const QString& relativa) {
+    QFile f(m_dir.path() + u'/' + relativa);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<falta>");
+  }
+  bool Existe(const QString& relativa) { return QFileInfo::exists(m_dir.path() + u'/' + relativa); }
+  QTemporaryDir m_dir;
+};
+
+TEST_F(Renombre, CambiaElIDEnCadaCarpetaYNadaMas) {
+  Crea("AV/0(2017-12-07)18h25m");
+  Crea("Standard/0(2017-12-07)18h25m");
+  Crea("AV/00(2017-12-08)09h00m");
+  Crea("AV/0sinparentesis");
+  Crea("0(2017-12-07)18h25m");  // directly in the results folder
+  Crea("AV/Sub/0(2017-12-07)18h25m");
+  const ResultadoRenombre r = RenombraResultados(m_dir.path(), QStringLiteral("0"), QStringLiteral("00"));
+  EXPECT_TRUE(r.Completo());
+  EXPECT_EQ(r.renombrados, 2);
+  for (const char* nombre : {"AV/00(2017-12-07)18h25m", "Standard/00(2017-12-07)18h25m", "AV/00(2017-12-08)09h00m",
+                             "AV/0sinparentesis", "0(2017-12-07)18h25m", "AV/Sub/0(2017-12-07)18h25m"})
+    EXPECT_TRUE(Existe(QString::fromLatin1(nombre))) << nombre;
+  EXPECT_FALSE(Existe("AV/0(2017-12-07)18h25m"));
+}
+
+TEST_F(Renombre, UnDestinoQueExisteNoSeSustituye) {
+  Crea("AV/A(2017-12-07)18h25m", "de A");
+  Crea("AV/B(2017-12-07)18h25m", "de B");
+  Crea("CSF/a(2017-12-07)18h25m", "de a");
+  Crea("CSF/A(2017-12-07)18h25m", "de A en CSF");
+  Crea("AV/A(2018-01-01)10h00m", "otro de A");
+  const ResultadoRenombre r = RenombraResultados(m_dir.path(), QStringLiteral("A"), QStringLiteral("B"));
+  EXPECT_EQ(r.renombrados, 2);
+  EXPECT_EQ(r.conflictos, QStringList{QStringLiteral("AV/A(2017-12-07)18h25m")});
+  EXPECT_EQ(Lee("AV/A(2017-12-07)18h25m"), "de A");
+  EXPECT_EQ(Lee("AV/B(2017-12-07)18h25m"), "de B");
+  EXPECT_EQ(Lee("AV/B(2018-01-01)10h00m"), "otro de A");
+  EXPECT_EQ(Lee("CSF/B(2017-12-07)18h25m"), "de A en CSF");
+
+  // A name that differs only in case is the same name on Windows.
+  const ResultadoRenombre r2 = RenombraResultados(m_dir.path(), QStringLiteral("a"), QStringLiteral("B"));
+  EXPECT_EQ(r2.conflictos, QStringList{QStringLiteral("CSF/a(2017-12-07)18h25m")});
+  EXPECT_EQ(Lee("CSF/a(2017-12-07)18h25m"), "de a");
+}
+
+TEST_F(Renombre, ElMismoIDNoTocaNada) {
+  Crea("AV/A(2017-12-07)18h25m");
+  EXPECT_TRUE(PlaneaRenombre(m_dir.path(), QStringLiteral("A"), QStringLiteral("A")).renombres.empty());
+  EXPECT_TRUE(Existe("AV/A(2017-12-07)18h25m"));
+}
+
+// The patients screen of a started administrator.
+class PantallaPacientes : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QDir().mkpath(m_inst.Resultados());
+    ASSERT_TRUE(GrabaPacientes(m_inst.Resultados("Pacientes"),
+                               {{"0", "Test", 0}, {"A1", "Ana", 0}, {"B2", "Bea", 0}}));
+    m_a = std::make_unique<AdminEnMenu>(m_inst);
+    Pincha(m_a->Control(QStringLiteral("LblM0(0)")));
+    ASSERT_TRUE(m_a->Control(QStringLiteral("Menu(2)"))->isVisible());
+  }
+  std::vector<Paciente> Guardados() { return LeePacientes(m_inst.Resultados("Pacientes")).pacientes; }
+  QStringList IDsGuardados() {
+    QStringList ids;
+    for (const Paciente& p : Guardados()) ids << p.id;
+    return ids;
+  }
+  std::vector<RegistroCambio> Cambios() { return prueba::RegistrosDe(m_inst.Resultados("Cambio/Cam-2024-05")); }
+  QListWidget* Lista() { return m_a->Control<QListWidget>(QStringLiteral("ListPac")); }
+  void Elige(const QString& id) {
+    for (int i = 0; i < Lista()->count(); ++i)
+      if (Lista()->item(i)->text().mid(2, 10).trimmed() == id) {
+        QListWidgetItem* item = Lista()->item(i);
+        QTest::mouseClick(Lista()->viewport(), Qt::LeftButton, {}, Lista()->visualItemRect(item).center());
+        return;
+      }
+    FAIL() << "no patient " << id.toStdString();
+  }
+  void GuardaEditor(const QString& id, const QString& nombre) {
+    prueba::Escribe(m_a->Control(QStringLiteral("DNI0")), id);
+    prueba::Escribe(m_a->Control(QStringLiteral("Nombre0")), nombre);
+    Pincha(m_a->Control(QStringLiteral("CmdM2(2)")));
+  }
+  InstalacionPrueba m_inst;
+  std::unique_ptr<AdminEnMenu> m_a;
+};
+
+TEST_F(PantallaPacientes, ListaYCabecera) {
+  ASSERT_EQ(Lista()->count(), 3);
+  EXPECT_EQ(Lista()->item(1)->text(), LineaPaciente({"A1", "Ana", 0}));
+  EXPECT_EQ(m_a->Control<QLabel>(QStringLiteral("CabePac(4)"))->text(), QStringLiteral("3 ") + m_a->form().Textos(0));
+  Pincha(m_a->Control(QStringLiteral("CabePac(7)")));
+  EXPECT_FALSE(m_a->form().ordenadoPorID());
+  EXPECT_EQ(Lista()->item(0)->text().mid(2, 2), QStringLiteral("A1"));
+  EXPECT_EQ(Lista()->item(2)->text().mid(2, 2), QStringLiteral("0 "));
+}
+
+TEST_F(PantallaPacientes, NuevoPacienteLimpiaYCortaElID) {
+  struct Caso {
+    QString escrito;
+    QString guardado;
+  };
+  const Caso casos[] = {{QStringLiteral("ab c"), QStringLiteral("abc")},
+                        {QStringLiteral("ABCDEFGHIJK"), QStringLiteral("ABCDEFGHI")}};
+  for (const Caso& c : casos) {
+    Pincha(m_a->Control(QStringLiteral("LblM2(0)")));
+    ASSERT_TRUE(m_a->Control(QStringLiteral("Menu(1)"))->isVisible());
+    prueba::Escribe(m_a->Control(QStringLiteral("DNI1")), c.escrito);
+    prueba::Escribe(m_a->Control(QStringLiteral("Nombre1")), QStringLiteral("Nuevo \"X\""));
+    Pincha(m_a->Control(QStringLiteral("CmdIncluye")));
+    EXPECT_TRUE(IDsGuardados().contains(c.guardado)) << c.escrito.toStdString();
+    EXPECT_TRUE(m_a->Control(QStringLiteral("Menu(2)"))->isVisible());
+  }
+  // The double quote was refused as it was typed.
+  for (const Paciente& p : Guardados())
+    if (p.id == u"abc") EXPECT_EQ(p.nombre, QStringLiteral("Nuevo X"));
+  const auto cambios = Cambios();
+  ASSERT_EQ(cambios.size(), 2u);
+  EXPECT_EQ(cambios[0].codigo, 1);
+  EXPECT_EQ(cambios[0].indice, 4);
+  EXPECT_EQ(Descodifica(cambios[0].texto1), QStringLiteral("abc"));
+}
+
+TEST_F(PantallaPacientes, IDRepetidoOInvalidoNoSeGuarda) {
+  const QByteArray antes = m_inst.Lee(QStringLiteral("Resul/Pacientes"));
+  for (const QString& id : {QStringLiteral("A1"), QStringLiteral("..."), QString()}) {
+    Pincha(m_a->Control(QStringLiteral("LblM2(0)")));
+    prueba::Escribe(m_a->Control(QStringLiteral("DNI1")), id);
+    Pincha(m_a->Control(QStringLiteral("LblIncluye")));
+    EXPECT_TRUE(m_a->Control(QStringLiteral("YaEsta2"))->isVisible()) << id.toStdString();
+    EXPECT_EQ(m_a->Control(QStringLiteral("LabelN(6)"))->isVisibleTo(m_a->Control(QStringLiteral("YaEsta2"))),
+              id == u"A1");
+    Pincha(m_a->Control(QStringLiteral("CmdM1")));
+  }
+  EXPECT_EQ(m_inst.Lee(QStringLiteral("Resul/Pacientes")), antes);
+  EXPECT_TRUE(Cambios().empty());
+}
+
+TEST_F(PantallaPacientes, CambioDeNombreYDeID) {
+  m_inst.Escribe(QStringLiteral("Resul/AV/A1(2017-12-07)18h25m"), "a");
+  m_inst.Escribe(QStringLiteral("Resul/Standard/A1(2017-12-07)18h25m"), "s");
+  Elige(QStringLiteral("A1"));
+  EXPECT_EQ(m_a->form().idActual(), QStringLiteral("A1"));
+  GuardaEditor(QStringLiteral("A1"), QStringLiteral("Ana María"));
+  Elige(QStringLiteral("A1"));
+  GuardaEditor(QStringLiteral("C3"), QStringLiteral("Ana María"));
+
+  EXPECT_EQ(IDsGuardados(), (QStringList{"0", "B2", "C3"}));
+  EXPECT_TRUE(m_inst.Existe(QStringLiteral("Resul/AV/C3(2017-12-07)18h25m")));
+  EXPECT_TRUE(m_inst.Existe(QStringLiteral("Resul/Standard/C3(2017-12-07)18h25m")));
+  EXPECT_EQ(m_a->form().idActual(), QStringLiteral("C3"));
+  const auto cambios = Cambios();
+  ASSERT_EQ(cambios.size(), 2u);
+  EXPECT_EQ(cambios[0].codigo, 5);
+  EXPECT_EQ(Descodifica(cambios[0].texto2), QStringLiteral("Ana María"));
+  EXPECT_NE(cambios[0].texto3, QStringLiteral("Ana María"));  // the name is not written in clear
+  EXPECT_EQ(cambios[1].codigo, 8);
+  EXPECT_EQ(Descodifica(cambios[1].texto1), QStringLiteral("C3"));
+  EXPECT_EQ(cambios[1].texto3, QStringLiteral("A1"));
+}
+
+TEST_F(PantallaPacientes, UnirDejaUnaEntradaPorIDYNoPisaFicheros) {
+  m_inst.Escribe(QStringLiteral("Resul/AV/B2(2017-12-07)18h25m"), "de B2");
+  m_inst.Escribe(QStringLiteral("Resul/AV/B2(2018-02-02)08h00m"), "otro de B2");
+  m_inst.Escribe(QStringLiteral("Resul/AV/A1(2017-12-07)18h25m"), "de A1");
+  Elige(QStringLiteral("B2"));
+  GuardaEditor(QStringLiteral("A1"), QStringLiteral("Bea"));
+  ASSERT_TRUE(m_a->Control(QStringLiteral("UnePacientes"))->isVisible());
+  EXPECT_EQ(IDsGuardados(), (QStringList{"0", "A1", "B2"}));  // nothing stored before the answer
+  Pincha(m_a->Control(QStringLiteral("CmdUnePac")));
+
+  const auto guardados = Guardados();
+  ASSERT_EQ(guardados.size(), 2u);
+  EXPECT_EQ(guardados[1].id, QStringLiteral("A1"));
+  EXPECT_EQ(guardados[1].nombre, QStringLiteral("Ana"));
+  EXPECT_EQ(m_inst.Lee(QStringLiteral("Resul/AV/A1(2017-12-07)18h25m")), "de A1");
+  EXPECT_EQ(m_inst.Lee(QStringLiteral("Resul/AV/B2(2017-12-07)18h25m")), "de B2");
+  EXPECT_EQ(m_inst.Lee(QStringLiteral("Resul/AV/A1(2018-02-02)08h00m")), "otro de B2");
+  const auto cambios = Cambios();
+  ASSERT_EQ(cambios.size(), 1u);
+  EXPECT_EQ(cambios[0].codigo, 8);
+  EXPECT_EQ(cambios[0].texto3, QStringLiteral("A1"));
+}
+
+TEST_F(PantallaPacientes, CancelarLaUnionNoGuardaNada) {
+  Elige(QStringLiteral("B2"));
+  GuardaEditor(QStringLiteral("A1"), QStringLiteral("Bea"));
+  Pincha(m_a->Control(QStringLiteral("CmdCancelUne")));
+  EXPECT_EQ(IDsGuardados(), (QStringList{"0", "A1", "B2"}));
+  EXPECT_TRUE(Cambios().empty());
+}
+
+TEST_F(PantallaPacientes, BorrarQuitaElPacienteActualYGuardaSusResultados) {
+  m_inst.Escribe(QStringLiteral("Resul/AV/B2(2017-12-07)18h25m"), "b");
+  Elige(QStringLiteral("B2"));
+  EXPECT_TRUE(m_a->Control(QStringLiteral("Paciente"))->isVisibleTo(m_a->Control(QStringLiteral("Menu(0)"))));
+  Pincha(m_a->Control(QStringLiteral("LblM2(1)")));
+  ASSERT_TRUE(m_a->Control(QStringLiteral("FrmBorra"))->isVisible());
+  Pincha(m_a->Control(QStringLiteral("CmdBorra")));
+  EXPECT_EQ(IDsGuardados(), (QStringList{"0", "A1"}));
+  EXPECT_TRUE(m_inst.Existe(QStringLiteral("Resul/AV/B2(2017-12-07)18h25m")));
+  EXPECT_TRUE(m_a->form().idActual().isEmpty());
+  EXPECT_FALSE(m_a->Control(QStringLiteral("Paciente"))->isVisibleTo(m_a->Control(QStringLiteral("Menu(0)"))));
+  ASSERT_EQ(Cambios().size(), 1u);
+  EXPECT_EQ(Cambios()[0].codigo, 2);
+  EXPECT_EQ(Cambios()[0].indice, 3);
+
+  for (const QString& id : {QStringLiteral("A1"), QStringLiteral("0")}) {
+    Elige(id);
+    Pincha(m_a->Control(QStringLiteral("LblM2(1)")));
+    Pincha(m_a->Control(QStringLiteral("CmdBorra")));
+  }
+  EXPECT_EQ(m_inst.Lee(QStringLiteral("Resul/Pacientes")), "0\r\n");
+  EXPECT_EQ(m_a->Control<QLabel>(QStringLiteral("CabePac(4)"))->text(), QStringLiteral("0 ") + m_a->form().Textos(0));
+}
+
+TEST_F(PantallaPacientes, ImprimeLaLista) {
+  QTemporaryDir dir;
+  QPrinter pdf(QPrinter::HighResolution);
+  pdf.setOutputFormat(QPrinter::PdfFormat);
+  pdf.setOutputFileName(dir.filePath(QStringLiteral("lista.pdf")));
+  Impresion::InstalaImpresora(&pdf);
+  Elige(QStringLiteral("A1"));
+  Pincha(m_a->Control(QStringLiteral("CmdPrintPacientes")));
+  Impresion::InstalaImpresora(nullptr);
+  const QString texto = prueba::TextoPdf(dir.filePath(QStringLiteral("lista.pdf")));
+  EXPECT_TRUE(texto.contains(QStringLiteral("2024-05-14"))) << texto.toStdString();
+  EXPECT_TRUE(texto.contains(m_a->Control<QLabel>(QStringLiteral("CabePac(0)"))->text()));
+  EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("A1 +Ana +0\\n"))));
+  EXPECT_EQ(m_a->form().pacienteElegido() >= 0, true);  // reading the list keeps the choice
+}
+
+}  // namespace
+}  // namespace zev

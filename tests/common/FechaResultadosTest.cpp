@@ -1,0 +1,83 @@
+#include "FechaResultados.h"
+
+#include "CarpetasFamilias.h"
+#include "SistemaFicheros.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace zev {
+namespace {
+
+TEST(NombreOrdenActual, SoloLosNombresEnElOrdenAntiguo) {
+  const struct {
+    const char* antiguo;
+    const char* nuevo;  // nullptr: stays as it is
+  } casos[] = {
+      {"X(01-05-2024)10h30m", "X(2024-05-01)10h30m"},
+      {"X(01-05-2024)10h30mDR", "X(2024-05-01)10h30mDR"},
+      {"AB_1(31-12-1999)09h05m7", "AB_1(1999-12-31)09h05m7"},
+      {"X(2024-05-01)10h30m", nullptr},
+      {"notas.txt", nullptr},
+      {"X(1-5-2024)10h30m", nullptr},
+      {"X(01-05-24)", nullptr},
+      {"X(ab-cd-efgh)10h30m", nullptr},
+      {"X(01-05-2024", nullptr},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.antiguo);
+    const auto nuevo = NombreOrdenActual(QString::fromLatin1(c.antiguo));
+    if (!c.nuevo)
+      EXPECT_FALSE(nuevo.has_value());
+    else
+      EXPECT_EQ(nuevo.value_or(QString()), QString::fromLatin1(c.nuevo));
+  }
+}
+
+class FechaCarpetas : public ::testing::Test {
+ protected:
+  QString Res(const QString& r = {}) const { return r.isEmpty() ? m_dir.path() : m_dir.path() + u'/' + r; }
+  void Fichero(const QString& relativa, const QByteArray& bytes = "x") const {
+    QDir().mkpath(QFileInfo(Res(relativa)).path());
+    QFile f(Res(relativa));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  }
+  QStringList Nombres(const QString& carpeta) const { return ListaFicheros(Res(carpeta)); }
+  QByteArray Lee(const QString& relativa) const {
+    QFile f(Res(relativa));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  QTemporaryDir m_dir;
+};
+
+TEST_F(FechaCarpetas, RenombraSinBorrarNadaNiSustituir) {
+  Fichero(QStringLiteral("AV/X(01-05-2024)10h30m"), "antiguo");
+  Fichero(QStringLiteral("AV/X(2024-05-01)10h30m"), "actual");  // the new name is taken
+  Fichero(QStringLiteral("AV/Y(02-06-2023)08h00mD1"), "y");
+  Fichero(QStringLiteral("AV/notas.txt"));
+  Fichero(QStringLiteral("vision3d/Z(03-07-2022)11h11m"));  // other letter case than the list
+  Fichero(QStringLiteral("Otra/W(01-01-2020)00h00m"));      // not in the list
+
+  const InformeFechas informe = FechaResultados(Res(), CarpetasFecha());
+  EXPECT_TRUE(informe.Bien());
+  EXPECT_EQ(informe.renombrados, 2);
+  EXPECT_EQ(informe.conflictos, QStringList{QStringLiteral("AV/X(01-05-2024)10h30m")});
+  EXPECT_EQ(Nombres(QStringLiteral("AV")),
+            (QStringList{"notas.txt", "X(01-05-2024)10h30m", "X(2024-05-01)10h30m", "Y(2023-06-02)08h00mD1"}));
+  EXPECT_EQ(Lee(QStringLiteral("AV/X(2024-05-01)10h30m")), "actual");
+  EXPECT_EQ(Lee(QStringLiteral("AV/X(01-05-2024)10h30m")), "antiguo");
+  EXPECT_EQ(Lee(QStringLiteral("AV/Y(2023-06-02)08h00mD1")), "y");
+  EXPECT_EQ(Nombres(QStringLiteral("vision3d")), QStringList{QStringLiteral("Z(2022-07-03)11h11m")});
+  EXPECT_EQ(Nombres(QStringLiteral("Otra")), QStringList{QStringLiteral("W(01-01-2020)00h00m")});
+
+  const InformeFechas otra = FechaResultados(Res(), CarpetasFecha());
+  EXPECT_EQ(otra.renombrados, 0);
+  EXPECT_EQ(otra.conflictos.size(), 1);
+}
+
+}  // namespace
+}  // namespace zev

@@ -1,0 +1,179 @@
+// The menu's start-up: the first-run files byte for byte, the session handed
+// over in Programa, and the upkeep of the patients file.
+
+#include "FormVision.h"
+
+#include "ApoyoMenu.h"
+#include "ArranqueVision.h"
+
+#include "Fuentes.h"
+#include "Programa.h"
+
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+namespace zev {
+namespace {
+
+using prueba::ArranqueVision;
+using prueba::ConPref;
+using prueba::InstalacionPrueba;
+
+QByteArray Lineas(std::initializer_list<const char*> lineas) {
+  QByteArray b;
+  for (const char* l : lineas) b += QByteArray(l) + "\r\n";
+  return b;
+}
+
+QByteArray FuentesEsperadas() {
+  QByteArray b;
+  for (const QString& f : FuentesIniciales()) b += '"' + f.toLatin1() + "\"\r\n";
+  return b;
+}
+
+// A first run with Pref holding only the installed tables, and one without
+// any Pref folder: both leave the same default files.
+class PrimeraVez : public ::testing::TestWithParam<ConPref> {};
+
+TEST_P(PrimeraVez, EscribeLosFicherosPorDefecto) {
+  InstalacionPrueba inst(GetParam());
+  ArranqueVision a(inst);
+  ASSERT_TRUE(a.EnMenu());
+  EXPECT_EQ(inst.Lee("Pref/PrefeZEVV"),
+            Lineas({R"("102","57",#FALSE#,0,"")", "0,60,1,50,900,500", R"("14.33",18,18,0)", R"("ZEV Vision")",
+                    "10,5000", "10,240", "1,100", "1,1000", "10,3000", "10,3000"}));
+  EXPECT_EQ(inst.Lee("Pref/Comunes"), Lineas({R"("102","57",#FALSE#,0,"")", "0,60,1,50,900,500", R"("")"}));
+  EXPECT_EQ(inst.Lee("Pref/ColorZV"), Lineas({"0,0,100", "240,240,180", "180,180,255", "86,86,86", "180,82,82",
+                                              "70,140,140", "180,10,40", "255,255,102", "0,204,102", "30,30,30",
+                                              "140,26,26", "0,80,80"}));
+  EXPECT_EQ(inst.Lee("Pref/Color0"),
+            Lineas({"86,86,86", "180,82,82", "70,140,140", "30,30,30", "140,26,26", "0,80,80"}));
+  EXPECT_EQ(inst.Lee("Pref/Fuentes"), FuentesEsperadas());
+  EXPECT_EQ(inst.Lee("Pref/Programa"), Lineas({R"("","","#FALSE#")"}));
+  EXPECT_EQ(inst.Lee("Pref/CUE"), Lineas({"0,0"}));
+  EXPECT_EQ(inst.Lee("Pref/Enlace"), Lineas({R"("0","","#FALSE#")", R"("V","#FALSE#","#FALSE#")"}));
+
+  const QByteArray syntonic = inst.Lee("Pref/ColorSyntonic");
+  EXPECT_TRUE(syntonic.startsWith(Lineas({R"(31,"")", R"("a",255,0,0)", R"("d",255,204,0)"})));
+  EXPECT_TRUE(syntonic.endsWith(Lineas({R"("N",255,255,255)", R"("",227,227,227)"}) + "\"\",199,199,199\r\n" +
+                                Lineas({R"("",171,171,171)", R"("",143,143,143)", R"("",115,115,115)",
+                                        R"("",87,87,87)", R"("",59,59,59)", R"("",28,28,28)", R"("",0,0,0)"})));
+  EXPECT_EQ(syntonic.count("\r\n"), 33);
+  const QByteArray normal = inst.Lee("Pref/ColorNormal");
+  EXPECT_TRUE(normal.startsWith(Lineas({R"(44,"")", "255,255,255", "255,192,192"})));
+  EXPECT_TRUE(normal.endsWith(Lineas({"0,0,0", "160,160,160", "96,96,96", "176,176,176", "192,192,192"})));
+  EXPECT_EQ(normal.count("\r\n"), 46);
+
+  // Every results folder of the table exists, used or not.
+  for (const ProgramaMenu& p : TablaProgramas())
+    EXPECT_TRUE(inst.Existe(QStringLiteral("Resul/") + QLatin1String(p.carpeta))) << p.carpeta;
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, PrimeraVez, ::testing::Values(ConPref::Si, ConPref::No));
+
+TEST(Arranque, SegundaVezNoReescribePreferencias) {
+  InstalacionPrueba inst;
+  { ArranqueVision a(inst); }
+  inst.Escribe("Pref/CUE", "x");
+  inst.Escribe("Pref/Programa", "\"\",\"\",\"#FALSE#\"\r\n");
+  ArranqueVision b(inst);
+  ASSERT_TRUE(b.EnMenu());
+  EXPECT_EQ(inst.Lee("Pref/CUE"), "x");
+}
+
+TEST(Arranque, DoctoresExistentesSeConservan) {
+  InstalacionPrueba inst(ConPref::No);
+  QDir().mkpath(inst.Resultados());
+  GrabaPacientesPorDefecto(inst.Resultados("Pacientes"));
+  const FicheroDoctores doctores{QStringLiteral("4321"), {Doctor{"D7", "Ana", "1111"}}};
+  ASSERT_TRUE(GrabaDoctores(inst.Resultados("Doctores"), doctores));
+  ArranqueVision a(inst);
+  ASSERT_TRUE(a.EnMenu());
+  EXPECT_EQ(a.form->doctores(), doctores);
+}
+
+TEST(Arranque, ResultadosNuevosSembradosComoElAdministrador) {
+  InstalacionPrueba inst;
+  ArranqueVision a(inst);
+  ASSERT_TRUE(a.EnMenu());
+  // A new results folder is seeded as the administrator seeds it; the
+  // menu's first run keeps that file.
+  const LecturaDoctores leidos = LeeDoctores(inst.Resultados("Doctores"));
+  ASSERT_EQ(leidos.estado, EstadoDoctores::Bien);
+  EXPECT_EQ(leidos.fichero.claveAdmin, QStringLiteral("9146"));
+  EXPECT_TRUE(leidos.fichero.doctores.empty());
+}
+
+struct CasoPrograma {
+  const char* programa;
+  const char* id;
+  bool conocido;
+  const char* caption;
+};
+
+class TraspasoPrograma : public ::testing::TestWithParam<CasoPrograma> {};
+
+TEST_P(TraspasoPrograma, TomaElPacienteSoloSiEsDeLaTabla) {
+  const CasoPrograma c = GetParam();
+  InstalacionPrueba inst;
+  { ArranqueVision primera(inst); }
+  prueba::EscribePacientes(inst, {QStringLiteral("A1"), QStringLiteral("B2")});
+  GrabaDoctores(inst.Resultados("Doctores"), FicheroDoctores{QStringLiteral("9146"), {Doctor{"D1", "Luis", "2222"}}});
+  inst.Escribe("Pref/Programa", QByteArray(c.programa) + "\r\n");
+  ArranqueVision a(inst);
+  ASSERT_TRUE(a.EnMenu());
+  EXPECT_EQ(a.form->idActual(), QString::fromLatin1(c.id));
+  EXPECT_EQ(a.form->pacienteConocido(), c.conocido);
+  EXPECT_EQ(a.form->findChild<QLabel*>("DNI0")->text(), QStringLiteral("ID: ") + QLatin1String(c.id));
+  EXPECT_EQ(a.form->findChild<QLabel*>("Tdoctor")->text(), QString::fromLatin1(c.caption));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Menu, TraspasoPrograma,
+    ::testing::Values(CasoPrograma{R"("A1","","#TRUE#")", "A1", true, "Admin."},
+                      CasoPrograma{R"("A1","D1",#TRUE#)", "A1", true, "Dr. Luis"},
+                      CasoPrograma{R"("A1","","#FALSE#")", "0", false, "Admin."},
+                      CasoPrograma{R"("","ZZ","#TRUE#")", "0", false, "Admin."},
+                      CasoPrograma{R"("../A1","","#TRUE#")", "0", false, "Admin."},
+                      CasoPrograma{R"("C3","","#TRUE#")", "0", false, "Admin."}));
+
+TEST(Arranque, LimpiaIDsYSoloEntoncesReescribe) {
+  InstalacionPrueba inst;
+  { ArranqueVision primera(inst); }
+  prueba::EscribePacientes(inst, {QStringLiteral("B 2"), QStringLiteral("A1")});
+  {
+    ArranqueVision a(inst);
+    ASSERT_TRUE(a.EnMenu());
+    ASSERT_EQ(a.form->pacientes().size(), 2u);
+    EXPECT_EQ(a.form->pacientes()[0].id, QStringLiteral("A1"));
+    EXPECT_EQ(a.form->pacientes()[1].id, QStringLiteral("B2"));
+  }
+  const QByteArray limpio = inst.Lee("Resul/Pacientes");
+  EXPECT_TRUE(limpio.contains("\"B2\""));
+  ArranqueVision b(inst);
+  EXPECT_EQ(inst.Lee("Resul/Pacientes"), limpio);
+}
+
+TEST(Arranque, CopiaMensualUnaVezAlMes) {
+  InstalacionPrueba inst;
+  { ArranqueVision primera(inst); }
+  QDir resultados(inst.Resultados());
+  const QStringList copias = resultados.entryList({QStringLiteral("Copy-*")}, QDir::Files);
+  ASSERT_EQ(copias.size(), 1);
+  const QByteArray copia = inst.Lee(QStringLiteral("Resul/") + copias[0]);
+  prueba::EscribePacientes(inst, {QStringLiteral("A1"), QStringLiteral("B2")});
+  ArranqueVision b(inst);
+  EXPECT_EQ(inst.Lee(QStringLiteral("Resul/") + copias[0]), copia);
+}
+
+TEST(Arranque, SinTablasDeIdiomaAvisaYSigue) {
+  InstalacionPrueba inst;
+  QFile::remove(inst.Pref("General0"));
+  ArranqueVision a(inst);
+  EXPECT_TRUE(a.EnMenu());
+  EXPECT_EQ(a.avisos.size(), 1);
+}
+
+}  // namespace
+}  // namespace zev

@@ -1,0 +1,40 @@
+#pragma once
+
+// Runs the menu's start-up on a test installation and waits until it rests
+// at the main page or ends.
+
+#include "FormVision.h"
+
+#include "InstalacionPrueba.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
+#include <memory>
+
+namespace zev::prueba {
+
+struct ArranqueVision {
+  explicit ArranqueVision(const InstalacionPrueba& inst, int esperaClaveMs = 10) {
+    EntornoVision entorno;
+    entorno.base = inst.Base();
+    entorno.avisaError = [this](QWidget*, const QString& texto) { avisos << texto; };
+    entorno.termina = [this] { terminado = true; };
+    entorno.esperaClaveMs = esperaClaveMs;
+    form = std::make_unique<FormVision>(entorno);
+    form->Form_Load();
+    form->show();
+    form->activateWindow();
+    QDeadlineTimer limite(10000);
+    while (!terminado && !form->iniciado() && !limite.hasExpired())
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QCoreApplication::processEvents();
+  }
+  bool EnMenu() const { return !terminado && form->menu(0)->isVisible(); }
+
+  std::unique_ptr<FormVision> form;
+  QStringList avisos;
+  bool terminado = false;
+};
+
+}  // namespace zev::prueba

@@ -1,0 +1,48 @@
+#pragma once
+
+// Runs an exercise's real start-up on a test installation and waits until
+// its window shows or it ends; records the failure messages, the questions
+// asked and the end instead of showing boxes.
+
+#include "FormEjercicio.h"
+
+#include "InstalacionPrueba.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
+#include <memory>
+
+namespace zev::prueba {
+
+template <typename Form>
+struct ArranqueEjercicio {
+  explicit ArranqueEjercicio(const InstalacionPrueba& inst, bool respuesta = true) : respuestaPregunta(respuesta) {
+    EntornoEjercicio entorno;
+    entorno.carpetaEjecutable = inst.Ruta(QStringLiteral("Prog/Exe"));
+    entorno.avisaError = [this](QWidget*, const QString& texto) { errores << texto; };
+    entorno.pregunta = [this](QWidget*, const QString& texto) {
+      preguntas << texto;
+      return respuestaPregunta;
+    };
+    entorno.termina = [this] { terminado = true; };
+    form = std::make_unique<Form>(entorno);
+    form->Form_Load();
+    Espera([this] { return terminado || form->arrancado(); });
+  }
+
+  template <typename Condicion>
+  static void Espera(Condicion hecho, int limiteMs = 10000) {
+    QDeadlineTimer limite(limiteMs);
+    while (!hecho() && !limite.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QCoreApplication::processEvents();
+  }
+
+  std::unique_ptr<Form> form;
+  QStringList errores;
+  QStringList preguntas;
+  bool respuestaPregunta = true;
+  bool terminado = false;
+};
+
+}  // namespace zev::prueba

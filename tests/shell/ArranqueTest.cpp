@@ -1,0 +1,182 @@
+// The start-up of an exercise on the shell: when the hooks are called, the
+// link file, and what a missing or damaged file does.
+
+#include "ArranqueEjercicioPrueba.h"
+#include "EjercicioPrueba.h"
+
+#include "PanelMensaje.h"
+
+#include "Enlace.h"
+#include "Registro.h"
+
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+namespace zev {
+namespace {
+
+using prueba::ArranqueEjercicio;
+using prueba::EjercicioPrueba;
+using prueba::InstalacionPrueba;
+using Arranque = ArranqueEjercicio<EjercicioPrueba>;
+
+void EscribeEnlace(const InstalacionPrueba& inst, const QString& paciente, const QString& fichero, bool carga) {
+  ASSERT_TRUE(GrabaEnlace(inst.Pref(QStringLiteral("Enlace")), {paciente, fichero, carga, QStringLiteral("V")}));
+}
+
+QString TextoDe(const FormEjercicio& f, const char* nombre) {
+  auto* l = qobject_cast<QLabel*>(f.control(QString::fromLatin1(nombre)));
+  return l ? l->text() : QString();
+}
+
+TEST(ArranqueEjercicio, LlamaALosGanchosEnSuOrden) {
+  InstalacionPrueba inst;
+  EscribeEnlace(inst, QStringLiteral("P1"), {}, false);
+  Arranque a(inst);
+  ASSERT_TRUE(a.form->arrancado());
+  // The preferences call the periphery and the metrics; the preview is
+  // drawn once, after the results folder stands.
+  const QStringList esperadas = {QStringLiteral("MuestraPeriferia"), QStringLiteral("CalculaMedidas"),
+                                 QStringLiteral("MuestraPeriferia"), QStringLiteral("CreaResultados"),
+                                 QStringLiteral("DibujaMuestra")};
+  EXPECT_EQ(a.form->llamadas, esperadas);
+  EXPECT_EQ(a.form->IDPaciente(), QStringLiteral("P1"));
+  EXPECT_EQ(TextoDe(*a.form, "CmdPrograma"), QStringLiteral("Marca Caracteres"));
+  EXPECT_TRUE(a.errores.isEmpty());
+}
+
+TEST(ArranqueEjercicio, SinEnlaceElPacienteEsCeroYLaVentanaSeMuestra) {
+  InstalacionPrueba inst;
+  Arranque a(inst);
+  EXPECT_TRUE(a.form->arrancado());
+  EXPECT_EQ(a.form->IDPaciente(), QStringLiteral("0"));
+}
+
+TEST(ArranqueEjercicio, UnIDQuePodriaSalirDeLaCarpetaSeRechaza) {
+  for (const char* id : {"../x", "a/b", "dos palabras", ""}) {
+    InstalacionPrueba inst;
+    EscribeEnlace(inst, QString::fromLatin1(id), {}, false);
+    Arranque a(inst);
+    EXPECT_TRUE(a.form->arrancado()) << id;
+    EXPECT_EQ(a.form->IDPaciente(), QStringLiteral("0")) << id;
+    EXPECT_EQ(a.errores.size(), 1) << id;
+  }
+}
+
+TEST(ArranqueEjercicio, UnFicheroEntregadoQueNoExisteAvisaYNombraElFichero) {
+  InstalacionPrueba inst;
+  EscribeEnlace(inst, QStringLiteral("7"), QStringLiteral("7(2024-03-01)09h05m"), true);
+  Arranque a(inst);
+  ASSERT_TRUE(a.form->arrancado());
+  EXPECT_EQ(a.errores, QStringList{QStringLiteral("Error en lectura de datos")});
+  EXPECT_EQ(TextoDe(*a.form, "CmdPrograma"), QStringLiteral("Marca Caracteres - 7(2024-03-01)09h05m"));
+  EXPECT_FALSE(a.form->resultadosSinGrabar());
+}
+
+TEST(ArranqueEjercicio, UnFicheroEntregadoConRutaNoSeLee) {
+  InstalacionPrueba inst;
+  inst.Escribe(QStringLiteral("Resul/fuera"), "x");
+  EscribeEnlace(inst, QStringLiteral("7"), QStringLiteral("../fuera"), true);
+  Arranque a(inst);
+  ASSERT_TRUE(a.form->arrancado());
+  EXPECT_EQ(a.errores, QStringList{QStringLiteral("Error en lectura de datos")});
+}
+
+struct CasoFallo {
+  const char* que;
+  const char* fichero;
+  QByteArray contenido;  // empty: the file is removed
+  const char* error;
+};
+
+class ArranqueFallido : public ::testing::TestWithParam<CasoFallo> {};
+
+TEST_P(ArranqueFallido, TerminaConSuMensaje) {
+  const CasoFallo& c = GetParam();
+  InstalacionPrueba inst;
+  if (c.contenido.isEmpty()) QFile::remove(inst.Pref(QString::fromLatin1(c.fichero)));
+  else inst.Escribe(QStringLiteral("Pref/") + QString::fromLatin1(c.fichero), c.contenido);
+  Arranque a(inst);
+  EXPECT_TRUE(a.terminado);
+  EXPECT_FALSE(a.form->arrancado());
+  ASSERT_EQ(a.errores.size(), 1);
+  EXPECT_TRUE(a.errores[0].startsWith(QString::fromLatin1(c.error))) << a.errores[0].toStdString();
+}
+
+QByteArray TablaDe(int textos) {
+  EscritorRegistros e;
+  e.Entero(textos).FinLinea();
+  for (int i = 0; i < textos; ++i) e.Texto(QStringLiteral("t")).FinLinea();
+  return e.Bytes();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ArranqueFallido,
+    ::testing::Values(CasoFallo{"sin Comunes", "Comunes", {}, "Error en Comunes"},
+                      CasoFallo{"Comunes corto", "Comunes", "\"102\",\"57\"\r\n", "Error en Comunes"},
+                      CasoFallo{"sin Idioma0", "Idioma0", {}, "Error en idioma"},
+                      CasoFallo{"Idioma0 de 431 textos", "Idioma0", TablaDe(431), "Error en idioma"},
+                      CasoFallo{"General0 dañado", "General0", "\"abc\r\n", "Error en idioma"}),
+    [](const auto& info) {
+      QString n = QString::fromUtf8(info.param.que);
+      n.remove(u' ');
+      n.replace(QStringLiteral("ñ"), QStringLiteral("n"));
+      return n.toStdString();
+    });
+
+TEST(ArranqueEjercicio, ElInglesTomaLasTablasUnoYSusNombresDeOjo) {
+  InstalacionPrueba inst;
+  auto comunes = LeeComunes(inst.Pref(QStringLiteral("Comunes")));
+  ASSERT_TRUE(comunes);
+  comunes->FijaIdioma(1);
+  ASSERT_TRUE(GrabaComunes(inst.Pref(QStringLiteral("Comunes")), *comunes));
+  Arranque a(inst);
+  ASSERT_TRUE(a.form->arrancado());
+  EXPECT_EQ(TextoDe(*a.form, "CmdPrograma"), QStringLiteral("Mark Characters"));
+  QStringList ojos;
+  for (int i = 0; i < 3; ++i) {
+    ojos << TextoDe(*a.form, "Ojo");
+    a.form->Ojo_Click();
+  }
+  EXPECT_EQ(ojos, (QStringList{QStringLiteral("O.U."), QStringLiteral("O.D."), QStringLiteral("O.S.")}));
+  EXPECT_EQ(TextoDe(*a.form, "Ojo"), QStringLiteral("O.U."));
+}
+
+TEST(ArranqueEjercicio, LasPaginasDeAyudaSonLasDiapositivasMasLaDeFunciones) {
+  for (int diapositivas : {0, 3}) {
+    InstalacionPrueba inst;
+    QImage imagen(40, 30, QImage::Format_RGB32);
+    imagen.fill(Qt::white);
+    QDir().mkpath(inst.Ruta(QStringLiteral("Prog/Ayuda/ZEV_Prueba")));
+    imagen.save(inst.Ruta(QStringLiteral("Prog/Ayuda/Funciones.bmp")), "BMP");
+    for (int j = 1; j <= diapositivas; ++j)
+      imagen.save(inst.Ruta(QStringLiteral("Prog/Ayuda/ZEV_Prueba/Diapositiva%1.jpg").arg(j)), "JPG");
+    Arranque a(inst);
+    ASSERT_TRUE(a.form->arrancado());
+    EXPECT_EQ(a.form->numeroDiapositivas(), diapositivas);
+    for (int j = 0; j <= diapositivas; ++j) {
+      a.form->CmdAyuda_Click();
+      EXPECT_TRUE(a.form->control(QStringLiteral("Ayuda%1").arg(j))->isVisible()) << j;
+    }
+    a.form->CmdAyuda_Click();
+    for (int j = 0; j <= diapositivas; ++j) EXPECT_FALSE(a.form->control(QStringLiteral("Ayuda%1").arg(j))->isVisible());
+    EXPECT_TRUE(a.errores.isEmpty());
+  }
+}
+
+TEST(ArranqueEjercicio, UnaDiapositivaQueFaltaSeAvisaAlPedirLaAyudaSinTerminar) {
+  InstalacionPrueba inst;
+  inst.Escribe(QStringLiteral("Prog/Ayuda/ZEV_Prueba/Diapositiva9.jpg"), "no es una imagen");
+  Arranque a(inst);
+  ASSERT_TRUE(a.form->arrancado());
+  EXPECT_TRUE(a.errores.isEmpty());
+  a.form->CmdAyuda_Click();
+  ASSERT_EQ(a.errores.size(), 1);
+  EXPECT_TRUE(a.errores[0].contains(QStringLiteral("Diapositiva1.jpg")));
+  EXPECT_TRUE(a.errores[0].contains(QStringLiteral("Funciones.bmp")));
+  EXPECT_FALSE(a.terminado);
+}
+
+}  // namespace
+}  // namespace zev
