@@ -9,6 +9,7 @@
 #include "CasillaClave.h"
 #include "Disposicion.h"
 #include "EtiquetaClic.h"
+#include "MigracionCaracteres.h"
 #include "SistemaFicheros.h"
 #include "TablasIdioma.h"
 
@@ -135,7 +136,6 @@ bool FormAdmin::AplicaCaptions(const QStringList& general, const QStringList& id
     return false;
   }
   const auto lineaGeneral = [&general](int k) { return general.value(k); };
-  const auto lineaIdioma = [&idioma](int k) { return idioma.value(k - 1); };
   for (const LineaCaption& l : LineasCaptions()) {
     QString texto;
     if (l.lineaGeneral == kTextoFijo)
@@ -147,15 +147,11 @@ bool FormAdmin::AplicaCaptions(const QStringList& general, const QStringList& id
   const QString sangria(9, u' ');
   FijaCaption(QStringLiteral("MensaUne"), u'\r' + sangria + lineaGeneral(105) + u'\r' + sangria + lineaGeneral(106));
 
-  const std::array<QString, 3> tipos{lineaIdioma(135), lineaIdioma(157), lineaIdioma(408)};
-  qsizetype ancho = 0;
-  for (const QString& t : tipos) ancho = std::max(ancho, t.size());
-  ancho += 2;
-  for (int i = 0; i < 3; ++i)
-    FijaCaption(QStringLiteral("EtiquetaFila(%1)").arg(i), QString(ancho - tipos[i].size(), u' ') + tipos[i] + QStringLiteral(": "));
-  FijaCaption(QStringLiteral("EtiquetaDato(0)"), u' ' + lineaIdioma(237).left(1) + QStringLiteral(": "));
-  FijaCaption(QStringLiteral("EtiquetaDato(1)"), u' ' + lineaIdioma(158).left(1) + QStringLiteral(": "));
-  FijaCaption(QStringLiteral("EtiquetaDato(2)"), QStringLiteral(" Tm: "));
+  const TextosMigracion migracion = ComponeTextosMigracion(idioma, SignosActuales().local);
+  for (int i = 0; i < 3; ++i) {
+    FijaCaption(QStringLiteral("EtiquetaFila(%1)").arg(i), migracion.etiquetaFila[i]);
+    FijaCaption(QStringLiteral("EtiquetaDato(%1)").arg(i), migracion.etiquetaDato[i]);
+  }
   FijaCaption(QStringLiteral("TituloIgualCar(0)"), QStringLiteral("Distintos"));
   FijaCaption(QStringLiteral("TituloIgualCar(1)"), QStringLiteral("Iguales"));
   return true;

@@ -1,5 +1,7 @@
 #include "MigracionCaracteres.h"
 
+#include <algorithm>
+
 #include "Fuentes.h"
 #include "Registro.h"
 #include "SistemaFicheros.h"
@@ -465,6 +467,22 @@ InformeMigracion CreaResultadosCaracteres(const AjustesMigracion& ajustes) {
   if (const Resultado r = marca.Guarda(RutaEn(ajustes.resultados, QStringLiteral("Carac"))); !r)
     informe.graves << r.mensaje;
   return informe;
+}
+
+TextosMigracion ComponeTextosMigracion(const QStringList& idioma, QChar signoDecimal) {
+  const auto linea = [&idioma](int k) { return idioma.value(k - 1); };
+  TextosMigracion textos;
+  const std::array<QString, 3> tipos{linea(135), linea(157), linea(408)};
+  qsizetype ancho = 0;
+  for (const QString& t : tipos) ancho = std::max(ancho, t.size());
+  ancho += 2;
+  // Blanks before each name, so that the three labels end in one column.
+  for (int i = 0; i < 3; ++i)
+    textos.etiquetaFila[i] = QString(ancho - tipos[i].size(), u' ') + tipos[i] + QStringLiteral(": ");
+  textos.etiquetaDato = {u' ' + linea(237).left(1) + QStringLiteral(": "), u' ' + linea(158).left(1) + QStringLiteral(": "),
+                         QStringLiteral(" Tm: ")};
+  textos.signoDecimal = signoDecimal;
+  return textos;
 }
 
 }  // namespace zev

@@ -41,6 +41,12 @@ struct TextosMigracion {
   QChar signoDecimal = u'.';
 };
 
+// The labels the split writes into its summary lines, composed from the
+// exercises' names of the character types (Idioma lines 135, 157, 408) and
+// their words for right answers and misses (lines 237, 158); the table is
+// in file order, so Idioma line k is idioma[k - 1].
+TextosMigracion ComponeTextosMigracion(const QStringList& idioma, QChar signoDecimal);
+
 struct AjustesMigracion {
   QString resultados;      // the results folder
   QString ficheroFuentes;  // Pref/Fuentes

@@ -11,6 +11,7 @@
 #include "Comunes.h"
 #include "Doctores.h"
 #include "FicherosMenu.h"
+#include "MigracionCaracteres.h"
 #include "Pacientes.h"
 #include "PanelImagen.h"
 
@@ -156,6 +157,7 @@ class FormVision final : public QWidget {
   void LeePrograma();
   void CopiaPacientes();
   bool MenuInicio();
+  void CreaResultadosCaracteres();
   bool CargaPacientesMenu();
   void LeePreferencias();
   void LeeColores();
@@ -222,6 +224,8 @@ class FormVision final : public QWidget {
   std::vector<std::pair<QString, QString>> m_binaurales;  // path, display name
 
   std::vector<Paciente> m_pacientes;
+  // The labels of the character-results split, composed by CargaIdioma.
+  TextosMigracion m_textosMigracion;
   FicheroDoctores m_doctores;
   QString m_idActual;
   bool m_pacienteConocido = false;

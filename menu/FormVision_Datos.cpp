@@ -200,11 +200,22 @@ bool FormVision::CargaPacientesMenu() {
   return true;
 }
 
+void FormVision::CreaResultadosCaracteres() {
+  // The split of the old combined folders never loses a file: what it could
+  // not move stays and is tried again at the next start.
+  AjustesMigracion ajustes;
+  ajustes.resultados = m_carpetas.resultados;
+  ajustes.ficheroFuentes = m_carpetas.pref + QStringLiteral("Fuentes");
+  ajustes.textos = m_textosMigracion;
+  const InformeMigracion informe = zev::CreaResultadosCaracteres(ajustes);
+  const QStringList problemas = informe.graves + informe.fallos;
+  if (!problemas.isEmpty()) m_entorno.avisaError(this, QStringLiteral("Error: ") + problemas.mid(0, 3).join(u'\n'));
+}
+
 bool FormVision::MenuInicio() {
   m_frmID->move(APixeles(40), APixeles(860));
   CargaIdioma();
-  // FIXME: the character-results migration runs here once the shared
-  // procedure exists in common/.
+  CreaResultadosCaracteres();
   if (!CreaCarpetasResultados() || !CargaPacientesMenu()) {
     FallaCarga(QStringLiteral("Error de carga"));
     return false;

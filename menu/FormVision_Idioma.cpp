@@ -85,6 +85,7 @@ void FormVision::CargaIdioma() {
               m_prefe.pulgadas && kLineaPulgadas < general->size() ? general->at(kLineaPulgadas) : QStringLiteral("cm"));
   constexpr int kUltimaLineaIdioma = 408;
   if (idioma->size() < kUltimaLineaIdioma) return avisa(nombreIdioma);
+  m_textosMigracion = ComponeTextosMigracion(*idioma, SignosActuales().local);
   aplica(CaptionsFinales());
 }
 

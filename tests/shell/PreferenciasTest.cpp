@@ -101,8 +101,6 @@ TEST(Preferencias, UnFicheroLeidoYGrabadoSinCambiosEsElMismo) {
   // The ID is the patient's now ("0") and the swap flag is on at every start.
   QByteArray esperado = fichero;
   esperado.replace("\"X\"", "\"0\"");
-  esperado.replace("\"3\",\"011\",0,1,2,\"01\",2,1,2", "\"3\",\"011\",0,1,2,\"01\",2,1,2");
-  esperado.replace(",2,1,2\r\n1,2,3", ",2,1,2\r\n1,2,3");
   const QByteArray grabado = inst.Lee(QStringLiteral("Pref/PrefePrueba"));
   EXPECT_EQ(grabado, esperado);
   a.form->CmdPrefe_Click();

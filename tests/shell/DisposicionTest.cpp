@@ -1,0 +1,204 @@
+// The layout numbers of the window and the data panel with its slider.
+
+#include "ArranqueEjercicioPrueba.h"
+#include "EjercicioPrueba.h"
+
+#include "Deslizador.h"
+#include "MedidasTema.h"
+#include "PanelPulsable.h"
+
+#include "Decimales.h"
+#include "Disposicion.h"
+#include "EtiquetaClic.h"
+#include "Twips.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace zev {
+namespace {
+
+using prueba::ArranqueEjercicio;
+using prueba::EjercicioPrueba;
+using prueba::InstalacionPrueba;
+using Arranque = ArranqueEjercicio<EjercicioPrueba>;
+
+TEST(MedidasTema, PantallaDe1080Pixeles) {
+  const MedidasTema m = CalculaMedidasTema(16200);
+  EXPECT_EQ(m.Y, 972);
+  EXPECT_EQ(m.Z, 1458);
+  EXPECT_EQ(m.B, 1166);
+  EXPECT_EQ(m.b, 907);
+  EXPECT_EQ(m.T, 1166);
+  EXPECT_EQ(m.m, 146);
+}
+
+TEST(MedidasTema, LaBarraSeCentraSinHuecos) {
+  const std::vector<int> izquierdas = IzquierdasBarra(28800, 1458, 11);
+  ASSERT_EQ(izquierdas.size(), 11u);
+  EXPECT_EQ(izquierdas.front(), (28800 + 11 * 1458) / 2 - 1458);
+  for (size_t k = 1; k < izquierdas.size(); ++k) EXPECT_EQ(izquierdas[k - 1] - izquierdas[k], 1458);
+  EXPECT_EQ(izquierdas.back() + (izquierdas.front() + 1458), 28800);
+}
+
+TEST(Deslizador, EscalaYCentroDelMando) {
+  const EscalaDeslizador e = CalculaEscala(1000, 3000, 0, 600, 100);
+  EXPECT_DOUBLE_EQ(e.escala, 5);
+  // A value of 100 puts the knob's centre 500 twips from the track's left end.
+  EXPECT_DOUBLE_EQ(e.IzquierdaMando(100) + 50, 1000 + 500);
+  EXPECT_DOUBLE_EQ(e.ValorEn(e.IzquierdaMando(600)), 600);
+}
+
+TEST(VentanaEjercicio, LaBarraTieneOnceCeldasDeInicioAVuelta) {
+  InstalacionPrueba inst;
+  Arranque a(inst);
+  ASSERT_TRUE(a.form->arrancado());
+  const MedidasTema m = CalculaMedidasTema(AltoPantallaTwips());
+  std::vector<double> izquierdas;
+  for (Boton b : {Boton::Inicio, Boton::Ayuda, Boton::Binaural, Boton::Prefe, Boton::Imprime, Boton::Progreso,
+                  Boton::Lee, Boton::Graba, Boton::Borra, Boton::Ajustes, Boton::Vuelve}) {
+    EtiquetaClic* boton = a.form->BotonBarra(b);
+    ASSERT_TRUE(boton->isVisible());
+    izquierdas.push_back(GeometriaTw(boton).izquierda);
+  }
+  EXPECT_FALSE(a.form->BotonBarra(Boton::Excel)->isVisible());
+  for (size_t k = 1; k < izquierdas.size(); ++k) EXPECT_NEAR(izquierdas[k - 1] - izquierdas[k], m.Z, 1);
+  const double derecha = izquierdas.front() - m.m + m.Z;
+  const double izquierda = izquierdas.back() - m.m;
+  EXPECT_NEAR(izquierda + derecha, AnchoPantallaTwips(), 2);
+}
+
+TEST(VentanaEjercicio, UnTipMuestraSoloElDeSuBoton) {
+  InstalacionPrueba inst;
+  Arranque a(inst);
+  ASSERT_TRUE(a.form->arrancado());
+  a.form->Boton_MouseMove(Boton::Graba);
+  a.form->Boton_MouseMove(Boton::Lee);
+  EXPECT_FALSE(a.form->TexCmd(3)->isVisible());
+  EXPECT_TRUE(a.form->TexCmd(4)->isVisible());
+  EXPECT_EQ(a.form->TexCmd(4)->text(), QStringLiteral(" Lee resultados "));
+}
+
+TEST(VentanaEjercicio, UnConmutadorVuelveASuTipTrasDosClics) {
+  InstalacionPrueba inst;
+  Arranque a(inst);
+  ASSERT_TRUE(a.form->arrancado());
+  const QString antes = a.form->TexCmd(13)->text();
+  EXPECT_EQ(antes, QStringLiteral(" Sonido "));
+  QTest::mouseClick(a.form->control(QStringLiteral("CmdSonido")), Qt::LeftButton);
+  EXPECT_EQ(a.form->TexCmd(13)->text(), QStringLiteral(" Sin sonido "));
+  QTest::mouseClick(a.form->control(QStringLiteral("CmdSonido")), Qt::LeftButton);
+  EXPECT_EQ(a.form->TexCmd(13)->text(), antes);
+}
+
+TEST(VentanaEjercicio, ElTemaClaroYVueltaDejaLaMismaDisposicion) {
+  InstalacionPrueba inst;
+  Arranque a(inst);
+  ASSERT_TRUE(a.form->arrancado());
+  const QRect datos = a.form->FrmDatos()->geometry();
+  a.form->LblID_Click();
+  EXPECT_FALSE(a.form->temaOscuro());
+  a.form->LblID_Click();
+  EXPECT_TRUE(a.form->temaOscuro());
+  EXPECT_EQ(a.form->FrmDatos()->geometry(), datos);
+}
+
+class PanelDatos : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    arranque = std::make_unique<Arranque>(inst);
+    ASSERT_TRUE(arranque->form->arrancado());
+  }
+  EjercicioPrueba& form() { return *arranque->form; }
+  QLineEdit* Caja(const char* nombre) { return qobject_cast<QLineEdit*>(form().control(QString::fromLatin1(nombre))); }
+  void Teclea(QWidget* w, Qt::Key tecla) { QTest::keyClick(w, tecla); }
+
+  InstalacionPrueba inst;
+  std::unique_ptr<Arranque> arranque;
+};
+
+TEST_F(PanelDatos, LosBotonesDePasoSeQuedanEnLosLimites) {
+  form().Dato_Click(0);
+  form().FijaTextoDato(0, QStringLiteral("5"));
+  form().DatMenos_Click();
+  EXPECT_EQ(form().TextoDato(0), QStringLiteral("0"));
+  form().FijaTextoDato(0, QStringLiteral("595"));
+  form().DatMas_Click();
+  EXPECT_EQ(form().TextoDato(0), QStringLiteral("600"));
+  form().DatMas_Click();
+  EXPECT_EQ(form().TextoDato(0), QStringLiteral("600"));
+}
+
+TEST_F(PanelDatos, UnMinimoQueNoQuedaBajoElMaximoSeRechaza) {
+  form().Dato_Click(2);
+  form().LblMin_Click();
+  QLineEdit* minimo = Caja("MinValor");
+  minimo->setText(QStringLiteral("100"));
+  Teclea(minimo, Qt::Key_Return);
+  EXPECT_EQ(form().limites(2).minimo, 1.0f);
+  EXPECT_EQ(minimo->text(), QStringLiteral("1"));
+  minimo->setText(QStringLiteral("5"));
+  Teclea(minimo, Qt::Key_Return);
+  EXPECT_EQ(form().limites(2).minimo, 5.0f);
+  form().LblMax_Click();
+  QLineEdit* maximo = Caja("MaxValor");
+  maximo->setText(QStringLiteral("4"));
+  Teclea(maximo, Qt::Key_Return);
+  EXPECT_EQ(form().limites(2).maximo, 100.0f);
+}
+
+TEST_F(PanelDatos, UnCampoVaciadoYDejadoTomaSuMinimo) {
+  QLineEdit* dato = Caja("Dato2");
+  dato->setFocus();
+  Teclea(dato, Qt::Key_Escape);
+  EXPECT_TRUE(dato->text().isEmpty());
+  form().Dato_LostFocus(2);
+  EXPECT_EQ(dato->text(), QStringLiteral("1"));
+  dato->setText(QStringLiteral("500"));
+  Teclea(dato, Qt::Key_Return);
+  EXPECT_EQ(dato->text(), QStringLiteral("100"));
+}
+
+TEST_F(PanelDatos, LasBandasDelPanelEligenFila) {
+  const double alto = GeometriaTw(form().FrmDatos()).alto;
+  const auto pulsaBanda = [&](int banda) { form().FrmDatos_MouseDown(alto * (banda + 0.5) / 9); };
+  pulsaBanda(4);
+  EXPECT_EQ(form().datoElegido(), 3);
+  EXPECT_TRUE(form().control(QStringLiteral("Deslizador"))->isVisible());
+  const int orden = form().ordenAlfabeto();
+  pulsaBanda(7);
+  EXPECT_EQ(form().ordenAlfabeto(), 1 - orden);
+  pulsaBanda(8);
+  EXPECT_TRUE(form().control(QStringLiteral("FrmLetra"))->isVisible());
+  pulsaBanda(0);
+  EXPECT_FALSE(form().control(QStringLiteral("Deslizador"))->isVisible());
+}
+
+TEST_F(PanelDatos, CancelarElSelectorDevuelveLaLetraDeAntes) {
+  const int antes = form().indiceLetra();
+  form().TipoLetra_MouseDown();
+  for (int k : {1, 4, 9}) form().LetraLoca_Click(k);
+  EXPECT_EQ(form().indiceLetra(), 9);
+  form().CmdCancelL_Click();
+  EXPECT_EQ(form().indiceLetra(), antes);
+  EXPECT_FALSE(form().control(QStringLiteral("FrmLetra"))->isVisible());
+}
+
+TEST(PanelDatosComa, UnDecimalConPuntoSeEscribeConComa) {
+  const SignosDecimales antes = SignosActuales();
+  FijaSignos({u',', u'.'});
+  {
+    InstalacionPrueba inst;
+    Arranque a(inst);
+    ASSERT_TRUE(a.form->arrancado());
+    a.form->FijaTextoDato(2, QStringLiteral("2.5"));
+    a.form->LimitaDato(2);
+    EXPECT_EQ(a.form->TextoDato(2), QStringLiteral("2,5"));
+  }
+  FijaSignos(antes);
+}
+
+}  // namespace
+}  // namespace zev

@@ -1,0 +1,243 @@
+// The results file: its name, its layout byte for byte in both decimal
+// notations, reading it back, and what failures leave behind.
+
+#include "ArranqueEjercicioPrueba.h"
+#include "EjercicioPrueba.h"
+
+#include "FicheroResultados.h"
+
+#include "Decimales.h"
+#include "Enlace.h"
+#include "Reloj.h"
+#include "Texto1252.h"
+
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+namespace zev {
+namespace {
+
+using prueba::ArranqueEjercicio;
+using prueba::EjercicioPrueba;
+using prueba::InstalacionPrueba;
+using Arranque = ArranqueEjercicio<EjercicioPrueba>;
+
+class Signos {
+ public:
+  explicit Signos(QChar local) : m_antes(SignosActuales()) {
+    FijaSignos(local == u'.' ? SignosDecimales{u'.', u','} : SignosDecimales{u',', u'.'});
+  }
+  ~Signos() { FijaSignos(m_antes); }
+
+ private:
+  SignosDecimales m_antes;
+};
+
+// The clock of one test: 1 March 2024, 9:05.
+class RelojPrueba {
+ public:
+  RelojPrueba() : m_reloj(QDateTime(QDate(2024, 3, 1), QTime(9, 5, 30))) { Reloj::Instala(&m_reloj); }
+  ~RelojPrueba() { Reloj::Instala(nullptr); }
+  RelojFijo& reloj() { return m_reloj; }
+
+ private:
+  RelojFijo m_reloj;
+};
+
+TEST(NombreResultados, HoraYMinutoConDosCifras) {
+  const struct {
+    QTime hora;
+    const char* nombre;
+  } casos[] = {{QTime(9, 5), "1234(2024-03-01)09h05mDR1"},
+               {QTime(0, 0), "1234(2024-03-01)00h00mDR1"},
+               {QTime(17, 40), "1234(2024-03-01)17h40mDR1"}};
+  for (const auto& c : casos)
+    EXPECT_EQ(ComponeNombreFichero(QStringLiteral("1234"), QStringLiteral("2024-03-01"), c.hora, QStringLiteral("DR1")),
+              QString::fromLatin1(c.nombre));
+  EXPECT_EQ(TextoFechaHoy(QDate(2024, 3, 1)), QStringLiteral("2024-03-01"));
+}
+
+QByteArray FicheroResultado(const char* lineaComun) {
+  return QByteArray("\"1234\",\"v2.51234(2024-03-01)09h05m\",2\r\n\"Prueba\"\r\n\"  l\xEDnea dos\"\r\n") + lineaComun +
+         "\r\n\"10\",14,5,20,6,3,\"16\",\"100\",\"100\",\"4\"\r\n"
+         "\"v2.5\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"
+         "\"15\",\"000\",1,0,0,\"10\",0,1,1\r\n"
+         "3,30,4,0,37.5,12.5\r\n"
+         "0,0,128,240,240,180,180,180,255\r\n86,86,86,180,82,82,70,140,140\r\n180,10,40,255,255,102,0,204,102\r\n";
+}
+
+struct CasoNotacion {
+  char signo;
+  const char* lineaComun;
+};
+
+class GrabaResultados : public ::testing::TestWithParam<CasoNotacion> {};
+
+TEST_P(GrabaResultados, ElFicheroEsElDeLaDisposicionYSeLeeIgual) {
+  Signos signos(QChar::fromLatin1(GetParam().signo));
+  RelojPrueba reloj;
+  InstalacionPrueba inst;
+  inst.Escribe(QStringLiteral("Pref/Comunes"), "\"34.5\",\"19.5\",#FALSE#,0,\"\"\r\n0,60,1,50,900,500\r\n\"\"\r\n");
+  ASSERT_TRUE(GrabaEnlace(inst.Pref(QStringLiteral("Enlace")), {QStringLiteral("1234"), {}, false, QStringLiteral("V")}));
+  Arranque a(inst);
+  ASSERT_TRUE(a.form->arrancado());
+  a.form->serieFinal = {3, 30, 4, 0, 37.5f, 12.5f};
+  a.form->TerminaRun();
+  ASSERT_TRUE(a.form->resultadosSinGrabar());
+  a.form->CmdGraba_Click();
+  a.form->CmdOKGraba_Click();
+  EXPECT_FALSE(a.form->resultadosSinGrabar());
+  const QString nombre = QStringLiteral("Resul/Prueba/1234(2024-03-01)09h05m");
+  ASSERT_TRUE(inst.Existe(nombre));
+  EXPECT_EQ(inst.Lee(nombre), FicheroResultado(GetParam().lineaComun));
+  const auto leido = LeeDatosResultados(inst.Ruta(nombre));
+  ASSERT_TRUE(leido);
+  EXPECT_EQ(leido->serie, (SerieResultados{3, 30, 4, 0, 37.5f, 12.5f}));
+  EXPECT_EQ(BytesResultados(*leido), inst.Lee(nombre));
+  EXPECT_TRUE(a.preguntas.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Notaciones, GrabaResultados,
+                         ::testing::Values(CasoNotacion{'.', "\"14.33\",50,\"0\",\"34.5\",#FALSE#,\"1\""},
+                                           CasoNotacion{',', "\"14,33\",50,\"0\",\"34,5\",#FALSE#,\"1\""}),
+                         [](const auto& info) { return info.param.signo == '.' ? "Punto" : "Coma"; });
+
+// A results file written elsewhere, with another eye, colour mode and data.
+QByteArray Ajeno(const QByteArray& p19a27, const QByteArray& colores) {
+  return QByteArray("\"7\",\"v2.57(2023-01-01)10h00m\",1\r\n\"viejo\"\r\n\"14.33\",50,\"45\",\"102\",#FALSE#,\"1\"\r\n"
+                    "\"20\",14,5,20,6,3,\"30\",\"120\",\"130\",\"9\"\r\n"
+                    "\"v2.5\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n") +
+         p19a27 + "10,100,20,0,50,5\r\n" + colores;
+}
+
+const QByteArray kColores = "1,2,3,4,5,6,7,8,9\r\n11,12,13,14,15,16,17,18,19\r\n21,22,23,24,25,26,27,28,29\r\n";
+
+TEST(LeeResultados, UnFicheroEntregadoSeAplicaYCuentaComoGrabado) {
+  InstalacionPrueba inst;
+  inst.Escribe(QStringLiteral("Resul/Prueba/7(2023-01-01)10h00m"), Ajeno("\"2\",\"100\",0,1,3,\"01\",1,1,2\r\n", kColores));
+  ASSERT_TRUE(GrabaEnlace(inst.Pref(QStringLiteral("Enlace")),
+                          {QStringLiteral("7"), QStringLiteral("7(2023-01-01)10h00m"), true, QStringLiteral("V")}));
+  Arranque a(inst);
+  ASSERT_TRUE(a.form->arrancado());
+  EXPECT_TRUE(a.errores.isEmpty());
+  EXPECT_EQ(a.form->TextoDato(0), QStringLiteral("45"));
+  EXPECT_EQ(a.form->TextoDato(1), QStringLiteral("20"));
+  EXPECT_EQ(a.form->codigoOjo(), 1);
+  EXPECT_EQ(a.form->modoColor(), 2);
+  EXPECT_EQ(a.form->tablaColores()[1][0], 11);
+  EXPECT_EQ(a.form->serie().aciertos, 100);
+  EXPECT_FALSE(a.form->resultadosSinGrabar());
+  EXPECT_TRUE(a.form->llamadas.contains(QStringLiteral("CalculaResultados")));
+  a.form->CmdVuelve_Click();
+  EXPECT_TRUE(a.terminado);
+}
+
+TEST(LeeResultados, UnFicheroAntiguoSoloCambiaElModoEnVigor) {
+  InstalacionPrueba inst;
+  // An older file: its P[10..18] hold the colours of one mode, no colour lines.
+  QByteArray viejo = Ajeno("\"2\",\"100\",0,1,3,\"01\",1,1,2\r\n", {});
+  viejo.replace("\"v2.57(", "\"7(");
+  viejo.replace("\"v2.5\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"", "9,8,7,6,5,4,3,2,1");
+  inst.Escribe(QStringLiteral("Resul/Prueba/7(2023-01-01)10h00m"), viejo);
+  ASSERT_TRUE(GrabaEnlace(inst.Pref(QStringLiteral("Enlace")),
+                          {QStringLiteral("7"), QStringLiteral("7(2023-01-01)10h00m"), true, QStringLiteral("V")}));
+  Arranque a(inst);
+  ASSERT_TRUE(a.form->arrancado());
+  EXPECT_TRUE(a.errores.isEmpty());
+  // The defaults start in mode 1: that mode takes the file's colours.
+  EXPECT_EQ(a.form->tablaColores()[1][0], 9);
+  EXPECT_EQ(a.form->tablaColores()[0][0], 0);
+  EXPECT_EQ(a.form->tablaColores()[2][0], 180);
+}
+
+TEST(LeeResultados, UnFicheroDanadoNoCambiaNada) {
+  for (const QByteArray& danado : {Ajeno("\"2\",\"100\",0,1,3,\"01\",7,1,2\r\n", kColores),
+                                   Ajeno("\"2\",\"100\",0,1,3,\"01\",1,1,2\r\n", "1,2,3\r\n"),
+                                   QByteArray("\"7\",\"v2.5x\",3\r\n\"a\"\r\n")}) {
+    InstalacionPrueba inst;
+    inst.Escribe(QStringLiteral("Resul/Prueba/7(2023-01-01)10h00m"), danado);
+    ASSERT_TRUE(GrabaEnlace(inst.Pref(QStringLiteral("Enlace")),
+                            {QStringLiteral("7"), QStringLiteral("7(2023-01-01)10h00m"), true, QStringLiteral("V")}));
+    Arranque a(inst);
+    ASSERT_TRUE(a.form->arrancado());
+    EXPECT_EQ(a.errores, QStringList{QStringLiteral("Error en lectura de datos")});
+    EXPECT_EQ(a.form->TextoDato(0), QStringLiteral("0"));
+    EXPECT_EQ(a.form->TextoDato(1), QStringLiteral("10"));
+    EXPECT_EQ(a.form->codigoOjo(), 0);
+    EXPECT_EQ(a.form->modoColor(), 1);
+    EXPECT_EQ(a.form->tablaColores()[1][0], 86);
+    EXPECT_EQ(a.form->serie().aciertos, 0);
+  }
+}
+
+TEST(GrabaResultados, DosGrabacionesEnUnMinutoPreguntanAntesDeSustituir) {
+  RelojPrueba reloj;
+  InstalacionPrueba inst;
+  ASSERT_TRUE(GrabaEnlace(inst.Pref(QStringLiteral("Enlace")), {QStringLiteral("5"), {}, false, QStringLiteral("V")}));
+  Arranque a(inst, false);
+  ASSERT_TRUE(a.form->arrancado());
+  a.form->serieFinal = {1, 10, 0, 0, 20, 20};
+  a.form->TerminaRun();
+  a.form->CmdGraba_Click();
+  a.form->CmdOKGraba_Click();
+  const QString nombre = QStringLiteral("Resul/Prueba/5(2024-03-01)09h05m");
+  const QByteArray primero = inst.Lee(nombre);
+  ASSERT_FALSE(primero.isEmpty());
+  a.form->serieFinal = {2, 20, 0, 0, 40, 20};
+  a.form->TerminaRun();
+  a.form->CmdGraba_Click();
+  a.form->CmdOKGraba_Click();
+  EXPECT_EQ(a.preguntas.size(), 1);
+  EXPECT_EQ(inst.Lee(nombre), primero);
+  EXPECT_TRUE(a.form->resultadosSinGrabar());
+  a.respuestaPregunta = true;
+  a.form->CmdOKGraba_Click();
+  EXPECT_NE(inst.Lee(nombre), primero);
+  EXPECT_FALSE(a.form->resultadosSinGrabar());
+}
+
+TEST(GrabaResultados, UnFalloSeAvisaYLosResultadosSiguenSinGrabar) {
+  RelojPrueba reloj;
+  InstalacionPrueba inst;
+  Arranque a(inst);
+  ASSERT_TRUE(a.form->arrancado());
+  QDir(inst.Resultados(QStringLiteral("Prueba"))).removeRecursively();
+  inst.Escribe(QStringLiteral("Resul/Prueba"), "un fichero, no una carpeta");
+  a.form->serieFinal = {1, 10, 0, 0, 20, 20};
+  a.form->TerminaRun();
+  a.form->CmdGraba_Click();
+  a.form->CmdOKGraba_Click();
+  EXPECT_EQ(a.errores.size(), 1);
+  EXPECT_TRUE(a.form->resultadosSinGrabar());
+  // The end dialog still asks, and a failed save there keeps the program open.
+  a.form->CmdVuelve_Click();
+  EXPECT_TRUE(a.form->control(QStringLiteral("CuadroFinal"))->isVisible());
+  a.form->CmdSiF_Click();
+  EXPECT_FALSE(a.terminado);
+  EXPECT_EQ(a.errores.size(), 2);
+  a.form->CmdCancelF_Click();
+  EXPECT_FALSE(a.form->control(QStringLiteral("CuadroFinal"))->isVisible());
+  a.form->CmdVuelve_Click();
+  a.form->CmdNoF_Click();
+  EXPECT_TRUE(a.terminado);
+}
+
+TEST(GrabaResultados, SinPacienteElFicheroEsDelPacienteCero) {
+  RelojPrueba reloj;
+  InstalacionPrueba inst;
+  Arranque a(inst);
+  ASSERT_TRUE(a.form->arrancado());
+  a.form->serieFinal = {1, 10, 0, 0, 20, 20};
+  a.form->TerminaRun();
+  a.form->CmdVuelve_Click();
+  auto* linea = qobject_cast<QLabel*>(a.form->control(QStringLiteral("Linea5")));
+  ASSERT_TRUE(linea);
+  EXPECT_EQ(linea->text(), QStringLiteral("0(2024-03-01)09h05m ?"));
+  a.form->CmdSiF_Click();
+  EXPECT_TRUE(a.terminado);
+  EXPECT_TRUE(inst.Existe(QStringLiteral("Resul/Prueba/0(2024-03-01)09h05m")));
+}
+
+}  // namespace
+}  // namespace zev
