@@ -2,9 +2,10 @@
 
 // The menu's own preference files and the colour files it writes for the
 // exercises: PrefeZEVV (screen, sounds, fonts, report header and slider
-// limits), ColorZV and Color0 (the role colours), ColorSyntonic and
-// ColorNormal (the two palettes), and the one-line CUE of a first run.
+// limits), ColorZV and Color0 (the role colours), and the one-line CUE of a
+// first run. The palettes, read by the exercises too, are in FicherosColor.
 
+#include "FicherosColor.h"
 #include "Resultado.h"
 
 #include <QString>
@@ -60,25 +61,6 @@ std::optional<int16_t> LeeIdiomaPrefeZEVV(const QString& ruta);
 Resultado GrabaColorZV(const QString& ruta, const CajasColor& cajas);
 Resultado GrabaColor0(const QString& ruta, const CajasColor& cajas);
 std::optional<CajasColor> LeeColorZV(const QString& ruta);
-
-struct ColorPaleta {
-  QString etiqueta;  // only the syntonic palette labels its entries
-  int16_t rojo = 0;
-  int16_t verde = 0;
-  int16_t azul = 0;
-};
-
-// The default palettes: 45 normal colours, 32 syntonic filters.
-std::vector<ColorPaleta> PaletaNormalPorDefecto();
-std::vector<ColorPaleta> PaletaSyntonicPorDefecto();
-
-// Line 1: the last index and the save date; then one line per entry.
-Resultado GrabaColorNormal(const QString& ruta, const std::vector<ColorPaleta>& paleta, const QString& fecha);
-Resultado GrabaColorSyntonic(const QString& ruta, const std::vector<ColorPaleta>& paleta, const QString& fecha);
-// nullopt when the file is missing, short, or its last index is beyond the
-// swatches the panel has.
-std::optional<std::vector<ColorPaleta>> LeeColorNormal(const QString& ruta);
-std::optional<std::vector<ColorPaleta>> LeeColorSyntonic(const QString& ruta);
 
 Resultado GrabaCUE(const QString& ruta);
 

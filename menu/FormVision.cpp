@@ -32,6 +32,10 @@ void AvisoPorDefecto(QWidget* padre, const QString& texto) {
 FormVision::FormVision(EntornoVision entorno, QWidget* padre) : QWidget(padre), m_entorno(std::move(entorno)) {
   if (!m_entorno.avisaError) m_entorno.avisaError = AvisoPorDefecto;
   if (!m_entorno.termina) m_entorno.termina = [] { QCoreApplication::exit(0); };
+  if (!m_entorno.confirma)
+    m_entorno.confirma = [](QWidget* padre, const QString& texto, const QString& titulo) {
+      return QMessageBox::question(padre, titulo, texto, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+    };
   setObjectName(QStringLiteral("FormVision"));
   setWindowTitle(QStringLiteral("ZEV_Vision"));
   setWindowFlags(Qt::FramelessWindowHint);
@@ -90,6 +94,7 @@ void FormVision::CreaControles() {
   }
   CreaPaneles();
   CreaPaginas();
+  CreaGestion();
   CreaClave();
   CreaFamilias();
   CreaMensaje();
@@ -249,6 +254,7 @@ void FormVision::Mensaje_Click() { m_mensaje->hide(); }
 
 void FormVision::Form_Click() {
   for (QWidget* w : findChildren<QWidget*>(QRegularExpression(QStringLiteral("^Ayuda\\(\\d+\\)$")))) w->hide();
+  m_g.ayudaAbierta = false;
 }
 
 void FormVision::Menu_Click(int index) {

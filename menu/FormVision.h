@@ -9,6 +9,7 @@
 #include "AjustesClaves.h"
 #include "Carpetas.h"
 #include "Comunes.h"
+#include "ControlesGestion.h"
 #include "Doctores.h"
 #include "FicherosMenu.h"
 #include "MigracionCaracteres.h"
@@ -44,6 +45,8 @@ struct EntornoVision {
   std::function<void()> termina;
   // The one-second pause after a wrong password.
   int esperaClaveMs = 1000;
+  // Asks a question with OK and Cancel (or Yes and No); true for OK / Yes.
+  std::function<bool(QWidget* padre, const QString& texto, const QString& titulo)> confirma;
 };
 
 // One program of the family: its executable under the program folder and
@@ -102,6 +105,59 @@ class FormVision final : public QWidget {
   void Form_Click();
   void Menu_Click(int index);
   void OcultaRotulos();
+
+  // Patient manager (FormVision_Gestion*.cpp).
+  bool DNI2_KeyPress(int keyAscii);
+  void DNI2_Click();
+  bool Nombre1_KeyPress(int keyAscii);
+  void Nombre1_Click();
+  void ListaID_Click();
+  void OptOrden_Click(int index);
+  void CmdBusca_Click();
+  void CmdBuscaNom_Click();
+  void CmdListaID_Click();
+  void CmdNuevo_Click();
+  bool DNI1_KeyPress(int keyAscii);
+  void CmdIncluye_Click();
+  void CmdCancelN_Click();
+  void CmdEditor_Click();
+  void CmdExit_Click();
+  void CmdActualiza_Click();
+  void CmdCambiaID_Click();
+  void CmdCambia_Click();
+  void CmdCancelC_Click();
+  void CmdBorra_Click();
+  void CmdSiElimina_Click();
+  void CmdNoElimina_Click();
+  void CmdVale_Click();
+  void LabelGestion_Click();
+  void Gestion_Click();
+  void RelojYaesta_Timer();
+  void MouseMoveComando(const QString& comando);
+
+  // Tests and sessions lists and the report board (FormVision_Sesiones.cpp,
+  // FormVision_Informe.cpp).
+  void CmdCambio_Click(int index);
+  void ListaPruebas_Click();
+  void ListaSesiones_Click();
+  void Lbl_Click(int index);
+  void CmdInforme_Click();
+  void CmdPagina_Click();
+  void Pizarra_MouseDown(Qt::MouseButton boton);
+  void CmdPrinter_Click();
+
+  // Calendar and help slides (FormVision_Agenda.cpp, FormVision_Ayuda.cpp).
+  void MuestraAgenda();
+  void Agenda_Click();
+  void CmdMesMas_Click();
+  void CmdMesMenos_Click();
+  void CargaAyuda();
+  void CmdAyuda_Click();
+  void CmdAyudaP_Click();
+  void CmdAyuda2_Click();
+  void Ayuda_MouseDown(int index, Qt::MouseButton boton, Qt::KeyboardModifiers teclas);
+  const ControlesGestion& gestion() const { return m_g; }
+  const QString& fechaHoy() const { return m_fechaHoy; }
 
   // Shared services of the panels.
   // Shows the message panel: the menu writes its first and third line.
@@ -192,6 +248,43 @@ class FormVision final : public QWidget {
   void AbreGestion();
   void MuestraPreferencias();
   void EsperaClave();
+
+  // FormVision_Gestion*.cpp, FormVision_Sesiones.cpp, FormVision_Informe.cpp,
+  // FormVision_Agenda.cpp, FormVision_Ayuda.cpp
+  void CreaGestion();
+  void CreaNuevoPaciente();
+  void CreaCambiaID();
+  void CreaListas();
+  void CreaAgenda();
+  void DisponeGestion();
+  void ColocaRotulos();
+  void PreparaGestion();
+  bool ValidaIDActual();
+  void LlenaListaID();
+  void LlenaListaOrden();
+  void OrdenaTabla();
+  bool GrabaTablaPacientes();
+  void ActivaComandosPaciente(bool activos);
+  void FijaEdicion(bool activa);
+  void FijaEditorPermitido(bool permitido);
+  void EligePaciente(const QString& id, const QString& nombre);
+  void MuestraNuevoPaciente(const QString& id, const QString& nombre, bool cursorEnID);
+  void MuestraAviso(QLabel* aviso);
+  void AnotaCambioMenu(int16_t codigo, int16_t indice, const QString& t1, const QString& t2, const QString& t3);
+  void BuscaPruebasPaciente();
+  void BuscaSesionesPrueba();
+  void BuscaFechasSesiones();
+  void BuscaPruebasSesion();
+  void ColocaListas();
+  void VaciaListas();
+  void MuestraListasPaciente();
+  void AbreSesion(const EntradaEnlace& entrada);
+  void CierraInforme();
+  void DibujaInforme(int pagina);
+  void FijaComando(EtiquetaClic* comando, bool activo);
+  void DibujaMes();
+  void OcultaAyuda();
+  void PulsaAyuda(int diapositiva);
 
   // FormVision_Familias.cpp
   void CreaFamilias();
@@ -315,6 +408,9 @@ class FormVision final : public QWidget {
   EtiquetaClic* m_lblIdioma = nullptr;
   QListWidget* m_listIdioma = nullptr;
   std::array<QLabel*, 15> m_lbM{};
+
+  // Patient manager, lists, report board, calendar and help.
+  ControlesGestion m_g;
 };
 
 }  // namespace zev

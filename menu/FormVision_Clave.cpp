@@ -202,8 +202,6 @@ void FormVision::FrmClave_Click() {
 }
 
 void FormVision::AbreGestion() {
-  // FIXME: the patient manager's bars, lists and editor come with the
-  // patient manager; this opens its frames and header.
   m_gestion->show();
   m_labelGestion->show();
   m_frmID->show();
@@ -219,6 +217,7 @@ void FormVision::AbreGestion() {
     m_pacienteConocido = false;
     m_primeraGestion = false;
   }
+  PreparaGestion();
   for (QWidget* w : {m_gestion, m_frmID, m_frmGestion}) w->raise();
   repaint();
   m_dni2->setFocus();

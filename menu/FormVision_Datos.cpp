@@ -175,6 +175,11 @@ void FormVision::IniciaCambios() {
   m_fechaHoy = TextoFecha(Reloj::Actual().Ahora().date());
   m_ficheroCopia = m_carpetas.resultados + QStringLiteral("/Copy-") + m_fechaHoy.left(7);
   m_tfecha0->setText(m_fechaHoy);
+  // The menu keeps its month file in the results folder itself; the
+  // administrator gathers it into its change folder.
+  const QDate hoy = Reloj::Actual().Ahora().date();
+  m_g.ficheroCambios = m_carpetas.resultados + u'/' + NombreFicheroCambios(hoy.year(), hoy.month());
+  CreaFicheroCambios(m_g.ficheroCambios, m_fechaHoy);
 }
 
 void FormVision::FechaResultadosMenu() {
@@ -215,6 +220,7 @@ void FormVision::CreaResultadosCaracteres() {
 bool FormVision::MenuInicio() {
   m_frmID->move(APixeles(40), APixeles(860));
   CargaIdioma();
+  CargaAyuda();
   CreaResultadosCaracteres();
   if (!CreaCarpetasResultados() || !CargaPacientesMenu()) {
     FallaCarga(QStringLiteral("Error de carga"));

@@ -108,6 +108,8 @@ void FormVision::ListIdioma_Click(int posicion) {
     repaint();
     setCursor(Qt::WaitCursor);
     CargaIdioma();
+    CargaAyuda();
+    DibujaMes();
     unsetCursor();
     m_mensaje->hide();
   }

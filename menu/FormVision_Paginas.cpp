@@ -150,6 +150,13 @@ void FormVision::PulsaMenuPrincipal(int index) {
       else
         MuestraPagina(kDiagnostico);
       return;
+    case 4:
+      if (m_g.ayudaActual <= m_g.ultimaAyuda) {
+        m_g.ayuda[m_g.ayudaActual]->show();
+        m_g.ayuda[m_g.ayudaActual]->raise();
+      }
+      return;
+    case 5: return MuestraAgenda();
     default: return;
   }
 }

@@ -17,6 +17,14 @@ namespace zev {
 inline constexpr int kNumeroPrefe = 28;
 inline constexpr int kNumeroDatos = 6;
 
+// The toolbar's command buttons, in the order the tips number them.
+enum class Boton { Inicio, Ajustes, Borra, Graba, Lee, Progreso, Imprime, Prefe, Binaural, Excel, Ayuda, Vuelve };
+inline constexpr int kBotonesBarra = 12;
+
+// The toggles of the letter style and the run.
+enum class Conmutador { Pausa, Sonido, Capital, Negrita, Italica, Dislexia };
+inline constexpr int kConmutadores = 6;
+
 // One row of the data panel: the caption's Idioma line, the step of the
 // step buttons and the limits a new installation starts with.
 struct CampoDato {
@@ -56,6 +64,10 @@ struct DescripcionEjercicio {
   // working distance, kept in the common line).
   std::array<int, kNumeroDatos> slotDato{-1, 0, 6, 7, 8, 9};
   ComponentesEjercicio componentes;
+  // The toolbar cells from its right end to its left; empty: the shell's
+  // row (start, help, [Excel], binaural, preferences, print, [progress],
+  // load, save, erase, preview, return), options as the components say.
+  std::vector<Boton> barra;
 };
 
 }  // namespace zev

@@ -54,14 +54,6 @@ struct EntornoEjercicio {
   int retardoMensajeMs = 1000;
 };
 
-// The toolbar's command buttons, in the order the toggles and tips number them.
-enum class Boton { Inicio, Ajustes, Borra, Graba, Lee, Progreso, Imprime, Prefe, Binaural, Excel, Ayuda, Vuelve };
-inline constexpr int kBotonesBarra = 12;
-
-// The toggles of the letter style and the run.
-enum class Conmutador { Pausa, Sonido, Capital, Negrita, Italica, Dislexia };
-inline constexpr int kConmutadores = 6;
-
 class FormEjercicio : public QWidget {
   Q_OBJECT
  public:
@@ -240,6 +232,8 @@ class FormEjercicio : public QWidget {
   const QStringList& resumen() const { return m_resumen; }
 
  protected:
+  void mouseMoveEvent(QMouseEvent* evento) override;
+
   // For the exercise's run control and its CalculaResultados.
   SerieResultados& serieEjercicio() { return m_series[m_descripcion.serie]; }
   void FijaResumen(QStringList lineas) { m_resumen = std::move(lineas); }
@@ -283,6 +277,7 @@ class FormEjercicio : public QWidget {
   // FormEjercicio_Idioma.cpp
   void FijaMensajes();
   void FijaCaptions();
+  void PreparaPaginasAyuda();
   void EscribePregunta(QLabel* mensa, const QString& linea1, const QString& linea2, int margen);
   QString TextoConmutador(Conmutador c, int valor) const;
 
@@ -295,6 +290,7 @@ class FormEjercicio : public QWidget {
 
   // FormEjercicio_Resultados.cpp
   bool AplicaResultados(const DatosResultados& d);
+  bool PuedeGrabar();
 
   // FormEjercicio_Datos.cpp
   void CreaPanelDatos();
@@ -365,7 +361,6 @@ class FormEjercicio : public QWidget {
   // Help.
   int m_numeroDiapositivas = 0;
   int m_diapositiva = 0;
-  QStringList m_faltanAyuda;
 
   // Controls.
   std::vector<QWidget*> m_controles;

@@ -130,7 +130,8 @@ void FormEjercicio::AbreFicheroEnlace(const QString& nombre) {
   m_ficheroResultados = nombre;
   const bool listado = !nombre.isEmpty() && !nombre.contains(u'/') && !nombre.contains(u'\\') &&
                        ListaFicheros(CarpetaResultadosEjercicio()).contains(nombre);
-  if (!listado || !LeeResultados()) AvisaError(Mensaje(5));
+  if (!listado) AvisaError(Mensaje(5));
+  else LeeResultados();
   m_cmdPrograma->setText(m_titulo + QStringLiteral(" - ") + nombre);
   m_sinGrabar = false;
 }

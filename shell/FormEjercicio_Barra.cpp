@@ -48,6 +48,8 @@ void FormEjercicio::Boton_MouseMove(Boton b) {
   tip->raise();
 }
 
+void FormEjercicio::mouseMoveEvent(QMouseEvent*) { Form_MouseMove(); }
+
 void FormEjercicio::Form_MouseMove() {
   for (int i = 0; i < 20; ++i) m_texCmd[i]->hide();
 }
@@ -69,9 +71,7 @@ void FormEjercicio::OcultaPaneles() {
 // the next click starts again at the first.
 void FormEjercicio::CmdAyuda_Click() {
   OcultaPaneles();
-  if (!m_faltanAyuda.isEmpty())
-    AvisaError(m_textos.Propio("Faltan imágenes de la ayuda:\n", "Help pictures are missing:\n") +
-               m_faltanAyuda.join(u'\n'));
+  PreparaPaginasAyuda();
   Ayuda_Click();
 }
 

@@ -113,12 +113,21 @@ void FormEjercicio::FijaCaptions() {
 }
 
 // The help pages: the slides of the exercise's help sub-folder, then the
-// picture of the function keys, each labelled "page / pages". A missing
-// picture leaves its page blank and is reported when help is asked for;
-// the exercise still runs.
+// picture of the function keys, each labelled "page / pages". Start-up
+// only counts the slides; the pictures are read when help is first asked
+// for. A missing picture leaves its page blank and is reported then; the
+// exercise still runs.
 void FormEjercicio::CargaAyuda() {
   for (auto* a : m_ayuda) a->deleteLater();
   m_ayuda.clear();
+  int n = 0;
+  for (const QString& nombre : ListaFicheros(RutaEn(m_carpetaAyuda, m_descripcion.subcarpetaAyuda)))
+    if (nombre.startsWith(QStringLiteral("Diapo"))) ++n;
+  m_numeroDiapositivas = n;
+}
+
+void FormEjercicio::PreparaPaginasAyuda() {
+  if (!m_ayuda.empty()) return;
   QStringList faltan;
   const QString rutaFunciones = RutaEn(m_carpetaAyuda, QStringLiteral("Funciones.bmp"));
   QPixmap funciones(rutaFunciones);
@@ -127,10 +136,7 @@ void FormEjercicio::CargaAyuda() {
   m_funciones->adjustSize();
   m_funciones->move((width() - m_funciones->width()) / 2, (height() - m_funciones->height()) / 2);
   const QString carpeta = RutaEn(m_carpetaAyuda, m_descripcion.subcarpetaAyuda);
-  int n = 0;
-  for (const QString& nombre : ListaFicheros(carpeta))
-    if (nombre.startsWith(QStringLiteral("Diapo"))) ++n;
-  m_numeroDiapositivas = n;
+  const int n = m_numeroDiapositivas;
   for (int j = 0; j <= n; ++j) {
     QPixmap pagina = funciones;
     if (j < n) {
@@ -157,7 +163,9 @@ void FormEjercicio::CargaAyuda() {
     connect(ayuda, &EtiquetaClic::Click, this, &FormEjercicio::Ayuda_Click);
     m_ayuda.push_back(ayuda);
   }
-  m_faltanAyuda = faltan;
+  if (!faltan.isEmpty())
+    AvisaError(m_textos.Propio("Faltan imágenes de la ayuda:\n", "Help pictures are missing:\n") +
+               faltan.join(u'\n'));
 }
 
 }  // namespace zev

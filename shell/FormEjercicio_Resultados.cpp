@@ -124,18 +124,15 @@ void FormEjercicio::CmdGraba_Click() {
 
 // Two saves within one minute give the same name: the older file is only
 // replaced when the user says so.
-static bool PuedeGrabarEn(const QString& ruta, const std::function<bool(const QString&)>& pregunta,
-                          const QString& texto) {
-  return !ExisteFichero(ruta) || pregunta(texto);
+bool FormEjercicio::PuedeGrabar() {
+  if (!ExisteFichero(CarpetaResultadosEjercicio() + u'/' + m_ficheroResultados)) return true;
+  return m_entorno.pregunta(this, m_textos.Propio("Ya existe el fichero\n%1\n¿Desea sustituirlo?",
+                                                  "The file\n%1\nalready exists. Replace it?")
+                                      .arg(m_ficheroResultados));
 }
 
 void FormEjercicio::CmdOKGraba_Click() {
-  const QString ruta = CarpetaResultadosEjercicio() + u'/' + m_ficheroResultados;
-  const QString texto = m_textos.Propio("Ya existe el fichero\n%1\n¿Desea sustituirlo?",
-                                        "The file\n%1\nalready exists. Replace it?")
-                            .arg(m_ficheroResultados);
-  if (!PuedeGrabarEn(ruta, [this](const QString& t) { return m_entorno.pregunta(this, t); }, texto)) return;
-  if (!GrabaResultados()) return;
+  if (!PuedeGrabar() || !GrabaResultados()) return;
   m_cmdPrograma->setText(m_titulo + QStringLiteral(" - ") + m_ficheroResultados);
   MuestraMensaje(Mensaje(4), {}, m_ficheroResultados);
   m_frmGraba->hide();
@@ -157,12 +154,7 @@ void FormEjercicio::CmdVuelve_Click() {
 }
 
 void FormEjercicio::CmdSiF_Click() {
-  const QString ruta = CarpetaResultadosEjercicio() + u'/' + m_ficheroResultados;
-  const QString texto = m_textos.Propio("Ya existe el fichero\n%1\n¿Desea sustituirlo?",
-                                        "The file\n%1\nalready exists. Replace it?")
-                            .arg(m_ficheroResultados);
-  if (!PuedeGrabarEn(ruta, [this](const QString& t) { return m_entorno.pregunta(this, t); }, texto)) return;
-  if (!GrabaResultados()) return;
+  if (!PuedeGrabar() || !GrabaResultados()) return;
   Termina();
 }
 

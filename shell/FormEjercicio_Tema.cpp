@@ -116,7 +116,8 @@ void FormEjercicio::ColocaBarra() {
     m_celdas[i]->hide();
     m_botones[i]->hide();
   }
-  const std::vector<Boton> orden = OrdenBarra(m_descripcion.componentes);
+  const std::vector<Boton> orden =
+      m_descripcion.barra.empty() ? OrdenBarra(m_descripcion.componentes) : m_descripcion.barra;
   const std::vector<int> izquierdas = IzquierdasBarra(W, m.Z, static_cast<int>(orden.size()));
   for (size_t k = 0; k < orden.size(); ++k) {
     const int i = static_cast<int>(orden[k]);

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <map>
+
 namespace zev {
 namespace {
 
@@ -42,13 +44,31 @@ QPixmap ConTexto(const QColor& fondo, const QString& texto, bool negrita = true,
 
 }  // namespace
 
+QPixmap DibujaIconoBoton(Boton b);
+QPixmap DibujaIconoConmutador(Conmutador c, int valor, int lengua);
+
+// The pictures are drawn once per program and kept.
+QPixmap IconoBoton(Boton b) {
+  static std::map<int, QPixmap> hechos;
+  auto& p = hechos[static_cast<int>(b)];
+  if (p.isNull()) p = DibujaIconoBoton(b);
+  return p;
+}
+
+QPixmap IconoConmutador(Conmutador c, int valor, int lengua) {
+  static std::map<int, QPixmap> hechos;
+  auto& p = hechos[static_cast<int>(c) * 4 + (valor == 1 ? 1 : 0) * 2 + (lengua == 1 ? 1 : 0)];
+  if (p.isNull()) p = DibujaIconoConmutador(c, valor, lengua);
+  return p;
+}
+
 QPixmap IconoCelda() {
   QPixmap p(kLado, kLado);
   p.fill(QColor(52, 85, 125));
   return p;
 }
 
-QPixmap IconoBoton(Boton b) {
+QPixmap DibujaIconoBoton(Boton b) {
   const QColor fondo(71, 78, 112);
   switch (b) {
     case Boton::Inicio: return ConTexto(QColor(40, 120, 60), QStringLiteral("\u25B6"));
@@ -67,7 +87,7 @@ QPixmap IconoBoton(Boton b) {
   return Lienzo(fondo);
 }
 
-QPixmap IconoConmutador(Conmutador c, int valor, int lengua) {
+QPixmap DibujaIconoConmutador(Conmutador c, int valor, int lengua) {
   const QColor fondo = valor == 1 ? QColor(90, 71, 112) : QColor(60, 60, 70);
   const bool apagado = valor != 1;
   switch (c) {

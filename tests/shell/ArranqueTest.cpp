@@ -7,6 +7,7 @@
 #include "PanelMensaje.h"
 
 #include "Enlace.h"
+#include "Fuentes.h"
 #include "Registro.h"
 
 #include <QLabel>
@@ -124,6 +125,15 @@ INSTANTIATE_TEST_SUITE_P(
       n.replace(QStringLiteral("ñ"), QStringLiteral("n"));
       return n.toStdString();
     });
+
+TEST(ArranqueEjercicio, SinListaDeFuentesElSelectorTomaLaDeUnaInstalacionNueva) {
+  InstalacionPrueba inst;
+  QFile::remove(inst.Pref(QStringLiteral("Fuentes")));
+  Arranque a(inst);
+  ASSERT_TRUE(a.form->arrancado());
+  EXPECT_TRUE(a.errores.isEmpty());
+  EXPECT_EQ(a.form->fuenteLetra(), FuentesIniciales()[15]);
+}
 
 TEST(ArranqueEjercicio, ElInglesTomaLasTablasUnoYSusNombresDeOjo) {
   InstalacionPrueba inst;

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "Diapositivas.h"
+#include "DiapositivasMenu.h"
 #include "DiapositivasShell.h"
 #include "GraficosMenu.h"
 #include "Instalacion.h"
@@ -21,6 +22,7 @@ int main(int argc, char* argv[]) {
   zev::Resultado r = zev::GeneraInstalacion(argumentos[1], argumentos[2]);
   if (r) r = zev::GrabaDiapositivas(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaDiapositivasShell(argumentos[2] + QStringLiteral("/Prog"));
+  if (r) r = zev::GrabaDiapositivasMenu(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaGraficosMenu(argumentos[2] + QStringLiteral("/Prog/Graficos"));
   if (!r) {
     std::fprintf(stderr, "zev_datos: error: %s\n", qUtf8Printable(r.mensaje));

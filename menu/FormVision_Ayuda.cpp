@@ -1,0 +1,120 @@
+// The help slides of the menu: the pictures of the language's help folder,
+// numbered "n / total", opened by the help buttons of the patient manager
+// and the preferences and by the main page, paged by clicks.
+
+#include "FormVision.h"
+
+#include "EventosMenu.h"
+
+#include "SistemaFicheros.h"
+#include "Twips.h"
+
+#include <QFontMetrics>
+#include <QImageReader>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace zev {
+namespace {
+
+// The slide each help button opens.
+constexpr int kAyudaGestion = 15;
+constexpr int kAyudaPreferencias = 4;
+constexpr int kAyudaEdicion = 18;
+
+// A slide that cannot be read keeps its place, so that the numbers of the
+// others stay right.
+QPixmap LeeDiapositiva(const QString& ruta) {
+  QImage imagen = QImageReader(ruta).read();
+  if (imagen.isNull()) {
+    imagen = QImage(640, 480, QImage::Format_RGB32);
+    imagen.fill(QColor(235, 235, 235));
+  }
+  return QPixmap::fromImage(imagen);
+}
+
+void NumeraDiapositiva(QPixmap& imagen, const QString& etiqueta) {
+  QPainter p(&imagen);
+  QFont f(QStringLiteral("Arial"));
+  f.setPointSize(12);
+  f.setBold(true);
+  p.setFont(f);
+  p.setPen(Qt::black);
+  const double izquierda = APixeles(ATwips(imagen.width()) - 140.0 * etiqueta.size() - 120);
+  p.drawText(QPointF(izquierda, APixeles(120) + QFontMetrics(f).ascent()), etiqueta);
+}
+
+int CuentaDiapositivas(const QString& carpeta) {
+  int n = 0;
+  for (const QString& nombre : ListaFicheros(carpeta))
+    if (nombre.startsWith(QStringLiteral("Diapo"))) ++n;
+  return n;
+}
+
+}  // namespace
+
+void FormVision::CargaAyuda() {
+  QString programa = m_carpetas.programa;
+  if (programa.endsWith(u'/')) programa.chop(1);
+  const QString idioma = m_rutaAyuda.mid(m_carpetas.programa.size());
+  const QString carpeta = RutaEn(RutaEn(programa, idioma), QStringLiteral("ZEVVision4"));
+  const int total = programa.isEmpty() || idioma.isEmpty() ? 0 : CuentaDiapositivas(carpeta);
+  m_g.ultimaAyuda = total - 1;
+  for (int j = 0; j < total; ++j) {
+    if (j >= static_cast<int>(m_g.ayuda.size())) {
+      auto* holder = new QLabel(this);
+      holder->setObjectName(QStringLiteral("Ayuda(%1)").arg(j));
+      holder->hide();
+      AlEvento(holder, [this, j](QEvent* e) {
+        if (e->type() != QEvent::MouseButtonPress) return false;
+        auto* raton = static_cast<QMouseEvent*>(e);
+        Ayuda_MouseDown(j, raton->button(), raton->modifiers());
+        return true;
+      });
+      m_g.ayuda.push_back(holder);
+    }
+    QPixmap imagen = LeeDiapositiva(RutaEn(carpeta, QStringLiteral("Diapositiva%1.jpg").arg(j + 1)));
+    NumeraDiapositiva(imagen, QStringLiteral("%1 / %2").arg(j + 1).arg(total));
+    QLabel* holder = m_g.ayuda[j];
+    holder->setPixmap(imagen);
+    holder->resize(imagen.size());
+    holder->move((width() - imagen.width()) / 2, static_cast<int>((height() - imagen.height()) / 1.6));
+  }
+  for (int j = total; j < static_cast<int>(m_g.ayuda.size()); ++j) m_g.ayuda[j]->hide();
+  if (m_g.ayudaActual > m_g.ultimaAyuda) m_g.ayudaActual = 0;
+}
+
+void FormVision::OcultaAyuda() {
+  for (QLabel* a : m_g.ayuda) a->hide();
+  m_g.ayudaAbierta = false;
+}
+
+void FormVision::PulsaAyuda(int diapositiva) {
+  if (m_g.ayudaAbierta) return OcultaAyuda();
+  if (diapositiva > m_g.ultimaAyuda) return;
+  m_g.ayudaAbierta = true;
+  m_g.ayudaActual = diapositiva;
+  m_g.ayuda[diapositiva]->show();
+  m_g.ayuda[diapositiva]->raise();
+}
+
+void FormVision::CmdAyuda_Click() { PulsaAyuda(kAyudaGestion); }
+void FormVision::CmdAyudaP_Click() { PulsaAyuda(kAyudaPreferencias); }
+void FormVision::CmdAyuda2_Click() { PulsaAyuda(kAyudaEdicion); }
+
+void FormVision::Ayuda_MouseDown(int index, Qt::MouseButton boton, Qt::KeyboardModifiers teclas) {
+  if (index < 0 || index > m_g.ultimaAyuda) return;
+  m_g.ayuda[index]->hide();
+  if (boton == Qt::RightButton) {
+    m_g.ayudaAbierta = false;
+    return;
+  }
+  // The step starts from the current slide, not from the clicked one.
+  const bool soloCtrl = (teclas & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier;
+  const int total = m_g.ultimaAyuda + 1;
+  m_g.ayudaActual = (m_g.ayudaActual + (soloCtrl ? total - 1 : 1)) % total;
+  m_g.ayuda[m_g.ayudaActual]->show();
+  m_g.ayuda[m_g.ayudaActual]->raise();
+}
+
+}  // namespace zev

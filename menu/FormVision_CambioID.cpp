@@ -1,0 +1,162 @@
+// The change of a patient's ID, with the rename of the patient's results
+// files, and the deletion of a patient with, on request, the patient's
+// results files.
+
+#include "FormVision.h"
+
+#include "ListasSesiones.h"
+#include "PacientesMenu.h"
+
+#include "CaracteresID.h"
+#include "Codificador.h"
+#include "Disposicion.h"
+#include "EtiquetaClic.h"
+#include "RenombraResultados.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace zev {
+namespace {
+
+void Colorea(QPushButton* b, const QColor& fondo) {
+  QPalette p = b->palette();
+  p.setColor(QPalette::Button, fondo);
+  b->setPalette(p);
+}
+
+}  // namespace
+
+void FormVision::CmdCambiaID_Click() {
+  m_g.confirmaCambio = false;
+  Colorea(m_g.cmdCambia, QColor(192, 192, 255));
+  // Beside the header strip and just below the search bar, inside FrmID.
+  const RectTw id = GeometriaTw(m_frmID);
+  const RectTw b1 = GeometriaTw(m_botones1);
+  MueveTw(m_g.cambia, GeometriaTw(m_gestion).izquierda + 120 - id.izquierda, b1.arriba + b1.alto);
+  m_g.id1->setText(m_idActual);
+  m_g.id2->clear();
+  CmdCancelC_Click();
+  m_g.cambia->show();
+  m_g.cambia->raise();
+  m_g.id2->setFocus();
+}
+
+void FormVision::CmdCancelC_Click() {
+  m_g.cambia->hide();
+  m_g.label8x[1]->show();
+  m_g.label8x[2]->hide();
+  m_g.label8x[3]->hide();
+}
+
+void FormVision::CmdCambia_Click() {
+  OcultaAyuda();
+  const ResultadoValidaID v = ValidaID(m_g.id2->text(), m_pacientes);
+  const QString viejo = m_g.id1->text();
+  if (!v.valido || !EsIDSeguro(viejo)) {
+    m_g.id2->setFocus();
+    return;
+  }
+  if (v.conocido && !m_g.confirmaCambio) {
+    m_g.label8x[2]->show();
+    m_g.label8x[3]->show();
+    m_g.label8x[1]->hide();
+    m_g.confirmaCambio = true;
+    Colorea(m_g.cmdCambia, QColor(255, 255, 0));
+    return;
+  }
+  m_g.label8x[2]->hide();
+  m_g.label8x[3]->hide();
+  m_g.label8x[1]->show();
+  setCursor(Qt::WaitCursor);
+  const QString nuevo = v.id;
+  const ResultadoRenombre r = viejo == nuevo ? ResultadoRenombre{} : RenombraResultados(m_carpetas.resultados, viejo, nuevo);
+  const std::vector<Paciente> previa = m_pacientes;
+  CambiaIDEnTabla(m_pacientes, viejo, nuevo, r.Completo());
+  OrdenaTabla();
+  const bool grabado = GrabaTablaPacientes();
+  if (!grabado) {
+    m_pacientes = previa;
+  } else if (r.Completo()) {
+    MuestraMensaje(Texto(QStringLiteral("Men"), 12), QString(), Texto(QStringLiteral("Men"), 13));
+  } else {
+    // Files whose new name was taken keep the old ID, and so does a
+    // patient entry, so that they can still be found.
+    const QString no = m_idioma == 0 ? QStringLiteral("%1 ficheros siguen con el ID %2")
+                                     : QStringLiteral("%1 files keep the ID %2");
+    const QStringList quedan = r.conflictos + r.fallos;
+    MuestraMensaje(no.arg(quedan.size()).arg(viejo), QString(), quedan.first());
+  }
+  m_g.cambia->hide();
+  if (grabado) {
+    m_idActual = nuevo;
+    m_dni2->setText(nuevo);
+    m_g.nombre1->clear();
+    MuestraID();
+    LlenaListaID();
+    VaciaListas();
+    MuestraListasPaciente();
+  }
+  FijaComando(m_g.cmdBorra, true);
+  FijaComando(m_g.cmdCambiaID, true);
+  FijaEdicion(true);
+  unsetCursor();
+}
+
+void FormVision::CmdBorra_Click() {
+  const QString id = m_dni2->text();
+  if (!m_entorno.confirma(this, Texto(QStringLiteral("Men"), 9), QStringLiteral("ZEV Vision"))) return;
+  int i = -1;
+  for (int k = 0; k < static_cast<int>(m_pacientes.size()); ++k)
+    if (m_pacientes[k].id == id) i = k;
+  if (i < 0) return;
+  const std::vector<Paciente> previa = m_pacientes;
+  const Paciente borrado = m_pacientes[i];
+  m_pacientes.erase(m_pacientes.begin() + i);
+  OrdenaPorNombre(m_pacientes);
+  if (!GrabaTablaPacientes()) {
+    m_pacientes = previa;
+    return;
+  }
+  AnotaCambioMenu(2, static_cast<int16_t>(i + 1), Codifica(borrado.id), Codifica(borrado.nombre),
+                  m_doctor.isEmpty() ? QString() : Codifica(m_doctor));
+  m_dni2->clear();
+  m_g.nombre1->clear();
+  LlenaListaID();
+  MuestraMensaje(Texto(QStringLiteral("Men"), 10), QString(), Texto(QStringLiteral("Men"), 11));
+  m_idActual = id;
+  m_pacienteConocido = false;
+  ActivaComandosPaciente(false);
+  VaciaListas();
+  // Results of an ID that another entry of the table still bears belong to
+  // that patient: they are not offered for deletion.
+  const bool otro = std::any_of(m_pacientes.begin(), m_pacientes.end(), [&](const Paciente& p) { return p.id == id; });
+  if (otro || !EsIDSeguro(id)) return;
+  m_g.lblElimina->setText(Caption(QStringLiteral("PreguntaElimina")) + id + u'?');
+  m_g.frmElimina->show();
+  m_g.frmElimina->raise();
+}
+
+void FormVision::CmdSiElimina_Click() {
+  const QString id = m_idActual;
+  if (!EsIDSeguro(id)) return CmdNoElimina_Click();
+  const InformeBorrado informe = BorraResultadosPaciente(m_carpetas.resultados, id);
+  CmdNoElimina_Click();
+  if (informe.fallos.isEmpty())
+    MuestraMensaje(Texto(QStringLiteral("Men"), 24) + id + Texto(QStringLiteral("Men"), 25), QString(), QString());
+  else
+    MuestraMensaje(m_idioma == 0 ? QStringLiteral("No se pueden borrar") : QStringLiteral("Unable to delete"),
+                   QString(), informe.fallos.first());
+}
+
+void FormVision::CmdNoElimina_Click() {
+  m_mensaje->hide();
+  m_g.frmElimina->hide();
+  m_idActual.clear();
+  m_dni2->clear();
+  MuestraID();
+  LlenaListaID();
+}
+
+}  // namespace zev

@@ -1,0 +1,126 @@
+#include "ListasSesiones.h"
+
+#include "FormVision.h"
+
+#include "OrdenaBurbuja.h"
+
+#include "SistemaFicheros.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+namespace zev {
+
+std::optional<QString> IDDeFichero(const QString& nombre) {
+  const qsizetype p = nombre.indexOf(u'(');
+  if (p < 0) return std::nullopt;
+  return nombre.left(p);
+}
+
+bool PerteneceA(const QString& nombre, const QString& id) {
+  const auto propio = IDDeFichero(nombre);
+  return propio && *propio == id;
+}
+
+QString FechaDeFichero(const QString& nombre) {
+  const qsizetype p = nombre.indexOf(u'(');
+  return p < 0 ? QString() : nombre.mid(p + 1, 10);
+}
+
+QString HoraDeFichero(const QString& nombre) {
+  const qsizetype p = nombre.indexOf(u'(');
+  return p < 0 ? QString() : nombre.mid(p + 12, 6);
+}
+
+QString ClaveFecha(const QString& fecha) { return fecha.mid(0, 4) + fecha.mid(5, 2) + fecha.mid(8, 2); }
+
+// The lists were sorted by a bubble sort that swaps only on a strict
+// comparison: a stable sort by the same comparison gives the same order.
+void OrdenaSesiones(std::vector<EntradaEnlace>& tabla) {
+  std::stable_sort(tabla.begin(), tabla.end(), [](const EntradaEnlace& a, const EntradaEnlace& b) {
+    return ClaveFecha(a.fecha) > ClaveFecha(b.fecha);
+  });
+}
+
+void OrdenaFicheros(QStringList& fechas) {
+  std::stable_sort(fechas.begin(), fechas.end(),
+                   [](const QString& a, const QString& b) { return ClaveFecha(a) > ClaveFecha(b); });
+}
+
+void OrdenaPruebasSesion(std::vector<EntradaEnlace>& tabla) {
+  OrdenaBurbuja(tabla, [](const EntradaEnlace& e) { return e.etiqueta; });
+}
+
+QString CarpetaPrograma(const QString& resultados, int programa) {
+  return RutaEn(resultados, QString::fromLatin1(TablaProgramas()[programa].carpeta));
+}
+
+namespace {
+
+QStringList FicherosDe(const QString& resultados, int programa, const QString& id) {
+  QStringList propios;
+  for (const QString& nombre : ListaFicheros(CarpetaPrograma(resultados, programa)))
+    if (PerteneceA(nombre, id)) propios << nombre;
+  return propios;
+}
+
+}  // namespace
+
+std::vector<int> BuscaPruebasPaciente(const QString& resultados, const QString& id) {
+  std::vector<int> filas;
+  if (id.isEmpty()) return filas;
+  for (int k = 0; k <= kUltimoPrograma; ++k)
+    if (!FicherosDe(resultados, k, id).isEmpty()) filas.push_back(k);
+  return filas;
+}
+
+std::vector<EntradaEnlace> BuscaSesionesPrueba(const QString& resultados, int programa, const QString& id) {
+  std::vector<EntradaEnlace> tabla;
+  if (programa < 0 || programa > kUltimoPrograma) return tabla;
+  for (const QString& nombre : FicherosDe(resultados, programa, id))
+    tabla.push_back({nombre, static_cast<int16_t>(programa), QString(), FechaDeFichero(nombre)});
+  OrdenaSesiones(tabla);
+  return tabla;
+}
+
+QStringList BuscaFechasSesiones(const QString& resultados, const QString& id) {
+  QStringList fechas;
+  for (int k = 0; k <= kUltimoPrograma; ++k)
+    for (const QString& nombre : FicherosDe(resultados, k, id)) {
+      const QString fecha = FechaDeFichero(nombre);
+      if (!fechas.contains(fecha)) fechas << fecha;
+    }
+  OrdenaFicheros(fechas);
+  return fechas;
+}
+
+std::vector<EntradaEnlace> BuscaPruebasSesion(const QString& resultados, const QString& id, const QString& fecha,
+                                              const QStringList& titulos, bool porHora) {
+  std::vector<EntradaEnlace> tabla;
+  for (int k = 0; k <= kUltimoPrograma; ++k)
+    for (const QString& nombre : FicherosDe(resultados, k, id)) {
+      if (FechaDeFichero(nombre) != fecha) continue;
+      const QString titulo = k < titulos.size() ? titulos[k] : QString();
+      tabla.push_back({nombre, static_cast<int16_t>(k), HoraDeFichero(nombre) + u' ' + titulo, fecha});
+    }
+  if (porHora) OrdenaPruebasSesion(tabla);
+  return tabla;
+}
+
+InformeBorrado BorraResultadosPaciente(const QString& resultados, const QString& id) {
+  InformeBorrado informe;
+  if (id.isEmpty()) return informe;
+  for (int k = 0; k <= kUltimoPrograma; ++k) {
+    const QString carpeta = CarpetaPrograma(resultados, k);
+    for (const QString& nombre : FicherosDe(resultados, k, id)) {
+      if (QFile::remove(carpeta + u'/' + nombre))
+        ++informe.borrados;
+      else
+        informe.fallos << QString::fromLatin1(TablaProgramas()[k].carpeta) + u'/' + nombre;
+    }
+  }
+  return informe;
+}
+
+}  // namespace zev

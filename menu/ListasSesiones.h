@@ -1,0 +1,66 @@
+#pragma once
+
+// The tests and saved runs of a patient, read from the names of the results
+// files in the folders of the program table. A results file is named
+// ID(yyyy-mm-dd)HHhMMm<doctor>; it belongs to the patient whose ID is the
+// whole part of its name before the first "(". Nothing is cached: every
+// list is built again from the folders.
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace zev {
+
+// One saved run: the file (name only), its program, the line shown for it
+// in the by-date view (time, blank, title) and its date yyyy-mm-dd.
+struct EntradaEnlace {
+  QString fichero;
+  int16_t programa = 0;
+  QString etiqueta;
+  QString fecha;
+  bool operator==(const EntradaEnlace&) const = default;
+};
+
+// The part of a results file name before its first "("; nullopt without "(".
+std::optional<QString> IDDeFichero(const QString& nombre);
+bool PerteneceA(const QString& nombre, const QString& id);
+// The 10 characters after the first "(" and the 6 after the date and ")".
+QString FechaDeFichero(const QString& nombre);
+QString HoraDeFichero(const QString& nombre);
+// yyyymmdd of yyyy-mm-dd, the key the date sorts compare.
+QString ClaveFecha(const QString& fecha);
+
+// Newest first by the date alone; runs of one date keep their order.
+void OrdenaSesiones(std::vector<EntradaEnlace>& tabla);
+void OrdenaFicheros(QStringList& fechas);
+// By label (time, then title) in character-code order; equal labels keep
+// their order.
+void OrdenaPruebasSesion(std::vector<EntradaEnlace>& tabla);
+
+// The results folder of program k (found whatever its letter case).
+QString CarpetaPrograma(const QString& resultados, int programa);
+
+// The programs, in table order, whose folder holds a file of the patient.
+std::vector<int> BuscaPruebasPaciente(const QString& resultados, const QString& id);
+// The runs of one program, newest first.
+std::vector<EntradaEnlace> BuscaSesionesPrueba(const QString& resultados, int programa, const QString& id);
+// The distinct dates of the patient's runs, newest first.
+QStringList BuscaFechasSesiones(const QString& resultados, const QString& id);
+// The runs of one date over all programs: by time when porHora, else in
+// program-table order. titulos holds the 30 program titles.
+std::vector<EntradaEnlace> BuscaPruebasSesion(const QString& resultados, const QString& id, const QString& fecha,
+                                              const QStringList& titulos, bool porHora);
+
+struct InformeBorrado {
+  int borrados = 0;
+  QStringList fallos;  // files the system refused to delete
+};
+// Deletes, in the 30 folders of the program table only, every file whose
+// name before its first "(" is exactly the ID.
+InformeBorrado BorraResultadosPaciente(const QString& resultados, const QString& id);
+
+}  // namespace zev
