@@ -19,20 +19,4 @@ int PaginaAyuda(int actual, int ultimaAyuda, SentidoPagina sentido) {
   return actual >= ultimaAyuda ? 0 : actual + 1;
 }
 
-QString EtiquetaPaginaAyuda(int j, int total) {
-  return QString::number(j + 1) + QStringLiteral(" / ") + QString::number(total);
-}
-
-double IzquierdaEtiquetaAyudaTw(double anchoDiapositivaTw, const QString& etiqueta) {
-  return anchoDiapositivaTw - 140.0 * etiqueta.size() - 120;
-}
-
-int CuentaDiapositivas(const QString& carpeta) {
-  const QStringList nombres = ListaFicheros(carpeta);
-  return static_cast<int>(std::count_if(nombres.begin(), nombres.end(),
-                                        [](const QString& n) { return n.startsWith(QStringLiteral("Diapo")); }));
-}
-
-QString NombreDiapositiva(int j) { return QStringLiteral("Diapositiva%1.jpg").arg(j + 1); }
-
 }  // namespace zev

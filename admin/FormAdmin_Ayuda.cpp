@@ -6,6 +6,8 @@
 #include "AyudaAdmin.h"
 #include "ControlesAdmin.h"
 
+#include "Diapositivas.h"
+
 #include "CasillaClave.h"
 #include "EtiquetaClic.h"
 #include "SistemaFicheros.h"
@@ -17,33 +19,6 @@
 #include <QPainter>
 
 namespace zev {
-namespace {
-
-// A slide that cannot be read still takes its place, so that the numbers
-// of the others stay right.
-QPixmap LeeDiapositiva(const QString& ruta) {
-  QImageReader lector(ruta);
-  QImage imagen = lector.read();
-  if (imagen.isNull()) {
-    imagen = QImage(640, 480, QImage::Format_RGB32);
-    imagen.fill(QColor(235, 235, 235));
-  }
-  return QPixmap::fromImage(imagen);
-}
-
-void NumeraDiapositiva(QPixmap& imagen, const QString& etiqueta) {
-  QPainter p(&imagen);
-  QFont f(QStringLiteral("Arial"));
-  f.setPointSize(12);
-  f.setBold(true);
-  p.setFont(f);
-  p.setPen(Qt::black);
-  const double izquierda = APixeles(IzquierdaEtiquetaAyudaTw(ATwips(imagen.width()), etiqueta));
-  p.drawText(QPointF(izquierda, APixeles(120) + QFontMetrics(f).ascent()), etiqueta);
-}
-
-}  // namespace
-
 void FormAdmin::CreaAyuda() {
   for (int i = 0; i < static_cast<int>(m_imgAyuda.size()); ++i)
     connect(m_imgAyuda[i], &EtiquetaClic::Click, this, [this, i] { ImgAyuda_MouseDown(i, Qt::LeftButton, {}); });

@@ -12,6 +12,7 @@
 #include "MigracionCaracteres.h"
 #include "SistemaFicheros.h"
 #include "TablasIdioma.h"
+#include "TextoControl.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -55,14 +56,7 @@ void FormAdmin::FijaCaption(const QString& objetivo, const QString& texto) {
     m_rutaAyuda = m_carpetas.programa + texto;
     return;
   }
-  QWidget* w = findChild<QWidget*>(objetivo);
-  if (!w) return;
-  if (auto* l = qobject_cast<QLabel*>(w))
-    l->setText(texto);
-  else if (auto* b = qobject_cast<QAbstractButton*>(w))
-    b->setText(texto);
-  else if (auto* g = qobject_cast<QGroupBox*>(w))
-    g->setTitle(texto);
+  FijaTextoControl(this, objetivo, texto);
 }
 
 void FormAdmin::CargaIdioma() {

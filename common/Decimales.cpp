@@ -35,4 +35,11 @@ std::variant<float, QString> RdecimalMenu(const QString& texto, const SignosDeci
   return cambiado;
 }
 
+QString TextoLocal(double x, const SignosDecimales& signos) {
+  QString t = TextoNumeroEscrito(x, Precision::Simple);
+  if (t.startsWith(u'.')) t.prepend(u'0');
+  if (t.startsWith(QStringLiteral("-."))) t.insert(1, u'0');
+  return t.replace(u'.', signos.local);
+}
+
 }  // namespace zev

@@ -37,4 +37,8 @@ float Rdecimal(const QString& texto, const SignosDecimales& signos = SignosActua
 std::variant<float, QString> RdecimalMenu(const QString& texto,
                                           const SignosDecimales& signos = SignosActuales());
 
+// A real as a text in the locale's notation, as the boxes show it: a zero
+// before the point, single-precision digits (0.5 -> "0,5" with a comma).
+QString TextoLocal(double x, const SignosDecimales& signos = SignosActuales());
+
 }  // namespace zev

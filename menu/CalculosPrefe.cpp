@@ -7,25 +7,6 @@
 
 namespace zev {
 
-double EscalaDeslizador::IzquierdaBoton(double valor) const { return RedondeaPar(valor * escala + desplazamiento); }
-
-double EscalaDeslizador::ValorEn(double izquierda) const { return RedondeaPar((izquierda - desplazamiento) / escala); }
-
-double EscalaDeslizador::Limita(double valor) const { return std::clamp(valor, minimo, maximo); }
-
-std::optional<EscalaDeslizador> CalculaEscala(double minimo, double maximo, double pistaIzquierda, double pistaAncho,
-                                              double botonAncho) {
-  if (!(minimo < maximo) || pistaAncho <= 0) return std::nullopt;
-  const double rango = maximo - minimo;
-  EscalaDeslizador e;
-  e.minimo = minimo;
-  e.maximo = maximo;
-  e.escala = pistaAncho / rango;
-  const double cero = RedondeaPar((pistaIzquierda * rango - pistaAncho * minimo) / rango);
-  e.desplazamiento = cero - RedondeaPar(botonAncho) / 2;
-  return e;
-}
-
 GrupoJunto GrupoDeJunto(int junto) {
   const int a = junto >= 3 ? 1 : 0;
   const int j = junto - 3 * a;

@@ -6,28 +6,11 @@
 
 #include "FicherosMenu.h"
 
+#include "EscalaDeslizador.h"
+
 #include <optional>
 
 namespace zev {
-
-// Twips per unit and the offset that puts the knob's centre at a value's
-// place on the track.
-struct EscalaDeslizador {
-  double minimo = 0;
-  double maximo = 1;
-  double escala = 1;
-  double desplazamiento = 0;
-
-  double IzquierdaBoton(double valor) const;
-  // The whole value at a knob left edge, not yet clamped.
-  double ValorEn(double izquierda) const;
-  double Limita(double valor) const;
-};
-
-// nullopt when the minimum is not below the maximum: the scale would divide
-// by zero or run backwards.
-std::optional<EscalaDeslizador> CalculaEscala(double minimo, double maximo, double pistaIzquierda, double pistaAncho,
-                                              double botonAncho);
 
 // The anaglyph joint labels: 0 to 2 the subtractive background, red and
 // green, 3 to 5 the additive ones.

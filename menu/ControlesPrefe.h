@@ -14,6 +14,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QFrame;
@@ -30,6 +31,11 @@ namespace zev {
 
 class EtiquetaClic;
 
+// The editor's refusals (a size or rate that is not positive, limits out
+// of order, a colour that is no number) are Idioma lines 950 to 953.
+inline constexpr int kPrimeraLineaAvisoPrefe = 950;
+inline constexpr int kLineasAvisoPrefe = 4;
+
 // What the value slider edits.
 enum class ObjetoDeslizador { Pantalla, Sonido, Componente, Junto };
 
@@ -45,6 +51,7 @@ struct ControlesPrefe {
   EtiquetaClic* cmdDefecto = nullptr;
   std::array<QRadioButton*, 3> optColor{};
   std::array<QRadioButton*, 2> optAna{};
+  QWidget* grupoAna = nullptr;
 
   // Role colours: frames and swatches PF, PFA, PFN, PFS (1..3).
   QGroupBox* frmAnaglifo = nullptr;
@@ -92,6 +99,7 @@ struct ControlesPrefe {
   EtiquetaClic* cmdMetro = nullptr;
   EtiquetaClic* cmdBinaural = nullptr;
   QListWidget* binaurales = nullptr;
+  std::vector<std::pair<EtiquetaClic*, QString>> imagenes;  // command, picture file
   bool binauralSonando = false;
 
   // Sounds panel.
@@ -106,6 +114,7 @@ struct ControlesPrefe {
   QString metro1;
   QString metro2;
   bool pruebaPitido = false;
+  std::pair<int, int> ultimoPitido{0, 0};  // Hz, ms
 
   // Value slider FrmDesliza.
   QWidget* frmDesliza = nullptr;

@@ -46,13 +46,6 @@ CajasColor CajasColorPorDefecto() {
           0, 0, 100, 240, 240, 180, 180, 180, 255, 180, 10, 40, 255, 255, 102, 0, 204, 102};
 }
 
-QString TextoLocal(double numero) {
-  QString texto = TextoNumeroEscrito(numero, Precision::Simple);
-  if (texto.startsWith(u'.')) texto.prepend(u'0');
-  if (texto.startsWith(QStringLiteral("-."))) texto.insert(1, u'0');
-  return texto.replace(u'.', SignosActuales().local);
-}
-
 Resultado GrabaPrefeZEVV(const QString& ruta, const PreferenciasVision& p, const QString& fecha) {
   EscritorRegistros e;
   e.Texto(TextoLocal(p.ancho)).Texto(TextoLocal(p.alto)).Booleano(p.pulgadas).Entero(p.idioma).Texto(fecha).FinLinea();

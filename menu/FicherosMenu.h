@@ -5,6 +5,7 @@
 // limits), ColorZV and Color0 (the role colours), and the one-line CUE of a
 // first run. The palettes, read by the exercises too, are in FicherosColor.
 
+#include "Decimales.h"
 #include "FicherosColor.h"
 #include "Resultado.h"
 
@@ -46,9 +47,6 @@ struct PreferenciasVision {
   LimitesDeslizador limites = LimitesPorDefecto();
   CajasColor cajas = CajasColorPorDefecto();
 };
-
-// A number as the preference files keep it in a text: the locale's form.
-QString TextoLocal(double numero);
 
 // Writes PrefeZEVV with the date of the save (empty at a first run).
 Resultado GrabaPrefeZEVV(const QString& ruta, const PreferenciasVision& p, const QString& fecha);

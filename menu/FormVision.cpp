@@ -93,6 +93,7 @@ void FormVision::CreaControles() {
     m_lbPortada[i]->setText(QStringLiteral("ZEV Vision"));
   }
   CreaPaneles();
+  CreaPreferencias();
   CreaPaginas();
   CreaGestion();
   CreaClave();

@@ -10,6 +10,7 @@
 #include "Carpetas.h"
 #include "Comunes.h"
 #include "ControlesGestion.h"
+#include "ControlesPrefe.h"
 #include "Doctores.h"
 #include "FicherosMenu.h"
 #include "MigracionCaracteres.h"
@@ -29,6 +30,7 @@
 
 class QListWidget;
 class QLineEdit;
+class QPushButton;
 
 namespace zev {
 
@@ -157,6 +159,74 @@ class FormVision final : public QWidget {
   void CmdAyuda2_Click();
   void Ayuda_MouseDown(int index, Qt::MouseButton boton, Qt::KeyboardModifiers teclas);
   const ControlesGestion& gestion() const { return m_g; }
+
+  // Preferences editor (FormVision_Prefe.cpp, _Sonidos, _Deslizador,
+  // _Colores, _Fuentes). Key handlers return true when they eat the key.
+  void MuestraPreferencias();
+  void OcultaPaneles();
+  bool Prefe_KeyPress(int index, int keyAscii);
+  void Prefe_LostFocus(int index);
+  void Prefe_Click(int index);
+  void Label1_Click(int index);
+  void LblP_Click(int index);
+  void LblJuntos_Click(int index);
+  void LbInches_Click();
+  void CmdGuardaPrefe_Click();
+  void CmdDefecto_Click();
+  void LabelPrefe_MouseDown();
+  void CmdValeP_Click();
+  void CmdMetro_Click();
+  void FrmSonidos_Click();
+  bool Soni_KeyPress(int index, int keyAscii);
+  void Soni_LostFocus(int index);
+  void Soni_Click(int index);
+  void Label4_Click(int index);
+  void CmdMetronomo_Click();
+  void Metro_Timer();
+  void CmdAlto_Click();
+  void CmdBajo_Click();
+  void Campo_MouseDown(double yPixeles);
+  void CmdBinaural_Click();
+  void Binaurales_Click(int fila);
+  void Deslizador_MouseDown(double xTwips);
+  void Deslizador_MouseMove(double xTwips);
+  void Deslizador_MouseUp();
+  void DatMas_Click();
+  void DatMenos_Click();
+  void TexMin_Click(int index);
+  void TexMax_Click(int index);
+  bool minValor_KeyPress(int keyAscii);
+  bool maxValor_KeyPress(int keyAscii);
+  void minValor_LostFocus();
+  void maxValor_LostFocus();
+  void LabelM_Click(int index);
+  void ValorMinimo_Click();
+  void ValorMaximo_Click();
+  void OptColor_Click(int index);
+  void OptAna_Click(int index);
+  void ColNor_Click(int index);
+  void ColSyn_Click(int index);
+  void FrmColNor_Click(int index);
+  void PFN_Click(int index);
+  void FrmSyn_Click(int index);
+  void PFS_Click(int index);
+  void CmdVerNor_Click();
+  void CmdVerSyn_Click();
+  void Syntonic_Click();
+  void CmdOKNorm_Click();
+  void CmdOKSyn_Click();
+  void FrmColorNormal_DblClick();
+  void Frame5_DblClick();
+  void LbSyn_Click(int index);
+  void TipoLetra_Click();
+  void OptLetraLoca_Click(int index);
+  void CmdOKL_Click();
+  // Lbl_Click(4): opens or closes the list of the system's fonts.
+  void MuestraListaFonts();
+  void ListaFonts_Click(int fila);
+  const ControlesPrefe& prefeEditor() const { return m_p; }
+  const std::vector<ColorPaleta>& paletaNormal() const { return m_paletaNormal; }
+  const std::vector<ColorPaleta>& paletaSyntonic() const { return m_paletaSyntonic; }
   const QString& fechaHoy() const { return m_fechaHoy; }
 
   // Shared services of the panels.
@@ -206,7 +276,7 @@ class FormVision final : public QWidget {
   void CreaPrimerasPreferencias();
   bool GrabaPreferencias();
   void LeeComunes();
-  void GrabaComunes();
+  bool GrabaComunes();
   void CreaDoctores();
   void LeeFicheroDoctores();
   void CaptionDoctor();
@@ -246,7 +316,6 @@ class FormVision final : public QWidget {
   void BorraCaracterClave();
   void CierraClave();
   void AbreGestion();
-  void MuestraPreferencias();
   void EsperaClave();
 
   // FormVision_Gestion*.cpp, FormVision_Sesiones.cpp, FormVision_Informe.cpp,
@@ -411,6 +480,63 @@ class FormVision final : public QWidget {
 
   // Patient manager, lists, report board, calendar and help.
   ControlesGestion m_g;
+
+  // FormVision_Prefe.cpp, _Sonidos, _Deslizador, _Colores, _Fuentes
+  enum class GrabaCambiadas { Si, No };
+  void CreaPreferencias();
+  void CreaColores();
+  void CreaComponentes(QWidget* padre, int primera);
+  void CreaPaletas();
+  void CreaFuentesPrefe();
+  void CreaSonidos();
+  void CreaDeslizador();
+  void EnlazaCaja(QLineEdit* caja, std::function<bool(int)> tecla, std::function<void()> pierde,
+                  std::function<void()> pulsa);
+  void DisponePreferencias();
+  void DisponeColores();
+  void DisponeFuentesPrefe();
+  void DisponeSonidos();
+  void DisponeDeslizador();
+  void AplicaTemaPrefe();
+  void PreparaPreferencias();
+  void ColocaRotulosPrefe();
+  void MuestraRotuloPrefe(int i);
+  QString AvisoPrefe(int i) const;
+  void AvisaPrefe(int i);
+  static void PintaFondo(QWidget* w, const QColor& color);
+  void MuestraCajas();
+  bool TomaCaja(int index);
+  void AplicaPantalla();
+  void PintaMuestras();
+  void CalculaMedidas();
+  void PreferenciasDefecto();
+  void MuestraSonidos();
+  bool TomaSonido(int index);
+  bool LeeSonidos();
+  void ParaMetronomo();
+  void Pitido(QPushButton* boton, int frecuenciaHz);
+  void EligeDeslizador(ObjetoDeslizador objeto, int indice);
+  void MuestraDeslizador();
+  void OcultaDeslizador();
+  double ValorDeslizado() const;
+  std::pair<int16_t, int16_t>* ParLimites();
+  void ColocaBoton(double valor);
+  void FijaValorDeslizado(double valor);
+  void PasoDeslizador(int paso);
+  void AbreLimite(bool maximo);
+  void TomaLimite(bool maximo);
+  void MuestraModoColor();
+  void PintaPaletas();
+  std::optional<QColor> ColorNormal(int k) const;
+  void AsignaColorNormal(int a);
+  void AsignaColorSyntonic(int p);
+  void ComponeNombresColores();
+  void DibujaMuestraColores();
+  void CompruebaFuentes(GrabaCambiadas graba);
+  void MuestraOpcionesLetra();
+  void MuestraLetraActual();
+
+  ControlesPrefe m_p;
 };
 
 }  // namespace zev

@@ -4,6 +4,8 @@
 
 #include "FormVision.h"
 
+#include "Diapositivas.h"
+
 #include "EventosMenu.h"
 
 #include "SistemaFicheros.h"
@@ -21,35 +23,6 @@ namespace {
 constexpr int kAyudaGestion = 15;
 constexpr int kAyudaPreferencias = 4;
 constexpr int kAyudaEdicion = 18;
-
-// A slide that cannot be read keeps its place, so that the numbers of the
-// others stay right.
-QPixmap LeeDiapositiva(const QString& ruta) {
-  QImage imagen = QImageReader(ruta).read();
-  if (imagen.isNull()) {
-    imagen = QImage(640, 480, QImage::Format_RGB32);
-    imagen.fill(QColor(235, 235, 235));
-  }
-  return QPixmap::fromImage(imagen);
-}
-
-void NumeraDiapositiva(QPixmap& imagen, const QString& etiqueta) {
-  QPainter p(&imagen);
-  QFont f(QStringLiteral("Arial"));
-  f.setPointSize(12);
-  f.setBold(true);
-  p.setFont(f);
-  p.setPen(Qt::black);
-  const double izquierda = APixeles(ATwips(imagen.width()) - 140.0 * etiqueta.size() - 120);
-  p.drawText(QPointF(izquierda, APixeles(120) + QFontMetrics(f).ascent()), etiqueta);
-}
-
-int CuentaDiapositivas(const QString& carpeta) {
-  int n = 0;
-  for (const QString& nombre : ListaFicheros(carpeta))
-    if (nombre.startsWith(QStringLiteral("Diapo"))) ++n;
-  return n;
-}
 
 }  // namespace
 
@@ -73,8 +46,8 @@ void FormVision::CargaAyuda() {
       });
       m_g.ayuda.push_back(holder);
     }
-    QPixmap imagen = LeeDiapositiva(RutaEn(carpeta, QStringLiteral("Diapositiva%1.jpg").arg(j + 1)));
-    NumeraDiapositiva(imagen, QStringLiteral("%1 / %2").arg(j + 1).arg(total));
+    QPixmap imagen = LeeDiapositiva(RutaEn(carpeta, NombreDiapositiva(j)));
+    NumeraDiapositiva(imagen, EtiquetaPaginaAyuda(j, total));
     QLabel* holder = m_g.ayuda[j];
     holder->setPixmap(imagen);
     holder->resize(imagen.size());

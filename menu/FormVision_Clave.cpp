@@ -223,16 +223,4 @@ void FormVision::AbreGestion() {
   m_dni2->setFocus();
 }
 
-void FormVision::MuestraPreferencias() {
-  // FIXME: the preferences editor's boxes, palettes and fonts come with the
-  // editor; this opens its frame and header.
-  m_gestion->show();
-  m_labelGestion->hide();
-  m_labelPrefe->show();
-  m_frmID->show();
-  m_frmPrefe->show();
-  for (QWidget* w : {m_gestion, m_frmID, m_frmPrefe}) w->raise();
-  repaint();
-}
-
 }  // namespace zev

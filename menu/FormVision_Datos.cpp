@@ -77,7 +77,7 @@ void FormVision::LeeComunes() {
   m_doctor = EsIDSeguro(doctor) ? doctor : QString();
 }
 
-void FormVision::GrabaComunes() {
+bool FormVision::GrabaComunes() {
   // The values of the last save, the language in force there and the
   // doctor logged in now.
   const PreferenciasVision& g = m_prefeGuardada;
@@ -92,6 +92,7 @@ void FormVision::GrabaComunes() {
     m_comunes = c;
   else
     MuestraMensaje(r.mensaje, QString(), QString());
+  return static_cast<bool>(r);
 }
 
 void FormVision::CreaDoctores() {
@@ -265,8 +266,7 @@ bool FormVision::MenuInicio() {
   m_prefe.cajas = *cajas;
   m_prefeGuardada = m_prefe;
 
-  // FIXME: the check of the font names against the system's fonts
-  // belongs to the font chooser and runs here once it exists.
+  CompruebaFuentes(GrabaCambiadas::Si);
   m_sonidoError = m_carpetas.Sonidos() + QStringLiteral("Plop.wav");
   Sonido::Actual().ReproduceOnda(QString(), ModoOnda::Asincrono);
   m_binaurales.clear();
@@ -282,6 +282,7 @@ bool FormVision::MenuInicio() {
   }
   m_paletaSyntonic = *syntonic;
   m_paletaNormal = *normal;
+  PreparaPreferencias();
   return true;
 }
 

@@ -100,6 +100,7 @@ void FormVision::AplicaTema() {
   pinta(m_mensaje, &caja, nullptr);
   pinta(m_mensajito, &caja, nullptr);
   for (EtiquetaClic* l : m_lineas) pinta(l, nullptr, &texto);
+  AplicaTemaPrefe();
   m_factorFila = 6.25;
 }
 
@@ -126,6 +127,7 @@ void FormVision::DisponePaneles() {
   m_nuevoPaciente->FijaImagen(m_fondito);
   ColocaTw(m_frmNuevo, {Centrado(W, 7200), Centrado(H, 3600), 7200, 3600});
   ColocaTw(m_dni1, {240, 600, 2400, 480});
+  DisponePreferencias();
 }
 
 void FormVision::DisponeMenuPrincipal() {

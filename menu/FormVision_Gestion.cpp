@@ -135,8 +135,8 @@ void FormVision::CreaNuevoPaciente() {
   connect(m_g.cmdCancelN, &QPushButton::clicked, this, &FormVision::CmdCancelN_Click);
   // The notices carry the captions Label2 (invalid ID) and Label11 (the
   // patient exists).
-  QWidget* noVale = CreaMarco(m_frmNuevo, QStringLiteral("NoVale"));
-  QWidget* yaEsta = CreaMarco(m_frmNuevo, QStringLiteral("YaEsta"));
+  QWidget* noVale = CreaMarco(this, QStringLiteral("NoVale"));
+  QWidget* yaEsta = CreaMarco(this, QStringLiteral("YaEsta"));
   m_g.noVale = CreaEtiqueta(noVale, QStringLiteral("Label2"));
   m_g.yaEsta = CreaEtiqueta(yaEsta, QStringLiteral("Label11"));
   for (QLabel* l : {m_g.noVale, m_g.yaEsta}) {
@@ -208,7 +208,7 @@ void FormVision::DisponeGestion() {
   ColocaTw(m_g.cmdIncluye, {1200, 2640, 2200, 600});
   ColocaTw(m_g.cmdCancelN, {3800, 2640, 2200, 600});
   for (QLabel* l : {m_g.noVale, m_g.yaEsta}) {
-    ColocaTw(l->parentWidget(), {120, 480, 6960, 480});
+    DimensionaTw(l->parentWidget(), 6960, 480);
     ColocaTw(l, {0, 0, 6960, 480});
     l->show();
   }

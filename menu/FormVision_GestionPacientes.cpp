@@ -129,7 +129,13 @@ void FormVision::MuestraListasPaciente() {
 }
 
 void FormVision::MuestraAviso(QLabel* aviso) {
+  // 480 twips from the top and 120 from the left of the new-patient frame,
+  // or under the ID box when the notice answers a typed ID.
   QWidget* marco = aviso->parentWidget();
+  QWidget* referencia = m_nuevoPaciente->isVisible() ? m_frmNuevo : m_dni2;
+  const QPoint origen = referencia->mapTo(this, QPoint(0, 0));
+  const double dentro = m_nuevoPaciente->isVisible() ? 480 : GeometriaTw(m_dni2).alto + 60;
+  MueveTw(marco, ATwips(origen.x()) + 120, ATwips(origen.y()) + dentro);
   marco->show();
   marco->raise();
   m_g.relojYaesta->start();

@@ -8,6 +8,7 @@
 
 #include "EtiquetaClic.h"
 #include "TablasIdioma.h"
+#include "TextoControl.h"
 #include "Twips.h"
 
 #include <QAbstractButton>
@@ -39,14 +40,7 @@ void FormVision::FijaCaption(const QString& objetivo, const QString& texto) {
     m_rutaAyuda = m_carpetas.programa + texto;
     return;
   }
-  QWidget* w = findChild<QWidget*>(objetivo);
-  if (!w) return;
-  if (auto* l = qobject_cast<QLabel*>(w))
-    l->setText(texto);
-  else if (auto* b = qobject_cast<QAbstractButton*>(w))
-    b->setText(texto);
-  else if (auto* g = qobject_cast<QGroupBox*>(w))
-    g->setTitle(texto);
+  FijaTextoControl(this, objetivo, texto);
 }
 
 void FormVision::CargaIdioma() {
@@ -86,6 +80,8 @@ void FormVision::CargaIdioma() {
   constexpr int kUltimaLineaIdioma = 408;
   if (idioma->size() < kUltimaLineaIdioma) return avisa(nombreIdioma);
   m_textosMigracion = ComponeTextosMigracion(*idioma, SignosActuales().local);
+  for (int i = 0; i < kLineasAvisoPrefe; ++i)
+    FijaCaption(QStringLiteral("AvisoPrefe(%1)").arg(i), idioma->value(kPrimeraLineaAvisoPrefe - 1 + i));
   aplica(CaptionsFinales());
 }
 

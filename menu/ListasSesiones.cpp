@@ -33,19 +33,19 @@ QString HoraDeFichero(const QString& nombre) {
   return p < 0 ? QString() : nombre.mid(p + 12, 6);
 }
 
-QString ClaveFecha(const QString& fecha) { return fecha.mid(0, 4) + fecha.mid(5, 2) + fecha.mid(8, 2); }
+QString ClaveDia(const QString& fecha) { return fecha.mid(0, 4) + fecha.mid(5, 2) + fecha.mid(8, 2); }
 
 // The lists were sorted by a bubble sort that swaps only on a strict
 // comparison: a stable sort by the same comparison gives the same order.
 void OrdenaSesiones(std::vector<EntradaEnlace>& tabla) {
   std::stable_sort(tabla.begin(), tabla.end(), [](const EntradaEnlace& a, const EntradaEnlace& b) {
-    return ClaveFecha(a.fecha) > ClaveFecha(b.fecha);
+    return ClaveDia(a.fecha) > ClaveDia(b.fecha);
   });
 }
 
 void OrdenaFicheros(QStringList& fechas) {
   std::stable_sort(fechas.begin(), fechas.end(),
-                   [](const QString& a, const QString& b) { return ClaveFecha(a) > ClaveFecha(b); });
+                   [](const QString& a, const QString& b) { return ClaveDia(a) > ClaveDia(b); });
 }
 
 void OrdenaPruebasSesion(std::vector<EntradaEnlace>& tabla) {

@@ -32,7 +32,7 @@ bool PerteneceA(const QString& nombre, const QString& id);
 QString FechaDeFichero(const QString& nombre);
 QString HoraDeFichero(const QString& nombre);
 // yyyymmdd of yyyy-mm-dd, the key the date sorts compare.
-QString ClaveFecha(const QString& fecha);
+QString ClaveDia(const QString& fecha);
 
 // Newest first by the date alone; runs of one date keep their order.
 void OrdenaSesiones(std::vector<EntradaEnlace>& tabla);

@@ -15,7 +15,7 @@ constexpr double kTwipsPorPulgada = 1440;
 
 void Impresion::InstalaImpresora(QPrinter* impresora) { g_impresoraPruebas = impresora; }
 
-Impresion::Impresion() {
+Impresion::Impresion(Orientacion orientacion) : m_orientacion(orientacion) {
   if (g_impresoraPruebas) {
     m_impresora = g_impresoraPruebas;
   } else {
@@ -39,7 +39,9 @@ Impresion::~Impresion() {
 }
 
 void Impresion::Abre() {
+  if (m_orientacion == Orientacion::Apaisada) m_impresora->setPageOrientation(QPageLayout::Landscape);
   if (!m_pintor.begin(m_impresora)) {
+    m_impresora->setPageOrientation(QPageLayout::Portrait);
     m_error = QStringLiteral("No se puede imprimir");
     return;
   }
@@ -102,8 +104,18 @@ Resultado Impresion::Termina() {
   if (m_terminada) return Resultado::Bien();
   m_terminada = true;
   if (!Abierta()) return Resultado::Fallo(m_error.isEmpty() ? QStringLiteral("No se puede imprimir") : m_error);
-  if (!m_pintor.end()) return Resultado::Fallo(QStringLiteral("No se ha podido terminar la impresión"));
+  const bool bien = m_pintor.end();
+  m_impresora->setPageOrientation(QPageLayout::Portrait);
+  if (!bien) return Resultado::Fallo(QStringLiteral("No se ha podido terminar la impresión"));
   return Resultado::Bien();
+}
+
+Resultado ImprimeImagenPagina(const QImage& imagen, Orientacion orientacion) {
+  if (imagen.isNull()) return Resultado::Fallo(QStringLiteral("No hay imagen que imprimir"));
+  Impresion impresion(orientacion);
+  impresion.FijaEscala(imagen.width(), imagen.height());
+  impresion.ImprimeImagen(imagen, 0, 0, imagen.width(), imagen.height());
+  return impresion.Termina();
 }
 
 }  // namespace zev

@@ -20,10 +20,15 @@ class QPrinter;
 
 namespace zev {
 
+// The page's orientation for one document; the printer is put back to
+// portrait when the document ends.
+enum class Orientacion { Vertical, Apaisada };
+
 class Impresion {
  public:
   // The printer installed for tests, else the system's default printer.
-  Impresion();
+  Impresion() : Impresion(Orientacion::Vertical) {}
+  explicit Impresion(Orientacion orientacion);
   // A given printer, not owned.
   explicit Impresion(QPrinter* impresora);
   ~Impresion();
@@ -67,8 +72,13 @@ class Impresion {
   double m_escalaY = 1;
   double m_x = 0;
   double m_y = 0;
+  Orientacion m_orientacion = Orientacion::Vertical;
   bool m_terminada = false;
   QString m_error;
 };
+
+// One page holding the picture stretched over the whole printable area, as
+// the programs print a captured window; the outcome the user must see.
+Resultado ImprimeImagenPagina(const QImage& imagen, Orientacion orientacion = Orientacion::Apaisada);
 
 }  // namespace zev

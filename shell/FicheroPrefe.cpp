@@ -27,13 +27,6 @@ TablaColores ColoresDefecto() {
            {180, 10, 40, 255, 255, 102, 0, 204, 102, 240, 240, 40}}};
 }
 
-QString TextoLocal(double x) {
-  QString t = TextoNumeroEscrito(x, Precision::Simple);
-  if (t.startsWith(u'.')) t.prepend(u'0');
-  if (t.startsWith(QStringLiteral("-."))) t.insert(1, u'0');
-  return t.replace(u'.', SignosActuales().local);
-}
-
 std::optional<FicheroPrefe> LeeFicheroPrefe(const QByteArray& bytes) {
   LectorRegistros lector(bytes);
   FicheroPrefe f;

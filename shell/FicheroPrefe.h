@@ -5,6 +5,7 @@
 // limits of the data fields. Values keep the form they were read in, so a
 // file read and written again without changes is the same bytes.
 
+#include "Decimales.h"
 #include "DescripcionEjercicio.h"
 #include "Registro.h"
 #include "Resultado.h"
@@ -47,10 +48,6 @@ struct FicheroPrefe {
 
 // The colours a new installation starts with.
 TablaColores ColoresDefecto();
-
-// The text of a real in the locale's notation, as the programs turn numbers
-// into text before writing them ("14,33" with a decimal comma, "0.5").
-QString TextoLocal(double x);
 
 // nullopt when the file is missing, ends before the ninth colour line, or a
 // field is not of the kind its place needs.

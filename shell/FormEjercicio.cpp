@@ -5,6 +5,7 @@
 #include "IconosBarra.h"
 #include "LienzoEjercicio.h"
 #include "ModosColor.h"
+#include "PanelColores.h"
 #include "PanelMensaje.h"
 #include "PanelPulsable.h"
 #include "SelectorLetra.h"
@@ -63,7 +64,13 @@ FormEjercicio::FormEjercicio(DescripcionEjercicio descripcion, EntornoEjercicio 
   CreaControles();
 }
 
-FormEjercicio::~FormEjercicio() = default;
+// The event filters of the boxes go first: the focus leaving a box while
+// the window closes must not reach handlers of a form half destroyed.
+FormEjercicio::~FormEjercicio() {
+  const QObjectList hijos = children();
+  for (QObject* hijo : hijos)
+    if (auto* filtro = dynamic_cast<FiltroEventos*>(hijo)) delete filtro;
+}
 
 void FormEjercicio::RegistraControl(QWidget* w) { m_controles.push_back(w); }
 
@@ -137,6 +144,7 @@ void FormEjercicio::CreaControles() {
   m_funciones->hide();
   m_mensaje = new PanelMensaje(m_entorno.retardoMensajeMs, this);
   connect(m_mensaje, &PanelMensaje::Oculto, this, &FormEjercicio::mensajero_Oculto);
+  CreaServicios();
 }
 
 void FormEjercicio::CreaCabeza() {
@@ -285,6 +293,7 @@ const TablaColores& FormEjercicio::tablaColores() const {
 
 void FormEjercicio::AplicaColores() {
   if (m_modosColor) m_modosColor->AplicaColores();
+  if (m_panelColores) m_panelColores->DesactivaVer();
 }
 
 QString FormEjercicio::fuenteLetra() const {

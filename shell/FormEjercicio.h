@@ -9,7 +9,9 @@
 // An exercise is a final subclass that fills in a DescripcionEjercicio and
 // supplies the five hooks.
 
+#include "BuscaResultados.h"
 #include "DescripcionEjercicio.h"
+#include "EstadoEjercicio.h"
 #include "FicheroPrefe.h"
 #include "FicheroResultados.h"
 #include "TextosEjercicio.h"
@@ -28,12 +30,18 @@
 
 class QLabel;
 class QLineEdit;
+class QListWidget;
 
 namespace zev {
 
 class CajaEntrada;
 class EtiquetaClic;
 class LienzoEjercicio;
+class Metronomo;
+class PanelBusca;
+class PanelColores;
+class PanelProgreso;
+class PantallaSyntonic;
 class ModosColor;
 class PanelMensaje;
 class PanelPulsable;
@@ -83,6 +91,11 @@ class FormEjercicio : public QWidget {
   virtual void RelojInicio_Timer();
   // Phase 1: Pref/Comunes into the common values; false when it cannot be read.
   virtual bool LeeComunes();
+  // Phase 1, after the common settings: a program whose link file chooses
+  // its preferences file reads the link here; the shell reads it in phase 2.
+  virtual void LeeEnlaceInicio() {}
+  // Phase 2, after the theme: the patient and a handed-over results file.
+  virtual void LeeEnlace();
   // Phase 2, first: the base fonts of the controls.
   virtual void TipoComando();
   // Phase 2: the preferences file (or the defaults) into the controls.
@@ -117,13 +130,43 @@ class FormEjercicio : public QWidget {
   virtual void CmdAjustes_Click() {}
   // Keys typed into the input box while the exercise runs.
   virtual void Entra_KeyPress(int keyAscii, bool* tragada) {}
-  virtual void Entra_KeyDown(int keyCode) {}
+  // The function keys F1, F3, F5, F10, F11, F12 (FormEjercicio_Teclas.cpp).
+  virtual void Entra_KeyDown(int keyCode);
   // From AplicaTema: the colours of the exercise's own panel.
   virtual void ColoreaPanelPropio(const QColor& panel, const QColor& boton, const QColor& texto) {}
   // The toolbar's save button: opens or closes the save panel.
   virtual void CmdGraba_Click();
   // The toolbar's return button: the end dialog or the end.
   virtual void CmdVuelve_Click();
+  // The results search (FormEjercicio_Busca.cpp): the toolbar's load
+  // button opens and closes the search panel, taking the snapshot.
+  virtual void CmdLee_Click();
+  // Lists the files of the ID in IDBusca (all when empty), newest first.
+  virtual void BuscaFicheros();
+  // From a search of all patients, once per folder when older files are
+  // listed: rewrites them in the current layout.
+  virtual void ActualizaInforme();
+  // True when the key typed into IDBusca is swallowed (Esc empties it).
+  virtual bool IDBusca_KeyPress(int keyAscii);
+  virtual void ListaFichBusca_Click(int fila);
+  virtual void CmdOKLee_Click();
+  virtual void CmdBasura_Click();
+  virtual void CmdCancelaBusca_Click();
+  // Before the search or the chart shows other files, and when they close.
+  virtual void GuardaEstado();
+  virtual void RestauraEstado();
+  // The progress chart (FormEjercicio_Progreso.cpp): the toolbar button,
+  // the entries of the listed files 0..n, and the chart's print.
+  virtual void CmdProgreso_Click();
+  virtual void LeeProgreso(int n);
+  virtual void CmdPrintProg_Click();
+  // Printing of the window (FormEjercicio_Imprime.cpp).
+  virtual void CmdImprime_Click();
+  virtual void CmdPrint_Click();
+  // Binaural sounds and the results reader (FormEjercicio_Servicios.cpp).
+  virtual void CmdBinaural_Click();
+  virtual void Binaurales_Click(int fila);
+  virtual void CmdExcel_Click();
 
   // Handlers of the shell's controls.
   void mensajero_Oculto();
@@ -143,6 +186,13 @@ class FormEjercicio : public QWidget {
   void Conmutador_Click(Conmutador c);
   void Boton_MouseMove(Boton b);
   void Form_MouseMove();
+  void CmdIniciaBusca_Click();
+  void CmdClose_Click();
+  void CmdCancelP_Click();
+  void Funciones_Click();
+  void Syntonic_Click();
+  void Ayuda_MouseDown(Qt::MouseButton boton);
+  void Form_Click();
 
   // Data panel, slider and font chooser.
   void FrmDatos_MouseDown(double yTwips);
@@ -163,6 +213,8 @@ class FormEjercicio : public QWidget {
   void LblMax_Click();
   bool MinValor_KeyPress(int keyAscii);
   bool MaxValor_KeyPress(int keyAscii);
+  void MinValor_LostFocus();
+  void MaxValor_LostFocus();
   void TipoLetra_MouseDown();
   void LetraLoca_Click(int k);
   void CmdOKL_Click();
@@ -230,9 +282,23 @@ class FormEjercicio : public QWidget {
   EtiquetaClic* BotonBarra(Boton b) const { return m_botones[static_cast<int>(b)]; }
   QLabel* TexCmd(int i) const { return m_texCmd[i]; }
   const QStringList& resumen() const { return m_resumen; }
+  PanelBusca* FrmBusca() const { return m_frmBusca; }
+  const Busqueda& busqueda() const { return m_busqueda; }
+  PanelProgreso* FrmProgreso() const { return m_frmProgreso; }
+  QWidget* FrmImprime() const { return m_frmImprime; }
+  PanelColores* panelColores() const { return m_panelColores; }
+  PantallaSyntonic* Syntonic() const { return m_syntonic; }
+  Metronomo* metronomo() const { return m_metronomo; }
+  QListWidget* Binaurales() const { return m_binaurales; }
+  QLabel* Funciones() const;
+  bool punteroVisible() const { return m_punteroVisible; }
+  bool sonandoBinaural() const { return m_sonandoBinaural; }
 
  protected:
   void mouseMoveEvent(QMouseEvent* evento) override;
+  // Function keys that reach the window when the input box lacks the focus.
+  void keyPressEvent(QKeyEvent* evento) override;
+  void mousePressEvent(QMouseEvent* evento) override;
 
   // For the exercise's run control and its CalculaResultados.
   SerieResultados& serieEjercicio() { return m_series[m_descripcion.serie]; }
@@ -263,7 +329,6 @@ class FormEjercicio : public QWidget {
   void RegistraControl(QWidget* w);
 
   // FormEjercicio_Arranque.cpp
-  void LeeEnlace();
   void AbreFicheroEnlace(const QString& nombre);
   void MuestraVentana();
 
@@ -284,9 +349,23 @@ class FormEjercicio : public QWidget {
   // FormEjercicio_Tema.cpp
   void ColoreaTema();
   void ColocaCabeza();
+  // The program caption and the eye caption; the header is laid out again
+  // around their new widths.
+  void FijaCaptionPrograma(const QString& texto);
+  void MuestraOjo();
   void ColocaBarra();
   void ColocaPaneles();
   void ColocaConmutadores();
+
+  // FormEjercicio_Servicios.cpp
+  void CreaServicios();
+  void CargaServicios();
+  void OcultaServicios();
+  void ColocaServicios();
+  void FijaCaptionsServicios();
+  void DevuelveFocoEntra();
+  // FormEjercicio_Imprime.cpp
+  Resultado ImprimeCaptura(const QPixmap& captura);
 
   // FormEjercicio_Resultados.cpp
   bool AplicaResultados(const DatosResultados& d);
@@ -394,6 +473,23 @@ class FormEjercicio : public QWidget {
   std::vector<EtiquetaClic*> m_ayuda;
   ModosColor* m_modosColor = nullptr;
   SelectorLetra* m_selector = nullptr;
+
+  // Search, chart, printing, palettes, function keys, sounds.
+  PanelBusca* m_frmBusca = nullptr;
+  Busqueda m_busqueda;
+  EstadoEjercicio m_estado;
+  bool m_formatoRevisado = false;
+  PanelProgreso* m_frmProgreso = nullptr;
+  QWidget* m_frmImprime = nullptr;
+  QLabel* m_mensaP = nullptr;
+  PanelColores* m_panelColores = nullptr;
+  PantallaSyntonic* m_syntonic = nullptr;
+  Metronomo* m_metronomo = nullptr;
+  QLabel* m_hercios = nullptr;
+  QListWidget* m_binaurales = nullptr;
+  std::vector<QString> m_rutasBinaural;
+  bool m_sonandoBinaural = false;
+  bool m_punteroVisible = true;
 };
 
 }  // namespace zev

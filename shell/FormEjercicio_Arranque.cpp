@@ -57,6 +57,7 @@ void FormEjercicio::Form_Load() {
     Termina();
     return;
   }
+  LeeEnlaceInicio();
   Azar::Actual().SiembraReloj();
   m_diapositiva = 0;
   m_fechaHoy = TextoFechaHoy(Reloj::Actual().Ahora().date());
@@ -97,10 +98,10 @@ void FormEjercicio::RelojInicio_Timer() {
   }
   m_temaOscuro = true;
   AplicaTema();
-  m_cmdPrograma->setText(m_titulo);
+  FijaCaptionPrograma(m_titulo);
   LeeEnlace();
   ActualizaBotones();
-  m_ojoCaption->setText(m_nombresOjo[m_ojo]);
+  MuestraOjo();
   CreaResultados();
   m_cargando = false;
   DibujaMuestra();
@@ -132,7 +133,7 @@ void FormEjercicio::AbreFicheroEnlace(const QString& nombre) {
                        ListaFicheros(CarpetaResultadosEjercicio()).contains(nombre);
   if (!listado) AvisaError(Mensaje(5));
   else LeeResultados();
-  m_cmdPrograma->setText(m_titulo + QStringLiteral(" - ") + nombre);
+  FijaCaptionPrograma(m_titulo + QStringLiteral(" - ") + nombre);
   m_sinGrabar = false;
 }
 

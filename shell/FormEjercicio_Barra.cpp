@@ -56,7 +56,7 @@ void FormEjercicio::Form_MouseMove() {
 
 void FormEjercicio::Ojo_Click() {
   m_ojo = (m_ojo + 1) % 3;
-  m_ojoCaption->setText(m_nombresOjo[m_ojo]);
+  MuestraOjo();
 }
 
 void FormEjercicio::OcultaPaneles() {
@@ -65,6 +65,7 @@ void FormEjercicio::OcultaPaneles() {
   for (QWidget* w : {m_frmPrefe, m_frmGraba, m_cuadroFinal}) w->hide();
   OcultaDeslizador();
   for (auto* a : m_ayuda) a->hide();
+  OcultaServicios();
 }
 
 // Each click shows the next help page; after the last one none shows and

@@ -5,7 +5,7 @@
 #include "FormEjercicio.h"
 
 #include "ControlesDatos.h"
-#include "Deslizador.h"
+#include "EscalaDeslizador.h"
 #include "MedidasTema.h"
 #include "PanelPulsable.h"
 #include "SelectorLetra.h"
@@ -122,6 +122,7 @@ void FormEjercicio::CreaPanelDatos() {
       const int codigo = CodigoTecla(static_cast<QKeyEvent*>(e));
       return codigo != 0 && (esMin ? MinValor_KeyPress(codigo) : MaxValor_KeyPress(codigo));
     }
+    if (e->type() == QEvent::FocusOut) esMin ? MinValor_LostFocus() : MaxValor_LostFocus();
     return false;
   });
   for (int i = 0; i < 2; ++i) {
@@ -236,12 +237,13 @@ void FormEjercicio::ColocaDeslizador() {
   ControlesDatos& d = *m_datos;
   const RectTw pista = GeometriaTw(d.linDes);
   const RectTw mando = GeometriaTw(d.deslizador);
-  const EscalaDeslizador e =
-      CalculaEscala(pista.izquierda, pista.ancho, m_minimoDeslizador, m_maximoDeslizador, mando.ancho);
-  m_escala = e.escala;
-  m_desplazamiento = e.desplazamiento;
+  // The panel refuses limits whose minimum is not below the maximum.
+  const auto e = CalculaEscala(m_minimoDeslizador, m_maximoDeslizador, pista.izquierda, pista.ancho, mando.ancho / 2);
+  if (!e) return;
+  m_escala = e->escala;
+  m_desplazamiento = e->desplazamiento;
   const double valor = Rdecimal(d.dato[m_datoElegido]->text());
-  MueveTw(d.deslizador, e.IzquierdaMando(valor), mando.arriba);
+  MueveTw(d.deslizador, e->IzquierdaMando(valor), mando.arriba);
   m_arrastrando = false;
   d.valorMin->hide();
   d.valorMax->hide();
@@ -383,6 +385,26 @@ bool FormEjercicio::MaxValor_KeyPress(int keyAscii) {
     caja->setText(TextoReal(l.maximo));
   }
   return true;
+}
+
+// Leaving an editor takes a number as the limit, with the same refusal of
+// inverted limits; the slider is rescaled at the next Enter or row choice.
+void FormEjercicio::MinValor_LostFocus() {
+  const QString texto = CambiaSigno(m_datos->minValor->text(), SignosActuales());
+  Limites& l = m_limites[m_datoElegido];
+  if (!EsNumerico(texto, SignosActuales().local) || Rdecimal(texto) >= l.maximo) return;
+  l.minimo = Rdecimal(texto);
+  m_minimoDeslizador = l.minimo;
+  m_datos->minValor->setText(TextoReal(l.minimo));
+}
+
+void FormEjercicio::MaxValor_LostFocus() {
+  const QString texto = CambiaSigno(m_datos->maxValor->text(), SignosActuales());
+  Limites& l = m_limites[m_datoElegido];
+  if (!EsNumerico(texto, SignosActuales().local) || Rdecimal(texto) <= l.minimo) return;
+  l.maximo = Rdecimal(texto);
+  m_maximoDeslizador = l.maximo;
+  m_datos->maxValor->setText(TextoReal(l.maximo));
 }
 
 void FormEjercicio::TipoLetra_MouseDown() { AbreSelectorLetra(); }

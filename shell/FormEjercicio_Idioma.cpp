@@ -59,6 +59,7 @@ bool FormEjercicio::CargaIdioma() {
   FijaMensajes();
   m_nombresOjo = {m_textos.Idioma(34), m_textos.Idioma(32), m_textos.Idioma(33)};
   FijaCaptions();
+  FijaCaptionsServicios();
   CargaAyuda();
   if (m_defecto) MuestraMensaje({}, Mensaje(16), {});
   return true;

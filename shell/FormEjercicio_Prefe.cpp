@@ -105,6 +105,7 @@ void FormEjercicio::LeePreferencias() {
   m_cargando = true;
   BorraResultados();
   CargaFuentes();
+  CargaServicios();
   const auto f = LeeFicheroPrefe(m_carpetas.pref + QStringLiteral("Prefe") + m_descripcion.codigoPrefe);
   bool bien = false;
   if (f) {
@@ -163,7 +164,7 @@ bool FormEjercicio::AplicaPreferencias(const ValoresPrefe& p) {
   m_conmutador[static_cast<int>(Conmutador::Sonido)] = a->sonido;
   m_conmutador[static_cast<int>(Conmutador::Dislexia)] = a->dislexia;
   m_ojo = a->ojo;
-  m_ojoCaption->setText(m_nombresOjo[m_ojo]);
+  MuestraOjo();
   FijaCambioColores(a->cambio);
   if (m_modosColor) m_modosColor->FijaModo(a->modoColor);
   MuestraTipoLetra();

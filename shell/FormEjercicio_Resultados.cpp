@@ -105,7 +105,7 @@ void FormEjercicio::BorraResultados() {
 void FormEjercicio::CmdBorra_Click() {
   OcultaPaneles();
   BorraResultados();
-  m_cmdPrograma->setText(m_titulo);
+  FijaCaptionPrograma(m_titulo);
 }
 
 void FormEjercicio::CmdGraba_Click() {
@@ -133,7 +133,7 @@ bool FormEjercicio::PuedeGrabar() {
 
 void FormEjercicio::CmdOKGraba_Click() {
   if (!PuedeGrabar() || !GrabaResultados()) return;
-  m_cmdPrograma->setText(m_titulo + QStringLiteral(" - ") + m_ficheroResultados);
+  FijaCaptionPrograma(m_titulo + QStringLiteral(" - ") + m_ficheroResultados);
   MuestraMensaje(Mensaje(4), {}, m_ficheroResultados);
   m_frmGraba->hide();
 }

@@ -58,6 +58,7 @@ void FormEjercicio::AplicaTema() {
   ColocaBarra();
   ColocaConmutadores();
   ColocaPaneles();
+  ColocaServicios();
 }
 
 void FormEjercicio::ColoreaTema() {
@@ -107,6 +108,16 @@ void FormEjercicio::ColocaCabeza() {
   centraAlto(m_id, 1480);
   centraAlto(m_cmdPrograma, Centrado(W, GeometriaTw(m_cmdPrograma).ancho));
   centraAlto(m_ojoCaption, W - 1.5 * GeometriaTw(m_ojoCaption).ancho);
+}
+
+void FormEjercicio::FijaCaptionPrograma(const QString& texto) {
+  m_cmdPrograma->setText(texto);
+  ColocaCabeza();
+}
+
+void FormEjercicio::MuestraOjo() {
+  m_ojoCaption->setText(m_nombresOjo[qBound(0, m_ojo, 2)]);
+  ColocaCabeza();
 }
 
 void FormEjercicio::ColocaBarra() {

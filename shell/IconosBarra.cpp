@@ -77,7 +77,7 @@ QPixmap DibujaIconoBoton(Boton b) {
     case Boton::Graba: return ConTexto(fondo, QStringLiteral("\u2193"));
     case Boton::Lee: return ConTexto(fondo, QStringLiteral("\u2191"));
     case Boton::Progreso: return ConTexto(fondo, QStringLiteral("\u2197"));
-    case Boton::Imprime: return ConTexto(fondo, QStringLiteral("\u2399"));
+    case Boton::Imprime: return ConTexto(fondo, QStringLiteral("\u25A4"));
     case Boton::Prefe: return ConTexto(fondo, QStringLiteral("\u2699"));
     case Boton::Binaural: return ConTexto(fondo, QStringLiteral("\u266B"));
     case Boton::Excel: return ConTexto(fondo, QStringLiteral("XL"));
@@ -91,7 +91,7 @@ QPixmap DibujaIconoConmutador(Conmutador c, int valor, int lengua) {
   const QColor fondo = valor == 1 ? QColor(90, 71, 112) : QColor(60, 60, 70);
   const bool apagado = valor != 1;
   switch (c) {
-    case Conmutador::Pausa: return ConTexto(fondo, QStringLiteral("\u23F8"), true, false, apagado);
+    case Conmutador::Pausa: return ConTexto(fondo, QStringLiteral("\u2016"), true, false, apagado);
     case Conmutador::Sonido: return ConTexto(fondo, QStringLiteral("\u266A"), true, false, apagado);
     case Conmutador::Capital: return ConTexto(fondo, valor == 1 ? QStringLiteral("A") : QStringLiteral("a"));
     case Conmutador::Negrita:

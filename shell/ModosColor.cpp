@@ -3,6 +3,7 @@
 #include "Disposicion.h"
 #include "EtiquetaClic.h"
 
+#include <QEvent>
 #include <QLabel>
 
 namespace zev {
@@ -34,14 +35,20 @@ ModosColor::ModosColor(QWidget* form) : QObject(form) {
   m_lblColor->setAlignment(Qt::AlignCenter);
   ColocaTw(m_lblColor, {120, 120, 3090, banda - 240});
   connect(m_lblColor, &EtiquetaClic::Click, this, &ModosColor::LblColor_Click);
+  m_lblColor->installEventFilter(this);
   for (int j = 1; j <= 4; ++j) {
-    m_colFig[j] = new QLabel(m_frmColor);
+    auto* colFig = new EtiquetaClic(m_frmColor);
+    m_colFig[j] = colFig;
     m_colFig[j]->setObjectName(QStringLiteral("ColFig%1").arg(j));
     ColocaTw(m_colFig[j], {240, banda * j + 120, 600, banda - 300});
-    m_lblCol[j] = new QLabel(m_frmColor);
+    auto* lblCol = new EtiquetaClic(m_frmColor);
+    m_lblCol[j] = lblCol;
     m_lblCol[j]->setObjectName(QStringLiteral("LblCol%1").arg(j));
-    m_lblCol[j]->setAttribute(Qt::WA_TransparentForMouseEvents);
     ColocaTw(m_lblCol[j], {960, banda * j + 120, 2250, banda - 300});
+    colFig->installEventFilter(this);
+    lblCol->installEventFilter(this);
+    connect(colFig, &EtiquetaClic::Click, this, [this, j] { emit ColFig_Click(j); });
+    connect(lblCol, &EtiquetaClic::Click, this, [this, j] { emit LblCol_Click(j); });
   }
   connect(m_frmColor, &PanelPulsable::MouseDown, this, [this](double, double y) { FrmColor_MouseDown(y); });
 }
@@ -81,6 +88,11 @@ void ModosColor::AplicaTema(const QColor& titulo, const QColor& raya1, const QCo
   }
 }
 
+bool ModosColor::eventFilter(QObject* objeto, QEvent* evento) {
+  if (evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::MouseButtonDblClick) return true;
+  return QObject::eventFilter(objeto, evento);
+}
+
 void ModosColor::LblColor_Click() {
   m_modo = (m_modo + 1) % 3;
   AplicaColores();
@@ -90,6 +102,7 @@ void ModosColor::LblColor_Click() {
 void ModosColor::FrmColor_MouseDown(double yTwips) {
   const int banda = static_cast<int>(5 * yTwips / GeometriaTw(m_frmColor).alto);
   if (banda == 0) LblColor_Click();
+  else if (banda <= 4) emit BandaPulsada(banda);
 }
 
 }  // namespace zev

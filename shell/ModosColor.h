@@ -50,6 +50,16 @@ class ModosColor : public QObject {
  signals:
   // The mode changed by a click on its name or the panel's title band.
   void ModoCambiado();
+  // A press on colour row k = 1..4 (background, text, highlight, frame)
+  // outside its caption and swatch; a click on the caption; on the swatch.
+  void BandaPulsada(int k);
+  void LblCol_Click(int k);
+  void ColFig_Click(int k);
+
+ protected:
+  // A press on a caption or swatch belongs to it alone: the panel's band
+  // press must not act on the same click.
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
   void LblColor_Click();

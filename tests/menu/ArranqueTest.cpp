@@ -7,6 +7,7 @@
 #include "ArranqueVision.h"
 
 #include "Fuentes.h"
+#include "FuentesSistema.h"
 #include "Programa.h"
 
 #include <QLabel>
@@ -26,9 +27,18 @@ QByteArray Lineas(std::initializer_list<const char*> lineas) {
   return b;
 }
 
+// The default list after the start-up's check: a name this system does not
+// have becomes "Arial"; the Windows names of the Liberation fonts stay.
 QByteArray FuentesEsperadas() {
+  const QStringList sistema = FuentesDelSistema();
+  const QStringList sustituidas{QStringLiteral("Arial"), QStringLiteral("Times New Roman"),
+                                QStringLiteral("Courier New")};
+  const bool conLiberation = sistema.contains(QStringLiteral("Liberation Sans"));
   QByteArray b;
-  for (const QString& f : FuentesIniciales()) b += '"' + f.toLatin1() + "\"\r\n";
+  for (const QString& f : FuentesIniciales()) {
+    const bool presente = sistema.contains(f) || (conLiberation && sustituidas.contains(f));
+    b += '"' + (presente ? f : QStringLiteral("Arial")).toLatin1() + "\"\r\n";
+  }
   return b;
 }
 

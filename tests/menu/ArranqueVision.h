@@ -21,6 +21,10 @@ struct ArranqueVision {
     entorno.avisaError = [this](QWidget*, const QString& texto) { avisos << texto; };
     entorno.termina = [this] { terminado = true; };
     entorno.esperaClaveMs = esperaClaveMs;
+    entorno.confirma = [this](QWidget*, const QString& texto, const QString&) {
+      preguntas << texto;
+      return respuesta;
+    };
     form = std::make_unique<FormVision>(entorno);
     form->Form_Load();
     form->show();
@@ -34,6 +38,9 @@ struct ArranqueVision {
 
   std::unique_ptr<FormVision> form;
   QStringList avisos;
+  // The questions asked, and the answer every question gets.
+  QStringList preguntas;
+  bool respuesta = true;
   bool terminado = false;
 };
 

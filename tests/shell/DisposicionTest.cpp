@@ -3,7 +3,7 @@
 #include "ArranqueEjercicioPrueba.h"
 #include "EjercicioPrueba.h"
 
-#include "Deslizador.h"
+#include "EscalaDeslizador.h"
 #include "MedidasTema.h"
 #include "PanelPulsable.h"
 
@@ -44,7 +44,7 @@ TEST(MedidasTema, LaBarraSeCentraSinHuecos) {
 }
 
 TEST(Deslizador, EscalaYCentroDelMando) {
-  const EscalaDeslizador e = CalculaEscala(1000, 3000, 0, 600, 100);
+  const EscalaDeslizador e = *CalculaEscala(0, 600, 1000, 3000, 50);
   EXPECT_DOUBLE_EQ(e.escala, 5);
   // A value of 100 puts the knob's centre 500 twips from the track's left end.
   EXPECT_DOUBLE_EQ(e.IzquierdaMando(100) + 50, 1000 + 500);
@@ -147,6 +147,12 @@ TEST_F(PanelDatos, UnMinimoQueNoQuedaBajoElMaximoSeRechaza) {
   maximo->setText(QStringLiteral("4"));
   Teclea(maximo, Qt::Key_Return);
   EXPECT_EQ(form().limites(2).maximo, 100.0f);
+  maximo->setText(QStringLiteral("5"));
+  form().MaxValor_LostFocus();
+  EXPECT_EQ(form().limites(2).maximo, 100.0f);
+  maximo->setText(QStringLiteral("80"));
+  form().MaxValor_LostFocus();
+  EXPECT_EQ(form().limites(2).maximo, 80.0f);
 }
 
 TEST_F(PanelDatos, UnCampoVaciadoYDejadoTomaSuMinimo) {

@@ -9,6 +9,7 @@
 #include "DiapositivasShell.h"
 #include "GraficosMenu.h"
 #include "Instalacion.h"
+#include "OptotiposAV.h"
 
 int main(int argc, char* argv[]) {
   // The pictures are drawn on images, never shown: no display is needed.
@@ -24,6 +25,7 @@ int main(int argc, char* argv[]) {
   if (r) r = zev::GrabaDiapositivasShell(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaDiapositivasMenu(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaGraficosMenu(argumentos[2] + QStringLiteral("/Prog/Graficos"));
+  if (r) r = zev::GrabaOptotiposAV(argumentos[2] + QStringLiteral("/Prog/Graficos"));
   if (!r) {
     std::fprintf(stderr, "zev_datos: error: %s\n", qUtf8Printable(r.mensaje));
     return 1;

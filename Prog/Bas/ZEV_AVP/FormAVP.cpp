@@ -1,0 +1,215 @@
+// Start-up, preferences, texts and theme of the acuity program.
+
+#include "FormAVP.h"
+
+#include "LienzoEjercicio.h"
+#include "PanelMensaje.h"
+#include "PanelPulsable.h"
+
+#include "CaracteresID.h"
+#include "Comunes.h"
+#include "Decimales.h"
+#include "Enlace.h"
+#include "EtiquetaClic.h"
+#include "Numeros.h"
+#include "SistemaFicheros.h"
+#include "Twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace zev {
+namespace {
+
+DescripcionEjercicio DescripcionAVP() {
+  DescripcionEjercicio d;
+  d.codigoPrefe = QStringLiteral("AVP");
+  d.carpetaResultados = QStringLiteral("AV");
+  d.subcarpetaAyuda = QStringLiteral("ZEV_AV");
+  d.lineaTitulo = 119;
+  d.minimoGeneral = 119;
+  d.minimoIdioma = 138;
+  d.intervaloInicioMs = 40;
+  d.datos = {{{64, 500, 40, 10}, {131, 1.5, 0.02, 0.01}, {132, 1, 0.01, 0.01}, {0, 0, 0, 1}, {0, 0, 0, 1}, {0, 0, 0, 1}}};
+  d.slotDato = {-1, -1, -1, -1, -1, -1};
+  d.componentes.modosColor = false;
+  d.componentes.selectorLetra = false;
+  return d;
+}
+
+}  // namespace
+
+FormAVP::FormAVP(EntornoEjercicio entorno, QWidget* padre)
+    : FormEjercicio(DescripcionAVP(), std::move(entorno), padre) {
+  setObjectName(QStringLiteral("FormAVP"));
+  CreaPaneles();
+  CreaBotones();
+  connect(Campo(), &LienzoEjercicio::MouseDown, this, &FormAVP::Campo_MouseDown);
+  Campo()->setMouseTracking(true);
+  Campo()->installEventFilter(this);
+}
+
+FormAVP::~FormAVP() = default;
+
+// The link file is read before the preferences, because in a session it
+// names the preset that replaces them. A session code reaches a file name,
+// so it must be a safe ID; an unsafe one is refused and no session starts.
+void FormAVP::LeeEnlaceInicio() {
+  m_rutaPrefe = carpetas().pref + QStringLiteral("PrefeAVP");
+  // The shell has just read Comunes; a program that cannot read it never
+  // gets here, so the chart never stands on a guessed screen size.
+  if (const auto comunes = zev::LeeComunes(carpetas().pref + QStringLiteral("Comunes"))) {
+    m_anchoCm = comunes->AnchoPantalla();
+    m_altoCm = comunes->AltoPantalla();
+    m_pulgadasComunes = comunes->EnPulgadas();
+  }
+  const auto enlace = zev::LeeEnlace(carpetas().pref + QStringLiteral("Enlace"));
+  if (!enlace) return;
+  if (!EsIDSeguro(enlace->paciente)) {
+    AvisaError(textos().Propio("El I.D. del paciente recibido no es válido", "The patient I.D. received is not valid"));
+    return;
+  }
+  m_idEnlace = enlace->paciente;
+  m_cargaFichero = enlace->carga;
+  // A fourth field on line 1 shifts line 2: no session then, and no file.
+  if (enlace->cuartoCampo) m_cargaFichero = false;
+  if (enlace->cuartoCampo || !enlace->marca1) return;
+  if (!EsIDSeguro(enlace->llamador)) {
+    AvisaError(QStringLiteral("Código de sesión no válido / Session code not valid: ") + enlace->llamador);
+    return;
+  }
+  m_sesion = true;
+  m_cargaFichero = false;
+  m_estandar = enlace->marca2;
+  m_codigoSesion = enlace->llamador;
+  m_rutaPrefe = av::RutaPreset(carpetas().pref, m_codigoSesion);
+  // A failed seed leaves the session on: the defaults are then applied and
+  // written to the preset a second after the start.
+  av::SiembraPreset(carpetas().pref, m_codigoSesion);
+}
+
+void FormAVP::LeeEnlace() {
+  auto* id = qobject_cast<QLabel*>(control(QStringLiteral("ID")));
+  if (id && !m_idEnlace.isEmpty()) id->setText(m_idEnlace);
+  if (m_cargaFichero && !m_sesion) {
+    const auto enlace = zev::LeeEnlace(carpetas().pref + QStringLiteral("Enlace"));
+    const QString nombre = enlace ? enlace->fichero : QString();
+    if (nombre.isEmpty() || nombre.contains(u'/') || nombre.contains(u'\\') ||
+        !ListaFicheros(CarpetaResultadosEjercicio()).contains(nombre))
+      AvisaError(Mensaje(5) + u' ' + nombre);
+  }
+}
+
+void FormAVP::LeePreferencias() {
+  auto* id = qobject_cast<QLabel*>(control(QStringLiteral("ID")));
+  if (id) id->setText(m_idEnlace);
+  const auto leidas = av::LeePrefeAV(m_rutaPrefe);
+  m_prefe = leidas ? *leidas : av::PrefeAV{};
+  m_defectoAV = !leidas;
+  if (id && id->text().isEmpty()) id->setText(m_prefe.id);
+  m_prefe.divisor = av::kDivisorLetra;
+  FijaTextoDato(0, TextoNumero(m_prefe.distanciaCm).trimmed());
+  FijaTextoDato(2, TextoNumero(m_prefe.contrastePorCien / 100.0).trimmed());
+  m_estado.contraste = m_prefe.contrastePorCien / 100.0;
+}
+
+bool FormAVP::GrabaPreferencias() {
+  av::PrefeAV p = m_prefe;
+  p.id = IDPaciente();
+  p.distanciaCm = Rdecimal(TextoDato(0));
+  const Resultado r = av::GrabaPrefeAV(m_rutaPrefe, p);
+  if (!r) {
+    AvisaError(QStringLiteral("Error\n") + r.mensaje);
+    return false;
+  }
+  MuestraMensaje({}, m_mensajesAV[12], {});
+  if (auto* w = control(QStringLiteral("FrmPrefe"))) w->hide();
+  return true;
+}
+
+// The shell's loader, then this program's message table and captions. A
+// table too short for them is reported with the step that failed, and the
+// program goes on with the captions set so far.
+bool FormAVP::CargaIdioma() {
+  const bool bien = FormEjercicio::CargaIdioma();
+  const TextosEjercicio& t = textos();
+  if (!bien) AvisaError(QStringLiteral("Error 1"));
+  const auto I = [&t](int k) { return t.Idioma(k); };
+  m_mensajesAV[0] = I(36);
+  m_mensajesAV[1] = t.General(119);
+  m_mensajesAV[2] = I(37);
+  m_mensajesAV[3] = I(38);
+  m_mensajesAV[4] = I(39).size() <= 32 ? I(39).rightJustified(32) : I(39);
+  m_mensajesAV[5] = I(40);
+  m_mensajesAV[7] = I(107);
+  m_mensajesAV[8] = I(108) + QStringLiteral(": ");
+  m_mensajesAV[9] = I(109) + QStringLiteral(": ");
+  m_mensajesAV[12] = I(51);
+  m_mensajesAV[13] = I(111);
+  m_mensajesAV[14] = I(112);
+  m_mensajesAV[15] = I(113);
+  m_mensajesAV[16] = I(52);
+  m_mensajesAV[21] = I(114);
+  m_mensajesAV[22] = I(115);
+  m_ojos = {I(32), I(33), I(34)};
+  m_lineaAviso[0]->setText(I(116));
+  m_lineaAviso[1]->setText(I(117));
+  m_lblResultados->setText(I(94));
+  m_lblAV->setText(t.General(119));
+  m_salida[0]->setText(m_prefe.seriePotencia ? I(112) : I(113));
+  for (int o = 0; o < 3; ++o) m_avOjo[o][0]->setText(m_ojos[o]);
+  m_lblAltura->setText(I(136) + u' ');
+  m_lblTipo->setText(I(135));
+  m_lblPotencia->setText(m_prefe.seriePotencia ? I(112) : I(113));
+  for (QPushButton* b : m_botonesCarta) {
+    if (b->objectName() == QLatin1String("CmdBV")) b->setText(I(138));
+    if (b->objectName() == QLatin1String("CmdOD")) b->setText(I(137));
+    if (b->objectName() == QLatin1String("CmdF")) b->setText(I(130));
+  }
+  return true;
+}
+
+void FormAVP::AplicaTema() {
+  FormEjercicio::AplicaTema();
+  ColoreaPaneles();
+}
+
+void FormAVP::CreaResultados() {
+  const QString av = RutaEn(carpetas().resultados, QStringLiteral("AV"));
+  if (!ExisteCarpeta(av)) CreaCarpeta(av);
+}
+
+// Phase 2 as the shell runs it, then the letter-height table, the data
+// fields and the sample of the adjustment row.
+void FormAVP::RelojInicio_Timer() {
+  FormEjercicio::RelojInicio_Timer();
+  if (terminado()) return;
+  for (int k = 3; k < kNumeroDatos; ++k)
+    for (const QString& n : {QStringLiteral("Dato%1").arg(k), QStringLiteral("LabelD%1").arg(k)})
+      if (QWidget* w = control(n)) w->hide();
+  for (const QString& n : {QStringLiteral("LabelD6"), QStringLiteral("LabelD7"), QStringLiteral("TipoLetra")})
+    if (QWidget* w = control(n)) w->hide();
+  FrmResultados()->hide();
+  CargaOptotipos();
+  CalculaGeometria();
+  m_altura = av::LlenaTablaAltura(m_prefe.distanciaCm, m_geo.filasAltura, m_vision);
+  const double avAjuste = m_altura.filas[m_prefe.filaAjuste - 1].av;
+  FijaTextoDato(1, TextoNumero(avAjuste).trimmed());
+  m_logMarMuestra = av::Log10(1 / avAjuste);
+  m_tipoAjuste = 0;
+  m_frmResulAV->move(APixeles(240), FrmDatos()->y());
+  MuestraResultados();
+  m_frmResulAV->show();
+  // Applied defaults are announced and written a second after the start.
+  if (m_defectoAV) {
+    MuestraMensaje({}, m_mensajesAV[16], {});
+    QTimer::singleShot(1000, this, [this] {
+      if (m_defectoAV) GrabaPreferencias();
+      m_defectoAV = false;
+    });
+  }
+}
+
+}  // namespace zev

@@ -1,0 +1,204 @@
+#pragma once
+
+// The visual acuity test: true-size LogMAR charts shown to the patient on
+// the exercise field, with special targets for refraction checks; the
+// operator marks what was read and the program records a decimal acuity
+// per eye under the current contrast or lens power. The chart sizes come
+// from the screen size in Comunes and the working distance only.
+
+#include "DibujoAV.h"
+#include "GeometriaAV.h"
+#include "MedidasAV.h"
+#include "PrefeAV.h"
+
+#include "FormEjercicio.h"
+
+#include <QString>
+
+#include <array>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class QFrame;
+
+namespace zev {
+
+class EtiquetaClic;
+
+enum class VistaAV { Pagina, Linea, Columna };
+
+class FormAVP final : public FormEjercicio {
+  Q_OBJECT
+ public:
+  explicit FormAVP(EntornoEjercicio entorno = {}, QWidget* padre = nullptr);
+  ~FormAVP() override;
+
+  // Chart start, keys and mouse.
+  void CmdInicio_Click() override;
+  void IniciaPrueba();
+  void Entra_KeyPress(int keyAscii, bool* tragada) override;
+  void Entra_KeyDown(int keyCode) override;
+  void Campo_MouseDown(int boton, double xTwips, double yTwips);
+  void Campo_MouseMove(double xTwips, double yTwips);
+  void AnotaMedida();
+  void MuestraResultados();
+  void CmdOD_Click();
+  void CmdF_Click();
+  void Command1_Click();
+  // Optotype and target switches of the button panel.
+  void CambiaOptotipo(av::Optotipo o);
+  void CmdHOVT_Click();
+  void CmdBV_Click();
+  void CmdR_Click();
+  void CmdReloj_Click();
+  void CmdCruz_Click();
+  void Cmd1L_Click();
+  void CmdH_Click();
+  void CmdV_Click();
+  void CmdMasCon_Click();
+  void CmdMenosCon_Click();
+  // Adjustment screen.
+  void CmdAjustes_Click() override;
+  void LblTipo_Click();
+  void SeleccionaFilaAltura(int indice);
+  void AjustaValorDato(int k);
+
+  // For tests.
+  const av::GeometriaPantalla& geometria() const { return m_geo; }
+  const av::TablaAV& tablaAV() const { return m_tabla; }
+  const av::TablaAltura& tablaAltura() const { return m_altura; }
+  const av::TablaMedidas& medidas() const { return m_medidas; }
+  const av::Dibujo& dibujo() const { return m_dibujo; }
+  const av::Muestra& muestra() const { return m_muestra; }
+  av::TipoSerie tipoSerie() const { return m_prefe.seriePotencia ? av::TipoSerie::Potencia : av::TipoSerie::Contraste; }
+  const av::EstadoCarta& estado() const { return m_estado; }
+  VistaAV vista() const { return m_vista; }
+  int pagina() const { return m_pagina; }
+  int filaMarcada() const { return m_filaMarcada; }
+  int ojo() const { return m_prefe.ojo; }
+  bool enSesion() const { return m_sesion; }
+  bool sesionEstandar() const { return m_estandar; }
+  bool defectoAV() const { return m_defectoAV; }
+  QString codigoSesion() const { return m_codigoSesion; }
+  QString rutaPreferencias() const { return m_rutaPrefe; }
+  bool cartaActiva() const { return m_cartaActiva; }
+  bool relojVisible() const { return m_reloj; }
+  bool cruzVisible() const { return m_cruz; }
+  QString ultimoAV() const { return m_ultimoAV; }
+  QWidget* AvisoTam() const { return m_avisoTam; }
+  QWidget* FrmResulAV() const { return m_frmResulAV; }
+  QWidget* FrmAltura() const { return m_frmAltura; }
+  QLabel* Salida(int i) const { return m_salida[i]; }
+  QLabel* AVOjo(int ojo, int i) const { return m_avOjo[ojo][i]; }
+  QString MensajeAV(int k) const { return m_mensajesAV[k]; }
+  QImage& ImagenCampo();
+
+ private:
+  // Hooks and replaced shell procedures.
+  void DibujaMuestra() override;
+  void CalculaMedidas() override {}
+  void MuestraPeriferia() override {}
+  void CreaResultados() override;
+  void CalculaResultados() override {}
+  void LeeEnlaceInicio() override;
+  void LeeEnlace() override;
+  void LeePreferencias() override;
+  bool GrabaPreferencias() override;
+  bool CargaIdioma() override;
+  void AplicaTema() override;
+  void LimitaDato(int k) override;
+  void RelojInicio_Timer() override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+  // FormAVP_Paneles.cpp
+  void CreaPaneles();
+  void CreaBotones();
+  void ColoreaPaneles();
+  void MuestraTablaAltura(bool pixeles);
+  void CargaOptotipos();
+  void AplicaTipoAjuste();
+  void ColoreaFilasAltura(int resaltada);
+
+  // FormAVP_Carta.cpp
+  void CalculaGeometria();
+  void CreaTablaAV();
+  void RedibujaVista();
+  void DibujaPagina(int pagina);
+  void MuestraMedidaOjo();
+  void EscribeAV(double av, double xDesde);
+  void Pita(bool acierto);
+  void TerminaCarta();
+  void ConmutaVista(VistaAV v, bool teclado);
+  void CambiaLimiteLinea(int paso);
+  void MuestraCampo();
+  double TwipsPorPixel() const;
+
+  av::PrefeAV m_prefe;
+  // The screen as Comunes gives it (centimetres, or inches with the flag).
+  double m_anchoCm = 0;
+  double m_altoCm = 0;
+  bool m_pulgadasComunes = false;
+  QString m_rutaPrefe;
+  bool m_sesion = false;
+  bool m_estandar = false;
+  bool m_cargaFichero = false;
+  bool m_defectoAV = false;
+  QString m_codigoSesion;
+  QString m_idEnlace;
+  std::array<QString, 31> m_mensajesAV;
+  std::array<QString, 3> m_ojos;
+
+  // Geometry and tables.
+  av::GeometriaPantalla m_geo;
+  av::TablaAV m_tabla;
+  av::TablaAltura m_altura;
+  bool m_alturaPixeles = false;
+  int m_tipoAjuste = 0;  // 0 letters, 1 Snellen, 2 Landolt
+  double m_logMarMuestra = 0;
+  av::Muestra m_muestra;
+  av::ImagenesOptotipo m_imagenes;
+
+  // The chart.
+  av::EstadoCarta m_estado;
+  av::Vision m_vision = av::Vision::Normal;
+  av::Dibujo m_dibujo;
+  av::TablaMedidas m_medidas;
+  VistaAV m_vista = VistaAV::Pagina;
+  int m_pagina = 1;
+  int m_paginaRecordada = 1;
+  int m_filaMarcada = 1;
+  int m_indiceVista = 4;
+  bool m_cartaActiva = false;
+  bool m_marcaFila = true;
+  bool m_reloj = false;
+  bool m_cruz = false;
+  bool m_unico = false;
+  bool m_unicoEraLinea = false;
+  bool m_unicoHabiaVista = false;
+  double m_contrasteAparte = 1;
+  QString m_ultimoAV;
+
+  // Controls.
+  QWidget* m_frmAltura = nullptr;
+  QLabel* m_lblAltura = nullptr;
+  QLabel* m_label2 = nullptr;
+  std::array<std::array<EtiquetaClic*, 23>, 4> m_celdas{};  // LMT, AVT, CtT, PXL
+  QWidget* m_frmResulAV = nullptr;
+  QLabel* m_lblResultados = nullptr;
+  QLabel* m_lblAV = nullptr;
+  QLabel* m_lblConIni = nullptr;
+  std::array<QLabel*, 31> m_salida{};
+  std::array<std::array<QLabel*, 31>, 3> m_avOjo{};
+  QWidget* m_avisoTam = nullptr;
+  std::array<QLabel*, 2> m_lineaAviso{};
+  LienzoEjercicio* m_formulario = nullptr;
+  QWidget* m_botones = nullptr;
+  std::vector<QPushButton*> m_botonesCarta;
+  QLabel* m_labelOjo = nullptr;
+  QFrame* m_line1 = nullptr;
+  EtiquetaClic* m_lblTipo = nullptr;
+  EtiquetaClic* m_lblPotencia = nullptr;
+};
+
+}  // namespace zev

@@ -1,0 +1,105 @@
+#include "PrefeAV.h"
+
+#include "Decimales.h"
+#include "Registro.h"
+#include "SistemaFicheros.h"
+
+#include <QFile>
+
+namespace zev::av {
+namespace {
+
+std::optional<double> Numero(LectorRegistros& l) {
+  const auto v = l.Lee();
+  if (!v) return std::nullopt;
+  if (const auto n = v->numero()) return *n;
+  const auto b = v->booleano();
+  if (b) return *b ? -1.0 : 0.0;
+  return std::nullopt;
+}
+
+std::optional<bool> Booleano(LectorRegistros& l) {
+  const auto v = l.Lee();
+  if (!v) return std::nullopt;
+  if (const auto b = v->booleano()) return *b;
+  if (const auto n = v->numero()) return *n != 0;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<PrefeAV> LeePrefeAV(const QString& ruta) {
+  auto lector = LectorRegistros::Abre(ruta);
+  if (!lector) return std::nullopt;
+  PrefeAV p;
+  const auto id = lector->LeeTexto();
+  const auto d = Numero(*lector), div = Numero(*lector), fila = Numero(*lector), con = Numero(*lector);
+  const auto pot = Booleano(*lector);
+  const auto letra = Numero(*lector);
+  const auto grande = Booleano(*lector);
+  const auto filas = Numero(*lector), sonido = Numero(*lector);
+  const auto ojo = lector->Lee();
+  if (!id || !d || !div || !fila || !con || !pot || !letra || !grande || !filas || !sonido || !ojo) return std::nullopt;
+  p.id = *id;
+  p.distanciaCm = *d == 0 ? 500 : *d;
+  p.divisor = *div;
+  p.filaAjuste = std::clamp(static_cast<int>(*fila), 1, 12);
+  p.contrastePorCien = std::clamp(static_cast<int>(*con), 1, 100);
+  p.seriePotencia = *pot;
+  p.letraCurva = static_cast<int>(*letra);
+  p.vistaGrande = *grande;
+  p.filasAltura = static_cast<int>(*filas);
+  p.sonido = *sonido != 0;
+  const auto nOjo = ojo->numero();
+  p.ojo = nOjo && *nOjo >= 0 && *nOjo <= 2 ? static_cast<int>(*nOjo) : 0;
+  if (!lector->AlFinal()) {
+    std::array<LimitesDato, 3> leidos{};
+    bool bien = true;
+    for (auto& l : leidos) {
+      const auto mx = Numero(*lector), mn = Numero(*lector);
+      if (!mx || !mn || *mx == *mn) bien = false;
+      else l = {*mx, *mn};
+    }
+    if (bien) p.limites = leidos;
+  }
+  return p;
+}
+
+Resultado GrabaPrefeAV(const QString& ruta, const PrefeAV& p) {
+  EscritorRegistros e;
+  e.Texto(p.id).FinLinea();
+  e.Numero(p.distanciaCm).Numero(p.divisor).Numero(p.filaAjuste).Entero(p.contrastePorCien);
+  e.Booleano(p.seriePotencia).Entero(p.letraCurva).Booleano(p.vistaGrande).Entero(p.filasAltura);
+  e.Entero(p.sonido ? 1 : 0).Entero(p.ojo).FinLinea();
+  for (const auto& l : p.limites) e.Numero(l.maximo).Numero(l.minimo).FinLinea();
+  return e.Guarda(ruta);
+}
+
+QString RutaPreset(const QString& carpetaPref, const QString& codigo) {
+  return carpetaPref + QStringLiteral("Sta/StaAVP") + codigo;
+}
+
+Resultado SiembraPreset(const QString& carpetaPref, const QString& codigo) {
+  const QString destino = RutaPreset(carpetaPref, codigo);
+  if (ExisteFichero(destino)) return Resultado::Bien();
+  const QString sta = carpetaPref + QStringLiteral("Sta");
+  if (!ExisteCarpeta(sta)) {
+    const Resultado r = CreaCarpeta(sta);
+    if (!r) return r;
+  }
+  QStringList candidatos;
+  const QString primera = codigo.left(1);
+  for (int n = 1; n <= 5; ++n) candidatos << RutaPreset(carpetaPref, primera + QString::number(n));
+  for (char l = 'A'; l <= 'Z'; ++l)
+    for (int n = 1; n <= 5; ++n) candidatos << RutaPreset(carpetaPref, QChar::fromLatin1(l) + QString::number(n));
+  candidatos << carpetaPref + QStringLiteral("PrefeAVP");
+  for (const QString& origen : candidatos) {
+    if (origen == destino || !ExisteFichero(origen)) continue;
+    QFile f(origen);
+    if (!f.open(QIODevice::ReadOnly)) return Resultado::Fallo(QStringLiteral("cannot read ") + origen);
+    return GuardaBytes(destino, f.readAll());
+  }
+  return Resultado::Fallo(QStringLiteral("no preset to copy for ") + destino);
+}
+
+}  // namespace zev::av

@@ -1,0 +1,48 @@
+#pragma once
+
+// The acuity program's preferences file (Pref/PrefeAVP, or the session
+// preset Pref/Sta/StaAVP<code>): the ID, ten values and the limits of the
+// three data fields; and the seeding of a session preset from its siblings.
+
+#include "Resultado.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace zev::av {
+
+struct LimitesDato {
+  double maximo = 0;
+  double minimo = 0;
+};
+
+struct PrefeAV {
+  QString id;
+  double distanciaCm = 500;
+  double divisor = 14.33;
+  int filaAjuste = 12;       // row of the letter-height table, 1..12
+  int contrastePorCien = 100;
+  bool seriePotencia = true;
+  int letraCurva = 12;
+  bool vistaGrande = true;
+  int filasAltura = 11;
+  bool sonido = true;
+  int ojo = 0;  // 0 O.D., 1 O.I., 2 A.O.
+  std::array<LimitesDato, 3> limites{{{500, 40}, {1.5, 0.02}, {1, 0.01}}};
+};
+
+// nullopt when the file is missing or damaged; limits of a file that ends
+// after the values, or that holds a pair with maximum equal to minimum,
+// take their defaults.
+std::optional<PrefeAV> LeePrefeAV(const QString& ruta);
+Resultado GrabaPrefeAV(const QString& ruta, const PrefeAV& p);
+
+// The preset of a session code: kept when it exists; otherwise copied from
+// the first of StaAVP<first letter>1..5, then StaAVP A1..A5 .. Z1..Z5, then
+// Pref/PrefeAVP. The code must be a safe ID (the caller checks).
+Resultado SiembraPreset(const QString& carpetaPref, const QString& codigo);
+QString RutaPreset(const QString& carpetaPref, const QString& codigo);
+
+}  // namespace zev::av

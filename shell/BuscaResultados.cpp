@@ -1,0 +1,183 @@
+#include "BuscaResultados.h"
+
+#include "Disposicion.h"
+#include "EtiquetaClic.h"
+#include "Registro.h"
+#include "SistemaFicheros.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include <algorithm>
+#include <numeric>
+
+namespace zev {
+
+QString ClaveFecha(const QString& nombre) {
+  const int p = static_cast<int>(nombre.indexOf(u'('));
+  if (p < 0) return {};
+  // Offsets after the "(" of the year, month, day, hours and minutes.
+  static constexpr std::array<std::pair<int, int>, 5> kTramos = {{{1, 4}, {6, 2}, {9, 2}, {12, 2}, {15, 2}}};
+  QString clave;
+  for (const auto& [desde, largo] : kTramos) clave += nombre.mid(p + desde, largo);
+  return clave;
+}
+
+void OrdenaFicheros(struct ListaFicheros& lista, int n) {
+  n = std::min(n, static_cast<int>(lista.nombres.size()) - 1);
+  if (n <= 0) return;
+  std::vector<int> orden(n + 1);
+  std::iota(orden.begin(), orden.end(), 0);
+  std::vector<QString> claves(n + 1);
+  for (int i = 0; i <= n; ++i) claves[i] = ClaveFecha(lista.nombres[i]);
+  std::stable_sort(orden.begin(), orden.end(), [&](int a, int b) { return claves[a] > claves[b]; });
+  std::vector<QString> nombres(n + 1);
+  std::vector<QString> ids(n + 1);
+  for (int i = 0; i <= n; ++i) {
+    nombres[i] = lista.nombres[orden[i]];
+    ids[i] = lista.ids[orden[i]];
+  }
+  std::move(nombres.begin(), nombres.end(), lista.nombres.begin());
+  std::move(ids.begin(), ids.end(), lista.ids.begin());
+}
+
+QStringList Busqueda::Nombres() const {
+  QStringList nombres;
+  for (int i = 0; i <= ultimo; ++i) nombres << lista.nombres[i];
+  return nombres;
+}
+
+Busqueda BuscaEnCarpeta(const QString& carpeta, const QString& id) {
+  Busqueda b;
+  for (const QString& nombre : ListaFicheros(carpeta)) {
+    const auto p = nombre.indexOf(u'(');
+    if (p < 0) continue;
+    const QString suID = nombre.left(p);
+    if (!id.isEmpty() && suID != id) continue;
+    ++b.ultimo;
+    if (b.ultimo > b.lista.capacidad) b.lista.Redimensiona();
+    b.lista.nombres[b.ultimo] = nombre;
+    b.lista.ids[b.ultimo] = suID;
+  }
+  OrdenaFicheros(b.lista, b.ultimo);
+  return b;
+}
+
+DatosResultados AFormatoActual(const DatosResultados& viejo, const TablaColores& enUso, int modo) {
+  DatosResultados d = viejo;
+  if (viejo.formatoActual) return d;
+  modo = std::clamp(modo, 0, 2);
+  for (int m = 0; m < 3; ++m)
+    for (int i = 0; i < 9; ++i) d.colores[m][i] = enUso[m][i];
+  for (int i = 0; i < 9; ++i) {
+    const auto n = viejo.p[10 + i].numero();
+    d.colores[modo][i] = n ? static_cast<int>(*n) : enUso[modo][i];
+  }
+  d.p[10] = Valor::Texto(kEtiquetaFormato);
+  for (int i = 11; i <= 18; ++i) d.p[i] = Valor::Texto(QString());
+  d.formatoActual = true;
+  return d;
+}
+
+bool HayFicherosViejos(const QString& carpeta, const QStringList& nombres) {
+  return std::any_of(nombres.begin(), nombres.end(), [&](const QString& n) {
+    const auto d = LeeDatosResultados(carpeta + u'/' + n);
+    return d && !d->formatoActual;
+  });
+}
+
+PasoFormato ActualizaFormatos(const QString& carpeta, const QStringList& nombres, const TablaColores& enUso, int modo) {
+  PasoFormato paso;
+  for (const QString& nombre : nombres) {
+    const QString ruta = carpeta + u'/' + nombre;
+    const auto d = LeeDatosResultados(ruta);
+    if (!d || d->formatoActual) continue;
+    ++paso.viejos;
+    if (GuardaBytes(ruta, BytesResultados(AFormatoActual(*d, enUso, modo)))) ++paso.reescritos;
+  }
+  return paso;
+}
+
+PanelBusca::PanelBusca(QWidget* padre) : QWidget(padre) {
+  setObjectName(QStringLiteral("FrmBusca"));
+  setAttribute(Qt::WA_StyledBackground);
+  DimensionaTw(this, 3255, 5535);
+  const auto etiqueta = [this](const char* nombre, RectTw r) {
+    auto* l = new QLabel(this);
+    l->setObjectName(QString::fromLatin1(nombre));
+    l->setAlignment(Qt::AlignCenter);
+    ColocaTw(l, r);
+    return l;
+  };
+  const auto boton = [this](const char* nombre, RectTw r) {
+    auto* b = new EtiquetaClic(this);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setAlignment(Qt::AlignCenter);
+    b->setCursor(Qt::PointingHandCursor);
+    ColocaTw(b, r);
+    return b;
+  };
+  m_lblBusca = etiqueta("LblBusca", {120, 60, 3015, 400});
+  m_idBusca = new QLineEdit(this);
+  m_idBusca->setObjectName(QStringLiteral("IDBusca"));
+  m_idBusca->setAlignment(Qt::AlignCenter);
+  ColocaTw(m_idBusca, {120, 520, 2295, 420});
+  m_idBusca->installEventFilter(this);
+  m_cmdIniciaBusca = boton("CmdIniciaBusca", {2535, 520, 600, 420});
+  m_cmdIniciaBusca->setText(QStringLiteral("?"));
+  m_lista = new QListWidget(this);
+  m_lista->setObjectName(QStringLiteral("ListaFichBusca"));
+  ColocaTw(m_lista, {120, 1060, 3015, 2700});
+  m_label1 = etiqueta("Label1_0", {120, 3820, 3015, 360});
+  m_fileBusca = new QLineEdit(this);
+  m_fileBusca->setObjectName(QStringLiteral("FileBusca"));
+  ColocaTw(m_fileBusca, {120, 4200, 3015, 420});
+  m_cmdOKLee = boton("CmdOKLee", {120, 4800, 1100, 500});
+  m_cmdBasura = boton("CmdBasura", {1320, 4800, 600, 500});
+  m_cmdBasura->setText(QString::fromUtf8("\U0001F5D1"));
+  m_cmdCancela = boton("CmdCancelaBusca", {2035, 4800, 1100, 500});
+  connect(m_cmdIniciaBusca, &EtiquetaClic::Click, this, &PanelBusca::CmdIniciaBusca_Click);
+  connect(m_cmdOKLee, &EtiquetaClic::Click, this, &PanelBusca::CmdOKLee_Click);
+  connect(m_cmdBasura, &EtiquetaClic::Click, this, &PanelBusca::CmdBasura_Click);
+  connect(m_cmdCancela, &EtiquetaClic::Click, this, &PanelBusca::CmdCancelaBusca_Click);
+  connect(m_lista, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { emit ListaFichBusca_Click(m_lista->row(item)); });
+  setStyleSheet(QStringLiteral("#FrmBusca{background:rgb(233,237,244);} QLabel{color:rgb(0,0,128);}"
+                               " zev--EtiquetaClic{border:1px solid rgb(0,0,128);}"));
+  hide();
+}
+
+void PanelBusca::FijaTextos(const QString& lblBusca, const QString& nombreFichero, const QString& ok,
+                            const QString& cancela) {
+  m_lblBusca->setText(lblBusca);
+  m_label1->setText(nombreFichero);
+  m_cmdOKLee->setText(ok);
+  m_cmdCancela->setText(cancela);
+}
+
+void PanelBusca::MuestraLista(const QStringList& nombres) {
+  m_lista->clear();
+  m_lista->addItems(nombres);
+}
+
+void PanelBusca::HabilitaElegir(bool si) {
+  m_cmdOKLee->setEnabled(si);
+  m_cmdBasura->setEnabled(si);
+}
+
+bool PanelBusca::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == m_idBusca && evento->type() == QEvent::KeyPress) {
+    const auto* tecla = static_cast<QKeyEvent*>(evento);
+    int codigo = tecla->key() == Qt::Key_Escape ? 27 : 0;
+    if (!codigo && !tecla->text().isEmpty()) codigo = tecla->text().at(0).unicode();
+    if (!codigo) return false;
+    bool tragada = false;
+    emit IDBusca_KeyPress(codigo, &tragada);
+    return tragada;
+  }
+  return QWidget::eventFilter(objeto, evento);
+}
+
+}  // namespace zev

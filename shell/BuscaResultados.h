@@ -1,0 +1,95 @@
+#pragma once
+
+// The results search: the files of one patient (or of all) in an
+// exercise's results folder, newest first by the date and time in their
+// names; the format pass that brings older files to the current layout;
+// and the search panel "FrmBusca" with its controls.
+
+#include "FicheroResultados.h"
+
+#include "Procedimientos.h"
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+
+namespace zev {
+
+class EtiquetaClic;
+
+// yyyymmddHHMM from the fixed places after the first "(" of a name; a
+// place beyond the name's end gives nothing.
+QString ClaveFecha(const QString& nombre);
+
+// Sorts names (and their IDs) 0..n newest first; equal keys keep their order.
+void OrdenaFicheros(struct ListaFicheros& lista, int n);
+
+struct Busqueda {
+  struct ListaFicheros lista;
+  int ultimo = -1;  // index of the last listed file; -1 when none
+  QStringList Nombres() const;
+};
+
+// The files of the folder whose ID (the text before the first "(") equals
+// id exactly, all of them when id is empty, newest first.
+Busqueda BuscaEnCarpeta(const QString& carpeta, const QString& id);
+
+// An older file in the current layout: the colours it kept in P[10..18]
+// go to the mode in force, the other modes take the colours in force; its
+// own ID, summary, common line, values and results are kept.
+DatosResultados AFormatoActual(const DatosResultados& viejo, const TablaColores& enUso, int modo);
+
+struct PasoFormato {
+  int viejos = 0;      // older files found
+  int reescritos = 0;  // of those, written again in the current layout
+};
+
+// True when some listed file is of an older layout.
+bool HayFicherosViejos(const QString& carpeta, const QStringList& nombres);
+// Rewrites every listed older file that reads back whole; a damaged file
+// and a file already current are left as they are. Each write is atomic.
+PasoFormato ActualizaFormatos(const QString& carpeta, const QStringList& nombres, const TablaColores& enUso,
+                              int modo);
+
+// The search panel.
+class PanelBusca : public QWidget {
+  Q_OBJECT
+ public:
+  explicit PanelBusca(QWidget* padre);
+
+  QLineEdit* IDBusca() const { return m_idBusca; }
+  QLineEdit* FileBusca() const { return m_fileBusca; }
+  QListWidget* ListaFichBusca() const { return m_lista; }
+  EtiquetaClic* CmdOKLee() const { return m_cmdOKLee; }
+  EtiquetaClic* CmdBasura() const { return m_cmdBasura; }
+  void FijaTextos(const QString& lblBusca, const QString& nombreFichero, const QString& ok, const QString& cancela);
+  void MuestraLista(const QStringList& nombres);
+  void HabilitaElegir(bool si);
+
+ signals:
+  void CmdIniciaBusca_Click();
+  void CmdOKLee_Click();
+  void CmdBasura_Click();
+  void CmdCancelaBusca_Click();
+  void ListaFichBusca_Click(int fila);
+  // keyAscii 27 for Esc; set *tragada to keep the key from the box.
+  void IDBusca_KeyPress(int keyAscii, bool* tragada);
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+ private:
+  QLabel* m_lblBusca = nullptr;
+  QLabel* m_label1 = nullptr;
+  QLineEdit* m_idBusca = nullptr;
+  QLineEdit* m_fileBusca = nullptr;
+  QListWidget* m_lista = nullptr;
+  EtiquetaClic* m_cmdIniciaBusca = nullptr;
+  EtiquetaClic* m_cmdOKLee = nullptr;
+  EtiquetaClic* m_cmdBasura = nullptr;
+  EtiquetaClic* m_cmdCancela = nullptr;
+};
+
+}  // namespace zev

@@ -1,0 +1,161 @@
+// The results search panel: listing a patient's files newest first,
+// viewing one, opening it, deleting it; the format pass over older files;
+// and the settings snapshot taken before other files are shown.
+
+#include "FormEjercicio.h"
+
+#include "BuscaResultados.h"
+#include "ControlesDatos.h"
+#include "LienzoEjercicio.h"
+#include "ModosColor.h"
+#include "PanelMensaje.h"
+
+#include "Decimales.h"
+#include "EtiquetaClic.h"
+#include "SistemaFicheros.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace zev {
+
+void FormEjercicio::CmdLee_Click() {
+  const bool visible = m_frmBusca->isVisible();
+  OcultaPaneles();
+  if (visible) return;
+  m_frmBusca->show();
+  m_frmBusca->raise();
+  m_campo->hide();
+  GuardaEstado();
+  m_frmBusca->FileBusca()->clear();
+  m_frmBusca->IDBusca()->setText(IDPaciente());
+  m_frmBusca->IDBusca()->setFocus();
+  BuscaFicheros();
+}
+
+void FormEjercicio::CmdIniciaBusca_Click() { BuscaFicheros(); }
+
+void FormEjercicio::BuscaFicheros() {
+  m_frmBusca->HabilitaElegir(false);
+  m_frmBusca->FileBusca()->clear();
+  for (auto* a : m_ayuda) a->hide();
+  const QString id = m_frmBusca->IDBusca()->text();
+  m_busqueda = BuscaEnCarpeta(CarpetaResultadosEjercicio(), id);
+  m_frmBusca->MuestraLista(m_busqueda.Nombres());
+  if (id.isEmpty()) ActualizaInforme();
+}
+
+// Older files are rewritten once per run of the program, on the first
+// search of all patients that lists one; files already current and files
+// that do not read back whole are left untouched.
+void FormEjercicio::ActualizaInforme() {
+  if (m_formatoRevisado) return;
+  m_formatoRevisado = true;
+  const QStringList nombres = m_busqueda.Nombres();
+  if (!HayFicherosViejos(CarpetaResultadosEjercicio(), nombres)) return;
+  m_mensaje->Muestra(Mensaje(28), {}, Mensaje(29));
+  m_mensaje->repaint();
+  const PasoFormato paso = ActualizaFormatos(CarpetaResultadosEjercicio(), nombres, tablaColores(), modoColor());
+  m_mensaje->Muestra({}, QStringLiteral("%1 (%2 / %3)").arg(Mensaje(30)).arg(paso.reescritos).arg(paso.viejos), {});
+  m_mensaje->repaint();
+}
+
+bool FormEjercicio::IDBusca_KeyPress(int keyAscii) {
+  if (keyAscii != 27) return false;
+  m_frmBusca->IDBusca()->clear();
+  return true;
+}
+
+void FormEjercicio::ListaFichBusca_Click(int fila) {
+  if (fila < 0 || fila > m_busqueda.ultimo) return;
+  m_frmBusca->IDBusca()->setText(m_busqueda.lista.ids[fila]);
+  m_frmBusca->FileBusca()->setText(m_busqueda.lista.nombres[fila]);
+  m_ficheroResultados = m_busqueda.lista.nombres[fila];
+  m_frmBusca->HabilitaElegir(true);
+  LeeResultados();
+}
+
+// A typed name is taken only when it is one of the files of the results
+// folder, so nothing outside it is ever read.
+void FormEjercicio::CmdOKLee_Click() {
+  const QString nombre = m_frmBusca->FileBusca()->text();
+  if (!ListaFicheros(CarpetaResultadosEjercicio()).contains(nombre)) {
+    AvisaError(Mensaje(5));
+    return;
+  }
+  m_ficheroResultados = nombre;
+  if (!LeeResultados()) return;
+  FijaCaptionPrograma(m_titulo + QStringLiteral(" - ") + nombre);
+  m_frmBusca->hide();
+}
+
+void FormEjercicio::CmdBasura_Click() {
+  const QString nombre = m_ficheroResultados;
+  if (m_entorno.pregunta(this, Mensaje(0) + u'\r' + nombre + u'?')) {
+    if (ListaFicheros(CarpetaResultadosEjercicio()).contains(nombre) &&
+        !QFile::remove(CarpetaResultadosEjercicio() + u'/' + nombre))
+      AvisaError(QStringLiteral("Error\n") + nombre);
+  }
+  BuscaFicheros();
+}
+
+// Cancel puts back the settings and the run that were there before the
+// search: an unsaved run stays, still unsaved.
+void FormEjercicio::CmdCancelaBusca_Click() {
+  RestauraEstado();
+  m_frmBusca->hide();
+  DibujaMuestra();
+}
+
+void FormEjercicio::GuardaEstado() {
+  EstadoEjercicio& e = m_estado;
+  e.id = m_id->text();
+  e.captionPrograma = m_cmdPrograma->text();
+  e.ficheroResultados = m_ficheroResultados;
+  for (int k = 0; k < kNumeroDatos; ++k) e.datos[k] = m_datos->dato[k]->text();
+  e.p = m_p;
+  e.indiceLetra = m_indiceLetra;
+  e.conmutador = m_conmutador;
+  e.orden = m_orden;
+  e.modoEjercicio = m_modoEjercicio;
+  e.modoColor = modoColor();
+  e.ojo = m_ojo;
+  e.distancia = m_distancia;
+  e.series = m_series;
+  e.resumen = m_resumen;
+  e.sinGrabar = m_sinGrabar;
+  e.colores = tablaColores();
+}
+
+void FormEjercicio::RestauraEstado() {
+  const EstadoEjercicio& e = m_estado;
+  m_cargando = true;
+  m_id->setText(e.id);
+  for (int k = 0; k < kNumeroDatos; ++k) m_datos->dato[k]->setText(e.datos[k]);
+  m_p = e.p;
+  if (m_modosColor) {
+    m_modosColor->tabla() = e.colores;
+    m_modosColor->FijaModo(e.modoColor);
+  }
+  m_conmutador = e.conmutador;
+  m_indiceLetra = e.indiceLetra;
+  MuestraTipoLetra();
+  m_orden = e.orden;
+  m_modoEjercicio = e.modoEjercicio;
+  m_ojo = e.ojo;
+  MuestraOjo();
+  m_distancia = e.distancia;
+  m_series = e.series;
+  m_ficheroResultados = e.ficheroResultados;
+  AplicaColores();
+  CalculaResultados();
+  m_resumen = e.resumen;
+  m_cargando = false;
+  m_sinGrabar = e.sinGrabar;
+  FijaCaptionPrograma(e.captionPrograma);
+  ActualizaBotones();
+}
+
+}  // namespace zev

@@ -1,0 +1,49 @@
+// Printing the window: the print panel asks first; the window is captured
+// by its own rendering (without the panel and the tip), left on the
+// clipboard and printed stretched over one landscape page.
+
+#include "FormEjercicio.h"
+
+#include "PanelMensaje.h"
+
+#include "EtiquetaClic.h"
+#include "Impresion.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+
+namespace zev {
+
+void FormEjercicio::CmdImprime_Click() {
+  m_binaurales->hide();
+  m_frmImprime->setVisible(!m_frmImprime->isVisible());
+  if (m_frmImprime->isVisible()) m_frmImprime->raise();
+  for (QWidget* w : {m_frmPrefe, m_frmGraba}) w->hide();
+  for (auto* a : m_ayuda) a->hide();
+  m_funciones->hide();
+}
+
+void FormEjercicio::CmdCancelP_Click() { m_frmImprime->hide(); }
+
+void FormEjercicio::CmdPrint_Click() {
+  m_frmImprime->hide();
+  m_texCmd[static_cast<int>(Boton::Imprime)]->hide();
+  repaint();
+  const QPixmap captura = grab(QRect(0, 0, width() - 4, height() - 4));
+  const Resultado r = ImprimeCaptura(captura);
+  if (!r) {
+    AvisaError(r.mensaje);
+    return;
+  }
+  m_mensaje->Muestra(Mensaje(2));
+  m_mensaje->raise();
+}
+
+Resultado FormEjercicio::ImprimeCaptura(const QPixmap& captura) {
+  if (QClipboard* portapapeles = QGuiApplication::clipboard()) portapapeles->setPixmap(captura);
+  return ImprimeImagenPagina(captura.toImage(), Orientacion::Apaisada);
+}
+
+}  // namespace zev

@@ -1,0 +1,189 @@
+// The shell's services beside the common screen: the search panel, the
+// progress chart, the print panel, the palettes and the full-window
+// picture, the metronome, the binaural list and the results reader; their
+// creation, captions, layout and closing with the other panels.
+
+#include "FormEjercicio.h"
+
+#include "BuscaResultados.h"
+#include "CajaEntrada.h"
+#include "GraficoProgreso.h"
+#include "MedidasTema.h"
+#include "Metronomo.h"
+#include "ModosColor.h"
+#include "PanelColores.h"
+
+#include "Binaural.h"
+#include "Disposicion.h"
+#include "EtiquetaClic.h"
+#include "Proceso.h"
+#include "SistemaFicheros.h"
+#include "Sonido.h"
+#include "Twips.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace zev {
+
+void FormEjercicio::CreaServicios() {
+  m_frmBusca = new PanelBusca(this);
+  connect(m_frmBusca, &PanelBusca::CmdIniciaBusca_Click, this, &FormEjercicio::CmdIniciaBusca_Click);
+  connect(m_frmBusca, &PanelBusca::CmdOKLee_Click, this, [this] { CmdOKLee_Click(); });
+  connect(m_frmBusca, &PanelBusca::CmdBasura_Click, this, [this] { CmdBasura_Click(); });
+  connect(m_frmBusca, &PanelBusca::CmdCancelaBusca_Click, this, [this] { CmdCancelaBusca_Click(); });
+  connect(m_frmBusca, &PanelBusca::ListaFichBusca_Click, this, [this](int fila) { ListaFichBusca_Click(fila); });
+  connect(m_frmBusca, &PanelBusca::IDBusca_KeyPress, this,
+          [this](int tecla, bool* tragada) { *tragada = IDBusca_KeyPress(tecla); });
+  m_frmProgreso = new PanelProgreso(this);
+  connect(m_frmProgreso, &PanelProgreso::CmdClose_Click, this, &FormEjercicio::CmdClose_Click);
+  connect(m_frmProgreso, &PanelProgreso::CmdPrintProg_Click, this, [this] { CmdPrintProg_Click(); });
+
+  m_frmImprime = new QWidget(this);
+  m_frmImprime->setObjectName(QStringLiteral("FrmImprime"));
+  m_frmImprime->setAttribute(Qt::WA_StyledBackground);
+  DimensionaTw(m_frmImprime, 4335, 2295);
+  m_frmImprime->hide();
+  m_mensaP = CreaEtiqueta(m_frmImprime, QStringLiteral("MensaP"));
+  ColocaTw(m_mensaP, {120, 120, 4095, 1300});
+  auto* imprime = CreaBotonTexto(m_frmImprime, QStringLiteral("CmdPrint"));
+  ColocaTw(imprime, {480, 1560, 1500, 500});
+  connect(imprime, &EtiquetaClic::Click, this, [this] { CmdPrint_Click(); });
+  auto* cancela = CreaBotonTexto(m_frmImprime, QStringLiteral("CmdCancelP"));
+  ColocaTw(cancela, {2355, 1560, 1500, 500});
+  connect(cancela, &EtiquetaClic::Click, this, &FormEjercicio::CmdCancelP_Click);
+
+  m_syntonic = new PantallaSyntonic(this);
+  connect(m_syntonic, &PantallaSyntonic::Syntonic_Click, this, &FormEjercicio::Syntonic_Click);
+  if (m_modosColor) {
+    m_panelColores = new PanelColores(this, m_modosColor, m_syntonic);
+    connect(m_panelColores, &PanelColores::ColorCambiado, this, [this] { DibujaMuestra(); });
+  }
+  m_metronomo = new Metronomo(this);
+  m_hercios = CreaEtiqueta(this, QStringLiteral("Hercios"));
+  m_hercios->hide();
+  m_metronomo->FijaEtiqueta(m_hercios);
+  connect(m_metronomo, &Metronomo::DevuelveFoco, this, &FormEjercicio::DevuelveFocoEntra);
+
+  m_binaurales = new QListWidget(this);
+  m_binaurales->setObjectName(QStringLiteral("Binaurales"));
+  DimensionaTw(m_binaurales, 2535, 1440);
+  m_binaurales->hide();
+  connect(m_binaurales, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* i) { Binaurales_Click(m_binaurales->row(i)); });
+  connect(m_funciones, &EtiquetaClic::Click, this, &FormEjercicio::Funciones_Click);
+
+  const auto conecta = [this](Boton b, auto manejador) {
+    connect(m_botones[static_cast<int>(b)], &EtiquetaClic::Click, this, manejador);
+  };
+  conecta(Boton::Lee, [this] { CmdLee_Click(); });
+  conecta(Boton::Progreso, [this] { CmdProgreso_Click(); });
+  conecta(Boton::Imprime, [this] { CmdImprime_Click(); });
+  conecta(Boton::Binaural, [this] { CmdBinaural_Click(); });
+  conecta(Boton::Excel, [this] { CmdExcel_Click(); });
+}
+
+// From LeePreferencias: the palettes, the binaural list and the metronome.
+void FormEjercicio::CargaServicios() {
+  if (m_panelColores) {
+    const QString faltan = m_panelColores->CargaPaletas(m_carpetas.pref);
+    if (!faltan.isEmpty())
+      qWarning("Paletas por defecto: %s", qUtf8Printable(faltan));
+  }
+  m_binaurales->clear();
+  m_rutasBinaural.clear();
+  const QString carpeta = m_carpetas.base + QStringLiteral("/Binaural");
+  for (const QString& nombre : ListaFicheros(carpeta)) {
+    m_rutasBinaural.push_back(carpeta + u'/' + nombre);
+    m_binaurales->addItem(nombre.section(u'.', 0, 0));
+  }
+  m_sonandoBinaural = false;
+  m_punteroVisible = true;
+  m_metronomo->Configura(m_ritmoMetronomo, m_pasoMetronomo, m_carpetas.Sonidos() + QStringLiteral("Metro1.wav"),
+                         m_carpetas.Sonidos() + QStringLiteral("Metro2.wav"));
+}
+
+void FormEjercicio::OcultaServicios() {
+  for (QWidget* w : {static_cast<QWidget*>(m_binaurales), m_frmImprime, static_cast<QWidget*>(m_frmBusca)}) w->hide();
+  if (m_panelColores) m_panelColores->OcultaPaletas();
+}
+
+void FormEjercicio::FijaCaptionsServicios() {
+  const TextosEjercicio& t = m_textos;
+  m_mensajes[28] = t.General(307);
+  m_mensajes[29] = t.General(284);
+  m_mensajes[30] = t.General(306);
+  m_frmBusca->FijaTextos(t.Idioma(99), t.Idioma(98), t.Idioma(90), t.Idioma(93));
+  m_frmProgreso->FijaTextos(t.Idioma(236), t.Idioma(152), {t.Idioma(256), t.Idioma(257), t.Idioma(121)},
+                            {t.Idioma(122), t.Idioma(123), t.Idioma(121)},
+                            t.Propio("No hay datos suficientes para dibujar el gráfico",
+                                     "There are not enough data to draw the graph"));
+  findChild<EtiquetaClic*>(QStringLiteral("CmdPrint"))->setText(t.Idioma(90));
+  findChild<EtiquetaClic*>(QStringLiteral("CmdCancelP"))->setText(t.Idioma(93));
+  EscribePregunta(m_mensaP, t.Idioma(102), t.Idioma(103), 33);
+  if (m_panelColores) m_panelColores->FijaTextos(t.Idioma(165), t.Idioma(166), t.Idioma(176), t.Idioma(181), t.Idioma(182));
+}
+
+void FormEjercicio::ColocaServicios() {
+  const MedidasTema m = CalculaMedidasTema(AltoPantallaTwips());
+  const double W = AnchoPantallaTwips();
+  const auto celda = [this](Boton b) { return GeometriaTw(m_celdas[static_cast<int>(b)]); };
+  MueveTw(m_frmBusca, W - GeometriaTw(m_frmBusca).ancho - 120, 1.5 * m.b);
+  MueveTw(m_frmImprime, celda(Boton::Imprime).izquierda - 1.5 * m.Z, m.T + m.Z);
+  const RectTw binaural = celda(Boton::Binaural);
+  MueveTw(m_binaurales, binaural.izquierda + binaural.ancho / 2 - GeometriaTw(m_binaurales).ancho / 2, m.T + m.Z);
+  const QString estilo = QStringLiteral("#%1{background:rgb(233,237,244);} QLabel{color:rgb(0,0,128);}"
+                                        " zev--EtiquetaClic{border:1px solid rgb(0,0,128);}");
+  m_frmImprime->setStyleSheet(estilo.arg(m_frmImprime->objectName()));
+  m_hercios->setStyleSheet(QStringLiteral("color:rgb(255,255,0);background:rgb(37,37,37);"));
+  MueveTw(m_hercios, 480, m.Y + 120);
+  if (m_panelColores) {
+    m_panelColores->Coloca(m_frmResultados->pos());
+    m_panelColores->AplicaTema(m_temaOscuro ? QColor(71, 78, 112) : QColor(208, 216, 232),
+                               m_temaOscuro ? QColor(233, 237, 244) : QColor(20, 20, 70), QColor(233, 237, 244));
+  }
+}
+
+void FormEjercicio::DevuelveFocoEntra() {
+  if (m_entra->isVisible()) m_entra->setFocus();
+}
+
+void FormEjercicio::CmdBinaural_Click() {
+  OcultaPaneles();
+  if (m_sonandoBinaural) {
+    m_sonandoBinaural = false;
+    Sonido::Actual().EnviaOrden(QStringLiteral("close all"));
+    m_binaurales->hide();
+    return;
+  }
+  m_sonandoBinaural = true;
+  m_binaurales->show();
+  m_binaurales->raise();
+}
+
+void FormEjercicio::Binaurales_Click(int fila) {
+  if (fila < 0 || fila >= static_cast<int>(m_rutasBinaural.size())) return;
+  ReproduceBinaural(m_rutasBinaural[fila], TerminacionOrden::BlancoFinal);
+  m_sonandoBinaural = true;
+  m_binaurales->hide();
+}
+
+// The reader is started by its exact name, without arguments; a missing or
+// failed reader is reported and the exercise goes on.
+void FormEjercicio::CmdExcel_Click() {
+  OcultaDeslizador();
+  if (m_descripcion.programaLector.isEmpty()) return;
+  const QString ruta = m_carpetas.Exe() + m_descripcion.programaLector + SufijoEjecutable();
+  if (!EsEjecutable(ruta)) {
+    AvisaError(m_textos.Propio("No está instalado el programa lector\n", "The results reader is not installed\n") + ruta);
+    return;
+  }
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const Resultado r = Lanzador::Actual().Inicia(ruta, Foco::NoToma);
+  QApplication::restoreOverrideCursor();
+  if (!r) AvisaError(r.mensaje);
+}
+
+}  // namespace zev

@@ -1,0 +1,101 @@
+// The function keys of a run and the clicks that close what they show:
+// F1 the functions picture, F3 the pointer over the field, F5 the grey
+// fixation field, F10 to F12 the metronome; the help slides' right button
+// and a click on the bare window.
+
+#include "FormEjercicio.h"
+
+#include "CajaEntrada.h"
+#include "LienzoEjercicio.h"
+#include "Metronomo.h"
+#include "PanelColores.h"
+
+#include "EtiquetaClic.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <algorithm>
+
+namespace zev {
+
+QLabel* FormEjercicio::Funciones() const { return m_funciones; }
+
+void FormEjercicio::Entra_KeyDown(int keyCode) {
+  switch (keyCode) {
+    case Qt::Key_F1:
+      Funciones_Click();
+      break;
+    case Qt::Key_F3:
+      m_punteroVisible = !m_punteroVisible;
+      if (m_punteroVisible) m_campo->unsetCursor();
+      else m_campo->setCursor(Qt::BlankCursor);
+      break;
+    case Qt::Key_F5:
+      if (m_syntonic->campoGris()) m_syntonic->Limpia();
+      else m_syntonic->MuestraCampoGris();
+      break;
+    case Qt::Key_F10:
+      m_metronomo->Conmuta();
+      break;
+    case Qt::Key_F11:
+      m_metronomo->MasLento();
+      break;
+    case Qt::Key_F12:
+      m_metronomo->MasRapido();
+      break;
+    default:
+      return;
+  }
+  DevuelveFocoEntra();
+}
+
+// The keys reach the window itself when no input box holds the focus; the
+// input box passes them on after handling them, so they are not taken twice.
+void FormEjercicio::keyPressEvent(QKeyEvent* evento) {
+  static constexpr std::array<int, 6> kTeclas = {Qt::Key_F1, Qt::Key_F3, Qt::Key_F5,
+                                                 Qt::Key_F10, Qt::Key_F11, Qt::Key_F12};
+  const bool funcion = std::find(kTeclas.begin(), kTeclas.end(), evento->key()) != kTeclas.end();
+  if (!funcion || QApplication::focusWidget() == m_entra) {
+    QWidget::keyPressEvent(evento);
+    return;
+  }
+  Entra_KeyDown(evento->key());
+  evento->accept();
+}
+
+void FormEjercicio::mousePressEvent(QMouseEvent* evento) {
+  QWidget* debajo = childAt(evento->position().toPoint());
+  const auto slide = std::find(m_ayuda.begin(), m_ayuda.end(), debajo);
+  if (slide != m_ayuda.end()) {
+    Ayuda_MouseDown(evento->button());
+    return;
+  }
+  if (!debajo && evento->button() == Qt::LeftButton) Form_Click();
+  QWidget::mousePressEvent(evento);
+}
+
+void FormEjercicio::Funciones_Click() {
+  PreparaPaginasAyuda();
+  m_funciones->setVisible(!m_funciones->isVisible());
+  if (m_funciones->isVisible()) m_funciones->raise();
+  DevuelveFocoEntra();
+}
+
+void FormEjercicio::Syntonic_Click() {
+  m_syntonic->Limpia();
+  DevuelveFocoEntra();
+}
+
+// The right button hides the slide shown; the next help click goes on.
+void FormEjercicio::Ayuda_MouseDown(Qt::MouseButton boton) {
+  if (boton != Qt::RightButton) return;
+  for (auto* a : m_ayuda) a->hide();
+}
+
+void FormEjercicio::Form_Click() {
+  for (auto* a : m_ayuda) a->hide();
+}
+
+}  // namespace zev

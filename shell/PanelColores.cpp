@@ -1,0 +1,320 @@
+#include "PanelColores.h"
+
+#include "ModosColor.h"
+
+#include "Disposicion.h"
+#include "EtiquetaClic.h"
+#include "Procedimientos.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <map>
+
+namespace zev {
+namespace {
+
+constexpr int kSwatchesNormal = 48;
+constexpr int kSwatchesSyntonic = 32;
+constexpr int kEtiquetasSyntonic = 23;
+
+QColor ColorDe(const ColorPaleta& c) {
+  return QColor(qBound(0, int(c.rojo), 255), qBound(0, int(c.verde), 255), qBound(0, int(c.azul), 255));
+}
+
+void PintaSwatch(QWidget* w, const QColor& c) {
+  w->setStyleSheet(QStringLiteral("background:%1;border:1px solid rgb(0,0,0);").arg(c.name()));
+}
+
+QWidget* Marca(QWidget* padre, const char* nombre) {
+  auto* m = new QWidget(padre);
+  m->setObjectName(QString::fromLatin1(nombre));
+  m->setAttribute(Qt::WA_TransparentForMouseEvents);
+  m->setStyleSheet(QStringLiteral("border:3px solid rgb(255,255,255);background:transparent;"));
+  m->hide();
+  return m;
+}
+
+}  // namespace
+
+PantallaSyntonic::PantallaSyntonic(QWidget* form) : QWidget(form) {
+  setObjectName(QStringLiteral("Syntonic"));
+  hide();
+}
+
+void PantallaSyntonic::MuestraColor(const QColor& color) {
+  m_gris = false;
+  m_color = color;
+  setGeometry(0, 0, parentWidget()->width(), parentWidget()->height());
+  show();
+  raise();
+  update();
+}
+
+void PantallaSyntonic::MuestraCampoGris() {
+  MuestraColor(QColor(50, 50, 50));
+  m_gris = true;
+}
+
+void PantallaSyntonic::Limpia() {
+  m_gris = false;
+  hide();
+}
+
+void PantallaSyntonic::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), m_color);
+  if (!m_gris) return;
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QColor(100, 100, 100));
+  p.setBrush(QColor(100, 100, 100));
+  const int r = radioPixeles();
+  p.drawEllipse(rect().center(), r, r);
+}
+
+void PantallaSyntonic::mouseReleaseEvent(QMouseEvent* evento) {
+  if (evento->button() == Qt::LeftButton) emit Syntonic_Click();
+}
+
+PanelColores::PanelColores(QWidget* form, ModosColor* modos, PantallaSyntonic* syntonic)
+    : QObject(form), m_modos(modos), m_pantalla(syntonic), m_form(form) {
+  const auto panel = [form](const char* nombre, double alto) {
+    auto* w = new QWidget(form);
+    w->setObjectName(QString::fromLatin1(nombre));
+    w->setAttribute(Qt::WA_StyledBackground);
+    DimensionaTw(w, 8175, alto);
+    w->hide();
+    return w;
+  };
+  const auto boton = [this](QWidget* padre, const char* nombre, RectTw r, void (PanelColores::*manejador)()) {
+    auto* b = new EtiquetaClic(padre);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setAlignment(Qt::AlignCenter);
+    b->setCursor(Qt::PointingHandCursor);
+    ColocaTw(b, r);
+    connect(b, &EtiquetaClic::Click, this, manejador);
+    return b;
+  };
+  m_frmNormal = panel("FrmNormal", 3135);
+  m_lblNormal = new QLabel(m_frmNormal);
+  m_lblNormal->setObjectName(QStringLiteral("LblNormal"));
+  ColocaTw(m_lblNormal, {120, 60, 3000, 360});
+  m_label4 = new QLabel(m_frmNormal);
+  m_label4->setObjectName(QStringLiteral("Label4"));
+  ColocaTw(m_label4, {120, 2640, 5400, 400});
+  for (int k = 0; k < kSwatchesNormal; ++k) {
+    auto* c = new EtiquetaClic(m_frmNormal);
+    c->setObjectName(QStringLiteral("ColNor%1").arg(k));
+    ColocaTw(c, {120.0 + 495 * (k % 16), 480.0 + 700 * (k / 16), 420, 600});
+    connect(c, &EtiquetaClic::Click, this, [this, k] { ColNor_Click(k); });
+    c->hide();
+    m_colNor.push_back(c);
+  }
+  m_shN = Marca(m_frmNormal, "ShN");
+  m_cmdOKNorm = boton(m_frmNormal, "CmdOKNorm", {6600, 2580, 1400, 460}, &PanelColores::OcultaPaletas);
+  m_cmdVerNor = boton(m_frmNormal, "CmdVerNor", {5600, 2580, 900, 460}, &PanelColores::CmdVerNor_Click);
+
+  m_frmSyntonic = panel("FrmSyntonic", 3255);
+  m_lblSyntonic = new EtiquetaClic(m_frmSyntonic);
+  m_lblSyntonic->setObjectName(QStringLiteral("LblSyntonic"));
+  ColocaTw(m_lblSyntonic, {120, 0, 3000, 330});
+  connect(m_lblSyntonic, &EtiquetaClic::Click, this, &PanelColores::LblSyntonic_MouseDown);
+  for (int k = 0; k < kSwatchesSyntonic; ++k) {
+    auto* c = new EtiquetaClic(m_frmSyntonic);
+    c->setObjectName(QStringLiteral("ColSyn%1").arg(k));
+    ColocaTw(c, {120.0 + 720 * (k % 11), 600.0 + 720 * (k / 11), 600, 400});
+    connect(c, &EtiquetaClic::Click, this, [this, k] { ColSyn_Click(k); });
+    c->hide();
+    m_colSyn.push_back(c);
+  }
+  // The filter labels stand over the swatches, column by column of each
+  // labelled row.
+  std::map<int, int> columna;
+  for (int i = 0; i < kEtiquetasSyntonic; ++i) {
+    auto* l = new QLabel(m_frmSyntonic);
+    l->setObjectName(QStringLiteral("LbSyn%1").arg(i));
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    const int arriba = ArribaEtiquetaSyntonic(i, VistaSyntonic::Codigos);
+    const int col = arriba < 0 ? 10 : columna[arriba]++;
+    ColocaTw(l, {120.0 + 720 * col, arriba < 0 ? 2520.0 : arriba - 120.0, 600, 300});
+    l->setAlignment(Qt::AlignCenter);
+    m_lbSyn.push_back(l);
+  }
+  m_shS = Marca(m_frmSyntonic, "ShS");
+  m_cmdOKSyn = boton(m_frmSyntonic, "CmdOKSyn", {6600, 2700, 1400, 460}, &PanelColores::OcultaPaletas);
+  m_cmdVerSyn = boton(m_frmSyntonic, "CmdVerSyn", {5600, 2700, 900, 460}, &PanelColores::CmdVerSyn_Click);
+  if (m_modos) {
+    connect(m_modos, &ModosColor::ModoCambiado, this, &PanelColores::MuestraPaletaModo);
+    connect(m_modos, &ModosColor::LblCol_Click, this, &PanelColores::LblCol_Click);
+    connect(m_modos, &ModosColor::ColFig_Click, this, &PanelColores::ColFig_Click);
+    connect(m_modos, &ModosColor::BandaPulsada, this, &PanelColores::FrmColor_Banda);
+  }
+  DesactivaVer();
+}
+
+QString PanelColores::CargaPaletas(const QString& carpetaPref) {
+  QStringList faltan;
+  auto syntonic = LeeColorSyntonic(carpetaPref + QStringLiteral("ColorSyntonic"));
+  if (!syntonic) faltan << QStringLiteral("ColorSyntonic");
+  m_paletaSyntonic = syntonic ? *syntonic : PaletaSyntonicPorDefecto();
+  auto normal = LeeColorNormal(carpetaPref + QStringLiteral("ColorNormal"));
+  if (!normal) faltan << QStringLiteral("ColorNormal");
+  m_paletaNormal = normal ? *normal : PaletaNormalPorDefecto();
+  auto anaglifo = LeeColor0(carpetaPref + QStringLiteral("Color0"), 3);
+  if (!anaglifo) {
+    faltan << QStringLiteral("Color0");
+    anaglifo = std::vector<ColorPaleta>{{{}, 255, 255, 255}, {{}, 255, 0, 0}, {{}, 0, 255, 255}};
+  }
+  m_paletaNormal.insert(m_paletaNormal.end(), anaglifo->begin(), anaglifo->end());
+  for (int k = 0; k < kSwatchesNormal; ++k) {
+    m_colNor[k]->setVisible(k < numeroNormal());
+    if (k < numeroNormal()) PintaSwatch(m_colNor[k], ColorDe(m_paletaNormal[k]));
+  }
+  for (int k = 0; k < kSwatchesSyntonic; ++k) {
+    const bool hay = k < static_cast<int>(m_paletaSyntonic.size());
+    m_colSyn[k]->setVisible(hay);
+    if (hay) PintaSwatch(m_colSyn[k], ColorDe(m_paletaSyntonic[k]));
+  }
+  MuestraCodigos(m_lbSyn);
+  return faltan.join(QStringLiteral(", "));
+}
+
+void PanelColores::FijaTextos(const QString& normal, const QString& syntonic, const QString& pista,
+                              const QString& cerrar, const QString& ver) {
+  m_lblNormal->setText(normal);
+  m_lblSyntonic->setText(syntonic);
+  m_label4->setText(pista);
+  m_cmdOKNorm->setText(cerrar);
+  m_cmdOKSyn->setText(cerrar);
+  m_cmdVerNor->setText(ver);
+  m_cmdVerSyn->setText(ver);
+}
+
+void PanelColores::Coloca(const QPoint& lugarPixeles) {
+  m_frmNormal->move(lugarPixeles);
+  m_frmSyntonic->move(lugarPixeles);
+  OcultaPaletas();
+  MuestraCodigos(m_lbSyn);
+}
+
+void PanelColores::AplicaTema(const QColor& fondo, const QColor& texto, const QColor& boton) {
+  for (QWidget* w : {m_frmNormal, m_frmSyntonic})
+    w->setStyleSheet(QStringLiteral("#%1{background:%2;} QLabel{color:%3;background:transparent;}")
+                         .arg(w->objectName(), fondo.name(), texto.name()));
+  for (auto* b : {m_cmdOKNorm, m_cmdVerNor, m_cmdOKSyn, m_cmdVerSyn})
+    b->setStyleSheet(QStringLiteral("background:%1;color:%2;").arg(boton.name(), texto.name()));
+  for (int k = 0; k < numeroNormal() && k < kSwatchesNormal; ++k) PintaSwatch(m_colNor[k], ColorDe(m_paletaNormal[k]));
+  for (int k = 0; k < static_cast<int>(m_paletaSyntonic.size()) && k < kSwatchesSyntonic; ++k)
+    PintaSwatch(m_colSyn[k], ColorDe(m_paletaSyntonic[k]));
+}
+
+void PanelColores::OcultaPaletas() {
+  m_frmNormal->hide();
+  m_frmSyntonic->hide();
+}
+
+void PanelColores::MuestraPaletaModo() {
+  const bool syntonic = m_modos && m_modos->modo() == 2;
+  QWidget* muestra = syntonic ? m_frmSyntonic : m_frmNormal;
+  (syntonic ? m_frmNormal : m_frmSyntonic)->hide();
+  muestra->show();
+  muestra->raise();
+}
+
+void PanelColores::DesactivaVer() {
+  m_cmdVerNor->setEnabled(false);
+  m_cmdVerSyn->setEnabled(false);
+}
+
+void PanelColores::LimpiaEleccion() {
+  m_normal = -1;
+  m_syntonic = -1;
+  m_shN->hide();
+  m_shS->hide();
+  DesactivaVer();
+}
+
+// A normal colour wins over a syntonic one when both are chosen. Row k
+// writes fixed entries (row 2 colour A, row 3 colour B) whatever the swap.
+void PanelColores::AsignaColor(int k) {
+  if (m_modos && k >= 1 && k <= 4) {
+    auto& fila = m_modos->tabla()[qBound(0, m_modos->modo(), 2)];
+    const auto copia = [&](const ColorPaleta& c) {
+      fila[3 * k - 3] = c.rojo;
+      fila[3 * k - 2] = c.verde;
+      fila[3 * k - 1] = c.azul;
+    };
+    if (m_syntonic >= 0) copia(m_paletaSyntonic[m_syntonic]);
+    if (m_normal >= 0) copia(m_paletaNormal[m_normal]);
+    m_modos->AplicaColores();
+  }
+  emit ColorCambiado();
+  LimpiaEleccion();
+}
+
+void PanelColores::ColNor_Click(int k) {
+  if (k < 0 || k >= numeroNormal()) return;
+  m_normal = k;
+  m_shN->setGeometry(m_colNor[k]->geometry());
+  m_shN->show();
+  m_shN->raise();
+  m_cmdVerNor->setEnabled(true);
+}
+
+void PanelColores::ColSyn_Click(int k) {
+  if (k < 0 || k >= static_cast<int>(m_paletaSyntonic.size())) return;
+  m_syntonic = k;
+  m_shS->setGeometry(m_colSyn[k]->geometry());
+  m_shS->show();
+  m_shS->raise();
+  m_cmdVerSyn->setEnabled(true);
+}
+
+void PanelColores::LblCol_Click(int k) {
+  if (m_normal >= 0 || m_syntonic >= 0) {
+    AsignaColor(k);
+    return;
+  }
+  const bool syntonic = m_modos && m_modos->modo() == 2;
+  MuestraPaletas();
+  (syntonic ? m_cmdVerSyn : m_cmdVerNor)->setEnabled(false);
+  (syntonic ? m_shS : m_shN)->hide();
+}
+
+void PanelColores::MuestraPaletas() {
+  const bool syntonic = m_modos && m_modos->modo() == 2;
+  (syntonic ? m_frmNormal : m_frmSyntonic)->hide();
+  QWidget* muestra = syntonic ? m_frmSyntonic : m_frmNormal;
+  muestra->show();
+  muestra->raise();
+}
+
+void PanelColores::ColFig_Click(int k) {
+  if (!m_frmNormal->isVisible() && !m_frmSyntonic->isVisible()) {
+    LimpiaEleccion();
+    MuestraPaletas();
+    return;
+  }
+  LblCol_Click(k);
+}
+
+void PanelColores::FrmColor_Banda(int k) {
+  AsignaColor(k);
+  MuestraPaletas();
+}
+
+void PanelColores::CmdVerNor_Click() {
+  if (m_normal >= 0 && m_pantalla) m_pantalla->MuestraColor(ColorDe(m_paletaNormal[m_normal]));
+}
+
+void PanelColores::CmdVerSyn_Click() {
+  if (m_syntonic >= 0 && m_pantalla) m_pantalla->MuestraColor(ColorDe(m_paletaSyntonic[m_syntonic]));
+}
+
+void PanelColores::LblSyntonic_MouseDown() {
+  if (VistaActual(m_lbSyn) == VistaSyntonic::Codigos) MuestraLetrasGriegas(m_lbSyn);
+  else MuestraCodigos(m_lbSyn);
+}
+
+}  // namespace zev

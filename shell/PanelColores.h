@@ -1,0 +1,119 @@
+#pragma once
+
+// The two palettes of the colour modes: "FrmNormal" (the colours of
+// ColorNormal and three of Color0) and "FrmSyntonic" (the phototherapy
+// filters of ColorSyntonic with their codes or Greek letters). A swatch
+// picked in either is assigned to a colour row of the colour panel, or
+// viewed over the whole window. Also the full-window picture "Syntonic"
+// that shows such a view and the grey fixation field of F5.
+
+#include "FicherosColor.h"
+
+#include <QColor>
+#include <QWidget>
+
+#include <vector>
+
+class QLabel;
+
+namespace zev {
+
+class EtiquetaClic;
+class ModosColor;
+
+// The full-window picture: one colour, or the grey field with its disc.
+class PantallaSyntonic : public QWidget {
+  Q_OBJECT
+ public:
+  explicit PantallaSyntonic(QWidget* form);
+  void MuestraColor(const QColor& color);
+  // Grey RGB(50,50,50) with a disc RGB(100,100,100) of radius width / 20.
+  void MuestraCampoGris();
+  void Limpia();
+  bool campoGris() const { return m_gris; }
+  int radioPixeles() const { return m_gris ? width() / 20 : 0; }
+
+ signals:
+  void Syntonic_Click();
+
+ protected:
+  void paintEvent(QPaintEvent* evento) override;
+  void mouseReleaseEvent(QMouseEvent* evento) override;
+
+ private:
+  QColor m_color;
+  bool m_gris = false;
+};
+
+class PanelColores : public QObject {
+  Q_OBJECT
+ public:
+  PanelColores(QWidget* form, ModosColor* modos, PantallaSyntonic* syntonic);
+
+  // ColorNormal + three of Color0, ColorSyntonic; a file that is missing
+  // or damaged gives the default palette and a line in the returned text.
+  QString CargaPaletas(const QString& carpetaPref);
+  void FijaTextos(const QString& normal, const QString& syntonic, const QString& pista, const QString& cerrar,
+                  const QString& ver);
+  // Both panels at the results panel's place, hidden, labels as codes.
+  void Coloca(const QPoint& lugarPixeles);
+  void AplicaTema(const QColor& fondo, const QColor& texto, const QColor& boton);
+
+  QWidget* FrmNormal() const { return m_frmNormal; }
+  QWidget* FrmSyntonic() const { return m_frmSyntonic; }
+  const std::vector<QLabel*>& LbSyn() const { return m_lbSyn; }
+  int elegidoNormal() const { return m_normal; }
+  int elegidoSyntonic() const { return m_syntonic; }
+  EtiquetaClic* CmdVerNor() const { return m_cmdVerNor; }
+  EtiquetaClic* CmdVerSyn() const { return m_cmdVerSyn; }
+  QWidget* ShN() const { return m_shN; }
+  QWidget* ShS() const { return m_shS; }
+  int numeroNormal() const { return static_cast<int>(m_paletaNormal.size()); }
+
+  void OcultaPaletas();
+  // The palette of the current mode (syntonic for mode 2), the other hidden.
+  void MuestraPaletaModo();
+  void AsignaColor(int k);
+  void ColNor_Click(int k);
+  void ColSyn_Click(int k);
+  void LblCol_Click(int k);
+  void ColFig_Click(int k);
+  void FrmColor_Banda(int k);
+  void CmdVerNor_Click();
+  void CmdVerSyn_Click();
+  void LblSyntonic_MouseDown();
+  // After every AplicaColores: the view buttons are off, the choice stays.
+  void DesactivaVer();
+
+ signals:
+  // A colour was assigned or the mode changed: the preview is drawn again.
+  void ColorCambiado();
+
+ private:
+  void LimpiaEleccion();
+  void MuestraPaletas();
+
+  ModosColor* m_modos = nullptr;
+  PantallaSyntonic* m_pantalla = nullptr;
+  QWidget* m_form = nullptr;
+  std::vector<ColorPaleta> m_paletaNormal;
+  std::vector<ColorPaleta> m_paletaSyntonic;
+  int m_normal = -1;
+  int m_syntonic = -1;
+  QWidget* m_frmNormal = nullptr;
+  QWidget* m_frmSyntonic = nullptr;
+  QLabel* m_lblNormal = nullptr;
+  QLabel* m_label4 = nullptr;
+  EtiquetaClic* m_lblSyntonic = nullptr;
+  std::vector<EtiquetaClic*> m_colNor;
+  std::vector<EtiquetaClic*> m_colSyn;
+  std::vector<QLabel*> m_lbSyn;
+  QWidget* m_shN = nullptr;
+  QWidget* m_shS = nullptr;
+  EtiquetaClic* m_cmdOKNorm = nullptr;
+  EtiquetaClic* m_cmdVerNor = nullptr;
+  EtiquetaClic* m_cmdOKSyn = nullptr;
+  EtiquetaClic* m_cmdVerSyn = nullptr;
+};
+
+}  // namespace zev

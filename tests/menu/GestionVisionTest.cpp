@@ -1,0 +1,358 @@
+// The menu's patient manager driven through its handlers on a test
+// installation: typed IDs, the reopening of a saved run, the ID change with
+// the rename of the results, the deletion of a patient and of its results,
+// the change log, the report board, the help slides and the calendar.
+
+#include "FormVision.h"
+
+#include "ApoyoMenu.h"
+#include "ArranqueVision.h"
+
+#include "Codificador.h"
+#include "Impresion.h"
+#include "RegistroCambios.h"
+#include "Reloj.h"
+#include "SistemaFicheros.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace zev {
+namespace {
+
+using prueba::ArranqueVision;
+using prueba::InstalacionPrueba;
+
+const char* const kAV1 = "AV/P1(2024-05-03)17h05m";
+const char* const kAV2 = "AV/P1(2024-04-30)08h00m";
+const char* const kHess = "Hess/P1(2024-05-03)09h30m";
+const char* const kP10 = "AV/P10(2024-05-03)10h00m";
+const char* const kP2 = "Hess/P2(2024-05-03)09h30m";
+
+// A menu past the password with the manager open, patients P1, P10 and P2
+// and a few results files; the clock stands on 3 May 2024.
+class Gestion : public ::testing::Test {
+ protected:
+  Gestion() : m_reloj(QDateTime(QDate(2024, 5, 3), QTime(10, 7))) {
+    Reloj::Instala(&m_reloj);
+    { ArranqueVision primera(m_inst); }
+    prueba::EscribePacientes(m_inst, {QStringLiteral("P1"), QStringLiteral("P10"), QStringLiteral("P2")});
+    for (const char* f : {kAV1, kAV2, kHess, kP10, kP2})
+      m_inst.Escribe(QStringLiteral("Resul/") + QLatin1String(f), "\"P1\",\"f\",1\r\n\"Resumen\"\r\n");
+    // The help slides the build drew.
+    CopiaCarpeta(prueba::InstalacionConstruida() + QStringLiteral("/Prog/Ayuda/ZEVVision4"),
+                 m_inst.Ruta(QStringLiteral("Prog/Ayuda/ZEVVision4")));
+    m_inst.Escribe("Pref/Programa", "\"P1\",\"\",\"#TRUE#\"\r\n");
+    for (const ProgramaMenu& p : TablaProgramas())
+      prueba::CreaEjecutable(m_inst, QStringLiteral("Prog/Exe/") + QLatin1String(p.ejecutable));
+    m_a = std::make_unique<ArranqueVision>(m_inst);
+    f().PulsaMenuPrincipal(0);
+    prueba::Teclea(QStringLiteral("8526"));
+  }
+  ~Gestion() override { Reloj::Instala(nullptr); }
+
+  FormVision& f() { return *m_a->form; }
+  template <typename T = QWidget>
+  T* C(const QString& nombre) {
+    return f().findChild<T*>(nombre);
+  }
+  bool Existe(const char* f) const { return m_inst.Existe(QStringLiteral("Resul/") + QLatin1String(f)); }
+  // Chooses a patient by typing the ID and Enter.
+  void Elige(const QString& id) {
+    C<QLineEdit>("DNI2")->setText(id);
+    f().DNI2_KeyPress(13);
+  }
+  void PinchaFila(const char* lista, int fila) {
+    C<QListWidget>(QString::fromLatin1(lista))->setCurrentRow(fila);
+    QString(lista) == "ListaPruebas" ? f().ListaPruebas_Click() : f().ListaSesiones_Click();
+  }
+  QStringList Filas(const char* lista) {
+    QStringList filas;
+    auto* l = C<QListWidget>(QString::fromLatin1(lista));
+    for (int i = 0; i < l->count(); ++i) filas << l->item(i)->text();
+    return filas;
+  }
+  std::vector<RegistroCambio> Registros() {
+    const auto fichero = LeeFicheroCambios(m_inst.Resultados(QStringLiteral("Cam-2024-05")));
+    return fichero ? fichero->registros : std::vector<RegistroCambio>{};
+  }
+
+  RelojFijo m_reloj;
+  InstalacionPrueba m_inst;
+  prueba::LanzadorGrabado m_lanzador;
+  std::unique_ptr<ArranqueVision> m_a;
+};
+
+TEST_F(Gestion, AbreElGestorConSusBarras) {
+  ASSERT_TRUE(C("FrmID")->isVisible());
+  EXPECT_TRUE(C("Botones1")->isVisible());
+  EXPECT_FALSE(C("Botones3")->isVisible());
+  EXPECT_TRUE(f().idActual().isEmpty());
+  // The month file of the change log lies in the results folder.
+  EXPECT_EQ(m_inst.Lee("Resul/Cam-2024-05"), "\"2024-05-03\"\r\n");
+}
+
+struct CasoTecleado {
+  const char* tecleado;
+  const char* actual;
+  bool nuevoPaciente;
+  bool aviso;
+};
+
+class Tecleado : public Gestion, public ::testing::WithParamInterface<CasoTecleado> {};
+
+TEST_P(Tecleado, ElIDTecleadoSeValida) {
+  const CasoTecleado c = GetParam();
+  Elige(QString::fromLatin1(c.tecleado));
+  EXPECT_EQ(f().idActual(), QString::fromLatin1(c.actual));
+  EXPECT_EQ(C("NuevoPaciente")->isVisible(), c.nuevoPaciente);
+  EXPECT_EQ(C("NoVale")->isVisible(), c.aviso);
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, Tecleado,
+                         ::testing::Values(CasoTecleado{"ab#12", "ab12", true, false},
+                                           CasoTecleado{"abcdefghijk", "abcdefghi", true, false},
+                                           CasoTecleado{"###", "###", false, true},
+                                           CasoTecleado{"P1", "P1", false, false}));
+
+TEST_F(Gestion, ReabreUnaSesionPorPruebaYPorFecha) {
+  Elige(QStringLiteral("P1"));
+  ASSERT_TRUE(f().pacienteConocido());
+  EXPECT_EQ(Filas("ListaPruebas"), (QStringList{f().Texto("Cabe", 0), f().Texto("Cabe", 5)}));
+  PinchaFila("ListaPruebas", 0);
+  EXPECT_EQ(Filas("ListaSesiones"), (QStringList{"2024-05-03  17h05m", "2024-04-30  08h00m"}));
+  PinchaFila("ListaSesiones", 1);
+  EXPECT_EQ(m_inst.Lee("Pref/Enlace"),
+            "\"P1\",\"P1(2024-04-30)08h00m\",\"#TRUE#\"\r\n\"V\",\"#FALSE#\",\"#FALSE#\"\r\n");
+  ASSERT_EQ(m_lanzador.rutas.size(), 1);
+  EXPECT_EQ(m_lanzador.rutas[0], m_inst.Ruta("Prog/Exe/ZEV_AVisP"));
+  EXPECT_EQ(m_lanzador.focos[0], Foco::NoToma);
+
+  f().CmdCambio_Click(0);
+  EXPECT_EQ(Filas("ListaSesiones"), (QStringList{"2024-05-03", "2024-04-30"}));
+  PinchaFila("ListaSesiones", 0);
+  EXPECT_EQ(Filas("ListaPruebas"), (QStringList{"09h30m " + f().Texto("Cabe", 5), "17h05m " + f().Texto("Cabe", 0)}));
+  f().Lbl_Click(2);
+  EXPECT_EQ(Filas("ListaPruebas").first(), "17h05m " + f().Texto("Cabe", 0));
+  f().Lbl_Click(2);
+  PinchaFila("ListaPruebas", 0);
+  ASSERT_EQ(m_lanzador.rutas.size(), 2);
+  EXPECT_EQ(m_lanzador.rutas[1], m_inst.Ruta("Prog/Exe/ZEV_Hess"));
+  EXPECT_TRUE(m_inst.Lee("Pref/Enlace").startsWith("\"P1\",\"P1(2024-05-03)09h30m\",\"#TRUE#\""));
+  EXPECT_FALSE(m_a->terminado);
+}
+
+TEST_F(Gestion, SinPacienteElegidoNoSeAbreNada) {
+  C<QLineEdit>("DNI2")->setText(QStringLiteral("P1"));
+  f().CmdBusca_Click();
+  C<QLineEdit>("DNI2")->setText(QStringLiteral("P"));
+  f().CmdBusca_Click();
+  EXPECT_EQ(Filas("ListaID").size(), 3);
+  f().CmdCambio_Click(1);
+  EXPECT_TRUE(Filas("ListaPruebas").isEmpty());
+  PinchaFila("ListaPruebas", 0);
+  PinchaFila("ListaSesiones", 0);
+  EXPECT_TRUE(m_lanzador.rutas.isEmpty());
+}
+
+TEST_F(Gestion, CambioDeIDNuevoRenombraTodo) {
+  Elige(QStringLiteral("P1"));
+  f().CmdCambiaID_Click();
+  C<QLineEdit>("ID2")->setText(QStringLiteral("P3"));
+  f().CmdCambia_Click();
+  EXPECT_TRUE(m_inst.Existe("Resul/AV/P3(2024-05-03)17h05m"));
+  EXPECT_TRUE(m_inst.Existe("Resul/Hess/P3(2024-05-03)09h30m"));
+  EXPECT_FALSE(Existe(kAV1));
+  EXPECT_TRUE(Existe(kP10));
+  QStringList ids;
+  for (const Paciente& p : f().pacientes()) ids << p.id;
+  EXPECT_EQ(ids, (QStringList{"P10", "P2", "P3"}));
+  EXPECT_EQ(C<QLabel>("Lineas(0)")->text(), f().Texto("Men", 12));
+  EXPECT_EQ(f().idActual(), QStringLiteral("P3"));
+}
+
+TEST_F(Gestion, CambioSobreUnIDQueExistePideConfirmacionYConservaLoQueNoSeRenombra) {
+  Elige(QStringLiteral("P1"));
+  f().CmdCambiaID_Click();
+  C<QLineEdit>("ID2")->setText(QStringLiteral("P2"));
+  f().CmdCambia_Click();
+  EXPECT_TRUE(C("Label82")->isVisible());
+  EXPECT_TRUE(Existe(kHess));
+  f().CmdCambia_Click();
+  // The Hess run of P2 at the same minute is never replaced: the P1 file
+  // keeps its name and P1 stays a patient, so it can still be found.
+  EXPECT_TRUE(Existe(kHess));
+  EXPECT_TRUE(Existe(kP2));
+  EXPECT_TRUE(m_inst.Existe("Resul/AV/P2(2024-05-03)17h05m"));
+  EXPECT_FALSE(Existe(kAV1));
+  QStringList ids;
+  for (const Paciente& p : f().pacientes()) ids << p.id;
+  EXPECT_EQ(ids, (QStringList{"P1", "P10", "P2"}));
+  EXPECT_NE(C<QLabel>("Lineas(0)")->text(), f().Texto("Men", 12));
+  EXPECT_TRUE(C<QLabel>("Lineas(2)")->text().contains(QStringLiteral("P1(2024-05-03)09h30m")));
+}
+
+TEST_F(Gestion, BorrarUnPacienteYSusResultadosSoloLosDeSuID) {
+  Elige(QStringLiteral("P1"));
+  f().CmdBorra_Click();
+  EXPECT_EQ(m_a->preguntas.size(), 1);
+  QStringList ids;
+  for (const Paciente& p : f().pacientes()) ids << p.id;
+  EXPECT_EQ(ids, (QStringList{"P10", "P2"}));
+  EXPECT_TRUE(C("FrmElimina")->isVisible());
+  EXPECT_TRUE(C<QLabel>("LblElimina")->text().endsWith(QStringLiteral(" P1?")));
+  EXPECT_TRUE(Existe(kAV1));
+  f().CmdSiElimina_Click();
+  for (const char* borrado : {kAV1, kAV2, kHess}) EXPECT_FALSE(Existe(borrado)) << borrado;
+  EXPECT_TRUE(Existe(kP10));
+  EXPECT_TRUE(Existe(kP2));
+  EXPECT_TRUE(f().idActual().isEmpty());
+  const auto registros = Registros();
+  ASSERT_EQ(registros.size(), 1u);
+  EXPECT_EQ(registros[0].codigo, 2);
+  EXPECT_EQ(Descodifica(registros[0].texto1), QStringLiteral("P1"));
+  EXPECT_EQ(registros[0].texto3, QString());  // the administrator is logged in
+}
+
+TEST_F(Gestion, BorrarYContestarNoConservaLosResultados) {
+  Elige(QStringLiteral("P1"));
+  f().CmdBorra_Click();
+  f().CmdNoElimina_Click();
+  EXPECT_TRUE(Existe(kAV1));
+  m_a->respuesta = false;
+  Elige(QStringLiteral("P2"));
+  f().CmdBorra_Click();
+  EXPECT_EQ(f().pacientes().size(), 2u);
+}
+
+TEST_F(Gestion, NuevoPacienteSeAnotaEnElRegistro) {
+  f().CmdNuevo_Click();
+  C<QLineEdit>("DNI1")->setText(QStringLiteral("ab#12"));
+  C<QLineEdit>("Nombre2")->setText(QStringLiteral("Eva Sol"));
+  f().CmdIncluye_Click();
+  EXPECT_FALSE(C("NuevoPaciente")->isVisible());
+  EXPECT_EQ(f().idActual(), QStringLiteral("ab12"));
+  const auto lectura = LeePacientes(m_inst.Resultados(QStringLiteral("Pacientes")));
+  ASSERT_EQ(lectura.pacientes.size(), 4u);
+  const auto registros = Registros();
+  ASSERT_EQ(registros.size(), 1u);
+  EXPECT_EQ(registros[0].codigo, 1);
+  EXPECT_EQ(registros[0].indice, 4);
+  EXPECT_EQ(registros[0].hora, QStringLiteral("10h07m"));
+  EXPECT_EQ(Descodifica(registros[0].texto2), QStringLiteral("Eva Sol"));
+  // The same ID again is refused.
+  f().CmdNuevo_Click();
+  C<QLineEdit>("DNI1")->setText(QStringLiteral("ab12"));
+  f().CmdIncluye_Click();
+  EXPECT_TRUE(C("YaEsta")->isVisible());
+  EXPECT_EQ(f().pacientes().size(), 4u);
+}
+
+TEST_F(Gestion, ActualizarElNombreGuardaElAnterior) {
+  f().CmdListaID_Click();
+  auto* lista = C<QListWidget>("ListaID");
+  lista->setCurrentRow(2);
+  f().ListaID_Click();
+  ASSERT_EQ(f().idActual(), QStringLiteral("P2"));
+  f().Nombre1_Click();
+  C<QLineEdit>("Nombre1")->setText(QStringLiteral("Luis"));
+  f().CmdActualiza_Click();
+  const auto registros = Registros();
+  ASSERT_EQ(registros.size(), 1u);
+  EXPECT_EQ(registros[0].codigo, 5);
+  EXPECT_EQ(Descodifica(registros[0].texto3), QStringLiteral("Nombre P2"));
+  EXPECT_EQ(LeePacientes(m_inst.Resultados(QStringLiteral("Pacientes"))).pacientes.back().nombre, QStringLiteral("Luis"));
+}
+
+TEST_F(Gestion, LaHojaDeInformeSeLeeYSeImprime) {
+  Elige(QStringLiteral("P1"));
+  PinchaFila("ListaPruebas", 0);
+  f().CmdInforme_Click();
+  ASSERT_TRUE(C("Pizarra")->isVisible());
+  EXPECT_EQ(C<QPushButton>("CmdPagina")->text(), QStringLiteral("1/1"));
+  QTemporaryDir dir;
+  QPrinter pdf(QPrinter::HighResolution);
+  pdf.setOutputFormat(QPrinter::PdfFormat);
+  pdf.setOutputFileName(dir.filePath(QStringLiteral("i.pdf")));
+  Impresion::InstalaImpresora(&pdf);
+  f().CmdPrinter_Click();
+  Impresion::InstalaImpresora(nullptr);
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), dir.filePath(QStringLiteral("i.pdf")), "-"});
+  p.waitForFinished(20000);
+  const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+  EXPECT_TRUE(texto.contains(QStringLiteral("2024-05-03 - Resumen"))) << texto.toStdString();
+  EXPECT_TRUE(texto.contains(QStringLiteral("2024-04-30 - Resumen")));
+  EXPECT_EQ(C<QLabel>("Lineas(0)")->text(), f().Texto("Men", 20) + u'1');
+  f().CmdPagina_Click();
+  EXPECT_FALSE(C("Pizarra")->isVisible());
+  // Cancel prints nothing.
+  f().CmdInforme_Click();
+  m_a->respuesta = false;
+  QPrinter otro(QPrinter::HighResolution);
+  otro.setOutputFormat(QPrinter::PdfFormat);
+  otro.setOutputFileName(dir.filePath(QStringLiteral("no.pdf")));
+  Impresion::InstalaImpresora(&otro);
+  f().CmdPrinter_Click();
+  Impresion::InstalaImpresora(nullptr);
+  EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("no.pdf"))));
+}
+
+TEST_F(Gestion, DiapositivasDeAyuda) {
+  f().CmdAyuda2_Click();
+  auto visibles = [this] {
+    QList<int> v;
+    for (int j = 0; j < 20; ++j)
+      if (auto* a = C(QStringLiteral("Ayuda(%1)").arg(j)); a && a->isVisible()) v << j;
+    return v;
+  };
+  EXPECT_EQ(visibles(), QList<int>{18});
+  f().Ayuda_MouseDown(18, Qt::LeftButton, {});
+  EXPECT_EQ(visibles(), QList<int>{19});
+  f().Ayuda_MouseDown(19, Qt::LeftButton, {});
+  EXPECT_EQ(visibles(), QList<int>{0});
+  f().Ayuda_MouseDown(0, Qt::LeftButton, Qt::ControlModifier);
+  EXPECT_EQ(visibles(), QList<int>{19});
+  f().CmdAyuda_Click();
+  EXPECT_TRUE(visibles().isEmpty());
+  f().CmdAyuda_Click();
+  EXPECT_EQ(visibles(), QList<int>{15});
+  f().Ayuda_MouseDown(15, Qt::RightButton, {});
+  EXPECT_TRUE(visibles().isEmpty());
+}
+
+TEST_F(Gestion, LosRotulosSiguenALaBarra) {
+  f().MouseMoveComando(QStringLiteral("CmdBusca"));
+  EXPECT_TRUE(C("LbM(0)")->isVisible());
+  f().MouseMoveComando(QStringLiteral("CmdNuevo"));
+  EXPECT_FALSE(C("LbM(0)")->isVisible());
+  EXPECT_TRUE(C("LbM(7)")->isVisible());
+  Elige(QStringLiteral("P1"));
+  f().CmdEditor_Click();
+  ASSERT_TRUE(C("Botones3")->isVisible());
+  const auto centroX = [](QWidget* w) { return w->mapTo(w->window(), w->rect().center()).x(); };
+  EXPECT_NEAR(centroX(C("LbM(3)")), centroX(C("CmdAyuda2")), 3);
+  f().CmdExit_Click();
+  EXPECT_NEAR(centroX(C("LbM(3)")), centroX(C("CmdAyuda")), 3);
+}
+
+TEST_F(Gestion, ElCalendarioSeAbreYSeCierra) {
+  f().CmdVale_Click();
+  ASSERT_TRUE(f().menu(0)->isVisible());
+  f().PulsaMenuPrincipal(5);
+  ASSERT_TRUE(C("Agenda")->isVisible());
+  EXPECT_TRUE(C<QLabel>("LblMes")->text().endsWith(QStringLiteral(" 2024")));
+  QTest::mouseClick(C("Dias(3)"), Qt::LeftButton);
+  EXPECT_FALSE(C("Agenda")->isVisible());
+}
+
+}  // namespace
+}  // namespace zev

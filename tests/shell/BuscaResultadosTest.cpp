@@ -1,0 +1,161 @@
+// The results search: the order of the list, what a search lists, the
+// format pass over older files, and the snapshot the search puts back.
+
+#include "ArranqueEjercicioPrueba.h"
+#include "EjercicioPrueba.h"
+
+#include "BuscaResultados.h"
+
+#include "Enlace.h"
+
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+namespace zev {
+namespace {
+
+using prueba::InstalacionPrueba;
+using Arranque = prueba::ArranqueEjercicio<prueba::EjercicioPrueba>;
+
+QStringList Lista(const char* const* nombres, int n) {
+  QStringList l;
+  for (int i = 0; i < n; ++i) l << QString::fromLatin1(nombres[i]);
+  return l;
+}
+
+TEST(BuscaResultados, ListaLosDelIDEnteroYLosMasRecientesPrimero) {
+  const struct {
+    const char* id;
+    std::vector<const char*> esperados;
+  } casos[] = {
+      {"7", {"7(2024-03-01)10h00m", "7(2024-03-01)09h05mB", "7(2024-03-01)09h05mA", "7(2023-12-31)23h59m"}},
+      {"12", {"12(2024-01-01)00h00m"}},
+      {"w12", {}},
+      {"notes", {"notes(old).txt"}},
+  };
+  InstalacionPrueba inst;
+  for (const char* n : {"7(2023-12-31)23h59m", "7(2024-03-01)09h05mA", "7(2024-03-01)10h00m", "7(2024-03-01)09h05mB",
+                        "12(2024-01-01)00h00m", "123(2025-01-01)00h00m", "W12(2024-01-01)00h00m", "notes(old).txt",
+                        "sinparentesis"})
+    inst.Escribe(QStringLiteral("Resul/Prueba/") + QString::fromLatin1(n), "x");
+  for (const auto& c : casos) {
+    const Busqueda b = BuscaEnCarpeta(inst.Resultados(QStringLiteral("Prueba")), QString::fromLatin1(c.id));
+    EXPECT_EQ(b.Nombres(), Lista(c.esperados.data(), static_cast<int>(c.esperados.size()))) << c.id;
+  }
+  EXPECT_EQ(BuscaEnCarpeta(inst.Resultados(QStringLiteral("Prueba")), {}).ultimo, 7);
+}
+
+TEST(BuscaResultados, CientoUnFicherosCrecenLasListasUnaVez) {
+  InstalacionPrueba inst;
+  for (int i = 0; i < 101; ++i)
+    inst.Escribe(QStringLiteral("Resul/Prueba/5(2024-01-01)00h00m%1").arg(i, 3, 10, QChar(u'0')), "x");
+  const Busqueda b = BuscaEnCarpeta(inst.Resultados(QStringLiteral("Prueba")), QStringLiteral("5"));
+  EXPECT_EQ(b.ultimo, 100);
+  EXPECT_EQ(b.lista.capacidad, 200);
+  EXPECT_EQ(b.lista.nombres.size(), 201u);
+  EXPECT_EQ(b.lista.nombres[0], QStringLiteral("5(2024-01-01)00h00m000"));
+}
+
+// An older file of patient 7 (its colours in P[10..18]) with its own
+// common line; a damaged file; a current one.
+const QByteArray kViejo =
+    "\"7\",\"7(2023-01-01)10h00m\",1\r\n\"viejo\"\r\n\"14.33\",50,\"45\",\"102\",#FALSE#,\"1\"\r\n"
+    "\"20\",14,5,20,6,3,\"30\",\"120\",\"130\",\"9\"\r\n1,2,3,4,5,6,7,8,9\r\n"
+    "\"15\",\"000\",1,0,0,\"10\",0,1,0\r\n10,100,20,0,50,5\r\n";
+
+TEST(FormatoResultados, ReescribeSoloLosViejosLegiblesConSuPropioIDYLineaComun) {
+  InstalacionPrueba inst;
+  const QString carpeta = inst.Resultados(QStringLiteral("Prueba"));
+  inst.Escribe(QStringLiteral("Resul/Prueba/7(2023-01-01)10h00m"), kViejo);
+  inst.Escribe(QStringLiteral("Resul/Prueba/7(2023-01-02)10h00m"), kViejo.left(kViejo.size() - 10));
+  const auto viejo = LeeDatosResultados(kViejo);
+  ASSERT_TRUE(viejo && !viejo->formatoActual);
+  const QByteArray actual = BytesResultados(AFormatoActual(*viejo, ColoresDefecto(), 1));
+  inst.Escribe(QStringLiteral("Resul/Prueba/8(2023-01-03)10h00m"), actual);
+  const QByteArray danado = inst.Lee(QStringLiteral("Resul/Prueba/7(2023-01-02)10h00m"));
+
+  const QStringList nombres = BuscaEnCarpeta(carpeta, {}).Nombres();
+  ASSERT_TRUE(HayFicherosViejos(carpeta, nombres));
+  const PasoFormato paso = ActualizaFormatos(carpeta, nombres, ColoresDefecto(), 2);
+  EXPECT_EQ(paso.viejos, 1);
+  EXPECT_EQ(paso.reescritos, 1);
+  const auto nuevo = LeeDatosResultados(carpeta + QStringLiteral("/7(2023-01-01)10h00m"));
+  ASSERT_TRUE(nuevo);
+  EXPECT_TRUE(nuevo->formatoActual);
+  EXPECT_EQ(nuevo->id, QStringLiteral("7"));
+  EXPECT_EQ(nuevo->comun[2].texto(), QStringLiteral("45"));
+  EXPECT_EQ(nuevo->comun[3].texto(), QStringLiteral("102"));
+  EXPECT_EQ(nuevo->serie, viejo->serie);
+  EXPECT_EQ(nuevo->colores[2][0], 1);
+  EXPECT_EQ(nuevo->colores[2][8], 9);
+  EXPECT_EQ(nuevo->colores[0][0], ColoresDefecto()[0][0]);
+  EXPECT_EQ(inst.Lee(QStringLiteral("Resul/Prueba/7(2023-01-02)10h00m")), danado);
+  EXPECT_EQ(inst.Lee(QStringLiteral("Resul/Prueba/8(2023-01-03)10h00m")), actual);
+  EXPECT_FALSE(HayFicherosViejos(carpeta, nombres));
+}
+
+// A form started for patient 7 with one unsaved run, and a file of another
+// eye and colour mode in its folder.
+struct BusquedaAbierta {
+  InstalacionPrueba inst;
+  std::unique_ptr<Arranque> a;
+  BusquedaAbierta() {
+    inst.Escribe(QStringLiteral("Resul/Prueba/7(2023-01-01)10h00m"), kViejo);
+    GrabaEnlace(inst.Pref(QStringLiteral("Enlace")), {QStringLiteral("7"), {}, false, QStringLiteral("V")});
+    a = std::make_unique<Arranque>(inst);
+    a->form->serieFinal = {3, 30, 4, 0, 37.5f, 12.5f};
+    a->form->TerminaRun();
+    a->form->CmdLee_Click();
+  }
+};
+
+TEST(BuscaResultados, CancelarDevuelveLosAjustesYLaCorridaSinGrabar) {
+  BusquedaAbierta b;
+  auto& f = *b.a->form;
+  const int ojo = f.codigoOjo();
+  const int modo = f.modoColor();
+  const QString dato1 = f.TextoDato(1);
+  ASSERT_EQ(f.busqueda().ultimo, 0);
+  f.ListaFichBusca_Click(0);
+  ASSERT_NE(f.TextoDato(1), dato1);
+  ASSERT_FALSE(f.resultadosSinGrabar());
+  f.CmdCancelaBusca_Click();
+  EXPECT_EQ(f.codigoOjo(), ojo);
+  EXPECT_EQ(f.modoColor(), modo);
+  EXPECT_EQ(f.TextoDato(1), dato1);
+  EXPECT_EQ(f.serie(), (SerieResultados{3, 30, 4, 0, 37.5f, 12.5f}));
+  EXPECT_TRUE(f.resultadosSinGrabar());
+  EXPECT_FALSE(f.FrmBusca()->isVisible());
+}
+
+TEST(BuscaResultados, UnNombreEscritoQueNoEstaEnLaCarpetaSeRechaza) {
+  BusquedaAbierta b;
+  auto& f = *b.a->form;
+  const QString dato1 = f.TextoDato(1);
+  for (const char* nombre : {"no-existe", "../Prueba/7(2023-01-01)10h00m"}) {
+    f.FrmBusca()->FileBusca()->setText(QString::fromLatin1(nombre));
+    f.CmdOKLee_Click();
+    EXPECT_EQ(b.a->errores.size(), 1) << nombre;
+    b.a->errores.clear();
+    EXPECT_EQ(f.TextoDato(1), dato1);
+    EXPECT_TRUE(f.FrmBusca()->isVisible());
+  }
+}
+
+TEST(BuscaResultados, BorrarPideConfirmacionYRehaceLaLista) {
+  for (bool confirma : {false, true}) {
+    BusquedaAbierta b;
+    b.a->respuestaPregunta = confirma;
+    auto& f = *b.a->form;
+    f.ListaFichBusca_Click(0);
+    f.CmdBasura_Click();
+    ASSERT_EQ(b.a->preguntas.size(), 1);
+    EXPECT_TRUE(b.a->preguntas[0].contains(QStringLiteral("7(2023-01-01)10h00m?")));
+    EXPECT_EQ(b.inst.Existe(QStringLiteral("Resul/Prueba/7(2023-01-01)10h00m")), !confirma);
+    EXPECT_EQ(f.busqueda().ultimo, confirma ? -1 : 0);
+  }
+}
+
+}  // namespace
+}  // namespace zev

@@ -1,0 +1,182 @@
+// The chart's scale and list lines, the metronome's interval and its
+// function keys pressed on the window, and the printed pages.
+
+#include "ArranqueEjercicioPrueba.h"
+#include "EjercicioPrueba.h"
+
+#include "GraficoProgreso.h"
+#include "Metronomo.h"
+#include "PanelMensaje.h"
+
+#include "Decimales.h"
+#include "Enlace.h"
+#include "Impresion.h"
+
+#include <QLabel>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace zev {
+namespace {
+
+using prueba::InstalacionPrueba;
+using Arranque = prueba::ArranqueEjercicio<prueba::EjercicioPrueba>;
+
+EntradaProgreso Entrada(double porcentaje, double tiempo, bool elegida = true) {
+  return {QStringLiteral(" 2024-03-01 - 09h05m"), porcentaje, tiempo, elegida};
+}
+
+TEST(GraficoProgreso, ElTopeSubeDesdeUnaDecimaPorDebajoDelEntero) {
+  const struct {
+    double alto;
+    CurvaProgreso curva;
+    int tope;
+  } casos[] = {{85.2, CurvaProgreso::Porcentaje, 86}, {12.05, CurvaProgreso::Tiempo, 12},
+               {12.1, CurvaProgreso::Tiempo, 13},     {0, CurvaProgreso::Porcentaje, 0}};
+  for (const auto& c : casos) {
+    // A deselected entry still sets the scale.
+    const std::vector<EntradaProgreso> e = {Entrada(c.alto, c.alto, false), Entrada(0, 0)};
+    EXPECT_EQ(TopeProgreso(e, c.curva), c.tope) << c.alto;
+  }
+}
+
+TEST(GraficoProgreso, EntradasYLineasDeLaLista) {
+  FijaSignos({u'.', u','});
+  const auto e = EntradaDe(QStringLiteral("7(2024-03-01)09h05m"), {5, 17, 3, 0, 60, 12.345f});
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->fecha, QStringLiteral(" 2024-03-01 - 09h05m"));
+  EXPECT_DOUBLE_EQ(e->porcentaje, 85);
+  const QString linea = LineaListaProgreso(*e);
+  EXPECT_EQ(linea.size(), 38);
+  EXPECT_TRUE(linea.startsWith(QStringLiteral("\u2022  2024-03-01 - 09h05m")));
+  EXPECT_EQ(linea.mid(26, 4), QStringLiteral("85.0"));
+  EXPECT_EQ(linea.right(4), QStringLiteral("12.3"));
+  EXPECT_FALSE(EntradaDe(QStringLiteral("7(2024-03-01)09h05m"), {2, 0, 0, 0, 0, 0}));
+}
+
+TEST(Metronomo, IntervaloDeLaCadencia) {
+  const struct {
+    double ritmo;
+    int ms;
+  } casos[] = {{60, 1000}, {7, 8571}, {72.5, 833}, {1, 60000}, {0, 60000}, {1e6, 1}};
+  for (const auto& c : casos) EXPECT_EQ(IntervaloMetronomoMs(c.ritmo), c.ms) << c.ritmo;
+}
+
+TEST(Metronomo, LosTicsAlternanEmpezandoPorElSegundo) {
+  Metronomo m;
+  QStringList tics;
+  m.FijaReproductor([&](const QString& r) { tics << r; });
+  m.Configura(60, 5, QStringLiteral("Metro1.wav"), QStringLiteral("Metro2.wav"));
+  for (int i = 0; i < 3; ++i) m.Metro_Timer();
+  EXPECT_EQ(tics, (QStringList{QStringLiteral("Metro2.wav"), QStringLiteral("Metro1.wav"), QStringLiteral("Metro2.wav")}));
+}
+
+// Comunes of the test installation: rate 60, step 1.
+TEST(TeclasFuncion, F10F11F12GobiernanElMetronomo) {
+  InstalacionPrueba inst;
+  inst.Escribe(QStringLiteral("Pref/Comunes"), "\"34.5\",\"19.5\",#FALSE#,0,\"\"\r\n0,60,5,50,900,500\r\n\"\"\r\n");
+  Arranque a(inst);
+  ASSERT_TRUE(a.form->arrancado());
+  Metronomo& m = *a.form->metronomo();
+  const struct {
+    Qt::Key tecla;
+    bool enMarcha;
+    double ritmo;
+  } pasos[] = {{Qt::Key_F10, true, 60}, {Qt::Key_F12, true, 65}, {Qt::Key_F11, true, 60},
+               {Qt::Key_F10, false, 60}, {Qt::Key_F11, false, 55}};
+  for (const auto& p : pasos) {
+    QTest::keyClick(a.form.get(), p.tecla);
+    EXPECT_EQ(m.enMarcha(), p.enMarcha) << p.tecla;
+    EXPECT_DOUBLE_EQ(m.ritmo(), p.ritmo) << p.tecla;
+    EXPECT_EQ(m.intervaloMs(), IntervaloMetronomoMs(p.ritmo));
+  }
+  auto* hercios = a.form->findChild<QLabel*>(QStringLiteral("Hercios"));
+  ASSERT_TRUE(hercios);
+  EXPECT_EQ(hercios->text(), QStringLiteral("55"));
+  QTest::keyClick(a.form.get(), Qt::Key_F3);
+  QTest::keyClick(a.form.get(), Qt::Key_F3);
+  EXPECT_TRUE(a.form->punteroVisible());
+  QTest::keyClick(a.form.get(), Qt::Key_F1);
+  EXPECT_TRUE(a.form->Funciones()->isVisible());
+  QTest::keyClick(a.form.get(), Qt::Key_F1);
+  EXPECT_FALSE(a.form->Funciones()->isVisible());
+}
+
+QString Salida(const QString& programa, const QStringList& args) {
+  QProcess p;
+  p.start(programa, args);
+  p.waitForFinished(20000);
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// One landscape page holding the window (or the chart), for each print.
+TEST(Impresion, LaVentanaYElGraficoSalenEnUnaPaginaApaisada) {
+  QTemporaryDir dir;
+  InstalacionPrueba inst;
+  GrabaEnlace(inst.Pref(QStringLiteral("Enlace")), {QStringLiteral("7"), {}, false, QStringLiteral("V")});
+  // Three sessions of patient 7 on two days, for the chart.
+  const std::array<SerieResultados, 3> series = {
+      {{5, 10, 10, 0, 50, 10}, {5, 15, 5, 0, 40, 8}, {5, 18, 2, 0, 30, 6}}};
+  const std::array<const char*, 3> nombres = {"7(2024-03-01)09h00m", "7(2024-03-01)10h00m", "7(2024-03-02)09h00m"};
+  for (int i = 0; i < 3; ++i) {
+    DatosResultados d;
+    d.id = QStringLiteral("7");
+    d.nombre = QString::fromLatin1(nombres[i]);
+    for (auto& v : d.comun) v = Valor::Texto(QStringLiteral("1"));
+    for (auto& v : d.p) v = Valor::Numero(0);
+    d.serie = series[i];
+    inst.Escribe(QStringLiteral("Resul/Prueba/") + d.nombre, BytesResultados(d));
+  }
+  Arranque a(inst);
+  ASSERT_TRUE(a.form->arrancado());
+  for (const char* nombre : {"ventana.pdf", "grafico.pdf"}) {
+    const QString pdf = dir.filePath(QString::fromLatin1(nombre));
+    QPrinter impresora(QPrinter::HighResolution);
+    impresora.setOutputFormat(QPrinter::PdfFormat);
+    impresora.setOutputFileName(pdf);
+    Impresion::InstalaImpresora(&impresora);
+    if (QByteArray(nombre) == "ventana.pdf") {
+      a.form->CmdImprime_Click();
+      EXPECT_TRUE(a.form->FrmImprime()->isVisible());
+      a.form->CmdPrint_Click();
+      EXPECT_FALSE(a.form->FrmImprime()->isVisible());
+    } else {
+      a.form->CmdProgreso_Click();
+      ASSERT_TRUE(a.form->FrmProgreso()->isVisible());
+      const auto& e = a.form->FrmProgreso()->entradas();
+      ASSERT_EQ(e.size(), 3u);
+      EXPECT_DOUBLE_EQ(e.front().porcentaje, 50);
+      EXPECT_DOUBLE_EQ(e.back().porcentaje, 90);
+      EXPECT_EQ(a.form->FrmProgreso()->tope(), 90);
+      a.form->CmdPrintProg_Click();
+      a.form->CmdClose_Click();
+      EXPECT_FALSE(a.form->FrmProgreso()->isVisible());
+    }
+    Impresion::InstalaImpresora(nullptr);
+    EXPECT_TRUE(a.errores.isEmpty()) << a.errores.join(u'|').toStdString();
+    const QString info = Salida(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\b")))) << info.toStdString();
+    const auto tamano = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)")).match(info);
+    ASSERT_TRUE(tamano.hasMatch()) << nombre;
+    EXPECT_GT(tamano.captured(1).toDouble(), tamano.captured(2).toDouble()) << nombre;
+    EXPECT_EQ(impresora.pageLayout().orientation(), QPageLayout::Portrait);
+  }
+}
+
+TEST(GraficoProgreso, ConDosFicherosNoSeAbre) {
+  InstalacionPrueba inst;
+  GrabaEnlace(inst.Pref(QStringLiteral("Enlace")), {QStringLiteral("7"), {}, false, QStringLiteral("V")});
+  Arranque a(inst);
+  ASSERT_TRUE(a.form->arrancado());
+  a.form->CmdProgreso_Click();
+  EXPECT_FALSE(a.form->FrmProgreso()->isVisible());
+  EXPECT_TRUE(a.form->panelMensaje()->isVisible());
+}
+
+}  // namespace
+}  // namespace zev
