@@ -57,7 +57,7 @@ Busqueda BuscaEnCarpeta(const QString& carpeta, const QString& id) {
     const QString suID = nombre.left(p);
     if (!id.isEmpty() && suID != id) continue;
     ++b.ultimo;
-    if (b.ultimo > b.lista.capacidad) b.lista.Redimensiona();
+    if (b.ultimo + 1 > b.lista.capacidad) b.lista.Redimensiona();
     b.lista.nombres[b.ultimo] = nombre;
     b.lista.ids[b.ultimo] = suID;
   }

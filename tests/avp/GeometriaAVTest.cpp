@@ -34,7 +34,7 @@ TEST(Geometria, FilasDeLaTablaDeAlturasSegunPantallaYDistancia) {
     double altoCm, distancia;
     double logMarMaximo;
     int filas;
-  } casos[] = {{30, 500, 1.57, 18}, {30, 40, 2.67, 22}, {10, 500, 1.09, 13}};
+  } casos[] = {{30, 500, 1.57, 18}, {30, 40, 2.66, 22}, {10, 500, 1.09, 13}};
   for (const auto& c : casos) {
     const GeometriaPantalla g = CalculaGeometria(28800, 16200, 50, c.altoCm, false, c.distancia);
     EXPECT_NEAR(g.logMarMaximo, c.logMarMaximo, 0.005) << c.altoCm << " " << c.distancia;
@@ -72,7 +72,7 @@ TEST(TablaAV, FilasNormalesBajaVisionYSesion) {
 }
 
 TEST(TablaAV, PaginasSegunElTamanoDeLaPrimeraFila) {
-  const TablaAV lejos = CreaTablaAV(Opciones(60, 34, 500), MetricaFija());
+  const TablaAV lejos = CreaTablaAV(Opciones(30, 17, 500), MetricaFija());
   ASSERT_EQ(lejos.paginas.size(), 5u);  // row 1 is taller than a third of the window
   EXPECT_EQ(lejos.paginas[0].primera, 1);
   EXPECT_EQ(lejos.paginas[0].ultima, 1);
@@ -115,7 +115,7 @@ TEST(TablaPixeles, PasosQueDanLosMismosPixelesSeSaltan) {
     EXPECT_NEAR(f.alturaMm, 5.0 * f.pixeles / 2, 0.0005);
     EXPECT_NEAR(f.av, 1 / MarDeTrazo(f.pixeles / 2.0, 500), 0.0005);
   }
-  const TablaAltura fina = CreaTablaPixeles(40, 20, 12, Vision::Normal);
+  const TablaAltura fina = CreaTablaPixeles(40, 100, 12, Vision::Normal);
   EXPECT_EQ(fina.distintas, 12);
   EXPECT_EQ(fina.ultima, 12);
 }

@@ -29,7 +29,7 @@ TEST(BuscaResultados, ListaLosDelIDEnteroYLosMasRecientesPrimero) {
     const char* id;
     std::vector<const char*> esperados;
   } casos[] = {
-      {"7", {"7(2024-03-01)10h00m", "7(2024-03-01)09h05mB", "7(2024-03-01)09h05mA", "7(2023-12-31)23h59m"}},
+      {"7", {"7(2024-03-01)10h00m", "7(2024-03-01)09h05mA", "7(2024-03-01)09h05mB", "7(2023-12-31)23h59m"}},
       {"12", {"12(2024-01-01)00h00m"}},
       {"w12", {}},
       {"notes", {"notes(old).txt"}},

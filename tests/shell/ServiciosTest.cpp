@@ -12,6 +12,7 @@
 #include "Enlace.h"
 #include "Impresion.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPrinter>
 #include <QProcess>
@@ -47,7 +48,7 @@ TEST(GraficoProgreso, ElTopeSubeDesdeUnaDecimaPorDebajoDelEntero) {
 
 TEST(GraficoProgreso, EntradasYLineasDeLaLista) {
   FijaSignos({u'.', u','});
-  const auto e = EntradaDe(QStringLiteral("7(2024-03-01)09h05m"), {5, 17, 3, 0, 60, 12.345f});
+  const auto e = EntradaDe(QStringLiteral("7(2024-03-01)09h05m"), {5, 17, 3, 0, 60, 12.34f});
   ASSERT_TRUE(e);
   EXPECT_EQ(e->fecha, QStringLiteral(" 2024-03-01 - 09h05m"));
   EXPECT_DOUBLE_EQ(e->porcentaje, 85);
@@ -76,7 +77,13 @@ TEST(Metronomo, LosTicsAlternanEmpezandoPorElSegundo) {
   EXPECT_EQ(tics, (QStringList{QStringLiteral("Metro2.wav"), QStringLiteral("Metro1.wav"), QStringLiteral("Metro2.wav")}));
 }
 
-// Comunes of the test installation: rate 60, step 1.
+// A key goes where the system sends it: to the widget holding the focus.
+void Pulsa(QWidget* form, Qt::Key tecla) {
+  QWidget* foco = QApplication::focusWidget();
+  QTest::keyClick(foco ? foco : form, tecla);
+}
+
+// Rate 60 and step 5 in Comunes.
 TEST(TeclasFuncion, F10F11F12GobiernanElMetronomo) {
   InstalacionPrueba inst;
   inst.Escribe(QStringLiteral("Pref/Comunes"), "\"34.5\",\"19.5\",#FALSE#,0,\"\"\r\n0,60,5,50,900,500\r\n\"\"\r\n");
@@ -90,7 +97,7 @@ TEST(TeclasFuncion, F10F11F12GobiernanElMetronomo) {
   } pasos[] = {{Qt::Key_F10, true, 60}, {Qt::Key_F12, true, 65}, {Qt::Key_F11, true, 60},
                {Qt::Key_F10, false, 60}, {Qt::Key_F11, false, 55}};
   for (const auto& p : pasos) {
-    QTest::keyClick(a.form.get(), p.tecla);
+    Pulsa(a.form.get(), p.tecla);
     EXPECT_EQ(m.enMarcha(), p.enMarcha) << p.tecla;
     EXPECT_DOUBLE_EQ(m.ritmo(), p.ritmo) << p.tecla;
     EXPECT_EQ(m.intervaloMs(), IntervaloMetronomoMs(p.ritmo));
@@ -98,12 +105,12 @@ TEST(TeclasFuncion, F10F11F12GobiernanElMetronomo) {
   auto* hercios = a.form->findChild<QLabel*>(QStringLiteral("Hercios"));
   ASSERT_TRUE(hercios);
   EXPECT_EQ(hercios->text(), QStringLiteral("55"));
-  QTest::keyClick(a.form.get(), Qt::Key_F3);
-  QTest::keyClick(a.form.get(), Qt::Key_F3);
+  Pulsa(a.form.get(), Qt::Key_F3);
+  Pulsa(a.form.get(), Qt::Key_F3);
   EXPECT_TRUE(a.form->punteroVisible());
-  QTest::keyClick(a.form.get(), Qt::Key_F1);
+  Pulsa(a.form.get(), Qt::Key_F1);
   EXPECT_TRUE(a.form->Funciones()->isVisible());
-  QTest::keyClick(a.form.get(), Qt::Key_F1);
+  Pulsa(a.form.get(), Qt::Key_F1);
   EXPECT_FALSE(a.form->Funciones()->isVisible());
 }
 

@@ -46,10 +46,26 @@ void AjustaResolucion(QImage& imagen, double twipsPorPixel) {
   imagen.setDotsPerMeterY(puntosPorMetro);
 }
 
+// The chart's sizes assume Arial, whose capital letters stand 0.716 of the
+// font size tall: the letter-size divisor 14.33 makes the capital exactly
+// the letter height. A substitute whose capitals stand otherwise is scaled
+// so that its drawn capital is the computed height.
+double EscalaFuente() {
+  static const double escala = [] {
+    QFont f(QString::fromLatin1(kFuenteCarta));
+    f.setBold(true);
+    f.setPixelSize(1000);
+    f.setStyleStrategy(QFont::NoAntialias);
+    const double capital = QFontMetricsF(f).tightBoundingRect(QStringLiteral("E")).height() / 1000;
+    return capital > 0.3 && capital < 1 ? kDivisorLetra / (20 * capital) : 1.0;
+  }();
+  return escala;
+}
+
 QFont FuenteCarta(double puntos) {
   QFont f(QString::fromLatin1(kFuenteCarta));
   f.setBold(true);
-  f.setPointSizeF(std::max(puntos, 0.1));
+  f.setPointSizeF(std::max(puntos * EscalaFuente(), 0.1));
   // Crisp edges: the drawn letter is exactly the pixels it covers.
   f.setStyleStrategy(QFont::NoAntialias);
   return f;

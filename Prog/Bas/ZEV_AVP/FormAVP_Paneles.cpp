@@ -273,9 +273,9 @@ void FormAVP::CmdAjustes_Click() {
     return;
   }
   m_frmResulAV->hide();
-  AplicaTipoAjuste();
   m_frmAltura->show();
   m_frmAltura->raise();
+  AplicaTipoAjuste();
 }
 
 void FormAVP::AplicaTipoAjuste() {

@@ -3,7 +3,9 @@
 #include "PanelPeriferia.h"
 
 #include "LienzoEjercicio.h"
+#include "Metronomo.h"
 #include "ModosColor.h"
+#include "PanelColores.h"
 
 #include "Decimales.h"
 #include "MigracionCaracteres.h"
@@ -112,6 +114,8 @@ void FormMarca::CreaResultados() {
 
 void FormMarca::CalculaResultados() {
   m_relojEspera.stop();
+  metronomo()->Para();
+  if (panelColores()) panelColores()->OcultaPaletas();
   control(QStringLiteral("Funciones"))->hide();
   Campo()->hide();
   SerieResultados& s = serieEjercicio();

@@ -1,0 +1,190 @@
+// The acuity program on a test installation: start-up without Comunes,
+// session presets chosen by the link file, and the operator's measurement
+// with real key and mouse events on the chart.
+
+#include "FormAVP.h"
+
+#include "ArranqueEjercicioPrueba.h"
+
+#include "CajaEntrada.h"
+#include "LienzoEjercicio.h"
+
+#include "Azar.h"
+#include "Enlace.h"
+#include "PrefeAV.h"
+#include "Numeros.h"
+#include "Twips.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace zev {
+namespace {
+
+using prueba::InstalacionPrueba;
+using Arranque = prueba::ArranqueEjercicio<FormAVP>;
+
+void EscribeEnlace(const InstalacionPrueba& inst, const QByteArray& linea2) {
+  inst.Escribe(QStringLiteral("Pref/Enlace"), "\"P01\",\"\",#FALSE#\r\n" + linea2 + "\r\n");
+}
+
+TEST(ArranqueAVP, SinComunesLoDiceYNoArranca) {
+  InstalacionPrueba inst;
+  QFile::remove(inst.Pref(QStringLiteral("Comunes")));
+  Arranque a(inst);
+  EXPECT_TRUE(a.terminado);
+  EXPECT_FALSE(a.form->arrancado());
+  ASSERT_FALSE(a.errores.isEmpty());
+  EXPECT_TRUE(a.errores.front().contains(QStringLiteral("Comunes")));
+}
+
+// Which preset a new session code is seeded from.
+TEST(ArranqueAVP, PresetDeSesionSeSiembraDelPrimeroQueExiste) {
+  const struct {
+    QStringList presentes;
+    const char* origen;  // empty: PrefeAVP
+  } casos[] = {{{"B2", "A1"}, "B2"}, {{"C4", "D1"}, "C4"}, {{}, ""}, {{"B3", "A1"}, "B3"}};
+  for (const auto& c : casos) {
+    InstalacionPrueba inst;
+    av::PrefeAV base;
+    base.distanciaCm = 300;
+    ASSERT_TRUE(av::GrabaPrefeAV(inst.Pref(QStringLiteral("PrefeAVP")), base));
+    for (const QString& codigo : c.presentes) {
+      av::PrefeAV p;
+      p.distanciaCm = 100 + codigo.at(1).digitValue() * 10 + codigo.at(0).unicode() - 'A';
+      QDir().mkpath(inst.Pref(QStringLiteral("Sta")));
+      ASSERT_TRUE(av::GrabaPrefeAV(inst.Pref(QStringLiteral("Sta/StaAVP") + codigo), p));
+    }
+    const QByteArray esperado =
+        inst.Lee(QStringLiteral("Pref/") + (*c.origen ? QStringLiteral("Sta/StaAVP") + c.origen : QStringLiteral("PrefeAVP")));
+    EscribeEnlace(inst, "\"B3\",#TRUE#,#FALSE#");
+    Arranque a(inst);
+    ASSERT_TRUE(a.form->arrancado());
+    EXPECT_TRUE(a.form->enSesion());
+    EXPECT_FALSE(a.form->sesionEstandar());
+    EXPECT_EQ(a.form->rutaPreferencias(), inst.Pref(QStringLiteral("Sta/StaAVP") + QStringLiteral("B3")));
+    EXPECT_EQ(inst.Lee(QStringLiteral("Pref/Sta/StaAVPB3")), esperado) << c.origen;
+    EXPECT_EQ(a.form->TextoDato(0), QString::number(av::LeePrefeAV(inst.Pref(QStringLiteral("Sta/StaAVPB3")))->distanciaCm));
+  }
+}
+
+TEST(ArranqueAVP, CodigosDeSesionNoSegurosYLineasSinSesion) {
+  const struct {
+    QByteArray linea2;
+    bool sesion;
+    bool aviso;
+  } casos[] = {{"\"../x\",#TRUE#,#TRUE#", false, true},
+               {"\"A1\",#FALSE#,#TRUE#", false, false},
+               {"\"V\",#FALSE#,#FALSE#", false, false}};
+  for (const auto& c : casos) {
+    InstalacionPrueba inst;
+    EscribeEnlace(inst, c.linea2);
+    Arranque a(inst);
+    ASSERT_TRUE(a.form->arrancado());
+    EXPECT_EQ(a.form->enSesion(), c.sesion) << c.linea2.constData();
+    EXPECT_FALSE(a.form->sesionEstandar());
+    EXPECT_EQ(a.form->rutaPreferencias(), inst.Pref(QStringLiteral("PrefeAVP")));
+    EXPECT_EQ(!a.errores.isEmpty(), c.aviso) << c.linea2.constData();
+    EXPECT_EQ(a.form->IDPaciente(), QStringLiteral("P01"));
+  }
+}
+
+// The operator's chart on a screen of the installation's Comunes.
+class CartaAVP : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Azar::Actual().FijaSemilla(11);
+    // A screen 40 cm wide of the test screen's shape: the chart is drawn in
+    // horizontal millimetres and the sample measured in vertical ones.
+    const double alto = 40.0 * AltoPantallaTwips() / AnchoPantallaTwips();
+    inst.Escribe(QStringLiteral("Pref/Comunes"), "\"40\",\"" + QByteArray::number(alto, 'f', 3) +
+                                                     "\",#FALSE#,0,\"\"\r\n0,60,1,50,900,500\r\n\"\"\r\n");
+    arranque = std::make_unique<Arranque>(inst);
+    ASSERT_TRUE(form().arrancado());
+    form().CmdInicio_Click();
+    ASSERT_TRUE(form().cartaActiva());
+    ASSERT_FALSE(form().tablaAV().aviso);
+  }
+  FormAVP& form() { return *arranque->form; }
+  QPoint Pixel(double x, double y) { return {APixeles(x), APixeles(y)}; }
+  void Tecla(char c) { QTest::keyClick(form().Entra(), c); }
+  void Tecla(Qt::Key k) { QTest::keyClick(form().Entra(), k); }
+  double AVDe(int ojo) {
+    const auto& filas = form().medidas().series[static_cast<int>(form().tipoSerie())].filas;
+    return filas.empty() ? -1 : filas.back().av[ojo];
+  }
+
+  InstalacionPrueba inst;
+  std::unique_ptr<Arranque> arranque;
+};
+
+TEST_F(CartaAVP, RatonMarcaLaFilaYUnDigitoAnotaLaMedida) {
+  Tecla(Qt::Key_Down);
+  Tecla(Qt::Key_Down);
+  ASSERT_EQ(form().pagina(), 3);
+  const av::FilaDibujada fila = form().dibujo().filas[1];
+  QTest::mouseMove(form().Campo(), Pixel((fila.izquierda + fila.derecha) / 2, fila.yMarca - 60));
+  ASSERT_EQ(form().filaMarcada(), fila.fila);
+  Tecla('3');
+  const double esperado = av::AVDeLogMar(av::LogMarDigito(form().tablaAV(), fila.fila, 3));
+  EXPECT_NEAR(AVDe(0), esperado, 1e-6);
+  // Space moves on to O.I.; the same row read whole there fills the same key.
+  Tecla(' ');
+  ASSERT_EQ(form().ojo(), 1);
+  Tecla('5');
+  EXPECT_NEAR(AVDe(0), esperado, 1e-6);
+  EXPECT_NEAR(AVDe(1), av::AVDeLogMar(av::LogMarDigito(form().tablaAV(), fila.fila, 5)), 1e-6);
+  EXPECT_EQ(form().medidas().series[static_cast<int>(form().tipoSerie())].filas.size(), 1u);
+}
+
+TEST_F(CartaAVP, ClicEnUnOptotipoCuentaLosQueQuedanALaDerecha) {
+  const av::FilaDibujada fila = form().dibujo().filas.back();
+  const int n = static_cast<int>(fila.zonas.size());
+  ASSERT_GE(n, 3);
+  // Grey rows keep their zones apart, so one click hits one optotype.
+  Tecla(Qt::Key_Left);
+  const av::FilaDibujada gris = form().dibujo().filas.back();
+  const av::ZonaOptotipo z = gris.zonas[n - 3];
+  QTest::mouseClick(form().Campo(), Qt::LeftButton, {}, Pixel(z.cx, z.cy));
+  const double logMar = av::LogMarClic(form().tablaAV().Fila(gris.fila).logMar, n - 2, n);
+  EXPECT_NEAR(AVDe(0), RedondeaDecimales(1 / std::pow(10.0, logMar), 2), 1e-9);
+}
+
+TEST_F(CartaAVP, TeclasDeVistasYDianasYEsquinaDeSalida) {
+  Tecla('H');
+  EXPECT_EQ(form().vista(), VistaAV::Linea);
+  Tecla('H');
+  EXPECT_EQ(form().vista(), VistaAV::Pagina);
+  Tecla('O');
+  EXPECT_TRUE(form().relojVisible());
+  Tecla('O');
+  EXPECT_FALSE(form().relojVisible());
+  Tecla('A');
+  EXPECT_TRUE(form().estado().duocromo);
+  EXPECT_EQ(form().ImagenCampo().pixelColor(5, form().ImagenCampo().height() / 2), QColor(0, 255, 0));
+  Tecla('E');
+  EXPECT_EQ(form().estado().optotipo, av::Optotipo::E);
+  QTest::mouseClick(form().Campo(), Qt::LeftButton, {}, QPoint(3, 3));
+  EXPECT_FALSE(form().cartaActiva());
+  EXPECT_TRUE(form().FrmResulAV()->isVisible());
+  EXPECT_TRUE(form().resultadosSinGrabar());
+}
+
+TEST_F(CartaAVP, PantallaDeAjustesMideLaMuestra) {
+  form().CmdAjustes_Click();
+  ASSERT_TRUE(form().FrmAltura()->isVisible());
+  const double forma = 1;
+  const double pixel = ATwips(1) / form().geometria().twipsPorMmV;
+  EXPECT_GT(form().muestra().alturaMm, 0);
+  EXPECT_NEAR(form().muestra().medidaMm, form().muestra().alturaMm * forma, pixel);
+  form().LblTipo_Click();  // Snellen: the whole-pixel table
+  EXPECT_GT(form().tablaAltura().filas.front().pixeles, 0);
+  EXPECT_NEAR(form().muestra().medidaMm, form().muestra().alturaMm * forma, pixel);
+}
+
+}  // namespace
+}  // namespace zev
