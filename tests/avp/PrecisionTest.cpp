@@ -150,7 +150,7 @@ TEST(Precision, LetraDeLaFuente) {
       ASSERT_EQ(bandas.size(), 1u);
       const auto& letra = bandas[0];
       EXPECT_NEAR(letra.second - letra.first + 1, esperado, 1.0) << p.anchoCm << " cm LogMAR " << logMar;
-      EXPECT_NEAR(m.medidaMm * pxPorMm, esperado, 1.0) << p.anchoCm << " cm LogMAR " << logMar;
+      EXPECT_NEAR(m.medidaMm * p.altoPx / (p.altoCm * 10), esperado, 1.0) << p.anchoCm << " cm LogMAR " << logMar;
     }
   }
 }

@@ -63,6 +63,9 @@ class FormAVP final : public FormEjercicio {
   void LblTipo_Click();
   void SeleccionaFilaAltura(int indice);
   void AjustaValorDato(int k);
+  // End of a standard session with the self-test's A.V. per eye; ends
+  // the program (FormAVP_Ficheros.cpp).
+  void GrabaStandard(const std::array<double, 3>& av);
 
   // For tests.
   const av::GeometriaPantalla& geometria() const { return m_geo; }
@@ -109,6 +112,10 @@ class FormAVP final : public FormEjercicio {
   void AplicaTema() override;
   void LimitaDato(int k) override;
   void RelojInicio_Timer() override;
+  // FormAVP_Ficheros.cpp
+  bool GrabaResultados() override;
+  bool LeeResultados() override;
+  void ActualizaInforme() override;
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
   // FormAVP_Paneles.cpp

@@ -50,6 +50,11 @@ void FormAVP::CmdInicio_Click() { IniciaPrueba(); }
 
 // The operator's chart: letters, or the optotype of the adjustment type.
 void FormAVP::IniciaPrueba() {
+  // A chart on a screen of unknown size would show wrong sizes: no chart.
+  if (m_anchoCm <= 0 || m_altoCm <= 0) {
+    AvisaError(textos().Propio("El tamaño de pantalla de Comunes no es válido", "The screen size in Comunes is not valid"));
+    return;
+  }
   m_formulario->hide();
   m_frmAltura->hide();
   m_frmResulAV->show();

@@ -1,0 +1,105 @@
+// The acuity program's results files and session summary: writing and
+// reading a run, the rewrite of every listed file, and the summary of a
+// standard session.
+
+#include "FormAVP.h"
+
+#include "FicherosAV.h"
+
+#include "BuscaResultados.h"
+#include "PanelMensaje.h"
+#include "ResumenSesion.h"
+
+#include "Comunes.h"
+#include "Decimales.h"
+#include "EtiquetaClic.h"
+#include "Numeros.h"
+#include "Reloj.h"
+
+#include <QLabel>
+
+namespace zev {
+
+bool FormAVP::GrabaResultados() {
+  FijaSinGrabar(false);
+  av::TextosPanel t;
+  t.titulo = tituloPrograma();
+  t.conIni = m_lblConIni->text();
+  t.columna = m_salida[0]->text();
+  t.ojos = m_ojos;
+  const int filas = static_cast<int>(m_medidas.series[static_cast<int>(tipoSerie())].filas.size());
+  for (int i = 1; i <= filas; ++i)
+    t.filas.push_back({m_salida[i]->text(), m_avOjo[0][i]->text(), m_avOjo[1][i]->text(), m_avOjo[2][i]->text()});
+  const av::ComunAV comun =
+      av::ComponeComunAV(m_prefe.divisor, m_altoCm, Rdecimal(TextoDato(0)), m_anchoCm, m_pulgadasComunes);
+  const int cifras = m_vision == av::Vision::Baja ? 3 : 2;
+  const av::FicheroAV f = av::ComponeFicheroAV(IDPaciente(), ficheroResultados(), av::LineasResultados(t), comun,
+                                               m_medidas, cifras);
+  const Resultado r = av::GrabaResultadosAV(CarpetaResultadosEjercicio(), ficheroResultados(), f);
+  if (!r) {
+    // The run stays marked unsaved, so leaving still offers to save it.
+    FijaSinGrabar(true);
+    AvisaError(QStringLiteral("Error\n") + r.mensaje);
+    return false;
+  }
+  return true;
+}
+
+// A file that cannot be read changes nothing: the table, the distance and
+// the series stay as they were.
+bool FormAVP::LeeResultados() {
+  const auto f = av::LeeResultadosAV(CarpetaResultadosEjercicio(), ficheroResultados());
+  if (!f) {
+    AvisaError(QStringLiteral("Reading data error"));
+    return false;
+  }
+  const av::LecturaAV l = av::InterpretaFicheroAV(*f);
+  if (l.distanciaCm != 0) {
+    m_prefe.distanciaCm = l.distanciaCm;
+    FijaTextoDato(0, TextoNumero(l.distanciaCm).trimmed());
+  } else {
+    m_prefe.distanciaCm = Rdecimal(TextoDato(0));
+  }
+  m_medidas = l.tabla;
+  m_prefe.seriePotencia = l.serie == av::TipoSerie::Potencia;
+  m_lblPotencia->setText(m_mensajesAV[m_prefe.seriePotencia ? 14 : 15]);
+  MuestraResultados();
+  FijaSinGrabar(false);
+  return true;
+}
+
+// Every listed file is brought to the current layout with its own ID,
+// common line and values; the results on show are not touched.
+void FormAVP::ActualizaInforme() {
+  MuestraMensaje(textos().General(307), {}, textos().General(284));
+  panelMensaje()->repaint();
+  const av::InformeReescritura informe = av::ReescribeResultadosAV(CarpetaResultadosEjercicio(), busqueda().Nombres());
+  MuestraMensaje({}, textos().General(306), {});
+  QStringList problemas = informe.ilegibles;
+  problemas << informe.fallos;
+  if (!problemas.isEmpty()) AvisaError(QStringLiteral("Reading data error\n") + problemas.join(u'\n'));
+}
+
+// The end of a standard session: the self-test's row becomes the contrast
+// series, the summary and the results file are written when some eye has
+// a result, and the program ends in every case.
+void FormAVP::GrabaStandard(const std::array<double, 3>& av) {
+  m_medidas.series[0].filas = {{1, av}};
+  m_medidas.series[1].filas.clear();
+  m_prefe.seriePotencia = false;
+  MuestraResultados();
+  const QString nombre = ComponeNombreFichero();
+  const qsizetype abre = nombre.indexOf(u'(');
+  const qsizetype cierra = nombre.indexOf(u')', abre);
+  ResumenSesion cabecera{IDPaciente(), nombre.mid(abre + 1, 10), m_codigoSesion, nombre.mid(cierra + 7), {}};
+  const auto comunes = zev::LeeComunes(carpetas().pref + QStringLiteral("Comunes"));
+  const int idioma = comunes ? comunes->Idioma() : 0;
+  if (const auto resumen = av::ResumenAutoTest(cabecera, av, m_ojos, idioma)) {
+    const Resultado r = GrabaResumen(carpetas().resultados, *resumen, Reloj::Actual().Ahora().time(), av::kEtiquetaResumenAV);
+    if (!r) AvisaError(QStringLiteral("Error\n") + r.mensaje);
+    GrabaResultados();
+  }
+  Termina();
+}
+
+}  // namespace zev
