@@ -3,12 +3,12 @@
 #include "CasillaClave.h"
 #include "EtiquetaClic.h"
 
+#include "Dialogos.h"
 #include "SistemaFicheros.h"
 #include "Twips.h"
 
 #include <QApplication>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
 
@@ -19,24 +19,15 @@ constexpr int kMensajeroMs = 1500;
 constexpr int kRelojYaestaMs = 1000;
 constexpr int kRelojInicioMs = 20;
 
-void AvisoPorDefecto(QWidget* padre, const QString& texto) {
-  QMessageBox::critical(padre, QStringLiteral("ZEV"), texto, QMessageBox::Ok);
-}
+const QString kTitulo = QStringLiteral("ZEV");
 
 }  // namespace
 
 FormAdmin::FormAdmin(EntornoAdmin entorno, QWidget* padre) : QWidget(padre), m_entorno(std::move(entorno)) {
-  if (!m_entorno.avisaError) m_entorno.avisaError = AvisoPorDefecto;
+  if (!m_entorno.avisaError) m_entorno.avisaError = [](QWidget* p, const QString& t) { AvisaEnCaja(p, kTitulo, t); };
   if (!m_entorno.termina) m_entorno.termina = [] { QCoreApplication::exit(0); };
-  if (!m_entorno.confirma)
-    m_entorno.confirma = [](QWidget* padre, const QString& texto) {
-      return QMessageBox::question(padre, QStringLiteral("ZEV"), texto, QMessageBox::Ok | QMessageBox::Cancel) ==
-             QMessageBox::Ok;
-    };
-  if (!m_entorno.informa)
-    m_entorno.informa = [](QWidget* padre, const QString& texto) {
-      QMessageBox::information(padre, QStringLiteral("ZEV"), texto, QMessageBox::Ok);
-    };
+  if (!m_entorno.confirma) m_entorno.confirma = [](QWidget* p, const QString& t) { return PreguntaEnCaja(p, kTitulo, t); };
+  if (!m_entorno.informa) m_entorno.informa = [](QWidget* p, const QString& t) { InformaEnCaja(p, kTitulo, t); };
   setObjectName(QStringLiteral("FormAdmin"));
   setWindowTitle(QStringLiteral("ZEV_Admin"));
   setWindowFlags(Qt::FramelessWindowHint);

@@ -7,9 +7,9 @@
 #include "SistemaFicheros.h"
 #include "Sonido.h"
 #include "Twips.h"
+#include "Dialogos.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
@@ -23,18 +23,16 @@ constexpr int kRelojInicioMs = 20;
 constexpr int kRespereMs = 1000;
 constexpr int kRelojFinalMs = 100;
 
-void AvisoPorDefecto(QWidget* padre, const QString& texto) {
-  QMessageBox::information(padre, QStringLiteral("ZEV Vision"), texto, QMessageBox::Ok);
-}
+const QString kTitulo = QStringLiteral("ZEV Vision");
 
 }  // namespace
 
 FormVision::FormVision(EntornoVision entorno, QWidget* padre) : QWidget(padre), m_entorno(std::move(entorno)) {
-  if (!m_entorno.avisaError) m_entorno.avisaError = AvisoPorDefecto;
+  if (!m_entorno.avisaError) m_entorno.avisaError = [](QWidget* p, const QString& t) { InformaEnCaja(p, kTitulo, t); };
   if (!m_entorno.termina) m_entorno.termina = [] { QCoreApplication::exit(0); };
   if (!m_entorno.confirma)
-    m_entorno.confirma = [](QWidget* padre, const QString& texto, const QString& titulo) {
-      return QMessageBox::question(padre, titulo, texto, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+    m_entorno.confirma = [](QWidget* p, const QString& texto, const QString& titulo) {
+      return PreguntaEnCaja(p, titulo, texto);
     };
   setObjectName(QStringLiteral("FormVision"));
   setWindowTitle(QStringLiteral("ZEV_Vision"));

@@ -12,11 +12,11 @@
 
 #include "Disposicion.h"
 #include "EtiquetaClic.h"
+#include "Dialogos.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
-#include <QMessageBox>
 
 namespace zev {
 namespace {
@@ -34,13 +34,8 @@ constexpr std::array<const char*, kConmutadores> kNombresCeldaConmutador = {
     "Mpausa", "Msonido", "Mcapital", "Mnegrita", "Mitalica", "Mdislexia"};
 
 EntornoEjercicio CompletaEntorno(EntornoEjercicio e) {
-  if (!e.avisaError)
-    e.avisaError = [](QWidget* padre, const QString& texto) { QMessageBox::warning(padre, QString(), texto); };
-  if (!e.pregunta)
-    e.pregunta = [](QWidget* padre, const QString& texto) {
-      return QMessageBox::question(padre, QString(), texto, QMessageBox::Ok | QMessageBox::Cancel) ==
-             QMessageBox::Ok;
-    };
+  if (!e.avisaError) e.avisaError = [](QWidget* p, const QString& t) { AvisaEnCaja(p, QString(), t); };
+  if (!e.pregunta) e.pregunta = [](QWidget* p, const QString& t) { return PreguntaEnCaja(p, QString(), t); };
   if (!e.termina) e.termina = [] { QCoreApplication::exit(0); };
   return e;
 }
