@@ -6,13 +6,17 @@
 
 #include "ArranqueEjercicioPrueba.h"
 #include "FicherosAV.h"
+#include "PanelProgresoAV.h"
 
 #include "BuscaResultados.h"
 #include "ResumenSesion.h"
 
 #include "Reloj.h"
 
+#include <QCheckBox>
 #include <QDir>
+#include <QListWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -122,6 +126,49 @@ TEST_F(FicherosFormAVP, SesionEstandarEscribeElResumenYTermina) {
     ASSERT_EQ(resultados->series[0].size(), 1u);
     EXPECT_EQ(resultados->series[0][0], (av::TextosFila{"0.80", "0.63", "1.00", "1.00"}));
   }
+}
+
+TEST_F(FicherosFormAVP, ProgresoDeLasSesionesDelPaciente) {
+  Enlace("\"A\",#FALSE#,#FALSE#");
+  const QString carpeta = QDir(m_inst.Resultados()).filePath("AV");
+  const auto graba = [&](const QString& nombre, double od, double clave) {
+    av::TablaMedidas t;
+    t.series[0].filas = {{clave, {od, 0.5, 0.6}}};
+    const auto comun = av::ComponeComunAV(14.33, 30, 300, 40, false);
+    ASSERT_TRUE(av::GrabaResultadosAV(carpeta, nombre, av::ComponeFicheroAV("P01", nombre, {"T", "x Contraste"}, comun, t, 2)));
+  };
+  graba("P01(2026-01-01)10h00m", 0.3, 1);
+  Arranque pocos(m_inst);
+  ASSERT_TRUE(pocos.form->arrancado());
+  pocos.form->CmdProgreso_Click();
+  EXPECT_FALSE(pocos.form->FrmProgresoAV()->isVisible());
+
+  graba("P01(2026-01-02)10h00m", 0.4, 0.5);  // no row of contrast 1: no point
+  graba("P01(2026-01-03)10h00m", 0.5, 1);
+  graba("P01(2026-01-04)10h00m", 0.6, 1);
+  graba("Q02(2026-01-05)10h00m", 0.9, 1);
+  Arranque a(m_inst);
+  ASSERT_TRUE(a.form->arrancado());
+  a.form->CmdProgreso_Click();
+  av::PanelProgresoAV* panel = a.form->FrmProgresoAV();
+  ASSERT_TRUE(panel->isVisible());
+  ASSERT_EQ(panel->puntos().size(), 3u);
+  EXPECT_FLOAT_EQ(panel->puntos().front().av[0], 0.3f);
+  EXPECT_FLOAT_EQ(panel->puntos().back().av[0], 0.6f);
+  EXPECT_EQ(panel->ListProg()->count(), 3);
+  EXPECT_TRUE(panel->ListProg()->item(0)->text().contains("2026-01-01"));
+  EXPECT_EQ(a.form->tipoSerie(), av::TipoSerie::Contraste);
+
+  QTest::mouseClick(panel->ChkProgreso(0), Qt::LeftButton, {}, QPoint(6, 12));
+  QTest::mouseClick(panel->ChkProgreso(2), Qt::LeftButton, {}, QPoint(6, 12));
+  QTest::mouseClick(panel->ChkProgreso(1), Qt::LeftButton, {}, QPoint(6, 12));  // the last one: O.D. comes back
+  EXPECT_EQ(panel->marcadas(), (std::array<bool, 3>{true, false, false}));
+  panel->ListProg_Click(1);
+  EXPECT_FALSE(panel->puntos()[1].seleccionado);
+  EXPECT_TRUE(panel->ListProg()->item(1)->text().startsWith("  "));
+  panel->CmdClose_Click();
+  EXPECT_FALSE(panel->isVisible());
+  EXPECT_EQ(a.form->tipoSerie(), av::TipoSerie::Potencia);  // as the preferences had it
 }
 
 }  // namespace

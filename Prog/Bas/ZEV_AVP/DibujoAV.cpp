@@ -442,8 +442,12 @@ Dibujo PintorAV::DibujaLinea(const TablaAV& t, int fila, const EstadoCarta& e) {
     p.setFont(fuente);
     p.setPen(tinta);
     const double ascenso = QFontMetricsF(fuente, &m_campo).ascent();
+    d.letras = letras;
+    d.medioAncho = R(w) / 2;
+    d.puntaFlecha = arriba + eAlto;
     for (QChar l : letras) {
       p.drawText(QPointF(x / m_p, arriba / m_p + ascenso), QString(l));
+      d.centrosX.push_back(x + R(w) / 2);
       x += 2 * w;
     }
   } else {

@@ -75,6 +75,12 @@ struct Dibujo {
   int caben = 0;                             // optotypes of this size that fit
   double mar = 0;                            // line and column: the size shown
   QColor colorCaja = Qt::white;              // of the A.V. box
+  // Line view of letters, for the self-test: each letter, its centre x and
+  // half width, and the y of the arrow tip (the bottom of the letters).
+  QString letras;
+  std::vector<double> centrosX;
+  double medioAncho = 0;
+  double puntaFlecha = 0;
 };
 
 class PintorAV {

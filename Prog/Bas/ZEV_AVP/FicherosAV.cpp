@@ -1,5 +1,7 @@
 #include "FicherosAV.h"
 
+#include "GeometriaAV.h"
+
 #include "Numeros.h"
 #include "Registro.h"
 #include "SistemaFicheros.h"
@@ -11,7 +13,8 @@
 namespace zev::av {
 namespace {
 
-constexpr int kFilasSerie = 30;
+// More text lines than any run writes: a damaged count, not a file.
+constexpr int kMaximoLineasTexto = 1000;
 
 QString Derecha(const QString& texto, int ancho) { return texto.rightJustified(ancho, u' '); }
 
@@ -52,7 +55,7 @@ bool EsNombreSimple(const QString& nombre) {
 
 SerieMedidas SerieDe(const std::vector<TextosFila>& filas, const SignosDecimales& s) {
   SerieMedidas serie;
-  const int n = std::min<int>(static_cast<int>(filas.size()), kFilasSerie);
+  const int n = std::min<int>(static_cast<int>(filas.size()), kCapacidadSerie);
   for (int i = 0; i < n; ++i) {
     const TextosFila& f = filas[i];
     serie.filas.push_back({Rdecimal(f[3], s), {Rdecimal(f[0], s), Rdecimal(f[1], s), Rdecimal(f[2], s)}});
@@ -86,7 +89,7 @@ std::optional<FicheroAV> LeeFicheroAV(const QByteArray& bytes) {
   const auto id = lector.Lee();
   const auto cabecera = lector.Lee();
   const auto t = lector.LeeEntero();
-  if (!id || !cabecera || !t || *t < 0 || *t > 1000) return std::nullopt;
+  if (!id || !cabecera || !t || *t < 0 || *t > kMaximoLineasTexto) return std::nullopt;
   f.id = id->texto();
   f.cabecera = cabecera->texto();
   for (int i = 0; i < *t; ++i) {

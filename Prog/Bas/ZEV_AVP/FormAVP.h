@@ -6,6 +6,7 @@
 // per eye under the current contrast or lens power. The chart sizes come
 // from the screen size in Comunes and the working distance only.
 
+#include "AutoTestAV.h"
 #include "DibujoAV.h"
 #include "GeometriaAV.h"
 #include "MedidasAV.h"
@@ -25,6 +26,10 @@ class QFrame;
 namespace zev {
 
 class EtiquetaClic;
+namespace av {
+class AvisoAutoTestAV;
+class PanelProgresoAV;
+}
 
 enum class VistaAV { Pagina, Linea, Columna };
 
@@ -66,6 +71,14 @@ class FormAVP final : public FormEjercicio {
   // End of a standard session with the self-test's A.V. per eye; ends
   // the program (FormAVP_Ficheros.cpp).
   void GrabaStandard(const std::array<double, 3>& av);
+  // The self-test of a session (FormAVP_AutoTest.cpp).
+  void IniciaOjo();
+  void CmdSalta_Click();
+  const av::AutoTestAV& autoTest() const { return m_autoTest; }
+  av::AvisoAutoTestAV* Maviso() const { return m_maviso; }
+  // The progress chart of the patient's sessions (FormAVP_Ficheros.cpp).
+  void CmdProgreso_Click() override;
+  av::PanelProgresoAV* FrmProgresoAV() const { return m_frmProgresoAV; }
 
   // For tests.
   const av::GeometriaPantalla& geometria() const { return m_geo; }
@@ -116,6 +129,13 @@ class FormAVP final : public FormEjercicio {
   bool GrabaResultados() override;
   bool LeeResultados() override;
   void ActualizaInforme() override;
+  // FormAVP_AutoTest.cpp
+  void IniciaAutoTest();
+  void MuestraAvisoOjo();
+  void AutoTest_KeyDown(int keyCode);
+  void AplicaPasoAutoTest(av::PasoAutoTest paso);
+  void DibujaFilaAutoTest();
+  void DibujaFlechaAutoTest(int posicion, bool dibuja);
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
   // FormAVP_Paneles.cpp
@@ -185,6 +205,10 @@ class FormAVP final : public FormEjercicio {
   bool m_unicoHabiaVista = false;
   double m_contrasteAparte = 1;
   QString m_ultimoAV;
+  av::AutoTestAV m_autoTest;
+  av::AvisoAutoTestAV* m_maviso = nullptr;
+  av::PanelProgresoAV* m_frmProgresoAV = nullptr;
+  bool m_potenciaAntesProgreso = true;
 
   // Controls.
   QWidget* m_frmAltura = nullptr;

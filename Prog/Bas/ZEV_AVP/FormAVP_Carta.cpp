@@ -74,6 +74,7 @@ void FormAVP::IniciaPrueba() {
   m_botones->hide();
   MuestraCampo();
   CreaTablaAV();
+  if (enSesion()) IniciaAutoTest();
 }
 
 void FormAVP::CreaTablaAV() {
@@ -166,6 +167,11 @@ void FormAVP::AnotaMedida() {
 }
 
 void FormAVP::TerminaCarta() {
+  // In a standard session the chart's end stores the self-test and ends.
+  if (m_estandar && m_maviso) {
+    m_cartaActiva = false;
+    return AplicaPasoAutoTest(av::PasoAutoTest::GuardaYCierra);
+  }
   MuestraResultados();
   FijaSinGrabar(true);
   Campo()->hide();
@@ -349,6 +355,7 @@ void FormAVP::Entra_KeyPress(int keyAscii, bool* tragada) {
 }
 
 void FormAVP::Entra_KeyDown(int keyCode) {
+  if (m_cartaActiva && enSesion()) return AutoTest_KeyDown(keyCode);
   if (!m_cartaActiva || enSesion()) return;
   const bool lea = m_estado.optotipo == av::Optotipo::Lea;
   const bool potencia = tipoSerie() == av::TipoSerie::Potencia;

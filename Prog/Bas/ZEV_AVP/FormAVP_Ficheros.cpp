@@ -5,6 +5,7 @@
 #include "FormAVP.h"
 
 #include "FicherosAV.h"
+#include "PanelProgresoAV.h"
 
 #include "BuscaResultados.h"
 #include "PanelMensaje.h"
@@ -17,6 +18,9 @@
 #include "Reloj.h"
 
 #include <QLabel>
+#include <QLineEdit>
+
+#include <algorithm>
 
 namespace zev {
 
@@ -100,6 +104,39 @@ void FormAVP::GrabaStandard(const std::array<double, 3>& av) {
     GrabaResultados();
   }
   Termina();
+}
+
+// The measurement type follows the files read while the chart shows and
+// comes back when it is closed.
+void FormAVP::CmdProgreso_Click() {
+  OcultaDeslizador();
+  OcultaPaneles();
+  if (!m_frmProgresoAV) {
+    m_frmProgresoAV = new av::PanelProgresoAV(this);
+    connect(m_frmProgresoAV, &av::PanelProgresoAV::Cerrado, this, [this] {
+      m_prefe.seriePotencia = m_potenciaAntesProgreso;
+      m_lblPotencia->setText(m_mensajesAV[m_prefe.seriePotencia ? 14 : 15]);
+    });
+    connect(m_frmProgresoAV, &av::PanelProgresoAV::Impreso, this, [this](bool bien, const QString& mensaje) {
+      if (bien) MuestraMensaje({}, m_mensajesAV[3], {});
+      else AvisaError(QStringLiteral("Error\n") + mensaje);
+    });
+  }
+  FrmBusca()->IDBusca()->setText(IDPaciente());
+  BuscaFicheros();
+  if (busqueda().ultimo <= 1) {
+    MuestraMensaje(m_mensajesAV[21], {}, m_mensajesAV[22]);
+    return;
+  }
+  const int n = std::min(busqueda().ultimo, av::kMaximoFicherosProgreso - 1);
+  const av::Progreso p = av::LeeProgresoAV(CarpetaResultadosEjercicio(), busqueda().Nombres().mid(0, n + 1));
+  m_potenciaAntesProgreso = m_prefe.seriePotencia;
+  if (p.tipo) {
+    m_prefe.seriePotencia = *p.tipo == av::TipoSerie::Potencia;
+    m_lblPotencia->setText(m_mensajesAV[m_prefe.seriePotencia ? 14 : 15]);
+  }
+  const QString hoy = Reloj::Actual().Ahora().date().toString(QStringLiteral("yyyy-MM-dd"));
+  m_frmProgresoAV->Muestra(p.puntos, QStringLiteral("ID: ") + IDPaciente() + QStringLiteral("    (") + hoy + u')', m_ojos);
 }
 
 }  // namespace zev

@@ -1,0 +1,61 @@
+#pragma once
+
+// The acuity program's progress panel FrmProgreso: the list of the
+// patient's sessions (ListProg), the chart area (Pizarra) with the A.V.
+// lines of the eyes ticked in ChkProgreso(0..2), the range labels
+// LabelV(0) and LabelV(1), and the close and print buttons.
+
+#include "ProgresoAV.h"
+
+#include <QWidget>
+
+#include <array>
+#include <vector>
+
+class QCheckBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace zev::av {
+
+class PanelProgresoAV : public QWidget {
+  Q_OBJECT
+ public:
+  explicit PanelProgresoAV(QWidget* ventana);
+
+  // Covers the window with the points given (oldest first), all chosen.
+  void Muestra(std::vector<PuntoProgreso> puntos, const QString& cabecera, const std::array<QString, 3>& ojos);
+
+  void ListProg_Click(int fila);
+  void ChkProgreso_Click(int i);
+  void CmdClose_Click();
+  void CmdPrintProg_Click();
+
+  const std::vector<PuntoProgreso>& puntos() const { return m_puntos; }
+  std::array<bool, 3> marcadas() const;
+  QListWidget* ListProg() const { return m_lista; }
+  QCheckBox* ChkProgreso(int i) const { return m_chk[i]; }
+  QWidget* Pizarra() const { return m_pizarra; }
+  QLabel* LabelV(int i) const { return m_labelV[i]; }
+
+ signals:
+  void Cerrado();
+  void Impreso(bool bien, const QString& mensaje);
+
+ private:
+  void LlenaListaProgreso();
+  void DibujaProgreso();
+  void Coloca();
+
+  std::vector<PuntoProgreso> m_puntos;
+  QLabel* m_cabecera = nullptr;
+  QListWidget* m_lista = nullptr;
+  std::array<QCheckBox*, 3> m_chk{};
+  QWidget* m_pizarra = nullptr;
+  std::array<QLabel*, 2> m_labelV{};
+  QPushButton* m_close = nullptr;
+  QPushButton* m_print = nullptr;
+};
+
+}  // namespace zev::av
