@@ -373,12 +373,8 @@ QImage DibujaFin() {
   QImage imagen = Lienzo(128, 128);
   QPainter p(&imagen);
   Prepara(p);
+  // A plain red button: the cover writes its end label ("Fin", "End") on it.
   DibujaDisco(p, QColor(196, 62, 62));
-  // A power symbol: a ring open at the top and a stroke through the gap.
-  p.setPen(QPen(Qt::white, 10.0, Qt::SolidLine, Qt::RoundCap));
-  p.setBrush(Qt::NoBrush);
-  p.drawArc(QRectF(34, 38, 60, 60), 125 * 16, 290 * 16);
-  p.drawLine(QPointF(64, 28), QPointF(64, 64));
   p.end();
   FijaResolucion(imagen);
   return imagen;
