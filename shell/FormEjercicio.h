@@ -125,6 +125,9 @@ class FormEjercicio : public QWidget {
   virtual void LimitaDato(int k);
   // On choosing a data row: the slider for the selected field.
   virtual void MuestraDeslizador();
+  // The slider's step buttons: one step within the field's limits.
+  virtual void DatMenos_Click();
+  virtual void DatMas_Click();
   // The toolbar's start and preview buttons: the exercise's run.
   virtual void CmdInicio_Click() {}
   virtual void CmdAjustes_Click() {}
@@ -207,8 +210,6 @@ class FormEjercicio : public QWidget {
   void Deslizador_MouseDown(double xTwips);
   void Deslizador_MouseMove(double xTwips);
   void Deslizador_MouseUp();
-  void DatMenos_Click();
-  void DatMas_Click();
   void LblMin_Click();
   void LblMax_Click();
   bool MinValor_KeyPress(int keyAscii);

@@ -98,21 +98,26 @@ TEST(AutoTestFormAVP, SesionEstandarCompleta) {
   Reloj::Instala(nullptr);
 }
 
-TEST(AutoTestFormAVP, EscEnSesionEstandarGuardaYTermina) {
-  InstalacionPrueba inst;
-  inst.Escribe("Pref/Enlace", "\"P01\",\"\",#FALSE#\r\n\"B3\",#TRUE#,#TRUE#\r\n");
-  Arranque a(inst);
-  ASSERT_TRUE(a.form->arrancado());
-  a.form->CmdInicio_Click();
-  a.form->IniciaOjo();
-  RespondeFila(*a.form, 5);
-  QTest::keyClick(a.form->Entra(), Qt::Key_Escape);
-  EXPECT_TRUE(a.terminado);
-  const QDir standard(QDir(inst.Resultados()).filePath("Standard"));
-  ASSERT_EQ(standard.entryList(QDir::Files).size(), 1);
-  QFile f(standard.filePath(standard.entryList(QDir::Files).front()));
-  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  EXPECT_FLOAT_EQ(LeeResumen(f.readAll())->lineas[1].valor, 0.4f);
+// Esc and a click on the field's top-left corner both end the chart; in a
+// standard session that stores what the self-test has so far and ends.
+TEST(AutoTestFormAVP, EscOEsquinaEnSesionEstandarGuardaYTermina) {
+  for (const bool esquina : {false, true}) {
+    InstalacionPrueba inst;
+    inst.Escribe("Pref/Enlace", "\"P01\",\"\",#FALSE#\r\n\"B3\",#TRUE#,#TRUE#\r\n");
+    Arranque a(inst);
+    ASSERT_TRUE(a.form->arrancado());
+    a.form->CmdInicio_Click();
+    a.form->IniciaOjo();
+    RespondeFila(*a.form, 5);
+    if (esquina) QTest::mouseClick(a.form->Campo(), Qt::LeftButton, {}, QPoint(3, 3));
+    else QTest::keyClick(a.form->Entra(), Qt::Key_Escape);
+    EXPECT_TRUE(a.terminado) << esquina;
+    const QDir standard(QDir(inst.Resultados()).filePath("Standard"));
+    ASSERT_EQ(standard.entryList(QDir::Files).size(), 1) << esquina;
+    QFile f(standard.filePath(standard.entryList(QDir::Files).front()));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_FLOAT_EQ(LeeResumen(f.readAll())->lineas[1].valor, 0.4f) << esquina;
+  }
 }
 
 TEST(AutoTestFormAVP, SaltarTodosSinSesionEstandarMuestraLaTabla) {

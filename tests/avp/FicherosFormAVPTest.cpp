@@ -18,6 +18,8 @@
 #include <QListWidget>
 #include <QTest>
 
+#include <QPushButton>
+
 #include <gtest/gtest.h>
 
 namespace zev {
@@ -70,6 +72,8 @@ TEST_F(FicherosFormAVP, LeeDeLaListaYGrabaDeNuevo) {
   EXPECT_EQ(a.form->tipoSerie(), av::TipoSerie::Potencia);
   ASSERT_EQ(a.form->medidas().series[1].filas.size(), 2u);
   EXPECT_FLOAT_EQ(a.form->medidas().series[1].filas[1].av[2], 1.2f);
+  // A power series with acuities read from a file has a curve to show.
+  EXPECT_TRUE(a.form->CmdCurva()->isEnabled());
   EXPECT_EQ(a.form->medidas().series[0].filas.size(), 1u);
   EXPECT_EQ(a.form->TextoDato(0), "250");
   EXPECT_FALSE(a.form->resultadosSinGrabar());

@@ -46,6 +46,7 @@ FormAVP::FormAVP(EntornoEjercicio entorno, QWidget* padre)
   setObjectName(QStringLiteral("FormAVP"));
   CreaPaneles();
   CreaBotones();
+  CreaCurva();
   connect(Campo(), &LienzoEjercicio::MouseDown, this, &FormAVP::Campo_MouseDown);
   Campo()->setMouseTracking(true);
   Campo()->installEventFilter(this);
@@ -162,12 +163,13 @@ bool FormAVP::CargaIdioma() {
   for (int o = 0; o < 3; ++o) m_avOjo[o][0]->setText(m_ojos[o]);
   m_lblAltura->setText(I(136) + u' ');
   m_lblTipo->setText(I(135));
-  m_lblPotencia->setText(m_prefe.seriePotencia ? I(112) : I(113));
+  MuestraTipoMedida();
   for (QPushButton* b : m_botonesCarta) {
     if (b->objectName() == QLatin1String("CmdBV")) b->setText(I(138));
     if (b->objectName() == QLatin1String("CmdOD")) b->setText(I(137));
     if (b->objectName() == QLatin1String("CmdF")) b->setText(I(130));
   }
+  EscribePreguntasAV();
   return true;
 }
 

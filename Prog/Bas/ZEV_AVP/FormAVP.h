@@ -29,6 +29,7 @@ class EtiquetaClic;
 namespace av {
 class AvisoAutoTestAV;
 class PanelProgresoAV;
+class PanelCurvaAV;
 }
 
 enum class VistaAV { Pagina, Linea, Columna };
@@ -63,9 +64,20 @@ class FormAVP final : public FormEjercicio {
   void CmdV_Click();
   void CmdMasCon_Click();
   void CmdMenosCon_Click();
+  void CmdMasPot_Click();
+  void CmdMenosPot_Click();
+  void CmdMayor_Click();
+  void CmdMenor_Click();
+  void LabelOjo_Click();
   // Adjustment screen.
   void CmdAjustes_Click() override;
   void LblTipo_Click();
+  // The measurement type and the acuity curve (FormAVP_Curva.cpp).
+  void LblPotencia_Click();
+  void MuestraTipoMedida();
+  void CmdCurva_Click();
+  QPushButton* CmdCurva() const { return m_cmdCurva; }
+  av::PanelCurvaAV* PanelCurva() const { return m_panelCurva; }
   void SeleccionaFilaAltura(int indice);
   void AjustaValorDato(int k);
   // End of a standard session with the self-test's A.V. per eye; ends
@@ -124,6 +136,16 @@ class FormAVP final : public FormEjercicio {
   bool CargaIdioma() override;
   void AplicaTema() override;
   void LimitaDato(int k) override;
+  // FormAVP_Datos.cpp: the step buttons of the three data fields.
+  void DatMas_Click() override;
+  void DatMenos_Click() override;
+  void PasoDato(int sentido);
+  void PasoDistancia(int sentido);
+  void PasoFilaAjuste(int sentido);
+  void PasoContrasteInicial(int sentido);
+  // FormAVP_Curva.cpp
+  void CreaCurva();
+  bool HayCurva() const;
   void RelojInicio_Timer() override;
   // FormAVP_Ficheros.cpp
   bool GrabaResultados() override;
@@ -158,6 +180,11 @@ class FormAVP final : public FormEjercicio {
   void TerminaCarta();
   void ConmutaVista(VistaAV v, bool teclado);
   void CambiaLimiteLinea(int paso);
+  // FormAVP_Pasos.cpp
+  void MuestraBotonesSerie();
+  void ResaltaOptotipo();
+  // FormAVP_Textos.cpp
+  void EscribePreguntasAV();
   void MuestraCampo();
   double TwipsPorPixel() const;
 
@@ -230,6 +257,8 @@ class FormAVP final : public FormEjercicio {
   QFrame* m_line1 = nullptr;
   EtiquetaClic* m_lblTipo = nullptr;
   EtiquetaClic* m_lblPotencia = nullptr;
+  QPushButton* m_cmdCurva = nullptr;
+  av::PanelCurvaAV* m_panelCurva = nullptr;
 };
 
 }  // namespace zev

@@ -16,6 +16,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 
 #include <cmath>
 
@@ -72,6 +73,7 @@ void FormAVP::IniciaPrueba() {
   m_estado.potencia = 0;
   m_estado.cifras = m_vision == av::Vision::Baja ? 3 : 2;
   m_botones->hide();
+  MuestraBotonesSerie();
   MuestraCampo();
   CreaTablaAV();
   if (enSesion()) IniciaAutoTest();
@@ -321,6 +323,8 @@ void FormAVP::Entra_KeyPress(int keyAscii, bool* tragada) {
     if (keyAscii == 27) TerminaCarta();
     return;
   }
+  // Whatever the key, the optotype buttons show the set in use afterwards.
+  const auto resalta = qScopeGuard([this] { ResaltaOptotipo(); });
   const QChar c = QChar(keyAscii).toUpper();
   if (keyAscii == 27) return TerminaCarta();
   if (keyAscii == 32) return CmdOD_Click();

@@ -66,7 +66,7 @@ bool FormAVP::LeeResultados() {
   }
   m_medidas = l.tabla;
   m_prefe.seriePotencia = l.serie == av::TipoSerie::Potencia;
-  m_lblPotencia->setText(m_mensajesAV[m_prefe.seriePotencia ? 14 : 15]);
+  MuestraTipoMedida();
   MuestraResultados();
   FijaSinGrabar(false);
   return true;

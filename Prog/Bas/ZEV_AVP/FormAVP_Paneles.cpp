@@ -110,7 +110,9 @@ void FormAVP::CreaPaneles() {
   m_formulario->setObjectName(QStringLiteral("Formulario"));
   m_formulario->hide();
 
-  m_labelOjo = new QLabel(Campo());
+  auto* labelOjo = new EtiquetaClic(Campo());
+  connect(labelOjo, &EtiquetaClic::Click, this, &FormAVP::LabelOjo_Click);
+  m_labelOjo = labelOjo;
   m_labelOjo->setObjectName(QStringLiteral("LabelOjo"));
   m_labelOjo->setStyleSheet(QStringLiteral("color:blue;font-size:14pt;"));
   m_line1 = new QFrame(Campo());
@@ -149,6 +151,10 @@ void FormAVP::CreaBotones() {
       {"CmdV", "V", [this] { CmdV_Click(); }},
       {"CmdMasCon", "+C", [this] { CmdMasCon_Click(); }},
       {"CmdMenosCon", "-C", [this] { CmdMenosCon_Click(); }},
+      {"CmdMasPot", "+P", [this] { CmdMasPot_Click(); }},
+      {"CmdMenosPot", "-P", [this] { CmdMenosPot_Click(); }},
+      {"CmdMayor", "A", [this] { CmdMayor_Click(); }},
+      {"CmdMenor", "A", [this] { CmdMenor_Click(); }},
       {"CmdOD", "OD-OI-AO", [this] { CmdOD_Click(); }},
       {"CmdF", "Salir", [this] { CmdF_Click(); }},
   };
@@ -159,6 +165,12 @@ void FormAVP::CreaBotones() {
     b->setObjectName(QString::fromLatin1(d.nombre));
     b->setFocusPolicy(Qt::NoFocus);
     b->setGeometry(0, y, ancho, alto);
+    // The two size buttons show a large and a small "A".
+    if (b->objectName() == QLatin1String("CmdMayor") || b->objectName() == QLatin1String("CmdMenor")) {
+      QFont f = b->font();
+      f.setPointSizeF(f.pointSizeF() * (b->objectName() == QLatin1String("CmdMayor") ? 1.6 : 0.8));
+      b->setFont(f);
+    }
     y += alto;
     const auto accion = d.accion;
     connect(b, &QPushButton::clicked, this, [this, b, accion] {
@@ -166,6 +178,7 @@ void FormAVP::CreaBotones() {
       b->setEnabled(false);
       accion();
       b->setEnabled(true);
+      ResaltaOptotipo();
       if (Entra()->isVisible()) Entra()->setFocus();
     });
     m_botonesCarta.push_back(b);
@@ -246,7 +259,8 @@ void FormAVP::MuestraTablaAltura(bool pixeles) {
   m_lblAltura->setGeometry(APixeles(120), APixeles(120), columnas * anchoCelda, APixeles(300));
   m_label2->setGeometry(APixeles(120), APixeles(480), columnas * anchoCelda, APixeles(300));
   m_label2->setText(textos().Idioma(95) + u' ' + TextoNumero(m_prefe.distanciaCm) + QStringLiteral(" cm"));
-  m_frmAltura->setGeometry(APixeles(240), FrmDatos()->y(), APixeles(240) + columnas * anchoCelda, y + APixeles(400));
+  m_frmAltura->setGeometry(APixeles(240), FrmDatos()->y(), APixeles(240) + columnas * anchoCelda,
+                          y + APixeles(pixeles ? 260 : 400));
   ColoreaFilasAltura(-1);
 }
 
@@ -321,7 +335,12 @@ void FormAVP::AjustaValorDato(int k) {
     m_logMarMuestra = av::Log10(1 / av);
     FijaTextoDato(1, TextoNumero(av).trimmed());
   } else if (k == 2) {
-    m_prefe.contrastePorCien = std::clamp(static_cast<int>(RedondeaPar(100 * Rdecimal(TextoDato(2)))), 1, 100);
+    // The percent runs 1..10 in ones and then in tens: a rise to 11 is a
+    // step past 10 and lands on 20.
+    const int anterior = m_prefe.contrastePorCien;
+    int porCien = std::clamp(static_cast<int>(RedondeaPar(100 * Rdecimal(TextoDato(2)))), 1, 100);
+    if (porCien == 11 && anterior < 11) porCien = 20;
+    m_prefe.contrastePorCien = porCien;
     FijaTextoDato(2, TextoNumero(m_prefe.contrastePorCien / 100.0).trimmed());
   }
   DibujaMuestra();

@@ -1,0 +1,71 @@
+// The measurement-type switch of the data panel and the curve button that
+// steps the acuity curve boxes through their views.
+
+#include "FormAVP.h"
+
+#include "EtiquetaClic.h"
+#include "PanelCurvaAV.h"
+
+#include "Reloj.h"
+
+#include <QDateTime>
+#include <QLabel>
+#include <QPushButton>
+
+namespace zev {
+
+void FormAVP::CreaCurva() {
+  m_panelCurva = new av::PanelCurvaAV(this);
+  m_cmdCurva = new QPushButton(this);
+  m_cmdCurva->setObjectName(QStringLiteral("CmdCurva"));
+  m_cmdCurva->setEnabled(false);
+  connect(m_cmdCurva, &QPushButton::clicked, this, &FormAVP::CmdCurva_Click);
+  connect(m_lblPotencia, &EtiquetaClic::Click, this, &FormAVP::LblPotencia_Click);
+  connect(m_panelCurva, &av::PanelCurvaAV::GrandeCambiado, this, [this](bool grande) { m_prefe.vistaGrande = grande; });
+}
+
+// Some power row holds an acuity for some eye.
+bool FormAVP::HayCurva() const {
+  for (const auto& ojo : av::PuntosDeSerie(m_medidas.series[static_cast<int>(av::TipoSerie::Potencia)]))
+    if (!ojo.empty()) return true;
+  return false;
+}
+
+void FormAVP::LblPotencia_Click() {
+  m_prefe.seriePotencia = !m_prefe.seriePotencia;
+  MuestraTipoMedida();
+}
+
+void FormAVP::MuestraTipoMedida() {
+  // The curve button stands under the leave button of the toolbar.
+  if (const QWidget* vuelve = BotonBarra(Boton::Vuelve)) {
+    const QRect g = vuelve->geometry();
+    m_cmdCurva->setGeometry(g.translated(0, g.height() + 8));
+  }
+  m_cmdCurva->setText(textos().Idioma(119).trimmed());
+  m_cmdCurva->setToolTip(u' ' + textos().Idioma(119) + u' ');
+  const bool potencia = m_prefe.seriePotencia;
+  m_estado.seriePotencia = potencia;
+  m_lblPotencia->setText(textos().Idioma(potencia ? 112 : 113));
+  m_lblConIni->setVisible(potencia);
+  if (!potencia) m_cmdCurva->setEnabled(false);
+  else if (HayCurva()) m_cmdCurva->setEnabled(true);
+}
+
+void FormAVP::CmdCurva_Click() {
+  OcultaDeslizador();
+  av::TextosCurva t;
+  t.id = IDPaciente();
+  // The same date form as in the results file names.
+  t.fecha = Reloj::Actual().Ahora().date().toString(Qt::ISODate);
+  t.tituloH = textos().Idioma(111);
+  t.tituloV = tituloPrograma();
+  t.etiquetasOjo = {textos().Idioma(32), textos().Idioma(33), textos().Idioma(34)};
+  t.nombresOjo = {textos().Idioma(104), textos().Idioma(105), textos().Idioma(106)};
+  m_panelCurva->FijaTextos(t);
+  m_panelCurva->FijaSerie(m_medidas.series[static_cast<int>(av::TipoSerie::Potencia)]);
+  m_panelCurva->FijaGrande(m_prefe.vistaGrande);
+  m_panelCurva->CmdCurva_Click();
+}
+
+}  // namespace zev
