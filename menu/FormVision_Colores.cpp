@@ -171,8 +171,8 @@ void FormVision::DisponeColores() {
     ColocaTw(rol, {120 + i * anchoRol, 300, anchoRol - 120, 1080});
     ColocaTw(muestra, {120, 300, 500, 500});
     for (int c = 0; c < 3; ++c) {
-      ColocaTw(m_p.lblP[primera + c], {720 + c * 400, 280, 380, 300});
-      ColocaTw(m_p.prefe[primera + c], {720 + c * 400, 600, 380, 300});
+      ColocaTw(m_p.lblP[primera + c], {720.0 + c * 400, 280, 380, 300});
+      ColocaTw(m_p.prefe[primera + c], {720.0 + c * 400, 600, 380, 300});
     }
   };
   constexpr std::array<int, 6> kFrame6 = {3, 1, 5, 0, 2, 4};
@@ -204,7 +204,7 @@ void FormVision::DisponeColores() {
       {{11, 0, 12, 13, 1, 2, 7, -1}, {15, 14, 10, 17, 16, 3, 6, -1}, {5, 18, 20, 19, 9, 4, 21, 8}}};
   for (const auto& fila : kFilas)
     for (int j = 0; j < 8; ++j)
-      if (fila[j] >= 0) ColocaTw(m_p.lbSyn[fila[j]], {60 + j * 390, 360, 380, 300});
+      if (fila[j] >= 0) ColocaTw(m_p.lbSyn[fila[j]], {60.0 + j * 390, 360, 380, 300});
   ColocaTw(m_p.lbSyn[22], {60 + 7 * 390, 1080, 380, 300});
   ColocaTw(m_p.cmdVerSyn, {120, altoNormal - 480, 1200, 360});
   ColocaTw(m_p.cmdOKSyn, {1440, altoNormal - 480, 1200, 360});

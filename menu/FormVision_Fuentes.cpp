@@ -60,7 +60,7 @@ void FormVision::CreaFuentesPrefe() {
 
 void FormVision::DisponeFuentesPrefe() {
   ColocaTw(m_p.frmLetra, {0, 0, 4200, 16 * 330 + 1000});
-  for (int i = 0; i < kNumeroFuentes; ++i) ColocaTw(m_p.optLetraLoca[i], {120, 300 + i * 330, 3960, 330});
+  for (int i = 0; i < kNumeroFuentes; ++i) ColocaTw(m_p.optLetraLoca[i], {120, 300.0 + i * 330, 3960, 330});
   ColocaTw(m_p.cmdOKL, {1500, 300 + 16 * 330 + 120, 1200, 400});
   for (QWidget* w : std::initializer_list<QWidget*>{m_p.frmLetra, m_p.cmdOKL}) {
     QPalette p = w->palette();

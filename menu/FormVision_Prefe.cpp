@@ -116,8 +116,8 @@ void FormVision::DisponePreferencias() {
   const double arriba5 = GeometriaTw(m_p.frame4).Abajo() + 120;
   ColocaTw(m_p.frame5, {120, arriba5, 6120, 2200});
   for (int i = 0; i < 2; ++i) {
-    ColocaTw(m_p.label1[i], {120, 120 + i * 480, 2600, kAltoCajaTw});
-    ColocaTw(m_p.prefe[i], {2760, 120 + i * 480, 900, kAltoCajaTw});
+    ColocaTw(m_p.label1[i], {120, 120.0 + i * 480, 2600, kAltoCajaTw});
+    ColocaTw(m_p.prefe[i], {2760, 120.0 + i * 480, 900, kAltoCajaTw});
   }
   ColocaTw(m_p.lbInches, {3780, 360, 1200, kAltoCajaTw});
   ColocaTw(m_p.lbl4, {120, 1100, 2000, kAltoCajaTw});

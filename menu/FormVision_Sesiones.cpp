@@ -72,7 +72,7 @@ void FormVision::ColocaListas() {
     QPalette p = m_g.cmdCambio[i]->palette();
     p.setColor(QPalette::Button, activo ? QColor(192, 192, 255) : QColor(192, 192, 192));
     m_g.cmdCambio[i]->setPalette(p);
-    ColocaTw(m_g.cmdCambio[i], {240 + i * 1920, 120, 1800, 480});
+    ColocaTw(m_g.cmdCambio[i], {240.0 + i * 1920, 120, 1800, 480});
   }
   ColocaTw(m_g.cmdInforme, {240 + 2 * kAnchoListaTw + 240 - 1320, 120, 600, 480});
   ColocaTw(m_g.cmdPrinter, {240 + 2 * kAnchoListaTw + 240 - 600, 120, 600, 480});

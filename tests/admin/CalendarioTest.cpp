@@ -72,7 +72,9 @@ TEST(Calendario, RejillaDelMes) {
     EXPECT_EQ(m.altoTw, c.alto);
     const int columnaDomingo = c.inicio == InicioSemana::Lunes ? 7 : 1;
     for (int d = 1; d <= DiasDelMes(c.anio, c.mes); ++d)
-      if (DiaSemana(c.anio, c.mes, d) == 0) EXPECT_EQ(m.dias[d - 1].columna, columnaDomingo);
+      if (DiaSemana(c.anio, c.mes, d) == 0) {
+        EXPECT_EQ(m.dias[d - 1].columna, columnaDomingo);
+      }
   }
 }
 

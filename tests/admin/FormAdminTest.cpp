@@ -78,7 +78,9 @@ TEST(ArranqueAdmin, PacienteDePrograma) {
     EXPECT_EQ(a.form->pacienteConocido(), c.conocido) << c.programa;
     auto* etiqueta = a.form->findChild<QLabel*>(QStringLiteral("Paciente"));
     ASSERT_NE(etiqueta, nullptr);
-    if (c.conocido) EXPECT_EQ(etiqueta->text(), QStringLiteral("ID: A1"));
+    if (c.conocido) {
+      EXPECT_EQ(etiqueta->text(), QStringLiteral("ID: A1"));
+    }
   }
 }
 

@@ -43,7 +43,9 @@ TEST(LineaPaciente, CuentaTerminaEnLaColumna58) {
   };
   for (const Caso& c : casos) {
     EXPECT_EQ(LineaPaciente(c.p), c.linea) << c.p.id.toStdString();
-    if (c.linea.size() <= 58) EXPECT_EQ(LineaPaciente(c.p).size(), 58);
+    if (c.linea.size() <= 58) {
+      EXPECT_EQ(LineaPaciente(c.p).size(), 58);
+    }
   }
 }
 
@@ -171,7 +173,9 @@ TEST_F(PantallaPacientes, NuevoPacienteLimpiaYCortaElID) {
   }
   // The double quote was refused as it was typed.
   for (const Paciente& p : Guardados())
-    if (p.id == u"abc") EXPECT_EQ(p.nombre, QStringLiteral("Nuevo X"));
+    if (p.id == u"abc") {
+      EXPECT_EQ(p.nombre, QStringLiteral("Nuevo X"));
+    }
   const auto cambios = Cambios();
   ASSERT_EQ(cambios.size(), 2u);
   EXPECT_EQ(cambios[0].codigo, 1);

@@ -43,7 +43,9 @@ TEST(SeleccionFamilias, NumeroYFinalDeLaListaSegunLasFamiliasInstaladas) {
     const QStringList nombres = NombresCarpetasPrueba(c.familias);
     EXPECT_EQ(nombres.size(), c.carpetas);
     for (const QString& n : c.presentes) EXPECT_TRUE(nombres.contains(n)) << n.toStdString();
-    if (!c.presentes.isEmpty()) EXPECT_EQ(nombres.last(), c.presentes.last());
+    if (!c.presentes.isEmpty()) {
+      EXPECT_EQ(nombres.last(), c.presentes.last());
+    }
     EXPECT_FALSE(nombres.contains(QStringLiteral("CSF")) && nombres.count(QStringLiteral("CSF")) > 1);
     EXPECT_EQ(CandidatosExportacion(c.familias).size(), static_cast<size_t>(c.carpetas));
   }

@@ -53,7 +53,9 @@ TEST_P(ArrastreJunto, MueveElGrupoYSeQuedaEnElRango) {
   EXPECT_EQ((std::array<int16_t, 3>{cajas[primera], cajas[primera + 1], cajas[primera + 2]}), c.despues);
   // Nothing outside the group moves.
   for (int k = 0; k < 36; ++k)
-    if (k < primera || k > primera + 2) EXPECT_EQ(cajas[k], c.antes[k]) << k;
+    if (k < primera || k > primera + 2) {
+      EXPECT_EQ(cajas[k], c.antes[k]) << k;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -97,7 +97,9 @@ TEST_P(Paginas, NuncaCortanUnBloque) {
     EXPECT_LE(static_cast<int>(lineas.size()), kLineasPagina);
     ASSERT_FALSE(lineas.empty());
     // Every page after the first starts with a block's first line.
-    if (a > 1) EXPECT_TRUE(lineas[0].texto.trimmed().endsWith(QStringLiteral(" l1"))) << a;
+    if (a > 1) {
+      EXPECT_TRUE(lineas[0].texto.trimmed().endsWith(QStringLiteral(" l1"))) << a;
+    }
     for (const LineaInforme& l : lineas)
       if (!l.texto.trimmed().isEmpty()) vistas << l.texto.trimmed();
   }
