@@ -3,7 +3,9 @@
 #include "CasillaClave.h"
 #include "EtiquetaClic.h"
 
+#include "Aplicacion.h"
 #include "Dialogos.h"
+#include "Disposicion.h"
 #include "SistemaFicheros.h"
 #include "Twips.h"
 
@@ -28,19 +30,22 @@ FormAdmin::FormAdmin(EntornoAdmin entorno, QWidget* padre) : QWidget(padre), m_e
   if (!m_entorno.termina) m_entorno.termina = [] { QCoreApplication::exit(0); };
   if (!m_entorno.confirma) m_entorno.confirma = [](QWidget* p, const QString& t) { return PreguntaEnCaja(p, kTitulo, t); };
   if (!m_entorno.informa) m_entorno.informa = [](QWidget* p, const QString& t) { InformaEnCaja(p, kTitulo, t); };
-  setObjectName(QStringLiteral("FormAdmin"));
-  setWindowTitle(QStringLiteral("ZEV_Admin"));
-  setWindowFlags(Qt::FramelessWindowHint);
-  QFont fuente(QStringLiteral("Arial"));
-  fuente.setPointSizeF(15.75);
-  fuente.setBold(true);
-  setFont(fuente);
+  PreparaFormulario(this, QStringLiteral("FormAdmin"), QStringLiteral("ZEV_Admin"), 15.75);
   CreaControles();
 }
 
 QLabel* FormAdmin::CreaEtiqueta(QWidget* padre, const QString& nombre) {
   auto* l = new QLabel(padre);
   l->setObjectName(nombre);
+  return l;
+}
+
+QLabel* FormAdmin::CreaLabelN(QWidget* padre, int n, const QString& texto, const RectTw& r) {
+  QLabel* l = CreaEtiqueta(padre, QStringLiteral("LabelN(%1)").arg(n));
+  l->setText(texto);
+  l->setAttribute(Qt::WA_TranslucentBackground);
+  ColocaTw(l, r);
+  m_labelN.insert(n, l);
   return l;
 }
 

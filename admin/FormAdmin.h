@@ -12,6 +12,7 @@
 #include "Carpetas.h"
 #include "CarpetasFamilias.h"
 #include "Comunes.h"
+#include "Disposicion.h"
 #include "Doctores.h"
 #include "Pacientes.h"
 #include "PanelImagen.h"
@@ -207,6 +208,8 @@ class FormAdmin final : public QWidget {
   void Termina();
   void MuestraPantalla(int k);
   QLabel* CreaEtiqueta(QWidget* padre, const QString& nombre);
+  // One of the hint labels LabelN(n) of the patient and doctor screens.
+  QLabel* CreaLabelN(QWidget* padre, int n, const QString& texto, const RectTw& r);
   EtiquetaClic* CreaImagen(QWidget* padre, const QString& nombre, const QPixmap& imagen);
 
   // FormAdmin_Datos.cpp

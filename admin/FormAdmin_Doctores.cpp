@@ -69,13 +69,8 @@ void FormAdmin::CreaMenuDoctores() {
       return true;
     });
   }
-  for (int n : {12, 13, 14, 15, 18}) {
-    QLabel* l = CreaEtiqueta(datos, QStringLiteral("LabelN(%1)").arg(n));
-    l->setAttribute(Qt::WA_TranslucentBackground);
-    const double arriba = (n == 13 || n == 15) ? 2820 : 2340;
-    ColocaTw(l, {240, arriba, 6200, 420});
-    m_labelN.insert(n, l);
-  }
+  for (int n : {12, 13, 14, 15, 18})
+    CreaLabelN(datos, n, QString(), {240, (n == 13 || n == 15) ? 2820.0 : 2340.0, 6200, 420});
   for (int i = 0; i < 3; ++i) {
     m_cmdM3[i] = CreaImagen(menu, QStringLiteral("CmdM3(%1)").arg(i), QPixmap());
     m_lblM3[i] = new EtiquetaClic(menu);

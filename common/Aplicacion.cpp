@@ -1,10 +1,22 @@
 #include "Aplicacion.h"
 
+#include <QWidget>
+
 namespace zev {
 
 void PreparaAplicacion(QApplication& app, const QString& nombre) {
   app.setApplicationName(nombre);
   app.setQuitOnLastWindowClosed(true);
+}
+
+void PreparaFormulario(QWidget* form, const QString& nombre, const QString& titulo, double puntos) {
+  form->setObjectName(nombre);
+  form->setWindowTitle(titulo);
+  form->setWindowFlags(Qt::FramelessWindowHint);
+  QFont fuente(QStringLiteral("Arial"));
+  fuente.setPointSizeF(puntos);
+  fuente.setBold(true);
+  form->setFont(fuente);
 }
 
 }  // namespace zev

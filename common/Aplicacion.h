@@ -12,6 +12,10 @@ namespace zev {
 
 void PreparaAplicacion(QApplication& app, const QString& nombre);
 
+// A program's one window: named as its form, borderless (it covers the
+// screen), with the form's default font, bold Arial of the given size.
+void PreparaFormulario(QWidget* form, const QString& nombre, const QString& titulo, double puntos);
+
 template <typename Form>
 int EjecutaPrograma(int argc, char* argv[]) {
   QApplication app(argc, argv);

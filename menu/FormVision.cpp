@@ -7,6 +7,7 @@
 #include "SistemaFicheros.h"
 #include "Sonido.h"
 #include "Twips.h"
+#include "Aplicacion.h"
 #include "Dialogos.h"
 
 #include <QApplication>
@@ -34,13 +35,7 @@ FormVision::FormVision(EntornoVision entorno, QWidget* padre) : QWidget(padre), 
     m_entorno.confirma = [](QWidget* p, const QString& texto, const QString& titulo) {
       return PreguntaEnCaja(p, titulo, texto);
     };
-  setObjectName(QStringLiteral("FormVision"));
-  setWindowTitle(QStringLiteral("ZEV_Vision"));
-  setWindowFlags(Qt::FramelessWindowHint);
-  QFont fuente(QStringLiteral("Arial"));
-  fuente.setPointSizeF(12);
-  fuente.setBold(true);
-  setFont(fuente);
+  PreparaFormulario(this, QStringLiteral("FormVision"), QStringLiteral("ZEV_Vision"), 12);
   CreaControles();
 }
 

@@ -10,6 +10,8 @@
 
 #include "Decimales.h"
 
+#include "SignosPrueba.h"
+
 #include <gtest/gtest.h>
 
 namespace zev {
@@ -20,17 +22,7 @@ using prueba::EjercicioPrueba;
 using prueba::InstalacionPrueba;
 using Arranque = ArranqueEjercicio<EjercicioPrueba>;
 
-// Sets the decimal signs of the run for one test.
-class Signos {
- public:
-  explicit Signos(QChar local) : m_antes(SignosActuales()) {
-    FijaSignos(local == u'.' ? SignosDecimales{u'.', u','} : SignosDecimales{u',', u'.'});
-  }
-  ~Signos() { FijaSignos(m_antes); }
-
- private:
-  SignosDecimales m_antes;
-};
+using prueba::Signos;
 
 const char* const kRestoDefecto =
     "\"10\",14,5,20,6,3,\"16\",\"100\",\"100\",\"4\"\r\n"

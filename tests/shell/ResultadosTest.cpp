@@ -13,6 +13,8 @@
 
 #include <QLabel>
 
+#include "SignosPrueba.h"
+
 #include <gtest/gtest.h>
 
 namespace zev {
@@ -23,16 +25,7 @@ using prueba::EjercicioPrueba;
 using prueba::InstalacionPrueba;
 using Arranque = ArranqueEjercicio<EjercicioPrueba>;
 
-class Signos {
- public:
-  explicit Signos(QChar local) : m_antes(SignosActuales()) {
-    FijaSignos(local == u'.' ? SignosDecimales{u'.', u','} : SignosDecimales{u',', u'.'});
-  }
-  ~Signos() { FijaSignos(m_antes); }
-
- private:
-  SignosDecimales m_antes;
-};
+using prueba::Signos;
 
 // The clock of one test: 1 March 2024, 9:05.
 class RelojPrueba {
