@@ -263,6 +263,8 @@ class FormEjercicio : public QWidget {
   bool temaOscuro() const { return m_temaOscuro; }
   QString fuenteLetra() const;
   QString tituloPrograma() const { return m_titulo; }
+  // Today's date text, yyyy-mm-dd, taken at start-up.
+  QString fechaHoy() const { return m_fechaHoy; }
   float anchoPantallaMm() const;
   int duracionPitidoMs() const { return m_duracionPitido; }
   int frecuenciaAcierto() const { return m_frecuenciaAcierto; }

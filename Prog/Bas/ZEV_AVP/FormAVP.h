@@ -114,6 +114,9 @@ class FormAVP final : public FormEjercicio {
   bool relojVisible() const { return m_reloj; }
   bool cruzVisible() const { return m_cruz; }
   QString ultimoAV() const { return m_ultimoAV; }
+  // The date of the results on show: today's at start and after an erase,
+  // the date in the name of a file read from the search list.
+  QString fechaResultados() const { return m_fechaResultados; }
   QWidget* AvisoTam() const { return m_avisoTam; }
   QWidget* FrmResulAV() const { return m_frmResulAV; }
   QWidget* FrmAltura() const { return m_frmAltura; }
@@ -200,6 +203,7 @@ class FormAVP final : public FormEjercicio {
   bool m_defectoAV = false;
   QString m_codigoSesion;
   QString m_idEnlace;
+  QString m_fechaResultados;
   std::array<QString, 31> m_mensajesAV;
   std::array<QString, 3> m_ojos;
 
