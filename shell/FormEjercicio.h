@@ -174,7 +174,8 @@ class FormEjercicio : public QWidget {
   // Handlers of the shell's controls.
   void mensajero_Oculto();
   void LblID_Click();
-  void Ojo_Click();
+  // The eye caption of the header: the next eye.
+  virtual void Ojo_Click();
   void CmdBorra_Click();
   void CmdPrefe_Click();
   void CmdOKPrefe_Click();
@@ -308,6 +309,17 @@ class FormEjercicio : public QWidget {
   void FijaResumen(QStringList lineas) { m_resumen = std::move(lineas); }
   void FijaSinGrabar(bool sinGrabar) { m_sinGrabar = sinGrabar; }
   void Termina();
+  // A results file handed over by the launcher: read when it is one of the
+  // names listed in the exercise's results folder. True when it was read.
+  bool AbreFicheroEnlace(const QString& nombre);
+  // The program caption and the eye caption; the header is laid out again
+  // around their new widths. An exercise with its own eye order replaces
+  // MuestraOjo and sets the caption itself.
+  void FijaCaptionPrograma(const QString& texto);
+  virtual void MuestraOjo();
+  void FijaCaptionOjo(const QString& texto);
+  // Hides every help slide; the slide index is kept.
+  void OcultaDiapositivas();
   // Shows a failure that must be acknowledged.
   void AvisaError(const QString& texto);
 
@@ -332,7 +344,6 @@ class FormEjercicio : public QWidget {
   void RegistraControl(QWidget* w);
 
   // FormEjercicio_Arranque.cpp
-  void AbreFicheroEnlace(const QString& nombre);
   void MuestraVentana();
 
   // FormEjercicio_Prefe.cpp
@@ -352,10 +363,6 @@ class FormEjercicio : public QWidget {
   // FormEjercicio_Tema.cpp
   void ColoreaTema();
   void ColocaCabeza();
-  // The program caption and the eye caption; the header is laid out again
-  // around their new widths.
-  void FijaCaptionPrograma(const QString& texto);
-  void MuestraOjo();
   void ColocaBarra();
   void ColocaPaneles();
   void ColocaConmutadores();

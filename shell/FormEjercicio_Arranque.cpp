@@ -127,14 +127,16 @@ void FormEjercicio::LeeEnlace() {
 }
 
 // The file must be one of the names listed in the exercise's results folder.
-void FormEjercicio::AbreFicheroEnlace(const QString& nombre) {
+bool FormEjercicio::AbreFicheroEnlace(const QString& nombre) {
   m_ficheroResultados = nombre;
   const bool listado = !nombre.isEmpty() && !nombre.contains(u'/') && !nombre.contains(u'\\') &&
                        ListaFicheros(CarpetaResultadosEjercicio()).contains(nombre);
+  bool leido = false;
   if (!listado) AvisaError(Mensaje(5));
-  else LeeResultados();
+  else leido = LeeResultados();
   FijaCaptionPrograma(m_titulo + QStringLiteral(" - ") + nombre);
   m_sinGrabar = false;
+  return leido;
 }
 
 void FormEjercicio::MuestraVentana() {

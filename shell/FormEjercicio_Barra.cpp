@@ -68,6 +68,10 @@ void FormEjercicio::OcultaPaneles() {
   OcultaServicios();
 }
 
+void FormEjercicio::OcultaDiapositivas() {
+  for (auto* a : m_ayuda) a->hide();
+}
+
 // Each click shows the next help page; after the last one none shows and
 // the next click starts again at the first.
 void FormEjercicio::CmdAyuda_Click() {

@@ -115,8 +115,10 @@ void FormEjercicio::FijaCaptionPrograma(const QString& texto) {
   ColocaCabeza();
 }
 
-void FormEjercicio::MuestraOjo() {
-  m_ojoCaption->setText(m_nombresOjo[qBound(0, m_ojo, 2)]);
+void FormEjercicio::MuestraOjo() { FijaCaptionOjo(m_nombresOjo[qBound(0, m_ojo, 2)]); }
+
+void FormEjercicio::FijaCaptionOjo(const QString& texto) {
+  m_ojoCaption->setText(texto);
   ColocaCabeza();
 }
 

@@ -62,6 +62,35 @@ QPixmap IconoConmutador(Conmutador c, int valor, int lengua) {
   return p;
 }
 
+QPixmap IconoPodium() {
+  QPixmap p = Lienzo(QColor(71, 78, 112));
+  QPainter pintor(&p);
+  pintor.setPen(Qt::NoPen);
+  pintor.setBrush(QColor(233, 237, 244));
+  // Second, first and third places, left to right.
+  pintor.drawRect(16, 50, 22, 30);
+  pintor.drawRect(38, 34, 22, 46);
+  pintor.drawRect(60, 58, 22, 22);
+  pintor.setBrush(QColor(230, 190, 60));
+  pintor.drawEllipse(QPointF(49, 22), 8, 8);
+  return p;
+}
+
+QPixmap IconoCurva(bool activo) {
+  const QColor trazo = activo ? QColor(233, 237, 244) : QColor(120, 120, 130);
+  QPixmap p = Lienzo(activo ? QColor(71, 78, 112) : QColor(60, 60, 70));
+  QPainter pintor(&p);
+  pintor.setRenderHint(QPainter::Antialiasing);
+  pintor.setPen(QPen(trazo, 3));
+  pintor.drawLine(18, 18, 18, 78);
+  pintor.drawLine(18, 78, 80, 78);
+  QPainterPath curva(QPointF(22, 70));
+  curva.cubicTo(QPointF(40, 20), QPointF(58, 20), QPointF(78, 56));
+  pintor.setPen(QPen(activo ? QColor(255, 90, 90) : trazo, 4));
+  pintor.drawPath(curva);
+  return p;
+}
+
 QPixmap IconoCelda() {
   QPixmap p(kLado, kLado);
   p.fill(QColor(52, 85, 125));

@@ -14,5 +14,9 @@ QPixmap IconoBoton(Boton b);
 // The picture of a toggle for its value (0 or 1); the bold toggle shows
 // "N" in Spanish and "B" in English.
 QPixmap IconoConmutador(Conmutador c, int valor, int lengua);
+// The preferences button of a session: a podium, the session's own preset.
+QPixmap IconoPodium();
+// The curve button of a program that draws a curve, enabled or not.
+QPixmap IconoCurva(bool activo);
 
 }  // namespace zev

@@ -46,8 +46,9 @@ TEST(AutoTestFormAVP, SesionEstandarCompleta) {
   inst.Escribe("Pref/Enlace", "\"P01\",\"\",#FALSE#\r\n\"B3\",#TRUE#,#TRUE#\r\n");
   Arranque a(inst);
   ASSERT_TRUE(a.form->arrancado());
-  a.form->CmdInicio_Click();
+  // A standard session starts the self-test by itself.
   ASSERT_TRUE(a.form->Maviso());
+  EXPECT_TRUE(a.form->cartaActiva());
   EXPECT_TRUE(a.form->Maviso()->isVisible());
   EXPECT_TRUE(a.form->Maviso()->Tape(0)->isVisible());
   EXPECT_TRUE(a.form->Maviso()->LblAviso(1)->text().contains("derecho")) << a.form->Maviso()->LblAviso(1)->text().toStdString();
@@ -106,7 +107,6 @@ TEST(AutoTestFormAVP, EscOEsquinaEnSesionEstandarGuardaYTermina) {
     inst.Escribe("Pref/Enlace", "\"P01\",\"\",#FALSE#\r\n\"B3\",#TRUE#,#TRUE#\r\n");
     Arranque a(inst);
     ASSERT_TRUE(a.form->arrancado());
-    a.form->CmdInicio_Click();
     a.form->IniciaOjo();
     RespondeFila(*a.form, 5);
     if (esquina) QTest::mouseClick(a.form->Campo(), Qt::LeftButton, {}, QPoint(3, 3));

@@ -183,6 +183,12 @@ QString EtiquetaProgreso(const QString& nombre) {
   return u' ' + fecha + QStringLiteral(" - ") + hora;
 }
 
+QString FechaDeNombre(const QString& nombre, const QString& otra) {
+  const qsizetype abre = nombre.indexOf(u'(');
+  if (abre < 0 || nombre.size() < abre + 11) return otra;
+  return nombre.mid(abre + 1, 10);
+}
+
 std::optional<PuntoProgreso> PuntoDe(const LecturaAV& l, const QString& nombre) {
   const FilaMedida* elegida = nullptr;
   for (const FilaMedida& f : l.tabla.series[0].filas)

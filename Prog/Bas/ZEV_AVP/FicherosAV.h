@@ -114,6 +114,9 @@ struct PuntoProgreso {
 };
 // " " + the date after "(" + " - " + the time after ")".
 QString EtiquetaProgreso(const QString& nombre);
+// The date of a run from its file name: the ten characters after "(", or
+// `otra` when the name holds no "(" followed by ten characters.
+QString FechaDeNombre(const QString& nombre, const QString& otra);
 std::optional<PuntoProgreso> PuntoDe(const LecturaAV& lectura, const QString& nombre);
 // True when the column header names lens powers: its character after the
 // last blank is "P" or "p".

@@ -2,7 +2,10 @@
 
 #include "FormAVP.h"
 
+#include "IconosBarra.h"
 #include "LienzoEjercicio.h"
+#include "FicherosAV.h"
+#include "PanelCurvaAV.h"
 #include "PanelMensaje.h"
 #include "PanelPulsable.h"
 
@@ -15,7 +18,10 @@
 #include "SistemaFicheros.h"
 #include "Twips.h"
 
+#include <QCheckBox>
+#include <QFrame>
 #include <QLabel>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -85,21 +91,56 @@ void FormAVP::LeeEnlaceInicio() {
   m_cargaFichero = false;
   m_estandar = enlace->marca2;
   m_codigoSesion = enlace->llamador;
+  // The podium tells the operator that the preferences are the session's.
+  if (EtiquetaClic* prefe = BotonBarra(Boton::Prefe)) prefe->FijaImagen(IconoPodium());
   m_rutaPrefe = av::RutaPreset(carpetas().pref, m_codigoSesion);
   // A failed seed leaves the session on: the defaults are then applied and
   // written to the preset a second after the start.
   av::SiembraPreset(carpetas().pref, m_codigoSesion);
 }
 
+// The handed-over results file is only remembered here: it is read at the
+// end of the start-up, once the chart tables and the panels stand.
 void FormAVP::LeeEnlace() {
   auto* id = qobject_cast<QLabel*>(control(QStringLiteral("ID")));
   if (id && !m_idEnlace.isEmpty()) id->setText(m_idEnlace);
+  m_ficheroEnlace.clear();
   if (m_cargaFichero && !m_sesion) {
     const auto enlace = zev::LeeEnlace(carpetas().pref + QStringLiteral("Enlace"));
-    const QString nombre = enlace ? enlace->fichero : QString();
-    if (nombre.isEmpty() || nombre.contains(u'/') || nombre.contains(u'\\') ||
-        !ListaFicheros(CarpetaResultadosEjercicio()).contains(nombre))
-      AvisaError(Mensaje(5) + u' ' + nombre);
+    m_ficheroEnlace = enlace ? enlace->fichero : QString();
+  }
+}
+
+// Text boxes and command buttons in plain Arial; frames, option buttons,
+// check boxes and labels in bold Arial. Sizes stay as the controls have them.
+void FormAVP::TipoComando() {
+  for (QWidget* w : findChildren<QWidget*>()) {
+    const bool sencilla = qobject_cast<QLineEdit*>(w) || qobject_cast<QPushButton*>(w);
+    const bool negrita =
+        qobject_cast<QLabel*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w) ||
+        (qobject_cast<QFrame*>(w) && !qobject_cast<QLabel*>(w) && w->metaObject() == &QFrame::staticMetaObject);
+    if (!sencilla && !negrita) continue;
+    QFont letra = w->font();
+    letra.setFamily(QStringLiteral("Arial"));
+    letra.setBold(negrita);
+    w->setFont(letra);
+  }
+}
+
+// The header's eye caption shows this program's eye, O.D., O.I. or A.O.
+void FormAVP::MuestraOjo() { FijaCaptionOjo(m_ojos[std::clamp(m_prefe.ojo, 0, 2)]); }
+
+// The header's eye caption, outside the chart: the next eye, contrast and
+// power back to their start, and a curve on show redrawn eye by eye.
+void FormAVP::Ojo_Click() {
+  m_prefe.ojo = (m_prefe.ojo + 1) % 3;
+  m_estado.contraste = std::clamp<double>(Rdecimal(TextoDato(2)), 0.01, 1.0);
+  m_estado.potencia = 0;
+  m_labelOjo->setText(m_ojos[m_prefe.ojo]);
+  MuestraOjo();
+  if (m_panelCurva->mostrada()) {
+    m_panelCurva->FijaVista(av::VistaCurva::UnOjo);
+    DibujaCurvaContraste();
   }
 }
 
@@ -202,7 +243,15 @@ void FormAVP::RelojInicio_Timer() {
   m_logMarMuestra = av::Log10(1 / avAjuste);
   m_tipoAjuste = 0;
   m_frmResulAV->move(APixeles(240), FrmDatos()->y());
+  m_fechaResultados = fechaHoy();
   MuestraResultados();
+  // A power series opens with its curve prepared for both eyes together,
+  // the boxes hidden until the curve button is pressed.
+  if (m_prefe.seriePotencia) {
+    m_panelCurva->FijaVista(av::VistaCurva::AmbosOjos);
+    DibujaCurvaContraste();
+  }
+  m_panelCurva->OcultaCajas();
   m_frmResulAV->show();
   // Applied defaults are announced and written a second after the start.
   if (m_defectoAV) {
@@ -211,6 +260,16 @@ void FormAVP::RelojInicio_Timer() {
       if (m_defectoAV) GrabaPreferencias();
       m_defectoAV = false;
     });
+  }
+  MuestraOjo();
+  if (!m_ficheroEnlace.isEmpty() || m_cargaFichero) {
+    if (AbreFicheroEnlace(m_ficheroEnlace)) m_fechaResultados = av::FechaDeNombre(m_ficheroEnlace, m_fechaResultados);
+  }
+  // A standard session starts the patient's self-test at once.
+  if (m_estandar) {
+    m_indiceVista = 1;
+    m_estado.optotipo = av::Optotipo::Letras;
+    IniciaPrueba();
   }
 }
 

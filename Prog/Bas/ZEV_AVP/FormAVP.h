@@ -69,6 +69,8 @@ class FormAVP final : public FormEjercicio {
   void CmdMayor_Click();
   void CmdMenor_Click();
   void LabelOjo_Click();
+  // LOjo_Click: the eye caption of the header.
+  void Ojo_Click() override;
   // Adjustment screen.
   void CmdAjustes_Click() override;
   void LblTipo_Click();
@@ -76,6 +78,8 @@ class FormAVP final : public FormEjercicio {
   void LblPotencia_Click();
   void MuestraTipoMedida();
   void CmdCurva_Click();
+  // DibujaCurvaContraste: the curve boxes of the current view drawn.
+  void DibujaCurvaContraste();
   QPushButton* CmdCurva() const { return m_cmdCurva; }
   av::PanelCurvaAV* PanelCurva() const { return m_panelCurva; }
   void SeleccionaFilaAltura(int indice);
@@ -134,6 +138,8 @@ class FormAVP final : public FormEjercicio {
   void CalculaResultados() override {}
   void LeeEnlaceInicio() override;
   void LeeEnlace() override;
+  void TipoComando() override;
+  void MuestraOjo() override;
   void LeePreferencias() override;
   bool GrabaPreferencias() override;
   bool CargaIdioma() override;
@@ -148,6 +154,7 @@ class FormAVP final : public FormEjercicio {
   void PasoContrasteInicial(int sentido);
   // FormAVP_Curva.cpp
   void CreaCurva();
+  void PreparaCurva();
   bool HayCurva() const;
   void RelojInicio_Timer() override;
   // FormAVP_Ficheros.cpp
@@ -204,6 +211,7 @@ class FormAVP final : public FormEjercicio {
   QString m_codigoSesion;
   QString m_idEnlace;
   QString m_fechaResultados;
+  QString m_ficheroEnlace;
   std::array<QString, 31> m_mensajesAV;
   std::array<QString, 3> m_ojos;
 

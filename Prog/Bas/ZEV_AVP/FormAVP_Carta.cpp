@@ -3,6 +3,8 @@
 
 #include "FormAVP.h"
 
+#include "PanelCurvaAV.h"
+
 #include "CajaEntrada.h"
 #include "LienzoEjercicio.h"
 
@@ -60,6 +62,7 @@ void FormAVP::IniciaPrueba() {
   m_frmAltura->hide();
   m_frmResulAV->show();
   OcultaPaneles();
+  m_panelCurva->FijaVista(av::VistaCurva::Oculta);
   m_estado.hovt = false;
   CalculaGeometria();
   m_cartaActiva = true;

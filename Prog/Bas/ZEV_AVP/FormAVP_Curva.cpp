@@ -6,9 +6,10 @@
 #include "EtiquetaClic.h"
 #include "PanelCurvaAV.h"
 
-#include "Reloj.h"
+#include "BuscaResultados.h"
+#include "IconosBarra.h"
 
-#include <QDateTime>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 
@@ -18,6 +19,11 @@ void FormAVP::CreaCurva() {
   m_panelCurva = new av::PanelCurvaAV(this);
   m_cmdCurva = new QPushButton(this);
   m_cmdCurva->setObjectName(QStringLiteral("CmdCurva"));
+  // The picture follows the button's state: GraficoA enabled, GraficoD not.
+  QIcon grafico;
+  grafico.addPixmap(IconoCurva(true), QIcon::Normal);
+  grafico.addPixmap(IconoCurva(false), QIcon::Disabled);
+  m_cmdCurva->setIcon(grafico);
   m_cmdCurva->setEnabled(false);
   connect(m_cmdCurva, &QPushButton::clicked, this, &FormAVP::CmdCurva_Click);
   connect(m_lblPotencia, &EtiquetaClic::Click, this, &FormAVP::LblPotencia_Click);
@@ -54,10 +60,21 @@ void FormAVP::MuestraTipoMedida() {
 
 void FormAVP::CmdCurva_Click() {
   OcultaDeslizador();
+  OcultaDiapositivas();
+  PreparaCurva();
+  m_panelCurva->CmdCurva_Click();
+}
+
+void FormAVP::DibujaCurvaContraste() {
+  PreparaCurva();
+  m_panelCurva->Dibuja();
+}
+
+// The boxes take the texts, the power series and the view size in use.
+void FormAVP::PreparaCurva() {
   av::TextosCurva t;
   t.id = IDPaciente();
-  // The same date form as in the results file names.
-  t.fecha = Reloj::Actual().Ahora().date().toString(Qt::ISODate);
+  t.fecha = m_fechaResultados.isEmpty() ? fechaHoy() : m_fechaResultados;
   t.tituloH = textos().Idioma(111);
   t.tituloV = tituloPrograma();
   t.etiquetasOjo = {textos().Idioma(32), textos().Idioma(33), textos().Idioma(34)};
@@ -65,7 +82,7 @@ void FormAVP::CmdCurva_Click() {
   m_panelCurva->FijaTextos(t);
   m_panelCurva->FijaSerie(m_medidas.series[static_cast<int>(av::TipoSerie::Potencia)]);
   m_panelCurva->FijaGrande(m_prefe.vistaGrande);
-  m_panelCurva->CmdCurva_Click();
+  m_panelCurva->FijaBuscaVisible(FrmBusca()->isVisible());
 }
 
 }  // namespace zev

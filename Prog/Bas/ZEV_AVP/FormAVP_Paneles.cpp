@@ -6,6 +6,7 @@
 
 #include "CajaEntrada.h"
 #include "LienzoEjercicio.h"
+#include "PanelCurvaAV.h"
 #include "PanelPulsable.h"
 
 #include "Decimales.h"
@@ -281,11 +282,13 @@ void FormAVP::CmdAjustes_Click() {
   CalculaGeometria();
   if (m_frmAltura->isVisible()) {
     m_frmAltura->hide();
+    if (m_panelCurva->mostrada()) DibujaCurvaContraste();
     m_formulario->hide();
     MuestraResultados();
     m_frmResulAV->show();
     return;
   }
+  m_panelCurva->OcultaCajas();
   m_frmResulAV->hide();
   m_frmAltura->show();
   m_frmAltura->raise();
@@ -368,6 +371,7 @@ void FormAVP::DibujaMuestra() {
 }
 
 void FormAVP::MuestraResultados() {
+  OcultaDiapositivas();
   const QChar signo = SignosActuales().local;
   const bool potencia = tipoSerie() == av::TipoSerie::Potencia;
   m_salida[0]->setText(potencia ? textos().Idioma(112) : textos().Idioma(113));
@@ -383,10 +387,21 @@ void FormAVP::MuestraResultados() {
     for (int o = 0; o < 3; ++o) m_avOjo[o][i]->setText(Formatea(f.av[o], patronAV, signo));
   }
   m_lblConIni->setText(potencia ? QStringLiteral("C = ") + TextoNumero(m_prefe.contrastePorCien / 100.0) : QString());
+  // The power series draws its curve in the view in use; the curve button
+  // is live only while some power row holds an acuity.
+  if (potencia) {
+    DibujaCurvaContraste();
+    m_cmdCurva->setEnabled(HayCurva());
+  } else {
+    m_cmdCurva->setEnabled(false);
+    m_panelCurva->OcultaCajas();
+  }
   m_frmResulAV->resize(m_frmResulAV->width(), APixeles(300.0 * filas.size() + 1660));
   m_frmResulAV->show();
   m_frmResulAV->raise();
   m_frmAltura->hide();
+  // The next curve shown is the one of all eyes together.
+  m_panelCurva->FijaVista(av::VistaCurva::Todos);
 }
 
 bool FormAVP::eventFilter(QObject* objeto, QEvent* evento) {

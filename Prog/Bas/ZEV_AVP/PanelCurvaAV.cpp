@@ -36,6 +36,10 @@ void PanelCurvaAV::Oculta() {
   for (QLabel* c : m_curva) c->hide();
 }
 
+void PanelCurvaAV::OcultaCajas() {
+  for (QLabel* c : m_curva) c->hide();
+}
+
 void PanelCurvaAV::CmdCurva_Click() {
   m_vista = SiguienteVista(m_vista);
   if (m_vista == VistaCurva::Oculta) Oculta();

@@ -29,6 +29,9 @@ class PanelCurvaAV : public QObject {
   void FijaBuscaVisible(bool visible) { m_buscaVisible = visible; }
   // Sets the view without drawing; view 0 hides both boxes.
   void FijaVista(VistaCurva vista);
+  // Hides both boxes; the view and the curve-shown mark stay, so the
+  // curve comes back when the boxes are drawn again.
+  void OcultaCajas();
 
   // The next view; after view 3 the boxes are hidden and the curve no
   // longer counts as shown.

@@ -1,0 +1,157 @@
+// The acuity program's start-up from the link file: a results file handed
+// over by the launcher, the session's preferences button, the header's eye
+// caption, the control fonts, and the curve drawn when the results show.
+
+#include "FormAVP.h"
+
+#include "ArranqueEjercicioPrueba.h"
+#include "FicherosAV.h"
+#include "PanelCurvaAV.h"
+
+#include "CajaEntrada.h"
+#include "EtiquetaClic.h"
+#include "IconosBarra.h"
+#include "LienzoEjercicio.h"
+
+#include "Azar.h"
+#include "Twips.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace zev {
+namespace {
+
+using prueba::InstalacionPrueba;
+using Arranque = prueba::ArranqueEjercicio<FormAVP>;
+
+constexpr char kNombre[] = "P01(2026-01-02)10h00m";
+
+QByteArray Crlf(const char* texto) { return QByteArray(texto).replace("\n", "\r\n"); }
+
+// A power-series run with O.D. and A.O. measured at two powers.
+void EscribeRun(const InstalacionPrueba& inst) {
+  QDir().mkpath(QDir(inst.Resultados()).filePath("AV"));
+  inst.Escribe(QStringLiteral("Resul/AV/") + kNombre,
+               Crlf("\"P01\",\"v2.5P01(2026-01-02)10h00m\",4\n\"T\"\n\"Potencia\"\n\"a\"\n\"b\"\n"
+                    "\"14.33\",\"30\",\"250\",\"40\",#FALSE#\n0\n"
+                    "2\n\"0.90\",\"0.00\",\"1.00\",\"-0.50\"\n\"1.00\",\"0.00\",\"1.20\",\"0.00\"\n"));
+}
+
+QString Caption(const FormAVP& f, const char* nombre) {
+  const auto* l = qobject_cast<QLabel*>(f.control(QString::fromLatin1(nombre)));
+  return l ? l->text() : QStringLiteral("<none>");
+}
+
+TEST(EnlaceAVP, FicheroEntregadoSeLeeSoloFueraDeSesion) {
+  const struct {
+    QByteArray linea2;
+    bool existe;
+    bool leido;
+  } casos[] = {{"\"A\",#FALSE#,#FALSE#", true, true},
+               {"\"B3\",#TRUE#,#FALSE#", true, false},
+               {"\"A\",#FALSE#,#FALSE#", false, false}};
+  for (const auto& c : casos) {
+    InstalacionPrueba inst;
+    if (c.existe) EscribeRun(inst);
+    inst.Escribe(QStringLiteral("Pref/Enlace"),
+                 "\"P01\",\"" + QByteArray(kNombre) + "\",#TRUE#\r\n" + c.linea2 + "\r\n");
+    Arranque a(inst);
+    ASSERT_TRUE(a.form->arrancado()) << c.linea2.constData();
+    const auto& potencia = a.form->medidas().series[1].filas;
+    EXPECT_EQ(potencia.size(), c.leido ? 2u : 0u) << c.linea2.constData();
+    EXPECT_FALSE(a.form->resultadosSinGrabar());
+    if (c.leido) {
+      EXPECT_EQ(Caption(*a.form, "CmdPrograma"), a.form->tituloPrograma() + " - " + kNombre);
+      EXPECT_EQ(a.form->fechaResultados(), "2026-01-02");
+      EXPECT_EQ(a.form->TextoDato(0), "250");
+      // The power run is on show with its curve button live.
+      EXPECT_TRUE(a.form->CmdCurva()->isEnabled());
+    } else {
+      EXPECT_EQ(a.form->fechaResultados(), a.form->fechaHoy());
+    }
+    // A missing file is said; a session never opens one.
+    EXPECT_EQ(!a.errores.isEmpty(), !c.existe) << c.linea2.constData();
+  }
+}
+
+TEST(EnlaceAVP, EnSesionElBotonDePreferenciasMuestraElPodio) {
+  const QImage podio = IconoPodium().toImage();
+  for (const bool sesion : {false, true}) {
+    InstalacionPrueba inst;
+    inst.Escribe(QStringLiteral("Pref/Enlace"), QByteArray("\"P01\",\"\",#FALSE#\r\n\"B3\",") +
+                                                    (sesion ? "#TRUE#" : "#FALSE#") + ",#FALSE#\r\n");
+    Arranque a(inst);
+    ASSERT_TRUE(a.form->arrancado());
+    const EtiquetaClic* prefe = a.form->BotonBarra(Boton::Prefe);
+    ASSERT_NE(prefe, nullptr);
+    EXPECT_EQ(prefe->pixmap().toImage() == podio, sesion);
+  }
+}
+
+class FormEnlaceAVP : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Azar::Actual().FijaSemilla(5);
+    const double alto = 40.0 * AltoPantallaTwips() / AnchoPantallaTwips();
+    inst.Escribe(QStringLiteral("Pref/Comunes"), "\"40\",\"" + QByteArray::number(alto, 'f', 3) +
+                                                     "\",#FALSE#,0,\"\"\r\n0,60,1,50,900,500\r\n\"\"\r\n");
+    arranque = std::make_unique<Arranque>(inst);
+    ASSERT_TRUE(form().arrancado());
+  }
+  FormAVP& form() { return *arranque->form; }
+
+  InstalacionPrueba inst;
+  std::unique_ptr<Arranque> arranque;
+};
+
+TEST_F(FormEnlaceAVP, ElOjoDeLaCabeceraCambiaOjoYVuelveAlContraste) {
+  auto* ojo = qobject_cast<EtiquetaClic*>(form().control(QStringLiteral("Ojo")));
+  ASSERT_NE(ojo, nullptr);
+  EXPECT_EQ(ojo->text(), form().textos().Idioma(32));
+  for (const int linea : {33, 34, 32}) {
+    QTest::mouseClick(ojo, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(ojo->text(), form().textos().Idioma(linea));
+  }
+  EXPECT_EQ(form().ojo(), 0);
+  EXPECT_DOUBLE_EQ(form().estado().potencia, 0);
+}
+
+TEST_F(FormEnlaceAVP, BotonesEnArialYEtiquetasEnNegrita) {
+  EXPECT_EQ(form().CmdCurva()->font().family(), "Arial");
+  EXPECT_FALSE(form().CmdCurva()->font().bold());
+  const auto* lbl = form().findChild<EtiquetaClic*>(QStringLiteral("LblPotencia"));
+  ASSERT_NE(lbl, nullptr);
+  EXPECT_EQ(lbl->font().family(), "Arial");
+  EXPECT_TRUE(lbl->font().bold());
+}
+
+// Ending a chart of the power series shows the curve of all eyes at once;
+// the contrast series hides it and turns the button off.
+TEST_F(FormEnlaceAVP, AlTerminarLaCartaDePotenciaSeVeLaCurva) {
+  form().CmdInicio_Click();
+  ASSERT_EQ(form().tipoSerie(), av::TipoSerie::Potencia);
+  QTest::keyClick(form().Entra(), Qt::Key_Down);
+  const av::FilaDibujada fila = form().dibujo().filas[1];
+  QTest::mouseMove(form().Campo(), {APixeles((fila.izquierda + fila.derecha) / 2), APixeles(fila.yMarca - 60)});
+  QTest::keyClick(form().Entra(), '3');
+  EXPECT_FALSE(form().PanelCurva()->Curva(1)->isVisible());
+  QTest::keyClick(form().Entra(), Qt::Key_Escape);
+  EXPECT_TRUE(form().CmdCurva()->isEnabled());
+  EXPECT_EQ(form().PanelCurva()->vista(), av::VistaCurva::Todos);
+  // The next results shown draw the combined view.
+  form().MuestraResultados();
+  EXPECT_TRUE(form().PanelCurva()->Curva(1)->isVisible());
+  auto* lbl = form().findChild<EtiquetaClic*>(QStringLiteral("LblPotencia"));
+  QTest::mouseClick(lbl, Qt::LeftButton, {}, QPoint(1, 1));
+  form().MuestraResultados();
+  EXPECT_FALSE(form().CmdCurva()->isEnabled());
+  EXPECT_FALSE(form().PanelCurva()->Curva(1)->isVisible());
+}
+
+}  // namespace
+}  // namespace zev
