@@ -12,6 +12,8 @@
 #include "EtiquetaClic.h"
 #include "IconosBarra.h"
 #include "LienzoEjercicio.h"
+#include "PanelMensaje.h"
+#include "PrefeAV.h"
 
 #include "Azar.h"
 #include "Twips.h"
@@ -151,6 +153,40 @@ TEST_F(FormEnlaceAVP, AlTerminarLaCartaDePotenciaSeVeLaCurva) {
   form().MuestraResultados();
   EXPECT_FALSE(form().CmdCurva()->isEnabled());
   EXPECT_FALSE(form().PanelCurva()->Curva(1)->isVisible());
+}
+
+}  // namespace
+}  // namespace zev
+
+namespace zev {
+namespace {
+
+// The preferences question: OK writes the file and says so; a file that
+// cannot be written is reported and the panel closes.
+TEST_F(FormEnlaceAVP, GrabarPreferenciasDesdeElPanel) {
+  const auto clic = [this](const char* nombre) {
+    QWidget* w = form().control(QString::fromLatin1(nombre));
+    ASSERT_NE(w, nullptr) << nombre;
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(2, 2));
+  };
+  const QString ruta = inst.Pref(QStringLiteral("PrefeAVP"));
+  form().FijaTextoDato(0, QStringLiteral("300"));
+  clic("CmdPrefe");
+  ASSERT_TRUE(form().control(QStringLiteral("FrmPrefe"))->isVisible());
+  clic("CmdOKPrefe");
+  EXPECT_FALSE(form().control(QStringLiteral("FrmPrefe"))->isVisible());
+  ASSERT_TRUE(av::LeePrefeAV(ruta));
+  EXPECT_EQ(av::LeePrefeAV(ruta)->distanciaCm, 300);
+  EXPECT_EQ(form().panelMensaje()->Linea(1), form().textos().Idioma(51));
+  EXPECT_TRUE(arranque->errores.isEmpty());
+
+  // A folder in the file's place: the write fails.
+  QFile::remove(ruta);
+  QDir().mkpath(ruta);
+  clic("CmdPrefe");
+  clic("CmdOKPrefe");
+  EXPECT_FALSE(form().control(QStringLiteral("FrmPrefe"))->isVisible());
+  EXPECT_EQ(arranque->errores.size(), 1);
 }
 
 }  // namespace

@@ -162,12 +162,14 @@ bool FormAVP::GrabaPreferencias() {
   p.id = IDPaciente();
   p.distanciaCm = Rdecimal(TextoDato(0));
   const Resultado r = av::GrabaPrefeAV(m_rutaPrefe, p);
+  // The question panel closes either way; a failed write keeps the file
+  // that was there.
+  if (auto* w = control(QStringLiteral("FrmPrefe"))) w->hide();
   if (!r) {
     AvisaError(QStringLiteral("Error\n") + r.mensaje);
     return false;
   }
   MuestraMensaje({}, m_mensajesAV[12], {});
-  if (auto* w = control(QStringLiteral("FrmPrefe"))) w->hide();
   return true;
 }
 

@@ -260,7 +260,8 @@ void FormAVP::MuestraTablaAltura(bool pixeles) {
   m_lblAltura->setGeometry(APixeles(120), APixeles(120), columnas * anchoCelda, APixeles(300));
   m_label2->setGeometry(APixeles(120), APixeles(480), columnas * anchoCelda, APixeles(300));
   m_label2->setText(textos().Idioma(95) + u' ' + TextoNumero(m_prefe.distanciaCm) + QStringLiteral(" cm"));
-  m_frmAltura->setGeometry(APixeles(240), FrmDatos()->y(), APixeles(240) + columnas * anchoCelda,
+  // The panel is a little wider than its columns in the letter form.
+  m_frmAltura->setGeometry(APixeles(240), FrmDatos()->y(), APixeles(pixeles ? 4880 : 4455),
                           y + APixeles(pixeles ? 260 : 400));
   ColoreaFilasAltura(-1);
 }
