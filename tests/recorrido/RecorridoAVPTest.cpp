@@ -1,0 +1,134 @@
+// The acuity test the way a clinic uses it: the family menu starts the
+// real acuity program on the patient, the chart is read for two eyes and
+// the run saved three times over the morning, the progress chart shows the
+// three runs, and the menu's session list reopens a run in the program.
+
+#include "ArranqueEjercicioPrueba.h"
+#include "ArranqueVision.h"
+#include "LanzadorReal.h"
+#include "ApoyoMenu.h"
+
+#include "FormAVP.h"
+#include "FormVision.h"
+#include "PanelProgresoAV.h"
+
+#include "CajaEntrada.h"
+#include "EtiquetaClic.h"
+#include "LienzoEjercicio.h"
+
+#include "Reloj.h"
+#include "SistemaFicheros.h"
+#include "Twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace zev {
+namespace {
+
+using prueba::CopiaEjecutable;
+using prueba::InstalacionPrueba;
+using prueba::LanzadorReal;
+
+// The operator marks row 2 of the page and enters the letters read.
+void LeeFila(FormAVP& f, char letras) {
+  QTest::keyClick(f.Entra(), Qt::Key_Down);
+  const av::FilaDibujada fila = f.dibujo().filas[1];
+  QTest::mouseMove(f.Campo(), {APixeles((fila.izquierda + fila.derecha) / 2), APixeles(fila.yMarca - 60)});
+  QTest::keyClick(f.Entra(), letras);
+}
+
+TEST(RecorridoAVP, DelMenuALaCartaYDeVueltaALaSesion) {
+  RelojFijo reloj(QDateTime(QDate(2026, 12, 21), QTime(9, 0)));
+  Reloj::Instala(&reloj);
+  InstalacionPrueba inst;
+  CopiaEjecutable(inst, QStringLiteral("Prog/Exe/ZEV_AVisP"), QStringLiteral("Prog/Exe/ZEV_AVisP"));
+  prueba::EscribePacientes(inst, {QStringLiteral("A1")});
+  { prueba::ArranqueVision primeraVez(inst); }
+  // The administrator handed patient A1 to the menu.
+  inst.Escribe(QStringLiteral("Pref/Programa"), "\"A1\",\"\",#TRUE#\r\n");
+  LanzadorReal lanzador;
+
+  prueba::ArranqueVision menu(inst);
+  ASSERT_TRUE(menu.EnMenu());
+  ASSERT_EQ(menu.form->idActual(), QStringLiteral("A1"));
+  menu.form->PulsaMenuPrincipal(3);
+  menu.form->PulsaDiagnostico(0);
+  ASSERT_EQ(lanzador.rutas, QStringList{inst.Ruta(QStringLiteral("Prog/Exe/ZEV_AVisP"))});
+  // The real program starts on a new installation and writes its defaults.
+  EXPECT_TRUE(lanzador.TerminaCuando([&inst] { return inst.Existe(QStringLiteral("Pref/PrefeAVP")); }));
+
+  // The same program in this process: two eyes read, three saves.
+  const QString carpetaAV = inst.Resultados(QStringLiteral("AV"));
+  {
+    prueba::ArranqueEjercicio<FormAVP> avp(inst);
+    ASSERT_TRUE(avp.form->arrancado());
+    FormAVP& f = *avp.form;
+    EXPECT_EQ(f.IDPaciente(), QStringLiteral("A1"));
+    QTest::mouseClick(f.BotonBarra(Boton::Inicio), Qt::LeftButton);
+    ASSERT_TRUE(f.cartaActiva());
+    LeeFila(f, '5');
+    QTest::keyClick(f.Entra(), Qt::Key_Space);  // O.I.
+    LeeFila(f, '3');
+    QTest::keyClick(f.Entra(), Qt::Key_Escape);
+    EXPECT_TRUE(f.FrmResulAV()->isVisible());
+    EXPECT_TRUE(f.resultadosSinGrabar());
+    EXPECT_FALSE(f.AVOjo(0, 1)->text().isEmpty());
+    EXPECT_FALSE(f.AVOjo(1, 1)->text().isEmpty());
+    const QString od = f.AVOjo(0, 1)->text();
+    for (const QTime hora : {QTime(9, 5), QTime(9, 40), QTime(11, 15)}) {
+      reloj.Fija(QDateTime(QDate(2026, 12, 21), hora));
+      f.CmdGraba_Click();
+      f.CmdOKGraba_Click();
+      EXPECT_FALSE(f.resultadosSinGrabar());
+    }
+    EXPECT_TRUE(avp.errores.isEmpty()) << avp.errores.join(u';').toStdString();
+    EXPECT_EQ(ListaFicheros(carpetaAV), (QStringList{"A1(2026-12-21)09h05m", "A1(2026-12-21)09h40m",
+                                                     "A1(2026-12-21)11h15m"}));
+    f.CmdProgreso_Click();
+    av::PanelProgresoAV* progreso = f.FrmProgresoAV();
+    ASSERT_NE(progreso, nullptr);
+    ASSERT_TRUE(progreso->isVisible());
+    ASSERT_EQ(progreso->puntos().size(), 3u);
+    EXPECT_TRUE(progreso->puntos().front().etiqueta.contains(QStringLiteral("09h05m")));
+    EXPECT_EQ(QString::number(progreso->puntos().back().av[0], 'f', 2), od);
+    progreso->CmdClose_Click();
+  }
+
+  // The manager's lists of the menu reopen the first run in the program.
+  menu.form->PulsaMenuPrincipal(0);
+  prueba::Teclea(QStringLiteral("8526"));
+  auto* dni = menu.form->findChild<QLineEdit*>(QStringLiteral("DNI2"));
+  ASSERT_NE(dni, nullptr);
+  dni->setText(QStringLiteral("A1"));
+  menu.form->DNI2_KeyPress(13);
+  auto* pruebas = menu.form->findChild<QListWidget*>(QStringLiteral("ListaPruebas"));
+  auto* sesiones = menu.form->findChild<QListWidget*>(QStringLiteral("ListaSesiones"));
+  ASSERT_TRUE(pruebas && sesiones);
+  ASSERT_EQ(pruebas->count(), 1);
+  pruebas->setCurrentRow(0);
+  menu.form->ListaPruebas_Click();
+  ASSERT_EQ(sesiones->count(), 3);
+  const auto primera = sesiones->findItems(QStringLiteral("09h05m"), Qt::MatchContains);
+  ASSERT_EQ(primera.size(), 1);
+  sesiones->setCurrentItem(primera.front());
+  menu.form->ListaSesiones_Click();
+  ASSERT_EQ(lanzador.rutas.size(), 2);
+  EXPECT_TRUE(inst.Lee(QStringLiteral("Pref/Enlace")).startsWith("\"A1\",\"A1(2026-12-21)09h05m\",\"#TRUE#\""));
+  EXPECT_TRUE(lanzador.TerminaCuando([] { return true; }));
+
+  prueba::ArranqueEjercicio<FormAVP> otra(inst);
+  ASSERT_TRUE(otra.form->arrancado());
+  EXPECT_EQ(otra.form->ficheroResultados(), QStringLiteral("A1(2026-12-21)09h05m"));
+  EXPECT_EQ(otra.form->medidas().series[1].filas.size(), 1u);
+  EXPECT_EQ(otra.form->fechaResultados(), QStringLiteral("2026-12-21"));
+  EXPECT_FALSE(otra.form->resultadosSinGrabar());
+  Reloj::Instala(nullptr);
+}
+
+}  // namespace
+}  // namespace zev
