@@ -166,6 +166,9 @@ void FormEjercicio::CreaBarra() {
     m_botones[i]->FijaImagen(IconoBoton(static_cast<Boton>(i)));
     RegistraControl(m_botones[i]);
     const Boton b = static_cast<Boton>(i);
+    // A move over a button shows its tip; passed on to the window it would
+    // hide the tip again at once.
+    m_botones[i]->setAttribute(Qt::WA_NoMousePropagation);
     connect(m_botones[i], &EtiquetaClic::MouseMove, this, [this, b] { Boton_MouseMove(b); });
   }
   auto conecta = [this](Boton b, auto manejador) {
@@ -184,6 +187,7 @@ void FormEjercicio::CreaBarra() {
     m_botonesConmutador[i] = new EtiquetaClic(this);
     m_botonesConmutador[i]->setObjectName(QString::fromLatin1(kNombresConmutador[i]));
     m_botonesConmutador[i]->setCursor(Qt::PointingHandCursor);
+    m_botonesConmutador[i]->setAttribute(Qt::WA_NoMousePropagation);
     RegistraControl(m_botonesConmutador[i]);
     const Conmutador c = static_cast<Conmutador>(i);
     connect(m_botonesConmutador[i], &EtiquetaClic::Click, this, [this, c] { Conmutador_Click(c); });

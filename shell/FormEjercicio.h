@@ -31,6 +31,7 @@
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPixmap;
 
 namespace zev {
 
@@ -111,6 +112,8 @@ class FormEjercicio : public QWidget {
   virtual void CargaAyuda();
   // Phase 2 and on a click on "ID:": colours and lays out the window.
   virtual void AplicaTema();
+  // From the header layout: the height of the header strip in twips.
+  virtual double AltoCabezaTwips() const;
   // After every change of a toggle, the font or the alphabet order.
   virtual void ActualizaBotones();
   // Save panel, end dialog: writes the current results file; false on failure.
@@ -173,41 +176,45 @@ class FormEjercicio : public QWidget {
 
   // Handlers of the shell's controls.
   void mensajero_Oculto();
-  void LblID_Click();
+  virtual void LblID_Click();
   // The eye caption of the header: the next eye.
   virtual void Ojo_Click();
-  void CmdBorra_Click();
+  // The toolbar's erase button: the results cleared.
+  virtual void CmdBorra_Click();
   void CmdPrefe_Click();
   void CmdOKPrefe_Click();
   void CmdCancelPrefe_Click();
-  void CmdOKGraba_Click();
+  virtual void CmdOKGraba_Click();
   void CmdCancelaG_Click();
   void CmdSiF_Click();
   void CmdNoF_Click();
   void CmdCancelF_Click();
-  void CmdAyuda_Click();
+  virtual void CmdAyuda_Click();
   void Ayuda_Click();
-  void Conmutador_Click(Conmutador c);
-  void Boton_MouseMove(Boton b);
+  virtual void Conmutador_Click(Conmutador c);
+  // The pointer over a toolbar button: its tip alone.
+  virtual void Boton_MouseMove(Boton b);
   void Form_MouseMove();
-  void CmdIniciaBusca_Click();
+  virtual void CmdIniciaBusca_Click();
   void CmdClose_Click();
   void CmdCancelP_Click();
   void Funciones_Click();
   void Syntonic_Click();
-  void Ayuda_MouseDown(Qt::MouseButton boton);
-  void Form_Click();
+  virtual void Ayuda_MouseDown(Qt::MouseButton boton);
+  virtual void Form_Click();
 
   // Data panel, slider and font chooser.
-  void FrmDatos_MouseDown(double yTwips);
-  void LabelD_Click(int k);
-  void Dato_Click(int k);
+  // A press on the panel outside its controls: the row under it.
+  virtual void FrmDatos_MouseDown(double yTwips);
+  virtual void LabelD_Click(int k);
+  virtual void Dato_Click(int k);
   // True when the key is swallowed.
   bool Dato_KeyPress(int k, int keyAscii);
   void Dato_LostFocus(int k);
   void LblDatos_Click();
   void OcultaDeslizador();
-  void ColocaDeslizador();
+  // Scale, offset and knob for the selected field; hides the limit editors.
+  virtual void ColocaDeslizador();
   void Deslizador_MouseDown(double xTwips);
   void Deslizador_MouseMove(double xTwips);
   void Deslizador_MouseUp();
@@ -272,6 +279,8 @@ class FormEjercicio : public QWidget {
   int frecuenciaFallo() const { return m_frecuenciaFallo; }
   float distanciaTrabajo() const { return m_distancia; }
   int numeroDiapositivas() const { return m_numeroDiapositivas; }
+  // The language index of Comunes.
+  int lengua() const { return m_lengua; }
 
   QWidget* control(const QString& nombre) const;
   LienzoEjercicio* Campo() const { return m_campo; }
@@ -320,8 +329,37 @@ class FormEjercicio : public QWidget {
   void FijaCaptionOjo(const QString& texto);
   // Hides every help slide; the slide index is kept.
   void OcultaDiapositivas();
+  // For an exercise with its own language loading: takes the tables as
+  // read (empty when they could not be), with the help folder, the program
+  // title, the eye captions and the message table they give.
+  void AdoptaTextos(TextosEjercicio textos);
+  QString carpetaAyuda() const { return m_carpetaAyuda; }
+  // For an exercise that loads its own help pages: page j (Ayuda<j>,
+  // created on first use, hidden) shows the picture with its label at the
+  // top right, centred in the window; FijaPaginasAyuda(n) removes the pages
+  // from n on and keeps n as the slide count. The shell then never loads
+  // its own pages.
+  void FijaPaginaAyuda(int j, QPixmap imagen, const QString& rotulo);
+  void FijaPaginasAyuda(int n);
+  EtiquetaClic* PaginaAyuda(int j) const;
+  // The next help page to show.
+  int diapositiva() const { return m_diapositiva; }
+  void FijaDiapositiva(int indice) { m_diapositiva = indice; }
   // Shows a failure that must be acknowledged.
   void AvisaError(const QString& texto);
+  // The search list: the files of the ID in IDBusca, newest first.
+  void LlenaListaBusca();
+  void FijaFicheroResultados(const QString& nombre) { m_ficheroResultados = nombre; }
+  // The knob at the selected field's value with the limits in force.
+  void ColocaMando();
+  // While the knob is dragged: the decimals the field keeps, and what a
+  // new value changes (the shell: the preview, when it shows).
+  virtual int DecimalesDato(int k) const { return 0; }
+  virtual void AplicaDatoDeslizado(int k);
+  // False when the user keeps an existing file of the same name.
+  bool PuedeGrabar();
+  // Prints the window without the print panel and the given tip.
+  Resultado ImprimeFormulario(QLabel* tipOculto);
 
   bool m_corriendo = false;   // a run is on
   bool m_vistaPrevia = false;  // the preview box shows the settings
@@ -379,7 +417,6 @@ class FormEjercicio : public QWidget {
 
   // FormEjercicio_Resultados.cpp
   bool AplicaResultados(const DatosResultados& d);
-  bool PuedeGrabar();
 
   // FormEjercicio_Datos.cpp
   void CreaPanelDatos();
@@ -450,6 +487,7 @@ class FormEjercicio : public QWidget {
   // Help.
   int m_numeroDiapositivas = 0;
   int m_diapositiva = 0;
+  bool m_ayudaPropia = false;
 
   // Controls.
   std::vector<QWidget*> m_controles;

@@ -38,13 +38,16 @@ void FormEjercicio::CmdLee_Click() {
 void FormEjercicio::CmdIniciaBusca_Click() { BuscaFicheros(); }
 
 void FormEjercicio::BuscaFicheros() {
+  LlenaListaBusca();
+  for (auto* a : m_ayuda) a->hide();
+  if (m_frmBusca->IDBusca()->text().isEmpty()) ActualizaInforme();
+}
+
+void FormEjercicio::LlenaListaBusca() {
   m_frmBusca->HabilitaElegir(false);
   m_frmBusca->FileBusca()->clear();
-  for (auto* a : m_ayuda) a->hide();
-  const QString id = m_frmBusca->IDBusca()->text();
-  m_busqueda = BuscaEnCarpeta(CarpetaResultadosEjercicio(), id);
+  m_busqueda = BuscaEnCarpeta(CarpetaResultadosEjercicio(), m_frmBusca->IDBusca()->text());
   m_frmBusca->MuestraLista(m_busqueda.Nombres());
-  if (id.isEmpty()) ActualizaInforme();
 }
 
 // Older files are rewritten once per run of the program, on the first

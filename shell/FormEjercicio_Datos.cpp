@@ -225,6 +225,8 @@ void FormEjercicio::MuestraDeslizador() {
   d.lblMin->setText(QStringLiteral("min ") + TextoReal(l.minimo));
   d.lblMax->setText(QStringLiteral("max ") + TextoReal(l.maximo));
   ColocaDeslizador();
+  d.valorMin->hide();
+  d.valorMax->hide();
   ColoreaFilas(m_datoElegido);
   for (QWidget* w : {d.deslizador, d.linDes, static_cast<QWidget*>(d.lblMin), static_cast<QWidget*>(d.lblMax),
                      static_cast<QWidget*>(d.datMenos), static_cast<QWidget*>(d.datMas)}) {
@@ -234,6 +236,12 @@ void FormEjercicio::MuestraDeslizador() {
 }
 
 void FormEjercicio::ColocaDeslizador() {
+  ColocaMando();
+  m_datos->valorMin->hide();
+  m_datos->valorMax->hide();
+}
+
+void FormEjercicio::ColocaMando() {
   ControlesDatos& d = *m_datos;
   const RectTw pista = GeometriaTw(d.linDes);
   const RectTw mando = GeometriaTw(d.deslizador);
@@ -245,8 +253,6 @@ void FormEjercicio::ColocaDeslizador() {
   const double valor = Rdecimal(d.dato[m_datoElegido]->text());
   MueveTw(d.deslizador, e->IzquierdaMando(valor), mando.arriba);
   m_arrastrando = false;
-  d.valorMin->hide();
-  d.valorMax->hide();
 }
 
 void FormEjercicio::OcultaDeslizador() {
@@ -294,7 +300,7 @@ void FormEjercicio::Deslizador_MouseMove(double xTwips) {
   if (!m_arrastrando) return;
   const RectTw mando = GeometriaTw(m_datos->deslizador);
   double izquierda = mando.izquierda + (xTwips - m_pulsadoX);
-  const double valor = RedondeaPar((izquierda - m_desplazamiento) / m_escala);
+  const double valor = RedondeaDecimales((izquierda - m_desplazamiento) / m_escala, DecimalesDato(m_datoElegido));
   double texto = valor;
   if (valor < m_minimoDeslizador) {
     texto = m_minimoDeslizador;
@@ -305,6 +311,10 @@ void FormEjercicio::Deslizador_MouseMove(double xTwips) {
   }
   m_datos->dato[m_datoElegido]->setText(TextoReal(texto));
   MueveTw(m_datos->deslizador, RedondeaPar(izquierda), mando.arriba);
+  AplicaDatoDeslizado(m_datoElegido);
+}
+
+void FormEjercicio::AplicaDatoDeslizado(int) {
   if (m_vistaPrevia) DibujaMuestra();
 }
 

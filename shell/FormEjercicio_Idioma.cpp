@@ -53,16 +53,20 @@ void FormEjercicio::TipoComando() {
 bool FormEjercicio::CargaIdioma() {
   auto textos = LeeTextosEjercicio(m_carpetas.pref, m_lengua, m_descripcion.minimoGeneral, m_descripcion.minimoIdioma);
   if (!textos) return false;
-  m_textos = std::move(*textos);
-  m_carpetaAyuda = m_carpetas.programa + m_textos.Idioma(2);
-  m_titulo = m_textos.General(m_descripcion.lineaTitulo);
-  FijaMensajes();
-  m_nombresOjo = {m_textos.Idioma(34), m_textos.Idioma(32), m_textos.Idioma(33)};
+  AdoptaTextos(std::move(*textos));
   FijaCaptions();
   FijaCaptionsServicios();
   CargaAyuda();
   if (m_defecto) MuestraMensaje({}, Mensaje(16), {});
   return true;
+}
+
+void FormEjercicio::AdoptaTextos(TextosEjercicio textos) {
+  m_textos = std::move(textos);
+  m_carpetaAyuda = m_carpetas.programa + m_textos.Idioma(2);
+  m_titulo = m_textos.General(m_descripcion.lineaTitulo);
+  FijaMensajes();
+  m_nombresOjo = {m_textos.Idioma(34), m_textos.Idioma(32), m_textos.Idioma(33)};
 }
 
 void FormEjercicio::FijaMensajes() {
@@ -72,6 +76,9 @@ void FormEjercicio::FijaMensajes() {
   m_mensajes[9] = m_textos.Idioma(229) + u'\r' + m_textos.Idioma(230);
   m_mensajes[11] = m_textos.Idioma(231) + u' ';
   m_mensajes[12] = m_textos.Idioma(232) + u' ';
+  m_mensajes[28] = m_textos.General(307);
+  m_mensajes[29] = m_textos.General(284);
+  m_mensajes[30] = m_textos.General(306);
 }
 
 QString FormEjercicio::TextoConmutador(Conmutador c, int valor) const {
@@ -127,8 +134,51 @@ void FormEjercicio::CargaAyuda() {
   m_numeroDiapositivas = n;
 }
 
+namespace {
+
+// The page label "page / pages" at the top right of the picture.
+QPixmap Rotulada(QPixmap pagina, const QString& rotulo) {
+  QPainter p(&pagina);
+  p.setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
+  p.setPen(QColor(0, 0, 128));
+  p.drawText(pagina.width() - APixeles(140.0 * rotulo.size() + 120), APixeles(120) + p.fontMetrics().ascent(), rotulo);
+  p.end();
+  return pagina;
+}
+
+}  // namespace
+
+void FormEjercicio::FijaPaginaAyuda(int j, QPixmap imagen, const QString& rotulo) {
+  m_ayudaPropia = true;
+  while (static_cast<int>(m_ayuda.size()) <= j) {
+    auto* ayuda = new EtiquetaClic(this);
+    ayuda->setObjectName(QStringLiteral("Ayuda%1").arg(m_ayuda.size()));
+    ayuda->hide();
+    m_ayuda.push_back(ayuda);
+  }
+  EtiquetaClic* ayuda = m_ayuda[j];
+  ayuda->setPixmap(Rotulada(std::move(imagen), rotulo));
+  ayuda->adjustSize();
+  ayuda->move((width() - ayuda->width()) / 2, (height() - ayuda->height()) / 2);
+  ayuda->raise();
+  ayuda->hide();
+}
+
+void FormEjercicio::FijaPaginasAyuda(int n) {
+  m_ayudaPropia = true;
+  while (static_cast<int>(m_ayuda.size()) > std::max(0, n)) {
+    m_ayuda.back()->deleteLater();
+    m_ayuda.pop_back();
+  }
+  m_numeroDiapositivas = std::max(0, n);
+}
+
+EtiquetaClic* FormEjercicio::PaginaAyuda(int j) const {
+  return j >= 0 && j < static_cast<int>(m_ayuda.size()) ? m_ayuda[j] : nullptr;
+}
+
 void FormEjercicio::PreparaPaginasAyuda() {
-  if (!m_ayuda.empty()) return;
+  if (m_ayudaPropia || !m_ayuda.empty()) return;
   QStringList faltan;
   const QString rutaFunciones = RutaEn(m_carpetaAyuda, QStringLiteral("Funciones.bmp"));
   QPixmap funciones(rutaFunciones);
@@ -149,15 +199,9 @@ void FormEjercicio::PreparaPaginasAyuda() {
       pagina = QPixmap(APixeles(9000), APixeles(6000));
       pagina.fill(Qt::white);
     }
-    const QString rotulo = QStringLiteral("%1 / %2").arg(j + 1).arg(n + 1);
-    QPainter p(&pagina);
-    p.setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
-    p.setPen(QColor(0, 0, 128));
-    p.drawText(pagina.width() - APixeles(140.0 * rotulo.size() + 120), APixeles(120) + p.fontMetrics().ascent(), rotulo);
-    p.end();
     auto* ayuda = new EtiquetaClic(this);
     ayuda->setObjectName(QStringLiteral("Ayuda%1").arg(j));
-    ayuda->setPixmap(pagina);
+    ayuda->setPixmap(Rotulada(pagina, QStringLiteral("%1 / %2").arg(j + 1).arg(n + 1)));
     ayuda->adjustSize();
     ayuda->move((width() - ayuda->width()) / 2, (height() - ayuda->height()) / 2);
     ayuda->hide();

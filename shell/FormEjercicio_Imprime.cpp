@@ -28,17 +28,20 @@ void FormEjercicio::CmdImprime_Click() {
 void FormEjercicio::CmdCancelP_Click() { m_frmImprime->hide(); }
 
 void FormEjercicio::CmdPrint_Click() {
-  m_frmImprime->hide();
-  m_texCmd[static_cast<int>(Boton::Imprime)]->hide();
-  repaint();
-  const QPixmap captura = grab(QRect(0, 0, width() - 4, height() - 4));
-  const Resultado r = ImprimeCaptura(captura);
+  const Resultado r = ImprimeFormulario(m_texCmd[static_cast<int>(Boton::Imprime)]);
   if (!r) {
     AvisaError(r.mensaje);
     return;
   }
   m_mensaje->Muestra(Mensaje(2));
   m_mensaje->raise();
+}
+
+Resultado FormEjercicio::ImprimeFormulario(QLabel* tipOculto) {
+  m_frmImprime->hide();
+  if (tipOculto) tipOculto->hide();
+  repaint();
+  return ImprimeCaptura(grab(QRect(0, 0, width() - 4, height() - 4)));
 }
 
 Resultado FormEjercicio::ImprimeCaptura(const QPixmap& captura) {

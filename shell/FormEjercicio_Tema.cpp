@@ -95,14 +95,17 @@ void FormEjercicio::ColoreaTema() {
   for (auto* c : m_celdasConmutador) c->setPixmap(celda);
 }
 
+double FormEjercicio::AltoCabezaTwips() const { return CalculaMedidasTema(AltoPantallaTwips()).Y; }
+
+// The header keeps this layout whenever a caption changes its width.
 void FormEjercicio::ColocaCabeza() {
-  const MedidasTema m = CalculaMedidasTema(AltoPantallaTwips());
+  const double alto = AltoCabezaTwips();
   const double W = AnchoPantallaTwips();
-  ColocaTw(m_cabeza, {-50, 0, W + 100, static_cast<double>(m.Y)});
+  ColocaTw(m_cabeza, {-50, 0, W + 100, alto});
   for (QLabel* l : {static_cast<QLabel*>(m_lblID), m_id, m_cmdPrograma, static_cast<QLabel*>(m_ojoCaption)})
     AjustaATexto(l);
   const auto centraAlto = [&](QWidget* w, double izquierda) {
-    MueveTw(w, izquierda, Centrado(m.Y, GeometriaTw(w).alto));
+    MueveTw(w, izquierda, Centrado(alto, GeometriaTw(w).alto));
   };
   centraAlto(m_lblID, 480);
   centraAlto(m_id, 1480);

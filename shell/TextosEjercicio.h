@@ -22,6 +22,9 @@ class TextosEjercicio {
   QString General(int k) const { return k >= 1 && k <= m_general.size() ? m_general[k - 1] : QString(); }
   QString Idioma(int k) const { return k >= 1 && k <= m_idioma.size() ? m_idioma[k - 1] : QString(); }
   int Lengua() const { return m_lengua; }
+  // The number of texts each table holds.
+  int LineasGeneral() const { return static_cast<int>(m_general.size()); }
+  int LineasIdioma() const { return static_cast<int>(m_idioma.size()); }
   // Spanish for language 0, English for any other.
   QString Propio(const char* espanol, const char* ingles) const {
     return QString::fromUtf8(m_lengua == 0 ? espanol : ingles);

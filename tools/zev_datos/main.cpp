@@ -4,8 +4,10 @@
 #include <QGuiApplication>
 #include <cstdio>
 
+#include "BotonesAV.h"
 #include "Diapositivas.h"
 #include "DiapositivasMenu.h"
+#include "DiapositivasAV.h"
 #include "DiapositivasShell.h"
 #include "GraficosMenu.h"
 #include "Instalacion.h"
@@ -23,9 +25,11 @@ int main(int argc, char* argv[]) {
   zev::Resultado r = zev::GeneraInstalacion(argumentos[1], argumentos[2]);
   if (r) r = zev::GrabaDiapositivas(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaDiapositivasShell(argumentos[2] + QStringLiteral("/Prog"));
+  if (r) r = zev::GrabaDiapositivasAV(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaDiapositivasMenu(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaGraficosMenu(argumentos[2] + QStringLiteral("/Prog/Graficos"));
   if (r) r = zev::GrabaOptotiposAV(argumentos[2] + QStringLiteral("/Prog/Graficos"));
+  if (r) r = zev::GrabaBotonesAV(argumentos[2] + QStringLiteral("/Prog/Graficos"));
   if (!r) {
     std::fprintf(stderr, "zev_datos: error: %s\n", qUtf8Printable(r.mensaje));
     return 1;

@@ -173,54 +173,6 @@ bool FormAVP::GrabaPreferencias() {
   return true;
 }
 
-// The shell's loader, then this program's message table and captions. A
-// table too short for them is reported with the step that failed, and the
-// program goes on with the captions set so far.
-bool FormAVP::CargaIdioma() {
-  const bool bien = FormEjercicio::CargaIdioma();
-  const TextosEjercicio& t = textos();
-  if (!bien) AvisaError(QStringLiteral("Error 1"));
-  const auto I = [&t](int k) { return t.Idioma(k); };
-  m_mensajesAV[0] = I(36);
-  m_mensajesAV[1] = t.General(119);
-  m_mensajesAV[2] = I(37);
-  m_mensajesAV[3] = I(38);
-  m_mensajesAV[4] = I(39).size() <= 32 ? I(39).rightJustified(32) : I(39);
-  m_mensajesAV[5] = I(40);
-  m_mensajesAV[7] = I(107);
-  m_mensajesAV[8] = I(108) + QStringLiteral(": ");
-  m_mensajesAV[9] = I(109) + QStringLiteral(": ");
-  m_mensajesAV[12] = I(51);
-  m_mensajesAV[13] = I(111);
-  m_mensajesAV[14] = I(112);
-  m_mensajesAV[15] = I(113);
-  m_mensajesAV[16] = I(52);
-  m_mensajesAV[21] = I(114);
-  m_mensajesAV[22] = I(115);
-  m_ojos = {I(32), I(33), I(34)};
-  m_lineaAviso[0]->setText(I(116));
-  m_lineaAviso[1]->setText(I(117));
-  m_lblResultados->setText(I(94));
-  m_lblAV->setText(t.General(119));
-  m_salida[0]->setText(m_prefe.seriePotencia ? I(112) : I(113));
-  for (int o = 0; o < 3; ++o) m_avOjo[o][0]->setText(m_ojos[o]);
-  m_lblAltura->setText(I(136) + u' ');
-  m_lblTipo->setText(I(135));
-  MuestraTipoMedida();
-  for (QPushButton* b : m_botonesCarta) {
-    if (b->objectName() == QLatin1String("CmdBV")) b->setText(I(138));
-    if (b->objectName() == QLatin1String("CmdOD")) b->setText(I(137));
-    if (b->objectName() == QLatin1String("CmdF")) b->setText(I(130));
-  }
-  EscribePreguntasAV();
-  return true;
-}
-
-void FormAVP::AplicaTema() {
-  FormEjercicio::AplicaTema();
-  ColoreaPaneles();
-}
-
 void FormAVP::CreaResultados() {
   const QString av = RutaEn(carpetas().resultados, QStringLiteral("AV"));
   if (!ExisteCarpeta(av)) CreaCarpeta(av);
@@ -231,11 +183,6 @@ void FormAVP::CreaResultados() {
 void FormAVP::RelojInicio_Timer() {
   FormEjercicio::RelojInicio_Timer();
   if (terminado()) return;
-  for (int k = 3; k < kNumeroDatos; ++k)
-    for (const QString& n : {QStringLiteral("Dato%1").arg(k), QStringLiteral("LabelD%1").arg(k)})
-      if (QWidget* w = control(n)) w->hide();
-  for (const QString& n : {QStringLiteral("LabelD6"), QStringLiteral("LabelD7"), QStringLiteral("TipoLetra")})
-    if (QWidget* w = control(n)) w->hide();
   FrmResultados()->hide();
   CargaOptotipos();
   CalculaGeometria();

@@ -17,6 +17,7 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 class QLabel;
@@ -71,6 +72,12 @@ class FormAVP final : public FormEjercicio {
   void LabelOjo_Click();
   // LOjo_Click: the eye caption of the header.
   void Ojo_Click() override;
+  // Help slides and theme (FormAVP_Ayuda.cpp, FormAVP_Tema.cpp).
+  void CmdAyuda_Click() override;
+  void Ayuda_MouseDown(Qt::MouseButton boton) override;
+  void Form_Click() override;
+  void Form_MouseDown(Qt::MouseButton boton, double xTwips, double yTwips);
+  void LblID_Click() override;
   // Adjustment screen.
   void CmdAjustes_Click() override;
   void LblTipo_Click();
@@ -95,6 +102,43 @@ class FormAVP final : public FormEjercicio {
   // The progress chart of the patient's sessions (FormAVP_Ficheros.cpp).
   void CmdProgreso_Click() override;
   av::PanelProgresoAV* FrmProgresoAV() const { return m_frmProgresoAV; }
+  // The results search, save, erase and toolbar of this program
+  // (FormAVP_Busca.cpp): each is the shell's with this program's data.
+  void CmdLee_Click() override;
+  void CmdIniciaBusca_Click() override;
+  bool IDBusca_KeyPress(int keyAscii) override;
+  bool FileBusca_KeyPress(int keyAscii);
+  void BuscaFicheros() override;
+  void ListaFichBusca_Click(int fila) override;
+  void CmdOKLee_Click() override;
+  void BorraFichero();
+  void CmdCancelaBusca_Click() override;
+  void GuardaEstado() override;
+  void RestauraEstado() override;
+  void CmdGraba_Click() override;
+  void CmdOKGraba_Click() override;
+  void CmdBorra_Click() override;
+  void OcultaPaneles() override;
+  void ActualizaBotones() override;
+  void Conmutador_Click(Conmutador c) override;
+  void CmdSonido_Click();
+  void CmdImprime_Click() override;
+  void CmdPrint_Click() override;
+  void Boton_MouseMove(Boton b) override;
+  void CmdCurva_MouseMove();
+  void CmdSonido_MouseMove();
+  void CmdClose_MouseMove();
+  void CmdPrintProg_MouseMove();
+  void FrmProgreso_MouseMove();
+  // The data panel's rows (FormAVP_Datos.cpp).
+  void FrmDatos_MouseDown(double yTwips) override;
+  void LabelD_Click(int k) override;
+  void Dato_Click(int k) override;
+  void ColocaDeslizador() override;
+  // On while the files listed by a search of every patient are rewritten
+  // at each search, until the search panel is opened again.
+  bool reescribeFicheros() const { return m_reescribe; }
+  bool sonido() const { return m_prefe.sonido; }
 
   // For tests.
   const av::GeometriaPantalla& geometria() const { return m_geo; }
@@ -143,8 +187,16 @@ class FormAVP final : public FormEjercicio {
   void LeePreferencias() override;
   bool GrabaPreferencias() override;
   bool CargaIdioma() override;
+  void CargaAyuda() override;
   void AplicaTema() override;
+  double AltoCabezaTwips() const override;
+  void mousePressEvent(QMouseEvent* evento) override;
   void LimitaDato(int k) override;
+  int DecimalesDato(int k) const override { return k == 0 ? 0 : 2; }
+  void AplicaDatoDeslizado(int k) override;
+  // FormAVP_Busca.cpp
+  void ConectaBarraAV();
+  QLabel* MuestraTip(int tip, int hastaOculto);
   // FormAVP_Datos.cpp: the step buttons of the three data fields.
   void DatMas_Click() override;
   void DatMenos_Click() override;
@@ -161,6 +213,7 @@ class FormAVP final : public FormEjercicio {
   bool GrabaResultados() override;
   bool LeeResultados() override;
   void ActualizaInforme() override;
+  void CreaProgresoAV();
   // FormAVP_AutoTest.cpp
   void IniciaAutoTest();
   void MuestraAvisoOjo();
@@ -193,8 +246,23 @@ class FormAVP final : public FormEjercicio {
   // FormAVP_Pasos.cpp
   void MuestraBotonesSerie();
   void ResaltaOptotipo();
-  // FormAVP_Textos.cpp
+  // FormAVP_Textos.cpp: the language steps; each false when it fails.
+  int CargaTextosAV();
+  void FijaLetrasPaneles();
+  bool FijaMensajesAV();
+  bool FijaAvisosAV();
+  bool FijaBotonesAV();
+  bool FijaTipsAV();
+  bool FijaCaptionsAV();
   void EscribePreguntasAV();
+  // FormAVP_Ayuda.cpp: false when a slide cannot be read.
+  bool CargaDiapositivas();
+  // FormAVP_Tema.cpp
+  void ColoreaTemaAV();
+  void ColocaBarraAV();
+  void ColocaDatosAV();
+  void ColocaDeslizadorAV();
+  void ColocaPanelesAV();
   void MuestraCampo();
   double TwipsPorPixel() const;
 
@@ -247,7 +315,6 @@ class FormAVP final : public FormEjercicio {
   av::AutoTestAV m_autoTest;
   av::AvisoAutoTestAV* m_maviso = nullptr;
   av::PanelProgresoAV* m_frmProgresoAV = nullptr;
-  bool m_potenciaAntesProgreso = true;
 
   // Controls.
   QWidget* m_frmAltura = nullptr;
@@ -271,6 +338,13 @@ class FormAVP final : public FormEjercicio {
   EtiquetaClic* m_lblPotencia = nullptr;
   QPushButton* m_cmdCurva = nullptr;
   av::PanelCurvaAV* m_panelCurva = nullptr;
+  QLabel* m_mCurva = nullptr;
+
+  // Search and snapshot (FormAVP_Busca.cpp).
+  struct EstadoAV;
+  std::shared_ptr<EstadoAV> m_estadoAV;
+  bool m_reescribe = false;
+  bool m_barraConectada = false;
 };
 
 }  // namespace zev

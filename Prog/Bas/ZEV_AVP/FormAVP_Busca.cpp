@@ -1,3 +1,372 @@
-// Placeholder; filled in below.
+// The acuity program's results search, save and erase, its pop-up panels,
+// the sound button and the toolbar tips. Each is the shell's procedure
+// with this program's data: the snapshot holds the acuity table rather
+// than the shell's settings, and a search of every patient rewrites the
+// listed files until the search panel is opened again.
 
 #include "FormAVP.h"
+
+#include "FicherosAV.h"
+#include "PanelCurvaAV.h"
+#include "PanelProgresoAV.h"
+
+#include "BuscaResultados.h"
+#include "ControlesDatos.h"
+#include "IconosBarra.h"
+#include "LienzoEjercicio.h"
+#include "PanelMensaje.h"
+#include "PanelPulsable.h"
+
+#include "CaracteresID.h"
+#include "Decimales.h"
+#include "EtiquetaClic.h"
+#include "Numeros.h"
+#include "SistemaFicheros.h"
+#include "Twips.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace zev {
+
+namespace {
+
+// The tip of each shell button of this program's toolbar; -1: none.
+int TipDeBoton(Boton b) {
+  switch (b) {
+    case Boton::Inicio: return 0;
+    case Boton::Ajustes: return 1;
+    case Boton::Borra: return 2;
+    case Boton::Graba: return 3;
+    case Boton::Lee: return 4;
+    case Boton::Imprime: return 5;
+    case Boton::Prefe: return 6;
+    case Boton::Ayuda: return 7;
+    case Boton::Vuelve: return 8;
+    case Boton::Progreso: return 11;
+    default: return -1;
+  }
+}
+
+// The last toolbar tip; tips above it belong to the curve boxes and the
+// progress panel.
+constexpr int kUltimoTipBarra = 12;
+
+QString Acolchado(const QString& texto) { return u' ' + texto + u' '; }
+
+}  // namespace
+
+// The snapshot of the results on show, taken before the search panel or
+// the progress chart show other files.
+struct FormAVP::EstadoAV {
+  QString fechaResultados;
+  double distanciaCm = 0;
+  bool seriePotencia = false;
+  // Salida, AVOD, AVOS, AVOU of rows 0 to 30.
+  std::array<std::array<QString, 4>, av::kCapacidadSerie + 1> captions{};
+  av::TablaMedidas medidas;
+  double divisor = 0;
+  double anchoCm = 0;
+  double altoCm = 0;
+  bool pulgadas = false;
+  bool sinGrabar = false;
+};
+
+void FormAVP::GuardaEstado() {
+  auto e = std::make_shared<EstadoAV>();
+  e->fechaResultados = m_fechaResultados;
+  e->distanciaCm = m_prefe.distanciaCm;
+  e->seriePotencia = m_prefe.seriePotencia;
+  for (int i = 0; i <= av::kCapacidadSerie; ++i)
+    e->captions[i] = {m_salida[i]->text(), m_avOjo[0][i]->text(), m_avOjo[1][i]->text(), m_avOjo[2][i]->text()};
+  e->medidas = m_medidas;
+  e->divisor = m_prefe.divisor;
+  e->anchoCm = m_anchoCm;
+  e->altoCm = m_altoCm;
+  e->pulgadas = m_pulgadasComunes;
+  e->sinGrabar = resultadosSinGrabar();
+  m_estadoAV = std::move(e);
+}
+
+// The distance goes back into its field too, so that what the panel shows
+// is what the chart and the next save use. A run that was unsaved before
+// the search stays unsaved, so leaving still offers to save it.
+void FormAVP::RestauraEstado() {
+  if (!m_estadoAV) return;
+  const EstadoAV& e = *m_estadoAV;
+  m_fechaResultados = e.fechaResultados;
+  m_prefe.distanciaCm = e.distanciaCm;
+  FijaTextoDato(0, TextoNumero(e.distanciaCm).trimmed());
+  m_prefe.divisor = e.divisor;
+  m_anchoCm = e.anchoCm;
+  m_altoCm = e.altoCm;
+  m_pulgadasComunes = e.pulgadas;
+  CalculaGeometria();
+  m_medidas = e.medidas;
+  m_prefe.seriePotencia = e.seriePotencia;
+  MuestraTipoMedida();
+  for (int i = 0; i <= av::kCapacidadSerie; ++i) {
+    m_salida[i]->setText(e.captions[i][0]);
+    for (int o = 0; o < 3; ++o) m_avOjo[o][i]->setText(e.captions[i][o + 1]);
+  }
+  FijaSinGrabar(e.sinGrabar);
+}
+
+void FormAVP::CmdLee_Click() {
+  PanelBusca* busca = FrmBusca();
+  const bool visible = busca->isVisible();
+  m_reescribe = false;
+  OcultaDeslizador();
+  OcultaPaneles();
+  busca->setVisible(!visible);
+  Campo()->hide();
+  busca->move(width() - busca->width() - APixeles(240), FrmDatos()->y());
+  if (visible) return;
+  busca->raise();
+  m_prefe.vistaGrande = false;
+  if (m_panelCurva->mostrada()) DibujaCurvaContraste();
+  m_formulario->hide();
+  busca->IDBusca()->setText(IDPaciente());
+  GuardaEstado();
+  busca->IDBusca()->setFocus();
+  BuscaFicheros();
+}
+
+void FormAVP::CmdIniciaBusca_Click() {
+  if (FrmBusca()->IDBusca()->text().isEmpty()) m_reescribe = true;
+  BuscaFicheros();
+}
+
+bool FormAVP::IDBusca_KeyPress(int keyAscii) {
+  if (keyAscii == 27) {
+    FrmBusca()->IDBusca()->clear();
+    return true;
+  }
+  if (keyAscii != 13) return false;
+  if (FrmBusca()->IDBusca()->text().isEmpty()) {
+    m_reescribe = true;
+    BuscaFicheros();
+  }
+  return true;
+}
+
+bool FormAVP::FileBusca_KeyPress(int keyAscii) {
+  if (keyAscii != 27) return false;
+  FrmBusca()->FileBusca()->clear();
+  return true;
+}
+
+// The help slides stay as they are; the rewrite follows the flag, not the
+// ID field, so a progress chart opened after a search of every patient
+// rewrites the patient's files too.
+void FormAVP::BuscaFicheros() {
+  LlenaListaBusca();
+  if (m_reescribe) ActualizaInforme();
+}
+
+// A file that cannot be read is offered for deletion.
+void FormAVP::ListaFichBusca_Click(int fila) {
+  const Busqueda& b = busqueda();
+  if (fila < 0 || fila > b.ultimo) return;
+  const QString nombre = b.lista.nombres[fila];
+  FrmBusca()->IDBusca()->setText(b.lista.ids[fila]);
+  FrmBusca()->FileBusca()->setText(nombre);
+  FijaFicheroResultados(nombre);
+  FrmBusca()->HabilitaElegir(true);
+  if (!LeeResultados()) {
+    BorraFichero();
+    return;
+  }
+  m_fechaResultados = av::FechaDeNombre(nombre, m_fechaResultados);
+}
+
+// A typed name is taken only when it is one of the files of the results
+// folder, and the header takes the ID only when it can name a file.
+void FormAVP::CmdOKLee_Click() {
+  const QString nombre = FrmBusca()->FileBusca()->text();
+  if (!ListaFicheros(CarpetaResultadosEjercicio()).contains(nombre)) {
+    AvisaError(QStringLiteral("Reading data error\n") + nombre);
+    return;
+  }
+  FijaFicheroResultados(nombre);
+  FrmBusca()->hide();
+  if (!LeeResultados()) return;
+  m_fechaResultados = av::FechaDeNombre(nombre, m_fechaResultados);
+  const QString id = FrmBusca()->IDBusca()->text();
+  if (auto* caption = qobject_cast<QLabel*>(control(QStringLiteral("ID"))); caption && EsIDSeguro(id))
+    caption->setText(id);
+  FijaCaptionPrograma(tituloPrograma() + QStringLiteral(" - ") + nombre);
+}
+
+// The shell's question (message 0, the name and "?") and deletion, then
+// the list again.
+void FormAVP::BorraFichero() { FormEjercicio::CmdBasura_Click(); }
+
+void FormAVP::CmdCancelaBusca_Click() {
+  FrmBusca()->hide();
+  RestauraEstado();
+  MuestraResultados();
+  ActualizaBotones();
+}
+
+// Saving needs a patient: without an ID nothing is asked and nothing is
+// written.
+void FormAVP::CmdGraba_Click() {
+  QWidget* graba = control(QStringLiteral("FrmGraba"));
+  m_frmResulAV->show();
+  m_frmAltura->hide();
+  m_formulario->hide();
+  Campo()->hide();
+  if (IDPaciente().isEmpty()) {
+    AvisaError(m_mensajesAV[2]);
+    graba->hide();
+    return;
+  }
+  const bool visible = graba->isVisible();
+  OcultaPaneles();
+  if (visible) return;
+  graba->show();
+  graba->raise();
+  const QString nombre = ComponeNombreFichero();
+  const int blancos = 20 - std::min<int>(20, static_cast<int>(nombre.size()) / 2);
+  if (auto* mensaG = qobject_cast<QLabel*>(control(QStringLiteral("MensaG")))) {
+    mensaG->setTextFormat(Qt::PlainText);
+    mensaG->setText(u'\n' + m_mensajesAV[4] + u'\n' + QString(blancos, u' ') + nombre + QStringLiteral(" ?"));
+  }
+}
+
+void FormAVP::CmdOKGraba_Click() {
+  if (!PuedeGrabar() || !GrabaResultados()) return;
+  FijaCaptionPrograma(tituloPrograma() + QStringLiteral(" - ") + ficheroResultados());
+  MuestraMensaje(m_mensajesAV[5], {}, ficheroResultados());
+  control(QStringLiteral("FrmGraba"))->hide();
+}
+
+void FormAVP::CmdBorra_Click() {
+  OcultaPaneles();
+  Campo()->hide();
+  m_medidas.Borra();
+  for (int i = 1; i <= av::kCapacidadSerie; ++i) {
+    m_salida[i]->clear();
+    for (int o = 0; o < 3; ++o) m_avOjo[o][i]->clear();
+  }
+  m_estado.contraste = std::clamp<double>(Rdecimal(TextoDato(2)), 0.01, 1.0);
+  m_estado.potencia = 0;
+  m_cmdCurva->setEnabled(false);
+  m_panelCurva->OcultaCajas();
+  FijaCaptionPrograma(tituloPrograma());
+  m_fechaResultados = fechaHoy();
+  FijaSinGrabar(false);
+}
+
+// This program has no function-key picture, binaural list or palettes.
+void FormAVP::OcultaPaneles() {
+  FrmBusca()->hide();
+  OcultaDeslizador();
+  OcultaDiapositivas();
+  FijaDiapositiva(0);
+  for (const char* nombre : {"FrmPrefe", "FrmImprime", "FrmGraba", "CuadroFinal", "ValorMax", "ValorMin"})
+    if (QWidget* w = control(QString::fromLatin1(nombre))) w->hide();
+}
+
+void FormAVP::CmdImprime_Click() {
+  const bool visible = FrmImprime()->isVisible();
+  OcultaPaneles();
+  if (visible) return;
+  FrmImprime()->show();
+  FrmImprime()->raise();
+}
+
+void FormAVP::CmdPrint_Click() {
+  const Resultado r = ImprimeFormulario(TexCmd(5));
+  if (!r) {
+    AvisaError(QStringLiteral("Error\n") + r.mensaje);
+    return;
+  }
+  MuestraMensaje({}, m_mensajesAV[3], {});
+}
+
+// Only the sound button is this program's toggle.
+void FormAVP::ActualizaBotones() {
+  ConectaBarraAV();
+  const bool sonido = m_prefe.sonido;
+  TexCmd(12)->setText(Acolchado(textos().Idioma(sonido ? 35 : 145)));
+  auto* boton = qobject_cast<EtiquetaClic*>(control(QStringLiteral("CmdSonido")));
+  if (!boton) return;
+  const QPixmap dibujo(carpetas().programa + QStringLiteral("Graficos/") +
+                       (sonido ? QStringLiteral("ConVoz.png") : QStringLiteral("SinVoz.png")));
+  boton->FijaImagen(dibujo.isNull() ? IconoConmutador(Conmutador::Sonido, sonido ? 1 : 0, 0) : dibujo);
+}
+
+void FormAVP::Conmutador_Click(Conmutador c) {
+  if (c == Conmutador::Sonido) CmdSonido_Click();
+  else FormEjercicio::Conmutador_Click(c);
+}
+
+// The flag silences the answer beeps of the chart.
+void FormAVP::CmdSonido_Click() {
+  OcultaDeslizador();
+  m_prefe.sonido = !m_prefe.sonido;
+  ActualizaBotones();
+}
+
+QLabel* FormAVP::MuestraTip(int tip, int hastaOculto) {
+  for (int i = 0; i <= hastaOculto; ++i) TexCmd(i)->hide();
+  QLabel* etiqueta = TexCmd(tip);
+  etiqueta->show();
+  etiqueta->raise();
+  return etiqueta;
+}
+
+void FormAVP::Boton_MouseMove(Boton b) {
+  const int tip = TipDeBoton(b);
+  if (tip < 0) Form_MouseMove();
+  else MuestraTip(tip, kUltimoTipBarra);
+}
+
+void FormAVP::CmdCurva_MouseMove() { MuestraTip(9, kUltimoTipBarra); }
+void FormAVP::CmdSonido_MouseMove() { MuestraTip(12, kUltimoTipBarra - 1); }
+
+// The progress panel's tips stand under its buttons.
+void FormAVP::CmdClose_MouseMove() {
+  TexCmd(19)->hide();
+  QLabel* tip = MuestraTip(18, -1);
+  const QPushButton* b = m_frmProgresoAV->CmdClose();
+  tip->move(b->mapTo(this, QPoint(b->width() - tip->width(), b->height())));
+}
+
+void FormAVP::CmdPrintProg_MouseMove() {
+  TexCmd(18)->hide();
+  QLabel* tip = MuestraTip(19, -1);
+  const QPushButton* b = m_frmProgresoAV->CmdPrintProg();
+  tip->move(b->mapTo(this, QPoint((b->width() - tip->width()) / 2, b->height())));
+}
+
+void FormAVP::FrmProgreso_MouseMove() {
+  TexCmd(18)->hide();
+  TexCmd(19)->hide();
+}
+
+// Once the controls stand: the moves over the curve and sound buttons and
+// the Esc key of the search panel's file-name field.
+void FormAVP::ConectaBarraAV() {
+  if (m_barraConectada) return;
+  m_barraConectada = true;
+  if (auto* sonido = qobject_cast<EtiquetaClic*>(control(QStringLiteral("CmdSonido"))))
+    connect(sonido, &EtiquetaClic::MouseMove, this, &FormAVP::CmdSonido_MouseMove);
+  m_cmdCurva->setMouseTracking(true);
+  m_cmdCurva->installEventFilter(new FiltroEventos(this, [this](QObject*, QEvent* e) {
+    if (e->type() == QEvent::MouseMove) CmdCurva_MouseMove();
+    return false;
+  }));
+  FrmBusca()->FileBusca()->installEventFilter(new FiltroEventos(this, [this](QObject*, QEvent* e) {
+    if (e->type() != QEvent::KeyPress) return false;
+    return static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape && FileBusca_KeyPress(27);
+  }));
+}
+
+}  // namespace zev

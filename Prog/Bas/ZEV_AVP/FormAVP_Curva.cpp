@@ -43,11 +43,6 @@ void FormAVP::LblPotencia_Click() {
 }
 
 void FormAVP::MuestraTipoMedida() {
-  // The curve button stands under the leave button of the toolbar.
-  if (const QWidget* vuelve = BotonBarra(Boton::Vuelve)) {
-    const QRect g = vuelve->geometry();
-    m_cmdCurva->setGeometry(g.translated(0, g.height() + 8));
-  }
   m_cmdCurva->setText(textos().Idioma(119).trimmed());
   m_cmdCurva->setToolTip(u' ' + textos().Idioma(119) + u' ');
   const bool potencia = m_prefe.seriePotencia;

@@ -68,16 +68,19 @@ bool FormAVP::LeeResultados() {
   m_prefe.seriePotencia = l.serie == av::TipoSerie::Potencia;
   MuestraTipoMedida();
   MuestraResultados();
+  ActualizaBotones();
   FijaSinGrabar(false);
   return true;
 }
 
 // Every listed file is brought to the current layout with its own ID,
-// common line and values; the results on show are not touched.
+// common line and values; the results on show are not touched, and the
+// snapshot of the open panel is put back.
 void FormAVP::ActualizaInforme() {
   MuestraMensaje(textos().General(307), {}, textos().General(284));
   panelMensaje()->repaint();
   const av::InformeReescritura informe = av::ReescribeResultadosAV(CarpetaResultadosEjercicio(), busqueda().Nombres());
+  RestauraEstado();
   MuestraMensaje({}, textos().General(306), {});
   QStringList problemas = informe.ilegibles;
   problemas << informe.fallos;
@@ -106,22 +109,13 @@ void FormAVP::GrabaStandard(const std::array<double, 3>& av) {
   Termina();
 }
 
-// The measurement type follows the files read while the chart shows and
-// comes back when it is closed.
+// The measurement type follows the files read while the chart shows; the
+// snapshot taken here puts it back when the chart is closed.
 void FormAVP::CmdProgreso_Click() {
   OcultaDeslizador();
+  GuardaEstado();
   OcultaPaneles();
-  if (!m_frmProgresoAV) {
-    m_frmProgresoAV = new av::PanelProgresoAV(this);
-    connect(m_frmProgresoAV, &av::PanelProgresoAV::Cerrado, this, [this] {
-      m_prefe.seriePotencia = m_potenciaAntesProgreso;
-      m_lblPotencia->setText(m_mensajesAV[m_prefe.seriePotencia ? 14 : 15]);
-    });
-    connect(m_frmProgresoAV, &av::PanelProgresoAV::Impreso, this, [this](bool bien, const QString& mensaje) {
-      if (bien) MuestraMensaje({}, m_mensajesAV[3], {});
-      else AvisaError(QStringLiteral("Error\n") + mensaje);
-    });
-  }
+  if (!m_frmProgresoAV) CreaProgresoAV();
   FrmBusca()->IDBusca()->setText(IDPaciente());
   BuscaFicheros();
   if (busqueda().ultimo <= 1) {
@@ -130,13 +124,28 @@ void FormAVP::CmdProgreso_Click() {
   }
   const int n = std::min(busqueda().ultimo, av::kMaximoFicherosProgreso - 1);
   const av::Progreso p = av::LeeProgresoAV(CarpetaResultadosEjercicio(), busqueda().Nombres().mid(0, n + 1));
-  m_potenciaAntesProgreso = m_prefe.seriePotencia;
   if (p.tipo) {
     m_prefe.seriePotencia = *p.tipo == av::TipoSerie::Potencia;
-    m_lblPotencia->setText(m_mensajesAV[m_prefe.seriePotencia ? 14 : 15]);
+    MuestraTipoMedida();
   }
   const QString hoy = Reloj::Actual().Ahora().date().toString(QStringLiteral("yyyy-MM-dd"));
   m_frmProgresoAV->Muestra(p.puntos, QStringLiteral("ID: ") + IDPaciente() + QStringLiteral("    (") + hoy + u')', m_ojos);
+}
+
+void FormAVP::CreaProgresoAV() {
+  m_frmProgresoAV = new av::PanelProgresoAV(this);
+  connect(m_frmProgresoAV, &av::PanelProgresoAV::Cerrado, this, [this] {
+    FrmProgreso_MouseMove();
+    RestauraEstado();
+  });
+  connect(m_frmProgresoAV, &av::PanelProgresoAV::Impreso, this, [this](bool bien, const QString& mensaje) {
+    TexCmd(19)->hide();
+    if (bien) MuestraMensaje({}, m_mensajesAV[3], {});
+    else AvisaError(QStringLiteral("Error\n") + mensaje);
+  });
+  connect(m_frmProgresoAV, &av::PanelProgresoAV::FrmProgreso_MouseMove, this, &FormAVP::FrmProgreso_MouseMove);
+  connect(m_frmProgresoAV, &av::PanelProgresoAV::CmdClose_MouseMove, this, &FormAVP::CmdClose_MouseMove);
+  connect(m_frmProgresoAV, &av::PanelProgresoAV::CmdPrintProg_MouseMove, this, &FormAVP::CmdPrintProg_MouseMove);
 }
 
 }  // namespace zev

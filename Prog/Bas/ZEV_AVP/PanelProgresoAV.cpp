@@ -5,6 +5,7 @@
 #include "Numeros.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -62,8 +63,23 @@ PanelProgresoAV::PanelProgresoAV(QWidget* ventana) : QWidget(ventana) {
   m_print = new QPushButton(QStringLiteral("Imprime"), this);
   m_print->setObjectName(QStringLiteral("CmdPrintProg"));
   connect(m_print, &QPushButton::clicked, this, &PanelProgresoAV::CmdPrintProg_Click);
+  setMouseTracking(true);
+  for (QPushButton* b : {m_close, m_print}) {
+    b->setMouseTracking(true);
+    b->installEventFilter(this);
+  }
   hide();
 }
+
+bool PanelProgresoAV::eventFilter(QObject* objeto, QEvent* evento) {
+  if (evento->type() == QEvent::MouseMove) {
+    if (objeto == m_close) emit CmdClose_MouseMove();
+    else if (objeto == m_print) emit CmdPrintProg_MouseMove();
+  }
+  return QWidget::eventFilter(objeto, evento);
+}
+
+void PanelProgresoAV::mouseMoveEvent(QMouseEvent*) { emit FrmProgreso_MouseMove(); }
 
 std::array<bool, 3> PanelProgresoAV::marcadas() const {
   return {m_chk[0]->isChecked(), m_chk[1]->isChecked(), m_chk[2]->isChecked()};

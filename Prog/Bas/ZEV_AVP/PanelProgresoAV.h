@@ -38,12 +38,23 @@ class PanelProgresoAV : public QWidget {
   QCheckBox* ChkProgreso(int i) const { return m_chk[i]; }
   QWidget* Pizarra() const { return m_pizarra; }
   QLabel* LabelV(int i) const { return m_labelV[i]; }
+  QPushButton* CmdClose() const { return m_close; }
+  QPushButton* CmdPrintProg() const { return m_print; }
 
  signals:
   void Cerrado();
   void Impreso(bool bien, const QString& mensaje);
+  // The pointer over the panel, its close button or its print button:
+  // the form shows the matching tip.
+  void FrmProgreso_MouseMove();
+  void CmdClose_MouseMove();
+  void CmdPrintProg_MouseMove();
+
+ protected:
+  void mouseMoveEvent(QMouseEvent* evento) override;
 
  private:
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
   void LlenaListaProgreso();
   void DibujaProgreso();
   void Coloca();
