@@ -121,6 +121,11 @@ TEST_F(FormEnlaceAVP, ElOjoDeLaCabeceraCambiaOjoYVuelveAlContraste) {
   }
   EXPECT_EQ(form().ojo(), 0);
   EXPECT_DOUBLE_EQ(form().estado().potencia, 0);
+  // The eye switch of the chart moves the header along.
+  form().CmdInicio_Click();
+  QTest::keyClick(form().Entra(), Qt::Key_Space);
+  EXPECT_EQ(form().ojo(), 1);
+  EXPECT_EQ(ojo->text(), form().textos().Idioma(33));
 }
 
 TEST_F(FormEnlaceAVP, BotonesEnArialYEtiquetasEnNegrita) {
@@ -147,6 +152,12 @@ TEST_F(FormEnlaceAVP, AlTerminarLaCartaDePotenciaSeVeLaCurva) {
   EXPECT_EQ(form().PanelCurva()->vista(), av::VistaCurva::Todos);
   // The next results shown draw the combined view.
   form().MuestraResultados();
+  EXPECT_TRUE(form().PanelCurva()->Curva(1)->isVisible());
+  // With the boxes put away, the first click of the curve button shows the
+  // one-eye view rather than nothing.
+  form().PanelCurva()->OcultaCajas();
+  QTest::mouseClick(form().CmdCurva(), Qt::LeftButton);
+  EXPECT_EQ(form().PanelCurva()->vista(), av::VistaCurva::UnOjo);
   EXPECT_TRUE(form().PanelCurva()->Curva(1)->isVisible());
   auto* lbl = form().findChild<EtiquetaClic*>(QStringLiteral("LblPotencia"));
   QTest::mouseClick(lbl, Qt::LeftButton, {}, QPoint(1, 1));

@@ -133,11 +133,7 @@ void FormAVP::MuestraOjo() { FijaCaptionOjo(m_ojos[std::clamp(m_prefe.ojo, 0, 2)
 // The header's eye caption, outside the chart: the next eye, contrast and
 // power back to their start, and a curve on show redrawn eye by eye.
 void FormAVP::Ojo_Click() {
-  m_prefe.ojo = (m_prefe.ojo + 1) % 3;
-  m_estado.contraste = std::clamp<double>(Rdecimal(TextoDato(2)), 0.01, 1.0);
-  m_estado.potencia = 0;
-  m_labelOjo->setText(m_ojos[m_prefe.ojo]);
-  MuestraOjo();
+  CambiaOjo();
   if (m_panelCurva->mostrada()) {
     m_panelCurva->FijaVista(av::VistaCurva::UnOjo);
     DibujaCurvaContraste();

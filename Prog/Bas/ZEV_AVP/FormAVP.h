@@ -70,6 +70,7 @@ class FormAVP final : public FormEjercicio {
   void CmdMayor_Click();
   void CmdMenor_Click();
   void LabelOjo_Click();
+  void CambiaOjo();
   // LOjo_Click: the eye caption of the header.
   void Ojo_Click() override;
   // Help slides and theme (FormAVP_Ayuda.cpp, FormAVP_Tema.cpp).
@@ -227,6 +228,7 @@ class FormAVP final : public FormEjercicio {
   void CreaPaneles();
   void CreaBotones();
   void ColoreaPaneles();
+  void DimensionaResultadosAV();
   void MuestraTablaAltura(bool pixeles);
   void CargaOptotipos();
   void AplicaTipoAjuste();

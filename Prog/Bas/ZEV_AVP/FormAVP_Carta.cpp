@@ -190,12 +190,19 @@ void FormAVP::CmdF_Click() { TerminaCarta(); }
 
 void FormAVP::Command1_Click() { m_avisoTam->hide(); }
 
-void FormAVP::CmdOD_Click() {
+// The next eye, with the contrast of the data panel and no added power;
+// the field's label and the header show the eye in use.
+void FormAVP::CambiaOjo() {
   m_prefe.ojo = (m_prefe.ojo + 1) % 3;
   m_estado.contraste = std::clamp<double>(Rdecimal(TextoDato(2)), 0.01, 1.0);
   m_estado.potencia = 0;
-  Pita(false);
   m_labelOjo->setText(m_ojos[m_prefe.ojo]);
+  MuestraOjo();
+}
+
+void FormAVP::CmdOD_Click() {
+  CambiaOjo();
+  Pita(false);
   RedibujaVista();
 }
 

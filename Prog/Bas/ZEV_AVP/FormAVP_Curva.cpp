@@ -25,9 +25,14 @@ void FormAVP::CreaCurva() {
   grafico.addPixmap(IconoCurva(false), QIcon::Disabled);
   m_cmdCurva->setIcon(grafico);
   m_cmdCurva->setEnabled(false);
+  m_cmdCurva->setFlat(true);
   connect(m_cmdCurva, &QPushButton::clicked, this, &FormAVP::CmdCurva_Click);
   connect(m_lblPotencia, &EtiquetaClic::Click, this, &FormAVP::LblPotencia_Click);
   connect(m_panelCurva, &av::PanelCurvaAV::GrandeCambiado, this, [this](bool grande) { m_prefe.vistaGrande = grande; });
+  connect(m_panelCurva, &av::PanelCurvaAV::Impreso, this, [this](bool bien, const QString& mensaje) {
+    if (bien) MuestraMensaje({}, m_mensajesAV[3], {});
+    else AvisaError(QStringLiteral("Error\n") + mensaje);
+  });
 }
 
 // Some power row holds an acuity for some eye.
@@ -43,8 +48,6 @@ void FormAVP::LblPotencia_Click() {
 }
 
 void FormAVP::MuestraTipoMedida() {
-  m_cmdCurva->setText(textos().Idioma(119).trimmed());
-  m_cmdCurva->setToolTip(u' ' + textos().Idioma(119) + u' ');
   const bool potencia = m_prefe.seriePotencia;
   m_estado.seriePotencia = potencia;
   m_lblPotencia->setText(textos().Idioma(potencia ? 112 : 113));
@@ -57,7 +60,12 @@ void FormAVP::CmdCurva_Click() {
   OcultaDeslizador();
   OcultaDiapositivas();
   PreparaCurva();
+  // A click always changes what is seen: from a view whose boxes are not
+  // on show (the combined view set by the results) it goes past the hidden
+  // view to the first one.
+  const bool habia = m_panelCurva->Curva(0)->isVisible() || m_panelCurva->Curva(1)->isVisible();
   m_panelCurva->CmdCurva_Click();
+  if (!habia && m_panelCurva->vista() == av::VistaCurva::Oculta) m_panelCurva->CmdCurva_Click();
 }
 
 void FormAVP::DibujaCurvaContraste() {

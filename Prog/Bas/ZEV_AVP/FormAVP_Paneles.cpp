@@ -20,6 +20,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace zev {
 namespace {
 
@@ -69,23 +71,17 @@ void FormAVP::CreaPaneles() {
   m_lblResultados->setObjectName(QStringLiteral("LblResultados"));
   m_lblAV->setObjectName(QStringLiteral("lblAV"));
   m_lblConIni->setObjectName(QStringLiteral("LblConIni"));
-  const int fila = APixeles(300);
   const char* const nombres[3] = {"AVOD", "AVOS", "AVOU"};
   for (int i = 0; i <= av::kCapacidadSerie; ++i) {
     m_salida[i] = new QLabel(m_frmResulAV);
     m_salida[i]->setObjectName(QStringLiteral("Salida%1").arg(i));
-    m_salida[i]->setGeometry(APixeles(120), APixeles(1200) + i * fila, APixeles(1500), fila);
     for (int o = 0; o < 3; ++o) {
       m_avOjo[o][i] = new QLabel(m_frmResulAV);
       m_avOjo[o][i]->setObjectName(QStringLiteral("%1%2").arg(QLatin1String(nombres[o])).arg(i));
       m_avOjo[o][i]->setAlignment(Qt::AlignCenter);
-      m_avOjo[o][i]->setGeometry(APixeles(1700 + 1100 * o), APixeles(1200) + i * fila, APixeles(1000), fila);
     }
   }
-  m_lblResultados->setGeometry(APixeles(120), APixeles(120), APixeles(4800), APixeles(360));
-  m_lblAV->setGeometry(APixeles(120), APixeles(480), APixeles(4800), APixeles(360));
-  m_lblConIni->setGeometry(APixeles(120), APixeles(840), APixeles(4800), APixeles(300));
-  m_frmResulAV->setFixedWidth(APixeles(5100));
+  DimensionaResultadosAV();
   m_frmResulAV->hide();
 
   m_avisoTam = new QWidget(this);
@@ -195,6 +191,25 @@ void FormAVP::CargaOptotipos() {
     m_imagenes.land[k] = QImage(carpeta + QStringLiteral("Land%1.png").arg(k));
     m_imagenes.lea[k] = QImage(carpeta + QStringLiteral("Lea%1.png").arg(k));
   }
+}
+
+// The results panel stands left of the data panel, which begins at a
+// quarter of the window: on a narrow screen its columns close up so that
+// the two never overlap.
+void FormAVP::DimensionaResultadosAV() {
+  constexpr double kAnchoPleno = 5100;
+  const double hueco = 0.25 * ATwips(width() > 0 ? width() : APixeles(AnchoPantallaTwips())) - 240 - 120;
+  const double e = std::clamp(hueco / kAnchoPleno, 0.6, 1.0);
+  const int fila = APixeles(300);
+  for (int i = 0; i <= av::kCapacidadSerie; ++i) {
+    m_salida[i]->setGeometry(APixeles(120 * e), APixeles(1200) + i * fila, APixeles(1500 * e), fila);
+    for (int o = 0; o < 3; ++o)
+      m_avOjo[o][i]->setGeometry(APixeles((1700 + 1100 * o) * e), APixeles(1200) + i * fila, APixeles(1000 * e), fila);
+  }
+  m_lblResultados->setGeometry(APixeles(120 * e), APixeles(120), APixeles(4800 * e), APixeles(360));
+  m_lblAV->setGeometry(APixeles(120 * e), APixeles(480), APixeles(4800 * e), APixeles(360));
+  m_lblConIni->setGeometry(APixeles(120 * e), APixeles(840), APixeles(4800 * e), APixeles(300));
+  m_frmResulAV->setFixedWidth(APixeles(kAnchoPleno * e));
 }
 
 void FormAVP::ColoreaPaneles() {

@@ -47,10 +47,7 @@ void FormAVP::CmdMenor_Click() {
 // The eye label on the field switches the eye as the OD-OI-AO button does,
 // without the beep.
 void FormAVP::LabelOjo_Click() {
-  m_prefe.ojo = (m_prefe.ojo + 1) % 3;
-  m_estado.contraste = std::clamp<double>(Rdecimal(TextoDato(2)), 0.01, 1.0);
-  m_estado.potencia = 0;
-  m_labelOjo->setText(m_ojos[m_prefe.ojo]);
+  CambiaOjo();
   RedibujaVista();
 }
 

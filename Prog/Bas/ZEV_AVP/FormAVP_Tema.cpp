@@ -72,6 +72,7 @@ void FormAVP::AplicaTema() {
   ColocaDatosAV();
   ColocaDeslizadorAV();
   ColocaPanelesAV();
+  DimensionaResultadosAV();
 }
 
 // The theme flips, the window is laid out again and the letter-height
@@ -126,6 +127,7 @@ void FormAVP::ColocaBarraAV() {
     coloca(control(QString::fromLatin1(p.celda)), BotonBarra(p.boton), x0 - k++ * m.W, 0, p.tip);
   }
   coloca(control(QStringLiteral("Msonido")), control(QStringLiteral("CmdSonido")), m.W, 0, kTipSonido);
+  m_cmdCurva->setIconSize(m_cmdCurva->size() * 0.9);
 }
 
 // Six rows of equal height: the title strip, the three fields, the

@@ -22,7 +22,10 @@ PanelCurvaAV::PanelCurvaAV(QWidget* ventana) : QObject(ventana), m_ventana(venta
     m_printC[i] = new QPushButton(QStringLiteral("Imprime"), m_curva[i]);
     m_printC[i]->setObjectName(QStringLiteral("CmdPrintC%1").arg(i));
     m_printC[i]->hide();
-    connect(m_printC[i], &QPushButton::clicked, this, [this, i] { CmdPrintC_Click(i); });
+    connect(m_printC[i], &QPushButton::clicked, this, [this, i] {
+      const Resultado r = CmdPrintC_Click(i);
+      emit Impreso(static_cast<bool>(r), r.mensaje);
+    });
   }
 }
 

@@ -52,6 +52,8 @@ class PanelCurvaAV : public QObject {
  signals:
   // The large view was toggled by a click on a box (preferences value 6).
   void GrandeCambiado(bool grande);
+  // A print button's print ended: sent to the printer, or the reason not.
+  void Impreso(bool bien, const QString& mensaje);
 
  private:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
