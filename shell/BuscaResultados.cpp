@@ -136,7 +136,8 @@ PanelBusca::PanelBusca(QWidget* padre) : QWidget(padre) {
   ColocaTw(m_fileBusca, {120, 4200, 3015, 420});
   m_cmdOKLee = boton("CmdOKLee", {120, 4800, 1100, 500});
   m_cmdBasura = boton("CmdBasura", {1320, 4800, 600, 500});
-  m_cmdBasura->setText(QString::fromUtf8("\U0001F5D1"));
+  // A cross the installed fonts draw; none of them has a wastebasket sign.
+  m_cmdBasura->setText(QStringLiteral("\u2716"));
   m_cmdCancela = boton("CmdCancelaBusca", {2035, 4800, 1100, 500});
   connect(m_cmdIniciaBusca, &EtiquetaClic::Click, this, &PanelBusca::CmdIniciaBusca_Click);
   connect(m_cmdOKLee, &EtiquetaClic::Click, this, &PanelBusca::CmdOKLee_Click);
