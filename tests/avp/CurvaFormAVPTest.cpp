@@ -4,6 +4,7 @@
 #include "FormAVP.h"
 
 #include "ArranqueEjercicioPrueba.h"
+#include "PantallaPrueba.h"
 
 #include "CajaEntrada.h"
 #include "EtiquetaClic.h"
@@ -29,9 +30,7 @@ class CurvaFormAVP : public ::testing::Test {
  protected:
   void SetUp() override {
     Azar::Actual().FijaSemilla(11);
-    const double alto = 40.0 * AltoPantallaTwips() / AnchoPantallaTwips();
-    inst.Escribe(QStringLiteral("Pref/Comunes"), "\"40\",\"" + QByteArray::number(alto, 'f', 3) +
-                                                     "\",#FALSE#,0,\"\"\r\n0,60,1,50,900,500\r\n\"\"\r\n");
+    prueba::EscribePantalla40(inst);
     arranque = std::make_unique<Arranque>(inst);
     ASSERT_TRUE(form().arrancado());
   }

@@ -5,6 +5,7 @@
 #include "FormAVP.h"
 
 #include "ArranqueEjercicioPrueba.h"
+#include "PantallaPrueba.h"
 
 #include "CajaEntrada.h"
 #include "LienzoEjercicio.h"
@@ -98,11 +99,7 @@ class CartaAVP : public ::testing::Test {
  protected:
   void SetUp() override {
     Azar::Actual().FijaSemilla(11);
-    // A screen 40 cm wide of the test screen's shape: the chart is drawn in
-    // horizontal millimetres and the sample measured in vertical ones.
-    const double alto = 40.0 * AltoPantallaTwips() / AnchoPantallaTwips();
-    inst.Escribe(QStringLiteral("Pref/Comunes"), "\"40\",\"" + QByteArray::number(alto, 'f', 3) +
-                                                     "\",#FALSE#,0,\"\"\r\n0,60,1,50,900,500\r\n\"\"\r\n");
+    prueba::EscribePantalla40(inst);
     arranque = std::make_unique<Arranque>(inst);
     ASSERT_TRUE(form().arrancado());
     form().CmdInicio_Click();

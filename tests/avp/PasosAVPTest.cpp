@@ -4,6 +4,7 @@
 #include "FormAVP.h"
 
 #include "ArranqueEjercicioPrueba.h"
+#include "PantallaPrueba.h"
 
 #include "CajaEntrada.h"
 #include "LienzoEjercicio.h"
@@ -33,9 +34,7 @@ class PasosAVP : public ::testing::Test {
  protected:
   void Arranca(bool potencia) {
     Azar::Actual().FijaSemilla(5);
-    const double alto = 40.0 * AltoPantallaTwips() / AnchoPantallaTwips();
-    inst.Escribe(QStringLiteral("Pref/Comunes"), "\"40\",\"" + QByteArray::number(alto, 'f', 3) +
-                                                     "\",#FALSE#,0,\"\"\r\n0,60,1,50,900,500\r\n\"\"\r\n");
+    prueba::EscribePantalla40(inst);
     av::PrefeAV p;
     p.distanciaCm = 300;
     p.seriePotencia = potencia;

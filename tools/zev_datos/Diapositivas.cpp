@@ -1,10 +1,10 @@
 #include "Diapositivas.h"
 
-#include <QDir>
+#include "PaginaAyuda.h"
+
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QSaveFile>
 
 #include <array>
 
@@ -47,15 +47,10 @@ const std::array<Pagina, kDiapositivasAdmin> kPaginas = {{
     {{"Copia de seguridad", "Backup copy"}, {}, {}},
 }};
 
-constexpr int kAncho = 960;
-constexpr int kAlto = 640;
+constexpr int kAncho = kAnchoPaginaAyuda;
+constexpr int kAlto = kAltoPaginaAyuda;
 
-QFont Letra(int pixeles, bool negrita) {
-  QFont letra(QStringLiteral("Liberation Sans"));
-  letra.setPixelSize(pixeles);
-  letra.setBold(negrita);
-  return letra;
-}
+QFont Letra(int pixeles, bool negrita) { return LetraAyuda(pixeles, negrita); }
 
 }  // namespace
 
@@ -95,18 +90,7 @@ QImage DibujaDiapositivaAdmin(int j, int idioma) {
 }
 
 Resultado GrabaDiapositivas(const QString& carpetaPrograma) {
-  const std::array<const char*, 2> carpetas = {"Ayuda", "Help"};
-  for (int idioma = 0; idioma < 2; ++idioma) {
-    const QString carpeta = carpetaPrograma + u'/' + QLatin1String(carpetas[idioma]) + QStringLiteral("/ZEV_Admin");
-    if (!QDir().mkpath(carpeta)) return Resultado::Fallo(QStringLiteral("cannot create the folder %1").arg(carpeta));
-    for (int j = 0; j < kDiapositivasAdmin; ++j) {
-      QSaveFile fichero(carpeta + QStringLiteral("/Diapositiva%1.jpg").arg(j + 1));
-      if (!fichero.open(QIODevice::WriteOnly) || !DibujaDiapositivaAdmin(j, idioma).save(&fichero, "JPG", 90) ||
-          !fichero.commit())
-        return Resultado::Fallo(QStringLiteral("cannot write %1").arg(fichero.fileName()));
-    }
-  }
-  return Resultado::Bien();
+  return GrabaDiapositivasAyuda(carpetaPrograma, QStringLiteral("ZEV_Admin"), kDiapositivasAdmin, DibujaDiapositivaAdmin);
 }
 
 }  // namespace zev

@@ -1,20 +1,12 @@
 #include "DiapositivasAV.h"
 
-#include <QBuffer>
-#include <QDir>
-#include <QFont>
-#include <QPainter>
-
 #include <array>
 #include <vector>
 
-#include "Registro.h"
+#include "PaginaAyuda.h"
 
 namespace zev {
 namespace {
-
-constexpr int kAncho = 960;
-constexpr int kAlto = 640;
 
 struct TextoDiapositiva {
   const char* espanol;
@@ -45,56 +37,19 @@ const std::array<std::vector<TextoDiapositiva>, kDiapositivasAV> kDiapositivas =
      {"Esc  termina la carta", "Esc  ends the chart"}},
 }};
 
-QFont Letra(int pixeles, bool negrita) {
-  QFont letra(QStringLiteral("Liberation Sans"));
-  letra.setPixelSize(pixeles);
-  letra.setBold(negrita);
-  return letra;
-}
-
 QString Texto(const TextoDiapositiva& t, int idioma) { return QString::fromUtf8(idioma == 0 ? t.espanol : t.ingles); }
-
-Resultado GrabaJpg(const QString& ruta, const QImage& imagen) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  if (!imagen.save(&buffer, "JPG", 90)) return Resultado::Fallo(QStringLiteral("cannot encode %1").arg(ruta));
-  return GuardaBytes(ruta, bytes);
-}
 
 }  // namespace
 
 QImage DibujaDiapositivaAV(int j, int idioma) {
   const std::vector<TextoDiapositiva>& d = kDiapositivas[static_cast<size_t>(j) % kDiapositivas.size()];
-  QImage imagen(kAncho, kAlto, QImage::Format_RGB32);
-  imagen.fill(QColor(233, 237, 244));
-  QPainter p(&imagen);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.fillRect(0, 0, kAncho, 90, QColor(60, 60, 100));
-  p.setFont(Letra(40, true));
-  p.setPen(QColor(233, 237, 244));
-  p.drawText(QRect(40, 0, kAncho - 80, 90), Qt::AlignVCenter | Qt::AlignLeft, Texto(d.front(), idioma));
-  p.setFont(Letra(28, false));
-  p.setPen(QColor(20, 20, 70));
-  int y = 150;
-  for (size_t i = 1; i < d.size(); ++i) {
-    p.drawText(QRect(60, y, kAncho - 120, 44), Qt::AlignVCenter | Qt::AlignLeft, Texto(d[i], idioma));
-    y += 56;
-  }
-  return imagen;
+  QStringList lineas;
+  for (size_t i = 1; i < d.size(); ++i) lineas << Texto(d[i], idioma);
+  return DibujaPaginaAyuda(Texto(d.front(), idioma), lineas, QColor(60, 60, 100));
 }
 
 Resultado GrabaDiapositivasAV(const QString& carpetaPrograma) {
-  const std::array<const char*, 2> carpetas = {"Ayuda", "Help"};
-  for (int idioma = 0; idioma < 2; ++idioma) {
-    const QString carpeta = carpetaPrograma + u'/' + QLatin1String(carpetas[idioma]) + QStringLiteral("/ZEV_AV");
-    if (!QDir().mkpath(carpeta)) return Resultado::Fallo(QStringLiteral("cannot create the folder %1").arg(carpeta));
-    for (int j = 0; j < kDiapositivasAV; ++j) {
-      const QString ruta = carpeta + QStringLiteral("/Diapositiva%1.jpg").arg(j + 1);
-      if (Resultado r = GrabaJpg(ruta, DibujaDiapositivaAV(j, idioma)); !r) return r;
-    }
-  }
-  return Resultado::Bien();
+  return GrabaDiapositivasAyuda(carpetaPrograma, QStringLiteral("ZEV_AV"), kDiapositivasAV, DibujaDiapositivaAV);
 }
 
 }  // namespace zev

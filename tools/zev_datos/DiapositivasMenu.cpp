@@ -1,20 +1,12 @@
 #include "DiapositivasMenu.h"
 
-#include <QBuffer>
-#include <QDir>
-#include <QFont>
-#include <QPainter>
-
 #include <array>
 #include <vector>
 
-#include "Registro.h"
+#include "PaginaAyuda.h"
 
 namespace zev {
 namespace {
-
-constexpr int kAncho = 960;
-constexpr int kAlto = 640;
 
 struct Pagina {
   const char* titulo[2];
@@ -75,54 +67,17 @@ const std::array<Pagina, kDiapositivasMenu>& Paginas() {
   return kPaginas;
 }
 
-QFont Letra(int pixeles, bool negrita) {
-  QFont letra(QStringLiteral("Liberation Sans"));
-  letra.setPixelSize(pixeles);
-  letra.setBold(negrita);
-  return letra;
-}
-
-Resultado GrabaJpg(const QString& ruta, const QImage& imagen) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  if (!imagen.save(&buffer, "JPG", 90)) return Resultado::Fallo(QStringLiteral("cannot encode %1").arg(ruta));
-  return GuardaBytes(ruta, bytes);
-}
-
 }  // namespace
 
 QImage DibujaDiapositivaMenu(int j, int idioma) {
   const Pagina& pagina = Paginas()[j];
-  QImage imagen(kAncho, kAlto, QImage::Format_RGB32);
-  imagen.fill(QColor(233, 237, 244));
-  QPainter p(&imagen);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.fillRect(0, 0, kAncho, 90, QColor(90, 71, 112));
-  p.setFont(Letra(40, true));
-  p.setPen(QColor(233, 237, 244));
-  p.drawText(QRect(40, 0, kAncho - 80, 90), Qt::AlignVCenter | Qt::AlignLeft, QString::fromUtf8(pagina.titulo[idioma]));
-  p.setFont(Letra(28, false));
-  p.setPen(QColor(20, 20, 70));
-  int y = 150;
-  for (const char* linea : idioma == 0 ? pagina.espanol : pagina.ingles) {
-    p.drawText(QRect(60, y, kAncho - 120, 44), Qt::AlignVCenter | Qt::AlignLeft, QString::fromUtf8(linea));
-    y += 56;
-  }
-  return imagen;
+  QStringList lineas;
+  for (const char* linea : idioma == 0 ? pagina.espanol : pagina.ingles) lineas << QString::fromUtf8(linea);
+  return DibujaPaginaAyuda(QString::fromUtf8(pagina.titulo[idioma]), lineas, QColor(90, 71, 112));
 }
 
 Resultado GrabaDiapositivasMenu(const QString& carpetaPrograma) {
-  const std::array<const char*, 2> carpetas = {"Ayuda", "Help"};
-  for (int idioma = 0; idioma < 2; ++idioma) {
-    const QString carpeta = carpetaPrograma + u'/' + QLatin1String(carpetas[idioma]) + QStringLiteral("/ZEVVision4");
-    if (!QDir().mkpath(carpeta)) return Resultado::Fallo(QStringLiteral("cannot create the folder %1").arg(carpeta));
-    for (int j = 0; j < kDiapositivasMenu; ++j)
-      if (Resultado r = GrabaJpg(carpeta + QStringLiteral("/Diapositiva%1.jpg").arg(j + 1), DibujaDiapositivaMenu(j, idioma));
-          !r)
-        return r;
-  }
-  return Resultado::Bien();
+  return GrabaDiapositivasAyuda(carpetaPrograma, QStringLiteral("ZEVVision4"), kDiapositivasMenu, DibujaDiapositivaMenu);
 }
 
 }  // namespace zev

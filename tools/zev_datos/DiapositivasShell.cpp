@@ -1,57 +1,20 @@
 #include "DiapositivasShell.h"
 
-#include <QBuffer>
 #include <QDir>
-#include <QFont>
-#include <QPainter>
 
 #include <array>
-#include <vector>
 
-#include "Registro.h"
+#include "PaginaAyuda.h"
 
 namespace zev {
 namespace {
 
-constexpr int kAncho = 960;
-constexpr int kAlto = 640;
-
-QFont Letra(int pixeles, bool negrita) {
-  QFont letra(QStringLiteral("Liberation Sans"));
-  letra.setPixelSize(pixeles);
-  letra.setBold(negrita);
-  return letra;
-}
-
-QImage Pagina(const QString& titulo, const std::vector<QString>& lineas) {
-  QImage imagen(kAncho, kAlto, QImage::Format_RGB32);
-  imagen.fill(QColor(233, 237, 244));
-  QPainter p(&imagen);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.fillRect(0, 0, kAncho, 90, QColor(60, 60, 100));
-  p.setFont(Letra(40, true));
-  p.setPen(QColor(233, 237, 244));
-  p.drawText(QRect(40, 0, kAncho - 80, 90), Qt::AlignVCenter | Qt::AlignLeft, titulo);
-  p.setFont(Letra(28, false));
-  p.setPen(QColor(20, 20, 70));
-  int y = 150;
-  for (const QString& linea : lineas) {
-    p.drawText(QRect(60, y, kAncho - 120, 44), Qt::AlignVCenter | Qt::AlignLeft, linea);
-    y += 56;
-  }
-  return imagen;
+QImage Pagina(const QString& titulo, const QStringList& lineas) {
+  return DibujaPaginaAyuda(titulo, lineas, QColor(60, 60, 100));
 }
 
 QString T(int idioma, const char* espanol, const char* ingles) {
   return QString::fromUtf8(idioma == 0 ? espanol : ingles);
-}
-
-Resultado GrabaImagen(const QString& ruta, const QImage& imagen, const char* formato) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  if (!imagen.save(&buffer, formato, 90)) return Resultado::Fallo(QStringLiteral("cannot encode %1").arg(ruta));
-  return GuardaBytes(ruta, bytes);
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+#pragma once
+
+// What the help slides of the programs have in common: a page with a
+// title strip and lines of text, the encoding of a picture into a file, and
+// the writing of numbered slides into both languages' help folders.
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+#include "Resultado.h"
+
+namespace zev {
+
+inline constexpr int kAnchoPaginaAyuda = 960;
+inline constexpr int kAltoPaginaAyuda = 640;
+
+// The help pages' font, Liberation Sans at a pixel size.
+QFont LetraAyuda(int pixeles, bool negrita);
+// The title on a strip of colour `franja`, the lines under it.
+QImage DibujaPaginaAyuda(const QString& titulo, const QStringList& lineas, const QColor& franja);
+// `formato` as Qt names it ("JPG", "BMP"); written in one piece.
+Resultado GrabaImagen(const QString& ruta, const QImage& imagen, const char* formato);
+// Diapositiva1.jpg .. Diapositiva<n>.jpg in <program folder>/Ayuda/<sub> and
+// <program folder>/Help/<sub>; `dibuja(j, idioma)` draws slide j (from 0)
+// in language 0 (Spanish) or 1 (English).
+Resultado GrabaDiapositivasAyuda(const QString& carpetaPrograma, const QString& sub, int n,
+                                 const std::function<QImage(int, int)>& dibuja);
+
+}  // namespace zev
