@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QLabel>
 #include <QListWidget>
 #include <QTest>
 
@@ -161,6 +162,19 @@ TEST_F(FicherosFormAVP, ProgresoDeLasSesionesDelPaciente) {
   EXPECT_FLOAT_EQ(panel->puntos().back().av[0], 0.6f);
   EXPECT_EQ(panel->ListProg()->count(), 3);
   EXPECT_TRUE(panel->ListProg()->item(0)->text().contains("2026-01-01"));
+  EXPECT_EQ(panel->LblFicheros(0)->text(), a.form->textos().Idioma(125));
+  EXPECT_EQ(panel->LblFicheros(3)->text(), a.form->textos().Idioma(34));
+  EXPECT_EQ(panel->LblProg(2)->text(), a.form->textos().Idioma(121));
+  // The program title stands upwards between the list and the chart: its
+  // ink is taller than wide.
+  const QImage imagen = panel->grab().toImage();
+  QRect tinta;
+  for (int y = 0; y < imagen.height(); ++y)
+    for (int x = panel->ListProg()->geometry().right() + 1; x < panel->Pizarra()->x(); ++x)
+      if (QColor(imagen.pixel(x, y)) == QColor(20, 20, 70)) tinta |= QRect(x, y, 1, 1);
+  ASSERT_FALSE(tinta.isEmpty());
+  EXPECT_GT(tinta.height(), 3 * tinta.width());
+  EXPECT_NEAR(tinta.center().y(), panel->Pizarra()->geometry().center().y(), 3);
   EXPECT_EQ(a.form->tipoSerie(), av::TipoSerie::Contraste);
 
   QTest::mouseClick(panel->ChkProgreso(0), Qt::LeftButton, {}, QPoint(6, 12));

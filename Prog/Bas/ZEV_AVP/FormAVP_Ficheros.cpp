@@ -129,7 +129,9 @@ void FormAVP::CmdProgreso_Click() {
     MuestraTipoMedida();
   }
   const QString hoy = Reloj::Actual().Ahora().date().toString(QStringLiteral("yyyy-MM-dd"));
-  m_frmProgresoAV->Muestra(p.puntos, QStringLiteral("ID: ") + IDPaciente() + QStringLiteral("    (") + hoy + u')', m_ojos);
+  const av::TextosProgresoAV t{tituloPrograma(), textos().Idioma(124), textos().Idioma(125), m_ojos,
+                               textos().Idioma(122), textos().Idioma(123), textos().Idioma(121)};
+  m_frmProgresoAV->Muestra(p.puntos, QStringLiteral("ID: ") + IDPaciente() + QStringLiteral("    (") + hoy + u')', t);
 }
 
 void FormAVP::CreaProgresoAV() {

@@ -4,6 +4,8 @@
 #include "Impresion.h"
 #include "Numeros.h"
 
+#include "ImprimeVertical.h"
+
 #include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
@@ -35,6 +37,10 @@ PanelProgresoAV::PanelProgresoAV(QWidget* ventana) : QWidget(ventana) {
   setAutoFillBackground(true);
   QPalette fondo = palette();
   fondo.setColor(QPalette::Window, kFondoProgreso);
+  // Dark words on the light panel, whatever the window's theme.
+  fondo.setColor(QPalette::WindowText, QColor(20, 20, 70));
+  fondo.setColor(QPalette::Text, QColor(20, 20, 70));
+  fondo.setColor(QPalette::Base, Qt::white);
   setPalette(fondo);
   m_cabecera = new QLabel(this);
   m_cabecera->setObjectName(QStringLiteral("LblIDProg"));
@@ -57,6 +63,19 @@ PanelProgresoAV::PanelProgresoAV(QWidget* ventana) : QWidget(ventana) {
     m_labelV[i] = new QLabel(this);
     m_labelV[i]->setObjectName(QStringLiteral("LabelV%1").arg(i));
   }
+  m_lblFecha = new QLabel(this);
+  m_lblFecha->setObjectName(QStringLiteral("LblTexProg1"));
+  for (int i = 0; i < 4; ++i) {
+    m_lblFicheros[i] = new QLabel(this);
+    m_lblFicheros[i]->setObjectName(QStringLiteral("LblFicheros%1").arg(i));
+    m_lblFicheros[i]->setAlignment(i == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+  }
+  for (int i = 0; i < 3; ++i) {
+    m_lblProg[i] = new QLabel(this);
+    m_lblProg[i]->setObjectName(QStringLiteral("LblProg%1").arg(i));
+  }
+  m_lblProg[1]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  m_lblProg[2]->setAlignment(Qt::AlignCenter);
   m_close = new QPushButton(QStringLiteral("X"), this);
   m_close->setObjectName(QStringLiteral("CmdClose"));
   connect(m_close, &QPushButton::clicked, this, &PanelProgresoAV::CmdClose_Click);
@@ -81,16 +100,42 @@ bool PanelProgresoAV::eventFilter(QObject* objeto, QEvent* evento) {
 
 void PanelProgresoAV::mouseMoveEvent(QMouseEvent*) { emit FrmProgreso_MouseMove(); }
 
+// Upwards in the gap between the list and the chart, centred on the
+// chart's height.
+void PanelProgresoAV::paintEvent(QPaintEvent* evento) {
+  QWidget::paintEvent(evento);
+  if (m_textos.titulo.isEmpty()) return;
+  QPainter p(this);
+  QFont letra(QStringLiteral("Arial"));
+  letra.setPointSizeF(14);
+  letra.setBold(true);
+  const QFontMetricsF medida(letra, this);
+  const QRect pizarra = m_pizarra->geometry();
+  const double x = (m_lista->geometry().right() + pizarra.left()) / 2.0 - medida.height() / 2;
+  p.setPen(QColor(20, 20, 70));
+  ImprimeVertical(p, m_textos.titulo, QPointF(x, pizarra.center().y() + medida.horizontalAdvance(m_textos.titulo) / 2),
+                  14, 90);
+}
+
 std::array<bool, 3> PanelProgresoAV::marcadas() const {
   return {m_chk[0]->isChecked(), m_chk[1]->isChecked(), m_chk[2]->isChecked()};
 }
 
 void PanelProgresoAV::Muestra(std::vector<PuntoProgreso> puntos, const QString& cabecera,
-                              const std::array<QString, 3>& ojos) {
+                              const TextosProgresoAV& textos) {
   m_puntos = std::move(puntos);
   for (PuntoProgreso& p : m_puntos) p.seleccionado = true;
+  m_textos = textos;
   m_cabecera->setText(cabecera);
-  for (int i = 0; i < 3; ++i) m_chk[i]->setText(ojos[i]);
+  m_lblFecha->setText(textos.fecha);
+  m_lblFicheros[0]->setText(textos.columna);
+  for (int i = 0; i < 3; ++i) {
+    m_chk[i]->setText(textos.ojos[i]);
+    m_lblFicheros[i + 1]->setText(textos.ojos[i]);
+  }
+  m_lblProg[0]->setText(textos.antes);
+  m_lblProg[1]->setText(textos.despues);
+  m_lblProg[2]->setText(textos.tiempo);
   Coloca();
   LlenaListaProgreso();
   show();
@@ -98,16 +143,38 @@ void PanelProgresoAV::Muestra(std::vector<PuntoProgreso> puntos, const QString& 
   DibujaProgreso();
 }
 
+// The list is as tall as its lines need, centred on the panel's height
+// under its column captions; a list taller than the panel fills it.
 void PanelProgresoAV::Coloca() {
   setGeometry(0, 0, parentWidget()->width(), parentWidget()->height());
   const int margen = width() / 40;
   m_cabecera->setGeometry(margen, margen, width() / 2, 24);
-  m_lista->setGeometry(margen, margen + 30, width() * 2 / 5, height() - 3 * margen - 60);
-  const int x = m_lista->geometry().right() + 3 * margen;
+  const QFontMetrics letra(m_lista->font());
+  const int titulo = letra.height() + 6;
+  int alto = (letra.height() + 2) * (static_cast<int>(m_puntos.size()) + 1) + 2 * m_lista->frameWidth();
+  int arriba = (height() - (alto + titulo)) / 2;
+  if (arriba < 3 * margen + titulo) {
+    alto = height() - 6 * margen - 2 * titulo;
+    arriba = 3 * margen + titulo;
+  }
+  const int ancho = std::min(width() * 2 / 5, letra.horizontalAdvance(QString(48, u'0')) + 2 * m_lista->frameWidth());
+  m_lblFecha->setGeometry(margen, arriba - titulo, ancho, titulo);
+  // The captions stand over the list's text columns: the date from the
+  // third character, the eyes ending at columns 30, 38 and 46.
+  const int x0 = margen + m_lista->frameWidth() + 4;
+  const int paso = letra.horizontalAdvance(u'0');
+  m_lblFicheros[0]->setGeometry(x0 + 2 * paso, arriba, 20 * paso, titulo);
+  for (int i = 1; i <= 3; ++i) m_lblFicheros[i]->setGeometry(x0 + (22 + 8 * (i - 1)) * paso, arriba, 8 * paso, titulo);
+  m_lista->setGeometry(margen, arriba + titulo, ancho, alto);
+  const int x = m_lista->geometry().right() + 4 * margen;
   for (int i = 0; i < 3; ++i) m_chk[i]->setGeometry(x + i * 120, margen, 110, 24);
   m_pizarra->setGeometry(x, margen + 60, width() - x - margen, height() - 3 * margen - 90);
   m_labelV[1]->setGeometry(x - 2 * margen, m_pizarra->y(), 2 * margen, 20);
   m_labelV[0]->setGeometry(x - 2 * margen, m_pizarra->geometry().bottom() - 20, 2 * margen, 20);
+  const QRect p = m_pizarra->geometry();
+  m_lblProg[0]->setGeometry(p.left(), p.bottom() + 4, p.width() / 3, 24);
+  m_lblProg[1]->setGeometry(p.right() - p.width() / 3, p.bottom() + 4, p.width() / 3, 24);
+  m_lblProg[2]->setGeometry(p.left() + p.width() / 3, p.bottom() + 4, p.width() / 3, 24);
   m_close->setGeometry(width() - margen - 40, margen, 40, 28);
   m_print->setGeometry(width() - margen - 150, margen, 100, 28);
 }

@@ -19,13 +19,22 @@ class QPushButton;
 
 namespace zev::av {
 
+// The panel's words, from the language tables.
+struct TextosProgresoAV {
+  QString titulo;   // LblTexProg(0): the program title, written upwards
+  QString fecha;    // LblTexProg(1): over the list
+  QString columna;  // LblFicheros(0): the list's date column
+  std::array<QString, 3> ojos;  // LblFicheros(1..3) and the check boxes
+  QString antes, despues, tiempo;  // LblProg(0..2): the time axis
+};
+
 class PanelProgresoAV : public QWidget {
   Q_OBJECT
  public:
   explicit PanelProgresoAV(QWidget* ventana);
 
   // Covers the window with the points given (oldest first), all chosen.
-  void Muestra(std::vector<PuntoProgreso> puntos, const QString& cabecera, const std::array<QString, 3>& ojos);
+  void Muestra(std::vector<PuntoProgreso> puntos, const QString& cabecera, const TextosProgresoAV& textos);
 
   void ListProg_Click(int fila);
   void ChkProgreso_Click(int i);
@@ -38,6 +47,9 @@ class PanelProgresoAV : public QWidget {
   QCheckBox* ChkProgreso(int i) const { return m_chk[i]; }
   QWidget* Pizarra() const { return m_pizarra; }
   QLabel* LabelV(int i) const { return m_labelV[i]; }
+  QLabel* LblFicheros(int i) const { return m_lblFicheros[i]; }
+  QLabel* LblProg(int i) const { return m_lblProg[i]; }
+  const QString& titulo() const { return m_textos.titulo; }
   QPushButton* CmdClose() const { return m_close; }
   QPushButton* CmdPrintProg() const { return m_print; }
 
@@ -52,6 +64,8 @@ class PanelProgresoAV : public QWidget {
 
  protected:
   void mouseMoveEvent(QMouseEvent* evento) override;
+  // The vertical title left of the chart.
+  void paintEvent(QPaintEvent* evento) override;
 
  private:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -65,6 +79,10 @@ class PanelProgresoAV : public QWidget {
   std::array<QCheckBox*, 3> m_chk{};
   QWidget* m_pizarra = nullptr;
   std::array<QLabel*, 2> m_labelV{};
+  QLabel* m_lblFecha = nullptr;
+  std::array<QLabel*, 4> m_lblFicheros{};
+  std::array<QLabel*, 3> m_lblProg{};
+  TextosProgresoAV m_textos;
   QPushButton* m_close = nullptr;
   QPushButton* m_print = nullptr;
 };
