@@ -3,6 +3,7 @@
 #include "Disposicion.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 
 namespace zev {
 
@@ -26,6 +27,12 @@ PanelMensaje::PanelMensaje(int retardoMs, QWidget* padre) : QWidget(padre) {
   m_mensajero.setSingleShot(true);
   connect(&m_mensajero, &QTimer::timeout, this, &PanelMensaje::mensajero_Timer);
   hide();
+}
+
+void PanelMensaje::mousePressEvent(QMouseEvent* evento) {
+  for (int i = 0; i < 3; ++i)
+    if (m_lineas[i]->isVisible() && m_lineas[i]->rect().contains(m_lineas[i]->mapFrom(this, evento->position().toPoint())))
+      emit LineaPulsada(i);
 }
 
 void PanelMensaje::Muestra(const QString& linea0, const QString& linea1, const QString& linea2) {

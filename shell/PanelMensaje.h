@@ -29,6 +29,11 @@ class PanelMensaje : public QWidget {
  signals:
   // The timer fired and the panel is hidden.
   void Oculto();
+  // Linea_Click: a press on message line k (0..2).
+  void LineaPulsada(int k);
+
+ protected:
+  void mousePressEvent(QMouseEvent* evento) override;
 
  private:
   void mensajero_Timer();

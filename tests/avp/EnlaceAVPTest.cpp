@@ -189,6 +189,10 @@ TEST_F(FormEnlaceAVP, GrabarPreferenciasDesdeElPanel) {
   EXPECT_EQ(av::LeePrefeAV(ruta)->distanciaCm, 300);
   EXPECT_EQ(form().panelMensaje()->Linea(1), form().textos().Idioma(51));
   EXPECT_TRUE(arranque->errores.isEmpty());
+  // A click on the message line puts it away.
+  ASSERT_TRUE(form().panelMensaje()->isVisible());
+  QTest::mouseClick(form().panelMensaje()->findChild<QLabel*>(QStringLiteral("Linea1")), Qt::LeftButton);
+  EXPECT_FALSE(form().panelMensaje()->isVisible());
 
   // A folder in the file's place: the write fails.
   QFile::remove(ruta);

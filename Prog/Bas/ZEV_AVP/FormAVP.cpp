@@ -56,6 +56,8 @@ FormAVP::FormAVP(EntornoEjercicio entorno, QWidget* padre)
   connect(Campo(), &LienzoEjercicio::MouseDown, this, &FormAVP::Campo_MouseDown);
   Campo()->setMouseTracking(true);
   Campo()->installEventFilter(this);
+  // Linea_Click: a click on a message line puts the message away.
+  connect(panelMensaje(), &PanelMensaje::LineaPulsada, panelMensaje(), &QWidget::hide);
 }
 
 FormAVP::~FormAVP() = default;
