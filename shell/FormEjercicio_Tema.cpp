@@ -3,6 +3,8 @@
 
 #include "FormEjercicio.h"
 
+#include "PaletaTema.h"
+
 #include "ControlesDatos.h"
 #include "IconosBarra.h"
 #include "LienzoEjercicio.h"
@@ -22,22 +24,8 @@
 namespace zev {
 namespace {
 
-struct PaletaTema {
-  QColor t0, t1, t2, t3, t4, t5, t6;
-};
-
-PaletaTema Paleta(bool oscuro) {
-  if (oscuro)
-    return {{78, 62, 57}, {90, 71, 112}, {71, 78, 112}, {233, 237, 244}, {37, 37, 37}, {255, 255, 0}, {52, 85, 125}};
-  return {{79, 129, 189}, {233, 237, 244}, {208, 216, 232}, {20, 20, 70}, {208, 216, 232}, {255, 0, 0}, {79, 129, 189}};
-}
-
-QString Estilo(const QColor& texto, const QColor& fondo) {
-  return QStringLiteral("color:%1;background:%2;").arg(texto.name(), fondo.name());
-}
-QString EstiloTexto(const QColor& texto) {
-  return QStringLiteral("color:%1;background:transparent;").arg(texto.name());
-}
+PaletaTema Paleta(bool oscuro) { return PaletaEjercicio(oscuro); }
+QString Estilo(const QColor& texto, const QColor& fondo) { return EstiloColores(texto, fondo); }
 
 // The order of the toolbar from its right end; hidden options leave no gap.
 std::vector<Boton> OrdenBarra(const ComponentesEjercicio& c) {

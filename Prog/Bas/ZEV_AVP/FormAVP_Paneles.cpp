@@ -7,6 +7,7 @@
 #include "CajaEntrada.h"
 #include "LienzoEjercicio.h"
 #include "PanelCurvaAV.h"
+#include "PaletaTema.h"
 #include "PanelPulsable.h"
 
 #include "Decimales.h"
@@ -26,19 +27,13 @@ namespace zev {
 namespace {
 
 // The acuity palette: the shell's but for the header strip.
-struct PaletaAV {
-  QColor t0, t1, t2, t3, t4, t5, t6;
-};
-
-PaletaAV Paleta(bool oscuro) {
-  if (oscuro)
-    return {{60, 60, 100}, {90, 71, 112}, {71, 78, 112}, {233, 237, 244}, {37, 37, 37}, {255, 255, 0}, {52, 85, 125}};
-  return {{60, 60, 100}, {233, 237, 244}, {208, 216, 232}, {20, 20, 70}, {208, 216, 232}, {255, 0, 0}, {79, 129, 189}};
+PaletaTema Paleta(bool oscuro) {
+  PaletaTema t = PaletaEjercicio(oscuro);
+  t.t0 = QColor(60, 60, 100);
+  return t;
 }
 
-QString Estilo(const QColor& fondo, const QColor& texto) {
-  return QStringLiteral("background:%1;color:%2;").arg(fondo.name(), texto.name());
-}
+QString Estilo(const QColor& fondo, const QColor& texto) { return EstiloColores(texto, fondo); }
 
 const char* const kColumnas[4] = {"LMT", "AVT", "CtT", "PXL"};
 
@@ -213,7 +208,7 @@ void FormAVP::DimensionaResultadosAV() {
 }
 
 void FormAVP::ColoreaPaneles() {
-  const PaletaAV t = Paleta(temaOscuro());
+  const PaletaTema t = Paleta(temaOscuro());
   if (QWidget* cabeza = control(QStringLiteral("Cabeza")))
     cabeza->setStyleSheet(QStringLiteral("#Cabeza{background:%1;} QLabel{color:rgb(233,237,244);}").arg(t.t0.name()));
   m_frmResulAV->setStyleSheet(QStringLiteral("#FrmResulAV{background:%1;}").arg(t.t1.name()));
@@ -233,7 +228,7 @@ void FormAVP::ColoreaPaneles() {
 }
 
 void FormAVP::ColoreaFilasAltura(int resaltada) {
-  const PaletaAV t = Paleta(temaOscuro());
+  const PaletaTema t = Paleta(temaOscuro());
   for (int c = 0; c < 4; ++c)
     for (int j = 0; j <= av::kFilasAlturaMaximas; ++j) {
       const bool marcada = j == resaltada && j != 0;

@@ -1,0 +1,19 @@
+#include "PaletaTema.h"
+
+namespace zev {
+
+PaletaTema PaletaEjercicio(bool oscuro) {
+  if (oscuro)
+    return {{78, 62, 57}, {90, 71, 112}, {71, 78, 112}, {233, 237, 244}, {37, 37, 37}, {255, 255, 0}, {52, 85, 125}};
+  return {{79, 129, 189}, {233, 237, 244}, {208, 216, 232}, {20, 20, 70}, {208, 216, 232}, {255, 0, 0}, {79, 129, 189}};
+}
+
+QString EstiloColores(const QColor& texto, const QColor& fondo) {
+  return QStringLiteral("color:%1;background:%2;").arg(texto.name(), fondo.name());
+}
+
+QString EstiloTexto(const QColor& texto) {
+  return QStringLiteral("color:%1;background:transparent;").arg(texto.name());
+}
+
+}  // namespace zev
