@@ -369,9 +369,8 @@ void FormAVP::LimitaDato(int k) {
 // and as measured on the drawn pixels.
 void FormAVP::DibujaMuestra() {
   if (cargando() || !m_frmAltura->isVisible()) return;
-  const int izquierda = m_frmAltura->geometry().right() + APixeles(120);
-  const int ancho = std::max(1, width() - izquierda - APixeles(120));
-  m_formulario->setGeometry(izquierda, APixeles(120), ancho, std::max(1, height() - APixeles(240)));
+  // The box stands where the theme put it, beside the data panel and under
+  // the toolbar, in both forms of the table.
   m_formulario->show();
   m_formulario->Limpia(Qt::white);
   const av::Optotipo tipo = m_tipoAjuste == 1 ? av::Optotipo::E : m_tipoAjuste == 2 ? av::Optotipo::C : av::Optotipo::Letras;
