@@ -120,8 +120,19 @@ TEST_F(FormEnlaceAVP, ElOjoDeLaCabeceraCambiaOjoYVuelveAlContraste) {
   }
   EXPECT_EQ(form().ojo(), 0);
   EXPECT_DOUBLE_EQ(form().estado().potencia, 0);
-  // The eye switch of the chart moves the header along.
+  // The eye switch of the chart moves the header along; the chart shows
+  // its own eye label near its top-right corner.
   form().CmdInicio_Click();
+  const QWidget* etiqueta = form().findChild<QWidget*>(QStringLiteral("LabelOjo"));
+  ASSERT_NE(etiqueta, nullptr);
+  EXPECT_TRUE(etiqueta->isVisible());
+  EXPECT_NEAR(etiqueta->geometry().center().x(), 0.94 * form().width(), 1);
+  EXPECT_EQ(etiqueta->y(), APixeles(240));
+  // The button panel waits hidden at the right edge.
+  const QWidget* botones = form().findChild<QWidget*>(QStringLiteral("Botones"));
+  ASSERT_NE(botones, nullptr);
+  EXPECT_FALSE(botones->isVisible());
+  EXPECT_EQ(botones->geometry().right() + 1, form().width());
   QTest::keyClick(form().Entra(), Qt::Key_Space);
   EXPECT_EQ(form().ojo(), 1);
   EXPECT_EQ(ojo->text(), form().textos().Idioma(33));

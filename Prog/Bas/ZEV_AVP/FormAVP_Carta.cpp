@@ -76,7 +76,14 @@ void FormAVP::IniciaPrueba() {
   m_estado.potencia = 0;
   m_estado.cifras = m_vision == av::Vision::Baja ? 3 : 2;
   m_botones->hide();
+  // The eye label stands near the top-right corner of the chart.
+  m_labelOjo->setText(m_ojos[m_prefe.ojo]);
+  m_labelOjo->adjustSize();
+  m_labelOjo->move(qRound(0.94 * width() - m_labelOjo->width() / 2.0), APixeles(240));
+  m_labelOjo->show();
   MuestraBotonesSerie();
+  // The button panel waits at the right edge, near the bottom.
+  m_botones->move(width() - m_botones->width(), qRound(height() - 1.1 * m_botones->height()));
   MuestraCampo();
   CreaTablaAV();
   if (enSesion()) IniciaAutoTest();
@@ -407,7 +414,12 @@ void FormAVP::Entra_KeyDown(int keyCode) {
 
 void FormAVP::Campo_MouseMove(double x, double y) {
   if (!m_cartaActiva) return;
-  m_botones->setVisible(x > ATwips(width() - m_botones->width() / 3));
+  const QWidget* cmdN = m_botones->findChild<QWidget*>(QStringLiteral("CmdN"));
+  if (x > ATwips(width() - (cmdN ? cmdN->width() : m_botones->width()))) {
+    m_botones->show();
+    return;
+  }
+  m_botones->hide();
   if (m_marcaFila && m_vista == VistaAV::Pagina && !m_unico && m_vision == av::Vision::Normal) {
     for (const av::FilaDibujada& f : m_dibujo.filas) {
       if (f.yMarca < y) continue;
