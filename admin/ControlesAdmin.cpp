@@ -24,15 +24,6 @@ QRegularExpression Patron(Entrada entrada) {
   return QRegularExpression(QStringLiteral("[^\"]*"));
 }
 
-class Filtro final : public QObject {
- public:
-  Filtro(QObject* padre, std::function<bool(QEvent*)> accion) : QObject(padre), m_accion(std::move(accion)) {}
-  bool eventFilter(QObject*, QEvent* evento) override { return m_accion(evento); }
-
- private:
-  std::function<bool(QEvent*)> m_accion;
-};
-
 }  // namespace
 
 QLineEdit* CreaCaja(QWidget* padre, const QString& nombre, Entrada entrada) {
@@ -62,8 +53,6 @@ QListWidget* CreaListaFija(QWidget* padre, const QString& nombre) {
   lista->setFont(f);
   return lista;
 }
-
-void AlEvento(QWidget* w, std::function<bool(QEvent*)> accion) { w->installEventFilter(new Filtro(w, std::move(accion))); }
 
 void AlPulsar(QWidget* w, std::function<void(QMouseEvent*)> accion) {
   AlEvento(w, [accion = std::move(accion)](QEvent* e) {

@@ -4,6 +4,8 @@
 // controls from: typed-text boxes that refuse what may not be stored, the
 // fixed-pitch lists, and mouse or key hooks on plain controls.
 
+#include "FiltroEventos.h"
+
 #include <QString>
 
 #include <functional>
@@ -34,8 +36,6 @@ QListWidget* CreaListaFija(QWidget* padre, const QString& nombre);
 // Calls accion when the control is pressed with a mouse button; the event
 // then goes on as usual.
 void AlPulsar(QWidget* w, std::function<void(QMouseEvent*)> accion);
-// Calls accion with each event of the control; true eats the event.
-void AlEvento(QWidget* w, std::function<bool(QEvent*)> accion);
 
 // A small printer icon for the print commands.
 QPixmap DibujaIconoImpresora(int lado);

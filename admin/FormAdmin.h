@@ -15,6 +15,7 @@
 #include "Disposicion.h"
 #include "Doctores.h"
 #include "Pacientes.h"
+#include "PanelCalendario.h"
 #include "PanelImagen.h"
 #include "RenombraResultados.h"
 
@@ -404,8 +405,7 @@ class FormAdmin final : public QWidget {
   // Calendar.
   AnioMes m_agendaMes;
   int m_diaAgenda = 0;
-  QWidget* m_agenda = nullptr;
-  std::array<QLabel*, 32> m_dias{};  // Dias(1..31)
+  PanelCalendario* m_agenda = nullptr;
 
   // Help.
   std::vector<QLabel*> m_ayuda;

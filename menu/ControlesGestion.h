@@ -99,11 +99,6 @@ struct ControlesGestion {
   int paginaInforme = 1;
 
   // Calendar and change log.
-  QWidget* frmCalendar = nullptr;
-  QWidget* mesP = nullptr;
-  std::array<QLabel*, 32> dias{};  // 1 to 31
-  QLabel* lblMes = nullptr;
-  QLabel* lblHora = nullptr;
   int anioAgenda = 0;
   int mesAgenda = 0;
   int diaAgenda = 0;

@@ -15,6 +15,7 @@
 #include "FicherosMenu.h"
 #include "MigracionCaracteres.h"
 #include "Pacientes.h"
+#include "PanelCalendario.h"
 #include "PanelImagen.h"
 
 #include <QColor>
@@ -472,7 +473,7 @@ class FormVision final : public QWidget {
   QLabel* m_tdoctor1 = nullptr;
   PanelImagen* m_nuevoPaciente = nullptr;
   QWidget* m_frmNuevo = nullptr;
-  QWidget* m_agenda = nullptr;
+  PanelCalendario* m_agenda = nullptr;
   QWidget* m_fotoOculta = nullptr;
   EtiquetaClic* m_lblIdioma = nullptr;
   QListWidget* m_listIdioma = nullptr;

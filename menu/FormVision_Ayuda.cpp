@@ -6,7 +6,7 @@
 
 #include "Diapositivas.h"
 
-#include "EventosMenu.h"
+#include "FiltroEventos.h"
 
 #include "SistemaFicheros.h"
 #include "Twips.h"

@@ -8,7 +8,7 @@
 
 #include "Disposicion.h"
 #include "EtiquetaClic.h"
-#include "EventosMenu.h"
+#include "FiltroEventos.h"
 #include "Twips.h"
 
 #include <QGroupBox>

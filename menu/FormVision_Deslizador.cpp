@@ -6,7 +6,7 @@
 
 #include "Disposicion.h"
 #include "EtiquetaClic.h"
-#include "EventosMenu.h"
+#include "FiltroEventos.h"
 #include "Numeros.h"
 #include "Twips.h"
 

@@ -6,6 +6,7 @@
 #include "DisposicionMenu.h"
 
 #include "Disposicion.h"
+#include "PanelCalendario.h"
 #include "EtiquetaClic.h"
 #include "Numeros.h"
 #include "Twips.h"
@@ -56,7 +57,7 @@ void FormVision::CreaPaneles() {
   m_frmNuevo->show();
   m_dni1 = new QLineEdit(m_frmNuevo);
   m_dni1->setObjectName(QStringLiteral("DNI1"));
-  m_agenda = CreaMarco(this, QStringLiteral("Agenda"));
+  m_agenda = new PanelCalendario(this);
   m_fotoOculta = new EtiquetaClic(this);
   m_fotoOculta->setObjectName(QStringLiteral("FotoOculta"));
   m_fotoOculta->hide();

@@ -4,7 +4,7 @@
 
 #include "FormVision.h"
 
-#include "EventosMenu.h"
+#include "FiltroEventos.h"
 
 #include "Disposicion.h"
 #include "EtiquetaClic.h"

@@ -6,7 +6,7 @@
 #include "FormVision.h"
 
 #include "DisposicionMenu.h"
-#include "EventosMenu.h"
+#include "FiltroEventos.h"
 #include "PizarraInforme.h"
 
 #include "Disposicion.h"

@@ -6,7 +6,7 @@
 #include "Binaural.h"
 #include "Disposicion.h"
 #include "EtiquetaClic.h"
-#include "EventosMenu.h"
+#include "FiltroEventos.h"
 #include "Numeros.h"
 #include "Sonido.h"
 #include "Twips.h"

@@ -5,6 +5,8 @@
 
 #include "FormEjercicio.h"
 
+#include "FiltroEventos.h"
+
 #include <QEvent>
 #include <QObject>
 
@@ -17,19 +19,6 @@ class QLineEdit;
 namespace zev {
 
 class EtiquetaClic;
-
-// Hands the events of a control to a function; true swallows the event.
-class FiltroEventos : public QObject {
- public:
-  FiltroEventos(QObject* padre, std::function<bool(QObject*, QEvent*)> filtro)
-      : QObject(padre), m_filtro(std::move(filtro)) {}
-
- protected:
-  bool eventFilter(QObject* objeto, QEvent* evento) override { return m_filtro(objeto, evento); }
-
- private:
-  std::function<bool(QObject*, QEvent*)> m_filtro;
-};
 
 struct FormEjercicio::ControlesDatos {
   EtiquetaClic* lblDatos = nullptr;
