@@ -424,6 +424,8 @@ class FormEjercicio : public QWidget {
   void ColoreaFilas(int resaltada);
   void AbreSelectorLetra();
   QString TextoReal(double x) const;
+  bool LimiteTecla(bool minimo, int keyAscii);
+  void LimiteDejado(bool minimo);
 
   DescripcionEjercicio m_descripcion;
   EntornoEjercicio m_entorno;

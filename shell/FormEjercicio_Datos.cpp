@@ -21,6 +21,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
+#include <optional>
+
 namespace zev {
 namespace {
 
@@ -359,62 +361,57 @@ void FormEjercicio::LblMax_Click() {
   m_datos->maxValor->setFocus();
 }
 
-// A new limit is taken only when it leaves the minimum below the maximum:
-// the slider divides by their difference.
-bool FormEjercicio::MinValor_KeyPress(int keyAscii) {
-  QLineEdit* caja = m_datos->minValor;
+namespace {
+
+// The value typed as a new limit, when it is a number that keeps the
+// minimum below the maximum (the slider divides by their difference).
+std::optional<double> LimiteValido(const QString& tecleado, bool minimo, const Limites& l) {
+  const QString texto = CambiaSigno(tecleado, SignosActuales());
+  if (!EsNumerico(texto, SignosActuales().local)) return std::nullopt;
+  const double v = Rdecimal(texto);
+  if (minimo ? v >= l.maximo : v <= l.minimo) return std::nullopt;
+  return v;
+}
+
+}  // namespace
+
+bool FormEjercicio::MinValor_KeyPress(int keyAscii) { return LimiteTecla(true, keyAscii); }
+bool FormEjercicio::MaxValor_KeyPress(int keyAscii) { return LimiteTecla(false, keyAscii); }
+
+// Esc or Space empties the editor; Enter takes the limit and rescales the
+// slider, or puts the old limit back.
+bool FormEjercicio::LimiteTecla(bool minimo, int keyAscii) {
+  QLineEdit* caja = minimo ? m_datos->minValor : m_datos->maxValor;
   Limites& l = m_limites[m_datoElegido];
   if (keyAscii == 27 || keyAscii == 32) {
     caja->clear();
     return keyAscii == 27;
   }
   if (keyAscii != 13) return false;
-  const QString texto = CambiaSigno(caja->text(), SignosActuales());
-  if (EsNumerico(texto, SignosActuales().local) && Rdecimal(texto) < l.maximo) {
-    l.minimo = Rdecimal(texto);
+  auto& limite = minimo ? l.minimo : l.maximo;
+  if (const auto v = LimiteValido(caja->text(), minimo, l)) {
+    limite = *v;
     MuestraDeslizador();
   } else {
-    caja->setText(TextoReal(l.minimo));
+    caja->setText(TextoReal(limite));
   }
   return true;
 }
 
-bool FormEjercicio::MaxValor_KeyPress(int keyAscii) {
-  QLineEdit* caja = m_datos->maxValor;
-  Limites& l = m_limites[m_datoElegido];
-  if (keyAscii == 27 || keyAscii == 32) {
-    caja->clear();
-    return keyAscii == 27;
-  }
-  if (keyAscii != 13) return false;
-  const QString texto = CambiaSigno(caja->text(), SignosActuales());
-  if (EsNumerico(texto, SignosActuales().local) && Rdecimal(texto) > l.minimo) {
-    l.maximo = Rdecimal(texto);
-    MuestraDeslizador();
-  } else {
-    caja->setText(TextoReal(l.maximo));
-  }
-  return true;
-}
+void FormEjercicio::MinValor_LostFocus() { LimiteDejado(true); }
+void FormEjercicio::MaxValor_LostFocus() { LimiteDejado(false); }
 
 // Leaving an editor takes a number as the limit, with the same refusal of
 // inverted limits; the slider is rescaled at the next Enter or row choice.
-void FormEjercicio::MinValor_LostFocus() {
-  const QString texto = CambiaSigno(m_datos->minValor->text(), SignosActuales());
+void FormEjercicio::LimiteDejado(bool minimo) {
+  QLineEdit* caja = minimo ? m_datos->minValor : m_datos->maxValor;
   Limites& l = m_limites[m_datoElegido];
-  if (!EsNumerico(texto, SignosActuales().local) || Rdecimal(texto) >= l.maximo) return;
-  l.minimo = Rdecimal(texto);
-  m_minimoDeslizador = l.minimo;
-  m_datos->minValor->setText(TextoReal(l.minimo));
-}
-
-void FormEjercicio::MaxValor_LostFocus() {
-  const QString texto = CambiaSigno(m_datos->maxValor->text(), SignosActuales());
-  Limites& l = m_limites[m_datoElegido];
-  if (!EsNumerico(texto, SignosActuales().local) || Rdecimal(texto) <= l.minimo) return;
-  l.maximo = Rdecimal(texto);
-  m_maximoDeslizador = l.maximo;
-  m_datos->maxValor->setText(TextoReal(l.maximo));
+  const auto v = LimiteValido(caja->text(), minimo, l);
+  if (!v) return;
+  auto& limite = minimo ? l.minimo : l.maximo;
+  limite = *v;
+  (minimo ? m_minimoDeslizador : m_maximoDeslizador) = limite;
+  caja->setText(TextoReal(limite));
 }
 
 void FormEjercicio::TipoLetra_MouseDown() { AbreSelectorLetra(); }
