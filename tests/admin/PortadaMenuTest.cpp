@@ -4,6 +4,7 @@
 #include "FormAdmin.h"
 
 #include "ArranqueAdmin.h"
+#include "LanzadorPrueba.h"
 
 #include "CaptionsAdmin.h"
 #include "Codificador.h"
@@ -21,6 +22,9 @@
 
 namespace zev {
 namespace {
+
+using prueba::CreaEjecutable;
+using prueba::LanzadorGrabado;
 
 using prueba::InstalacionPrueba;
 
@@ -40,21 +44,6 @@ void Pincha(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().cen
 bool Visible(FormAdmin& f, const char* nombre) {
   auto* w = f.findChild<QWidget*>(QString::fromLatin1(nombre));
   return w && w->isVisible();
-}
-
-class LanzadorGrabado final : public Lanzador {
- public:
-  Resultado Inicia(const QString& ruta, Foco) override {
-    rutas << ruta;
-    return falla ? Resultado::Fallo(QStringLiteral("no")) : Resultado::Bien();
-  }
-  QStringList rutas;
-  bool falla = false;
-};
-
-void CreaEjecutable(const InstalacionPrueba& inst, const QString& nombre) {
-  inst.Escribe(nombre, "#!/bin/sh\n");
-  QFile::setPermissions(inst.Ruta(nombre), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 TEST(Portada, ClaveCorrectaAbreElMenu) {
@@ -182,14 +171,12 @@ TEST(MenuPrincipal, EntregaAUnaFamiliaEscribeEnlaceYPrograma) {
   CreaEjecutable(inst, "ZEV_Vision");
   inst.Escribe("Pref/Programa", "\"A1\",\"\",#TRUE#\r\n");
   LanzadorGrabado lanzador;
-  Lanzador::Instala(&lanzador);
   prueba::ArranqueAdmin a(inst);
   Teclea(a.form.get(), "9146");
   auto* logo = a.form->findChild<QWidget*>(QStringLiteral("LogoPrograma(0)"));
   ASSERT_TRUE(logo && logo->isVisible());
   EXPECT_FALSE(Visible(*a.form, "LogoPrograma(1)"));
   Pincha(logo);
-  Lanzador::Instala(nullptr);
   EXPECT_TRUE(a.terminado);
   EXPECT_EQ(lanzador.rutas, QStringList{inst.Ruta("ZEV_Vision")});
   EXPECT_EQ(inst.Lee("Pref/Enlace"), QByteArray("\"A1\",\"\",\"#FALSE#\"\r\n\"A\",\"#FALSE#\",\"#FALSE#\"\r\n"));
@@ -202,12 +189,10 @@ TEST(MenuPrincipal, FamiliaQueNoArrancaDejaElAdministradorAbierto) {
   inst.Escribe("ZEV_Vision.exe.bak", "no");
   LanzadorGrabado lanzador;
   lanzador.falla = true;
-  Lanzador::Instala(&lanzador);
   prueba::ArranqueAdmin a(inst);
   Teclea(a.form.get(), "9146");
   EXPECT_FALSE(Visible(*a.form, "LogoPrograma(0)"));
   a.form->LogoPrograma_Click(1);
-  Lanzador::Instala(nullptr);
   EXPECT_FALSE(a.terminado);
   EXPECT_TRUE(Visible(*a.form, "Mensaje"));
   EXPECT_EQ(inst.Lee("Pref/Programa"), QByteArray("\"\",\"\",#FALSE#\r\n"));

@@ -3,6 +3,7 @@
 
 #include "FormAdmin.h"
 
+#include "LanzadorPrueba.h"
 #include "ManejoAdmin.h"
 
 #include "Pacientes.h"
@@ -17,14 +18,12 @@
 namespace zev {
 namespace {
 
+using prueba::CreaEjecutable;
+using prueba::LanzadorGrabado;
+
 using prueba::AdminEnMenu;
 using prueba::ArranqueAdmin;
 using prueba::InstalacionPrueba;
-
-void CreaEjecutable(const InstalacionPrueba& inst, const QString& relativa) {
-  inst.Escribe(relativa, "#!/bin/sh\n");
-  QFile::setPermissions(inst.Ruta(relativa), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
 
 void InstalaVision(const InstalacionPrueba& inst) { CreaEjecutable(inst, QStringLiteral("ZEV_Vision") + SufijoEjecutable()); }
 
@@ -93,19 +92,6 @@ TEST(MantenimientoResultados, SinListaDeFuentesTerminaConErrorDoceSinTocarNada) 
   EXPECT_TRUE(a.errores[0].startsWith(QStringLiteral("Error 12"))) << a.errores[0].toStdString();
   EXPECT_EQ(inst.Lee("Resul/CuentaCar/AB1(2024-05-01)10h30m"), kCuentaVieja);
 }
-
-class LanzadorGrabado final : public Lanzador {
- public:
-  LanzadorGrabado() { Lanzador::Instala(this); }
-  ~LanzadorGrabado() override { Lanzador::Instala(nullptr); }
-  Resultado Inicia(const QString& ruta, Foco foco) override {
-    rutas << ruta;
-    focos.push_back(foco);
-    return Resultado::Bien();
-  }
-  QStringList rutas;
-  std::vector<Foco> focos;
-};
 
 QColor ColorTexto(QWidget* w) { return w->palette().color(QPalette::WindowText); }
 

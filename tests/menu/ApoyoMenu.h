@@ -1,12 +1,13 @@
 #pragma once
 
-// Small helpers of the menu's tests: a launcher that records the starts, a
-// stand-in executable, typing into the focused widget, and a patients file.
+// Small helpers of the menu's tests: typing into the focused widget and a
+// patients file (the recording launcher is in LanzadorPrueba.h).
 
 #include "Pacientes.h"
 #include "Proceso.h"
 
 #include "InstalacionPrueba.h"
+#include "LanzadorPrueba.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,24 +15,6 @@
 #include <QKeyEvent>
 
 namespace zev::prueba {
-
-class LanzadorGrabado final : public Lanzador {
- public:
-  LanzadorGrabado() { Lanzador::Instala(this); }
-  ~LanzadorGrabado() override { Lanzador::Instala(nullptr); }
-  Resultado Inicia(const QString& ruta, Foco foco) override {
-    rutas << ruta;
-    focos.push_back(foco);
-    return Resultado::Bien();
-  }
-  QStringList rutas;
-  std::vector<Foco> focos;
-};
-
-inline void CreaEjecutable(const InstalacionPrueba& inst, const QString& relativa) {
-  inst.Escribe(relativa, "#!/bin/sh\n");
-  QFile::setPermissions(inst.Ruta(relativa), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
 
 inline void Teclea(const QString& texto) {
   for (QChar c : texto) {
