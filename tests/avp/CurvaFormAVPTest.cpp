@@ -4,7 +4,7 @@
 #include "FormAVP.h"
 
 #include "ArranqueEjercicioPrueba.h"
-#include "PantallaPrueba.h"
+#include "FormAVPPrueba.h"
 
 #include "CajaEntrada.h"
 #include "EtiquetaClic.h"
@@ -26,15 +26,9 @@ namespace {
 using prueba::InstalacionPrueba;
 using Arranque = prueba::ArranqueEjercicio<FormAVP>;
 
-class CurvaFormAVP : public ::testing::Test {
+class CurvaFormAVP : public prueba::FormAVPPrueba {
  protected:
-  void SetUp() override {
-    Azar::Actual().FijaSemilla(11);
-    prueba::EscribePantalla40(inst);
-    arranque = std::make_unique<Arranque>(inst);
-    ASSERT_TRUE(form().arrancado());
-  }
-  FormAVP& form() { return *arranque->form; }
+  void SetUp() override { ArrancaForm(11); }
   void ClicPotencia() {
     auto* lbl = form().findChild<EtiquetaClic*>(QStringLiteral("LblPotencia"));
     ASSERT_NE(lbl, nullptr);
@@ -51,9 +45,6 @@ class CurvaFormAVP : public ::testing::Test {
     QTest::keyClick(form().Entra(), '3');
     ASSERT_EQ(form().medidas().series[1].filas.size(), 1u);
   }
-
-  InstalacionPrueba inst;
-  std::unique_ptr<Arranque> arranque;
 };
 
 TEST_F(CurvaFormAVP, ElTipoDeMedidaConmutaSerieTextoYBotonDeCurva) {

@@ -5,7 +5,7 @@
 #include "FormAVP.h"
 
 #include "ArranqueEjercicioPrueba.h"
-#include "PantallaPrueba.h"
+#include "FormAVPPrueba.h"
 #include "FicherosAV.h"
 #include "PanelCurvaAV.h"
 
@@ -96,18 +96,9 @@ TEST(EnlaceAVP, EnSesionElBotonDePreferenciasMuestraElPodio) {
   }
 }
 
-class FormEnlaceAVP : public ::testing::Test {
+class FormEnlaceAVP : public prueba::FormAVPPrueba {
  protected:
-  void SetUp() override {
-    Azar::Actual().FijaSemilla(5);
-    prueba::EscribePantalla40(inst);
-    arranque = std::make_unique<Arranque>(inst);
-    ASSERT_TRUE(form().arrancado());
-  }
-  FormAVP& form() { return *arranque->form; }
-
-  InstalacionPrueba inst;
-  std::unique_ptr<Arranque> arranque;
+  void SetUp() override { ArrancaForm(5); }
 };
 
 TEST_F(FormEnlaceAVP, ElOjoDeLaCabeceraCambiaOjoYVuelveAlContraste) {

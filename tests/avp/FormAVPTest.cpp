@@ -5,7 +5,7 @@
 #include "FormAVP.h"
 
 #include "ArranqueEjercicioPrueba.h"
-#include "PantallaPrueba.h"
+#include "FormAVPPrueba.h"
 
 #include "CajaEntrada.h"
 #include "LienzoEjercicio.h"
@@ -95,18 +95,12 @@ TEST(ArranqueAVP, CodigosDeSesionNoSegurosYLineasSinSesion) {
 }
 
 // The operator's chart on a screen of the installation's Comunes.
-class CartaAVP : public ::testing::Test {
+class CartaAVP : public prueba::FormAVPPrueba {
  protected:
   void SetUp() override {
-    Azar::Actual().FijaSemilla(11);
-    prueba::EscribePantalla40(inst);
-    arranque = std::make_unique<Arranque>(inst);
-    ASSERT_TRUE(form().arrancado());
-    form().CmdInicio_Click();
-    ASSERT_TRUE(form().cartaActiva());
-    ASSERT_FALSE(form().tablaAV().aviso);
+    ArrancaForm(11);
+    IniciaCarta();
   }
-  FormAVP& form() { return *arranque->form; }
   QPoint Pixel(double x, double y) { return {APixeles(x), APixeles(y)}; }
   void Tecla(char c) { QTest::keyClick(form().Entra(), c); }
   void Tecla(Qt::Key k) { QTest::keyClick(form().Entra(), k); }
@@ -114,9 +108,6 @@ class CartaAVP : public ::testing::Test {
     const auto& filas = form().medidas().series[static_cast<int>(form().tipoSerie())].filas;
     return filas.empty() ? -1 : filas.back().av[ojo];
   }
-
-  InstalacionPrueba inst;
-  std::unique_ptr<Arranque> arranque;
 };
 
 TEST_F(CartaAVP, RatonMarcaLaFilaYUnDigitoAnotaLaMedida) {

@@ -4,7 +4,7 @@
 #include "FormAVP.h"
 
 #include "ArranqueEjercicioPrueba.h"
-#include "PantallaPrueba.h"
+#include "FormAVPPrueba.h"
 
 #include "CajaEntrada.h"
 #include "LienzoEjercicio.h"
@@ -30,23 +30,17 @@ namespace {
 using prueba::InstalacionPrueba;
 using Arranque = prueba::ArranqueEjercicio<FormAVP>;
 
-class PasosAVP : public ::testing::Test {
+class PasosAVP : public prueba::FormAVPPrueba {
  protected:
   void Arranca(bool potencia) {
-    Azar::Actual().FijaSemilla(5);
-    prueba::EscribePantalla40(inst);
     av::PrefeAV p;
     p.distanciaCm = 300;
     p.seriePotencia = potencia;
     p.contrastePorCien = 50;
     ASSERT_TRUE(av::GrabaPrefeAV(inst.Pref(QStringLiteral("PrefeAVP")), p));
-    arranque = std::make_unique<Arranque>(inst);
-    ASSERT_TRUE(form().arrancado());
-    form().CmdInicio_Click();
-    ASSERT_TRUE(form().cartaActiva());
-    ASSERT_FALSE(form().tablaAV().aviso);
+    ArrancaForm(5);
+    IniciaCarta();
   }
-  FormAVP& form() { return *arranque->form; }
   QPushButton* Boton(const char* nombre) { return form().findChild<QPushButton*>(QString::fromLatin1(nombre)); }
   // The panel slides in when the pointer reaches the right edge.
   void Pulsa(const char* nombre) {
@@ -57,9 +51,6 @@ class PasosAVP : public ::testing::Test {
     ASSERT_TRUE(b->isVisible()) << nombre;
     QTest::mouseClick(b, Qt::LeftButton);
   }
-
-  InstalacionPrueba inst;
-  std::unique_ptr<Arranque> arranque;
 };
 
 // Each series shows its own pair of step buttons in one unbroken stack.
