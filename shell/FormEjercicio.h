@@ -281,6 +281,8 @@ class FormEjercicio : public QWidget {
   int numeroDiapositivas() const { return m_numeroDiapositivas; }
   // The language index of Comunes.
   int lengua() const { return m_lengua; }
+  // Comunes as read at start-up.
+  const Comunes& comunes() const { return m_comunes; }
 
   QWidget* control(const QString& nombre) const;
   LienzoEjercicio* Campo() const { return m_campo; }

@@ -10,7 +10,6 @@
 #include "PanelPulsable.h"
 
 #include "CaracteresID.h"
-#include "Comunes.h"
 #include "Decimales.h"
 #include "Enlace.h"
 #include "EtiquetaClic.h"
@@ -69,11 +68,9 @@ void FormAVP::LeeEnlaceInicio() {
   m_rutaPrefe = carpetas().pref + QStringLiteral("PrefeAVP");
   // The shell has just read Comunes; a program that cannot read it never
   // gets here, so the chart never stands on a guessed screen size.
-  if (const auto comunes = zev::LeeComunes(carpetas().pref + QStringLiteral("Comunes"))) {
-    m_anchoCm = comunes->AnchoPantalla();
-    m_altoCm = comunes->AltoPantalla();
-    m_pulgadasComunes = comunes->EnPulgadas();
-  }
+  m_anchoCm = comunes().AnchoPantalla();
+  m_altoCm = comunes().AltoPantalla();
+  m_pulgadasComunes = comunes().EnPulgadas();
   const auto enlace = zev::LeeEnlace(carpetas().pref + QStringLiteral("Enlace"));
   if (!enlace) return;
   if (!EsIDSeguro(enlace->paciente)) {
@@ -81,16 +78,16 @@ void FormAVP::LeeEnlaceInicio() {
     return;
   }
   m_idEnlace = enlace->paciente;
-  m_cargaFichero = enlace->carga;
   // A fourth field on line 1 shifts line 2: no session then, and no file.
-  if (enlace->cuartoCampo) m_cargaFichero = false;
+  if (enlace->carga && !enlace->cuartoCampo) m_ficheroEnlace = enlace->fichero;
   if (enlace->cuartoCampo || !enlace->marca1) return;
   if (!EsIDSeguro(enlace->llamador)) {
     AvisaError(QStringLiteral("Código de sesión no válido / Session code not valid: ") + enlace->llamador);
     return;
   }
   m_sesion = true;
-  m_cargaFichero = false;
+  // A session never opens a handed-over file.
+  m_ficheroEnlace.reset();
   m_estandar = enlace->marca2;
   m_codigoSesion = enlace->llamador;
   // The podium tells the operator that the preferences are the session's.
@@ -101,16 +98,11 @@ void FormAVP::LeeEnlaceInicio() {
   av::SiembraPreset(carpetas().pref, m_codigoSesion);
 }
 
-// The handed-over results file is only remembered here: it is read at the
-// end of the start-up, once the chart tables and the panels stand.
+// The link file was read in the first phase; a handed-over results file is
+// read at the end of the start-up, once the chart tables and panels stand.
 void FormAVP::LeeEnlace() {
   auto* id = qobject_cast<QLabel*>(control(QStringLiteral("ID")));
   if (id && !m_idEnlace.isEmpty()) id->setText(m_idEnlace);
-  m_ficheroEnlace.clear();
-  if (m_cargaFichero && !m_sesion) {
-    const auto enlace = zev::LeeEnlace(carpetas().pref + QStringLiteral("Enlace"));
-    m_ficheroEnlace = enlace ? enlace->fichero : QString();
-  }
 }
 
 // Text boxes and command buttons in plain Arial; frames, option buttons,
@@ -209,9 +201,8 @@ void FormAVP::RelojInicio_Timer() {
     });
   }
   MuestraOjo();
-  if (!m_ficheroEnlace.isEmpty() || m_cargaFichero) {
-    if (AbreFicheroEnlace(m_ficheroEnlace)) m_fechaResultados = av::FechaDeNombre(m_ficheroEnlace, m_fechaResultados);
-  }
+  if (m_ficheroEnlace && AbreFicheroEnlace(*m_ficheroEnlace))
+    m_fechaResultados = av::FechaDeNombre(*m_ficheroEnlace, m_fechaResultados);
   // A standard session starts the patient's self-test at once.
   if (m_estandar) {
     m_indiceVista = 1;

@@ -15,8 +15,10 @@
 #include "FormEjercicio.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
+#include <optional>
 #include <memory>
 #include <vector>
 
@@ -276,12 +278,14 @@ class FormAVP final : public FormEjercicio {
   QString m_rutaPrefe;
   bool m_sesion = false;
   bool m_estandar = false;
-  bool m_cargaFichero = false;
   bool m_defectoAV = false;
   QString m_codigoSesion;
   QString m_idEnlace;
   QString m_fechaResultados;
-  QString m_ficheroEnlace;
+  // The results file handed over with the load flag, outside a session.
+  std::optional<QString> m_ficheroEnlace;
+  // Grupos<N>: the self-test notice's texts.
+  QStringList m_grupos;
   std::array<QString, 31> m_mensajesAV;
   std::array<QString, 3> m_ojos;
 

@@ -9,8 +9,6 @@
 
 #include "LienzoEjercicio.h"
 
-#include "Comunes.h"
-#include "TablasIdioma.h"
 #include "Twips.h"
 
 #include <QPainter>
@@ -29,13 +27,10 @@ void FormAVP::IniciaAutoTest() {
 }
 
 void FormAVP::MuestraAvisoOjo() {
-  const auto comunes = zev::LeeComunes(carpetas().pref + QStringLiteral("Comunes"));
-  const auto grupos =
-      LeeTablaTextos(carpetas().pref + NombreTabla(QStringLiteral("Grupos"), comunes ? comunes->Idioma() : 0));
   av::LineasAviso l{textos().General(119), textos().Idioma(95), textos().Idioma(666), textos().Idioma(705),
                     textos().Idioma(234), {}};
   for (int k = 300; k <= 317; ++k)
-    if (grupos && k <= grupos->size()) l.grupos[k - 300] = grupos->at(k - 1);
+    if (k <= m_grupos.size()) l.grupos[k - 300] = m_grupos.at(k - 1);
   const av::DatosAviso d{m_prefe.distanciaCm, m_anchoCm, m_altoCm, m_autoTest.ojo(), m_autoTest.resultados()};
   m_maviso->Muestra(av::TextosAviso(l, d), m_autoTest.ojo(), m_autoTest.avisoResultados());
 }

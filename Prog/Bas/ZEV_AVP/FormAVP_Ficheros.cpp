@@ -11,7 +11,6 @@
 #include "PanelMensaje.h"
 #include "ResumenSesion.h"
 
-#include "Comunes.h"
 #include "Decimales.h"
 #include "EtiquetaClic.h"
 #include "Numeros.h"
@@ -99,9 +98,7 @@ void FormAVP::GrabaStandard(const std::array<double, 3>& av) {
   const qsizetype abre = nombre.indexOf(u'(');
   const qsizetype cierra = nombre.indexOf(u')', abre);
   ResumenSesion cabecera{IDPaciente(), nombre.mid(abre + 1, 10), m_codigoSesion, nombre.mid(cierra + 7), {}};
-  const auto comunes = zev::LeeComunes(carpetas().pref + QStringLiteral("Comunes"));
-  const int idioma = comunes ? comunes->Idioma() : 0;
-  if (const auto resumen = av::ResumenAutoTest(cabecera, av, m_ojos, idioma)) {
+  if (const auto resumen = av::ResumenAutoTest(cabecera, av, m_ojos, lengua())) {
     const Resultado r = GrabaResumen(carpetas().resultados, *resumen, Reloj::Actual().Ahora().time(), av::kEtiquetaResumenAV);
     if (!r) AvisaError(QStringLiteral("Error\n") + r.mensaje);
     GrabaResultados();

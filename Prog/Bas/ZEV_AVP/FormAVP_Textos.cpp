@@ -81,6 +81,7 @@ void FormAVP::FijaLetrasPaneles() {
 int FormAVP::CargaTextosAV() {
   auto leidos = LeeTextosEjercicio(carpetas().pref, lengua(), 0, 0);
   const auto grupos = LeeTablaTextos(carpetas().pref + NombreTabla(QStringLiteral("Grupos"), lengua()));
+  m_grupos = grupos ? *grupos : QStringList{};
   if (!leidos || !grupos) {
     AdoptaTextos(TextosEjercicio({}, {}, lengua()));
     return 1;
