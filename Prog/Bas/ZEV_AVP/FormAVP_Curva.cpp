@@ -60,12 +60,7 @@ void FormAVP::CmdCurva_Click() {
   OcultaDeslizador();
   OcultaDiapositivas();
   PreparaCurva();
-  // A click always changes what is seen: from a view whose boxes are not
-  // on show (the combined view set by the results) it goes past the hidden
-  // view to the first one.
-  const bool habia = m_panelCurva->Curva(0)->isVisible() || m_panelCurva->Curva(1)->isVisible();
   m_panelCurva->CmdCurva_Click();
-  if (!habia && m_panelCurva->vista() == av::VistaCurva::Oculta) m_panelCurva->CmdCurva_Click();
 }
 
 void FormAVP::DibujaCurvaContraste() {

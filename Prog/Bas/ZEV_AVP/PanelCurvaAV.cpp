@@ -43,8 +43,13 @@ void PanelCurvaAV::OcultaCajas() {
   for (QLabel* c : m_curva) c->hide();
 }
 
+// A click always changes what is seen: from a view whose boxes are not on
+// show (the combined view the results set) it goes past the hidden view to
+// the first one.
 void PanelCurvaAV::CmdCurva_Click() {
+  const bool habia = m_curva[0]->isVisible() || m_curva[1]->isVisible();
   m_vista = SiguienteVista(m_vista);
+  if (m_vista == VistaCurva::Oculta && !habia) m_vista = SiguienteVista(m_vista);
   if (m_vista == VistaCurva::Oculta) Oculta();
   else Dibuja();
 }

@@ -34,7 +34,7 @@ class PanelCurvaAV : public QObject {
   void OcultaCajas();
 
   // The next view; after view 3 the boxes are hidden and the curve no
-  // longer counts as shown.
+  // longer counts as shown, unless no box was on show: then view 1.
   void CmdCurva_Click();
   void Curva_Click(int i);
   // DibujaCurvaContraste: the boxes of the view, laid out and drawn.
