@@ -17,6 +17,11 @@ namespace zev {
 
 void FormAVP::CreaCurva() {
   m_panelCurva = new av::PanelCurvaAV(this);
+  // The frame behind the curve button on the toolbar.
+  m_mCurva = new QLabel(this);
+  m_mCurva->setObjectName(QStringLiteral("MCurva"));
+  m_mCurva->setScaledContents(true);
+  m_mCurva->hide();
   m_cmdCurva = new QPushButton(this);
   m_cmdCurva->setObjectName(QStringLiteral("CmdCurva"));
   // The picture follows the button's state: GraficoA enabled, GraficoD not.

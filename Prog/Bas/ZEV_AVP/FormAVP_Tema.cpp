@@ -90,11 +90,6 @@ void FormAVP::ColoreaTemaAV() {
       f.setFamily(QStringLiteral("Arial"));
       l->setFont(f);
     }
-  if (!m_mCurva) {
-    m_mCurva = new QLabel(this);
-    m_mCurva->setObjectName(QStringLiteral("MCurva"));
-    m_mCurva->setScaledContents(true);
-  }
   m_mCurva->setPixmap(IconoCelda());
 }
 
