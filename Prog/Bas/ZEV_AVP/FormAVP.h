@@ -261,6 +261,7 @@ class FormAVP final : public FormEjercicio {
   void EscribePreguntasAV();
   // FormAVP_Ayuda.cpp: false when a slide cannot be read.
   bool CargaDiapositivas();
+  void SiguienteDiapositiva(bool cierra);
   // FormAVP_Tema.cpp
   void ColoreaTemaAV();
   void ColocaBarraAV();

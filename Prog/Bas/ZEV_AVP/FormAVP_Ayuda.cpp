@@ -48,26 +48,21 @@ bool FormAVP::CargaDiapositivas() {
 // Each click shows the next slide; after the last one none shows and the
 // next click starts again at the first.
 void FormAVP::CmdAyuda_Click() {
-  if (QWidget* prefe = control(QStringLiteral("FrmPrefe"))) prefe->hide();
   OcultaDeslizador();
-  OcultaDiapositivas();
-  const int indice = diapositiva();
-  if (indice >= numeroDiapositivas()) {
-    FijaDiapositiva(0);
-    return;
-  }
-  PaginaAyuda(indice)->show();
-  PaginaAyuda(indice)->raise();
-  FijaDiapositiva(indice + 1);
+  SiguienteDiapositiva(false);
 }
 
 // A click on the slide shown goes on to the next one; the right button
 // closes the help.
-void FormAVP::Ayuda_MouseDown(Qt::MouseButton boton) {
+void FormAVP::Ayuda_MouseDown(Qt::MouseButton boton) { SiguienteDiapositiva(boton == Qt::RightButton); }
+
+// The slide of the help index shows and the index moves on; past the last
+// slide, or when the help is closed, none shows and the index is 0.
+void FormAVP::SiguienteDiapositiva(bool cierra) {
   if (QWidget* prefe = control(QStringLiteral("FrmPrefe"))) prefe->hide();
   OcultaDiapositivas();
   const int indice = diapositiva();
-  if (boton == Qt::RightButton || indice >= numeroDiapositivas()) {
+  if (cierra || indice >= numeroDiapositivas()) {
     FijaDiapositiva(0);
     return;
   }
