@@ -56,12 +56,10 @@ bool FormAdmin::CargaPacientes() {
 }
 
 bool FormAdmin::LeeFicheroPacientes() {
+  // A file that exists but reads as empty or damaged is reported and kept as
+  // it is: a default written over it could hide patients a failed read or a
+  // damaged disk left unseen.
   LecturaPacientes lectura = LeePacientes(m_ficheroPacientes);
-  if (lectura.estado == EstadoPacientes::Vacio) {
-    // An empty file is repaired with the default patient and the start goes on.
-    if (!GrabaPacientesPorDefecto(m_ficheroPacientes)) return false;
-    lectura = LeePacientes(m_ficheroPacientes);
-  }
   if (lectura.estado != EstadoPacientes::Bien) return false;
   m_pacientes = std::move(lectura.pacientes);
   LimpiaIDs(m_pacientes);

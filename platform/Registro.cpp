@@ -6,6 +6,14 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace zev {
 namespace {
@@ -20,6 +28,14 @@ std::optional<bool> BooleanoDe(const QString& texto) {
 }
 
 bool EsBlanco(QChar c) { return c == u' ' || c == u'\t'; }
+
+bool SincronizaDescriptor(int fd) {
+#ifdef Q_OS_WIN
+  return _commit(fd) == 0;
+#else
+  return ::fsync(fd) == 0;
+#endif
+}
 
 }  // namespace
 
@@ -241,13 +257,20 @@ QByteArray EscritorRegistros::Bytes() const {
 Resultado EscritorRegistros::Guarda(const QString& ruta) const { return GuardaBytes(ruta, Bytes()); }
 
 Resultado GuardaBytes(const QString& ruta, const QByteArray& bytes) {
+  // Unbuffered, so that a full disk shows at the write itself: a buffered
+  // payload would only fail in commit()'s flush, and the temporary file
+  // would replace the old one all the same. The file is synced before the
+  // rename so that the new name never points at bytes still in the cache.
+  const auto falla = [&ruta](QSaveFile& f, const QString& motivo) {
+    f.cancelWriting();
+    return Resultado::Fallo(QStringLiteral("No se puede escribir %1: %2").arg(ruta, motivo));
+  };
   QSaveFile fichero(ruta);
-  if (!fichero.open(QIODevice::WriteOnly))
+  if (!fichero.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
     return Resultado::Fallo(QStringLiteral("No se puede escribir %1: %2").arg(ruta, fichero.errorString()));
-  if (fichero.write(bytes) != bytes.size()) {
-    fichero.cancelWriting();
-    return Resultado::Fallo(QStringLiteral("No se puede escribir %1: %2").arg(ruta, fichero.errorString()));
-  }
+  if (fichero.write(bytes) != bytes.size() || !fichero.flush()) return falla(fichero, fichero.errorString());
+  if (!SincronizaDescriptor(fichero.handle())) return falla(fichero, QString::fromLocal8Bit(std::strerror(errno)));
+  if (fichero.error() != QFileDevice::NoError) return falla(fichero, fichero.errorString());
   if (!fichero.commit())
     return Resultado::Fallo(QStringLiteral("No se puede escribir %1: %2").arg(ruta, fichero.errorString()));
   return Resultado::Bien();

@@ -5,6 +5,9 @@
 #include "Codificador.h"
 #include "Comunes.h"
 #include "Doctores.h"
+#include "Pacientes.h"
+
+#include "DiscoLleno.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -94,13 +97,40 @@ TEST(ArranqueAdmin, FicheroDePacientesDanadoTerminaConErrorDosSinTocarlo) {
   EXPECT_EQ(inst.Lee("Resul/Pacientes"), danado);
 }
 
-TEST(ArranqueAdmin, FicheroDePacientesVacioSeReparaYSigue) {
+TEST(ArranqueAdmin, FicheroDePacientesVacioTerminaConErrorDosSinTocarlo) {
+  for (const QByteArray& vacio : {QByteArray(), QByteArray("\r\n  \r\n")}) {
+    InstalacionPrueba inst;
+    inst.Escribe("Resul/Pacientes", vacio);
+    Arranque a(inst);
+    EXPECT_TRUE(a.terminado);
+    EXPECT_EQ(a.errores, QStringList{QStringLiteral("Error 2")});
+    EXPECT_EQ(inst.Lee("Resul/Pacientes"), vacio);
+  }
+}
+
+// On a full disk the rewrite of the patients file at start fails: the start
+// ends with its error, twice in a row, and the file keeps every patient.
+TEST(ArranqueAdmin, EnDiscoLlenoElFicheroDePacientesQuedaEntero) {
   InstalacionPrueba inst;
-  inst.Escribe("Resul/Pacientes", "");
-  Arranque a(inst);
-  EXPECT_TRUE(a.EnPortada());
-  ASSERT_EQ(a.form->pacientes().size(), 1u);
-  EXPECT_EQ(a.form->pacientes()[0].id, QStringLiteral("0"));
+  std::vector<Paciente> pacientes;
+  for (int i = 300; i > 0; --i) pacientes.push_back({QString::number(i), QStringLiteral("Paciente %1").arg(i)});
+  QDir().mkpath(inst.Resultados());
+  ASSERT_TRUE(GrabaPacientes(inst.Resultados("Pacientes"), pacientes));
+  ASSERT_TRUE(GrabaDoctores(inst.Resultados("Doctores"), FicheroDoctores{QStringLiteral("1234"), {}}));
+  const QByteArray antes = inst.Lee("Resul/Pacientes");
+  ASSERT_GT(antes.size(), 4000);
+  const int salida = prueba::EnDiscoLleno(2000, [&] {
+    for (int vez = 0; vez < 2; ++vez) {
+      Arranque a(inst);
+      if (!a.terminado || a.errores != QStringList{QStringLiteral("Error 2")}) return 1;
+    }
+    return 0;
+  });
+  EXPECT_EQ(salida, 0);
+  EXPECT_EQ(inst.Lee("Resul/Pacientes"), antes);
+  Arranque despues(inst);
+  EXPECT_TRUE(despues.EnPortada());
+  EXPECT_EQ(despues.form->pacientes().size(), 300u);
 }
 
 TEST(ArranqueAdmin, ComunesQueFaltaOCortoSeEscribeConLosValoresIniciales) {

@@ -1,5 +1,7 @@
 #include "Registro.h"
 
+#include "DiscoLleno.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -162,6 +164,42 @@ TEST_F(GuardaRegistros, SobreUnFicheroQueExisteLoReemplaza) {
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), QByteArray("\"nuevo\"\r\n"));
   EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Fichero")});
+}
+
+// Writes that fail part way, as on a full disk: the old file stays whole,
+// no temporary copy is left and the failure names the file. The sizes cover
+// a payload the size of the write buffer and one past it. A write that fits
+// the free space goes through, which shows the limit is what fails the others.
+TEST(GuardaDiscoLleno, ElFicheroAnteriorQuedaEnteroYElFalloSeDice) {
+  struct Caso {
+    rlim_t libres;
+    qsizetype tamano;
+    bool cabe;
+  };
+  const QByteArray anterior = QByteArray(700, 'a') + "\r\n";
+  for (const Caso c : {Caso{0, 10, false}, Caso{1000, 3000, false}, Caso{4096, 16384, false},
+                       Caso{4096, 70000, false}, Caso{100000, 70000, true}}) {
+    SCOPED_TRACE(testing::Message() << c.libres << " libres, " << c.tamano << " bytes");
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("Pacientes"));
+    {
+      QFile f(ruta);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(anterior);
+    }
+    const QByteArray nuevo(c.tamano, 'n');
+    const int salida = prueba::EnDiscoLleno(c.libres, [&] {
+      const Resultado r = GuardaBytes(ruta, nuevo);
+      if (r.ok) return 10;
+      return r.mensaje.contains(ruta) ? 20 : 30;
+    });
+    EXPECT_EQ(salida, c.cabe ? 10 : 20);
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray queda = f.readAll();
+    EXPECT_TRUE(queda == (c.cabe ? nuevo : anterior)) << queda.size() << " bytes en el fichero";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Pacientes")});
+  }
 }
 
 }  // namespace

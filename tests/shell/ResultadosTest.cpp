@@ -13,6 +13,7 @@
 
 #include <QLabel>
 
+#include "DiscoLleno.h"
 #include "SignosPrueba.h"
 
 #include <gtest/gtest.h>
@@ -188,6 +189,34 @@ TEST(GrabaResultados, DosGrabacionesEnUnMinutoPreguntanAntesDeSustituir) {
   a.form->CmdOKGraba_Click();
   EXPECT_NE(inst.Lee(nombre), primero);
   EXPECT_FALSE(a.form->resultadosSinGrabar());
+}
+
+// Replacing a run on a full disk: the failure is shown, the run stays
+// unsaved and the file keeps the run saved before.
+TEST(GrabaResultados, EnDiscoLlenoSustituirAvisaYElFicheroQuedaEntero) {
+  RelojPrueba reloj;
+  InstalacionPrueba inst;
+  ASSERT_TRUE(GrabaEnlace(inst.Pref(QStringLiteral("Enlace")), {QStringLiteral("5"), {}, false, QStringLiteral("V")}));
+  Arranque a(inst, false);
+  ASSERT_TRUE(a.form->arrancado());
+  a.form->serieFinal = {1, 10, 0, 0, 20, 20};
+  a.form->TerminaRun();
+  a.form->CmdGraba_Click();
+  a.form->CmdOKGraba_Click();
+  const QString nombre = QStringLiteral("Resul/Prueba/5(2024-03-01)09h05m");
+  const QByteArray primero = inst.Lee(nombre);
+  ASSERT_GT(primero.size(), 100);
+  const int salida = prueba::EnDiscoLleno(100, [&] {
+    a.form->serieFinal = {2, 20, 0, 0, 40, 20};
+    a.form->TerminaRun();
+    a.respuestaPregunta = true;
+    a.form->CmdGraba_Click();
+    a.form->CmdOKGraba_Click();
+    if (a.errores.size() != 1 || !a.errores[0].contains(QStringLiteral("5(2024-03-01)09h05m"))) return 1;
+    return a.form->resultadosSinGrabar() ? 0 : 2;
+  });
+  EXPECT_EQ(salida, 0);
+  EXPECT_EQ(inst.Lee(nombre), primero);
 }
 
 TEST(GrabaResultados, UnFalloSeAvisaYLosResultadosSiguenSinGrabar) {
