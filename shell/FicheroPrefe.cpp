@@ -57,7 +57,7 @@ std::optional<FicheroPrefe> LeeFicheroPrefe(const QByteArray& bytes) {
     const auto maximo = lector.LeeNumero();
     const auto minimo = lector.LeeNumero();
     if (!maximo || !minimo) return std::nullopt;
-    l = {static_cast<float>(*maximo), static_cast<float>(*minimo)};
+    l = {*maximo, *minimo};
     if (l.maximo == l.minimo) distintos = false;
   }
   f.conLimites = distintos;

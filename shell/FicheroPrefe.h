@@ -29,9 +29,11 @@ using LineaComun = std::array<Valor, 6>;
 // (3-5), colour B (6-8) and frame (9-11).
 using TablaColores = std::array<std::array<int, 12>, 3>;
 
+// Kept at the precision they were read or typed in; the file writes them
+// as singles.
 struct Limites {
-  float maximo = 0;
-  float minimo = 0;
+  double maximo = 0;
+  double minimo = 0;
 };
 
 struct FicheroPrefe {

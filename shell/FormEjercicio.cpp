@@ -49,8 +49,7 @@ FormEjercicio::FormEjercicio(DescripcionEjercicio descripcion, EntornoEjercicio 
   setMouseTracking(true);
   m_p = m_descripcion.prefeDefecto;
   for (int k = 0; k < kNumeroDatos; ++k) {
-    m_limites[k] = {static_cast<float>(m_descripcion.datos[k].maximo),
-                    static_cast<float>(m_descripcion.datos[k].minimo)};
+    m_limites[k] = {m_descripcion.datos[k].maximo, m_descripcion.datos[k].minimo};
     m_pasos[k] = m_descripcion.datos[k].paso;
   }
   m_relojInicio.setSingleShot(true);

@@ -254,6 +254,10 @@ class FormEjercicio : public QWidget {
   QString TextoDato(int k) const;
   void FijaTextoDato(int k, const QString& texto);
   const Limites& limites(int k) const { return m_limites[k]; }
+  // The limits of field k, as a preferences file gives them or the operator
+  // edits them; a pair whose minimum is not below its maximum is refused
+  // (false) and the field keeps the limits it had.
+  bool FijaLimites(int k, const Limites& l);
   int datoElegido() const { return m_datoElegido; }
   int conmutador(Conmutador c) const { return m_conmutador[static_cast<int>(c)]; }
   int ordenAlfabeto() const { return m_orden; }

@@ -43,6 +43,12 @@ QString FormEjercicio::TextoReal(double x) const { return TextoLocal(x); }
 QString FormEjercicio::TextoDato(int k) const { return m_datos->dato[k]->text(); }
 void FormEjercicio::FijaTextoDato(int k, const QString& texto) { m_datos->dato[k]->setText(texto); }
 
+bool FormEjercicio::FijaLimites(int k, const Limites& l) {
+  if (k < 0 || k >= kNumeroDatos || !(l.minimo < l.maximo)) return false;
+  m_limites[k] = l;
+  return true;
+}
+
 void FormEjercicio::CreaPanelDatos() {
   m_datos = std::make_unique<ControlesDatos>();
   ControlesDatos& d = *m_datos;

@@ -121,8 +121,7 @@ void FormEjercicio::LeePreferencias() {
     if (m_modosColor) m_modosColor->tabla() = tabla;
     for (int k = 0; k < kNumeroDatos; ++k)
       m_limites[k] = f->conLimites ? f->limites[k]
-                                   : Limites{static_cast<float>(m_descripcion.datos[k].maximo),
-                                             static_cast<float>(m_descripcion.datos[k].minimo)};
+                                   : Limites{m_descripcion.datos[k].maximo, m_descripcion.datos[k].minimo};
     m_p = f->p;
     bien = AplicaPreferencias(m_p);
   }
@@ -141,8 +140,7 @@ void FormEjercicio::AplicaDefectoPrefe() {
   m_p = m_descripcion.prefeDefecto;
   if (m_modosColor) m_modosColor->tabla() = ColoresDefecto();
   for (int k = 0; k < kNumeroDatos; ++k)
-    m_limites[k] = {static_cast<float>(m_descripcion.datos[k].maximo),
-                    static_cast<float>(m_descripcion.datos[k].minimo)};
+    m_limites[k] = {m_descripcion.datos[k].maximo, m_descripcion.datos[k].minimo};
   AplicaPreferencias(m_p);
 }
 

@@ -6,11 +6,13 @@
 #include "FormAVP.h"
 
 #include "ArranqueEjercicioPrueba.h"
+#include "SignosPrueba.h"
 
 #include "Decimales.h"
 #include "EtiquetaClic.h"
 #include "Numeros.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -99,6 +101,53 @@ TEST_F(DatosAVP, AVDeAjusteRecorreLasFilasDeLaTabla) {
   EXPECT_FLOAT_EQ(Valor(1), avFila(12));
   Pulsa(true, 14);
   EXPECT_FLOAT_EQ(Valor(1), avFila(1));
+}
+
+// The limits stored in the preferences file are the slider's, and a limit
+// the operator types into its editor is written back to the file; the
+// captions and the editor follow the decimal sign of the system.
+TEST(LimitesAVP, LosDelFicheroLleganAlDeslizadorYLosEditadosSeGraban) {
+  for (const QChar signo : {QChar(u'.'), QChar(u',')}) {
+    prueba::Signos signos(signo);
+    const QString s(signo);
+    InstalacionPrueba inst;
+    inst.Escribe(QStringLiteral("Pref/PrefeAVP"),
+                 "\"W1\"\r\n300,14.33,12,100,#TRUE#,12,#TRUE#,11,1,0\r\n300,50\r\n1.2,0.05\r\n0.9,0.02\r\n");
+    Arranque a(inst);
+    ASSERT_TRUE(a.form->arrancado());
+    FormAVP& f = *a.form;
+    const auto hijo = [&f](const char* n) { return f.findChild<QWidget*>(QString::fromLatin1(n)); };
+    QTest::mouseClick(hijo("Dato0"), Qt::LeftButton);
+    EXPECT_EQ(static_cast<QLabel*>(hijo("LblMax"))->text(), QStringLiteral("max 300")) << s.toStdString();
+    EXPECT_EQ(static_cast<QLabel*>(hijo("LblMin"))->text(), QStringLiteral("min 50")) << s.toStdString();
+    // The distance of the file is the maximum: the knob's centre stands on
+    // the track's right end.
+    const QRect pista = hijo("LinDes")->geometry();
+    EXPECT_NEAR(hijo("Deslizador")->geometry().center().x(), pista.right(), 1) << s.toStdString();
+
+    QTest::mouseClick(hijo("Dato1"), Qt::LeftButton);
+    EXPECT_EQ(static_cast<QLabel*>(hijo("LblMax"))->text(), QStringLiteral("max 1") + s + QStringLiteral("2"));
+    QWidget* lblMax = hijo("LblMax");
+    QTest::mouseClick(lblMax, Qt::LeftButton, {}, lblMax->rect().center());
+    auto* editor = static_cast<QLineEdit*>(hijo("MaxValor"));
+    ASSERT_TRUE(editor->isVisible());
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("1") + s + QStringLiteral("4"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(static_cast<QLabel*>(hijo("LblMax"))->text(), QStringLiteral("max 1") + s + QStringLiteral("4"));
+    EXPECT_FLOAT_EQ(f.limites(1).maximo, 1.4f);
+
+    QWidget* prefe = f.BotonBarra(Boton::Prefe);
+    QTest::mouseClick(prefe, Qt::LeftButton, {}, prefe->rect().center());
+    QWidget* ok = hijo("CmdOKPrefe");
+    ASSERT_TRUE(ok->isVisible());
+    QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
+    const QList<QByteArray> lineas = inst.Lee(QStringLiteral("Pref/PrefeAVP")).split('\n');
+    ASSERT_GE(lineas.size(), 5);
+    EXPECT_EQ(lineas[2], "300,50\r") << s.toStdString();
+    EXPECT_EQ(lineas[3], "1.4,.05\r") << s.toStdString();
+    EXPECT_EQ(lineas[4], ".9,.02\r") << s.toStdString();
+  }
 }
 
 }  // namespace

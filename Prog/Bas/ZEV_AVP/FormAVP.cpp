@@ -145,12 +145,17 @@ void FormAVP::LeePreferencias() {
   FijaTextoDato(0, TextoNumero(m_prefe.distanciaCm).trimmed());
   FijaTextoDato(2, TextoNumero(m_prefe.contrastePorCien / 100.0).trimmed());
   m_estado.contraste = m_prefe.contrastePorCien / 100.0;
+  // The file's limits are the slider's: the shell holds them from here on,
+  // and the operator's edits are written back from there.
+  for (int k = 0; k < static_cast<int>(m_prefe.limites.size()); ++k)
+    FijaLimites(k, {m_prefe.limites[k].maximo, m_prefe.limites[k].minimo});
 }
 
 bool FormAVP::GrabaPreferencias() {
   av::PrefeAV p = m_prefe;
   p.id = IDPaciente();
   p.distanciaCm = Rdecimal(TextoDato(0));
+  for (int k = 0; k < static_cast<int>(p.limites.size()); ++k) p.limites[k] = {limites(k).maximo, limites(k).minimo};
   const Resultado r = av::GrabaPrefeAV(m_rutaPrefe, p);
   // The question panel closes either way; a failed write keeps the file
   // that was there.

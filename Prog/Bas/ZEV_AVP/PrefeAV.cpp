@@ -71,7 +71,9 @@ Resultado GrabaPrefeAV(const QString& ruta, const PrefeAV& p) {
   e.Numero(p.distanciaCm).Numero(p.divisor).Numero(p.filaAjuste).Entero(p.contrastePorCien);
   e.Booleano(p.seriePotencia).Entero(p.letraCurva).Booleano(p.vistaGrande).Entero(p.filasAltura);
   e.Entero(p.sonido ? 1 : 0).Entero(p.ojo).FinLinea();
-  for (const auto& l : p.limites) e.Numero(l.maximo).Numero(l.minimo).FinLinea();
+  // The limits are singles, as the slider's editors read them.
+  for (const auto& l : p.limites)
+    e.Numero(l.maximo, Precision::Simple).Numero(l.minimo, Precision::Simple).FinLinea();
   return e.Guarda(ruta);
 }
 
