@@ -338,6 +338,7 @@ class FormVision final : public QWidget {
   void FijaEdicion(bool activa);
   void FijaEditorPermitido(bool permitido);
   void EligePaciente(const QString& id, const QString& nombre);
+  void OlvidaDatosPaciente();
   void MuestraNuevoPaciente(const QString& id, const QString& nombre, bool cursorEnID);
   void MuestraAviso(QLabel* aviso);
   void AnotaCambioMenu(int16_t codigo, int16_t indice, const QString& t1, const QString& t2, const QString& t3);

@@ -95,7 +95,7 @@ void FormVision::CmdCambia_Click() {
     m_g.nombre1->clear();
     MuestraID();
     LlenaListaID();
-    VaciaListas();
+    OlvidaDatosPaciente();
     MuestraListasPaciente();
   }
   FijaComando(m_g.cmdBorra, true);
@@ -128,7 +128,7 @@ void FormVision::CmdBorra_Click() {
   m_idActual = id;
   m_pacienteConocido = false;
   ActivaComandosPaciente(false);
-  VaciaListas();
+  OlvidaDatosPaciente();
   // Results of an ID that another entry of the table still bears belong to
   // that patient: they are not offered for deletion.
   const bool otro = std::any_of(m_pacientes.begin(), m_pacientes.end(), [&](const Paciente& p) { return p.id == id; });

@@ -151,6 +151,7 @@ bool FormVision::DNI2_KeyPress(int keyAscii) {
   if (keyAscii == kEsc) {
     m_dni2->clear();
     m_idActual.clear();
+    OlvidaDatosPaciente();
     MuestraID();
     FijaComando(m_g.cmdCambiaID, false);
     return false;
@@ -162,6 +163,7 @@ bool FormVision::DNI2_KeyPress(int keyAscii) {
     return true;
   }
   if (!m_pacienteConocido) {
+    OlvidaDatosPaciente();
     MuestraNuevoPaciente(m_idActual, QString(), false);
     return true;
   }
@@ -171,7 +173,19 @@ bool FormVision::DNI2_KeyPress(int keyAscii) {
   return true;
 }
 
+void FormVision::OlvidaDatosPaciente() {
+  // Whatever showed the previous patient's data goes: the lists, the report
+  // board and the commands that would build or print it from them.
+  VaciaListas();
+  m_g.listaFechas.clear();
+  m_g.fechaElegida.clear();
+  m_g.posicionFecha = -1;
+  CierraInforme();
+  FijaComando(m_g.cmdInforme, false);
+}
+
 void FormVision::EligePaciente(const QString& id, const QString& nombre) {
+  OlvidaDatosPaciente();
   m_idActual = id;
   m_g.nombreActual = nombre;
   m_dni2->setText(id);
@@ -204,7 +218,7 @@ bool FormVision::Nombre1_KeyPress(int keyAscii) {
 void FormVision::CmdBusca_Click() {
   const QString texto = m_dni2->text();
   if (texto.isEmpty()) return LlenaListaID();
-  m_g.listaPruebas->clear();
+  OlvidaDatosPaciente();
   m_idActual = texto;
   m_g.nombreActual = m_g.nombre1->text();
   // The text becomes current only as far as it names a patient: a launch
@@ -216,7 +230,7 @@ void FormVision::CmdBusca_Click() {
 }
 
 void FormVision::CmdBuscaNom_Click() {
-  VaciaListas();
+  OlvidaDatosPaciente();
   m_nuevoPaciente->hide();
   OcultaAyuda();
   const QString texto = m_g.nombre1->text();
@@ -302,6 +316,7 @@ bool FormVision::DNI1_KeyPress(int keyAscii) {
   if (keyAscii == kEsc) {
     m_dni1->clear();
     m_idActual.clear();
+    OlvidaDatosPaciente();
     return true;
   }
   if (keyAscii != kEnter) return false;
@@ -311,6 +326,7 @@ bool FormVision::DNI1_KeyPress(int keyAscii) {
     m_idActual = previo;
     return true;
   }
+  if (m_idActual != previo) OlvidaDatosPaciente();
   MuestraID();
   if (m_pacienteConocido) {
     LlenaListaID();
@@ -342,7 +358,7 @@ void FormVision::CmdIncluye_Click() {
   m_nuevoPaciente->hide();
   m_dni2->setFocus();
   MuestraMensaje(Texto(QStringLiteral("Men"), 17), QString(), Texto(QStringLiteral("Men"), 18));
-  m_g.listaPruebas->clear();
+  OlvidaDatosPaciente();
   LlenaListaID();
   m_idActual = id;
   m_dni2->setText(id);

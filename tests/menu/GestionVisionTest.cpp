@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace zev {
 namespace {
 
@@ -231,6 +233,48 @@ TEST_F(Gestion, BorrarYContestarNoConservaLosResultados) {
   Elige(QStringLiteral("P2"));
   f().CmdBorra_Click();
   EXPECT_EQ(f().pacientes().size(), 2u);
+}
+
+// However the current patient changes, nothing of the previous one stays
+// on the lists, the report board or the report and print commands.
+TEST_F(Gestion, OtroPacienteNoMuestraLosDatosDelAnterior) {
+  const std::vector<std::pair<const char*, std::function<void()>>> cambios{
+      {"nuevo con +",
+       [&] {
+         f().CmdNuevo_Click();
+         C<QLineEdit>("DNI1")->setText(QStringLiteral("N9"));
+         C<QLineEdit>("Nombre2")->setText(QStringLiteral("Eva"));
+         f().CmdIncluye_Click();
+       }},
+      {"ID tecleado", [&] { Elige(QStringLiteral("P10")); }},
+      {"ID nuevo tecleado", [&] { Elige(QStringLiteral("Q7")); }},
+      {"busqueda por ID",
+       [&] {
+         C<QLineEdit>("DNI2")->setText(QStringLiteral("P2"));
+         f().CmdBusca_Click();
+       }},
+      {"busqueda por nombre",
+       [&] {
+         C<QLineEdit>("Nombre1")->setText(QStringLiteral("Nombre P2"));
+         f().CmdBuscaNom_Click();
+       }},
+  };
+  for (const auto& [caso, cambia] : cambios) {
+    SCOPED_TRACE(caso);
+    f().CmdCambio_Click(1);
+    Elige(QStringLiteral("P1"));
+    PinchaFila("ListaPruebas", 0);
+    f().CmdInforme_Click();
+    ASSERT_EQ(Filas("ListaSesiones").size(), 2);
+    ASSERT_TRUE(C("Pizarra")->isVisible());
+    cambia();
+    EXPECT_NE(f().idActual(), QStringLiteral("P1"));
+    EXPECT_FALSE(C("Pizarra")->isVisible());
+    EXPECT_FALSE(C("CmdInforme")->isEnabled());
+    EXPECT_FALSE(C("CmdPrinter")->isEnabled());
+    EXPECT_TRUE(Filas("ListaSesiones").isEmpty());
+    C("NuevoPaciente")->hide();
+  }
 }
 
 TEST_F(Gestion, NuevoPacienteSeAnotaEnElRegistro) {
