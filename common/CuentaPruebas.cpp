@@ -1,5 +1,6 @@
 #include "CuentaPruebas.h"
 
+#include "NombreResultados.h"
 #include "SistemaFicheros.h"
 
 #include <QDir>
@@ -32,10 +33,10 @@ InformeCuenta CuentaPruebas(const QString& resultados, const QStringList& carpet
     vistas.insert(carpeta);
     const QStringList ficheros = QDir(carpeta).entryList(QDir::Files, QDir::NoSort);
     for (const QString& fichero : ficheros) {
-      const qsizetype p = fichero.indexOf(u'(');
-      if (p < 0) continue;
+      const auto n = NombreResultados::Lee(fichero);
+      if (!n) continue;
       ++informe.ficheros;
-      const auto it = cuentas.find(fichero.left(p));
+      const auto it = cuentas.find(n->id());
       if (it != cuentas.end()) ++it.value();
     }
   }

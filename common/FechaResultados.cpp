@@ -1,5 +1,6 @@
 #include "FechaResultados.h"
 
+#include "NombreResultados.h"
 #include "SistemaFicheros.h"
 
 #include <QDir>
@@ -19,18 +20,17 @@ bool SonDigitos(QStringView texto) {
 }  // namespace
 
 std::optional<QString> NombreOrdenActual(const QString& nombre) {
-  const qsizetype p = nombre.indexOf(u'(');
-  if (p < 0) return std::nullopt;
+  const auto n = NombreResultados::Lee(nombre);
+  if (!n || !n->FechaCerrada()) return std::nullopt;
   // The current order has the year in the four characters after "(", the
   // old one a "-" among them.
-  const QStringView fecha = QStringView(nombre).mid(p + 1, 11);
-  if (!fecha.left(4).contains(u'-')) return std::nullopt;
-  if (fecha.size() < 11 || fecha[2] != u'-' || fecha[5] != u'-' || fecha[10] != u')') return std::nullopt;
-  const QString dia = fecha.mid(0, 2).toString();
-  const QString mes = fecha.mid(3, 2).toString();
-  const QString anio = fecha.mid(6, 4).toString();
+  const QString fecha = n->fecha();
+  if (!fecha.left(4).contains(u'-') || fecha[2] != u'-' || fecha[5] != u'-') return std::nullopt;
+  const QString dia = fecha.mid(0, 2);
+  const QString mes = fecha.mid(3, 2);
+  const QString anio = fecha.mid(6, 4);
   if (!SonDigitos(dia) || !SonDigitos(mes) || !SonDigitos(anio)) return std::nullopt;
-  return nombre.left(p) + u'(' + anio + u'-' + mes + u'-' + dia + u')' + nombre.mid(p + 12);
+  return n->ConFecha(anio + u'-' + mes + u'-' + dia).Texto();
 }
 
 InformeFechas FechaResultados(const QString& resultados, const QStringList& carpetas) {

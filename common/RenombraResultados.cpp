@@ -1,5 +1,6 @@
 #include "RenombraResultados.h"
 
+#include "NombreResultados.h"
 #include "SistemaFicheros.h"
 
 #include <QFile>
@@ -8,9 +9,9 @@
 namespace zev {
 
 QString NombreConNuevoID(const QString& nombre, const QString& idViejo, const QString& idNuevo) {
-  const qsizetype parentesis = nombre.indexOf(u'(');
-  if (parentesis < 0 || nombre.left(parentesis) != idViejo) return {};
-  return idNuevo + nombre.mid(parentesis);
+  const auto n = NombreResultados::Lee(nombre);
+  if (!n || n->id() != idViejo) return {};
+  return n->ConID(idNuevo).Texto();
 }
 
 namespace {

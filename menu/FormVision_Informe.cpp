@@ -8,6 +8,7 @@
 
 #include "Disposicion.h"
 #include "EtiquetaClic.h"
+#include "NombreResultados.h"
 #include "SistemaFicheros.h"
 #include "Twips.h"
 
@@ -28,14 +29,14 @@ void FormVision::CmdInforme_Click() {
   m_g.informe = Informe{};
   m_g.paginaInforme = 1;
   if (m_g.modoSesiones) {
-    // Every file of the date: the name up to its first ")" is the key, so
-    // an ID that only begins with the current one is not taken.
-    const QString clave = m_idActual + u'(' + m_g.fechaElegida + u')';
+    // Every file of the date whose whole ID is the current one, so an ID
+    // that only begins with the current one is not taken.
     for (int k = 0; k <= kUltimoPrograma; ++k) {
       const QString carpeta = CarpetaPrograma(m_carpetas.resultados, k);
       for (const QString& nombre : ListaFicheros(carpeta)) {
-        const qsizetype cierre = nombre.indexOf(u')');
-        if (cierre >= 0 && nombre.left(cierre + 1) == clave) bloque(carpeta, nombre, QString(), k, ModoInforme::Sesion);
+        const auto n = NombreResultados::Lee(nombre);
+        if (n && n->id() == m_idActual && n->fecha() == m_g.fechaElegida && n->FechaCerrada())
+          bloque(carpeta, nombre, QString(), k, ModoInforme::Sesion);
       }
     }
   } else {

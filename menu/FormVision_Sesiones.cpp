@@ -10,6 +10,7 @@
 #include "Disposicion.h"
 #include "Enlace.h"
 #include "EtiquetaClic.h"
+#include "NombreResultados.h"
 #include "SistemaFicheros.h"
 
 #include <QListWidget>
@@ -108,8 +109,10 @@ void FormVision::BuscaSesionesPrueba() {
   setCursor(Qt::WaitCursor);
   m_g.tablaEnlaces = zev::BuscaSesionesPrueba(m_carpetas.resultados, m_g.pruebaElegida, m_idActual);
   m_g.listaSesiones->clear();
-  for (const EntradaEnlace& e : m_g.tablaEnlaces)
-    m_g.listaSesiones->addItem(e.fecha + QStringLiteral("  ") + HoraDeFichero(e.fichero));
+  for (const EntradaEnlace& e : m_g.tablaEnlaces) {
+    const auto n = NombreResultados::Lee(e.fichero);
+    m_g.listaSesiones->addItem(e.fecha + QStringLiteral("  ") + (n ? n->hora() : QString()));
+  }
   unsetCursor();
 }
 

@@ -4,6 +4,7 @@
 
 #include "OrdenaBurbuja.h"
 
+#include "NombreResultados.h"
 #include "SistemaFicheros.h"
 
 #include <QFile>
@@ -12,25 +13,9 @@
 
 namespace zev {
 
-std::optional<QString> IDDeFichero(const QString& nombre) {
-  const qsizetype p = nombre.indexOf(u'(');
-  if (p < 0) return std::nullopt;
-  return nombre.left(p);
-}
-
 bool PerteneceA(const QString& nombre, const QString& id) {
-  const auto propio = IDDeFichero(nombre);
-  return propio && *propio == id;
-}
-
-QString FechaDeFichero(const QString& nombre) {
-  const qsizetype p = nombre.indexOf(u'(');
-  return p < 0 ? QString() : nombre.mid(p + 1, 10);
-}
-
-QString HoraDeFichero(const QString& nombre) {
-  const qsizetype p = nombre.indexOf(u'(');
-  return p < 0 ? QString() : nombre.mid(p + 12, 6);
+  const auto n = NombreResultados::Lee(nombre);
+  return n && n->id() == id;
 }
 
 QString ClaveDia(const QString& fecha) { return fecha.mid(0, 4) + fecha.mid(5, 2) + fecha.mid(8, 2); }
@@ -58,10 +43,10 @@ QString CarpetaPrograma(const QString& resultados, int programa) {
 
 namespace {
 
-QStringList FicherosDe(const QString& resultados, int programa, const QString& id) {
-  QStringList propios;
+std::vector<NombreResultados> FicherosDe(const QString& resultados, int programa, const QString& id) {
+  std::vector<NombreResultados> propios;
   for (const QString& nombre : ListaFicheros(CarpetaPrograma(resultados, programa)))
-    if (PerteneceA(nombre, id)) propios << nombre;
+    if (const auto n = NombreResultados::Lee(nombre); n && n->id() == id) propios.push_back(*n);
   return propios;
 }
 
@@ -71,15 +56,15 @@ std::vector<int> BuscaPruebasPaciente(const QString& resultados, const QString& 
   std::vector<int> filas;
   if (id.isEmpty()) return filas;
   for (int k = 0; k <= kUltimoPrograma; ++k)
-    if (!FicherosDe(resultados, k, id).isEmpty()) filas.push_back(k);
+    if (!FicherosDe(resultados, k, id).empty()) filas.push_back(k);
   return filas;
 }
 
 std::vector<EntradaEnlace> BuscaSesionesPrueba(const QString& resultados, int programa, const QString& id) {
   std::vector<EntradaEnlace> tabla;
   if (programa < 0 || programa > kUltimoPrograma) return tabla;
-  for (const QString& nombre : FicherosDe(resultados, programa, id))
-    tabla.push_back({nombre, static_cast<int16_t>(programa), QString(), FechaDeFichero(nombre)});
+  for (const NombreResultados& n : FicherosDe(resultados, programa, id))
+    tabla.push_back({n.Texto(), static_cast<int16_t>(programa), QString(), n.fecha()});
   OrdenaSesiones(tabla);
   return tabla;
 }
@@ -87,8 +72,8 @@ std::vector<EntradaEnlace> BuscaSesionesPrueba(const QString& resultados, int pr
 QStringList BuscaFechasSesiones(const QString& resultados, const QString& id) {
   QStringList fechas;
   for (int k = 0; k <= kUltimoPrograma; ++k)
-    for (const QString& nombre : FicherosDe(resultados, k, id)) {
-      const QString fecha = FechaDeFichero(nombre);
+    for (const NombreResultados& n : FicherosDe(resultados, k, id)) {
+      const QString fecha = n.fecha();
       if (!fechas.contains(fecha)) fechas << fecha;
     }
   OrdenaFicheros(fechas);
@@ -99,10 +84,10 @@ std::vector<EntradaEnlace> BuscaPruebasSesion(const QString& resultados, const Q
                                               const QStringList& titulos, bool porHora) {
   std::vector<EntradaEnlace> tabla;
   for (int k = 0; k <= kUltimoPrograma; ++k)
-    for (const QString& nombre : FicherosDe(resultados, k, id)) {
-      if (FechaDeFichero(nombre) != fecha) continue;
+    for (const NombreResultados& n : FicherosDe(resultados, k, id)) {
+      if (n.fecha() != fecha) continue;
       const QString titulo = k < titulos.size() ? titulos[k] : QString();
-      tabla.push_back({nombre, static_cast<int16_t>(k), HoraDeFichero(nombre) + u' ' + titulo, fecha});
+      tabla.push_back({n.Texto(), static_cast<int16_t>(k), n.hora() + u' ' + titulo, fecha});
     }
   if (porHora) OrdenaPruebasSesion(tabla);
   return tabla;
@@ -113,7 +98,8 @@ InformeBorrado BorraResultadosPaciente(const QString& resultados, const QString&
   if (id.isEmpty()) return informe;
   for (int k = 0; k <= kUltimoPrograma; ++k) {
     const QString carpeta = CarpetaPrograma(resultados, k);
-    for (const QString& nombre : FicherosDe(resultados, k, id)) {
+    for (const NombreResultados& n : FicherosDe(resultados, k, id)) {
+      const QString nombre = n.Texto();
       if (QFile::remove(carpeta + u'/' + nombre))
         ++informe.borrados;
       else

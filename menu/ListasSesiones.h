@@ -25,12 +25,8 @@ struct EntradaEnlace {
   bool operator==(const EntradaEnlace&) const = default;
 };
 
-// The part of a results file name before its first "("; nullopt without "(".
-std::optional<QString> IDDeFichero(const QString& nombre);
+// True when the results file name's ID is exactly id.
 bool PerteneceA(const QString& nombre, const QString& id);
-// The 10 characters after the first "(" and the 6 after the date and ")".
-QString FechaDeFichero(const QString& nombre);
-QString HoraDeFichero(const QString& nombre);
 // yyyymmdd of yyyy-mm-dd, the key the date sorts compare.
 QString ClaveDia(const QString& fecha);
 

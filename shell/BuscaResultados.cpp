@@ -2,6 +2,7 @@
 
 #include "Disposicion.h"
 #include "EtiquetaClic.h"
+#include "NombreResultados.h"
 #include "Registro.h"
 #include "SistemaFicheros.h"
 
@@ -15,23 +16,16 @@
 
 namespace zev {
 
-QString ClaveFecha(const QString& nombre) {
-  const int p = static_cast<int>(nombre.indexOf(u'('));
-  if (p < 0) return {};
-  // Offsets after the "(" of the year, month, day, hours and minutes.
-  static constexpr std::array<std::pair<int, int>, 5> kTramos = {{{1, 4}, {6, 2}, {9, 2}, {12, 2}, {15, 2}}};
-  QString clave;
-  for (const auto& [desde, largo] : kTramos) clave += nombre.mid(p + desde, largo);
-  return clave;
-}
-
 void OrdenaFicheros(struct ListaFicheros& lista, int n) {
   n = std::min(n, static_cast<int>(lista.nombres.size()) - 1);
   if (n <= 0) return;
   std::vector<int> orden(n + 1);
   std::iota(orden.begin(), orden.end(), 0);
   std::vector<QString> claves(n + 1);
-  for (int i = 0; i <= n; ++i) claves[i] = ClaveFecha(lista.nombres[i]);
+  for (int i = 0; i <= n; ++i) {
+    const auto nombre = NombreResultados::Lee(lista.nombres[i]);
+    claves[i] = nombre ? nombre->Clave() : QString();
+  }
   std::stable_sort(orden.begin(), orden.end(), [&](int a, int b) { return claves[a] > claves[b]; });
   std::vector<QString> nombres(n + 1);
   std::vector<QString> ids(n + 1);
@@ -52,9 +46,9 @@ QStringList Busqueda::Nombres() const {
 Busqueda BuscaEnCarpeta(const QString& carpeta, const QString& id) {
   Busqueda b;
   for (const QString& nombre : ListaFicheros(carpeta)) {
-    const auto p = nombre.indexOf(u'(');
-    if (p < 0) continue;
-    const QString suID = nombre.left(p);
+    const auto n = NombreResultados::Lee(nombre);
+    if (!n) continue;
+    const QString suID = n->id();
     if (!id.isEmpty() && suID != id) continue;
     ++b.ultimo;
     if (b.ultimo + 1 > b.lista.capacidad) b.lista.Redimensiona();

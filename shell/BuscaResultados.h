@@ -19,10 +19,6 @@ namespace zev {
 
 class EtiquetaClic;
 
-// yyyymmddHHMM from the fixed places after the first "(" of a name; a
-// place beyond the name's end gives nothing.
-QString ClaveFecha(const QString& nombre);
-
 // Sorts names (and their IDs) 0..n newest first; equal keys keep their order.
 void OrdenaFicheros(struct ListaFicheros& lista, int n);
 

@@ -92,11 +92,4 @@ QByteArray BytesResultados(const DatosResultados& d) {
   return e.Bytes();
 }
 
-QString TextoFechaHoy(const QDate& fecha) { return fecha.toString(QStringLiteral("yyyy-MM-dd")); }
-
-QString ComponeNombreFichero(const QString& id, const QString& fechaHoy, const QTime& hora, const QString& sufijo) {
-  return id + u'(' + fechaHoy + u')' + hora.toString(QStringLiteral("HH")) + u'h' +
-         hora.toString(QStringLiteral("mm")) + u'm' + sufijo;
-}
-
 }  // namespace zev

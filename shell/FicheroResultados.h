@@ -11,10 +11,8 @@
 #include "Resultado.h"
 
 #include <QByteArray>
-#include <QDate>
 #include <QString>
 #include <QStringList>
-#include <QTime>
 
 #include <array>
 #include <cstdint>
@@ -56,9 +54,5 @@ std::optional<DatosResultados> LeeDatosResultados(const QString& ruta);
 
 // Always the current layout.
 QByteArray BytesResultados(const DatosResultados& d);
-
-// ID + "(" + yyyy-mm-dd + ")" + HH + "h" + MM + "m" + suffix.
-QString ComponeNombreFichero(const QString& id, const QString& fechaHoy, const QTime& hora, const QString& sufijo);
-QString TextoFechaHoy(const QDate& fecha);
 
 }  // namespace zev

@@ -14,6 +14,7 @@
 #include "Disposicion.h"
 #include "EtiquetaClic.h"
 #include "Enlace.h"
+#include "NombreResultados.h"
 #include "Numeros.h"
 #include "Reloj.h"
 #include "Sonido.h"
@@ -60,7 +61,7 @@ void FormEjercicio::Form_Load() {
   LeeEnlaceInicio();
   Azar::Actual().SiembraReloj();
   m_diapositiva = 0;
-  m_fechaHoy = TextoFechaHoy(Reloj::Actual().Ahora().date());
+  m_fechaHoy = NombreResultados::TextoFecha(Reloj::Actual().Ahora().date());
   m_relojInicio.start();
 }
 

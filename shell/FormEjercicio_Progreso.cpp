@@ -8,6 +8,7 @@
 #include "GraficoProgreso.h"
 #include "PanelMensaje.h"
 
+#include "NombreResultados.h"
 #include "Reloj.h"
 #include "Twips.h"
 
@@ -23,7 +24,7 @@ void FormEjercicio::CmdProgreso_Click() {
   GuardaEstado();
   OcultaPaneles();
   m_frmProgreso->FijaCabecera(m_titulo, QStringLiteral("ID: ") + IDPaciente() + QStringLiteral("    (") +
-                                            TextoFechaHoy(Reloj::Actual().Ahora().date()) + u')');
+                                            NombreResultados::TextoFecha(Reloj::Actual().Ahora().date()) + u')');
   m_frmBusca->IDBusca()->setText(IDPaciente());
   BuscaFicheros();
   if (m_busqueda.ultimo < 2) {

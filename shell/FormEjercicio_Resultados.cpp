@@ -8,6 +8,7 @@
 #include "CaracteresID.h"
 #include "Decimales.h"
 #include "EtiquetaClic.h"
+#include "NombreResultados.h"
 #include "Numeros.h"
 #include "Reloj.h"
 #include "SistemaFicheros.h"
@@ -25,7 +26,7 @@ QString Relleno(int cuantos) { return QString(std::max(0, cuantos), u' '); }
 QString FormEjercicio::ComponeNombreFichero() {
   const QString id = EsIDSeguro(IDPaciente()) ? IDPaciente() : QStringLiteral("0");
   const QString sufijo = EsIDSeguro(m_sufijo) ? m_sufijo : QString();
-  m_ficheroResultados = zev::ComponeNombreFichero(id, m_fechaHoy, Reloj::Actual().Ahora().time(), sufijo);
+  m_ficheroResultados = NombreResultados::Compone(id, m_fechaHoy, Reloj::Actual().Ahora().time(), sufijo).Texto();
   return m_ficheroResultados;
 }
 

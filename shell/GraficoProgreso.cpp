@@ -5,6 +5,7 @@
 #include "Decimales.h"
 #include "Disposicion.h"
 #include "EtiquetaClic.h"
+#include "NombreResultados.h"
 #include "Numeros.h"
 #include "Twips.h"
 
@@ -36,9 +37,8 @@ std::optional<EntradaProgreso> EntradaDe(const QString& nombre, const SerieResul
   EntradaProgreso e;
   e.porcentaje = RedondeaDecimales(100.0 * serie.aciertos / respuestas, 2);
   e.tiempo = RedondeaDecimales(serie.tiempoMedio, 2);
-  const auto abre = nombre.indexOf(u'(');
-  const auto cierra = nombre.indexOf(u')', abre + 1);
-  e.fecha = u' ' + nombre.mid(abre + 1, 10) + QStringLiteral(" - ") + (cierra < 0 ? QString() : nombre.mid(cierra + 1, 6));
+  const auto n = NombreResultados::Lee(nombre);
+  e.fecha = u' ' + (n ? n->fecha() : QString()) + QStringLiteral(" - ") + (n ? n->hora() : QString());
   return e;
 }
 

@@ -1,15 +1,14 @@
 #include "ResumenSesion.h"
 
 #include "CaracteresID.h"
+#include "NombreResultados.h"
 #include "Registro.h"
 #include "SistemaFicheros.h"
 
 namespace zev {
 
 QString NombreResumen(const ResumenSesion& r, const QTime& hora, const QString& etiquetaPrograma) {
-  const QString hh = QStringLiteral("%1").arg(hora.hour(), 2, 10, QLatin1Char('0'));
-  const QString mm = QStringLiteral("%1").arg(hora.minute(), 2, 10, QLatin1Char('0'));
-  return r.id + u'(' + r.fecha + u')' + hh + u'h' + mm + u'm' + etiquetaPrograma + r.codigo;
+  return NombreResultados::Compone(r.id, r.fecha, hora, etiquetaPrograma + r.codigo).Texto();
 }
 
 QByteArray BytesResumen(const ResumenSesion& r) {

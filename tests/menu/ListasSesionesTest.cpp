@@ -49,12 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Menu, Pertenece,
                                            CasoPertenece{"AB2024-05-03", "AB2024-05-03", false},
                                            CasoPertenece{"A1(x)(2024-05-03)", "A1", true}));
 
-TEST(FechaYHora, SeLeenDelNombre) {
-  const QString nombre = QStringLiteral("A1(2024-05-03)17h05m7");
-  EXPECT_EQ(FechaDeFichero(nombre), QStringLiteral("2024-05-03"));
-  EXPECT_EQ(HoraDeFichero(nombre), QStringLiteral("17h05m"));
-  EXPECT_EQ(ClaveDia(QStringLiteral("2024-05-03")), QStringLiteral("20240503"));
-}
+TEST(ClaveDia, AnioMesDia) { EXPECT_EQ(ClaveDia(QStringLiteral("2024-05-03")), QStringLiteral("20240503")); }
 
 TEST(OrdenaSesiones, LaMasNuevaPrimeroYLasDeUnDiaEnSuOrden) {
   std::vector<EntradaEnlace> tabla = {

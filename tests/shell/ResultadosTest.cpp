@@ -39,19 +39,6 @@ class RelojPrueba {
   RelojFijo m_reloj;
 };
 
-TEST(NombreResultados, HoraYMinutoConDosCifras) {
-  const struct {
-    QTime hora;
-    const char* nombre;
-  } casos[] = {{QTime(9, 5), "1234(2024-03-01)09h05mDR1"},
-               {QTime(0, 0), "1234(2024-03-01)00h00mDR1"},
-               {QTime(17, 40), "1234(2024-03-01)17h40mDR1"}};
-  for (const auto& c : casos)
-    EXPECT_EQ(ComponeNombreFichero(QStringLiteral("1234"), QStringLiteral("2024-03-01"), c.hora, QStringLiteral("DR1")),
-              QString::fromLatin1(c.nombre));
-  EXPECT_EQ(TextoFechaHoy(QDate(2024, 3, 1)), QStringLiteral("2024-03-01"));
-}
-
 QByteArray FicheroResultado(const char* lineaComun) {
   return QByteArray("\"1234\",\"v2.51234(2024-03-01)09h05m\",2\r\n\"Prueba\"\r\n\"  l\xEDnea dos\"\r\n") + lineaComun +
          "\r\n\"10\",14,5,20,6,3,\"16\",\"100\",\"100\",\"4\"\r\n"

@@ -2,6 +2,7 @@
 
 #include "GeometriaAV.h"
 
+#include "NombreResultados.h"
 #include "Numeros.h"
 #include "Registro.h"
 #include "SistemaFicheros.h"
@@ -176,17 +177,13 @@ InformeReescritura ReescribeResultadosAV(const QString& carpeta, const QStringLi
 }
 
 QString EtiquetaProgreso(const QString& nombre) {
-  const qsizetype abre = nombre.indexOf(u'(');
-  const qsizetype cierra = nombre.indexOf(u')', std::max<qsizetype>(abre, 0));
-  const QString fecha = abre >= 0 ? nombre.mid(abre + 1, 10) : QString();
-  const QString hora = cierra >= 0 ? nombre.mid(cierra + 1, 6) : QString();
-  return u' ' + fecha + QStringLiteral(" - ") + hora;
+  const auto n = NombreResultados::Lee(nombre);
+  return u' ' + (n ? n->fecha() : QString()) + QStringLiteral(" - ") + (n ? n->hora() : QString());
 }
 
 QString FechaDeNombre(const QString& nombre, const QString& otra) {
-  const qsizetype abre = nombre.indexOf(u'(');
-  if (abre < 0 || nombre.size() < abre + 11) return otra;
-  return nombre.mid(abre + 1, 10);
+  const auto n = NombreResultados::Lee(nombre);
+  return n && n->fecha().size() == 10 ? n->fecha() : otra;
 }
 
 std::optional<PuntoProgreso> PuntoDe(const LecturaAV& l, const QString& nombre) {

@@ -13,6 +13,7 @@
 
 #include "Decimales.h"
 #include "EtiquetaClic.h"
+#include "NombreResultados.h"
 #include "Numeros.h"
 #include "Reloj.h"
 
@@ -94,10 +95,8 @@ void FormAVP::GrabaStandard(const std::array<double, 3>& av) {
   m_medidas.series[1].filas.clear();
   m_prefe.seriePotencia = false;
   MuestraResultados();
-  const QString nombre = ComponeNombreFichero();
-  const qsizetype abre = nombre.indexOf(u'(');
-  const qsizetype cierra = nombre.indexOf(u')', abre);
-  ResumenSesion cabecera{IDPaciente(), nombre.mid(abre + 1, 10), m_codigoSesion, nombre.mid(cierra + 7), {}};
+  const auto nombre = NombreResultados::Lee(ComponeNombreFichero());
+  ResumenSesion cabecera{IDPaciente(), nombre->fecha(), m_codigoSesion, nombre->sufijo(), {}};
   if (const auto resumen = av::ResumenAutoTest(cabecera, av, m_ojos, lengua())) {
     const Resultado r = GrabaResumen(carpetas().resultados, *resumen, Reloj::Actual().Ahora().time(), av::kEtiquetaResumenAV);
     if (!r) AvisaError(QStringLiteral("Error\n") + r.mensaje);
@@ -125,7 +124,7 @@ void FormAVP::CmdProgreso_Click() {
     m_prefe.seriePotencia = *p.tipo == av::TipoSerie::Potencia;
     MuestraTipoMedida();
   }
-  const QString hoy = Reloj::Actual().Ahora().date().toString(QStringLiteral("yyyy-MM-dd"));
+  const QString hoy = NombreResultados::TextoFecha(Reloj::Actual().Ahora().date());
   const av::TextosProgresoAV t{tituloPrograma(), textos().Idioma(124), textos().Idioma(125), m_ojos,
                                textos().Idioma(122), textos().Idioma(123), textos().Idioma(121)};
   m_frmProgresoAV->Muestra(p.puntos, QStringLiteral("ID: ") + IDPaciente() + QStringLiteral("    (") + hoy + u')', t);
