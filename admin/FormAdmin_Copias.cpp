@@ -272,6 +272,12 @@ Resultado FormAdmin::CopiaPorEntradas(const QString& origen, const QString& dest
     if (const Resultado r = CopiaCarpeta(origen + u'/' + c, destino + u'/' + c); !r) fallos << r.mensaje;
     AvanzaProgreso();
   }
+  // Qt's listing leaves out names that do not decode: they are copied on
+  // their bytes, or named as failures.
+  for (const QByteArray& f : FicherosIlegibles(origen))
+    if (const Resultado r = CopiaFicheroIlegible(origen, f, destino); !r) fallos << r.mensaje;
+  for (const QByteArray& c : CarpetasIlegibles(origen))
+    fallos << QStringLiteral("%1: el nombre de la carpeta no se puede leer y no se copia").arg(NombreVisible(c));
   if (fallos.isEmpty()) return Resultado::Bien();
   return Resultado::Fallo(QStringLiteral("No se copió todo de %1 a %2: %3").arg(origen, destino, fallos.mid(0, 3).join(QStringLiteral("; "))));
 }

@@ -103,7 +103,8 @@ void FormAdmin::IniciaCambios() {
   m_mesHoy = m_fechaHoy.mid(5, 2);
   m_tFecha->setText(m_fechaHoy);
   const QString carpetaCambio = m_carpetas.resultados + QStringLiteral("/Cambio");
-  ReuneFicherosCambios(m_carpetas.resultados, carpetaCambio);
+  if (const Resultado r = ReuneFicherosCambios(m_carpetas.resultados, carpetaCambio); !r)
+    MuestraMensaje(r.mensaje, QString(), QString());
   m_ficheroCambios = carpetaCambio + QStringLiteral("/Cam-") + m_anioHoy + u'-' + m_mesHoy;
 }
 

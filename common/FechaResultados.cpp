@@ -3,6 +3,8 @@
 #include "NombreResultados.h"
 #include "SistemaFicheros.h"
 
+#include "Resultado.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +17,22 @@ bool SonDigitos(QStringView texto) {
   for (QChar c : texto)
     if (!c.isDigit()) return false;
   return !texto.isEmpty();
+}
+
+// Names that do not decode are renamed on their bytes: the date is plain
+// ASCII, and Latin-1 carries every other byte through unchanged.
+void RenombraIlegibles(const QString& carpeta, const QString& visible, InformeFechas& informe) {
+  for (const QByteArray& viejo : FicherosIlegibles(carpeta)) {
+    const auto nuevo = NombreOrdenActual(QString::fromLatin1(viejo));
+    if (!nuevo) continue;
+    if (ExisteNombreCrudo(carpeta, nuevo->toLatin1())) {
+      informe.conflictos << visible + u'/' + NombreVisible(viejo);
+    } else if (const Resultado r = RenombraIlegible(carpeta, viejo, nuevo->toLatin1()); r) {
+      ++informe.renombrados;
+    } else {
+      informe.fallos << r.mensaje;
+    }
+  }
 }
 
 }  // namespace
@@ -57,6 +75,7 @@ InformeFechas FechaResultados(const QString& resultados, const QStringList& carp
       else
         informe.fallos << QStringLiteral("No se puede renombrar %1/%2: %3").arg(*real, viejo, fichero.errorString());
     }
+    RenombraIlegibles(carpeta, *real, informe);
   }
   return informe;
 }

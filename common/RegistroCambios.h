@@ -43,8 +43,10 @@ Resultado AnotaCambio(const QString& ruta, const QString& fechaHoy, const Regist
 
 // Moves the menu's month files ("Cam-*" directly in the results folder)
 // into the change folder. A month file that exists in both places is joined:
-// the menu file's records are appended to the one in the change folder, then
-// the menu file is removed. Nothing is removed before its records are safe.
+// the menu file's records (any line ends) are appended to the one in the
+// change folder, then the menu file is removed. Nothing is removed before
+// its records read back from the joined file; a menu file that is not whole
+// records is left as it is. The failure names every file left behind.
 Resultado ReuneFicherosCambios(const QString& carpetaResultados, const QString& carpetaCambio);
 
 struct FicheroCambios {

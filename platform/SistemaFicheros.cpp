@@ -5,6 +5,15 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace zev {
 namespace {
@@ -64,10 +73,50 @@ void CopiaFichero(const QString& origen, const QString& destino, Copia& copia) {
   if (copia.progreso) copia.progreso(copia.copiados);
 }
 
+QString TextoErrno() { return QString::fromLocal8Bit(std::strerror(errno)); }
+
+enum class Clase { Ficheros, Carpetas };
+
+std::vector<QByteArray> Ilegibles(const QString& carpeta, Clase clase) {
+  std::vector<QByteArray> nombres;
+#ifdef Q_OS_UNIX
+  const QByteArray base = QFile::encodeName(carpeta);
+  DIR* dir = ::opendir(base.constData());
+  if (!dir) return nombres;
+  while (const dirent* e = ::readdir(dir)) {
+    const QByteArray nombre(e->d_name);
+    if (nombre == "." || nombre == ".." || QFile::encodeName(QFile::decodeName(nombre)) == nombre) continue;
+    struct stat st {};
+    if (::stat((base + '/' + nombre).constData(), &st) != 0) continue;
+    if (clase == Clase::Ficheros ? S_ISREG(st.st_mode) : S_ISDIR(st.st_mode)) nombres.push_back(nombre);
+  }
+  ::closedir(dir);
+  std::sort(nombres.begin(), nombres.end());
+#else
+  Q_UNUSED(carpeta);
+  Q_UNUSED(clase);
+#endif
+  return nombres;
+}
+
+void CopiaIlegibles(const QString& origen, const QString& destino, Copia& copia) {
+  for (const QByteArray& nombre : Ilegibles(origen, Clase::Ficheros)) {
+    if (const Resultado r = CopiaFicheroIlegible(origen, nombre, destino); !r) {
+      copia.fallos << r.mensaje;
+      continue;
+    }
+    ++copia.copiados;
+    if (copia.progreso) copia.progreso(copia.copiados);
+  }
+  for (const QByteArray& nombre : Ilegibles(origen, Clase::Carpetas))
+    copia.fallos << QStringLiteral("%1/%2: el nombre de la carpeta no se puede leer y no se copia").arg(origen, NombreVisible(nombre));
+}
+
 // A link to a folder is reported rather than followed: following it could
 // copy a folder into itself without end.
 void CopiaContenido(const QString& origen, const QString& destino, Copia& copia) {
   for (const QString& nombre : FicherosDe(origen)) CopiaFichero(origen + u'/' + nombre, destino + u'/' + nombre, copia);
+  CopiaIlegibles(origen, destino, copia);
   for (const QString& nombre : CarpetasDe(origen)) {
     const QString desde = origen + u'/' + nombre;
     const QString hacia = destino + u'/' + nombre;
@@ -82,7 +131,7 @@ void CopiaContenido(const QString& origen, const QString& destino, Copia& copia)
 }
 
 int CuentaDentro(const QString& carpeta) {
-  int total = static_cast<int>(FicherosDe(carpeta).size());
+  int total = static_cast<int>(FicherosDe(carpeta).size() + Ilegibles(carpeta, Clase::Ficheros).size());
   for (const QString& nombre : CarpetasDe(carpeta)) {
     const QString ruta = carpeta + u'/' + nombre;
     if (!QFileInfo(ruta).isSymLink()) total += CuentaDentro(ruta);
@@ -146,6 +195,83 @@ Resultado CopiaCarpeta(const QString& origen, const QString& destino, const std:
                              copia.fallos.mid(0, kFallosMostrados).join(QStringLiteral("; ")));
   if (copia.fallos.size() > kFallosMostrados) mensaje += QStringLiteral("; …");
   return Resultado::Fallo(mensaje);
+}
+
+std::vector<QByteArray> FicherosIlegibles(const QString& carpeta) { return Ilegibles(carpeta, Clase::Ficheros); }
+
+std::vector<QByteArray> CarpetasIlegibles(const QString& carpeta) { return Ilegibles(carpeta, Clase::Carpetas); }
+
+QString NombreVisible(const QByteArray& crudo) { return QFile::decodeName(crudo); }
+
+Resultado CopiaFicheroIlegible(const QString& origen, const QByteArray& nombre, const QString& destino) {
+  const QString visible = origen + u'/' + NombreVisible(nombre);
+#ifdef Q_OS_UNIX
+  const QByteArray desde = QFile::encodeName(origen) + '/' + nombre;
+  const QByteArray hacia = QFile::encodeName(destino) + '/' + nombre;
+  const auto falla = [&visible](const QString& motivo) {
+    return Resultado::Fallo(QStringLiteral("no se puede copiar %1: %2").arg(visible, motivo));
+  };
+  const int entrada = ::open(desde.constData(), O_RDONLY | O_CLOEXEC);
+  if (entrada < 0) return falla(TextoErrno());
+  struct stat st {};
+  ::fstat(entrada, &st);
+  const int salida = ::open(hacia.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 0777);
+  if (salida < 0) {
+    const QString motivo = errno == EEXIST ? QStringLiteral("ya existe y no se sustituye") : TextoErrno();
+    ::close(entrada);
+    return falla(motivo);
+  }
+  QString motivo;
+  char bloque[65536];
+  for (;;) {
+    const ssize_t leidos = ::read(entrada, bloque, sizeof bloque);
+    if (leidos < 0 && errno == EINTR) continue;
+    if (leidos <= 0) {
+      if (leidos < 0) motivo = TextoErrno();
+      break;
+    }
+    for (ssize_t hecho = 0; hecho < leidos && motivo.isEmpty();) {
+      const ssize_t escritos = ::write(salida, bloque + hecho, size_t(leidos - hecho));
+      if (escritos < 0 && errno != EINTR) motivo = TextoErrno();
+      if (escritos > 0) hecho += escritos;
+    }
+    if (!motivo.isEmpty()) break;
+  }
+  ::close(entrada);
+  if (::close(salida) != 0 && motivo.isEmpty()) motivo = TextoErrno();
+  if (motivo.isEmpty()) return Resultado::Bien();
+  ::unlink(hacia.constData());
+  return falla(motivo);
+#else
+  Q_UNUSED(destino);
+  return Resultado::Fallo(QStringLiteral("no se puede copiar %1").arg(visible));
+#endif
+}
+
+bool ExisteNombreCrudo(const QString& carpeta, const QByteArray& nombre) {
+#ifdef Q_OS_UNIX
+  struct stat st {};
+  return ::lstat((QFile::encodeName(carpeta) + '/' + nombre).constData(), &st) == 0;
+#else
+  return QFileInfo::exists(carpeta + u'/' + QFile::decodeName(nombre));
+#endif
+}
+
+Resultado RenombraIlegible(const QString& carpeta, const QByteArray& viejo, const QByteArray& nuevo) {
+  const auto falla = [&](const QString& motivo) {
+    return Resultado::Fallo(
+        QStringLiteral("No se puede renombrar %1/%2: %3").arg(carpeta, NombreVisible(viejo), motivo));
+  };
+#ifdef Q_OS_UNIX
+  const QByteArray base = QFile::encodeName(carpeta) + '/';
+  struct stat st {};
+  if (::lstat((base + nuevo).constData(), &st) == 0) return falla(QStringLiteral("el nombre nuevo ya existe"));
+  if (::rename((base + viejo).constData(), (base + nuevo).constData()) != 0) return falla(TextoErrno());
+  return Resultado::Bien();
+#else
+  Q_UNUSED(nuevo);
+  return falla(QString());
+#endif
 }
 
 int CuentaFicheros(const QString& carpeta) { return ExisteCarpeta(carpeta) ? CuentaDentro(carpeta) : 0; }

@@ -10,8 +10,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <QByteArray>
+
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace zev {
 
@@ -38,8 +41,30 @@ Resultado CreaCarpeta(const QString& ruta);
 // with the number of files copied so far. Existing files are not replaced:
 // each one is a failure named in the message, and the rest is still copied.
 // Hidden files are copied; links to folders are reported, not followed.
+// Files whose names do not decode are copied byte for byte; folders whose
+// names do not decode are reported.
 Resultado CopiaCarpeta(const QString& origen, const QString& destino,
                        const std::function<void(int)>& progreso = {});
+
+// Entries of a folder whose names the file-name decoding cannot give back
+// byte for byte (names copied from a system with another encoding), as raw
+// bytes, sorted: Qt's listings leave them out altogether. Files are regular
+// files or links to one. Always empty on Windows, where every name decodes.
+std::vector<QByteArray> FicherosIlegibles(const QString& carpeta);
+std::vector<QByteArray> CarpetasIlegibles(const QString& carpeta);
+
+// A raw name as a message shows it (bytes that do not decode as U+FFFD).
+QString NombreVisible(const QByteArray& crudo);
+
+// Copies the file of raw name nombre from one folder to another byte for
+// byte, keeping its name; an existing file is not replaced.
+Resultado CopiaFicheroIlegible(const QString& origen, const QByteArray& nombre, const QString& destino);
+
+// Whether a folder has an entry of this raw name, of any kind.
+bool ExisteNombreCrudo(const QString& carpeta, const QByteArray& nombre);
+
+// Renames an entry of a folder given by raw names; a taken new name fails.
+Resultado RenombraIlegible(const QString& carpeta, const QByteArray& viejo, const QByteArray& nuevo);
 
 // Number of files below a folder, at any depth.
 int CuentaFicheros(const QString& carpeta);

@@ -3,6 +3,7 @@
 #include "FormAdmin.h"
 
 #include "ManejoAdmin.h"
+#include "NombresCrudos.h"
 
 #include "Pacientes.h"
 
@@ -71,6 +72,8 @@ TEST(Copias, CopiaYRestauraDevuelvenElMismoArbol) {
   inst.Escribe("Resul/Hess/.oculto", "h");
   inst.Escribe("Resul/Notas", "n");
   QDir().mkpath(inst.Ruta("Resul/Vacia"));
+  // A name that does not decode, copied from another system.
+  ASSERT_TRUE(prueba::EscribeCrudo(inst.Resultados(), "Nota\xE9", "crudo"));
   AdminEnMenu m(inst);
   const QMap<QString, QByteArray> antes = Arbol(inst.Resultados());
   AbreCopias(m);
@@ -78,6 +81,7 @@ TEST(Copias, CopiaYRestauraDevuelvenElMismoArbol) {
   Pincha(m.Control(QStringLiteral("CmdCopiaResul")));
   ASSERT_EQ(m.arranque->avisos, QStringList{QStringLiteral("Se ha copiado el directorio de resultados")});
   EXPECT_EQ(Arbol(inst.Ruta("BackUp/Resul(2024-05-14)")), antes);
+  EXPECT_EQ(prueba::LeeCrudo(inst.Ruta("BackUp/Resul(2024-05-14)"), "Nota\xE9"), QByteArray("crudo"));
 
   // Changes made after the backup: a new test folder, a changed and a
   // removed file, and another patient.

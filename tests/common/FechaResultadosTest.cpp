@@ -1,5 +1,7 @@
 #include "FechaResultados.h"
 
+#include "NombresCrudos.h"
+
 #include "CarpetasFamilias.h"
 #include "SistemaFicheros.h"
 
@@ -77,6 +79,25 @@ TEST_F(FechaCarpetas, RenombraSinBorrarNadaNiSustituir) {
   const InformeFechas otra = FechaResultados(Res(), CarpetasFecha());
   EXPECT_EQ(otra.renombrados, 0);
   EXPECT_EQ(otra.conflictos.size(), 1);
+}
+
+// Names that do not decode are renamed on their bytes, and a taken new name
+// is a conflict as for any other.
+TEST_F(FechaCarpetas, LosNombresQueNoSeDescodificanTambienSeRenombran) {
+  QDir().mkpath(Res(QStringLiteral("AV")));
+  const QString av = Res(QStringLiteral("AV"));
+  ASSERT_TRUE(prueba::EscribeCrudo(av, "P\xE9(01-05-2024)10h30m", "p"));
+  ASSERT_TRUE(prueba::EscribeCrudo(av, "Q\xE9(02-05-2024)10h30m", "antiguo"));
+  ASSERT_TRUE(prueba::EscribeCrudo(av, "Q\xE9(2024-05-02)10h30m", "actual"));
+
+  const InformeFechas informe = FechaResultados(Res(), CarpetasFecha());
+  EXPECT_TRUE(informe.Bien());
+  EXPECT_EQ(informe.renombrados, 1);
+  EXPECT_EQ(informe.conflictos, QStringList{QStringLiteral("AV/Q\uFFFD(02-05-2024)10h30m")});
+  EXPECT_EQ(prueba::LeeCrudo(av, "P\xE9(2024-05-01)10h30m"), QByteArray("p"));
+  EXPECT_FALSE(prueba::LeeCrudo(av, "P\xE9(01-05-2024)10h30m"));
+  EXPECT_EQ(prueba::LeeCrudo(av, "Q\xE9(2024-05-02)10h30m"), QByteArray("actual"));
+  EXPECT_EQ(prueba::LeeCrudo(av, "Q\xE9(02-05-2024)10h30m"), QByteArray("antiguo"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "SistemaFicheros.h"
 
+#include "NombresCrudos.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -105,6 +107,33 @@ TEST_F(SistemaFicherosTest, CopiaCarpetaCopiaTodoYCuentaElProgreso) {
   EXPECT_EQ(Lee(QStringLiteral("copia/dentro/Sub/Hondo/c.txt")), "c");
   EXPECT_EQ(CuentaFicheros(Ruta(QStringLiteral("origen"))), 4);
   EXPECT_EQ(progreso, (std::vector<int>{1, 2, 3, 4}));
+}
+
+// Names that do not decode: files are copied on their bytes (and counted),
+// a folder is named as a failure while everything else is still copied.
+TEST_F(SistemaFicherosTest, CopiaCarpetaLlevaLosNombresQueNoSeDescodifican) {
+  CreaArbol();
+  const QByteArray arriba("P\xE9rez(2024-05-01)10h30m");
+  const QByteArray dentro("Nu\xF1" "ez");
+  ASSERT_TRUE(prueba::EscribeCrudo(Ruta(QStringLiteral("origen")), arriba, "uno\r\n"));
+  ASSERT_TRUE(prueba::EscribeCrudo(Ruta(QStringLiteral("origen/Sub")), dentro, "dos"));
+  ASSERT_TRUE(prueba::CreaCarpetaCruda(Ruta(QStringLiteral("origen")), "Ca\xF1" "a"));
+  EXPECT_EQ(FicherosIlegibles(Ruta(QStringLiteral("origen"))), std::vector<QByteArray>{arriba});
+  EXPECT_EQ(CuentaFicheros(Ruta(QStringLiteral("origen"))), 6);
+
+  std::vector<int> progreso;
+  const Resultado r = CopiaCarpeta(Ruta(QStringLiteral("origen")), Ruta(QStringLiteral("copia")),
+                                   [&](int n) { progreso.push_back(n); });
+  EXPECT_FALSE(r.ok);
+  EXPECT_TRUE(r.mensaje.contains(QStringLiteral("origen/Ca\uFFFD" "a"))) << r.mensaje.toStdString();
+  EXPECT_EQ(prueba::LeeCrudo(Ruta(QStringLiteral("copia")), arriba), QByteArray("uno\r\n"));
+  EXPECT_EQ(prueba::LeeCrudo(Ruta(QStringLiteral("copia/Sub")), dentro), QByteArray("dos"));
+  EXPECT_EQ(Lee(QStringLiteral("copia/Sub/Hondo/c.txt")), "c");
+  EXPECT_EQ(progreso.size(), 6u);
+
+  // A second copy over the first replaces nothing and says so.
+  const Resultado otra = CopiaCarpeta(Ruta(QStringLiteral("origen")), Ruta(QStringLiteral("copia")));
+  EXPECT_TRUE(otra.mensaje.contains(QStringLiteral("P\uFFFDrez"))) << otra.mensaje.toStdString();
 }
 
 TEST_F(SistemaFicherosTest, CopiaCarpetaNoSustituyeLoQueYaExiste) {
