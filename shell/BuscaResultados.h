@@ -60,6 +60,9 @@ class PanelBusca : public QWidget {
   QListWidget* ListaFichBusca() const { return m_lista; }
   EtiquetaClic* CmdOKLee() const { return m_cmdOKLee; }
   EtiquetaClic* CmdBasura() const { return m_cmdBasura; }
+  EtiquetaClic* CmdCancelaBusca() const { return m_cmdCancela; }
+  QLabel* LblBusca() const { return m_lblBusca; }
+  QLabel* Label1() const { return m_label1; }
   void FijaTextos(const QString& lblBusca, const QString& nombreFichero, const QString& ok, const QString& cancela);
   void MuestraLista(const QStringList& nombres);
   void HabilitaElegir(bool si);

@@ -8,6 +8,7 @@
 #include "Registro.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <vector>
@@ -42,6 +43,38 @@ struct ComponentesEjercicio {
   bool excel = false;
 };
 
+// The blanks before a line of a question: base - length / divisor, never
+// negative. The shell centres its save question on 20 columns (20, 2);
+// right alignment on n columns is (n, 1).
+struct RellenoPregunta {
+  int base = 20;
+  int divisor = 2;
+  int Blancos(qsizetype largo) const;
+  QString Aplica(const QString& linea) const;
+};
+
+// The save question: how its two lines (the question and the file name)
+// are padded, and whether saving needs a patient ID (without one nothing
+// is asked and nothing is written).
+struct PreguntaGrabar {
+  RellenoPregunta pregunta{20, 2};
+  RellenoPregunta nombre{20, 2};
+  bool requiereID = false;
+};
+
+// The base fonts the shell gives the controls at start-up: Arial, bold but
+// for text boxes and command buttons.
+struct LetraControles {
+  enum class Alcance { ControlesShell, TodaLaVentana };
+  // The shell's common controls only, or every control of the window.
+  Alcance alcance = Alcance::ControlesShell;
+  // The size in points, also of the window's own font; 0: every control
+  // keeps its size and the window's font is left as it is.
+  double puntos = 11;
+  // Controls whose name starts with one of these keep their font.
+  QStringList excepciones{QStringLiteral("LbSyn")};
+};
+
 struct DescripcionEjercicio {
   QString codigoPrefe;         // "Marca": the preferences file is Pref/PrefeMarca
   QString carpetaResultados;   // "Marca": the results go to <results root>/Marca
@@ -68,6 +101,8 @@ struct DescripcionEjercicio {
   // row (start, help, [Excel], binaural, preferences, print, [progress],
   // load, save, erase, preview, return), options as the components say.
   std::vector<Boton> barra;
+  PreguntaGrabar preguntaGrabar;
+  LetraControles letra;
 };
 
 }  // namespace zev

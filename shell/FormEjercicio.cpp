@@ -1,15 +1,18 @@
 #include "FormEjercicio.h"
 
 #include "CajaEntrada.h"
+#include "CuadroFinal.h"
 #include "ControlesDatos.h"
 #include "IconosBarra.h"
 #include "LienzoEjercicio.h"
 #include "ModosColor.h"
 #include "PanelColores.h"
 #include "PanelMensaje.h"
+#include "PanelPregunta.h"
 #include "PanelPulsable.h"
 #include "SelectorLetra.h"
 
+#include "CaracteresID.h"
 #include "Disposicion.h"
 #include "EtiquetaClic.h"
 #include "Dialogos.h"
@@ -67,10 +70,6 @@ FormEjercicio::~FormEjercicio() {
 }
 
 void FormEjercicio::RegistraControl(QWidget* w) { m_controles.push_back(w); }
-
-QWidget* FormEjercicio::control(const QString& nombre) const {
-  return findChild<QWidget*>(nombre);
-}
 
 QLabel* FormEjercicio::CreaEtiqueta(QWidget* padre, const QString& nombre) {
   auto* l = new QLabel(padre);
@@ -198,64 +197,48 @@ void FormEjercicio::CreaBarra() {
   }
 }
 
-void FormEjercicio::CreaPanelesPequenos() {
-  auto panel = [this](const QString& nombre) {
-    auto* w = new QWidget(this);
-    w->setObjectName(nombre);
-    w->setAttribute(Qt::WA_StyledBackground);
-    DimensionaTw(w, 4335, 2295);
-    w->hide();
-    return w;
-  };
-  m_frmPrefe = panel(QStringLiteral("FrmPrefe"));
-  m_mensaF = CreaEtiqueta(m_frmPrefe, QStringLiteral("MensaF"));
-  ColocaTw(m_mensaF, {120, 120, 4095, 1300});
-  auto* ok = CreaBotonTexto(m_frmPrefe, QStringLiteral("CmdOKPrefe"));
-  ColocaTw(ok, {480, 1560, 1500, 500});
-  connect(ok, &EtiquetaClic::Click, this, &FormEjercicio::CmdOKPrefe_Click);
-  auto* cancela = CreaBotonTexto(m_frmPrefe, QStringLiteral("CmdCancelPrefe"));
-  ColocaTw(cancela, {2355, 1560, 1500, 500});
-  connect(cancela, &EtiquetaClic::Click, this, &FormEjercicio::CmdCancelPrefe_Click);
+PanelPregunta* FormEjercicio::CreaPanelPregunta(const QString& nombre, const QString& mensaje, const QString& ok,
+                                                const QString& cancela) {
+  auto* panel = new PanelPregunta(nombre, mensaje, ok, cancela, this);
+  for (QWidget* w : {static_cast<QWidget*>(panel->Mensa()), static_cast<QWidget*>(panel->BotonOK()),
+                     static_cast<QWidget*>(panel->BotonCancela())})
+    RegistraControl(w);
+  return panel;
+}
 
-  m_frmGraba = panel(QStringLiteral("FrmGraba"));
-  m_mensaG = CreaEtiqueta(m_frmGraba, QStringLiteral("MensaG"));
-  ColocaTw(m_mensaG, {120, 120, 4095, 1300});
-  auto* okG = CreaBotonTexto(m_frmGraba, QStringLiteral("CmdOKGraba"));
-  ColocaTw(okG, {480, 1560, 1500, 500});
-  connect(okG, &EtiquetaClic::Click, this, &FormEjercicio::CmdOKGraba_Click);
-  auto* cancelaG = CreaBotonTexto(m_frmGraba, QStringLiteral("CmdCancelaG"));
-  ColocaTw(cancelaG, {2355, 1560, 1500, 500});
-  connect(cancelaG, &EtiquetaClic::Click, this, &FormEjercicio::CmdCancelaG_Click);
+void FormEjercicio::CreaPanelesPequenos() {
+  m_frmPrefe = CreaPanelPregunta(QStringLiteral("FrmPrefe"), QStringLiteral("MensaF"), QStringLiteral("CmdOKPrefe"),
+                                 QStringLiteral("CmdCancelPrefe"));
+  connect(m_frmPrefe, &PanelPregunta::Aceptada, this, &FormEjercicio::CmdOKPrefe_Click);
+  connect(m_frmPrefe, &PanelPregunta::Cancelada, this, &FormEjercicio::CmdCancelPrefe_Click);
+  m_frmGraba = CreaPanelPregunta(QStringLiteral("FrmGraba"), QStringLiteral("MensaG"), QStringLiteral("CmdOKGraba"),
+                                 QStringLiteral("CmdCancelaG"));
+  connect(m_frmGraba, &PanelPregunta::Aceptada, this, &FormEjercicio::CmdOKGraba_Click);
+  connect(m_frmGraba, &PanelPregunta::Cancelada, this, &FormEjercicio::CmdCancelaG_Click);
 }
 
 void FormEjercicio::CreaCuadroFinal() {
-  m_cuadroFinal = new QWidget(this);
-  m_cuadroFinal->setObjectName(QStringLiteral("CuadroFinal"));
-  m_cuadroFinal->setAttribute(Qt::WA_StyledBackground);
-  DimensionaTw(m_cuadroFinal, 4695, 2535);
-  m_cuadroFinal->hide();
-  for (int i = 0; i < 3; ++i) {
-    m_lineaFinal[i] = CreaEtiqueta(m_cuadroFinal, QStringLiteral("Linea%1").arg(i + 3));
-    ColocaTw(m_lineaFinal[i], {120, 120.0 + 420 * i, 4455, 400});
-  }
-  m_lineaFinal[2]->setAlignment(Qt::AlignCenter);
-  const std::array<const char*, 3> nombres = {"CmdSiF", "CmdNoF", "CmdCancelF"};
-  for (int i = 0; i < 3; ++i) {
-    auto* b = CreaBotonTexto(m_cuadroFinal, QString::fromLatin1(nombres[i]));
-    ColocaTw(b, {240.0 + 1500 * i, 1620, 1260, 560});
-  }
-  auto boton = [this](const char* n) { return m_cuadroFinal->findChild<EtiquetaClic*>(QString::fromLatin1(n)); };
-  boton("CmdNoF")->setText(QStringLiteral("NO"));
-  connect(boton("CmdSiF"), &EtiquetaClic::Click, this, &FormEjercicio::CmdSiF_Click);
-  connect(boton("CmdNoF"), &EtiquetaClic::Click, this, &FormEjercicio::CmdNoF_Click);
-  connect(boton("CmdCancelF"), &EtiquetaClic::Click, this, &FormEjercicio::CmdCancelF_Click);
+  m_cuadroFinal = new CuadroFinal(this);
+  for (int i = 0; i < 3; ++i) RegistraControl(m_cuadroFinal->Linea(i));
+  for (QWidget* w : {m_cuadroFinal->BotonSi(), m_cuadroFinal->BotonNo(), m_cuadroFinal->BotonCancela()})
+    RegistraControl(w);
+  connect(m_cuadroFinal, &CuadroFinal::Si, this, &FormEjercicio::CmdSiF_Click);
+  connect(m_cuadroFinal, &CuadroFinal::No, this, &FormEjercicio::CmdNoF_Click);
+  connect(m_cuadroFinal, &CuadroFinal::Cancela, this, &FormEjercicio::CmdCancelF_Click);
 }
 
 QString FormEjercicio::CarpetaResultadosEjercicio() const {
   return m_carpetas.resultados + u'/' + m_descripcion.carpetaResultados;
 }
 
-QString FormEjercicio::IDPaciente() const { return m_id->text(); }
+QWidget* FormEjercicio::control(const QString& nombre) const { return findChild<QWidget*>(nombre); }
+
+bool FormEjercicio::FijaIDPaciente(const QString& id) {
+  if (!id.isEmpty() && !EsIDSeguro(id)) return false;
+  m_idPaciente = id;
+  m_id->setText(id);
+  return true;
+}
 
 void FormEjercicio::MuestraMensaje(const QString& linea0, const QString& linea1, const QString& linea2) {
   m_mensaje->Muestra(linea0, linea1, linea2);

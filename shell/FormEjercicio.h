@@ -36,6 +36,7 @@ class QPixmap;
 namespace zev {
 
 class CajaEntrada;
+class CuadroFinal;
 class EtiquetaClic;
 class LienzoEjercicio;
 class Metronomo;
@@ -45,6 +46,7 @@ class PanelProgreso;
 class PantallaSyntonic;
 class ModosColor;
 class PanelMensaje;
+class PanelPregunta;
 class PanelPulsable;
 class SelectorLetra;
 struct ColoresEnUso;
@@ -249,7 +251,11 @@ class FormEjercicio : public QWidget {
   bool defectoAplicado() const { return m_defecto; }
   bool terminado() const { return m_terminado; }
   bool arrancado() const { return m_arrancado; }
-  QString IDPaciente() const;
+  // The patient of the run; the header's caption only shows it.
+  QString IDPaciente() const { return m_idPaciente; }
+  // Takes an ID that can name a results file (letters, digits, "-", "_")
+  // or none at all; anything else is refused and the patient stays.
+  bool FijaIDPaciente(const QString& id);
   QString ficheroResultados() const { return m_ficheroResultados; }
   QString TextoDato(int k) const;
   void FijaTextoDato(int k, const QString& texto);
@@ -285,10 +291,25 @@ class FormEjercicio : public QWidget {
   int numeroDiapositivas() const { return m_numeroDiapositivas; }
   // The language index of Comunes.
   int lengua() const { return m_lengua; }
+  // The screen size of Comunes, in centimetres or, with the flag, inches.
+  float anchoPantalla() const { return m_anchoPantalla; }
+  float altoPantalla() const { return m_altoPantalla; }
+  bool enPulgadas() const { return m_pulgadas; }
   // Comunes as read at start-up.
   const Comunes& comunes() const { return m_comunes; }
 
+  // A control by its object name, for tests that check the screen by the
+  // programs' control names; exercises use the typed accessors.
   QWidget* control(const QString& nombre) const;
+  QWidget* Cabeza() const { return m_cabeza; }
+  QLabel* CmdPrograma() const { return m_cmdPrograma; }
+  QLabel* CeldaBarra(Boton b) const { return m_celdas[static_cast<int>(b)]; }
+  EtiquetaClic* BotonConmutador(Conmutador c) const { return m_botonesConmutador[static_cast<int>(c)]; }
+  QLabel* CeldaConmutador(Conmutador c) const { return m_celdasConmutador[static_cast<int>(c)]; }
+  PanelPregunta* FrmPrefe() const { return m_frmPrefe; }
+  PanelPregunta* FrmGraba() const { return m_frmGraba; }
+  PanelPregunta* FrmImprime() const { return m_frmImprime; }
+  CuadroFinal* cuadroFinal() const { return m_cuadroFinal; }
   LienzoEjercicio* Campo() const { return m_campo; }
   LienzoEjercicio* Campo0() const { return m_campo0; }
   CajaEntrada* Entra() const { return m_entra; }
@@ -304,7 +325,6 @@ class FormEjercicio : public QWidget {
   PanelBusca* FrmBusca() const { return m_frmBusca; }
   const Busqueda& busqueda() const { return m_busqueda; }
   PanelProgreso* FrmProgreso() const { return m_frmProgreso; }
-  QWidget* FrmImprime() const { return m_frmImprime; }
   PanelColores* panelColores() const { return m_panelColores; }
   PantallaSyntonic* Syntonic() const { return m_syntonic; }
   Metronomo* metronomo() const { return m_metronomo; }
@@ -312,6 +332,11 @@ class FormEjercicio : public QWidget {
   QLabel* Funciones() const;
   bool punteroVisible() const { return m_punteroVisible; }
   bool sonandoBinaural() const { return m_sonandoBinaural; }
+
+ signals:
+  // The toolbar's save button was pressed, before the save question opens
+  // (or is refused for want of a patient).
+  void GrabarPedido();
 
  protected:
   void mouseMoveEvent(QMouseEvent* evento) override;
@@ -339,6 +364,9 @@ class FormEjercicio : public QWidget {
   // read (empty when they could not be), with the help folder, the program
   // title, the eye captions and the message table they give.
   void AdoptaTextos(TextosEjercicio textos);
+  // The message table, for a program that fills it in its own way.
+  void VaciaMensajes() { m_mensajes = {}; }
+  void FijaMensaje(int k, const QString& texto) { m_mensajes.at(k) = texto; }
   QString carpetaAyuda() const { return m_carpetaAyuda; }
   // For an exercise that loads its own help pages: page j (Ayuda<j>,
   // created on first use, hidden) shows the picture with its label at the
@@ -382,6 +410,8 @@ class FormEjercicio : public QWidget {
   void CreaCabeza();
   void CreaBarra();
   void CreaPanelesPequenos();
+  PanelPregunta* CreaPanelPregunta(const QString& nombre, const QString& mensaje, const QString& ok,
+                                   const QString& cancela);
   void CreaCuadroFinal();
   QLabel* CreaEtiqueta(QWidget* padre, const QString& nombre);
   EtiquetaClic* CreaBotonTexto(QWidget* padre, const QString& nombre);
@@ -401,7 +431,6 @@ class FormEjercicio : public QWidget {
   void FijaMensajes();
   void FijaCaptions();
   void PreparaPaginasAyuda();
-  void EscribePregunta(QLabel* mensa, const QString& linea1, const QString& linea2, int margen);
   QString TextoConmutador(Conmutador c, int valor) const;
 
   // FormEjercicio_Tema.cpp
@@ -502,6 +531,7 @@ class FormEjercicio : public QWidget {
   QWidget* m_cabeza = nullptr;
   EtiquetaClic* m_lblID = nullptr;
   QLabel* m_id = nullptr;
+  QString m_idPaciente;
   QLabel* m_cmdPrograma = nullptr;
   EtiquetaClic* m_ojoCaption = nullptr;
   std::array<QLabel*, kBotonesBarra> m_celdas{};
@@ -515,12 +545,9 @@ class FormEjercicio : public QWidget {
   PanelPulsable* m_frmResultados = nullptr;
   std::array<QLabel*, 6> m_labelR{};
   std::array<QLabel*, 6> m_resul{};
-  QWidget* m_frmPrefe = nullptr;
-  QLabel* m_mensaF = nullptr;
-  QWidget* m_frmGraba = nullptr;
-  QLabel* m_mensaG = nullptr;
-  QWidget* m_cuadroFinal = nullptr;
-  std::array<QLabel*, 3> m_lineaFinal{};
+  PanelPregunta* m_frmPrefe = nullptr;
+  PanelPregunta* m_frmGraba = nullptr;
+  CuadroFinal* m_cuadroFinal = nullptr;
   PanelMensaje* m_mensaje = nullptr;
   LienzoEjercicio* m_campo = nullptr;
   LienzoEjercicio* m_campo0 = nullptr;
@@ -536,8 +563,7 @@ class FormEjercicio : public QWidget {
   EstadoEjercicio m_estado;
   bool m_formatoRevisado = false;
   PanelProgreso* m_frmProgreso = nullptr;
-  QWidget* m_frmImprime = nullptr;
-  QLabel* m_mensaP = nullptr;
+  PanelPregunta* m_frmImprime = nullptr;
   PanelColores* m_panelColores = nullptr;
   PantallaSyntonic* m_syntonic = nullptr;
   Metronomo* m_metronomo = nullptr;

@@ -115,15 +115,15 @@ void FormEjercicio::RelojInicio_Timer() {
 void FormEjercicio::LeeEnlace() {
   const auto enlace = zev::LeeEnlace(m_carpetas.pref + QStringLiteral("Enlace"));
   if (!enlace) {
-    m_id->setText(QStringLiteral("0"));
+    FijaIDPaciente(QStringLiteral("0"));
     return;
   }
   if (!EsIDSeguro(enlace->paciente)) {
-    m_id->setText(QStringLiteral("0"));
+    FijaIDPaciente(QStringLiteral("0"));
     AvisaError(m_textos.Propio("El I.D. del paciente recibido no es válido", "The patient I.D. received is not valid"));
     return;
   }
-  m_id->setText(enlace->paciente);
+  FijaIDPaciente(enlace->paciente);
   if (enlace->carga) AbreFicheroEnlace(enlace->fichero);
 }
 

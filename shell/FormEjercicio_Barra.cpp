@@ -3,6 +3,9 @@
 
 #include "FormEjercicio.h"
 
+#include "CuadroFinal.h"
+#include "PanelPregunta.h"
+
 #include "ControlesDatos.h"
 #include "IconosBarra.h"
 #include "ModosColor.h"
@@ -62,7 +65,9 @@ void FormEjercicio::Ojo_Click() {
 void FormEjercicio::OcultaPaneles() {
   m_funciones->hide();
   if (m_modosColor) m_modosColor->FrmColor()->raise();
-  for (QWidget* w : {m_frmPrefe, m_frmGraba, m_cuadroFinal}) w->hide();
+  for (QWidget* w : {static_cast<QWidget*>(m_frmPrefe), static_cast<QWidget*>(m_frmGraba),
+                     static_cast<QWidget*>(m_cuadroFinal)})
+    w->hide();
   OcultaDeslizador();
   for (auto* a : m_ayuda) a->hide();
   OcultaServicios();

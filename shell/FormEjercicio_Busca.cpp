@@ -114,7 +114,7 @@ void FormEjercicio::CmdCancelaBusca_Click() {
 
 void FormEjercicio::GuardaEstado() {
   EstadoEjercicio& e = m_estado;
-  e.id = m_id->text();
+  e.id = m_idPaciente;
   e.captionPrograma = m_cmdPrograma->text();
   e.ficheroResultados = m_ficheroResultados;
   for (int k = 0; k < kNumeroDatos; ++k) e.datos[k] = m_datos->dato[k]->text();
@@ -135,7 +135,7 @@ void FormEjercicio::GuardaEstado() {
 void FormEjercicio::RestauraEstado() {
   const EstadoEjercicio& e = m_estado;
   m_cargando = true;
-  m_id->setText(e.id);
+  FijaIDPaciente(e.id);
   for (int k = 0; k < kNumeroDatos; ++k) m_datos->dato[k]->setText(e.datos[k]);
   m_p = e.p;
   if (m_modosColor) {

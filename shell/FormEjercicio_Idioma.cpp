@@ -5,15 +5,22 @@
 #include "FormEjercicio.h"
 
 #include "ControlesDatos.h"
+#include "CuadroFinal.h"
 #include "ModosColor.h"
+#include "PanelPregunta.h"
 #include "SelectorLetra.h"
 
 #include "EtiquetaClic.h"
 #include "SistemaFicheros.h"
 #include "Twips.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
 #include <QPainter>
 
 namespace zev {
@@ -36,16 +43,35 @@ QString Acolchado(const QString& texto) { return u' ' + texto + u' '; }
 
 }  // namespace
 
+// Text boxes and command buttons in plain Arial; labels, check boxes,
+// option buttons and plain frames in bold Arial; other kinds of control
+// keep their font.
 void FormEjercicio::TipoComando() {
-  QFont base(QStringLiteral("Arial"));
-  base.setPointSizeF(11);
-  base.setBold(true);
-  setFont(base);
-  for (QWidget* w : m_controles) {
-    if (w->objectName().startsWith(QStringLiteral("LbSyn"))) continue;
-    QFont letra(QStringLiteral("Arial"));
-    letra.setPointSizeF(11);
-    letra.setBold(!qobject_cast<QLineEdit*>(w));
+  const LetraControles& d = m_descripcion.letra;
+  if (d.puntos > 0) {
+    QFont base(QStringLiteral("Arial"));
+    base.setPointSizeF(d.puntos);
+    base.setBold(true);
+    setFont(base);
+  }
+  const std::vector<QWidget*> controles = d.alcance == LetraControles::Alcance::TodaLaVentana
+                                              ? [this] {
+                                                  const auto hijos = findChildren<QWidget*>();
+                                                  return std::vector<QWidget*>(hijos.begin(), hijos.end());
+                                                }()
+                                              : m_controles;
+  for (QWidget* w : controles) {
+    const QString nombre = w->objectName();
+    if (std::any_of(d.excepciones.begin(), d.excepciones.end(), [&](const QString& e) { return nombre.startsWith(e); }))
+      continue;
+    const bool sencilla = qobject_cast<QLineEdit*>(w) || qobject_cast<QPushButton*>(w);
+    const bool negrita = qobject_cast<QLabel*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w) ||
+                         w->metaObject() == &QFrame::staticMetaObject;
+    if (!sencilla && !negrita) continue;
+    QFont letra = d.puntos > 0 ? QFont(QStringLiteral("Arial")) : w->font();
+    letra.setFamily(QStringLiteral("Arial"));
+    if (d.puntos > 0) letra.setPointSizeF(d.puntos);
+    letra.setBold(negrita);
     w->setFont(letra);
   }
 }
@@ -85,12 +111,6 @@ QString FormEjercicio::TextoConmutador(Conmutador c, int valor) const {
   return Acolchado(m_textos.Idioma(kLineasConmutador[static_cast<int>(c)][valor == 1 ? 1 : 0]));
 }
 
-void FormEjercicio::EscribePregunta(QLabel* mensa, const QString& linea1, const QString& linea2, int margen) {
-  const auto relleno = [margen](const QString& t) { return QString(std::max(0, margen - static_cast<int>(t.size())), u' '); };
-  mensa->setTextFormat(Qt::PlainText);
-  mensa->setText(u'\n' + relleno(linea1) + linea1 + u'\n' + relleno(linea2) + linea2);
-}
-
 void FormEjercicio::FijaCaptions() {
   const TextosEjercicio& t = m_textos;
   for (int i = 0; i < kBotonesBarra; ++i)
@@ -111,13 +131,12 @@ void FormEjercicio::FijaCaptions() {
   for (int k = 0; k < 3; ++k) m_labelR[k]->setText(t.Idioma(lineasR[k]));
   m_labelR[3]->setText(t.Idioma(152) + u' ' + t.Idioma(184));
   m_labelR[5]->setText(t.Idioma(94));
-  const auto boton = [this](const char* nombre) { return findChild<EtiquetaClic*>(QString::fromLatin1(nombre)); };
-  for (const char* n : {"CmdOKGraba"}) boton(n)->setText(t.Idioma(90));
-  for (const char* n : {"CmdOKPrefe", "CmdSiF"}) boton(n)->setText(t.Idioma(91));
-  for (const char* n : {"CmdCancelPrefe", "CmdCancelaG", "CmdCancelF"}) boton(n)->setText(t.Idioma(93));
-  m_lineaFinal[0]->setText(t.Idioma(88));
-  m_lineaFinal[1]->setText(t.Idioma(89));
-  EscribePregunta(m_mensaF, t.Idioma(100), t.Idioma(101), 33);
+  m_frmGraba->BotonOK()->setText(t.Idioma(90));
+  m_frmPrefe->BotonOK()->setText(t.Idioma(91));
+  for (PanelPregunta* p : {m_frmPrefe, m_frmGraba}) p->BotonCancela()->setText(t.Idioma(93));
+  m_cuadroFinal->FijaTextos(t.Idioma(88), t.Idioma(89), t.Idioma(91), t.Idioma(93));
+  const RellenoPregunta derecha{33, 1};
+  m_frmPrefe->EscribeLineas(derecha.Aplica(t.Idioma(100)), derecha.Aplica(t.Idioma(101)));
 }
 
 // The help pages: the slides of the exercise's help sub-folder, then the

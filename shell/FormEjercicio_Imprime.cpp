@@ -4,6 +4,9 @@
 
 #include "FormEjercicio.h"
 
+#include "CuadroFinal.h"
+#include "PanelPregunta.h"
+
 #include "PanelMensaje.h"
 
 #include "EtiquetaClic.h"
@@ -20,7 +23,8 @@ void FormEjercicio::CmdImprime_Click() {
   m_binaurales->hide();
   m_frmImprime->setVisible(!m_frmImprime->isVisible());
   if (m_frmImprime->isVisible()) m_frmImprime->raise();
-  for (QWidget* w : {m_frmPrefe, m_frmGraba}) w->hide();
+  m_frmPrefe->hide();
+  m_frmGraba->hide();
   for (auto* a : m_ayuda) a->hide();
   m_funciones->hide();
 }

@@ -4,6 +4,9 @@
 
 #include "FormEjercicio.h"
 
+#include "CuadroFinal.h"
+#include "PanelPregunta.h"
+
 #include "ControlesDatos.h"
 #include "LienzoEjercicio.h"
 #include "ModosColor.h"
@@ -109,7 +112,7 @@ void FormEjercicio::LeePreferencias() {
   const auto f = LeeFicheroPrefe(m_carpetas.pref + QStringLiteral("Prefe") + m_descripcion.codigoPrefe);
   bool bien = false;
   if (f) {
-    if (m_id->text().isEmpty()) m_id->setText(f->id);
+    if (m_idPaciente.isEmpty()) FijaIDPaciente(f->id);
     m_distancia = Rdecimal(f->comun[2].texto());
     TablaColores tabla = ColoresDefecto();
     for (int modo = 0; modo < 3; ++modo)
@@ -204,7 +207,7 @@ void FormEjercicio::RellenaPrefe(ValoresPrefe& p) {
 
 FicheroPrefe FormEjercicio::PrefeActual() {
   FicheroPrefe f;
-  f.id = m_id->text();
+  f.id = m_idPaciente;
   f.comun = LineaComunActual();
   RellenaPrefe(m_p);
   f.p = m_p;

@@ -3,7 +3,9 @@
 
 #include "FormEjercicio.h"
 
+#include "CuadroFinal.h"
 #include "ModosColor.h"
+#include "PanelPregunta.h"
 
 #include "CaracteresID.h"
 #include "Decimales.h"
@@ -17,11 +19,6 @@
 #include <QLabel>
 
 namespace zev {
-namespace {
-
-QString Relleno(int cuantos) { return QString(std::max(0, cuantos), u' '); }
-
-}  // namespace
 
 QString FormEjercicio::ComponeNombreFichero() {
   const QString id = EsIDSeguro(IDPaciente()) ? IDPaciente() : QStringLiteral("0");
@@ -109,18 +106,23 @@ void FormEjercicio::CmdBorra_Click() {
   FijaCaptionPrograma(m_titulo);
 }
 
+// The save question; a program whose results need a patient asks nothing
+// and writes nothing without one.
 void FormEjercicio::CmdGraba_Click() {
+  emit GrabarPedido();
+  const PreguntaGrabar& g = m_descripcion.preguntaGrabar;
+  if (g.requiereID && m_idPaciente.isEmpty()) {
+    AvisaError(Mensaje(1));
+    m_frmGraba->hide();
+    return;
+  }
   const bool visible = m_frmGraba->isVisible();
   OcultaPaneles();
   if (visible) return;
   m_frmGraba->show();
   m_frmGraba->raise();
   ComponeNombreFichero();
-  const QString pregunta = Mensaje(3);
-  m_mensaG->setTextFormat(Qt::PlainText);
-  m_mensaG->setText(u'\n' + Relleno(20 - static_cast<int>(pregunta.size()) / 2) + pregunta + u'\n' +
-                    Relleno(20 - static_cast<int>(m_ficheroResultados.size()) / 2) + m_ficheroResultados +
-                    QStringLiteral(" ?"));
+  m_frmGraba->EscribeLineas(g.pregunta.Aplica(Mensaje(3)), g.nombre.Aplica(m_ficheroResultados) + QStringLiteral(" ?"));
 }
 
 // Two saves within one minute give the same name: the older file is only
@@ -145,9 +147,7 @@ void FormEjercicio::CmdVuelve_Click() {
   OcultaPaneles();
   if (m_sinGrabar) {
     ComponeNombreFichero();
-    m_lineaFinal[2]->setText(m_ficheroResultados + QStringLiteral(" ?"));
-    m_cuadroFinal->show();
-    m_cuadroFinal->raise();
+    m_cuadroFinal->Pregunta(m_ficheroResultados);
     return;
   }
   Sonido::Actual().EnviaOrden(QStringLiteral("close music1 "));

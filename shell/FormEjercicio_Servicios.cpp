@@ -5,6 +5,8 @@
 
 #include "FormEjercicio.h"
 
+#include "PanelPregunta.h"
+
 #include "BuscaResultados.h"
 #include "CajaEntrada.h"
 #include "GraficoProgreso.h"
@@ -41,19 +43,10 @@ void FormEjercicio::CreaServicios() {
   connect(m_frmProgreso, &PanelProgreso::CmdClose_Click, this, &FormEjercicio::CmdClose_Click);
   connect(m_frmProgreso, &PanelProgreso::CmdPrintProg_Click, this, [this] { CmdPrintProg_Click(); });
 
-  m_frmImprime = new QWidget(this);
-  m_frmImprime->setObjectName(QStringLiteral("FrmImprime"));
-  m_frmImprime->setAttribute(Qt::WA_StyledBackground);
-  DimensionaTw(m_frmImprime, 4335, 2295);
-  m_frmImprime->hide();
-  m_mensaP = CreaEtiqueta(m_frmImprime, QStringLiteral("MensaP"));
-  ColocaTw(m_mensaP, {120, 120, 4095, 1300});
-  auto* imprime = CreaBotonTexto(m_frmImprime, QStringLiteral("CmdPrint"));
-  ColocaTw(imprime, {480, 1560, 1500, 500});
-  connect(imprime, &EtiquetaClic::Click, this, [this] { CmdPrint_Click(); });
-  auto* cancela = CreaBotonTexto(m_frmImprime, QStringLiteral("CmdCancelP"));
-  ColocaTw(cancela, {2355, 1560, 1500, 500});
-  connect(cancela, &EtiquetaClic::Click, this, &FormEjercicio::CmdCancelP_Click);
+  m_frmImprime = CreaPanelPregunta(QStringLiteral("FrmImprime"), QStringLiteral("MensaP"), QStringLiteral("CmdPrint"),
+                                   QStringLiteral("CmdCancelP"));
+  connect(m_frmImprime, &PanelPregunta::Aceptada, this, [this] { CmdPrint_Click(); });
+  connect(m_frmImprime, &PanelPregunta::Cancelada, this, &FormEjercicio::CmdCancelP_Click);
 
   m_syntonic = new PantallaSyntonic(this);
   connect(m_syntonic, &PantallaSyntonic::Syntonic_Click, this, &FormEjercicio::Syntonic_Click);
@@ -106,7 +99,9 @@ void FormEjercicio::CargaServicios() {
 }
 
 void FormEjercicio::OcultaServicios() {
-  for (QWidget* w : {static_cast<QWidget*>(m_binaurales), m_frmImprime, static_cast<QWidget*>(m_frmBusca)}) w->hide();
+  for (QWidget* w : {static_cast<QWidget*>(m_binaurales), static_cast<QWidget*>(m_frmImprime),
+                     static_cast<QWidget*>(m_frmBusca)})
+    w->hide();
   if (m_panelColores) m_panelColores->OcultaPaletas();
 }
 
@@ -120,9 +115,10 @@ void FormEjercicio::FijaCaptionsServicios() {
                             {t.Idioma(122), t.Idioma(123), t.Idioma(121)},
                             t.Propio("No hay datos suficientes para dibujar el gráfico",
                                      "There are not enough data to draw the graph"));
-  findChild<EtiquetaClic*>(QStringLiteral("CmdPrint"))->setText(t.Idioma(90));
-  findChild<EtiquetaClic*>(QStringLiteral("CmdCancelP"))->setText(t.Idioma(93));
-  EscribePregunta(m_mensaP, t.Idioma(102), t.Idioma(103), 33);
+  m_frmImprime->BotonOK()->setText(t.Idioma(90));
+  m_frmImprime->BotonCancela()->setText(t.Idioma(93));
+  const RellenoPregunta derecha{33, 1};
+  m_frmImprime->EscribeLineas(derecha.Aplica(t.Idioma(102)), derecha.Aplica(t.Idioma(103)));
   if (m_panelColores) m_panelColores->FijaTextos(t.Idioma(165), t.Idioma(166), t.Idioma(176), t.Idioma(181), t.Idioma(182));
 }
 

@@ -3,6 +3,9 @@
 
 #include "FormEjercicio.h"
 
+#include "CuadroFinal.h"
+#include "PanelPregunta.h"
+
 #include "PaletaTema.h"
 
 #include "ControlesDatos.h"
@@ -73,7 +76,8 @@ void FormEjercicio::ColoreaTema() {
     m_resul[k]->setStyleSheet(Estilo(t.t3, t.t1));
   }
   if (m_selector) m_selector->AplicaTema(t.t1, t.t3);
-  for (QWidget* w : {m_frmPrefe, m_frmGraba, m_cuadroFinal, d.valorMin, d.valorMax})
+  for (QWidget* w : {static_cast<QWidget*>(m_frmPrefe), static_cast<QWidget*>(m_frmGraba),
+                     static_cast<QWidget*>(m_cuadroFinal), d.valorMin, d.valorMax})
     w->setStyleSheet(QStringLiteral("#%1{background:rgb(233,237,244);} QLabel{color:rgb(0,0,128);}"
                                     " EtiquetaClic, zev--EtiquetaClic{border:1px solid rgb(0,0,128);}")
                          .arg(w->objectName()));

@@ -189,8 +189,8 @@ TEST(IdiomaAVP, UnaTablaCortaDetieneLaCargaEnSuPaso) {
     EXPECT_FALSE(a.terminado) << c.caso;
     EXPECT_EQ(a.errores, QStringList{QStringLiteral("Error %1").arg(c.paso)}) << c.caso;
     EXPECT_EQ(a.form->tituloPrograma(), c.paso == 2 ? QString() : titulo) << c.caso;
-    EXPECT_EQ(a.form->MensajeAV(3), c.mensajes ? mensaje3 : QString()) << c.caso;
-    EXPECT_EQ(a.form->MensajeAV(4).isEmpty(), c.paso != 22) << c.caso;
+    EXPECT_EQ(a.form->Mensaje(2), c.mensajes ? mensaje3 : QString()) << c.caso;
+    EXPECT_EQ(a.form->Mensaje(3).isEmpty(), c.paso != 22) << c.caso;
     const auto* aviso = a.form->findChild<QLabel*>(QStringLiteral("LineaAviso0"));
     EXPECT_EQ(aviso->text(), QStringLiteral("No se puede presentar este tamaño de letra en esta pantalla.")) << c.caso;
     EXPECT_TRUE(a.form->findChild<QLabel*>(QStringLiteral("CmdCancelPrefe"))->text().isEmpty()) << c.caso;

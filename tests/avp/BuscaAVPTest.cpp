@@ -126,7 +126,7 @@ TEST_F(BuscaAVP, FicheroDanadoSeOfreceParaBorrar) {
     ASSERT_EQ(a.errores.size(), 1);
     EXPECT_TRUE(a.errores.front().contains("Reading data error"));
     ASSERT_EQ(a.preguntas.size(), 1);
-    EXPECT_EQ(a.preguntas.front(), a.form->MensajeAV(0) + u'\r' + kContraste + u'?');
+    EXPECT_EQ(a.preguntas.front(), a.form->Mensaje(0) + u'\r' + kContraste + u'?');
     EXPECT_EQ(QFile::exists(danado.fileName()), !borrar);
     EXPECT_EQ(a.form->FrmBusca()->ListaFichBusca()->count(), borrar ? 0 : 1);
   }
@@ -166,10 +166,10 @@ TEST_F(BuscaAVP, GrabarSinIDLoDiceYNoEscribe) {
   Arranque a(m_inst);
   ASSERT_TRUE(a.form->arrancado());
   FormAVP& f = *a.form;
-  qobject_cast<QLabel*>(f.control("ID"))->clear();
+  ASSERT_TRUE(f.FijaIDPaciente({}));
   Pulsa(f.BotonBarra(Boton::Graba));
   ASSERT_EQ(a.errores.size(), 1);
-  EXPECT_EQ(a.errores.front(), f.MensajeAV(2));
+  EXPECT_EQ(a.errores.front(), f.Mensaje(1));
   EXPECT_FALSE(f.control("FrmGraba")->isVisible());
   EXPECT_TRUE(QDir(Carpeta()).entryList(QDir::Files).isEmpty());
 }

@@ -7,6 +7,7 @@
 #include "GraficoProgreso.h"
 #include "Metronomo.h"
 #include "PanelMensaje.h"
+#include "PanelPregunta.h"
 
 #include "Decimales.h"
 #include "Enlace.h"

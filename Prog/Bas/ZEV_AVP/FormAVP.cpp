@@ -2,6 +2,9 @@
 
 #include "FormAVP.h"
 
+#include "CuadroFinal.h"
+#include "PanelPregunta.h"
+
 #include "IconosBarra.h"
 #include "LienzoEjercicio.h"
 #include "FicherosAV.h"
@@ -41,6 +44,10 @@ DescripcionEjercicio DescripcionAVP() {
   d.slotDato = {-1, -1, -1, -1, -1, -1};
   d.componentes.modosColor = false;
   d.componentes.selectorLetra = false;
+  // The save question right-aligned on 32 columns, and saving needs a patient.
+  d.preguntaGrabar = {{32, 1}, {20, 2}, true};
+  // Every control of the window, each at the size it was made with.
+  d.letra = {LetraControles::Alcance::TodaLaVentana, 0, {}};
   return d;
 }
 
@@ -57,6 +64,14 @@ FormAVP::FormAVP(EntornoEjercicio entorno, QWidget* padre)
   Campo()->installEventFilter(this);
   // Linea_Click: a click on a message line puts the message away.
   connect(panelMensaje(), &PanelMensaje::LineaPulsada, panelMensaje(), &QWidget::hide);
+  // The save button brings the results panel back in place of the
+  // adjustment screen and the chart, with or without a patient.
+  connect(this, &FormEjercicio::GrabarPedido, this, [this] {
+    m_frmResulAV->show();
+    m_frmAltura->hide();
+    m_formulario->hide();
+    Campo()->hide();
+  });
 }
 
 FormAVP::~FormAVP() = default;
@@ -66,11 +81,6 @@ FormAVP::~FormAVP() = default;
 // so it must be a safe ID; an unsafe one is refused and no session starts.
 void FormAVP::LeeEnlaceInicio() {
   m_rutaPrefe = carpetas().pref + QStringLiteral("PrefeAVP");
-  // The shell has just read Comunes; a program that cannot read it never
-  // gets here, so the chart never stands on a guessed screen size.
-  m_anchoCm = comunes().AnchoPantalla();
-  m_altoCm = comunes().AltoPantalla();
-  m_pulgadasComunes = comunes().EnPulgadas();
   const auto enlace = zev::LeeEnlace(carpetas().pref + QStringLiteral("Enlace"));
   if (!enlace) return;
   if (!EsIDSeguro(enlace->paciente)) {
@@ -101,24 +111,7 @@ void FormAVP::LeeEnlaceInicio() {
 // The link file was read in the first phase; a handed-over results file is
 // read at the end of the start-up, once the chart tables and panels stand.
 void FormAVP::LeeEnlace() {
-  auto* id = qobject_cast<QLabel*>(control(QStringLiteral("ID")));
-  if (id && !m_idEnlace.isEmpty()) id->setText(m_idEnlace);
-}
-
-// Text boxes and command buttons in plain Arial; frames, option buttons,
-// check boxes and labels in bold Arial. Sizes stay as the controls have them.
-void FormAVP::TipoComando() {
-  for (QWidget* w : findChildren<QWidget*>()) {
-    const bool sencilla = qobject_cast<QLineEdit*>(w) || qobject_cast<QPushButton*>(w);
-    const bool negrita =
-        qobject_cast<QLabel*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w) ||
-        (qobject_cast<QFrame*>(w) && !qobject_cast<QLabel*>(w) && w->metaObject() == &QFrame::staticMetaObject);
-    if (!sencilla && !negrita) continue;
-    QFont letra = w->font();
-    letra.setFamily(QStringLiteral("Arial"));
-    letra.setBold(negrita);
-    w->setFont(letra);
-  }
+  if (!m_idEnlace.isEmpty()) FijaIDPaciente(m_idEnlace);
 }
 
 // The header's eye caption shows this program's eye, O.D., O.I. or A.O.
@@ -135,12 +128,12 @@ void FormAVP::Ojo_Click() {
 }
 
 void FormAVP::LeePreferencias() {
-  auto* id = qobject_cast<QLabel*>(control(QStringLiteral("ID")));
-  if (id) id->setText(m_idEnlace);
+  FijaIDPaciente(m_idEnlace);
   const auto leidas = av::LeePrefeAV(m_rutaPrefe);
   m_prefe = leidas ? *leidas : av::PrefeAV{};
   m_defectoAV = !leidas;
-  if (id && id->text().isEmpty()) id->setText(m_prefe.id);
+  // An ID in the file that could not name a results file is not taken.
+  if (IDPaciente().isEmpty()) FijaIDPaciente(m_prefe.id);
   m_prefe.divisor = av::kDivisorLetra;
   FijaTextoDato(0, TextoNumero(m_prefe.distanciaCm).trimmed());
   FijaTextoDato(2, TextoNumero(m_prefe.contrastePorCien / 100.0).trimmed());
@@ -159,12 +152,12 @@ bool FormAVP::GrabaPreferencias() {
   const Resultado r = av::GrabaPrefeAV(m_rutaPrefe, p);
   // The question panel closes either way; a failed write keeps the file
   // that was there.
-  if (auto* w = control(QStringLiteral("FrmPrefe"))) w->hide();
+  FrmPrefe()->hide();
   if (!r) {
     AvisaError(QStringLiteral("Error\n") + r.mensaje);
     return false;
   }
-  MuestraMensaje({}, m_mensajesAV[12], {});
+  MuestraMensaje({}, Mensaje(10), {});
   return true;
 }
 
@@ -199,7 +192,7 @@ void FormAVP::RelojInicio_Timer() {
   m_frmResulAV->show();
   // Applied defaults are announced and written a second after the start.
   if (m_defectoAV) {
-    MuestraMensaje({}, m_mensajesAV[16], {});
+    MuestraMensaje({}, Mensaje(16), {});
     QTimer::singleShot(1000, this, [this] {
       if (m_defectoAV) GrabaPreferencias();
       m_defectoAV = false;

@@ -118,8 +118,6 @@ class FormAVP final : public FormEjercicio {
   void CmdCancelaBusca_Click() override;
   void GuardaEstado() override;
   void RestauraEstado() override;
-  void CmdGraba_Click() override;
-  void CmdOKGraba_Click() override;
   void CmdBorra_Click() override;
   void OcultaPaneles() override;
   void ActualizaBotones() override;
@@ -173,7 +171,6 @@ class FormAVP final : public FormEjercicio {
   QWidget* FrmAltura() const { return m_frmAltura; }
   QLabel* Salida(int i) const { return m_salida[i]; }
   QLabel* AVOjo(int ojo, int i) const { return m_avOjo[ojo][i]; }
-  QString MensajeAV(int k) const { return m_mensajesAV[k]; }
   QImage& ImagenCampo();
 
  private:
@@ -185,7 +182,6 @@ class FormAVP final : public FormEjercicio {
   void CalculaResultados() override {}
   void LeeEnlaceInicio() override;
   void LeeEnlace() override;
-  void TipoComando() override;
   void MuestraOjo() override;
   void LeePreferencias() override;
   bool GrabaPreferencias() override;
@@ -272,10 +268,6 @@ class FormAVP final : public FormEjercicio {
   double TwipsPorPixel() const;
 
   av::PrefeAV m_prefe;
-  // The screen as Comunes gives it (centimetres, or inches with the flag).
-  double m_anchoCm = 0;
-  double m_altoCm = 0;
-  bool m_pulgadasComunes = false;
   QString m_rutaPrefe;
   bool m_sesion = false;
   bool m_estandar = false;
@@ -287,7 +279,6 @@ class FormAVP final : public FormEjercicio {
   std::optional<QString> m_ficheroEnlace;
   // Grupos<N>: the self-test notice's texts.
   QStringList m_grupos;
-  std::array<QString, 31> m_mensajesAV;
   std::array<QString, 3> m_ojos;
 
   // Geometry and tables.

@@ -31,7 +31,7 @@ void FormAVP::MuestraAvisoOjo() {
                     textos().Idioma(234), {}};
   for (int k = 300; k <= 317; ++k)
     if (k <= m_grupos.size()) l.grupos[k - 300] = m_grupos.at(k - 1);
-  const av::DatosAviso d{m_prefe.distanciaCm, m_anchoCm, m_altoCm, m_autoTest.ojo(), m_autoTest.resultados()};
+  const av::DatosAviso d{m_prefe.distanciaCm, anchoPantalla(), altoPantalla(), m_autoTest.ojo(), m_autoTest.resultados()};
   m_maviso->Muestra(av::TextosAviso(l, d), m_autoTest.ojo(), m_autoTest.avisoResultados());
 }
 

@@ -4,6 +4,9 @@
 
 #include "FormAVP.h"
 
+#include "CuadroFinal.h"
+#include "PanelPregunta.h"
+
 #include "PanelCurvaAV.h"
 
 #include "EtiquetaClic.h"
@@ -59,7 +62,7 @@ void FormAVP::Ayuda_MouseDown(Qt::MouseButton boton) { SiguienteDiapositiva(boto
 // The slide of the help index shows and the index moves on; past the last
 // slide, or when the help is closed, none shows and the index is 0.
 void FormAVP::SiguienteDiapositiva(bool cierra) {
-  if (QWidget* prefe = control(QStringLiteral("FrmPrefe"))) prefe->hide();
+  FrmPrefe()->hide();
   OcultaDiapositivas();
   const int indice = diapositiva();
   if (cierra || indice >= numeroDiapositivas()) {

@@ -6,6 +6,9 @@
 
 #include "FormAVP.h"
 
+#include "CuadroFinal.h"
+#include "PanelPregunta.h"
+
 #include "FicherosAV.h"
 #include "PanelCurvaAV.h"
 #include "PanelProgresoAV.h"
@@ -70,9 +73,6 @@ struct FormAVP::EstadoAV {
   std::array<std::array<QString, 4>, av::kCapacidadSerie + 1> captions{};
   av::TablaMedidas medidas;
   double divisor = 0;
-  double anchoCm = 0;
-  double altoCm = 0;
-  bool pulgadas = false;
   bool sinGrabar = false;
 };
 
@@ -85,9 +85,6 @@ void FormAVP::GuardaEstado() {
     e->captions[i] = {m_salida[i]->text(), m_avOjo[0][i]->text(), m_avOjo[1][i]->text(), m_avOjo[2][i]->text()};
   e->medidas = m_medidas;
   e->divisor = m_prefe.divisor;
-  e->anchoCm = m_anchoCm;
-  e->altoCm = m_altoCm;
-  e->pulgadas = m_pulgadasComunes;
   e->sinGrabar = resultadosSinGrabar();
   m_estadoAV = std::move(e);
 }
@@ -102,9 +99,6 @@ void FormAVP::RestauraEstado() {
   m_prefe.distanciaCm = e.distanciaCm;
   FijaTextoDato(0, TextoNumero(e.distanciaCm).trimmed());
   m_prefe.divisor = e.divisor;
-  m_anchoCm = e.anchoCm;
-  m_altoCm = e.altoCm;
-  m_pulgadasComunes = e.pulgadas;
   CalculaGeometria();
   m_medidas = e.medidas;
   m_prefe.seriePotencia = e.seriePotencia;
@@ -197,8 +191,7 @@ void FormAVP::CmdOKLee_Click() {
   if (!LeeResultados()) return;
   m_fechaResultados = av::FechaDeNombre(nombre, m_fechaResultados);
   const QString id = FrmBusca()->IDBusca()->text();
-  if (auto* caption = qobject_cast<QLabel*>(control(QStringLiteral("ID"))); caption && EsIDSeguro(id))
-    caption->setText(id);
+  if (!id.isEmpty()) FijaIDPaciente(id);
   FijaCaptionPrograma(tituloPrograma() + QStringLiteral(" - ") + nombre);
 }
 
@@ -211,39 +204,6 @@ void FormAVP::CmdCancelaBusca_Click() {
   RestauraEstado();
   MuestraResultados();
   ActualizaBotones();
-}
-
-// Saving needs a patient: without an ID nothing is asked and nothing is
-// written.
-void FormAVP::CmdGraba_Click() {
-  QWidget* graba = control(QStringLiteral("FrmGraba"));
-  m_frmResulAV->show();
-  m_frmAltura->hide();
-  m_formulario->hide();
-  Campo()->hide();
-  if (IDPaciente().isEmpty()) {
-    AvisaError(m_mensajesAV[2]);
-    graba->hide();
-    return;
-  }
-  const bool visible = graba->isVisible();
-  OcultaPaneles();
-  if (visible) return;
-  graba->show();
-  graba->raise();
-  const QString nombre = ComponeNombreFichero();
-  const int blancos = 20 - std::min<int>(20, static_cast<int>(nombre.size()) / 2);
-  if (auto* mensaG = qobject_cast<QLabel*>(control(QStringLiteral("MensaG")))) {
-    mensaG->setTextFormat(Qt::PlainText);
-    mensaG->setText(u'\n' + m_mensajesAV[4] + u'\n' + QString(blancos, u' ') + nombre + QStringLiteral(" ?"));
-  }
-}
-
-void FormAVP::CmdOKGraba_Click() {
-  if (!PuedeGrabar() || !GrabaResultados()) return;
-  FijaCaptionPrograma(tituloPrograma() + QStringLiteral(" - ") + ficheroResultados());
-  MuestraMensaje(m_mensajesAV[5], {}, ficheroResultados());
-  control(QStringLiteral("FrmGraba"))->hide();
 }
 
 void FormAVP::CmdBorra_Click() {
@@ -269,8 +229,9 @@ void FormAVP::OcultaPaneles() {
   OcultaDeslizador();
   OcultaDiapositivas();
   FijaDiapositiva(0);
-  for (const char* nombre : {"FrmPrefe", "FrmImprime", "FrmGraba", "CuadroFinal", "ValorMax", "ValorMin"})
-    if (QWidget* w = control(QString::fromLatin1(nombre))) w->hide();
+  for (QWidget* w : {static_cast<QWidget*>(FrmPrefe()), static_cast<QWidget*>(FrmImprime()),
+                     static_cast<QWidget*>(FrmGraba()), static_cast<QWidget*>(cuadroFinal())})
+    w->hide();
 }
 
 void FormAVP::CmdImprime_Click() {
@@ -287,7 +248,7 @@ void FormAVP::CmdPrint_Click() {
     AvisaError(QStringLiteral("Error\n") + r.mensaje);
     return;
   }
-  MuestraMensaje({}, m_mensajesAV[3], {});
+  MuestraMensaje({}, Mensaje(2), {});
 }
 
 // Only the sound button is this program's toggle.
@@ -295,8 +256,7 @@ void FormAVP::ActualizaBotones() {
   ConectaBarraAV();
   const bool sonido = m_prefe.sonido;
   TexCmd(12)->setText(Acolchado(textos().Idioma(sonido ? 35 : 145)));
-  auto* boton = qobject_cast<EtiquetaClic*>(control(QStringLiteral("CmdSonido")));
-  if (!boton) return;
+  EtiquetaClic* boton = BotonConmutador(Conmutador::Sonido);
   const QPixmap dibujo(carpetas().programa + QStringLiteral("Graficos/") +
                        (sonido ? QStringLiteral("ConVoz.png") : QStringLiteral("SinVoz.png")));
   boton->FijaImagen(dibujo.isNull() ? IconoConmutador(Conmutador::Sonido, sonido ? 1 : 0, 0) : dibujo);
@@ -356,8 +316,7 @@ void FormAVP::FrmProgreso_MouseMove() {
 void FormAVP::ConectaBarraAV() {
   if (m_barraConectada) return;
   m_barraConectada = true;
-  if (auto* sonido = qobject_cast<EtiquetaClic*>(control(QStringLiteral("CmdSonido"))))
-    connect(sonido, &EtiquetaClic::MouseMove, this, &FormAVP::CmdSonido_MouseMove);
+  connect(BotonConmutador(Conmutador::Sonido), &EtiquetaClic::MouseMove, this, &FormAVP::CmdSonido_MouseMove);
   m_cmdCurva->setMouseTracking(true);
   m_cmdCurva->installEventFilter(new FiltroEventos(this, [this](QObject*, QEvent* e) {
     if (e->type() == QEvent::MouseMove) CmdCurva_MouseMove();

@@ -29,7 +29,7 @@ double FormAVP::TwipsPorPixel() const { return ATwips(1000) / 1000.0; }
 QImage& FormAVP::ImagenCampo() { return Campo()->Imagen(); }
 
 void FormAVP::CalculaGeometria() {
-  m_geo = av::CalculaGeometria(ATwips(width()), ATwips(height()), m_anchoCm, m_altoCm, m_pulgadasComunes,
+  m_geo = av::CalculaGeometria(ATwips(width()), ATwips(height()), anchoPantalla(), altoPantalla(), enPulgadas(),
                                m_prefe.distanciaCm);
   m_estado.distanciaCm = m_prefe.distanciaCm;
   m_estado.twipsPorMmH = m_geo.twipsPorMmH;
@@ -54,7 +54,7 @@ void FormAVP::CmdInicio_Click() { IniciaPrueba(); }
 // The operator's chart: letters, or the optotype of the adjustment type.
 void FormAVP::IniciaPrueba() {
   // A chart on a screen of unknown size would show wrong sizes: no chart.
-  if (m_anchoCm <= 0 || m_altoCm <= 0) {
+  if (anchoPantalla() <= 0 || altoPantalla() <= 0) {
     AvisaError(textos().Propio("El tamaño de pantalla de Comunes no es válido", "The screen size in Comunes is not valid"));
     return;
   }
@@ -151,13 +151,13 @@ void FormAVP::MuestraMedidaOjo() {
   const av::FilaMedida* f = m_medidas.Busca(tipoSerie(), clave);
   if (!f || f->av[m_prefe.ojo] == 0) return;
   av::PintorAV pintor(Campo()->Imagen(), TwipsPorPixel(), nullptr, Azar::Actual());
-  pintor.EscribeCaja(m_mensajesAV[7] + QStringLiteral(" = ") + TextoNumero(f->av[m_prefe.ojo]), m_dibujo.colorCaja, 0.88);
+  pintor.EscribeCaja(Mensaje(7) + QStringLiteral(" = ") + TextoNumero(f->av[m_prefe.ojo]), m_dibujo.colorCaja, 0.88);
 }
 
 void FormAVP::EscribeAV(double av, double xDesde) {
   m_ultimoAV = av::TextoAV(av, m_tabla.cifras, SignosActuales().local);
   av::PintorAV pintor(Campo()->Imagen(), TwipsPorPixel(), nullptr, Azar::Actual());
-  pintor.EscribeCaja(m_mensajesAV[7] + QStringLiteral(" = ") + m_ultimoAV, m_dibujo.colorCaja, xDesde);
+  pintor.EscribeCaja(Mensaje(7) + QStringLiteral(" = ") + m_ultimoAV, m_dibujo.colorCaja, xDesde);
   Campo()->repaint();
   AnotaMedida();
 }
@@ -383,7 +383,7 @@ void FormAVP::Entra_KeyDown(int keyCode) {
   const bool pagina = m_vista == VistaAV::Pagina && !m_unico;
   switch (keyCode) {
     case Qt::Key_F1:
-      if (QWidget* f = control(QStringLiteral("Funciones"))) f->setVisible(!f->isVisible());
+      Funciones()->setVisible(!Funciones()->isVisible());
       return;
     case Qt::Key_F3:
       Campo()->setCursor(Campo()->cursor().shape() == Qt::BlankCursor ? Qt::ArrowCursor : Qt::BlankCursor);
@@ -414,7 +414,8 @@ void FormAVP::Entra_KeyDown(int keyCode) {
 
 void FormAVP::Campo_MouseMove(double x, double y) {
   if (!m_cartaActiva) return;
-  const QWidget* cmdN = m_botones->findChild<QWidget*>(QStringLiteral("CmdN"));
+  // CmdN, the first of the panel's buttons, gives the width of its column.
+  const QWidget* cmdN = m_botonesCarta.empty() ? nullptr : m_botonesCarta.front();
   if (x > ATwips(width() - (cmdN ? cmdN->width() : m_botones->width()))) {
     m_botones->show();
     return;
@@ -444,7 +445,7 @@ void FormAVP::Campo_MouseDown(int boton, double x, double y) {
   if (derecha && arriba) return DibujaPagina(std::max(1, m_pagina - 1));
   if (derecha && abajo) return DibujaPagina(std::min(static_cast<int>(m_tabla.paginas.size()), m_pagina + 1));
   if (izquierda && abajo)
-    if (QWidget* f = control(QStringLiteral("Funciones"))) f->setVisible(!f->isVisible());
+    Funciones()->setVisible(!Funciones()->isVisible());
   if (m_vista == VistaAV::Pagina && !m_unico) {
     const av::Dibujo dibujo = m_dibujo;
     for (const av::FilaDibujada& f : dibujo.filas) {

@@ -35,7 +35,7 @@ void FormAVP::CreaCurva() {
   connect(m_lblPotencia, &EtiquetaClic::Click, this, &FormAVP::LblPotencia_Click);
   connect(m_panelCurva, &av::PanelCurvaAV::GrandeCambiado, this, [this](bool grande) { m_prefe.vistaGrande = grande; });
   connect(m_panelCurva, &av::PanelCurvaAV::Impreso, this, [this](bool bien, const QString& mensaje) {
-    if (bien) MuestraMensaje({}, m_mensajesAV[3], {});
+    if (bien) MuestraMensaje({}, Mensaje(2), {});
     else AvisaError(QStringLiteral("Error\n") + mensaje);
   });
 }

@@ -35,7 +35,7 @@ bool FormAVP::GrabaResultados() {
   for (int i = 1; i <= filas; ++i)
     t.filas.push_back({m_salida[i]->text(), m_avOjo[0][i]->text(), m_avOjo[1][i]->text(), m_avOjo[2][i]->text()});
   const av::ComunAV comun =
-      av::ComponeComunAV(m_prefe.divisor, m_altoCm, Rdecimal(TextoDato(0)), m_anchoCm, m_pulgadasComunes);
+      av::ComponeComunAV(m_prefe.divisor, altoPantalla(), Rdecimal(TextoDato(0)), anchoPantalla(), enPulgadas());
   const int cifras = m_vision == av::Vision::Baja ? 3 : 2;
   const av::FicheroAV f = av::ComponeFicheroAV(IDPaciente(), ficheroResultados(), av::LineasResultados(t), comun,
                                                m_medidas, cifras);
@@ -115,7 +115,7 @@ void FormAVP::CmdProgreso_Click() {
   FrmBusca()->IDBusca()->setText(IDPaciente());
   BuscaFicheros();
   if (busqueda().ultimo <= 1) {
-    MuestraMensaje(m_mensajesAV[21], {}, m_mensajesAV[22]);
+    MuestraMensaje(Mensaje(21), {}, Mensaje(22));
     return;
   }
   const int n = std::min(busqueda().ultimo, av::kMaximoFicherosProgreso - 1);
@@ -138,7 +138,7 @@ void FormAVP::CreaProgresoAV() {
   });
   connect(m_frmProgresoAV, &av::PanelProgresoAV::Impreso, this, [this](bool bien, const QString& mensaje) {
     TexCmd(19)->hide();
-    if (bien) MuestraMensaje({}, m_mensajesAV[3], {});
+    if (bien) MuestraMensaje({}, Mensaje(2), {});
     else AvisaError(QStringLiteral("Error\n") + mensaje);
   });
   connect(m_frmProgresoAV, &av::PanelProgresoAV::FrmProgreso_MouseMove, this, &FormAVP::FrmProgreso_MouseMove);

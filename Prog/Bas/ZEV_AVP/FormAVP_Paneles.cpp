@@ -209,8 +209,7 @@ void FormAVP::DimensionaResultadosAV() {
 
 void FormAVP::ColoreaPaneles() {
   const PaletaTema t = Paleta(temaOscuro());
-  if (QWidget* cabeza = control(QStringLiteral("Cabeza")))
-    cabeza->setStyleSheet(QStringLiteral("#Cabeza{background:%1;} QLabel{color:rgb(233,237,244);}").arg(t.t0.name()));
+  Cabeza()->setStyleSheet(QStringLiteral("#Cabeza{background:%1;} QLabel{color:rgb(233,237,244);}").arg(t.t0.name()));
   m_frmResulAV->setStyleSheet(QStringLiteral("#FrmResulAV{background:%1;}").arg(t.t1.name()));
   for (QLabel* l : {m_lblResultados, m_lblAV, m_lblConIni}) l->setStyleSheet(Estilo(t.t1, t.t3));
   for (int i = 0; i <= av::kCapacidadSerie; ++i) {
@@ -376,7 +375,7 @@ void FormAVP::DibujaMuestra() {
   const av::Optotipo tipo = m_tipoAjuste == 1 ? av::Optotipo::E : m_tipoAjuste == 2 ? av::Optotipo::C : av::Optotipo::Letras;
   m_muestra = av::DibujaMuestra(m_formulario->Imagen(), TwipsPorPixel(), tipo, m_logMarMuestra, m_prefe.distanciaCm,
                                 m_geo.twipsPorMmH, m_geo.twipsPorMmV, m_prefe.contrastePorCien / 100.0,
-                                m_mensajesAV[7], m_mensajesAV[8], m_mensajesAV[9], SignosActuales().local);
+                                Mensaje(7), Mensaje(8), Mensaje(9), SignosActuales().local);
   m_formulario->repaint();
 }
 

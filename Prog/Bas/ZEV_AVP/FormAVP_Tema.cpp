@@ -4,7 +4,9 @@
 
 #include "FormAVP.h"
 
+#include "CuadroFinal.h"
 #include "IconosBarra.h"
+#include "PanelPregunta.h"
 #include "LienzoEjercicio.h"
 #include "PanelPulsable.h"
 
@@ -43,14 +45,12 @@ double Div2(double x) { return static_cast<double>(DivEntera(x, 2).value_or(0));
 // the sixth place.
 struct PuestoBarra {
   Boton boton;
-  const char* celda;
   int tip;
 };
-constexpr PuestoBarra kBarra[] = {{Boton::Inicio, "MInicio", 0},  {Boton::Ayuda, "Mayuda", 7},
-                                  {Boton::Prefe, "MPrefe", 6},    {Boton::Imprime, "Mimprime", 5},
-                                  {Boton::Progreso, "Mprogreso", 11}, {Boton::Lee, "MLee", 4},
-                                  {Boton::Graba, "MGraba", 3},    {Boton::Borra, "MBorra", 2},
-                                  {Boton::Ajustes, "Majustes", 1}, {Boton::Vuelve, "MVuelve", 8}};
+constexpr PuestoBarra kBarra[] = {{Boton::Inicio, 0},   {Boton::Ayuda, 7}, {Boton::Prefe, 6},
+                                  {Boton::Imprime, 5},  {Boton::Progreso, 11}, {Boton::Lee, 4},
+                                  {Boton::Graba, 3},    {Boton::Borra, 2}, {Boton::Ajustes, 1},
+                                  {Boton::Vuelve, 8}};
 constexpr int kPuestoCurva = 6;
 constexpr int kTipCurva = 9;
 constexpr int kTipSonido = 12;
@@ -101,9 +101,15 @@ void FormAVP::ColocaBarraAV() {
   const double arriba = RedondeaPar(1.6 * m.L);
   const double x0 = Div2(AnchoPantallaTwips() + 11 * m.W);
   const double margen = Div2(m.W - m.O);
-  for (const char* n : {"MBinaural", "CmdBinaural", "MExcel", "CmdExcel", "Mpausa", "CmdPausa", "Mcapital",
-                        "CmdCapital", "Mnegrita", "CmdNegrita", "Mitalica", "CmdItalica", "Mdislexia", "CmdDislexia"})
-    if (QWidget* w = control(QString::fromLatin1(n))) w->hide();
+  for (Boton b : {Boton::Binaural, Boton::Excel}) {
+    CeldaBarra(b)->hide();
+    BotonBarra(b)->hide();
+  }
+  for (Conmutador c : {Conmutador::Pausa, Conmutador::Capital, Conmutador::Negrita, Conmutador::Italica,
+                       Conmutador::Dislexia}) {
+    CeldaConmutador(c)->hide();
+    BotonConmutador(c)->hide();
+  }
   const auto coloca = [&](QWidget* celda, QWidget* boton, double izquierda, double extra, int tip) {
     ColocaTw(celda, {izquierda, arriba, m.W, m.W});
     ColocaTw(boton, {izquierda + margen + extra, arriba + margen + extra, m.O - 2 * extra, m.O - 2 * extra});
@@ -119,9 +125,9 @@ void FormAVP::ColocaBarraAV() {
   int k = 1;
   for (const PuestoBarra& p : kBarra) {
     if (k == kPuestoCurva) coloca(m_mCurva, m_cmdCurva, x0 - k++ * m.W, 20, kTipCurva);
-    coloca(control(QString::fromLatin1(p.celda)), BotonBarra(p.boton), x0 - k++ * m.W, 0, p.tip);
+    coloca(CeldaBarra(p.boton), BotonBarra(p.boton), x0 - k++ * m.W, 0, p.tip);
   }
-  coloca(control(QStringLiteral("Msonido")), control(QStringLiteral("CmdSonido")), m.W, 0, kTipSonido);
+  coloca(CeldaConmutador(Conmutador::Sonido), BotonConmutador(Conmutador::Sonido), m.W, 0, kTipSonido);
   m_cmdCurva->setIconSize(m_cmdCurva->size() * 0.9);
 }
 
@@ -203,16 +209,15 @@ void FormAVP::ColocaPanelesAV() {
   const double alto = std::min(AltoPantallaTwips() - datos.arriba - 120, 1.7 * ancho);
   ColocaTw(m_formulario, {izquierda, datos.arriba, ancho, alto});
   const double arribaTips = RedondeaPar(1.6 * m.L) + m.W;
-  const std::pair<const char*, const char*> paneles[] = {
-      {"FrmGraba", "MGraba"}, {"FrmImprime", "Mimprime"}, {"FrmPrefe", "MPrefe"}};
-  for (const auto& [nombre, celda] : paneles) {
-    QWidget* panel = control(QString::fromLatin1(nombre));
-    const RectTw marco = GeometriaTw(control(QString::fromLatin1(celda)));
+  const std::pair<QWidget*, Boton> paneles[] = {
+      {FrmGraba(), Boton::Graba}, {FrmImprime(), Boton::Imprime}, {FrmPrefe(), Boton::Prefe}};
+  for (const auto& [panel, boton] : paneles) {
+    const RectTw marco = GeometriaTw(CeldaBarra(boton));
     MueveTw(panel, marco.izquierda + Centrado(marco.ancho, GeometriaTw(panel).ancho), arribaTips);
   }
-  QWidget* cuadro = control(QStringLiteral("CuadroFinal"));
+  QWidget* cuadro = cuadroFinal();
   const RectTw vuelve = GeometriaTw(BotonBarra(Boton::Vuelve));
-  const RectTw marco = GeometriaTw(control(QStringLiteral("MVuelve")));
+  const RectTw marco = GeometriaTw(CeldaBarra(Boton::Vuelve));
   MueveTw(cuadro, vuelve.izquierda + Centrado(vuelve.ancho, GeometriaTw(cuadro).ancho), marco.Abajo());
 }
 

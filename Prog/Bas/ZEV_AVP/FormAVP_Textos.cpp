@@ -7,6 +7,10 @@
 
 #include "FormAVP.h"
 
+#include "BuscaResultados.h"
+#include "CuadroFinal.h"
+#include "PanelPregunta.h"
+
 #include "Disposicion.h"
 #include "EtiquetaClic.h"
 #include "TablasIdioma.h"
@@ -20,9 +24,9 @@ namespace zev {
 
 namespace {
 
-// The questions are right-aligned on 31 columns (the shell uses 33), the
-// save question on 32.
-constexpr int kAnchoPregunta = 31;
+// The questions are right-aligned on 31 columns (the shell uses 33); the
+// save question is padded by the shell's save panel, on 32.
+constexpr RellenoPregunta kPregunta{31, 1};
 constexpr int kAnchoGuardar = 32;
 
 // The highest line of each table a step reads.
@@ -36,10 +40,6 @@ struct Necesita {
 // Idioma lines of the tool tips 0 to 11 of this program's toolbar (tip 12,
 // the sound button, follows the sound setting).
 constexpr std::array<int, 12> kLineasTip = {65, 118, 66, 67, 68, 70, 71, 74, 75, 119, 120, 69};
-
-QString Alineada(const QString& linea, int ancho) {
-  return QString(std::max<qsizetype>(0, ancho - linea.size()), u' ') + linea;
-}
 
 QString Acolchado(const QString& texto) { return u' ' + texto + u' '; }
 
@@ -63,18 +63,19 @@ void FormAVP::FijaLetrasPaneles() {
     if (puntos > 0) f.setPointSizeF(puntos);
     w->setFont(f);
   };
-  for (const char* n : {"MensaF", "MensaG", "MensaP"})
-    if (auto* l = findChild<QLabel*>(QString::fromLatin1(n))) {
-      letra(l, QStringLiteral("Arial"), 12);
-      l->setStyleSheet(QStringLiteral("color:rgb(0,0,128);"));
-    }
-  if (QWidget* programa = control(QStringLiteral("CmdPrograma"))) letra(programa, QStringLiteral("Tahoma"), 0);
-  for (const char* n : {"CmdOKPrefe", "CmdCancelPrefe", "CmdPrint", "CmdCancelP", "CmdOKGraba", "CmdCancelaG",
-                        "CmdCancelaBusca", "CmdOKLee"})
-    if (QWidget* w = control(QString::fromLatin1(n))) letra(w, QStringLiteral("Arial"), 12);
+  const std::array<PanelPregunta*, 3> paneles = {FrmPrefe(), FrmGraba(), FrmImprime()};
+  for (PanelPregunta* p : paneles) {
+    letra(p->Mensa(), QStringLiteral("Arial"), 12);
+    p->Mensa()->setStyleSheet(QStringLiteral("color:rgb(0,0,128);"));
+  }
+  letra(CmdPrograma(), QStringLiteral("Tahoma"), 0);
+  for (PanelPregunta* p : paneles)
+    for (QWidget* w : {p->BotonOK(), p->BotonCancela()}) letra(w, QStringLiteral("Arial"), 12);
+  for (QWidget* w : {FrmBusca()->CmdCancelaBusca(), FrmBusca()->CmdOKLee()}) letra(w, QStringLiteral("Arial"), 12);
   if (lengua() != 2) return;
-  for (const char* n : {"CmdCancelP", "CmdCancelaG", "CmdCancelPrefe", "CmdCancelF", "CmdCancelaBusca"})
-    if (QWidget* w = control(QString::fromLatin1(n))) DimensionaTw(w, 1200, GeometriaTw(w).alto);
+  for (QWidget* w : {FrmImprime()->BotonCancela(), FrmGraba()->BotonCancela(), FrmPrefe()->BotonCancela(),
+                     cuadroFinal()->BotonCancela(), FrmBusca()->CmdCancelaBusca()})
+    DimensionaTw(w, 1200, GeometriaTw(w).alto);
 }
 
 // 0 when every step was done, else the number of the step that failed.
@@ -82,11 +83,15 @@ int FormAVP::CargaTextosAV() {
   auto leidos = LeeTextosEjercicio(carpetas().pref, lengua(), 0, 0);
   const auto grupos = LeeTablaTextos(carpetas().pref + NombreTabla(QStringLiteral("Grupos"), lengua()));
   m_grupos = grupos ? *grupos : QStringList{};
+  // The message table is this program's own: only the steps that are done
+  // fill it.
   if (!leidos || !grupos) {
     AdoptaTextos(TextosEjercicio({}, {}, lengua()));
+    VaciaMensajes();
     return 1;
   }
   AdoptaTextos(std::move(*leidos));
+  VaciaMensajes();
   const TextosEjercicio& t = textos();
   if (t.LineasIdioma() < 2 || t.LineasGeneral() < descripcion().lineaTitulo) return 2;
   struct PasoIdioma {
@@ -108,31 +113,22 @@ int FormAVP::CargaTextosAV() {
   return 0;
 }
 
-// The message table and the eye labels. A save question longer than its
-// 32 columns cannot be padded: the step fails there.
+// The message table, in the shell's numbering where the shell has the
+// same message (the erase, patient, print, save and saved messages), and
+// the eye labels. A save question longer than its 32 columns cannot be
+// padded: the step fails there.
 bool FormAVP::FijaMensajesAV() {
   const TextosEjercicio& t = textos();
   const auto I = [&t](int k) { return t.Idioma(k); };
-  m_mensajesAV[0] = I(36);
-  m_mensajesAV[1] = tituloPrograma();
-  m_mensajesAV[2] = I(37);
-  m_mensajesAV[3] = I(38);
+  FijaMensaje(0, I(36));
+  FijaMensaje(1, I(37));
+  FijaMensaje(2, I(38));
   if (I(39).size() > kAnchoGuardar) return false;
-  m_mensajesAV[4] = Alineada(I(39), kAnchoGuardar);
-  m_mensajesAV[5] = I(40);
-  m_mensajesAV[7] = I(107);
-  m_mensajesAV[8] = I(108) + QStringLiteral(": ");
-  m_mensajesAV[9] = I(109) + QStringLiteral(": ");
-  m_mensajesAV[12] = I(51);
-  m_mensajesAV[13] = I(111);
-  m_mensajesAV[14] = I(112);
-  m_mensajesAV[15] = I(113);
-  m_mensajesAV[16] = I(52);
-  m_mensajesAV[21] = I(114);
-  m_mensajesAV[22] = I(115);
-  m_mensajesAV[28] = t.General(307);
-  m_mensajesAV[29] = t.General(284);
-  m_mensajesAV[30] = t.General(306);
+  const std::pair<int, QString> mensajes[] = {
+      {3, I(39)},  {4, I(40)},  {7, I(107)}, {8, I(108) + QStringLiteral(": ")}, {9, I(109) + QStringLiteral(": ")},
+      {10, I(51)}, {16, I(52)}, {21, I(114)}, {22, I(115)}, {28, t.General(307)}, {29, t.General(284)},
+      {30, t.General(306)}};
+  for (const auto& [k, texto] : mensajes) FijaMensaje(k, texto);
   m_ojos = {I(32), I(33), I(34)};
   return true;
 }
@@ -148,15 +144,13 @@ bool FormAVP::FijaAvisosAV() {
 // The buttons of the question panels, the end dialog and the chart.
 bool FormAVP::FijaBotonesAV() {
   const TextosEjercicio& t = textos();
-  const auto fija = [this](const char* nombre, const QString& texto) {
-    if (auto* l = findChild<QLabel*>(QString::fromLatin1(nombre))) l->setText(texto);
-  };
-  fija("Linea3", t.Idioma(88));
-  fija("Linea4", t.Idioma(89));
-  for (const char* n : {"CmdSiF", "CmdOKPrefe"}) fija(n, t.Idioma(91));
-  for (const char* n : {"CmdCancelF", "CmdCancelPrefe", "CmdCancelP", "CmdCancelaG", "CmdCancelaBusca"})
-    fija(n, t.Idioma(93));
-  for (const char* n : {"CmdOKGraba", "CmdOKLee", "CmdPrint"}) fija(n, QStringLiteral("OK"));
+  cuadroFinal()->FijaTextos(t.Idioma(88), t.Idioma(89), t.Idioma(91), t.Idioma(93));
+  FrmPrefe()->BotonOK()->setText(t.Idioma(91));
+  for (QLabel* l : {FrmPrefe()->BotonCancela(), FrmImprime()->BotonCancela(), FrmGraba()->BotonCancela(),
+                    FrmBusca()->CmdCancelaBusca()})
+    l->setText(t.Idioma(93));
+  for (QLabel* l : {FrmGraba()->BotonOK(), FrmBusca()->CmdOKLee(), FrmImprime()->BotonOK()})
+    l->setText(QStringLiteral("OK"));
   for (QPushButton* b : m_botonesCarta) {
     const QString n = b->objectName();
     if (n == QLatin1String("CmdBV")) b->setText(t.Idioma(138));
@@ -190,8 +184,8 @@ bool FormAVP::FijaCaptionsAV() {
   for (int o = 0; o < 3; ++o) m_avOjo[o][0]->setText(m_ojos[o]);
   fija(QStringLiteral("LabelM0"), I(53));
   fija(QStringLiteral("LabelM1"), I(54));
-  fija(QStringLiteral("LblBusca"), I(99));
-  fija(QStringLiteral("Label1_0"), I(98));
+  FrmBusca()->LblBusca()->setText(I(99));
+  FrmBusca()->Label1()->setText(I(98));
   fija(QStringLiteral("LblDatos"), I(129));
   m_lblResultados->setText(I(94));
   const std::array<QString, 5> datos = {I(64), I(131), I(132), I(133) + u':', I(134) + u':'};
@@ -205,17 +199,9 @@ bool FormAVP::FijaCaptionsAV() {
 }
 
 void FormAVP::EscribePreguntasAV() {
-  const struct {
-    const char* control;
-    int linea1;
-  } preguntas[] = {{"MensaF", 100}, {"MensaP", 102}};
-  for (const auto& p : preguntas) {
-    auto* mensa = findChild<QLabel*>(QString::fromLatin1(p.control));
-    if (!mensa) continue;
-    mensa->setTextFormat(Qt::PlainText);
-    mensa->setText(u'\n' + Alineada(textos().Idioma(p.linea1), kAnchoPregunta) + u'\n' +
-                   Alineada(textos().Idioma(p.linea1 + 1), kAnchoPregunta));
-  }
+  const std::pair<PanelPregunta*, int> preguntas[] = {{FrmPrefe(), 100}, {FrmImprime(), 102}};
+  for (const auto& [panel, linea1] : preguntas)
+    panel->EscribeLineas(kPregunta.Aplica(textos().Idioma(linea1)), kPregunta.Aplica(textos().Idioma(linea1 + 1)));
 }
 
 }  // namespace zev

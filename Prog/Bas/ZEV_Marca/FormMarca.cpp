@@ -116,7 +116,7 @@ void FormMarca::CalculaResultados() {
   m_relojEspera.stop();
   metronomo()->Para();
   if (panelColores()) panelColores()->OcultaPaletas();
-  control(QStringLiteral("Funciones"))->hide();
+  Funciones()->hide();
   Campo()->hide();
   SerieResultados& s = serieEjercicio();
   const QChar signo = SignosActuales().local;
