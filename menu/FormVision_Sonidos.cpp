@@ -76,6 +76,7 @@ void FormVision::CreaSonidos() {
   m_p.cmdBajo = boton("CmdBajo", "♪ −", &FormVision::CmdBajo_Click);
   m_p.metro = new QTimer(this);
   m_p.metro->setObjectName(QStringLiteral("Metro"));
+  m_p.metro->setTimerType(Qt::PreciseTimer);
   connect(m_p.metro, &QTimer::timeout, this, &FormVision::Metro_Timer);
 }
 

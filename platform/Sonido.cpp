@@ -1,28 +1,27 @@
 #include "Sonido.h"
 
+#include "MezclaSonido.h"
 #include "SonidoOrdenes.h"
 #include "Tono.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioOutput>
-#include <QAudioSink>
-#include <QBuffer>
+#include <QAudioBuffer>
+#include <QAudioDecoder>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QMediaPlayer>
-#include <QSoundEffect>
+#include <QThread>
+#include <QTimer>
 #include <QUrl>
 
 namespace zev {
 
-// An opened file; without an audio output only its path is kept.
+// An opened file and the volume it plays at.
 struct Sonido::Abierto {
   QString ruta;
-  // Declared before the player so that the player goes first.
-  std::unique_ptr<QAudioOutput> salida;
-  std::unique_ptr<QMediaPlayer> reproductor;
+  std::shared_ptr<const Pcm> pcm;  // none without an output
+  float volumen = 1;
 };
 
 namespace {
@@ -34,49 +33,100 @@ void LiberaActual() {
   g_actual = nullptr;
 }
 
-// The tone's samples repeated on every channel the device plays.
-QByteArray Intercala(const std::vector<int16_t>& muestras, int canales) {
-  QByteArray datos;
-  datos.reserve(static_cast<qsizetype>(muestras.size() * canales * sizeof(int16_t)));
-  for (const int16_t muestra : muestras)
-    for (int c = 0; c < canales; ++c) datos.append(reinterpret_cast<const char*>(&muestra), sizeof muestra);
-  return datos;
+const QString kCanalOnda = QStringLiteral("onda");
+const QString kCanalPitido = QStringLiteral("pitido");
+QString CanalAlias(const QString& alias) { return QStringLiteral("alias:") + alias; }
+
+// A decoder gives up on a file it cannot read long before this.
+constexpr int kLimiteDecodificacionMs = 30000;
+
+// Files other than waves (MP3 and the like) go through the system's
+// decoders. The wait handles no input: clicks made meanwhile stay queued.
+std::optional<Pcm> DecodificaConSistema(const QString& ruta) {
+  QAudioDecoder decodificador;
+  QAudioFormat formato;
+  formato.setSampleRate(MezclaSonido::kMuestrasPorSegundo);
+  formato.setChannelCount(2);
+  formato.setSampleFormat(QAudioFormat::Float);
+  decodificador.setAudioFormat(formato);
+  decodificador.setSource(QUrl::fromLocalFile(ruta));
+  Pcm pcm;
+  pcm.muestrasPorSegundo = MezclaSonido::kMuestrasPorSegundo;
+  bool fallo = false;
+  QEventLoop espera;
+  QObject::connect(&decodificador, &QAudioDecoder::bufferReady, &espera, [&] {
+    const QAudioBuffer b = decodificador.read();
+    const QAudioFormat f = b.format();
+    if (f.sampleRate() != pcm.muestrasPorSegundo || f.channelCount() < 1) {
+      fallo = true;
+      return;
+    }
+    for (qsizetype i = 0; i < b.frameCount(); ++i)
+      for (int c = 0; c < 2; ++c) {
+        const int canal = std::min(c, f.channelCount() - 1);
+        const qsizetype k = i * f.channelCount() + canal;
+        const float v = f.sampleFormat() == QAudioFormat::Float ? b.constData<float>()[k]
+                        : f.sampleFormat() == QAudioFormat::Int16 ? b.constData<int16_t>()[k] / 32768.0f
+                                                                  : 0.0f;
+        pcm.lr.push_back(v);
+      }
+  });
+  QObject::connect(&decodificador, &QAudioDecoder::finished, &espera, &QEventLoop::quit);
+  QObject::connect(&decodificador, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), &espera, [&] {
+    fallo = true;
+    espera.quit();
+  });
+  QTimer::singleShot(kLimiteDecodificacionMs, &espera, [&] {
+    fallo = true;
+    espera.quit();
+  });
+  decodificador.start();
+  if (decodificador.error() != QAudioDecoder::NoError) return std::nullopt;
+  espera.exec(QEventLoop::ExcludeUserInputEvents);
+  decodificador.stop();
+  if (fallo || pcm.lr.empty()) return std::nullopt;
+  return pcm;
 }
 
-QAudioFormat FormatoPitido(const QAudioDevice& dispositivo) {
-  QAudioFormat formato;
-  formato.setSampleRate(kMuestrasPorSegundoTono);
-  formato.setChannelCount(1);
-  formato.setSampleFormat(QAudioFormat::Int16);
-  if (!dispositivo.isFormatSupported(formato)) {
-    const QAudioFormat preferido = dispositivo.preferredFormat();
-    formato.setSampleRate(preferido.sampleRate());
-    formato.setChannelCount(preferido.channelCount());
-  }
-  return formato;
+// The program holds without handling events, on the monotonic clock.
+void Retiene(int ms) {
+  QElapsedTimer reloj;
+  reloj.start();
+  while (reloj.elapsed() < ms) QThread::usleep(500);
 }
 
 }  // namespace
 
 Sonido::Sonido(SalidaSonido salida) : m_salida(salida) {}
 
-Sonido::~Sonido() {
-  if (m_pitido) m_pitido->stop();
-  CierraTodo();
-}
+Sonido::~Sonido() = default;
 
 Sonido& Sonido::Actual() {
   if (!g_actual) {
     g_actual = new Sonido;
-    // Players are released while the application still exists.
+    // The output is released while the application still exists.
     qAddPostRoutine(LiberaActual);
   }
   return *g_actual;
 }
 
-bool Sonido::HaySalida() const {
-  return m_salida == SalidaSonido::Sistema && QCoreApplication::instance() &&
-         !QMediaDevices::defaultAudioOutput().isNull();
+MezclaSonido* Sonido::Mezcla() {
+  if (m_salida != SalidaSonido::Sistema || !QCoreApplication::instance()) return nullptr;
+  if (!m_mezcla) m_mezcla = std::make_unique<MezclaSonido>();
+  return m_mezcla.get();
+}
+
+std::shared_ptr<const Pcm> Sonido::Carga(const QString& ruta) {
+  const QString absoluta = QFileInfo(ruta).absoluteFilePath();
+  if (const auto it = m_decodificados.find(absoluta); it != m_decodificados.end()) return it->second;
+  QFile fichero(absoluta);
+  std::optional<Pcm> pcm;
+  if (fichero.open(QIODevice::ReadOnly)) pcm = LeeWav(fichero.readAll());
+  if (!pcm && fichero.isOpen()) pcm = DecodificaConSistema(absoluta);
+  if (!pcm) return nullptr;
+  auto cargado = std::make_shared<const Pcm>(Remuestrea(*pcm, MezclaSonido::kMuestrasPorSegundo));
+  m_decodificados.emplace(absoluta, cargado);
+  return cargado;
 }
 
 int Sonido::EnviaOrden(const QString& texto) {
@@ -96,13 +146,10 @@ int Sonido::EnviaOrden(const QString& texto) {
 int Sonido::Abre(const Orden& orden) {
   if (m_abiertos.contains(orden.alias)) return ErrorOrden::kAliasRepetido;
   if (!QFileInfo(orden.ruta).isFile()) return ErrorOrden::kFicheroNoEncontrado;
-  auto abierto = std::make_unique<Abierto>();
-  abierto->ruta = orden.ruta;
-  if (HaySalida()) {
-    abierto->salida = std::make_unique<QAudioOutput>();
-    abierto->reproductor = std::make_unique<QMediaPlayer>();
-    abierto->reproductor->setAudioOutput(abierto->salida.get());
-    abierto->reproductor->setSource(QUrl::fromLocalFile(QFileInfo(orden.ruta).absoluteFilePath()));
+  Abierto abierto{orden.ruta, nullptr, 1};
+  if (m_salida == SalidaSonido::Sistema) {
+    abierto.pcm = Carga(orden.ruta);
+    if (!abierto.pcm) return ErrorOrden::kFicheroNoValido;
   }
   m_abiertos.emplace(orden.alias, std::move(abierto));
   return ErrorOrden::kNinguno;
@@ -111,81 +158,62 @@ int Sonido::Abre(const Orden& orden) {
 int Sonido::Reproduce(const Orden& orden) {
   const auto it = m_abiertos.find(orden.alias);
   if (it == m_abiertos.end()) return ErrorOrden::kAliasDesconocido;
-  if (QMediaPlayer* reproductor = it->second->reproductor.get()) {
-    reproductor->setLoops(orden.repite ? QMediaPlayer::Infinite : 1);
-    reproductor->play();
-  }
+  if (MezclaSonido* mezcla = Mezcla(); mezcla && it->second.pcm)
+    mezcla->Reproduce(CanalAlias(orden.alias), it->second.pcm, orden.repite, it->second.volumen);
   return ErrorOrden::kNinguno;
 }
 
 int Sonido::FijaVolumen(const Orden& orden) {
   const auto it = m_abiertos.find(orden.alias);
   if (it == m_abiertos.end()) return ErrorOrden::kAliasDesconocido;
-  if (QAudioOutput* salida = it->second->salida.get()) salida->setVolume(orden.volumen / 1000.0f);
+  it->second.volumen = orden.volumen / 1000.0f;
+  if (m_mezcla) m_mezcla->FijaVolumen(CanalAlias(orden.alias), it->second.volumen);
   return ErrorOrden::kNinguno;
 }
 
 int Sonido::Para(const Orden& orden) {
-  const auto it = m_abiertos.find(orden.alias);
-  if (it == m_abiertos.end()) return ErrorOrden::kAliasDesconocido;
-  if (QMediaPlayer* reproductor = it->second->reproductor.get()) reproductor->stop();
+  if (!m_abiertos.contains(orden.alias)) return ErrorOrden::kAliasDesconocido;
+  if (m_mezcla) m_mezcla->Para(CanalAlias(orden.alias));
   return ErrorOrden::kNinguno;
 }
 
 int Sonido::Cierra(const Orden& orden) {
-  const auto it = m_abiertos.find(orden.alias);
-  if (it == m_abiertos.end()) return ErrorOrden::kAliasDesconocido;
-  if (QMediaPlayer* reproductor = it->second->reproductor.get()) reproductor->stop();
-  m_abiertos.erase(it);
+  if (!m_abiertos.contains(orden.alias)) return ErrorOrden::kAliasDesconocido;
+  if (m_mezcla) m_mezcla->Para(CanalAlias(orden.alias));
+  m_abiertos.erase(orden.alias);
   return ErrorOrden::kNinguno;
 }
 
 void Sonido::CierraTodo() {
-  for (auto& [alias, abierto] : m_abiertos)
-    if (abierto->reproductor) abierto->reproductor->stop();
+  if (m_mezcla)
+    for (const auto& [alias, abierto] : m_abiertos) m_mezcla->Para(CanalAlias(alias));
   m_abiertos.clear();
 }
 
 bool Sonido::ReproduceOnda(const QString& ruta, ModoOnda modo) {
-  if (m_ondaActual) m_ondaActual->stop();
-  m_ondaActual = nullptr;
+  if (m_mezcla) m_mezcla->Para(kCanalOnda);
   if (ruta.isEmpty()) return true;
   if (!QFileInfo(ruta).isFile()) return false;
-  if (!HaySalida()) return true;
-  m_ondaActual = OndaDe(QFileInfo(ruta).absoluteFilePath());
-  m_ondaActual->setLoopCount(modo == ModoOnda::Bucle ? QSoundEffect::Infinite : 1);
-  // A wave still loading starts as soon as it is loaded.
-  m_ondaActual->play();
+  MezclaSonido* mezcla = Mezcla();
+  if (!mezcla) return true;
+  const auto pcm = Carga(ruta);
+  if (!pcm) return false;
+  mezcla->Reproduce(kCanalOnda, pcm, modo == ModoOnda::Bucle, 1);
   return true;
 }
 
-QSoundEffect* Sonido::OndaDe(const QString& ruta) {
-  auto& onda = m_ondas[ruta];
-  if (!onda) {
-    onda = std::make_unique<QSoundEffect>();
-    onda->setSource(QUrl::fromLocalFile(ruta));
-  }
-  return onda.get();
-}
-
 void Sonido::Pita(int frecuenciaHz, int duracionMs) {
-  if (m_pitido) m_pitido->stop();
-  if (!HaySalida()) return;
-  const QAudioDevice dispositivo = QMediaDevices::defaultAudioOutput();
-  const QAudioFormat formato = FormatoPitido(dispositivo);
-  const auto muestras = SintetizaTono(frecuenciaHz, duracionMs, formato.sampleRate());
-  if (muestras.empty()) return;
-  m_pitido.reset();
-  m_bufferPitido = std::make_unique<QBuffer>();
-  m_bufferPitido->setData(Intercala(muestras, formato.channelCount()));
-  m_bufferPitido->open(QIODevice::ReadOnly);
-  m_pitido = std::make_unique<QAudioSink>(dispositivo, formato);
-  QAudioSink* sink = m_pitido.get();
-  // The device goes idle once the whole tone has been played.
-  QObject::connect(sink, &QAudioSink::stateChanged, sink, [sink](QAudio::State estado) {
-    if (estado == QAudio::IdleState) sink->stop();
-  });
-  sink->start(m_bufferPitido.get());
+  if (frecuenciaHz <= 0 || duracionMs <= 0) return;
+  const int ms = std::min(duracionMs, kDuracionMaximaTonoMs);
+  int retencionMs = ms;
+  if (MezclaSonido* mezcla = Mezcla()) {
+    const auto muestras = SintetizaTono(frecuenciaHz, ms, MezclaSonido::kMuestrasPorSegundo);
+    mezcla->Reproduce(kCanalPitido, std::make_shared<const Pcm>(PcmDeMono(muestras, MezclaSonido::kMuestrasPorSegundo)),
+                      false, 1);
+    // The tone is heard the lead time after this call.
+    retencionMs += MezclaSonido::kAdelantoMs;
+  }
+  Retiene(retencionMs);
 }
 
 }  // namespace zev

@@ -3,30 +3,29 @@
 // The one sound service of a program: the multimedia command strings the
 // programs send (opened files known by an alias), the wave files played
 // asynchronously or in a loop, and the beep of a frequency and a duration.
-// On a machine without an audio output nothing plays and nothing is
-// reported: commands are still read and give the same results, so the
-// programs behave the same. Used from the GUI thread only; the Qt
-// Multimedia objects are made when first needed.
+// Everything is heard through one mixed output stream (MezclaSonido): a
+// file is decoded once, when first played or opened, and kept for the life
+// of the process. On a machine without an audio output nothing plays and
+// nothing is reported: commands are still read and give the same results,
+// so the programs behave the same. Used from the GUI thread only.
+
+#include "OndaPcm.h"
 
 #include <QString>
 
 #include <map>
 #include <memory>
 
-class QAudioOutput;
-class QAudioSink;
-class QBuffer;
-class QMediaPlayer;
-class QSoundEffect;
-
 namespace zev {
 
+class MezclaSonido;
 struct Orden;
 
 // Bucle plays the wave again and again until the next wave call.
 enum class ModoOnda { Asincrono, Bucle };
 
-// Muda keeps the bookkeeping of every call but never touches a device.
+// Muda keeps the bookkeeping of every call but never decodes a file nor
+// touches a device.
 enum class SalidaSonido { Sistema, Muda };
 
 class Sonido final {
@@ -39,35 +38,35 @@ class Sonido final {
   // The program's sound service; released when the application ends.
   static Sonido& Actual();
 
-  // 0 on success, else the command's error number (see SonidoOrdenes.h).
+  // 0 on success, else the command's error number (see SonidoOrdenes.h);
+  // a file that cannot be decoded does not open.
   int EnviaOrden(const QString& orden);
 
   // A new wave replaces (stops) the one playing; an empty path only stops.
-  // False when the file does not exist.
+  // False when the file does not exist or is no wave that can be decoded.
   bool ReproduceOnda(const QString& ruta, ModoOnda modo);
 
-  // Returns at once; the tone plays on. A new beep cuts the one sounding.
+  // Plays the tone and holds the program until it has sounded (also
+  // without a device, as the programs expect of it): no event is handled
+  // meanwhile, so input waits in the queue.
   void Pita(int frecuenciaHz, int duracionMs);
 
  private:
   struct Abierto;
 
-  bool HaySalida() const;
+  MezclaSonido* Mezcla();
+  std::shared_ptr<const Pcm> Carga(const QString& ruta);
   int Abre(const Orden& orden);
   int Reproduce(const Orden& orden);
   int FijaVolumen(const Orden& orden);
   int Para(const Orden& orden);
   int Cierra(const Orden& orden);
   void CierraTodo();
-  QSoundEffect* OndaDe(const QString& ruta);
 
   SalidaSonido m_salida = SalidaSonido::Sistema;
-  std::map<QString, std::unique_ptr<Abierto>> m_abiertos;
-  // Loaded waves stay loaded, so that a metronome tick starts without delay.
-  std::map<QString, std::unique_ptr<QSoundEffect>> m_ondas;
-  QSoundEffect* m_ondaActual = nullptr;
-  std::unique_ptr<QBuffer> m_bufferPitido;
-  std::unique_ptr<QAudioSink> m_pitido;
+  std::map<QString, Abierto> m_abiertos;
+  std::map<QString, std::shared_ptr<const Pcm>> m_decodificados;
+  std::unique_ptr<MezclaSonido> m_mezcla;
 };
 
 }  // namespace zev

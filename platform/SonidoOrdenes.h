@@ -24,6 +24,7 @@ constexpr int kFaltaParametro = 273;
 constexpr int kFicheroNoEncontrado = 275;
 constexpr int kFueraDeRango = 282;
 constexpr int kAliasRepetido = 289;
+constexpr int kFicheroNoValido = 296;  // not a sound the decoders can read
 }  // namespace ErrorOrden
 
 struct Orden {

@@ -15,6 +15,8 @@ int IntervaloMetronomoMs(double ritmo) {
 }
 
 Metronomo::Metronomo(QObject* padre) : QObject(padre) {
+  // A coarse timer may fire a twentieth of its interval late.
+  m_metro.setTimerType(Qt::PreciseTimer);
   m_metro.setInterval(IntervaloMetronomoMs(m_ritmo));
   m_quitaH.setSingleShot(true);
   m_quitaH.setInterval(1000);
