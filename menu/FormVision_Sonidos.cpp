@@ -11,6 +11,7 @@
 #include "Sonido.h"
 #include "Twips.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,6 +22,18 @@ namespace zev {
 namespace {
 
 const QColor kColorActivo(255, 255, 192);
+
+// The sound-test buttons keep the system's button colours whatever the
+// panel's theme passes on to its children (a light theme text on the light
+// button face hid their captions); while they sound, their face is lit.
+void PintaBotonSonido(QPushButton* b, bool sonando) {
+  const QPalette sistema = QApplication::palette();
+  QPalette p = b->palette();
+  p.setColor(QPalette::Button, sonando ? kColorActivo : sistema.color(QPalette::Button));
+  p.setColor(QPalette::ButtonText, sistema.color(QPalette::ButtonText));
+  b->setPalette(p);
+  b->repaint();
+}
 
 }  // namespace
 
@@ -67,7 +80,7 @@ void FormVision::CreaSonidos() {
   const auto boton = [this](const char* nombre, const char* texto, void (FormVision::*manejador)()) {
     auto* b = new QPushButton(QString::fromUtf8(texto), m_p.frmSonidos);
     b->setObjectName(QString::fromLatin1(nombre));
-    b->setAutoFillBackground(true);
+    PintaBotonSonido(b, false);
     connect(b, &QPushButton::clicked, this, manejador);
     return b;
   };
@@ -169,14 +182,13 @@ void FormVision::CmdMetronomo_Click() {
     ParaMetronomo();
   else {
     m_p.metro->start();
-    PintaFondo(m_p.cmdMetronomo, kColorActivo);
+    PintaBotonSonido(m_p.cmdMetronomo, true);
   }
 }
 
 void FormVision::ParaMetronomo() {
   m_p.metro->stop();
-  m_p.cmdMetronomo->setPalette(QPalette());
-  m_p.cmdMetronomo->setAutoFillBackground(false);
+  PintaBotonSonido(m_p.cmdMetronomo, false);
 }
 
 void FormVision::Metro_Timer() {
@@ -185,14 +197,11 @@ void FormVision::Metro_Timer() {
 }
 
 void FormVision::Pitido(QPushButton* boton, int frecuenciaHz) {
-  if (boton) PintaFondo(boton, kColorActivo);
+  if (boton) PintaBotonSonido(boton, true);
   const int duracionMs = static_cast<int>(RedondeaPar(m_prefe.duracion));
   Sonido::Actual().Pita(frecuenciaHz, duracionMs);
   m_p.ultimoPitido = {frecuenciaHz, duracionMs};
-  if (boton) {
-    boton->setPalette(QPalette());
-    boton->setAutoFillBackground(false);
-  }
+  if (boton) PintaBotonSonido(boton, false);
 }
 
 void FormVision::CmdAlto_Click() { Pitido(m_p.cmdAlto, m_prefe.agudo); }

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -120,6 +121,20 @@ TEST_F(Preferencias, RechazaMedidasYRitmosQueNoSirven) {
   f->CmdMetronomo_Click();
   EXPECT_TRUE(f->prefeEditor().metro->isActive());
   EXPECT_EQ(f->prefeEditor().metro->interval(), 250);
+  {
+    // The running metronome's button is lit and its caption stands out on it.
+    const QImage boton = f->prefeEditor().cmdMetronomo->grab().toImage();
+    int lit = 0, letra = 0;
+    for (int y = 0; y < boton.height(); ++y)
+      for (int x = 0; x < boton.width(); ++x) {
+        const QColor c = boton.pixelColor(x, y);
+        // The style shades the face slightly.
+        if (c.red() > 235 && c.green() > 235 && c.blue() > 170 && c.blue() < 215) ++lit;
+        else if (c.lightness() < 100) ++letra;
+      }
+    EXPECT_GT(lit, boton.width() * boton.height() / 8);
+    EXPECT_GT(letra, 10);
+  }
   f->FrmSonidos_Click();
   EXPECT_FALSE(f->prefeEditor().metro->isActive());
   // A colour box keeps 0..255.
