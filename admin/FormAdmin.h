@@ -219,6 +219,7 @@ class FormAdmin final : public QWidget {
   bool CargaPacientes();
   bool LeeFicheroPacientes();
   bool LeeFicheroDoctores();
+  void AvisaPacientesQuitados(const std::vector<Paciente>& quitados);
   void LeePrograma();
   void IniciaCambios();
   void CreaFicheroCambios();

@@ -62,10 +62,25 @@ bool FormAdmin::LeeFicheroPacientes() {
   LecturaPacientes lectura = LeePacientes(m_ficheroPacientes);
   if (lectura.estado != EstadoPacientes::Bien) return false;
   m_pacientes = std::move(lectura.pacientes);
-  LimpiaIDs(m_pacientes);
+  std::vector<Paciente> quitados;
+  LimpiaIDs(m_pacientes, &quitados);
+  AvisaPacientesQuitados(quitados);
   m_ordenadoPorID = true;
   OrdenaPorID(m_pacientes);
   return static_cast<bool>(GrabaPacientes(m_ficheroPacientes, m_pacientes));
+}
+
+void FormAdmin::AvisaPacientesQuitados(const std::vector<Paciente>& quitados) {
+  // The clean-up drops a line whose ID has no allowed character; the user
+  // is told which one, since the rewrite that follows no longer holds it.
+  for (const Paciente& p : quitados)
+    m_entorno.avisaError(this, (m_idioma == 0 ? QStringLiteral("Se quita del fichero de pacientes la línea con el ID "
+                                                               "\"%1\" y el nombre \"%2\": su ID no tiene ningún "
+                                                               "carácter válido.")
+                                              : QStringLiteral("The line with the ID \"%1\" and the name \"%2\" is "
+                                                               "removed from the patients file: its ID has no valid "
+                                                               "character."))
+                                   .arg(p.id, p.nombre));
 }
 
 bool FormAdmin::LeeFicheroDoctores() {

@@ -1,6 +1,7 @@
 #include "Doctores.h"
 
 #include "Codificador.h"
+#include "LineasRegistro.h"
 #include "OrdenaBurbuja.h"
 #include "Registro.h"
 
@@ -21,49 +22,52 @@ LecturaDoctores LecturaDanada(const QString& ruta, const QString& motivo) {
 }
 
 // The number of doctors of line 1: a whole number, bare or quoted.
-std::optional<int> LeeNumeroDoctores(LectorRegistros& lector) {
-  const auto campo = lector.Lee();
-  if (!campo || (campo->tipo() != TipoValor::Numero && campo->tipo() != TipoValor::Texto)) return std::nullopt;
-  const auto numero = campo->numero();
+std::optional<int> NumeroDoctores(const Valor& campo) {
+  if (campo.tipo() != TipoValor::Numero && campo.tipo() != TipoValor::Texto) return std::nullopt;
+  const auto numero = campo.numero();
   if (!numero || *numero != std::floor(*numero) || *numero < 0 || *numero > 1e9) return std::nullopt;
   return static_cast<int>(*numero);
 }
 
-// A password from its carrier; nullopt when the field is missing or is no carrier.
-std::optional<QString> LeeClave(LectorRegistros& lector) {
-  const auto portador = lector.LeeTexto();
-  if (!portador) return std::nullopt;
-  QString clave = DescodificaClave(*portador);
+// A password from its carrier; nullopt when the field is no carrier.
+std::optional<QString> Clave(const Valor& portador) {
+  QString clave = DescodificaClave(portador.texto());
   if (clave.isEmpty()) return std::nullopt;
   return clave;
 }
 
-std::optional<Doctor> LeeDoctor(LectorRegistros& lector) {
-  const auto codigo = lector.LeeTexto();
-  const auto clave = codigo ? LeeClave(lector) : std::nullopt;
-  const auto nombre = clave ? lector.LeeTexto() : std::nullopt;
-  if (!nombre) return std::nullopt;
-  return Doctor{Descodifica(*codigo), Descodifica(*nombre), *clave};
+// One doctor, alone on its line: code, carrier and name, all quoted texts.
+std::optional<Doctor> LeeDoctor(const LineaRegistro& linea) {
+  const auto campos = CamposDeLinea(linea, 3, SoloTextos::Si);
+  if (!campos) return std::nullopt;
+  const auto clave = Clave((*campos)[1]);
+  if (!clave) return std::nullopt;
+  return Doctor{Descodifica((*campos)[0].texto()), Descodifica((*campos)[2].texto()), *clave};
 }
 
 }  // namespace
 
 LecturaDoctores LeeDoctores(const QString& ruta) {
   if (!QFileInfo::exists(ruta)) return {EstadoDoctores::Falta, {}, {}};
-  auto lector = LectorRegistros::Abre(ruta);
-  if (!lector) return LecturaDanada(ruta, QStringLiteral("no se puede leer"));
+  const auto lineas = LeeLineasRegistro(ruta);
+  if (!lineas) return LecturaDanada(ruta, QStringLiteral("no se puede leer"));
 
-  const auto n = LeeNumeroDoctores(*lector);
+  const auto cabecera =
+      lineas->empty() || lineas->front().numero != 1 ? std::nullopt : CamposDeLinea(lineas->front(), 2, SoloTextos::No);
+  const auto n = cabecera ? NumeroDoctores((*cabecera)[0]) : std::nullopt;
   if (!n) return LecturaDanada(ruta, QStringLiteral("falta el número de doctores"));
   if (*n > kMaximoDoctores)
     return LecturaDanada(ruta, QStringLiteral("%1 doctores, más de los %2 posibles").arg(*n).arg(kMaximoDoctores));
   FicheroDoctores fichero;
-  const auto claveAdmin = LeeClave(*lector);
+  const auto claveAdmin = (*cabecera)[1].esTexto() ? Clave((*cabecera)[1]) : std::nullopt;
   if (!claveAdmin) return LecturaDanada(ruta, QStringLiteral("falta la clave del administrador"));
   fichero.claveAdmin = *claveAdmin;
+  if (lineas->size() != static_cast<size_t>(*n) + 1)
+    return LecturaDanada(ruta, QStringLiteral("%1 líneas de doctores para %2 doctores").arg(lineas->size() - 1).arg(*n));
   for (int i = 0; i < *n; ++i) {
-    auto doctor = LeeDoctor(*lector);
-    if (!doctor) return LecturaDanada(ruta, QStringLiteral("el doctor %1 de %2 está incompleto").arg(i + 1).arg(*n));
+    const LineaRegistro& linea = (*lineas)[static_cast<size_t>(i) + 1];
+    auto doctor = LeeDoctor(linea);
+    if (!doctor) return LecturaDanada(ruta, QStringLiteral("la línea %1 no es un doctor").arg(linea.numero));
     fichero.doctores.push_back(std::move(*doctor));
   }
   return {EstadoDoctores::Bien, std::move(fichero), {}};

@@ -2,6 +2,7 @@
 
 #include "CaracteresID.h"
 #include "Codificador.h"
+#include "LineasRegistro.h"
 #include "OrdenaBurbuja.h"
 #include "Registro.h"
 
@@ -20,29 +21,45 @@ struct Cuenta {
   QString mensaje;
 };
 
-// The count of line 1: a whole number, bare or quoted.
-Cuenta LeeCuenta(LectorRegistros& lector) {
-  const auto campo = lector.Lee();
-  if (!campo) return {std::nullopt, QStringLiteral("falta la cuenta de pacientes")};
-  const auto numero = campo->numero();
-  const bool admitido = campo->tipo() == TipoValor::Numero || campo->tipo() == TipoValor::Texto;
+// The count of line 1, alone on its line: a whole number, bare or quoted.
+Cuenta LeeCuenta(const std::vector<LineaRegistro>& lineas) {
+  if (lineas.empty()) return {std::nullopt, QStringLiteral("falta la cuenta de pacientes")};
+  const auto campos = CamposDeLinea(lineas.front(), 1, SoloTextos::No);
+  if (!campos || lineas.front().numero != 1)
+    return {std::nullopt, QStringLiteral("la línea 1 no es una cuenta de pacientes")};
+  const Valor& campo = campos->front();
+  const auto numero = campo.numero();
+  const bool admitido = campo.tipo() == TipoValor::Numero || campo.tipo() == TipoValor::Texto;
   if (!admitido || !numero || *numero != std::floor(*numero) || std::abs(*numero) > 1e9)
-    return {std::nullopt, QStringLiteral("la cuenta de pacientes \"%1\" no es un número entero").arg(campo->texto())};
+    return {std::nullopt, QStringLiteral("la cuenta de pacientes \"%1\" no es un número entero").arg(campo.texto())};
   return {static_cast<int32_t>(*numero), {}};
 }
 
-// Reads n records of ID and name; nullopt when the file ends before.
-std::optional<std::vector<Paciente>> LeeRegistros(LectorRegistros& lector, int32_t n, Nombres nombres,
-                                                  QString& mensaje) {
+// The n records that follow the count, one whole line each (ID and name,
+// both quoted texts), and nothing after them; nullopt on any other line, so
+// that no patient is dropped, shifted or paired with another's name.
+std::optional<std::vector<Paciente>> LeeRegistros(const std::vector<LineaRegistro>& lineas, int32_t n,
+                                                  Nombres nombres, QString& mensaje) {
   std::vector<Paciente> pacientes;
   for (int32_t i = 0; i < n; ++i) {
-    const auto id = lector.LeeTexto();
-    const auto nombre = id ? lector.LeeTexto() : std::nullopt;
-    if (!nombre) {
+    if (static_cast<size_t>(i) + 1 >= lineas.size()) {
       mensaje = QStringLiteral("el fichero acaba en el paciente %1 de %2").arg(i + 1).arg(n);
       return std::nullopt;
     }
-    pacientes.push_back({*id, nombres == Nombres::Codificados ? Descodifica(*nombre) : *nombre});
+    const LineaRegistro& linea = lineas[static_cast<size_t>(i) + 1];
+    const auto campos = CamposDeLinea(linea, 2, SoloTextos::Si);
+    if (!campos) {
+      mensaje = QStringLiteral("la línea %1 no es un paciente").arg(linea.numero);
+      return std::nullopt;
+    }
+    const QString nombre = (*campos)[1].texto();
+    pacientes.push_back({(*campos)[0].texto(), nombres == Nombres::Codificados ? Descodifica(nombre) : nombre});
+  }
+  if (lineas.size() > static_cast<size_t>(n) + 1) {
+    mensaje = QStringLiteral("la línea %1 sigue a los %2 pacientes de la cuenta")
+                  .arg(lineas[static_cast<size_t>(n) + 1].numero)
+                  .arg(n);
+    return std::nullopt;
   }
   return pacientes;
 }
@@ -57,11 +74,11 @@ LecturaPacientes LecturaDanada(const QString& ruta, const QString& motivo) {
 
 LecturaPacientes LeeFichero(const QString& ruta, bool convertido) {
   if (!QFileInfo::exists(ruta)) return {EstadoPacientes::Falta, {}, false, {}};
-  auto lector = LectorRegistros::Abre(ruta);
-  if (!lector) return LecturaDanada(ruta, QStringLiteral("no se puede leer"));
-  if (lector->AlFinal()) return {EstadoPacientes::Vacio, {}, false, {}};
+  const auto lineas = LeeLineasRegistro(ruta);
+  if (!lineas) return LecturaDanada(ruta, QStringLiteral("no se puede leer"));
+  if (lineas->empty()) return {EstadoPacientes::Vacio, {}, false, {}};
 
-  const Cuenta cuenta = LeeCuenta(*lector);
+  const Cuenta cuenta = LeeCuenta(*lineas);
   if (!cuenta.valor) return LecturaDanada(ruta, cuenta.mensaje);
   if (*cuenta.valor > 0) {
     // A converted file always starts with a count below 0, so this happens once.
@@ -72,7 +89,7 @@ LecturaPacientes LeeFichero(const QString& ruta, bool convertido) {
   }
 
   QString mensaje;
-  auto pacientes = LeeRegistros(*lector, -*cuenta.valor, Nombres::Codificados, mensaje);
+  auto pacientes = LeeRegistros(*lineas, -*cuenta.valor, Nombres::Codificados, mensaje);
   if (!pacientes) return LecturaDanada(ruta, mensaje);
   return {EstadoPacientes::Bien, std::move(*pacientes), convertido, {}};
 }
@@ -93,27 +110,30 @@ Resultado GrabaPacientesPorDefecto(const QString& ruta) {
 }
 
 Resultado ConviertePacientes(const QString& ruta) {
-  auto lector = LectorRegistros::Abre(ruta);
-  if (!lector) return Resultado::Fallo(Danado(ruta, QStringLiteral("no se puede leer")));
-  const Cuenta cuenta = LeeCuenta(*lector);
+  const auto lineas = LeeLineasRegistro(ruta);
+  if (!lineas) return Resultado::Fallo(Danado(ruta, QStringLiteral("no se puede leer")));
+  const Cuenta cuenta = LeeCuenta(*lineas);
   if (!cuenta.valor) return Resultado::Fallo(Danado(ruta, cuenta.mensaje));
   if (*cuenta.valor <= 0) return Resultado::Fallo(Danado(ruta, QStringLiteral("no está en el formato antiguo")));
 
   // The old count is the last index of records 0 to M.
   QString mensaje;
-  const auto pacientes = LeeRegistros(*lector, *cuenta.valor + 1, Nombres::Planos, mensaje);
+  const auto pacientes = LeeRegistros(*lineas, *cuenta.valor + 1, Nombres::Planos, mensaje);
   if (!pacientes) return Resultado::Fallo(Danado(ruta, mensaje));
   return GrabaPacientes(ruta, *pacientes);
 }
 
-bool LimpiaIDs(std::vector<Paciente>& pacientes) {
+bool LimpiaIDs(std::vector<Paciente>& pacientes, std::vector<Paciente>* quitados) {
   bool cambiado = false;
   std::vector<Paciente> limpios;
   limpios.reserve(pacientes.size());
   for (Paciente& p : pacientes) {
     QString id = LimpiaID(p.id);
     if (id != p.id) cambiado = true;
-    if (id.isEmpty()) continue;
+    if (id.isEmpty()) {
+      if (quitados) quitados->push_back(p);
+      continue;
+    }
     p.id = std::move(id);
     limpios.push_back(std::move(p));
   }

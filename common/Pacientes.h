@@ -53,8 +53,9 @@ Resultado ConviertePacientes(const QString& ruta);
 
 // The start-up clean-up of stored IDs: keeps the allowed characters of each
 // ID (without cutting it to the length of a typed ID) and drops a patient
-// whose ID keeps none. True when anything changed.
-bool LimpiaIDs(std::vector<Paciente>& pacientes);
+// whose ID keeps none, handing it to `quitados` when given, so that the
+// caller can say which line went. True when anything changed.
+bool LimpiaIDs(std::vector<Paciente>& pacientes, std::vector<Paciente>* quitados = nullptr);
 
 void OrdenaPorID(std::vector<Paciente>& pacientes);
 void OrdenaPorNombre(std::vector<Paciente>& pacientes);

@@ -87,14 +87,52 @@ TEST(ArranqueAdmin, PacienteDePrograma) {
   }
 }
 
-TEST(ArranqueAdmin, FicheroDePacientesDanadoTerminaConErrorDosSinTocarlo) {
+// A patients or doctors file that does not read whole line by line stops
+// the start with "Error 2", and neither file is rewritten.
+TEST(ArranqueAdmin, FicheroDePacientesODoctoresDanadoTerminaConErrorDosSinTocarlo) {
+  const QByteArray pacientes = "-2\r\n\"A1\",\"Dqa\"\r\n\"B2\",\"Bodt\"\r\n";
+  const QByteArray doctores = "1,\"Habcdefghijkl\"\r\n\"3\",\"Habcdefghijkl\",\"Jgogrcn\"\r\n";
+  const std::pair<QByteArray, QByteArray> casos[] = {
+      {"-2\r\n\"A1\",\"xx\"\r\n\"B2\",\"sin cierre\r\n", doctores},
+      // bytes that are no record between two patients
+      {"-2\r\n\"A1\",\"Dqa\"\r\n\x01\xFE\x7F\r\n\"B2\",\"Bodt\"\r\n", doctores},
+      // a line with a field too many, which would pair B2 with C3's name
+      {"-3\r\n\"A1\",\"Dqa\",\"A9\"\r\n\"B2\",\"Bodt\"\r\n\"C3\",\"Fev\"\r\n", doctores},
+      // a patient more than the count
+      {"-1\r\n\"A1\",\"Dqa\"\r\n\"B2\",\"Bodt\"\r\n", doctores},
+      {pacientes, "1,\"Habcdefghijkl\"\r\n\"3\",\"Habcdefghijkl\",\"Jgogrcn\",\"4\"\r\n"},
+      {pacientes, "0,\"Habcdefghijkl\"\r\n\"3\",\"Habcdefghijkl\",\"Jgogrcn\"\r\n"},
+  };
+  for (const auto& [p, d] : casos) {
+    SCOPED_TRACE(p.toStdString() + d.toStdString());
+    InstalacionPrueba inst;
+    inst.Escribe("Resul/Pacientes", p);
+    inst.Escribe("Resul/Doctores", d);
+    Arranque a(inst);
+    EXPECT_TRUE(a.terminado);
+    EXPECT_EQ(a.errores, QStringList{QStringLiteral("Error 2")});
+    EXPECT_EQ(inst.Lee("Resul/Pacientes"), p);
+    EXPECT_EQ(inst.Lee("Resul/Doctores"), d);
+  }
+}
+
+// A line whose ID keeps no allowed character is dropped at the start, and
+// the user is told which one; every other patient stays.
+TEST(ArranqueAdmin, UnaLineaQuitadaPorLaLimpiezaSeAvisa) {
   InstalacionPrueba inst;
-  const QByteArray danado = "-2\r\n\"A1\",\"xx\"\r\n\"B2\",\"sin cierre\r\n";
-  inst.Escribe("Resul/Pacientes", danado);
+  QDir().mkpath(inst.Resultados());
+  ASSERT_TRUE(GrabaPacientes(inst.Resultados("Pacientes"), {{QStringLiteral("B2"), QStringLiteral("Bea")},
+                                                            {QStringLiteral("ñ ñ"), QStringLiteral("Nadie")},
+                                                            {QStringLiteral("A1"), QStringLiteral("Ana")}}));
   Arranque a(inst);
-  EXPECT_TRUE(a.terminado);
-  EXPECT_EQ(a.errores, QStringList{QStringLiteral("Error 2")});
-  EXPECT_EQ(inst.Lee("Resul/Pacientes"), danado);
+  EXPECT_FALSE(a.terminado);
+  ASSERT_EQ(a.errores.size(), 1);
+  EXPECT_TRUE(a.errores[0].contains(QStringLiteral("\"ñ ñ\"")) && a.errores[0].contains(QStringLiteral("Nadie")))
+      << a.errores[0].toStdString();
+  const LecturaPacientes leido = LeePacientes(inst.Resultados("Pacientes"));
+  const std::vector<Paciente> esperado{{QStringLiteral("A1"), QStringLiteral("Ana")},
+                                       {QStringLiteral("B2"), QStringLiteral("Bea")}};
+  EXPECT_EQ(leido.pacientes, esperado);
 }
 
 TEST(ArranqueAdmin, FicheroDePacientesVacioTerminaConErrorDosSinTocarlo) {

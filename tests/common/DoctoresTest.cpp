@@ -124,6 +124,10 @@ TEST_F(DoctoresFichero, UnFicheroDanadoSeDeclara) {
       "0,\"abc\"\r\n",                                           // no carrier
       "0\r\n",
       "1,\"Habcdefghijkl\"\r\n\"3\",\"Zabcdefghijkl\",\"N\"\r\n",  // position out of range
+      "1,\"Habcdefghijkl\"\r\n\"3\",\"Habcdefghijkl\",\"N\",\"M\"\r\n",  // a field too many
+      "0,\"Habcdefghijkl\"\r\n\"3\",\"Habcdefghijkl\",\"N\"\r\n",       // more doctors than the count
+      "2,\"Habcdefghijkl\"\r\n\"3\",\"Habcdefghijkl\",\"N\"\r\n\x01\x02\r\n",  // a line that is no record
+      "1,\"Habcdefghijkl\"\r\n\"3\",\"Habcdefghijkl\"\r\n\"N\"\r\n",  // a doctor over two lines
   };
   for (const QByteArray& bytes : casos) {
     SCOPED_TRACE(bytes.left(60).toStdString());

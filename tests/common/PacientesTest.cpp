@@ -111,6 +111,13 @@ TEST_F(PacientesFichero, UnFicheroDanadoSeDeclaraYNoSeToca) {
       ",\"A1\",\"Dqa\"\r\n",
       "2\r\n\"A\",\"a\"\r\n\"B\",\"b\"\r\n",         // old format, one record short
       "1\r\n\"A\",\"a\"\r\n\"B\",\"b\r\n",           // old format, quote never closed
+      "-2\r\n\"A1\",\"Dqa\"\r\nbasura\r\n\"B2\",\"Bodt\"\r\n",  // a line that is no record
+      "-2\r\n\"A1\",\"Dqa\",\"B2\"\r\n\"Bodt\"\r\n",              // a field too many, one too few
+      "-2\r\n\"A1\",\"Dqa\",\r\n\"B2\",\"Bodt\"\r\n",             // an empty field too many
+      "-1\r\n\"A1\",\"Dqa\"\r\n\"B2\",\"Bodt\"\r\n",              // more patients than the count
+      "-1\r\n\"A1\",12\r\n",                                  // a name that is no text
+      "-1,\"A1\"\r\n\"Dqa\"\r\n",                               // the count shares its line
+      "1\r\n\"A\",\"a\"\r\n\"B\",\"b\",\"c\"\r\n",                  // old format, a field too many
   };
   for (const QByteArray& bytes : casos) {
     SCOPED_TRACE(bytes.toStdString());
