@@ -16,6 +16,7 @@
 namespace zev {
 
 inline constexpr int kNumeroPrefe = 28;
+// The pairs of limits the preferences file holds.
 inline constexpr int kNumeroDatos = 6;
 
 // The toolbar's command buttons, in the order the tips number them.
@@ -26,13 +27,33 @@ inline constexpr int kBotonesBarra = 12;
 enum class Conmutador { Pausa, Sonido, Capital, Negrita, Italica, Dislexia };
 inline constexpr int kConmutadores = 6;
 
-// One row of the data panel: the caption's Idioma line, the step of the
-// step buttons and the limits a new installation starts with.
+// One numeric row of the data panel: the caption's Idioma line, the limits
+// a new installation starts with, the step of the step buttons, the
+// decimals a dragged value keeps, whether the step buttons stop at the
+// limits, and the preference slot the value is kept in (-1: none; field 0,
+// the working distance, is kept in the common line).
 struct CampoDato {
   int lineaCaption = 0;
   double maximo = 0;
   double minimo = 0;
   double paso = 1;
+  int decimales = 0;
+  bool limitaPaso = true;
+  int slot = -1;
+  // The step buttons ask the exercise to step the value in its own units.
+  bool pasoPropio = false;
+};
+
+// The rows of the data panel, top down: the numeric fields, the alphabet
+// order row when shown, the exercise's own option rows (a click switches a
+// setting; their caption lines), the font row when shown.
+struct DescripcionPanelDatos {
+  std::vector<CampoDato> campos;
+  bool filaOrden = true;
+  std::vector<int> opciones;
+  bool filaLetra = true;
+  double altoFilaTwips = 5435.0 / 9;
+  double anchoTwips = 6320;
 };
 
 // Which optional pieces the exercise takes from the shell.
@@ -89,13 +110,10 @@ struct DescripcionEjercicio {
   // A results file read back claims at most [(right + wrong) / divisor]
   // screens; 0 keeps the count as read.
   int divisorPantallas = 0;
-  std::array<CampoDato, kNumeroDatos> datos;
+  DescripcionPanelDatos panelDatos;
   // P[0] to P[27] of a new installation or of a preferences file that
   // cannot be read.
   std::array<Valor, kNumeroPrefe> prefeDefecto;
-  // Which preference slot each data field 1 to 5 shows (field 0 is the
-  // working distance, kept in the common line).
-  std::array<int, kNumeroDatos> slotDato{-1, 0, 6, 7, 8, 9};
   ComponentesEjercicio componentes;
   // The toolbar cells from its right end to its left; empty: the shell's
   // row (start, help, [Excel], binaural, preferences, print, [progress],

@@ -19,7 +19,7 @@ struct EstadoEjercicio {
   QString id;
   QString captionPrograma;
   QString ficheroResultados;
-  std::array<QString, kNumeroDatos> datos;
+  QStringList datos;
   ValoresPrefe p;
   int indiceLetra = 0;
   std::array<int, kConmutadores> conmutador{};

@@ -2,11 +2,11 @@
 
 #include "CajaEntrada.h"
 #include "CuadroFinal.h"
-#include "ControlesDatos.h"
 #include "IconosBarra.h"
 #include "LienzoEjercicio.h"
 #include "ModosColor.h"
 #include "PanelColores.h"
+#include "PanelDatos.h"
 #include "PanelMensaje.h"
 #include "PanelPregunta.h"
 #include "PanelPulsable.h"
@@ -16,6 +16,7 @@
 #include "Disposicion.h"
 #include "EtiquetaClic.h"
 #include "Dialogos.h"
+#include "FiltroEventos.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -51,10 +52,6 @@ FormEjercicio::FormEjercicio(DescripcionEjercicio descripcion, EntornoEjercicio 
   setWindowFlags(Qt::FramelessWindowHint);
   setMouseTracking(true);
   m_p = m_descripcion.prefeDefecto;
-  for (int k = 0; k < kNumeroDatos; ++k) {
-    m_limites[k] = {m_descripcion.datos[k].maximo, m_descripcion.datos[k].minimo};
-    m_pasos[k] = m_descripcion.datos[k].paso;
-  }
   m_relojInicio.setSingleShot(true);
   m_relojInicio.setInterval(m_descripcion.intervaloInicioMs);
   connect(&m_relojInicio, &QTimer::timeout, this, &FormEjercicio::RelojInicio_Timer);
@@ -93,7 +90,7 @@ void FormEjercicio::CreaControles() {
   m_campo0->hide();
   CreaCabeza();
   CreaBarra();
-  CreaPanelDatos();
+  usaPanelDatos(std::make_unique<PanelDatos>(m_descripcion.panelDatos, this));
   if (m_descripcion.componentes.modosColor) {
     m_modosColor = new ModosColor(this);
     connect(m_modosColor, &ModosColor::ModoCambiado, this, [this] { DibujaMuestra(); });

@@ -42,6 +42,7 @@ class LienzoEjercicio;
 class Metronomo;
 class PanelBusca;
 class PanelColores;
+class PanelDatos;
 class PanelProgreso;
 class PantallaSyntonic;
 class ModosColor;
@@ -126,13 +127,6 @@ class FormEjercicio : public QWidget {
   virtual void OcultaPaneles();
   // Toolbar erase, LeePreferencias: clears both result sets.
   virtual void BorraResultados();
-  // On Enter and on leaving a data field: parse and clamp it.
-  virtual void LimitaDato(int k);
-  // On choosing a data row: the slider for the selected field.
-  virtual void MuestraDeslizador();
-  // The slider's step buttons: one step within the field's limits.
-  virtual void DatMenos_Click();
-  virtual void DatMas_Click();
   // The toolbar's start and preview buttons: the exercise's run.
   virtual void CmdInicio_Click() {}
   virtual void CmdAjustes_Click() {}
@@ -205,32 +199,12 @@ class FormEjercicio : public QWidget {
   virtual void Ayuda_MouseDown(Qt::MouseButton boton);
   virtual void Form_Click();
 
-  // Data panel, slider and font chooser.
-  // A press on the panel outside its controls: the row under it.
-  virtual void FrmDatos_MouseDown(double yTwips);
-  virtual void LabelD_Click(int k);
-  virtual void Dato_Click(int k);
-  // True when the key is swallowed.
-  bool Dato_KeyPress(int k, int keyAscii);
-  void Dato_LostFocus(int k);
-  void LblDatos_Click();
+  // Hides the data panel's slider and limit editors.
   void OcultaDeslizador();
-  // Scale, offset and knob for the selected field; hides the limit editors.
-  virtual void ColocaDeslizador();
-  void Deslizador_MouseDown(double xTwips);
-  void Deslizador_MouseMove(double xTwips);
-  void Deslizador_MouseUp();
-  void LblMin_Click();
-  void LblMax_Click();
-  bool MinValor_KeyPress(int keyAscii);
-  bool MaxValor_KeyPress(int keyAscii);
-  void MinValor_LostFocus();
-  void MaxValor_LostFocus();
-  void TipoLetra_MouseDown();
+  // The font chooser, opened from the data panel's font row.
   void LetraLoca_Click(int k);
   void CmdOKL_Click();
   void CmdCancelL_Click();
-  void MuestraTipoLetra();
   void ColocaTipoLetra();
 
   // The shell's services to the exercise.
@@ -257,14 +231,9 @@ class FormEjercicio : public QWidget {
   // or none at all; anything else is refused and the patient stays.
   bool FijaIDPaciente(const QString& id);
   QString ficheroResultados() const { return m_ficheroResultados; }
+  // The text of data field k.
   QString TextoDato(int k) const;
   void FijaTextoDato(int k, const QString& texto);
-  const Limites& limites(int k) const { return m_limites[k]; }
-  // The limits of field k, as a preferences file gives them or the operator
-  // edits them; a pair whose minimum is not below its maximum is refused
-  // (false) and the field keeps the limits it had.
-  bool FijaLimites(int k, const Limites& l);
-  int datoElegido() const { return m_datoElegido; }
   int conmutador(Conmutador c) const { return m_conmutador[static_cast<int>(c)]; }
   int ordenAlfabeto() const { return m_orden; }
   int modoEjercicio() const { return m_modoEjercicio; }
@@ -314,11 +283,12 @@ class FormEjercicio : public QWidget {
   LienzoEjercicio* Campo0() const { return m_campo0; }
   CajaEntrada* Entra() const { return m_entra; }
   PanelPulsable* FrmResultados() const { return m_frmResultados; }
-  PanelPulsable* FrmDatos() const { return m_frmDatos; }
+  // The data panel, its fields' values and limits.
+  PanelDatos* panelDatos() const { return m_panelDatos.get(); }
+  PanelPulsable* FrmDatos() const;
   PanelMensaje* panelMensaje() const { return m_mensaje; }
   QLabel* Resul(int k) const { return m_resul[k]; }
   QLabel* LabelR(int k) const { return m_labelR[k]; }
-  QLabel* TipoLetra() const { return m_tipoLetra; }
   EtiquetaClic* BotonBarra(Boton b) const { return m_botones[static_cast<int>(b)]; }
   QLabel* TexCmd(int i) const { return m_texCmd[i]; }
   const QStringList& resumen() const { return m_resumen; }
@@ -384,12 +354,9 @@ class FormEjercicio : public QWidget {
   // The search list: the files of the ID in IDBusca, newest first.
   void LlenaListaBusca();
   void FijaFicheroResultados(const QString& nombre) { m_ficheroResultados = nombre; }
-  // The knob at the selected field's value with the limits in force.
-  void ColocaMando();
-  // While the knob is dragged: the decimals the field keeps, and what a
-  // new value changes (the shell: the preview, when it shows).
-  virtual int DecimalesDato(int k) const { return 0; }
-  virtual void AplicaDatoDeslizado(int k);
+  // An exercise that lays its data panel out in its own way hands the form
+  // its own panel, in its constructor; the shell's is then deleted.
+  void usaPanelDatos(std::unique_ptr<PanelDatos> panel);
   // False when the user keeps an existing file of the same name.
   bool PuedeGrabar();
   // Prints the window without the print panel and the given tip.
@@ -403,8 +370,6 @@ class FormEjercicio : public QWidget {
   QTimer m_relojInicio;
 
  private:
-  struct ControlesDatos;
-
   // FormEjercicio.cpp
   void CreaControles();
   void CreaCabeza();
@@ -454,13 +419,9 @@ class FormEjercicio : public QWidget {
   bool AplicaResultados(const DatosResultados& d);
 
   // FormEjercicio_Datos.cpp
-  void CreaPanelDatos();
-  void ColocaDeslizadorPanel();
-  void ColoreaFilas(int resaltada);
+  void ConectaPanelDatos();
   void AbreSelectorLetra();
   QString TextoReal(double x) const;
-  bool LimiteTecla(bool minimo, int keyAscii);
-  void LimiteDejado(bool minimo);
 
   DescripcionEjercicio m_descripcion;
   EntornoEjercicio m_entorno;
@@ -488,8 +449,6 @@ class FormEjercicio : public QWidget {
 
   // Settings.
   ValoresPrefe m_p;
-  std::array<Limites, kNumeroDatos> m_limites{};
-  std::array<double, kNumeroDatos> m_pasos{};
   float m_distancia = 0;
   std::array<int, kConmutadores> m_conmutador{};
   int m_orden = 0;
@@ -512,15 +471,6 @@ class FormEjercicio : public QWidget {
   bool m_terminado = false;
   bool m_arrancado = false;
 
-  // Slider.
-  int m_datoElegido = 0;
-  bool m_arrastrando = false;
-  double m_pulsadoX = 0;
-  double m_escala = 1;
-  double m_desplazamiento = 0;
-  double m_minimoDeslizador = 0;
-  double m_maximoDeslizador = 1;
-
   // Help.
   int m_numeroDiapositivas = 0;
   int m_diapositiva = 0;
@@ -539,9 +489,7 @@ class FormEjercicio : public QWidget {
   std::array<QLabel*, kConmutadores> m_celdasConmutador{};
   std::array<EtiquetaClic*, kConmutadores> m_botonesConmutador{};
   std::array<QLabel*, 22> m_texCmd{};
-  std::unique_ptr<ControlesDatos> m_datos;
-  QLabel* m_tipoLetra = nullptr;
-  PanelPulsable* m_frmDatos = nullptr;
+  std::unique_ptr<PanelDatos> m_panelDatos;
   PanelPulsable* m_frmResultados = nullptr;
   std::array<QLabel*, 6> m_labelR{};
   std::array<QLabel*, 6> m_resul{};

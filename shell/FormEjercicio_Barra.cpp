@@ -6,7 +6,7 @@
 #include "CuadroFinal.h"
 #include "PanelPregunta.h"
 
-#include "ControlesDatos.h"
+#include "PanelDatos.h"
 #include "IconosBarra.h"
 #include "ModosColor.h"
 
@@ -25,10 +25,9 @@ void FormEjercicio::Conmutador_Click(Conmutador c) {
 }
 
 void FormEjercicio::ActualizaBotones() {
-  m_arrastrando = false;
-  ColoreaFilas(-1);
-  m_datos->labelD[6]->setText(m_textos.Idioma(m_orden == 1 ? 432 : 431));
-  m_distancia = Rdecimal(m_datos->dato[0]->text());
+  m_panelDatos->Desmarca();
+  m_panelDatos->FijaCaption(m_panelDatos->filaOrden(), m_textos.Idioma(m_orden == 1 ? 432 : 431));
+  m_distancia = Rdecimal(TextoDato(0));
   AplicaColores();
   const std::array<int, kConmutadores> tips = {12, 13, 15, 16, 17, 18};
   for (int k = 0; k < kConmutadores; ++k) {
@@ -36,10 +35,6 @@ void FormEjercicio::ActualizaBotones() {
     m_texCmd[tips[k]]->setText(TextoConmutador(c, m_conmutador[k]));
     m_botonesConmutador[k]->FijaImagen(IconoConmutador(c, m_conmutador[k], m_lengua));
   }
-  QFont letra = m_tipoLetra->font();
-  letra.setBold(negrita());
-  letra.setItalic(italica());
-  m_tipoLetra->setFont(letra);
   DibujaMuestra();
   ColocaTipoLetra();
 }
@@ -68,7 +63,7 @@ void FormEjercicio::OcultaPaneles() {
   for (QWidget* w : {static_cast<QWidget*>(m_frmPrefe), static_cast<QWidget*>(m_frmGraba),
                      static_cast<QWidget*>(m_cuadroFinal)})
     w->hide();
-  OcultaDeslizador();
+  m_panelDatos->OcultaDeslizador();
   for (auto* a : m_ayuda) a->hide();
   OcultaServicios();
 }

@@ -5,7 +5,7 @@
 #include "FormEjercicio.h"
 
 #include "BuscaResultados.h"
-#include "ControlesDatos.h"
+#include "PanelDatos.h"
 #include "LienzoEjercicio.h"
 #include "ModosColor.h"
 #include "PanelMensaje.h"
@@ -117,7 +117,8 @@ void FormEjercicio::GuardaEstado() {
   e.id = m_idPaciente;
   e.captionPrograma = m_cmdPrograma->text();
   e.ficheroResultados = m_ficheroResultados;
-  for (int k = 0; k < kNumeroDatos; ++k) e.datos[k] = m_datos->dato[k]->text();
+  e.datos.clear();
+  for (int k = 0; k < m_panelDatos->campos(); ++k) e.datos << TextoDato(k);
   e.p = m_p;
   e.indiceLetra = m_indiceLetra;
   e.conmutador = m_conmutador;
@@ -136,7 +137,7 @@ void FormEjercicio::RestauraEstado() {
   const EstadoEjercicio& e = m_estado;
   m_cargando = true;
   FijaIDPaciente(e.id);
-  for (int k = 0; k < kNumeroDatos; ++k) m_datos->dato[k]->setText(e.datos[k]);
+  for (int k = 0; k < e.datos.size() && k < m_panelDatos->campos(); ++k) FijaTextoDato(k, e.datos[k]);
   m_p = e.p;
   if (m_modosColor) {
     m_modosColor->tabla() = e.colores;
@@ -144,7 +145,7 @@ void FormEjercicio::RestauraEstado() {
   }
   m_conmutador = e.conmutador;
   m_indiceLetra = e.indiceLetra;
-  MuestraTipoLetra();
+  ColocaTipoLetra();
   m_orden = e.orden;
   m_modoEjercicio = e.modoEjercicio;
   m_ojo = e.ojo;

@@ -4,8 +4,8 @@
 
 #include "FormEjercicio.h"
 
-#include "ControlesDatos.h"
 #include "CuadroFinal.h"
+#include "PanelDatos.h"
 #include "ModosColor.h"
 #include "PanelPregunta.h"
 #include "SelectorLetra.h"
@@ -117,12 +117,7 @@ void FormEjercicio::FijaCaptions() {
     m_texCmd[i]->setText(i == 0 ? t.Idioma(kLineasTip[i]) : Acolchado(t.Idioma(kLineasTip[i])));
   m_texCmd[20]->setText(Acolchado(t.Idioma(150)));
   m_texCmd[21]->setText(Acolchado(t.Idioma(130)));
-  ControlesDatos& d = *m_datos;
-  d.lblDatos->setText(t.Idioma(129));
-  for (int k = 0; k < kNumeroDatos; ++k) d.labelD[k]->setText(t.Idioma(m_descripcion.datos[k].lineaCaption));
-  d.labelD[7]->setText(t.Idioma(244) + u' ');
-  d.labelM[0]->setText(t.Idioma(53));
-  d.labelM[1]->setText(t.Idioma(54));
+  m_panelDatos->FijaTextos(t);
   if (m_modosColor)
     m_modosColor->FijaTextos({t.Idioma(165), t.Idioma(60), t.Idioma(166)}, Mensaje(14), Mensaje(15), t.Idioma(171),
                              t.Idioma(233));

@@ -7,7 +7,7 @@
 #include "CuadroFinal.h"
 #include "PanelPregunta.h"
 
-#include "ControlesDatos.h"
+#include "PanelDatos.h"
 #include "LienzoEjercicio.h"
 #include "ModosColor.h"
 #include "PanelMensaje.h"
@@ -122,9 +122,9 @@ void FormEjercicio::LeePreferencias() {
         for (int i = 9; i < 12; ++i) tabla[modo][i] = f->colores[modo][i];
     }
     if (m_modosColor) m_modosColor->tabla() = tabla;
-    for (int k = 0; k < kNumeroDatos; ++k)
-      m_limites[k] = f->conLimites ? f->limites[k]
-                                   : Limites{m_descripcion.datos[k].maximo, m_descripcion.datos[k].minimo};
+    m_panelDatos->RestableceLimites();
+    if (f->conLimites)
+      for (int k = 0; k < kNumeroDatos; ++k) m_panelDatos->FijaLimites(k, f->limites[k]);
     m_p = f->p;
     bien = AplicaPreferencias(m_p);
   }
@@ -142,18 +142,17 @@ void FormEjercicio::AplicaDefectoPrefe() {
   m_defecto = true;
   m_p = m_descripcion.prefeDefecto;
   if (m_modosColor) m_modosColor->tabla() = ColoresDefecto();
-  for (int k = 0; k < kNumeroDatos; ++k)
-    m_limites[k] = {m_descripcion.datos[k].maximo, m_descripcion.datos[k].minimo};
+  m_panelDatos->RestableceLimites();
   AplicaPreferencias(m_p);
 }
 
 bool FormEjercicio::AplicaPreferencias(const ValoresPrefe& p) {
   const auto a = LeeAjustes(p);
   if (!a) return false;
-  m_datos->dato[0]->setText(TextoReal(m_distancia));
-  for (int k = 1; k < kNumeroDatos; ++k) {
-    const int slot = m_descripcion.slotDato[k];
-    if (slot >= 0) m_datos->dato[k]->setText(TextoReal(Rdecimal(p[slot].texto())));
+  FijaTextoDato(0, TextoReal(m_distancia));
+  for (int k = 1; k < m_panelDatos->campos(); ++k) {
+    const int slot = m_descripcion.panelDatos.campos[k].slot;
+    if (slot >= 0) FijaTextoDato(k, TextoReal(Rdecimal(p[slot].texto())));
   }
   m_indiceLetra = a->indiceLetra;
   m_conmutador[static_cast<int>(Conmutador::Italica)] = a->italica;
@@ -168,7 +167,7 @@ bool FormEjercicio::AplicaPreferencias(const ValoresPrefe& p) {
   MuestraOjo();
   FijaCambioColores(a->cambio);
   if (m_modosColor) m_modosColor->FijaModo(a->modoColor);
-  MuestraTipoLetra();
+  ColocaTipoLetra();
   MuestraPeriferia();
   return true;
 }
@@ -181,15 +180,15 @@ void FormEjercicio::CargaFuentes() {
 
 LineaComun FormEjercicio::LineaComunActual() const {
   return {Valor::Texto(TextoReal(14.33)), Valor::Numero(m_duracionPitido),
-          Valor::Texto(TextoReal(Rdecimal(m_datos->dato[0]->text()))), Valor::Texto(TextoReal(m_anchoPantalla)),
+          Valor::Texto(TextoReal(Rdecimal(TextoDato(0)))), Valor::Texto(TextoReal(m_anchoPantalla)),
           Valor::Booleano(m_pulgadas), Valor::Texto(QStringLiteral("1"))};
 }
 
 void FormEjercicio::RellenaPrefe(ValoresPrefe& p) {
-  m_distancia = Rdecimal(m_datos->dato[0]->text());
-  for (int k = 1; k < kNumeroDatos; ++k) {
-    const int slot = m_descripcion.slotDato[k];
-    if (slot >= 0) p[slot] = Valor::Texto(m_datos->dato[k]->text());
+  m_distancia = Rdecimal(TextoDato(0));
+  for (int k = 1; k < m_panelDatos->campos(); ++k) {
+    const int slot = m_descripcion.panelDatos.campos[k].slot;
+    if (slot >= 0) p[slot] = Valor::Texto(TextoDato(k));
   }
   p[10] = Valor::Texto(kEtiquetaFormato);
   for (int i = 11; i <= 18; ++i) p[i] = Valor::Texto(QString());
@@ -213,7 +212,10 @@ FicheroPrefe FormEjercicio::PrefeActual() {
   f.p = m_p;
   f.colores = tablaColores();
   f.conLimites = true;
-  f.limites = m_limites;
+  // The file holds six pairs; a pair no field uses must not read back as
+  // equal limits, which would put every field back to its defaults.
+  for (int k = 0; k < kNumeroDatos; ++k)
+    f.limites[k] = k < m_panelDatos->campos() ? m_panelDatos->limites(k) : Limites{1, 0};
   return f;
 }
 

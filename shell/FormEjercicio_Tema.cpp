@@ -8,7 +8,7 @@
 
 #include "PaletaTema.h"
 
-#include "ControlesDatos.h"
+#include "PanelDatos.h"
 #include "IconosBarra.h"
 #include "LienzoEjercicio.h"
 #include "MedidasTema.h"
@@ -61,14 +61,7 @@ void FormEjercicio::ColoreaTema() {
   paleta.setColor(QPalette::WindowText, t.t3);
   setPalette(paleta);
   m_cabeza->setStyleSheet(QStringLiteral("#Cabeza{background:rgb(60,60,100);} QLabel{color:rgb(233,237,244);}"));
-  ControlesDatos& d = *m_datos;
-  d.shD[8]->setStyleSheet(QStringLiteral("background:%1;").arg(t.t6.name()));
-  d.lblDatos->setStyleSheet(EstiloTexto(QColor(233, 237, 244)));
-  m_frmDatos->FijaColor(t.t0);
-  for (int i = 0; i < 8; ++i) d.shD[i]->setStyleSheet(QStringLiteral("background:%1;").arg((i % 2 == 0 ? t.t1 : t.t2).name()));
-  ColoreaFilas(-1);
-  m_tipoLetra->setStyleSheet(EstiloTexto(t.t3));
-  for (auto* l : {d.lblMin, d.lblMax}) l->setStyleSheet(EstiloTexto(t.t3));
+  m_panelDatos->AplicaTema(t, m_temaOscuro);
   if (m_modosColor) m_modosColor->AplicaTema(t.t6, t.t1, t.t2, t.t3);
   m_frmResultados->FijaColor(t.t1);
   for (int k = 0; k < 6; ++k) {
@@ -77,7 +70,7 @@ void FormEjercicio::ColoreaTema() {
   }
   if (m_selector) m_selector->AplicaTema(t.t1, t.t3);
   for (QWidget* w : {static_cast<QWidget*>(m_frmPrefe), static_cast<QWidget*>(m_frmGraba),
-                     static_cast<QWidget*>(m_cuadroFinal), d.valorMin, d.valorMax})
+                     static_cast<QWidget*>(m_cuadroFinal)})
     w->setStyleSheet(QStringLiteral("#%1{background:rgb(233,237,244);} QLabel{color:rgb(0,0,128);}"
                                     " EtiquetaClic, zev--EtiquetaClic{border:1px solid rgb(0,0,128);}")
                          .arg(w->objectName()));
@@ -163,17 +156,9 @@ void FormEjercicio::ColocaConmutadores() {
 }
 
 void FormEjercicio::ColocaPaneles() {
-  const MedidasTema m = CalculaMedidasTema(AltoPantallaTwips());
   const double W = AnchoPantallaTwips();
-  MueveTw(m_frmDatos, 3.0 * m.b, 3.2 * m.Y);
-  ControlesDatos& d = *m_datos;
-  AjustaATexto(d.lblDatos);
-  const QFontMetrics medida(m_frmDatos->font());
-  MueveTw(d.lblDatos, Centrado(GeometriaTw(m_frmDatos).ancho, GeometriaTw(d.lblDatos).ancho),
-          0.2 * ATwips(medida.height()) + 40);
-  ColocaDeslizadorPanel();
-  OcultaDeslizador();
-  const RectTw datos = GeometriaTw(m_frmDatos);
+  m_panelDatos->Coloca();
+  const RectTw datos = GeometriaTw(FrmDatos());
   RectTw color{datos.Derecha() + 120, datos.arriba, 3330, 3050};
   if (m_modosColor) {
     ColocaTw(m_modosColor->FrmColor(), color);
@@ -190,7 +175,6 @@ void FormEjercicio::ColocaPaneles() {
     ColoreaPanelPropio(t.t1, t.t2, t.t3);
     m_panelPropio->show();
   }
-  m_frmDatos->show();
   MueveTw(m_frmResultados, color.Derecha() + 120, datos.arriba);
   m_frmResultados->show();
   MueveTw(m_mensaje, Centrado(W, GeometriaTw(m_mensaje).ancho), Centrado(AltoPantallaTwips(), GeometriaTw(m_mensaje).alto));

@@ -222,7 +222,7 @@ class TemaAVP : public ::testing::Test {
 // The colours of the window, the panels and the letter-height table.
 QStringList Colores(const FormAVP& form) {
   QStringList c{form.palette().color(QPalette::Window).name()};
-  for (const char* n : {"FrmResulAV", "Salida1", "ShD1", "ShD8", "LMT0", "LMT3", "TexCmd0"})
+  for (const char* n : {"FrmResulAV", "Salida1", "ShD1", "ShD5", "LMT0", "LMT3", "TexCmd0"})
     c << form.control(QString::fromLatin1(n))->styleSheet();
   return c;
 }

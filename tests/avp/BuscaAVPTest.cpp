@@ -5,6 +5,7 @@
 // until the panel is opened again.
 
 #include "FormAVP.h"
+#include "PanelDatos.h"
 
 #include "ArranqueEjercicioPrueba.h"
 #include "FicherosAV.h"
@@ -206,10 +207,10 @@ TEST_F(BuscaAVP, FilasDelPanelDeDatos) {
     QTest::mousePress(panel, Qt::LeftButton, {}, QPoint(1, panel->height() * (2 * banda + 1) / 12));
   };
   pulsaFila(3);
-  EXPECT_EQ(f.datoElegido(), 2);
+  EXPECT_EQ(f.panelDatos()->elegido(), 2);
   EXPECT_TRUE(deslizador->isVisible());
   pulsaFila(0);
-  EXPECT_EQ(f.datoElegido(), 2);
+  EXPECT_EQ(f.panelDatos()->elegido(), 2);
   EXPECT_FALSE(deslizador->isVisible());
 
   const av::TipoSerie tipo = f.tipoSerie();
@@ -232,7 +233,7 @@ TEST_F(BuscaAVP, ArrastreDelContrasteConDosDecimales) {
   Arranque a(m_inst);
   ASSERT_TRUE(a.form->arrancado());
   FormAVP& f = *a.form;
-  f.Dato_Click(2);
+  f.panelDatos()->Dato_Click(2);
   QWidget* mando = f.control("Deslizador");
   ASSERT_TRUE(mando->isVisible());
   const auto raton = [mando](QEvent::Type tipo, int x) {

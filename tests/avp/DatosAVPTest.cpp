@@ -4,6 +4,7 @@
 // in hundredths up to 0.10 and in tenths above it.
 
 #include "FormAVP.h"
+#include "PanelDatos.h"
 
 #include "ArranqueEjercicioPrueba.h"
 #include "SignosPrueba.h"
@@ -34,13 +35,13 @@ class DatosAVP : public ::testing::Test {
   // A value as typed and confirmed in the field.
   void Escribe(int k, const QString& texto) {
     form().FijaTextoDato(k, texto);
-    static_cast<FormEjercicio&>(form()).LimitaDato(k);
+    form().panelDatos()->LimitaDato(k);
   }
   void Elige(int k) {
     auto* dato = form().findChild<QLineEdit*>(QStringLiteral("Dato%1").arg(k));
     ASSERT_NE(dato, nullptr);
     QTest::mouseClick(dato, Qt::LeftButton);
-    ASSERT_EQ(form().datoElegido(), k);
+    ASSERT_EQ(form().panelDatos()->elegido(), k);
   }
   void Pulsa(bool mas, int veces = 1) {
     auto* boton = form().findChild<EtiquetaClic*>(mas ? QStringLiteral("DatMas") : QStringLiteral("DatMenos"));
@@ -135,7 +136,7 @@ TEST(LimitesAVP, LosDelFicheroLleganAlDeslizadorYLosEditadosSeGraban) {
     QTest::keyClicks(editor, QStringLiteral("1") + s + QStringLiteral("4"));
     QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_EQ(static_cast<QLabel*>(hijo("LblMax"))->text(), QStringLiteral("max 1") + s + QStringLiteral("4"));
-    EXPECT_FLOAT_EQ(f.limites(1).maximo, 1.4f);
+    EXPECT_FLOAT_EQ(f.panelDatos()->limites(1).maximo, 1.4f);
 
     QWidget* prefe = f.BotonBarra(Boton::Prefe);
     QTest::mouseClick(prefe, Qt::LeftButton, {}, prefe->rect().center());

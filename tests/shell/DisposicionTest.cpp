@@ -2,6 +2,7 @@
 
 #include "ArranqueEjercicioPrueba.h"
 #include "EjercicioPrueba.h"
+#include "PanelDatos.h"
 
 #include "EscalaDeslizador.h"
 #include "MedidasTema.h"
@@ -105,13 +106,14 @@ TEST(VentanaEjercicio, ElTemaClaroYVueltaDejaLaMismaDisposicion) {
   EXPECT_EQ(a.form->FrmDatos()->geometry(), datos);
 }
 
-class PanelDatos : public ::testing::Test {
+class PanelDatosForm : public ::testing::Test {
  protected:
   void SetUp() override {
     arranque = std::make_unique<Arranque>(inst);
     ASSERT_TRUE(arranque->form->arrancado());
   }
   EjercicioPrueba& form() { return *arranque->form; }
+  zev::PanelDatos& panel() { return *form().panelDatos(); }
   QLineEdit* Caja(const char* nombre) { return qobject_cast<QLineEdit*>(form().control(QString::fromLatin1(nombre))); }
   void Teclea(QWidget* w, Qt::Key tecla) { QTest::keyClick(w, tecla); }
 
@@ -119,59 +121,59 @@ class PanelDatos : public ::testing::Test {
   std::unique_ptr<Arranque> arranque;
 };
 
-TEST_F(PanelDatos, LosBotonesDePasoSeQuedanEnLosLimites) {
-  form().Dato_Click(0);
+TEST_F(PanelDatosForm, LosBotonesDePasoSeQuedanEnLosLimites) {
+  panel().Dato_Click(0);
   form().FijaTextoDato(0, QStringLiteral("5"));
-  form().DatMenos_Click();
+  panel().DatMenos_Click();
   EXPECT_EQ(form().TextoDato(0), QStringLiteral("0"));
   form().FijaTextoDato(0, QStringLiteral("595"));
-  form().DatMas_Click();
+  panel().DatMas_Click();
   EXPECT_EQ(form().TextoDato(0), QStringLiteral("600"));
-  form().DatMas_Click();
+  panel().DatMas_Click();
   EXPECT_EQ(form().TextoDato(0), QStringLiteral("600"));
 }
 
-TEST_F(PanelDatos, UnMinimoQueNoQuedaBajoElMaximoSeRechaza) {
-  form().Dato_Click(2);
-  form().LblMin_Click();
+TEST_F(PanelDatosForm, UnMinimoQueNoQuedaBajoElMaximoSeRechaza) {
+  panel().Dato_Click(2);
+  panel().LblMin_Click();
   QLineEdit* minimo = Caja("MinValor");
   minimo->setText(QStringLiteral("100"));
   Teclea(minimo, Qt::Key_Return);
-  EXPECT_EQ(form().limites(2).minimo, 1.0f);
+  EXPECT_EQ(panel().limites(2).minimo, 1.0f);
   EXPECT_EQ(minimo->text(), QStringLiteral("1"));
   minimo->setText(QStringLiteral("5"));
   Teclea(minimo, Qt::Key_Return);
-  EXPECT_EQ(form().limites(2).minimo, 5.0f);
-  form().LblMax_Click();
+  EXPECT_EQ(panel().limites(2).minimo, 5.0f);
+  panel().LblMax_Click();
   QLineEdit* maximo = Caja("MaxValor");
   maximo->setText(QStringLiteral("4"));
   Teclea(maximo, Qt::Key_Return);
-  EXPECT_EQ(form().limites(2).maximo, 100.0f);
+  EXPECT_EQ(panel().limites(2).maximo, 100.0f);
   maximo->setText(QStringLiteral("5"));
-  form().MaxValor_LostFocus();
-  EXPECT_EQ(form().limites(2).maximo, 100.0f);
+  panel().MaxValor_LostFocus();
+  EXPECT_EQ(panel().limites(2).maximo, 100.0f);
   maximo->setText(QStringLiteral("80"));
-  form().MaxValor_LostFocus();
-  EXPECT_EQ(form().limites(2).maximo, 80.0f);
+  panel().MaxValor_LostFocus();
+  EXPECT_EQ(panel().limites(2).maximo, 80.0f);
 }
 
-TEST_F(PanelDatos, UnCampoVaciadoYDejadoTomaSuMinimo) {
+TEST_F(PanelDatosForm, UnCampoVaciadoYDejadoTomaSuMinimo) {
   QLineEdit* dato = Caja("Dato2");
   dato->setFocus();
   Teclea(dato, Qt::Key_Escape);
   EXPECT_TRUE(dato->text().isEmpty());
-  form().Dato_LostFocus(2);
+  panel().Dato_LostFocus(2);
   EXPECT_EQ(dato->text(), QStringLiteral("1"));
   dato->setText(QStringLiteral("500"));
   Teclea(dato, Qt::Key_Return);
   EXPECT_EQ(dato->text(), QStringLiteral("100"));
 }
 
-TEST_F(PanelDatos, LasBandasDelPanelEligenFila) {
+TEST_F(PanelDatosForm, LasBandasDelPanelEligenFila) {
   const double alto = GeometriaTw(form().FrmDatos()).alto;
-  const auto pulsaBanda = [&](int banda) { form().FrmDatos_MouseDown(alto * (banda + 0.5) / 9); };
+  const auto pulsaBanda = [&](int banda) { panel().FrmDatos_MouseDown(alto * (banda + 0.5) / 9); };
   pulsaBanda(4);
-  EXPECT_EQ(form().datoElegido(), 3);
+  EXPECT_EQ(panel().elegido(), 3);
   EXPECT_TRUE(form().control(QStringLiteral("Deslizador"))->isVisible());
   const int orden = form().ordenAlfabeto();
   pulsaBanda(7);
@@ -182,9 +184,9 @@ TEST_F(PanelDatos, LasBandasDelPanelEligenFila) {
   EXPECT_FALSE(form().control(QStringLiteral("Deslizador"))->isVisible());
 }
 
-TEST_F(PanelDatos, CancelarElSelectorDevuelveLaLetraDeAntes) {
+TEST_F(PanelDatosForm, CancelarElSelectorDevuelveLaLetraDeAntes) {
   const int antes = form().indiceLetra();
-  form().TipoLetra_MouseDown();
+  panel().TipoLetra_MouseDown();
   for (int k : {1, 4, 9}) form().LetraLoca_Click(k);
   EXPECT_EQ(form().indiceLetra(), 9);
   form().CmdCancelL_Click();
@@ -200,7 +202,7 @@ TEST(PanelDatosComa, UnDecimalConPuntoSeEscribeConComa) {
     Arranque a(inst);
     ASSERT_TRUE(a.form->arrancado());
     a.form->FijaTextoDato(2, QStringLiteral("2.5"));
-    a.form->LimitaDato(2);
+    a.form->panelDatos()->LimitaDato(2);
     EXPECT_EQ(a.form->TextoDato(2), QStringLiteral("2,5"));
   }
   FijaSignos(antes);

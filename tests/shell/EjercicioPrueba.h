@@ -19,8 +19,11 @@ inline DescripcionEjercicio DescripcionPrueba() {
   d.minimoGeneral = 307;
   d.minimoIdioma = 432;
   d.serie = 1;
-  d.datos = {{{64, 600, 0, 10}, {240, 100, 0, 1}, {241, 100, 1, 1}, {242, 300, 1, 1}, {243, 300, 1, 1},
-              {429, 50, 0, 1}}};
+  d.panelDatos.campos = {{64, 600, 0, 10}, {240, 100, 0, 1}, {241, 100, 1, 1}, {242, 300, 1, 1}, {243, 300, 1, 1},
+                         {429, 50, 0, 1}};
+  // Fields 1 to 5 are kept in preference slots 0, 6, 7, 8 and 9.
+  const std::array<int, 6> ranuras = {-1, 0, 6, 7, 8, 9};
+  for (int k = 0; k < 6; ++k) d.panelDatos.campos[k].slot = ranuras[k];
   const std::array<double, 19> numeros = {10, 14, 5, 20, 6, 3, 16, 100, 100, 4, 140, 140, 140, 255, 255, 255, 255, 255, 255};
   for (int i = 0; i < 19; ++i) d.prefeDefecto[i] = Valor::Numero(numeros[i]);
   d.prefeDefecto[19] = Valor::Texto(QStringLiteral("15"));

@@ -4,6 +4,7 @@
 
 #include "ArranqueEjercicioPrueba.h"
 #include "EjercicioPrueba.h"
+#include "PanelDatos.h"
 
 #include "FicheroPrefe.h"
 #include "PanelMensaje.h"
@@ -170,8 +171,8 @@ TEST(Preferencias, SinLimitesOConUnParIgualSoloVuelvenMarcosYLimites) {
     EXPECT_EQ(a.form->TextoDato(1), QStringLiteral("12"));
     EXPECT_EQ(a.form->tablaColores()[0][0], 1);
     EXPECT_EQ(a.form->tablaColores()[0][9], 240);
-    EXPECT_EQ(a.form->limites(5).maximo, 50.0f);
-    EXPECT_EQ(a.form->limites(5).minimo, 0.0f);
+    EXPECT_EQ(a.form->panelDatos()->limites(5).maximo, 50.0f);
+    EXPECT_EQ(a.form->panelDatos()->limites(5).minimo, 0.0f);
   }
 }
 

@@ -9,7 +9,9 @@
 #include "LienzoEjercicio.h"
 #include "FicherosAV.h"
 #include "PanelCurvaAV.h"
+#include "PanelDatosAV.h"
 #include "PanelMensaje.h"
+#include "PanelDatos.h"
 #include "PanelPulsable.h"
 
 #include "CaracteresID.h"
@@ -40,8 +42,13 @@ DescripcionEjercicio DescripcionAVP() {
   d.minimoGeneral = 119;
   d.minimoIdioma = 138;
   d.intervaloInicioMs = 40;
-  d.datos = {{{64, 500, 40, 10}, {131, 1.5, 0.02, 0.01}, {132, 1, 0.01, 0.01}, {0, 0, 0, 1}, {0, 0, 0, 1}, {0, 0, 0, 1}}};
-  d.slotDato = {-1, -1, -1, -1, -1, -1};
+  // The three fields step in their own units (FormAVP_Datos.cpp); the
+  // measurement type and the adjustment type are switches.
+  d.panelDatos.campos = {{64, 500, 40, 10, 0}, {131, 1.5, 0.02, 0.01, 2}, {132, 1, 0.01, 0.01, 2}};
+  for (CampoDato& c : d.panelDatos.campos) c.pasoPropio = true;
+  d.panelDatos.filaOrden = false;
+  d.panelDatos.opciones = {133, 134};
+  d.panelDatos.filaLetra = false;
   d.componentes.modosColor = false;
   d.componentes.selectorLetra = false;
   // The save question right-aligned on 32 columns, and saving needs a patient.
@@ -56,6 +63,8 @@ DescripcionEjercicio DescripcionAVP() {
 FormAVP::FormAVP(EntornoEjercicio entorno, QWidget* padre)
     : FormEjercicio(DescripcionAVP(), std::move(entorno), padre) {
   setObjectName(QStringLiteral("FormAVP"));
+  usaPanelDatos(std::make_unique<av::PanelDatosAV>(descripcion().panelDatos, this));
+  ConectaPanelDatosAV();
   CreaPaneles();
   CreaBotones();
   CreaCurva();
@@ -140,15 +149,19 @@ void FormAVP::LeePreferencias() {
   m_estado.contraste = m_prefe.contrastePorCien / 100.0;
   // The file's limits are the slider's: the shell holds them from here on,
   // and the operator's edits are written back from there.
+  panelDatos()->RestableceLimites();
   for (int k = 0; k < static_cast<int>(m_prefe.limites.size()); ++k)
-    FijaLimites(k, {m_prefe.limites[k].maximo, m_prefe.limites[k].minimo});
+    panelDatos()->FijaLimites(k, {m_prefe.limites[k].maximo, m_prefe.limites[k].minimo});
 }
 
 bool FormAVP::GrabaPreferencias() {
   av::PrefeAV p = m_prefe;
   p.id = IDPaciente();
   p.distanciaCm = Rdecimal(TextoDato(0));
-  for (int k = 0; k < static_cast<int>(p.limites.size()); ++k) p.limites[k] = {limites(k).maximo, limites(k).minimo};
+  for (int k = 0; k < static_cast<int>(p.limites.size()); ++k) {
+    const Limites& l = panelDatos()->limites(k);
+    p.limites[k] = {l.maximo, l.minimo};
+  }
   const Resultado r = av::GrabaPrefeAV(m_rutaPrefe, p);
   // The question panel closes either way; a failed write keeps the file
   // that was there.

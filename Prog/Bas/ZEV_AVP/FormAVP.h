@@ -131,11 +131,6 @@ class FormAVP final : public FormEjercicio {
   void CmdClose_MouseMove();
   void CmdPrintProg_MouseMove();
   void FrmProgreso_MouseMove();
-  // The data panel's rows (FormAVP_Datos.cpp).
-  void FrmDatos_MouseDown(double yTwips) override;
-  void LabelD_Click(int k) override;
-  void Dato_Click(int k) override;
-  void ColocaDeslizador() override;
   // On while the files listed by a search of every patient are rewritten
   // at each search, until the search panel is opened again.
   bool reescribeFicheros() const { return m_reescribe; }
@@ -190,16 +185,13 @@ class FormAVP final : public FormEjercicio {
   void AplicaTema() override;
   double AltoCabezaTwips() const override;
   void mousePressEvent(QMouseEvent* evento) override;
-  void LimitaDato(int k) override;
-  int DecimalesDato(int k) const override { return k == 0 ? 0 : 2; }
-  void AplicaDatoDeslizado(int k) override;
   // FormAVP_Busca.cpp
   void ConectaBarraAV();
   QLabel* MuestraTip(int tip, int hastaOculto);
-  // FormAVP_Datos.cpp: the step buttons of the three data fields.
-  void DatMas_Click() override;
-  void DatMenos_Click() override;
-  void PasoDato(int sentido);
+  // FormAVP_Datos.cpp: the data panel's reports; the step buttons of the
+  // three data fields.
+  void ConectaPanelDatosAV();
+  void PasoDato(int k, int sentido);
   void PasoDistancia(int sentido);
   void PasoFilaAjuste(int sentido);
   void PasoContrasteInicial(int sentido);
@@ -262,7 +254,6 @@ class FormAVP final : public FormEjercicio {
   void ColoreaTemaAV();
   void ColocaBarraAV();
   void ColocaDatosAV();
-  void ColocaDeslizadorAV();
   void ColocaPanelesAV();
   void MuestraCampo();
   double TwipsPorPixel() const;

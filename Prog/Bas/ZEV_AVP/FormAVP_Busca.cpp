@@ -14,7 +14,6 @@
 #include "PanelProgresoAV.h"
 
 #include "BuscaResultados.h"
-#include "ControlesDatos.h"
 #include "IconosBarra.h"
 #include "LienzoEjercicio.h"
 #include "PanelMensaje.h"
@@ -23,6 +22,7 @@
 #include "CaracteresID.h"
 #include "Decimales.h"
 #include "EtiquetaClic.h"
+#include "FiltroEventos.h"
 #include "Numeros.h"
 #include "SistemaFicheros.h"
 #include "Twips.h"

@@ -1,23 +1,18 @@
-// The acuity data panel: six equal rows (the title, the three slider
-// fields, the measurement type and the adjustment type), the slider of the
-// three fields and its step buttons. The three fields step in their own
-// units rather than by a slider step: the working distance in whole tens of
-// centimetres, the A.V. for adjustments by one row of the letter-height
-// table, and the initial contrast in hundredths below 0.10 and in tenths
-// above it.
+// What the acuity program does with its data panel's reports. The three
+// fields step in their own units rather than by a slider step: the working
+// distance in whole tens of centimetres, the A.V. for adjustments by one
+// row of the letter-height table, and the initial contrast in hundredths
+// below 0.10 and in tenths above it. A typed or dragged value takes effect
+// at once.
 
 #include "FormAVP.h"
 
-#include "PanelPulsable.h"
+#include "PanelDatos.h"
 
 #include "Decimales.h"
-#include "Disposicion.h"
 #include "Numeros.h"
 
-#include <QLineEdit>
-
 #include <algorithm>
-#include <cmath>
 
 namespace zev {
 
@@ -28,63 +23,26 @@ constexpr int kDistanciaMinimaPaso = 10;
 
 int PasoContraste(int porCien) { return porCien > 10 ? 10 : 1; }
 
-// Rows of the panel, the title strip included.
-constexpr int kFilasPanelDatos = 6;
-
 }  // namespace
 
-// Rows 3 and 4 switch their setting at each press; the toolbar follows.
-void FormAVP::FrmDatos_MouseDown(double yTwips) {
-  const double alto = GeometriaTw(FrmDatos()).alto;
-  if (alto <= 0) return;
-  const int fila = static_cast<int>(Int(kFilasPanelDatos * yTwips / alto)) - 1;
-  if (fila < 0) {
-    OcultaDeslizador();
-    return;
-  }
-  if (fila <= 2) {
-    FormEjercicio::Dato_Click(fila);
-    return;
-  }
-  LabelD_Click(fila);
-  ActualizaBotones();
+void FormAVP::ConectaPanelDatosAV() {
+  PanelDatos* p = panelDatos();
+  connect(p, &PanelDatos::datoEscrito, this, &FormAVP::AjustaValorDato);
+  connect(p, &PanelDatos::datoDeslizado, this, &FormAVP::AjustaValorDato);
+  connect(p, &PanelDatos::pasoPedido, this, &FormAVP::PasoDato);
+  // The two switches; the toolbar follows.
+  connect(p, &PanelDatos::opcionPulsada, this, [this](int j) {
+    panelDatos()->OcultaDeslizador();
+    if (j == 0) LblPotencia_Click();
+    else LblTipo_Click();
+    ActualizaBotones();
+  });
 }
 
-void FormAVP::LabelD_Click(int k) {
-  if (k >= 0 && k <= 2) {
-    FormEjercicio::Dato_Click(k);
-    return;
-  }
-  OcultaDeslizador();
-  if (k == 3) LblPotencia_Click();
-  else if (k == 4) LblTipo_Click();
-}
-
-void FormAVP::Dato_Click(int k) {
-  FormEjercicio::Dato_Click(k);
-  if (auto* dato = findChild<QLineEdit*>(QStringLiteral("Dato%1").arg(k))) dato->setFocus();
-}
-
-// The limit editors stay as they are.
-void FormAVP::ColocaDeslizador() { ColocaMando(); }
-
-// A dragged value takes effect at once: the distance on the chart
-// geometry, the A.V. on the nearest row of the table, the contrast.
-void FormAVP::AplicaDatoDeslizado(int k) {
-  if (k >= 0 && k <= 2) AjustaValorDato(k);
-}
-
-void FormAVP::DatMas_Click() { PasoDato(+1); }
-void FormAVP::DatMenos_Click() { PasoDato(-1); }
-
-void FormAVP::PasoDato(int sentido) {
-  const int k = datoElegido();
+void FormAVP::PasoDato(int k, int sentido) {
   if (k == 0) PasoDistancia(sentido);
   else if (k == 1) PasoFilaAjuste(sentido);
   else if (k == 2) PasoContrasteInicial(sentido);
-  DibujaMuestra();
-  ColocaDeslizador();
-  MuestraDeslizador();
 }
 
 void FormAVP::PasoDistancia(int sentido) {

@@ -359,11 +359,6 @@ void FormAVP::AjustaValorDato(int k) {
   DibujaMuestra();
 }
 
-void FormAVP::LimitaDato(int k) {
-  FormEjercicio::LimitaDato(k);
-  if (k >= 0 && k <= 2) AjustaValorDato(k);
-}
-
 // The sample optotype of the adjustment row, with its height as computed
 // and as measured on the drawn pixels.
 void FormAVP::DibujaMuestra() {

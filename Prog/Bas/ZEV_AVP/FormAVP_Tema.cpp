@@ -1,5 +1,5 @@
 // The theme and layout of the acuity program: the shell's colouring, then
-// this program's header, toolbar, data panel with its slider, sample box
+// this program's header, toolbar, the values beside the data panel, sample box
 // and question panels, all from the unit L = 4 % of the screen height.
 
 #include "FormAVP.h"
@@ -8,6 +8,7 @@
 #include "IconosBarra.h"
 #include "PanelPregunta.h"
 #include "LienzoEjercicio.h"
+#include "PanelDatos.h"
 #include "PanelPulsable.h"
 
 #include "Disposicion.h"
@@ -55,11 +56,6 @@ constexpr int kPuestoCurva = 6;
 constexpr int kTipCurva = 9;
 constexpr int kTipSonido = 12;
 
-// Rows of the data panel, the title strip included, and their height.
-constexpr int kFilasDatos = 6;
-constexpr double kAltoFilaDatos = 600;
-constexpr double kAnchoDatos = 6320;
-
 }  // namespace
 
 double FormAVP::AltoCabezaTwips() const { return 1.2 * Medidas().L; }
@@ -70,7 +66,6 @@ void FormAVP::AplicaTema() {
   ColoreaTemaAV();
   ColocaBarraAV();
   ColocaDatosAV();
-  ColocaDeslizadorAV();
   ColocaPanelesAV();
   DimensionaResultadosAV();
 }
@@ -131,72 +126,23 @@ void FormAVP::ColocaBarraAV() {
   m_cmdCurva->setIconSize(m_cmdCurva->size() * 0.9);
 }
 
-// Six rows of equal height: the title strip, the three fields, the
-// measurement type and the adjustment type.
+// The values of the two switches beside their captions; the results panel
+// at the data panel's height.
 void FormAVP::ColocaDatosAV() {
-  const MedidasAV m = Medidas();
-  PanelPulsable* panel = FrmDatos();
-  ColocaTw(panel, {0.25 * GeometriaTw(this).ancho, 4.5 * m.L, kAnchoDatos, kFilasDatos * kAltoFilaDatos});
-  const auto fila = [](int k) { return kAltoFilaDatos * (k + 1); };
-  for (int k = 0; k < 9; ++k) {
-    QWidget* banda = control(QStringLiteral("ShD%1").arg(k));
-    if (!banda) continue;
-    banda->setVisible(k < 5 || k == 8);
-    ColocaTw(banda, {0, k == 8 ? 0 : fila(k), kAnchoDatos, kAltoFilaDatos});
-  }
-  // A click on a caption is that caption's click alone; passed on to the
-  // panel it would also count as a press on its row, and the two type
-  // switches would turn twice.
-  for (int k = 0; k < 8; ++k) {
-    QWidget* etiqueta = control(QStringLiteral("LabelD%1").arg(k));
-    etiqueta->setAttribute(Qt::WA_NoMousePropagation);
-    etiqueta->setVisible(k < 5);
-    ColocaTw(etiqueta, {120, fila(k) + 60, 4200, kAltoFilaDatos - 120});
-  }
-  for (int k = 0; k < kNumeroDatos; ++k) {
-    QWidget* dato = control(QStringLiteral("Dato%1").arg(k));
-    dato->setVisible(k < 3);
-    ColocaTw(dato, {4440, fila(k) + 90, 1680, kAltoFilaDatos - 180});
-  }
-  TipoLetra()->hide();
-  QWidget* titulo = control(QStringLiteral("LblDatos"));
-  AjustaATexto(titulo);
-  MueveTw(titulo, Centrado(kAnchoDatos, GeometriaTw(titulo).ancho), Centrado(kAltoFilaDatos, GeometriaTw(titulo).alto));
-  const std::pair<EtiquetaClic*, int> tipos[] = {{m_lblPotencia, 3}, {m_lblTipo, 4}};
-  for (const auto& [valor, k] : tipos) {
+  PanelDatos* datos = panelDatos();
+  const std::pair<EtiquetaClic*, int> tipos[] = {{m_lblPotencia, 0}, {m_lblTipo, 1}};
+  for (const auto& [valor, j] : tipos) {
     valor->setAttribute(Qt::WA_NoMousePropagation);
     QFont f = valor->font();
     f.setPointSizeF(16);
     valor->setFont(f);
-    const RectTw etiqueta = GeometriaTw(control(QStringLiteral("LabelD%1").arg(k)));
+    const RectTw etiqueta = GeometriaTw(datos->LabelD(datos->filaOpcion(j)));
     const double izquierda = 2 * etiqueta.izquierda + etiqueta.ancho;
-    ColocaTw(valor, {izquierda, etiqueta.arriba, kAnchoDatos - izquierda - 120, etiqueta.alto});
+    ColocaTw(valor, {izquierda, etiqueta.arriba, datos->descripcion().anchoTwips - izquierda - 120, etiqueta.alto});
     valor->show();
   }
-  MueveTw(m_frmResulAV, 240, GeometriaTw(panel).arriba);
+  MueveTw(m_frmResulAV, 240, GeometriaTw(datos->FrmDatos()).arriba);
   FrmResultados()->hide();
-}
-
-// The slider under the data panel, hidden until a field is chosen.
-void FormAVP::ColocaDeslizadorAV() {
-  const MedidasAV m = Medidas();
-  const RectTw panel = GeometriaTw(FrmDatos());
-  const auto w = [this](const char* n) { return control(QString::fromLatin1(n)); };
-  ColocaTw(w("LinDes"), {panel.izquierda + 2 * m.L, panel.Abajo() + m.L, panel.ancho - 4 * m.L, 240});
-  const RectTw linea = GeometriaTw(w("LinDes"));
-  const double altoMando = 1.5 * m.L;
-  const double arribaMando = linea.arriba + Centrado(linea.alto, altoMando);
-  ColocaTw(w("Deslizador"), {panel.izquierda, arribaMando, 0.4 * altoMando, altoMando});
-  const double lado = 1.5 * m.L;
-  ColocaTw(w("DatMenos"), {panel.izquierda, arribaMando, lado, lado});
-  ColocaTw(w("DatMas"), {panel.Derecha() - lado, arribaMando, lado, lado});
-  const RectTw lblMin = GeometriaTw(w("LblMin"));
-  MueveTw(w("LblMin"), panel.izquierda, linea.arriba + m.L);
-  MueveTw(w("LblMax"), panel.Derecha() - GeometriaTw(w("LblMax")).ancho, linea.arriba + m.L);
-  const double arribaEditor = linea.arriba + 3 * lblMin.alto;
-  MueveTw(w("ValorMin"), panel.izquierda, arribaEditor);
-  MueveTw(w("ValorMax"), panel.Derecha() - GeometriaTw(w("ValorMax")).ancho, arribaEditor);
-  OcultaDeslizador();
 }
 
 // The sample box beside the data panel, and the question panels under

@@ -10,6 +10,7 @@
 #include "BuscaResultados.h"
 #include "CuadroFinal.h"
 #include "PanelPregunta.h"
+#include "PanelDatos.h"
 
 #include "Disposicion.h"
 #include "EtiquetaClic.h"
@@ -177,19 +178,15 @@ bool FormAVP::FijaTipsAV() {
 bool FormAVP::FijaCaptionsAV() {
   const TextosEjercicio& t = textos();
   const auto I = [&t](int k) { return t.Idioma(k); };
-  const auto fija = [this](const QString& nombre, const QString& texto) {
-    if (auto* l = findChild<QLabel*>(nombre)) l->setText(texto);
-  };
   m_lblAV->setText(tituloPrograma());
   for (int o = 0; o < 3; ++o) m_avOjo[o][0]->setText(m_ojos[o]);
-  fija(QStringLiteral("LabelM0"), I(53));
-  fija(QStringLiteral("LabelM1"), I(54));
   FrmBusca()->LblBusca()->setText(I(99));
   FrmBusca()->Label1()->setText(I(98));
-  fija(QStringLiteral("LblDatos"), I(129));
   m_lblResultados->setText(I(94));
-  const std::array<QString, 5> datos = {I(64), I(131), I(132), I(133) + u':', I(134) + u':'};
-  for (int k = 0; k < 5; ++k) fija(QStringLiteral("LabelD%1").arg(k), datos[k]);
+  // The data panel's captions, its two switches with a colon.
+  PanelDatos* panel = panelDatos();
+  panel->FijaTextos(t);
+  for (int j = 0; j < 2; ++j) panel->FijaCaption(panel->filaOpcion(j), I(133 + j) + u':');
   m_lblAltura->setText(I(136) + u' ');
   m_salida[0]->setText(m_prefe.seriePotencia ? I(112) : I(113));
   m_lblTipo->setText(I(135));

@@ -31,8 +31,11 @@ DescripcionEjercicio DescripcionMarca() {
   d.intervaloInicioMs = 40;
   d.serie = 1;
   d.divisorPantallas = 25;
-  d.datos = {{{64, 600, 0, 10}, {240, 100, 0, 1}, {241, 100, 1, 1}, {242, 300, 1, 1}, {243, 300, 1, 1},
-              {429, 50, 0, 1}}};
+  d.panelDatos.campos = {{64, 600, 0, 10}, {240, 100, 0, 1}, {241, 100, 1, 1}, {242, 300, 1, 1}, {243, 300, 1, 1},
+                         {429, 50, 0, 1}};
+  // Fields 1 to 5 are kept in preference slots 0, 6, 7, 8 and 9.
+  const std::array<int, 6> ranuras = {-1, 0, 6, 7, 8, 9};
+  for (int k = 0; k < 6; ++k) d.panelDatos.campos[k].slot = ranuras[k];
   const std::array<double, 10> ejercicio = {10, 14, 5, 20, 6, 3, 16, 100, 100, 4};
   for (int i = 0; i < 10; ++i) d.prefeDefecto[i] = Valor::Numero(ejercicio[i]);
   d.prefeDefecto[10] = Valor::Numero(140);

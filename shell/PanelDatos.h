@@ -1,0 +1,192 @@
+#pragma once
+
+// The data panel of the exercise window: one row per described numeric
+// field (caption and value box), the alphabet order row, the exercise's own
+// option rows and the font row, under a title strip; and the slider of the
+// chosen field with its step buttons and its two limit editors. The panel
+// owns the fields' limits and reports what the operator did through its
+// signals; the form decides what follows. An exercise that lays the panel
+// out differently hands the form a subclass (FormEjercicio::usaPanelDatos).
+
+#include "DescripcionEjercicio.h"
+#include "FicheroPrefe.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class QFont;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace zev {
+
+class EtiquetaClic;
+class PanelPulsable;
+class TextosEjercicio;
+struct PaletaTema;
+
+class PanelDatos : public QObject {
+  Q_OBJECT
+ public:
+  // The controls are made on the exercise window.
+  PanelDatos(DescripcionPanelDatos descripcion, QWidget* ventana);
+  ~PanelDatos() override;
+
+  // ---- rows and values ----
+  const DescripcionPanelDatos& descripcion() const { return m_descripcion; }
+  int campos() const { return static_cast<int>(m_descripcion.campos.size()); }
+  int filas() const { return static_cast<int>(m_caption.size()); }
+  // The row of the order caption, of the exercise's option j, of the font
+  // caption; -1 when the panel has none.
+  int filaOrden() const { return m_descripcion.filaOrden ? campos() : -1; }
+  int filaOpcion(int j) const;
+  int filaLetra() const { return m_descripcion.filaLetra ? filas() - 1 : -1; }
+  QString Texto(int k) const;
+  void FijaTexto(int k, const QString& texto);
+  // The field's text as a number (Rdecimal).
+  double Valor(int k) const;
+  const Limites& limites(int k) const { return m_limites[k]; }
+  // False, and the field keeps its limits, when k is not a field or the
+  // minimum is not below the maximum (the slider divides by their
+  // difference).
+  bool FijaLimites(int k, const Limites& l);
+  // Every field back to the limits of the description.
+  void RestableceLimites();
+  int elegido() const { return m_elegido; }
+  bool deslizadorVisible() const;
+
+  // ---- texts, theme and layout ----
+  void FijaTextos(const TextosEjercicio& t);
+  void FijaCaption(int fila, const QString& texto);
+  void AplicaTema(const PaletaTema& t, bool oscuro);
+  // Places the panel and its slider, the slider hidden.
+  virtual void Coloca();
+  // The font row: the font's name in the font itself, beside its caption.
+  void MuestraLetra(const QFont& letra, const QString& nombre);
+  // Ends a drag and takes the highlight off the rows.
+  void Desmarca();
+
+  // ---- controls ----
+  PanelPulsable* FrmDatos() const { return m_frmDatos; }
+  EtiquetaClic* LblDatos() const { return m_lblDatos; }
+  EtiquetaClic* LabelD(int fila) const { return m_caption[fila]; }
+  QLineEdit* Dato(int k) const { return m_dato[k]; }
+  // The band under row i; the title band is band filas().
+  QWidget* ShD(int i) const { return m_bandas[i]; }
+  QLabel* TipoLetra() const { return m_tipoLetra; }
+  QWidget* LinDes() const { return m_linDes; }
+  QWidget* Deslizador() const { return m_deslizador; }
+  EtiquetaClic* DatMas() const { return m_datMas; }
+  EtiquetaClic* DatMenos() const { return m_datMenos; }
+  EtiquetaClic* LblMin() const { return m_lblMin; }
+  EtiquetaClic* LblMax() const { return m_lblMax; }
+  QWidget* ValorMin() const { return m_valorMin; }
+  QWidget* ValorMax() const { return m_valorMax; }
+  QLineEdit* MinValor() const { return m_minValor; }
+  QLineEdit* MaxValor() const { return m_maxValor; }
+  // Every control, for the base fonts.
+  const std::vector<QWidget*>& controles() const { return m_controles; }
+
+  // ---- handlers ----
+  // A press on the panel outside its controls: the row under it.
+  void FrmDatos_MouseDown(double yTwips);
+  void LabelD_Click(int fila);
+  virtual void Dato_Click(int k);
+  // True when the key is swallowed.
+  bool Dato_KeyPress(int k, int keyAscii);
+  void Dato_LostFocus(int k);
+  // Parses the field and keeps it within its limits.
+  void LimitaDato(int k);
+  void LblDatos_Click();
+  void MuestraDeslizador();
+  void OcultaDeslizador();
+  // The knob at the chosen field's value.
+  void ColocaDeslizador();
+  void Deslizador_MouseDown(double xTwips);
+  void Deslizador_MouseMove(double xTwips);
+  void Deslizador_MouseUp();
+  void DatMas_Click();
+  void DatMenos_Click();
+  void LblMin_Click();
+  void LblMax_Click();
+  bool MinValor_KeyPress(int keyAscii);
+  bool MaxValor_KeyPress(int keyAscii);
+  void MinValor_LostFocus();
+  void MaxValor_LostFocus();
+  void TipoLetra_MouseDown();
+
+ signals:
+  // A field was chosen and its slider shows.
+  void datoElegido(int k);
+  // Enter or leaving the box: the field's value, within its limits.
+  void datoEscrito(int k);
+  // The knob moved the field's value.
+  void datoDeslizado(int k);
+  void deslizadorSoltado(int k);
+  // A step button of a field with its own steps: the exercise steps it.
+  void pasoPedido(int k, int sentido);
+  // A step button has changed the field.
+  void datoPasado(int k);
+  void ordenPulsado();
+  void opcionPulsada(int j);
+  void letraPulsada();
+  void tituloPulsado();
+
+ protected:
+  QWidget* ventana() const { return m_ventana; }
+  // The rows at the given height, each band under its row.
+  void ColocaFilas(double altoFila);
+  void Colorea(int resaltada);
+  // One step of the chosen field.
+  void Paso(int sentido);
+
+ private:
+  EtiquetaClic* CreaBotonTexto(QWidget* padre, const QString& nombre);
+  QLabel* CreaEtiqueta(QWidget* padre, const QString& nombre);
+  void CreaFilas();
+  void CreaDeslizador();
+  void ColocaDeslizadorShell();
+  bool LimiteTecla(bool minimo, int keyAscii);
+  void LimiteDejado(bool minimo);
+  std::optional<double> LimiteValido(const QString& tecleado, bool minimo) const;
+
+  DescripcionPanelDatos m_descripcion;
+  QPointer<QWidget> m_ventana;
+  std::vector<Limites> m_limites;
+  int m_elegido = 0;
+  bool m_arrastrando = false;
+  bool m_oscuro = true;
+  double m_pulsadoX = 0;
+  double m_escala = 1;
+  double m_desplazamiento = 0;
+  double m_minimoDeslizador = 0;
+  double m_maximoDeslizador = 1;
+
+  std::vector<QWidget*> m_controles;
+  // Made on the window; the panel deletes them.
+  std::vector<QPointer<QWidget>> m_propios;
+  PanelPulsable* m_frmDatos = nullptr;
+  EtiquetaClic* m_lblDatos = nullptr;
+  std::vector<QWidget*> m_bandas;
+  std::vector<EtiquetaClic*> m_caption;
+  std::vector<QLineEdit*> m_dato;
+  QLabel* m_tipoLetra = nullptr;
+  QWidget* m_linDes = nullptr;
+  QWidget* m_deslizador = nullptr;
+  EtiquetaClic* m_datMas = nullptr;
+  EtiquetaClic* m_datMenos = nullptr;
+  EtiquetaClic* m_lblMin = nullptr;
+  EtiquetaClic* m_lblMax = nullptr;
+  QWidget* m_valorMin = nullptr;
+  QWidget* m_valorMax = nullptr;
+  QLineEdit* m_minValor = nullptr;
+  QLineEdit* m_maxValor = nullptr;
+  std::array<QLabel*, 2> m_labelM{};
+};
+
+}  // namespace zev
