@@ -27,7 +27,7 @@ const QString kTitulo = QStringLiteral("ZEV");
 
 FormAdmin::FormAdmin(EntornoAdmin entorno, QWidget* padre) : QWidget(padre), m_entorno(std::move(entorno)) {
   if (!m_entorno.avisaError) m_entorno.avisaError = [](QWidget* p, const QString& t) { AvisaEnCaja(p, kTitulo, t); };
-  if (!m_entorno.termina) m_entorno.termina = [] { QCoreApplication::exit(0); };
+  if (!m_entorno.termina) m_entorno.termina = [] { TerminaAplicacion(); };
   if (!m_entorno.confirma) m_entorno.confirma = [](QWidget* p, const QString& t) { return PreguntaEnCaja(p, kTitulo, t); };
   if (!m_entorno.informa) m_entorno.informa = [](QWidget* p, const QString& t) { InformaEnCaja(p, kTitulo, t); };
   PreparaFormulario(this, QStringLiteral("FormAdmin"), QStringLiteral("ZEV_Admin"), 15.75);

@@ -1,5 +1,7 @@
 #include "Aplicacion.h"
 
+#include <QCoreApplication>
+#include <QMetaObject>
 #include <QWidget>
 
 namespace zev {
@@ -7,6 +9,10 @@ namespace zev {
 void PreparaAplicacion(QApplication& app, const QString& nombre) {
   app.setApplicationName(nombre);
   app.setQuitOnLastWindowClosed(true);
+}
+
+void TerminaAplicacion() {
+  QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
 void PreparaFormulario(QWidget* form, const QString& nombre, const QString& titulo, double puntos) {

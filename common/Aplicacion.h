@@ -12,6 +12,11 @@ namespace zev {
 
 void PreparaAplicacion(QApplication& app, const QString& nombre);
 
+// Ends the program. The end is queued on the event loop, so an end asked for
+// during start-up, before the loop runs, still ends the process instead of
+// leaving it running without a window.
+void TerminaAplicacion();
+
 // A program's one window: named as its form, borderless (it covers the
 // screen), with the form's default font, bold Arial of the given size.
 void PreparaFormulario(QWidget* form, const QString& nombre, const QString& titulo, double puntos);

@@ -30,7 +30,7 @@ const QString kTitulo = QStringLiteral("ZEV Vision");
 
 FormVision::FormVision(EntornoVision entorno, QWidget* padre) : QWidget(padre), m_entorno(std::move(entorno)) {
   if (!m_entorno.avisaError) m_entorno.avisaError = [](QWidget* p, const QString& t) { InformaEnCaja(p, kTitulo, t); };
-  if (!m_entorno.termina) m_entorno.termina = [] { QCoreApplication::exit(0); };
+  if (!m_entorno.termina) m_entorno.termina = [] { TerminaAplicacion(); };
   if (!m_entorno.confirma)
     m_entorno.confirma = [](QWidget* p, const QString& texto, const QString& titulo) {
       return PreguntaEnCaja(p, titulo, texto);

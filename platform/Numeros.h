@@ -7,6 +7,7 @@
 #include <QChar>
 #include <QString>
 
+#include <concepts>
 #include <cstdint>
 #include <optional>
 
@@ -41,6 +42,13 @@ std::optional<int64_t> DivEntera(double a, double b);
 // or not below the digits of the precision; infinities and NaN print as
 // "1.#INF", "-1.#INF", "1.#QNAN".
 QString TextoNumero(double x, Precision p = Precision::Doble);
+// A single-precision value prints at its own precision ("0.23", never
+// ".230000004172325"): the overload catches every float passed for display.
+template <typename T>
+  requires std::same_as<T, float>
+QString TextoNumero(T x) {
+  return TextoNumero(static_cast<double>(x), Precision::Simple);
+}
 
 // A number as a record file writes it: the plain number text without the
 // leading blank (0.63 -> ".63").

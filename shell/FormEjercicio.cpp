@@ -12,6 +12,7 @@
 #include "PanelPulsable.h"
 #include "SelectorLetra.h"
 
+#include "Aplicacion.h"
 #include "CaracteresID.h"
 #include "Disposicion.h"
 #include "EtiquetaClic.h"
@@ -40,7 +41,7 @@ constexpr std::array<const char*, kConmutadores> kNombresCeldaConmutador = {
 EntornoEjercicio CompletaEntorno(EntornoEjercicio e) {
   if (!e.avisaError) e.avisaError = [](QWidget* p, const QString& t) { AvisaEnCaja(p, QString(), t); };
   if (!e.pregunta) e.pregunta = [](QWidget* p, const QString& t) { return PreguntaEnCaja(p, QString(), t); };
-  if (!e.termina) e.termina = [] { QCoreApplication::exit(0); };
+  if (!e.termina) e.termina = [] { TerminaAplicacion(); };
   return e;
 }
 

@@ -41,6 +41,16 @@ TEST(AvisoAutoTestAV, Textos) {
   EXPECT_TRUE(TextosAviso(Lineas(), oi)[2].isEmpty());
 }
 
+// Screen sizes and acuities are single-precision values: the notice the
+// patient reads shows them as they were typed, without float noise.
+TEST(AvisoAutoTestAV, NumerosSimplesSinRuido) {
+  const DatosAviso d{400.0f, 34.5f, 19.4f, 0, {0.23f, 0.63f, 1.2f}};
+  const auto t = TextosAviso(Lineas(), d);
+  EXPECT_EQ(t[0], "Agudeza. Distancia:  400 cm.  Pantalla:  34.5 X  19.4 cm");
+  EXPECT_EQ(t[7], "derecho =  .23");
+  EXPECT_EQ(t[9], "ambos ojos =  1.2");
+}
+
 TEST(AvisoAutoTestAV, OjoYResultadosEnPantalla) {
   QWidget ventana;
   ventana.resize(1280, 720);

@@ -109,6 +109,9 @@ TEST(Numeros, TextoNumeroComoLoEscribeElPrograma) {
       {kInfinito, D, " 1.#INF"},
   };
   for (const auto& c : casos) EXPECT_EQ(TextoNumero(c.x, c.p), QString::fromLatin1(c.esperado)) << c.x;
+  // A float shows at its own precision without naming it.
+  EXPECT_EQ(TextoNumero(0.23f), " .23");
+  EXPECT_EQ(TextoNumero(19.4f), " 19.4");
 }
 
 TEST(Numeros, TextoNumeroEscritoVuelveAlMismoValor) {

@@ -53,14 +53,14 @@ QPixmap DibujaTape(int lado) {
 
 std::array<QString, 12> TextosAviso(const LineasAviso& l, const DatosAviso& d) {
   std::array<QString, 12> t;
-  t[0] = l.titulo + QStringLiteral(". ") + l.distancia + u' ' + TextoNumero(d.distanciaCm) + QStringLiteral(" cm. ") +
-         u' ' + l.pantalla + QStringLiteral(": ") + TextoNumero(d.anchoCm) + QStringLiteral(" X ") +
-         TextoNumero(d.altoCm) + QStringLiteral(" cm");
+  t[0] = l.titulo + QStringLiteral(". ") + l.distancia + u' ' + TextoNumero(d.distanciaCm, Precision::Simple) + QStringLiteral(" cm. ") +
+         u' ' + l.pantalla + QStringLiteral(": ") + TextoNumero(d.anchoCm, Precision::Simple) + QStringLiteral(" X ") +
+         TextoNumero(d.altoCm, Precision::Simple) + QStringLiteral(" cm");
   t[1] = l.ojoAMedir + QStringLiteral(": ") + G(l, 301 + std::clamp(d.ojo, 0, 2));
   if (d.ojo < 2) t[2] = G(l, 300) + G(l, d.ojo == 0 ? 302 : 301);
   for (int i = 3; i <= 5; ++i) t[i] = G(l, 301 + i);
   t[6] = l.continuar;
-  for (int ojo = 0; ojo < 3; ++ojo) t[7 + ojo] = G(l, 301 + ojo) + QStringLiteral(" = ") + TextoNumero(d.resultados[ojo]);
+  for (int ojo = 0; ojo < 3; ++ojo) t[7 + ojo] = G(l, 301 + ojo) + QStringLiteral(" = ") + TextoNumero(d.resultados[ojo], Precision::Simple);
   t[10] = G(l, 317);
   t[11] = QStringLiteral("C D K O H");
   return t;

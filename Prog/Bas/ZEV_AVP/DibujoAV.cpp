@@ -303,7 +303,7 @@ void PintorAV::DibujaFila(const TablaAV& t, int fila, double y, const EstadoCart
     }
   }
   d.filas.push_back(fd);
-  EscribeCentrado(TextoNumero(f.av), 0.05 * m_anchoTw, y, Qt::black);
+  EscribeCentrado(TextoNumero(f.av, Precision::Simple), 0.05 * m_anchoTw, y, Qt::black);
 }
 
 void PintorAV::DibujaFilaGris(const TablaAV& t, int fila, double y, const EstadoCarta& e, Dibujo& d) {
@@ -361,7 +361,7 @@ void PintorAV::DibujaFilaGris(const TablaAV& t, int fila, double y, const Estado
   }
   pintor.end();
   d.filas.push_back(fd);
-  EscribeCentrado(TextoNumero(f.av), 0.05 * m_anchoTw, y, Qt::black);
+  EscribeCentrado(TextoNumero(f.av, Precision::Simple), 0.05 * m_anchoTw, y, Qt::black);
 }
 
 Dibujo PintorAV::DibujaColumna(const TablaAV& t, int fila, const EstadoCarta& e, bool unico) {

@@ -151,7 +151,7 @@ void FormAVP::MuestraMedidaOjo() {
   const av::FilaMedida* f = m_medidas.Busca(tipoSerie(), clave);
   if (!f || f->av[m_prefe.ojo] == 0) return;
   av::PintorAV pintor(Campo()->Imagen(), TwipsPorPixel(), nullptr, Azar::Actual());
-  pintor.EscribeCaja(Mensaje(7) + QStringLiteral(" = ") + TextoNumero(f->av[m_prefe.ojo]), m_dibujo.colorCaja, 0.88);
+  pintor.EscribeCaja(Mensaje(7) + QStringLiteral(" = ") + TextoNumero(f->av[m_prefe.ojo], Precision::Simple), m_dibujo.colorCaja, 0.88);
 }
 
 void FormAVP::EscribeAV(double av, double xDesde) {

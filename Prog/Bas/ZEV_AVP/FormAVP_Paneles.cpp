@@ -258,7 +258,7 @@ void FormAVP::MuestraTablaAltura(bool pixeles) {
     const QString textos[4] = {Formatea(f.logMar, QStringLiteral("#0.000"), signo),
                                Formatea(f.av, pixeles ? QStringLiteral("0.000") : QStringLiteral("#0.000"), signo),
                                Formatea(f.alturaMm, pixeles ? QStringLiteral("##0.000") : QStringLiteral("#0.000"), signo),
-                               TextoNumero(f.pixeles)};
+                               TextoNumero(f.pixeles, Precision::Simple)};
     for (int c = 0; c < columnas; ++c) {
       m_celdas[c][j]->setText(textos[c]);
       m_celdas[c][j]->setGeometry(APixeles(120) + c * anchoCelda, y, anchoCelda, filaPx);
@@ -268,7 +268,7 @@ void FormAVP::MuestraTablaAltura(bool pixeles) {
   }
   m_lblAltura->setGeometry(APixeles(120), APixeles(120), columnas * anchoCelda, APixeles(300));
   m_label2->setGeometry(APixeles(120), APixeles(480), columnas * anchoCelda, APixeles(300));
-  m_label2->setText(textos().Idioma(95) + u' ' + TextoNumero(m_prefe.distanciaCm) + QStringLiteral(" cm"));
+  m_label2->setText(textos().Idioma(95) + u' ' + TextoNumero(m_prefe.distanciaCm, Precision::Simple) + QStringLiteral(" cm"));
   // The panel is a little wider than its columns in the letter form.
   m_frmAltura->setGeometry(APixeles(240), FrmDatos()->y(), APixeles(pixeles ? 4880 : 4455),
                           y + APixeles(pixeles ? 260 : 400));

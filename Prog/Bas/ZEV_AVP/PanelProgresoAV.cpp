@@ -186,8 +186,8 @@ void PanelProgresoAV::LlenaListaProgreso() {
 
 void PanelProgresoAV::DibujaProgreso() {
   const RangoProgreso r = CalculaRangoProgreso(m_puntos);
-  m_labelV[1]->setText(TextoNumero(r.mayor));
-  m_labelV[0]->setText(TextoNumero(r.menor));
+  m_labelV[1]->setText(TextoNumero(r.mayor, Precision::Simple));
+  m_labelV[0]->setText(TextoNumero(r.menor, Precision::Simple));
   m_pizarra->update();
 }
 
