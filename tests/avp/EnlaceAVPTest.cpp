@@ -20,6 +20,7 @@
 #include "Twips.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -48,6 +49,23 @@ void EscribeRun(const InstalacionPrueba& inst) {
 QString Caption(const FormAVP& f, const char* nombre) {
   const auto* l = qobject_cast<QLabel*>(f.control(QString::fromLatin1(nombre)));
   return l ? l->text() : QStringLiteral("<none>");
+}
+
+// The preferences file keeps the ID of whoever saved them last; a run must
+// never be saved under that patient when the link names nobody valid.
+TEST(EnlaceAVP, SinEnlaceValidoElPacienteEsCero) {
+  const QByteArray enlaces[] = {"\"../x\",\"\",#FALSE#\r\n\"A\",#FALSE#,#FALSE#\r\n", "basura", ""};
+  for (const QByteArray& enlace : enlaces) {
+    InstalacionPrueba inst;
+    av::PrefeAV p;
+    p.id = QStringLiteral("P77");
+    ASSERT_TRUE(av::GrabaPrefeAV(inst.Pref(QStringLiteral("PrefeAVP")), p));
+    if (enlace.isEmpty()) QFile::remove(inst.Pref(QStringLiteral("Enlace")));
+    else inst.Escribe(QStringLiteral("Pref/Enlace"), enlace);
+    Arranque a(inst);
+    ASSERT_TRUE(a.form->arrancado()) << enlace.constData();
+    EXPECT_EQ(a.form->IDPaciente(), "0") << enlace.constData();
+  }
 }
 
 TEST(EnlaceAVP, FicheroEntregadoSeLeeSoloFueraDeSesion) {

@@ -90,6 +90,9 @@ FormAVP::~FormAVP() = default;
 // so it must be a safe ID; an unsafe one is refused and no session starts.
 void FormAVP::LeeEnlaceInicio() {
   m_rutaPrefe = carpetas().pref + QStringLiteral("PrefeAVP");
+  // Without a readable link naming a valid patient the run belongs to
+  // patient "0"; the ID is never taken from the preferences file.
+  m_idEnlace = QStringLiteral("0");
   const auto enlace = zev::LeeEnlace(carpetas().pref + QStringLiteral("Enlace"));
   if (!enlace) return;
   if (!EsIDSeguro(enlace->paciente)) {
@@ -120,7 +123,7 @@ void FormAVP::LeeEnlaceInicio() {
 // The link file was read in the first phase; a handed-over results file is
 // read at the end of the start-up, once the chart tables and panels stand.
 void FormAVP::LeeEnlace() {
-  if (!m_idEnlace.isEmpty()) FijaIDPaciente(m_idEnlace);
+  FijaIDPaciente(m_idEnlace);
 }
 
 // The header's eye caption shows this program's eye, O.D., O.I. or A.O.
@@ -141,8 +144,6 @@ void FormAVP::LeePreferencias() {
   const auto leidas = av::LeePrefeAV(m_rutaPrefe);
   m_prefe = leidas ? *leidas : av::PrefeAV{};
   m_defectoAV = !leidas;
-  // An ID in the file that could not name a results file is not taken.
-  if (IDPaciente().isEmpty()) FijaIDPaciente(m_prefe.id);
   m_prefe.divisor = av::kDivisorLetra;
   FijaTextoDato(0, TextoNumero(m_prefe.distanciaCm).trimmed());
   FijaTextoDato(2, TextoNumero(m_prefe.contrastePorCien / 100.0).trimmed());
