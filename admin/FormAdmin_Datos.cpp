@@ -11,6 +11,20 @@
 #include "SistemaFicheros.h"
 
 namespace zev {
+namespace {
+
+// The temporary copies that writes cut off by the end of their process left
+// beside the results, the patients and doctors and the settings: the file
+// beside each is the one in force.
+void BorraTemporales(const Carpetas& carpetas) {
+  const QDateTime inicio = InicioDelProceso();
+  BorraTemporalesDeEscritura(carpetas.resultados, inicio);
+  for (const QString& sub : ListaCarpetas(carpetas.resultados))
+    BorraTemporalesDeEscritura(carpetas.resultados + u'/' + sub, inicio);
+  BorraTemporalesDeEscritura(carpetas.pref, inicio);
+}
+
+}  // namespace
 
 void FormAdmin::LeeComunes() {
   // A missing or short file would leave every program without a screen
@@ -39,6 +53,7 @@ bool FormAdmin::CargaPacientes() {
   m_ayudaCreada = false;
   CargaIdioma();
   if (m_terminado) return false;
+  BorraTemporales(m_carpetas);
   if (!FechaResultados() || !CreaResultadosCaracteres()) return false;
   CargaAyuda();
   m_mensaje->move((width() - m_mensaje->width()) / 2, (height() - m_mensaje->height()) / 2);

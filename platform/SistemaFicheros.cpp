@@ -18,6 +18,8 @@
 namespace zev {
 namespace {
 
+const QDateTime kInicioProceso = QDateTime::currentDateTime();
+
 void OrdenaNombres(QStringList& nombres) {
   std::sort(nombres.begin(), nombres.end(), [](const QString& a, const QString& b) {
     const int c = QString::compare(a, b, Qt::CaseInsensitive);
@@ -147,7 +149,34 @@ bool ExisteFichero(const QString& ruta) { return !ruta.isEmpty() && QFileInfo(ru
 
 QStringList ListaCarpetas(const QString& carpeta) { return ListaOrdenada(carpeta, QDir::Dirs, Ocultos::Fuera); }
 
-QStringList ListaFicheros(const QString& carpeta) { return ListaOrdenada(carpeta, QDir::Files, Ocultos::Fuera); }
+QStringList ListaFicheros(const QString& carpeta) {
+  QStringList nombres = ListaOrdenada(carpeta, QDir::Files, Ocultos::Fuera);
+  const QStringList todos = nombres;
+  nombres.removeIf([&todos](const QString& n) { return EsTemporalDeEscritura(n, todos); });
+  return nombres;
+}
+
+bool EsTemporalDeEscritura(const QString& nombre, const QStringList& ficheros) {
+  constexpr int kMarcas = 6;
+  const qsizetype punto = nombre.size() - kMarcas - 1;
+  if (punto < 1 || nombre[punto] != u'.') return false;
+  for (qsizetype i = punto + 1; i < nombre.size(); ++i)
+    if (nombre[i].unicode() > 0x7F || !nombre[i].isLetterOrNumber()) return false;
+  return ficheros.contains(nombre.left(punto));
+}
+
+int BorraTemporalesDeEscritura(const QString& carpeta, const QDateTime& antesDe) {
+  const QStringList ficheros = ListaOrdenada(carpeta, QDir::Files, Ocultos::Dentro);
+  int borrados = 0;
+  for (const QString& nombre : ficheros) {
+    if (!EsTemporalDeEscritura(nombre, ficheros)) continue;
+    const QString ruta = carpeta + u'/' + nombre;
+    if (QFileInfo(ruta).lastModified() < antesDe && QFile::remove(ruta)) ++borrados;
+  }
+  return borrados;
+}
+
+QDateTime InicioDelProceso() { return kInicioProceso; }
 
 // A name with a folder separator or "." / ".." is not an entry of the
 // folder and is never looked up: it could lead outside it.

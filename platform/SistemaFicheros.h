@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <QByteArray>
+#include <QDateTime>
 
 #include <functional>
 #include <optional>
@@ -22,7 +23,8 @@ bool ExisteCarpeta(const QString& ruta);
 bool ExisteFichero(const QString& ruta);
 
 // Names (not paths) of the sub-folders or files of a folder, sorted by name
-// case-insensitively (ties by exact name); hidden entries are left out;
+// case-insensitively (ties by exact name); hidden entries are left out, and
+// so are the temporary copies an interrupted atomic write left behind;
 // empty when the folder is missing.
 QStringList ListaCarpetas(const QString& carpeta);
 QStringList ListaFicheros(const QString& carpeta);
@@ -65,6 +67,19 @@ bool ExisteNombreCrudo(const QString& carpeta, const QByteArray& nombre);
 
 // Renames an entry of a folder given by raw names; a taken new name fails.
 Resultado RenombraIlegible(const QString& carpeta, const QByteArray& viejo, const QByteArray& nuevo);
+
+// Whether nombre is the temporary copy the atomic write makes beside a file
+// ("<file>.XXXXXX", six letters or digits), given the folder's file names.
+bool EsTemporalDeEscritura(const QString& nombre, const QStringList& ficheros);
+
+// Removes the temporary copies of interrupted atomic writes in a folder
+// that were last written before antesDe (the start of this process: a
+// write still under way is newer). Only names of the writer's pattern
+// beside a file of the base name are touched. Gives how many went.
+int BorraTemporalesDeEscritura(const QString& carpeta, const QDateTime& antesDe);
+
+// When this process started.
+QDateTime InicioDelProceso();
 
 // Number of files below a folder, at any depth.
 int CuentaFicheros(const QString& carpeta);

@@ -171,6 +171,26 @@ TEST(ArranqueAdmin, EnDiscoLlenoElFicheroDePacientesQuedaEntero) {
   EXPECT_EQ(despues.form->pacientes().size(), 300u);
 }
 
+// The start removes the copies that writes cut off long ago left beside the
+// patients file and the results; a file of another name stays.
+TEST(ArranqueAdmin, ElArranqueBorraLasCopiasViejasDeEscriturasCortadas) {
+  InstalacionPrueba inst;
+  inst.Escribe("Resul/AV/P1(2024-05-01)10h30m", "run");
+  ASSERT_TRUE(GrabaPacientesPorDefecto(inst.Resultados("Pacientes")));
+  for (const char* nombre : {"Resul/Pacientes.aB3xYz", "Resul/AV/P1(2024-05-01)10h30m.Qw9Rt2", "Resul/AV/Otro.Qw9Rt2"}) {
+    inst.Escribe(QString::fromLatin1(nombre), "copia");
+    QFile f(inst.Ruta(QString::fromLatin1(nombre)));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
+  }
+  Arranque a(inst);
+  EXPECT_TRUE(a.EnPortada());
+  EXPECT_FALSE(inst.Existe("Resul/Pacientes.aB3xYz"));
+  EXPECT_FALSE(inst.Existe("Resul/AV/P1(2024-05-01)10h30m.Qw9Rt2"));
+  EXPECT_TRUE(inst.Existe("Resul/AV/Otro.Qw9Rt2"));
+  EXPECT_EQ(inst.Lee("Resul/AV/P1(2024-05-01)10h30m"), "run");
+}
+
 TEST(ArranqueAdmin, ComunesQueFaltaOCortoSeEscribeConLosValoresIniciales) {
   for (const QByteArray& contenido : {QByteArray(), QByteArray("\"34,5\",\"19\",#FALSE#\r\n")}) {
     InstalacionPrueba inst;

@@ -136,6 +136,33 @@ TEST_F(SistemaFicherosTest, CopiaCarpetaLlevaLosNombresQueNoSeDescodifican) {
   EXPECT_TRUE(otra.mensaje.contains(QStringLiteral("P\uFFFDrez"))) << otra.mensaje.toStdString();
 }
 
+// The copy an interrupted atomic write leaves, "<file>.XXXXXX" beside the
+// file, is never listed; only such copies older than the cut-off are removed.
+TEST_F(SistemaFicherosTest, LasCopiasDeEscriturasCortadasNoSeListanYLasViejasSeBorran) {
+  const QDateTime corte = QDateTime::currentDateTime();
+  const auto viejo = [this](const QString& nombre) {
+    QFile f(Ruta(nombre));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+  };
+  for (const char* nombre : {"Pacientes", "Pacientes.aB3xYz", "Pacientes.Qw9Rt2", "P1(2024-05-01)10h30m",
+                             "P1(2024-05-01)10h30m.ZZtop1", "Notas.aB3xYz", "Pacientes.aB3x", "Pacientes.a-3xYz"})
+    Escribe(QString::fromLatin1(nombre), "x");
+  viejo(QStringLiteral("Pacientes.aB3xYz"));
+  viejo(QStringLiteral("P1(2024-05-01)10h30m.ZZtop1"));
+  viejo(QStringLiteral("Notas.aB3xYz"));
+  viejo(QStringLiteral("Pacientes.a-3xYz"));
+  const QStringList ajenos = {"Notas.aB3xYz", "P1(2024-05-01)10h30m", "Pacientes", "Pacientes.a-3xYz", "Pacientes.aB3x"};
+  EXPECT_EQ(ListaFicheros(m_dir.path()), ajenos);
+
+  EXPECT_EQ(BorraTemporalesDeEscritura(m_dir.path(), corte), 2);
+  QStringList quedan = QDir(m_dir.path()).entryList(QDir::Files);
+  QStringList esperados = QStringList(ajenos) << "Pacientes.Qw9Rt2";
+  quedan.sort();
+  esperados.sort();
+  EXPECT_EQ(quedan, esperados);
+}
+
 TEST_F(SistemaFicherosTest, CopiaCarpetaNoSustituyeLoQueYaExiste) {
   CreaArbol();
   Escribe(QStringLiteral("destino/Sub/b.txt"), "viejo");
