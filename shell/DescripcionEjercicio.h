@@ -27,6 +27,30 @@ inline constexpr int kBotonesBarra = 12;
 enum class Conmutador { Pausa, Sonido, Capital, Negrita, Italica, Dislexia };
 inline constexpr int kConmutadores = 6;
 
+// One value of an option toggle: its picture (a file of the program's
+// Graficos folder; when it cannot be read, its short caption is drawn) and
+// the Idioma line of its tip.
+struct ValorOpcion {
+  QString imagen;
+  QString texto;
+  int lineaTip = 0;
+};
+
+// A toggle of the exercise's own in the side column: a click steps to its
+// next value, after the last back to the first.
+struct OpcionConmutador {
+  QString nombre;  // the button's object name
+  std::vector<ValorOpcion> valores;
+};
+
+// The side column of toggles: which of the shell's toggles show, in this
+// order from the top, and the exercise's own option toggles under them.
+struct DescripcionConmutadores {
+  std::vector<Conmutador> visibles{Conmutador::Pausa,   Conmutador::Sonido,  Conmutador::Capital,
+                                   Conmutador::Negrita, Conmutador::Italica, Conmutador::Dislexia};
+  std::vector<OpcionConmutador> opciones;
+};
+
 // One numeric row of the data panel: the caption's Idioma line, the limits
 // a new installation starts with, the step of the step buttons, the
 // decimals a dragged value keeps, whether the step buttons stop at the
@@ -119,6 +143,7 @@ struct DescripcionEjercicio {
   // row (start, help, [Excel], binaural, preferences, print, [progress],
   // load, save, erase, preview, return), options as the components say.
   std::vector<Boton> barra;
+  DescripcionConmutadores conmutadores;
   PreguntaGrabar preguntaGrabar;
   LetraControles letra;
 };

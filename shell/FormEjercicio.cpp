@@ -6,6 +6,7 @@
 #include "LienzoEjercicio.h"
 #include "ModosColor.h"
 #include "PanelColores.h"
+#include "PanelConmutadores.h"
 #include "PanelDatos.h"
 #include "PanelMensaje.h"
 #include "PanelPregunta.h"
@@ -33,10 +34,6 @@ constexpr std::array<const char*, kBotonesBarra> kNombresBoton = {
 constexpr std::array<const char*, kBotonesBarra> kNombresCelda = {
     "MInicio", "Majustes", "MBorra", "MGraba", "MLee", "Mprogreso",
     "Mimprime", "MPrefe", "MBinaural", "MExcel", "Mayuda", "MVuelve"};
-constexpr std::array<const char*, kConmutadores> kNombresConmutador = {
-    "CmdPausa", "CmdSonido", "CmdCapital", "CmdNegrita", "CmdItalica", "CmdDislexia"};
-constexpr std::array<const char*, kConmutadores> kNombresCeldaConmutador = {
-    "Mpausa", "Msonido", "Mcapital", "Mnegrita", "Mitalica", "Mdislexia"};
 
 EntornoEjercicio CompletaEntorno(EntornoEjercicio e) {
   if (!e.avisaError) e.avisaError = [](QWidget* p, const QString& t) { AvisaEnCaja(p, QString(), t); };
@@ -177,17 +174,8 @@ void FormEjercicio::CreaBarra() {
   conecta(Boton::Prefe, [this] { CmdPrefe_Click(); });
   conecta(Boton::Ayuda, [this] { CmdAyuda_Click(); });
   conecta(Boton::Vuelve, [this] { CmdVuelve_Click(); });
-  for (int i = 0; i < kConmutadores; ++i) {
-    m_celdasConmutador[i] = CreaEtiqueta(this, QString::fromLatin1(kNombresCeldaConmutador[i]));
-    m_celdasConmutador[i]->setScaledContents(true);
-    m_botonesConmutador[i] = new EtiquetaClic(this);
-    m_botonesConmutador[i]->setObjectName(QString::fromLatin1(kNombresConmutador[i]));
-    m_botonesConmutador[i]->setCursor(Qt::PointingHandCursor);
-    m_botonesConmutador[i]->setAttribute(Qt::WA_NoMousePropagation);
-    RegistraControl(m_botonesConmutador[i]);
-    const Conmutador c = static_cast<Conmutador>(i);
-    connect(m_botonesConmutador[i], &EtiquetaClic::Click, this, [this, c] { Conmutador_Click(c); });
-  }
+  m_conmutadores = new PanelConmutadores(m_descripcion.conmutadores, this, [this](QWidget* w) { RegistraControl(w); });
+  connect(m_conmutadores, &PanelConmutadores::Pulsado, this, [this](Conmutador c) { Conmutador_Click(c); });
   for (int i = 0; i < static_cast<int>(m_texCmd.size()); ++i) {
     m_texCmd[i] = CreaEtiqueta(this, QStringLiteral("TexCmd%1").arg(i));
     m_texCmd[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -251,6 +239,8 @@ void FormEjercicio::Termina() {
   m_mensaje->mensajero().stop();
   m_entorno.termina();
 }
+
+int FormEjercicio::conmutador(Conmutador c) const { return m_conmutadores->valor(c); }
 
 int FormEjercicio::modoColor() const { return m_modosColor ? m_modosColor->modo() : 0; }
 bool FormEjercicio::cambioColores() const { return m_modosColor ? m_modosColor->cambio() : m_cambioSinModos; }

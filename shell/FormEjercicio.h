@@ -41,6 +41,7 @@ class EtiquetaClic;
 class LienzoEjercicio;
 class Metronomo;
 class PanelBusca;
+class PanelConmutadores;
 class PanelColores;
 class PanelDatos;
 class PanelProgreso;
@@ -234,7 +235,7 @@ class FormEjercicio : public QWidget {
   // The text of data field k.
   QString TextoDato(int k) const;
   void FijaTextoDato(int k, const QString& texto);
-  int conmutador(Conmutador c) const { return m_conmutador[static_cast<int>(c)]; }
+  int conmutador(Conmutador c) const;
   int ordenAlfabeto() const { return m_orden; }
   int modoEjercicio() const { return m_modoEjercicio; }
   void FijaModoEjercicio(int modo) { m_modoEjercicio = modo; }
@@ -273,8 +274,7 @@ class FormEjercicio : public QWidget {
   QWidget* Cabeza() const { return m_cabeza; }
   QLabel* CmdPrograma() const { return m_cmdPrograma; }
   QLabel* CeldaBarra(Boton b) const { return m_celdas[static_cast<int>(b)]; }
-  EtiquetaClic* BotonConmutador(Conmutador c) const { return m_botonesConmutador[static_cast<int>(c)]; }
-  QLabel* CeldaConmutador(Conmutador c) const { return m_celdasConmutador[static_cast<int>(c)]; }
+  PanelConmutadores* conmutadores() const { return m_conmutadores; }
   PanelPregunta* FrmPrefe() const { return m_frmPrefe; }
   PanelPregunta* FrmGraba() const { return m_frmGraba; }
   PanelPregunta* FrmImprime() const { return m_frmImprime; }
@@ -450,7 +450,6 @@ class FormEjercicio : public QWidget {
   // Settings.
   ValoresPrefe m_p;
   float m_distancia = 0;
-  std::array<int, kConmutadores> m_conmutador{};
   int m_orden = 0;
   int m_modoEjercicio = 0;
   int m_ojo = 0;
@@ -486,8 +485,7 @@ class FormEjercicio : public QWidget {
   EtiquetaClic* m_ojoCaption = nullptr;
   std::array<QLabel*, kBotonesBarra> m_celdas{};
   std::array<EtiquetaClic*, kBotonesBarra> m_botones{};
-  std::array<QLabel*, kConmutadores> m_celdasConmutador{};
-  std::array<EtiquetaClic*, kConmutadores> m_botonesConmutador{};
+  PanelConmutadores* m_conmutadores = nullptr;
   std::array<QLabel*, 22> m_texCmd{};
   std::unique_ptr<PanelDatos> m_panelDatos;
   PanelPulsable* m_frmResultados = nullptr;

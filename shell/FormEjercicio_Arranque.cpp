@@ -6,6 +6,7 @@
 #include "FormEjercicio.h"
 
 #include "LienzoEjercicio.h"
+#include "PanelConmutadores.h"
 #include "PanelMensaje.h"
 
 #include "Azar.h"
@@ -89,6 +90,7 @@ void FormEjercicio::RelojInicio_Timer() {
   MueveTw(m_mensaje, Centrado(GeometriaTw(this).ancho, GeometriaTw(m_mensaje).ancho),
           Centrado(GeometriaTw(this).alto, GeometriaTw(m_mensaje).alto));
   TipoComando();
+  m_conmutadores->CargaImagenes(m_carpetas.programa + QStringLiteral("Graficos/"));
   LeePreferencias();
   // The preview is drawn once, at the end, when the results folder stands.
   m_cargando = true;

@@ -9,6 +9,7 @@
 #include "PanelDatos.h"
 #include "IconosBarra.h"
 #include "ModosColor.h"
+#include "PanelConmutadores.h"
 
 #include "EtiquetaClic.h"
 #include "Decimales.h"
@@ -19,8 +20,7 @@
 namespace zev {
 
 void FormEjercicio::Conmutador_Click(Conmutador c) {
-  int& valor = m_conmutador[static_cast<int>(c)];
-  valor = 1 - valor;
+  m_conmutadores->FijaValor(c, 1 - m_conmutadores->valor(c));
   ActualizaBotones();
 }
 
@@ -32,8 +32,9 @@ void FormEjercicio::ActualizaBotones() {
   const std::array<int, kConmutadores> tips = {12, 13, 15, 16, 17, 18};
   for (int k = 0; k < kConmutadores; ++k) {
     const auto c = static_cast<Conmutador>(k);
-    m_texCmd[tips[k]]->setText(TextoConmutador(c, m_conmutador[k]));
-    m_botonesConmutador[k]->FijaImagen(IconoConmutador(c, m_conmutador[k], m_lengua));
+    const int valor = m_conmutadores->valor(c);
+    m_texCmd[tips[k]]->setText(TextoConmutador(c, valor));
+    m_conmutadores->Boton(c)->FijaImagen(IconoConmutador(c, valor, m_lengua));
   }
   DibujaMuestra();
   ColocaTipoLetra();
@@ -50,6 +51,7 @@ void FormEjercicio::mouseMoveEvent(QMouseEvent*) { Form_MouseMove(); }
 
 void FormEjercicio::Form_MouseMove() {
   for (int i = 0; i < 20; ++i) m_texCmd[i]->hide();
+  m_conmutadores->OcultaTips();
 }
 
 void FormEjercicio::Ojo_Click() {

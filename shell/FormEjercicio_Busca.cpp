@@ -4,6 +4,8 @@
 
 #include "FormEjercicio.h"
 
+#include "PanelConmutadores.h"
+
 #include "BuscaResultados.h"
 #include "PanelDatos.h"
 #include "LienzoEjercicio.h"
@@ -121,7 +123,7 @@ void FormEjercicio::GuardaEstado() {
   for (int k = 0; k < m_panelDatos->campos(); ++k) e.datos << TextoDato(k);
   e.p = m_p;
   e.indiceLetra = m_indiceLetra;
-  e.conmutador = m_conmutador;
+  e.conmutador = m_conmutadores->valores();
   e.orden = m_orden;
   e.modoEjercicio = m_modoEjercicio;
   e.modoColor = modoColor();
@@ -143,7 +145,7 @@ void FormEjercicio::RestauraEstado() {
     m_modosColor->tabla() = e.colores;
     m_modosColor->FijaModo(e.modoColor);
   }
-  m_conmutador = e.conmutador;
+  m_conmutadores->FijaValores(e.conmutador);
   m_indiceLetra = e.indiceLetra;
   ColocaTipoLetra();
   m_orden = e.orden;

@@ -4,6 +4,8 @@
 
 #include "FormEjercicio.h"
 
+#include "PanelConmutadores.h"
+
 #include "CuadroFinal.h"
 #include "PanelPregunta.h"
 
@@ -155,14 +157,14 @@ bool FormEjercicio::AplicaPreferencias(const ValoresPrefe& p) {
     if (slot >= 0) FijaTextoDato(k, TextoReal(Rdecimal(p[slot].texto())));
   }
   m_indiceLetra = a->indiceLetra;
-  m_conmutador[static_cast<int>(Conmutador::Italica)] = a->italica;
-  if (a->negrita) m_conmutador[static_cast<int>(Conmutador::Negrita)] = *a->negrita;
-  m_conmutador[static_cast<int>(Conmutador::Capital)] = a->capital;
+  m_conmutadores->FijaValor(Conmutador::Italica, a->italica);
+  if (a->negrita) m_conmutadores->FijaValor(Conmutador::Negrita, *a->negrita);
+  m_conmutadores->FijaValor(Conmutador::Capital, a->capital);
   m_orden = a->orden;
-  m_conmutador[static_cast<int>(Conmutador::Pausa)] = a->pausa;
+  m_conmutadores->FijaValor(Conmutador::Pausa, a->pausa);
   m_modoEjercicio = a->modo;
-  m_conmutador[static_cast<int>(Conmutador::Sonido)] = a->sonido;
-  m_conmutador[static_cast<int>(Conmutador::Dislexia)] = a->dislexia;
+  m_conmutadores->FijaValor(Conmutador::Sonido, a->sonido);
+  m_conmutadores->FijaValor(Conmutador::Dislexia, a->dislexia);
   m_ojo = a->ojo;
   MuestraOjo();
   FijaCambioColores(a->cambio);

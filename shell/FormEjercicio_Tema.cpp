@@ -4,6 +4,7 @@
 #include "FormEjercicio.h"
 
 #include "CuadroFinal.h"
+#include "PanelConmutadores.h"
 #include "PanelPregunta.h"
 
 #include "PaletaTema.h"
@@ -77,7 +78,8 @@ void FormEjercicio::ColoreaTema() {
   for (auto* tip : m_texCmd) tip->setStyleSheet(EstiloTexto(t.t3));
   const QPixmap celda = IconoCelda();
   for (auto* c : m_celdas) c->setPixmap(celda);
-  for (auto* c : m_celdasConmutador) c->setPixmap(celda);
+  m_conmutadores->FijaCelda(celda);
+  m_conmutadores->FijaEstiloTips(EstiloTexto(t.t3));
 }
 
 double FormEjercicio::AltoCabezaTwips() const { return CalculaMedidasTema(AltoPantallaTwips()).Y; }
@@ -143,15 +145,12 @@ void FormEjercicio::ColocaBarra() {
 void FormEjercicio::ColocaConmutadores() {
   const MedidasTema m = CalculaMedidasTema(AltoPantallaTwips());
   const std::array<int, kConmutadores> tips = {12, 13, 15, 16, 17, 18};
+  m_conmutadores->Coloca(0.5 * m.b, 3.0 * m.b, m.Z, m.B, m.m);
   for (int k = 0; k < kConmutadores; ++k) {
-    const double arriba = 3.0 * m.b + k * m.Z;
-    ColocaTw(m_celdasConmutador[k], {0.5 * m.b, arriba, static_cast<double>(m.Z), static_cast<double>(m.Z)});
-    ColocaTw(m_botonesConmutador[k], {0.5 * m.b + m.m, arriba + m.m, static_cast<double>(m.B), static_cast<double>(m.B)});
-    m_celdasConmutador[k]->show();
-    m_botonesConmutador[k]->show();
-    m_botonesConmutador[k]->raise();
+    const int fila = m_conmutadores->fila(static_cast<Conmutador>(k));
+    if (fila < 0) continue;
     AjustaATexto(m_texCmd[tips[k]]);
-    MueveTw(m_texCmd[tips[k]], 0.5 * m.b + 0.5 * m.Z - GeometriaTw(m_texCmd[12]).ancho / 2, 3.0 * m.b + (k + 1) * m.Z);
+    MueveTw(m_texCmd[tips[k]], 0.5 * m.b + 0.5 * m.Z - GeometriaTw(m_texCmd[12]).ancho / 2, 3.0 * m.b + (fila + 1) * m.Z);
   }
 }
 

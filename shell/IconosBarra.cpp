@@ -62,6 +62,8 @@ QPixmap IconoConmutador(Conmutador c, int valor, int lengua) {
   return p;
 }
 
+QPixmap IconoTexto(const QString& texto) { return ConTexto(QColor(71, 78, 112), texto); }
+
 QPixmap IconoPodium() {
   QPixmap p = Lienzo(QColor(71, 78, 112));
   QPainter pintor(&p);

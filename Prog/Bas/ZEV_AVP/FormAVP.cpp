@@ -51,6 +51,8 @@ DescripcionEjercicio DescripcionAVP() {
   d.panelDatos.filaLetra = false;
   d.componentes.modosColor = false;
   d.componentes.selectorLetra = false;
+  // Of the shell's toggles only the sound, which stands in the toolbar.
+  d.conmutadores.visibles = {Conmutador::Sonido};
   // The save question right-aligned on 32 columns, and saving needs a patient.
   d.preguntaGrabar = {{32, 1}, {20, 2}, true};
   // Every control of the window, each at the size it was made with.

@@ -6,6 +6,8 @@
 
 #include "FormAVP.h"
 
+#include "PanelConmutadores.h"
+
 #include "CuadroFinal.h"
 #include "PanelPregunta.h"
 
@@ -256,7 +258,7 @@ void FormAVP::ActualizaBotones() {
   ConectaBarraAV();
   const bool sonido = m_prefe.sonido;
   TexCmd(12)->setText(Acolchado(textos().Idioma(sonido ? 35 : 145)));
-  EtiquetaClic* boton = BotonConmutador(Conmutador::Sonido);
+  EtiquetaClic* boton = conmutadores()->Boton(Conmutador::Sonido);
   const QPixmap dibujo(carpetas().programa + QStringLiteral("Graficos/") +
                        (sonido ? QStringLiteral("ConVoz.png") : QStringLiteral("SinVoz.png")));
   boton->FijaImagen(dibujo.isNull() ? IconoConmutador(Conmutador::Sonido, sonido ? 1 : 0, 0) : dibujo);
@@ -316,7 +318,7 @@ void FormAVP::FrmProgreso_MouseMove() {
 void FormAVP::ConectaBarraAV() {
   if (m_barraConectada) return;
   m_barraConectada = true;
-  connect(BotonConmutador(Conmutador::Sonido), &EtiquetaClic::MouseMove, this, &FormAVP::CmdSonido_MouseMove);
+  connect(conmutadores()->Boton(Conmutador::Sonido), &EtiquetaClic::MouseMove, this, &FormAVP::CmdSonido_MouseMove);
   m_cmdCurva->setMouseTracking(true);
   m_cmdCurva->installEventFilter(new FiltroEventos(this, [this](QObject*, QEvent* e) {
     if (e->type() == QEvent::MouseMove) CmdCurva_MouseMove();

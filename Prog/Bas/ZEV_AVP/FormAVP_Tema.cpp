@@ -4,6 +4,8 @@
 
 #include "FormAVP.h"
 
+#include "PanelConmutadores.h"
+
 #include "CuadroFinal.h"
 #include "IconosBarra.h"
 #include "PanelPregunta.h"
@@ -100,11 +102,6 @@ void FormAVP::ColocaBarraAV() {
     CeldaBarra(b)->hide();
     BotonBarra(b)->hide();
   }
-  for (Conmutador c : {Conmutador::Pausa, Conmutador::Capital, Conmutador::Negrita, Conmutador::Italica,
-                       Conmutador::Dislexia}) {
-    CeldaConmutador(c)->hide();
-    BotonConmutador(c)->hide();
-  }
   const auto coloca = [&](QWidget* celda, QWidget* boton, double izquierda, double extra, int tip) {
     ColocaTw(celda, {izquierda, arriba, m.W, m.W});
     ColocaTw(boton, {izquierda + margen + extra, arriba + margen + extra, m.O - 2 * extra, m.O - 2 * extra});
@@ -122,7 +119,7 @@ void FormAVP::ColocaBarraAV() {
     if (k == kPuestoCurva) coloca(m_mCurva, m_cmdCurva, x0 - k++ * m.W, 20, kTipCurva);
     coloca(CeldaBarra(p.boton), BotonBarra(p.boton), x0 - k++ * m.W, 0, p.tip);
   }
-  coloca(CeldaConmutador(Conmutador::Sonido), BotonConmutador(Conmutador::Sonido), m.W, 0, kTipSonido);
+  coloca(conmutadores()->Celda(Conmutador::Sonido), conmutadores()->Boton(Conmutador::Sonido), m.W, 0, kTipSonido);
   m_cmdCurva->setIconSize(m_cmdCurva->size() * 0.9);
 }
 

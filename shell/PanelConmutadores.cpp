@@ -1,0 +1,164 @@
+#include "PanelConmutadores.h"
+
+#include "IconosBarra.h"
+#include "TextosEjercicio.h"
+
+#include "Disposicion.h"
+#include "EtiquetaClic.h"
+
+#include <QLabel>
+
+#include <algorithm>
+
+namespace zev {
+namespace {
+
+constexpr std::array<const char*, kConmutadores> kNombresBoton = {"CmdPausa",   "CmdSonido",  "CmdCapital",
+                                                                  "CmdNegrita", "CmdItalica", "CmdDislexia"};
+constexpr std::array<const char*, kConmutadores> kNombresCelda = {"Mpausa",   "Msonido",  "Mcapital",
+                                                                  "Mnegrita", "Mitalica", "Mdislexia"};
+
+QLabel* NuevaCelda(QWidget* ventana, const QString& nombre) {
+  auto* c = new QLabel(ventana);
+  c->setObjectName(nombre);
+  c->setScaledContents(true);
+  return c;
+}
+
+EtiquetaClic* NuevoBoton(QWidget* ventana, const QString& nombre) {
+  auto* b = new EtiquetaClic(ventana);
+  b->setObjectName(nombre);
+  b->setCursor(Qt::PointingHandCursor);
+  // A move over a toggle is its own; passed on to the window it would hide
+  // the tip again at once.
+  b->setAttribute(Qt::WA_NoMousePropagation);
+  return b;
+}
+
+}  // namespace
+
+PanelConmutadores::PanelConmutadores(DescripcionConmutadores descripcion, QWidget* ventana,
+                                     const std::function<void(QWidget*)>& registra)
+    : QObject(ventana), m_descripcion(std::move(descripcion)) {
+  for (int i = 0; i < kConmutadores; ++i) {
+    m_celdas[i] = NuevaCelda(ventana, QString::fromLatin1(kNombresCelda[i]));
+    m_botones[i] = NuevoBoton(ventana, QString::fromLatin1(kNombresBoton[i]));
+    registra(m_celdas[i]);
+    registra(m_botones[i]);
+    const auto c = static_cast<Conmutador>(i);
+    connect(m_botones[i], &EtiquetaClic::Click, this, [this, c] { emit Pulsado(c); });
+  }
+  for (const OpcionConmutador& d : m_descripcion.opciones) {
+    Opcion o;
+    o.celda = NuevaCelda(ventana, QStringLiteral("M") + d.nombre);
+    o.boton = NuevoBoton(ventana, d.nombre);
+    o.tip = new QLabel(ventana);
+    o.tip->setObjectName(QStringLiteral("Tip") + d.nombre);
+    o.tip->setAttribute(Qt::WA_TransparentForMouseEvents);
+    o.tip->hide();
+    o.celda->hide();
+    o.boton->hide();
+    for (QWidget* w : {static_cast<QWidget*>(o.celda), static_cast<QWidget*>(o.boton), static_cast<QWidget*>(o.tip)})
+      registra(w);
+    const int k = static_cast<int>(m_opciones.size());
+    connect(o.boton, &EtiquetaClic::Click, this, [this, k] {
+      const int n = static_cast<int>(m_descripcion.opciones[k].valores.size());
+      if (n == 0) return;
+      m_opciones[k].valor = (m_opciones[k].valor + 1) % n;
+      MuestraOpcion(k);
+      emit OpcionCambiada(k, m_opciones[k].valor);
+    });
+    connect(o.boton, &EtiquetaClic::MouseMove, this, [this, k] {
+      OcultaTips();
+      m_opciones[k].tip->show();
+      m_opciones[k].tip->raise();
+    });
+    m_opciones.push_back(std::move(o));
+  }
+}
+
+bool PanelConmutadores::visible(Conmutador c) const {
+  const auto& v = m_descripcion.visibles;
+  return std::find(v.begin(), v.end(), c) != v.end();
+}
+
+bool PanelConmutadores::FijaValorOpcion(int k, int valor) {
+  if (k < 0 || k >= numeroOpciones()) return false;
+  if (valor < 0 || valor >= static_cast<int>(m_descripcion.opciones[k].valores.size())) return false;
+  m_opciones[k].valor = valor;
+  MuestraOpcion(k);
+  return true;
+}
+
+void PanelConmutadores::FijaTextos(const TextosEjercicio& textos) {
+  for (int k = 0; k < numeroOpciones(); ++k) {
+    m_opciones[k].tips.clear();
+    for (const ValorOpcion& v : m_descripcion.opciones[k].valores)
+      m_opciones[k].tips.push_back(u' ' + textos.Idioma(v.lineaTip) + u' ');
+    MuestraOpcion(k);
+  }
+}
+
+void PanelConmutadores::CargaImagenes(const QString& carpetaGraficos) {
+  for (int k = 0; k < numeroOpciones(); ++k) {
+    Opcion& o = m_opciones[k];
+    o.imagenes.clear();
+    for (const ValorOpcion& v : m_descripcion.opciones[k].valores) {
+      const QPixmap leida = v.imagen.isEmpty() ? QPixmap() : QPixmap(carpetaGraficos + v.imagen);
+      o.imagenes.push_back(leida.isNull() ? IconoTexto(v.texto) : leida);
+    }
+    MuestraOpcion(k);
+  }
+}
+
+void PanelConmutadores::FijaCelda(const QPixmap& celda) {
+  for (QLabel* c : m_celdas) c->setPixmap(celda);
+  for (const Opcion& o : m_opciones) o.celda->setPixmap(celda);
+}
+
+void PanelConmutadores::FijaEstiloTips(const QString& estilo) {
+  for (const Opcion& o : m_opciones) o.tip->setStyleSheet(estilo);
+}
+
+int PanelConmutadores::fila(Conmutador c) const {
+  const auto& v = m_descripcion.visibles;
+  const auto i = std::find(v.begin(), v.end(), c);
+  return i == v.end() ? -1 : static_cast<int>(i - v.begin());
+}
+
+void PanelConmutadores::Coloca(double izquierda, double arriba, double lado, double boton, double margen) {
+  int fila = 0;
+  const auto coloca = [&](QLabel* celda, EtiquetaClic* b) {
+    const double y = arriba + fila++ * lado;
+    ColocaTw(celda, {izquierda, y, lado, lado});
+    ColocaTw(b, {izquierda + margen, y + margen, boton, boton});
+    celda->show();
+    b->show();
+    b->raise();
+  };
+  for (int i = 0; i < kConmutadores; ++i) {
+    m_celdas[i]->hide();
+    m_botones[i]->hide();
+  }
+  for (Conmutador c : m_descripcion.visibles) coloca(Celda(c), Boton(c));
+  for (int k = 0; k < numeroOpciones(); ++k) {
+    coloca(m_opciones[k].celda, m_opciones[k].boton);
+    MuestraOpcion(k);
+  }
+}
+
+void PanelConmutadores::OcultaTips() {
+  for (const Opcion& o : m_opciones) o.tip->hide();
+}
+
+void PanelConmutadores::MuestraOpcion(int k) {
+  Opcion& o = m_opciones[k];
+  if (o.valor < static_cast<int>(o.imagenes.size())) o.boton->FijaImagen(o.imagenes[o.valor]);
+  if (o.valor < static_cast<int>(o.tips.size())) o.tip->setText(o.tips[o.valor]);
+  // The tip stands centred under its frame.
+  AjustaATexto(o.tip);
+  const RectTw celda = GeometriaTw(o.celda);
+  MueveTw(o.tip, celda.izquierda + celda.ancho / 2 - GeometriaTw(o.tip).ancho / 2, celda.Abajo());
+}
+
+}  // namespace zev

@@ -1,0 +1,85 @@
+#pragma once
+
+// The side column of toggles: the shell's six letter-style and run
+// toggles (those the exercise shows) and the exercise's own option
+// toggles, each a button in its frame. The part keeps their values; a
+// click on a shell toggle is reported for the form to act on, a click on
+// an option toggle steps its value and reports the new one.
+
+#include "DescripcionEjercicio.h"
+
+#include <QObject>
+#include <QPixmap>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+class QLabel;
+class QWidget;
+
+namespace zev {
+
+class EtiquetaClic;
+class TextosEjercicio;
+
+class PanelConmutadores : public QObject {
+  Q_OBJECT
+ public:
+  // The controls are made on the window; registra hands each to the form
+  // (for its base fonts).
+  PanelConmutadores(DescripcionConmutadores descripcion, QWidget* ventana,
+                    const std::function<void(QWidget*)>& registra);
+
+  QLabel* Celda(Conmutador c) const { return m_celdas[static_cast<int>(c)]; }
+  EtiquetaClic* Boton(Conmutador c) const { return m_botones[static_cast<int>(c)]; }
+  int valor(Conmutador c) const { return m_valores[static_cast<int>(c)]; }
+  void FijaValor(Conmutador c, int valor) { m_valores[static_cast<int>(c)] = valor; }
+  const std::array<int, kConmutadores>& valores() const { return m_valores; }
+  void FijaValores(const std::array<int, kConmutadores>& valores) { m_valores = valores; }
+  bool visible(Conmutador c) const;
+
+  int numeroOpciones() const { return static_cast<int>(m_opciones.size()); }
+  QLabel* CeldaOpcion(int k) const { return m_opciones[k].celda; }
+  EtiquetaClic* BotonOpcion(int k) const { return m_opciones[k].boton; }
+  QLabel* TipOpcion(int k) const { return m_opciones[k].tip; }
+  int valorOpcion(int k) const { return m_opciones[k].valor; }
+  // A value out of the toggle's range is refused.
+  bool FijaValorOpcion(int k, int valor);
+
+  // The option toggles' tips from the tables, their pictures from the
+  // program's Graficos folder.
+  void FijaTextos(const TextosEjercicio& textos);
+  void CargaImagenes(const QString& carpetaGraficos);
+  void FijaCelda(const QPixmap& celda);
+  void FijaEstiloTips(const QString& estilo);
+  // The column: frames of side lado from arriba down, buttons of side
+  // boton at margen inside them; hidden toggles leave no gap.
+  void Coloca(double izquierda, double arriba, double lado, double boton, double margen);
+  // The row of a shown toggle in the column; -1 when it is hidden.
+  int fila(Conmutador c) const;
+  void OcultaTips();
+
+ signals:
+  void Pulsado(Conmutador c);
+  void OpcionCambiada(int k, int valor);
+
+ private:
+  struct Opcion {
+    QLabel* celda = nullptr;
+    EtiquetaClic* boton = nullptr;
+    QLabel* tip = nullptr;
+    int valor = 0;
+    std::vector<QPixmap> imagenes;
+    std::vector<QString> tips;
+  };
+  void MuestraOpcion(int k);
+
+  DescripcionConmutadores m_descripcion;
+  std::array<QLabel*, kConmutadores> m_celdas{};
+  std::array<EtiquetaClic*, kConmutadores> m_botones{};
+  std::array<int, kConmutadores> m_valores{};
+  std::vector<Opcion> m_opciones;
+};
+
+}  // namespace zev

@@ -1,0 +1,91 @@
+// The side column of toggles: only the shell toggles an exercise shows,
+// and its own option toggles given as data, stepped by real clicks.
+
+#include "ArranqueEjercicioPrueba.h"
+#include "EjercicioPrueba.h"
+
+#include "PanelConmutadores.h"
+
+#include "Disposicion.h"
+#include "EtiquetaClic.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace zev {
+namespace {
+
+using prueba::ArranqueEjercicio;
+using prueba::InstalacionPrueba;
+
+DescripcionEjercicio DescripcionConOpcion() {
+  DescripcionEjercicio d = prueba::DescripcionPrueba();
+  d.conmutadores.visibles = {Conmutador::Sonido, Conmutador::Negrita};
+  // No picture files: each value draws its caption.
+  d.conmutadores.opciones = {{QStringLiteral("CmdFiltro"),
+                              {{QStringLiteral("rojo.png"), QStringLiteral("R"), 246},
+                               {{}, QStringLiteral("V"), 247},
+                               {{}, QStringLiteral("A"), 248}}}};
+  return d;
+}
+
+class EjercicioConOpcion final : public FormEjercicio {
+ public:
+  explicit EjercicioConOpcion(EntornoEjercicio entorno) : FormEjercicio(DescripcionConOpcion(), std::move(entorno)) {}
+
+ private:
+  void DibujaMuestra() override {}
+  void CalculaMedidas() override {}
+  void MuestraPeriferia() override {}
+  void CreaResultados() override {}
+  void CalculaResultados() override {}
+};
+
+TEST(PanelConmutadores, MuestraLosElegidosYSusOpcionesAvanzanConCadaClic) {
+  InstalacionPrueba inst;
+  ArranqueEjercicio<EjercicioConOpcion> a(inst);
+  ASSERT_TRUE(a.form->arrancado());
+  PanelConmutadores& p = *a.form->conmutadores();
+  for (Conmutador c : {Conmutador::Pausa, Conmutador::Capital, Conmutador::Italica, Conmutador::Dislexia})
+    EXPECT_FALSE(p.Boton(c)->isVisible()) << static_cast<int>(c);
+  ASSERT_TRUE(p.Boton(Conmutador::Negrita)->isVisible());
+  // One column without gaps: sound, bold, then the option toggle.
+  const RectTw sonido = GeometriaTw(p.Celda(Conmutador::Sonido));
+  const RectTw negrita = GeometriaTw(p.Celda(Conmutador::Negrita));
+  const RectTw opcion = GeometriaTw(p.CeldaOpcion(0));
+  EXPECT_DOUBLE_EQ(negrita.arriba - sonido.arriba, sonido.alto);
+  EXPECT_DOUBLE_EQ(opcion.arriba - negrita.arriba, sonido.alto);
+  EXPECT_DOUBLE_EQ(opcion.izquierda, sonido.izquierda);
+
+  EtiquetaClic* boton = p.BotonOpcion(0);
+  ASSERT_TRUE(boton->isVisible());
+  QSignalSpy cambios(&p, &PanelConmutadores::OpcionCambiada);
+  QList<QImage> dibujos{boton->pixmap().toImage()};
+  for (int i = 0; i < 3; ++i) {
+    QTest::mouseClick(boton, Qt::LeftButton);
+    dibujos << boton->pixmap().toImage();
+  }
+  ASSERT_EQ(cambios.size(), 3);
+  const int esperados[] = {1, 2, 0};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(cambios[i][0].toInt(), 0);
+    EXPECT_EQ(cambios[i][1].toInt(), esperados[i]);
+  }
+  EXPECT_NE(dibujos[0], dibujos[1]);
+  EXPECT_NE(dibujos[1], dibujos[2]);
+  EXPECT_EQ(dibujos[0], dibujos[3]);
+
+  // The tip names the value on show; a value out of range is refused.
+  ASSERT_TRUE(p.FijaValorOpcion(0, 1));
+  QTest::mouseMove(boton);
+  EXPECT_TRUE(p.TipOpcion(0)->isVisible());
+  EXPECT_EQ(p.TipOpcion(0)->text(), u' ' + a.form->textos().Idioma(247) + u' ');
+  EXPECT_FALSE(p.FijaValorOpcion(0, 3));
+  EXPECT_EQ(p.valorOpcion(0), 1);
+}
+
+}  // namespace
+}  // namespace zev
