@@ -1,0 +1,107 @@
+// The data panel on its own, with eight fields, the order row, one switch
+// and the font row, driven with the mouse: the row a press lands in, what
+// each row reports, the step buttons of the three kinds of field.
+
+#include "PanelDatos.h"
+
+#include "PanelPulsable.h"
+
+#include "EtiquetaClic.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace zev {
+namespace {
+
+DescripcionPanelDatos OchoCampos() {
+  DescripcionPanelDatos d;
+  for (int k = 0; k < 8; ++k) d.campos.push_back({k, 10, 0, 4});
+  d.campos[6].limitaPaso = false;
+  d.campos[7].pasoPropio = true;
+  d.opciones = {0};
+  return d;
+}
+
+class PanelDatosSolo : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ventana.resize(1200, 900);
+    panel.Coloca();
+    ventana.show();
+    for (int k = 0; k < panel.campos(); ++k) panel.FijaTexto(k, QStringLiteral("8"));
+  }
+  // A press at the left edge of row `fila`; -1 is the title strip.
+  void PulsaFila(int fila) {
+    PanelPulsable* p = panel.FrmDatos();
+    QTest::mousePress(p, Qt::LeftButton, {}, QPoint(1, p->height() * (2 * fila + 3) / (2 * (panel.filas() + 1))));
+  }
+  void Pincha(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+
+  QWidget ventana;
+  PanelDatos panel{OchoCampos(), &ventana};
+};
+
+TEST_F(PanelDatosSolo, CadaFilaDiceLoSuyo) {
+  ASSERT_EQ(panel.filas(), 11);
+  QSignalSpy orden(&panel, &PanelDatos::ordenPulsado);
+  QSignalSpy opcion(&panel, &PanelDatos::opcionPulsada);
+  QSignalSpy letra(&panel, &PanelDatos::letraPulsada);
+  for (int k = 0; k < 8; ++k) {
+    PulsaFila(k);
+    EXPECT_EQ(panel.elegido(), k);
+    EXPECT_TRUE(panel.Deslizador()->isVisible()) << k;
+    EXPECT_TRUE(panel.FrmDatos()->rect().contains(panel.Dato(k)->geometry())) << k;
+  }
+  PulsaFila(panel.filaOrden());
+  PulsaFila(panel.filaOpcion(0));
+  PulsaFila(panel.filaLetra());
+  EXPECT_EQ(orden.count(), 1);
+  ASSERT_EQ(opcion.count(), 1);
+  EXPECT_EQ(opcion[0][0].toInt(), 0);
+  EXPECT_EQ(letra.count(), 1);
+  PulsaFila(-1);
+  EXPECT_FALSE(panel.Deslizador()->isVisible());
+}
+
+// The press on a caption must not reach the panel as well: the switch would
+// turn twice.
+TEST_F(PanelDatosSolo, UnClicEnUnRotuloCuentaUnaVez) {
+  QSignalSpy orden(&panel, &PanelDatos::ordenPulsado);
+  QSignalSpy opcion(&panel, &PanelDatos::opcionPulsada);
+  Pincha(panel.LabelD(panel.filaOrden()));
+  Pincha(panel.LabelD(panel.filaOpcion(0)));
+  EXPECT_EQ(orden.count(), 1);
+  EXPECT_EQ(opcion.count(), 1);
+}
+
+// Steps of 4 from 8 within 0..10: a field that stops at its limits, one that
+// passes them, one the exercise steps itself.
+TEST_F(PanelDatosSolo, LosBotonesDePaso) {
+  QSignalSpy pedido(&panel, &PanelDatos::pasoPedido);
+  QSignalSpy pasado(&panel, &PanelDatos::datoPasado);
+  const struct {
+    int campo;
+    int veces;
+    const char* esperado;
+  } casos[] = {{0, 2, "10"}, {6, 2, "16"}, {7, 2, "8"}};
+  for (const auto& c : casos) {
+    PulsaFila(c.campo);
+    for (int i = 0; i < c.veces; ++i) Pincha(panel.DatMas());
+    EXPECT_EQ(panel.Texto(c.campo), QString::fromLatin1(c.esperado)) << c.campo;
+  }
+  PulsaFila(0);
+  for (int i = 0; i < 4; ++i) Pincha(panel.DatMenos());
+  EXPECT_EQ(panel.Texto(0), QStringLiteral("0"));
+  ASSERT_EQ(pedido.count(), 2);
+  EXPECT_EQ(pedido[0][0].toInt(), 7);
+  EXPECT_EQ(pedido[0][1].toInt(), 1);
+  EXPECT_EQ(pasado.count(), 10);
+}
+
+}  // namespace
+}  // namespace zev
