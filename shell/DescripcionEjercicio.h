@@ -80,6 +80,26 @@ struct DescripcionPanelDatos {
   double anchoTwips = 6320;
 };
 
+// One colour role of the colour modes: where its R, G, B stand in a mode's
+// row of the colour table, and its caption (an Idioma line, or a line of
+// the message table when mensajeCaption is not -1).
+struct RolColor {
+  int columna = 0;
+  int lineaCaption = 0;
+  int mensajeCaption = -1;
+};
+
+// The colour modes an exercise shows: the modes a click on the panel's
+// title steps through, in order; the Idioma lines of the names of modes 0,
+// 1 and 2; the roles of a mode, top down. The roles at columns 3 and 6 (the
+// text and the highlight) change places, colours and captions, when the
+// swap flag is off.
+struct DescripcionModosColor {
+  std::vector<int> modos{0, 1, 2};
+  std::array<int, 3> lineasModo{165, 60, 166};
+  std::vector<RolColor> roles{{0, 171}, {3, 0, 14}, {6, 0, 15}, {9, 233}};
+};
+
 // Which optional pieces the exercise takes from the shell.
 struct ComponentesEjercicio {
   bool modosColor = true;
@@ -135,6 +155,7 @@ struct DescripcionEjercicio {
   // screens; 0 keeps the count as read.
   int divisorPantallas = 0;
   DescripcionPanelDatos panelDatos;
+  DescripcionModosColor modosColor;
   // P[0] to P[27] of a new installation or of a preferences file that
   // cannot be read.
   std::array<Valor, kNumeroPrefe> prefeDefecto;

@@ -90,7 +90,7 @@ void FormEjercicio::CreaControles() {
   CreaBarra();
   usaPanelDatos(std::make_unique<PanelDatos>(m_descripcion.panelDatos, this));
   if (m_descripcion.componentes.modosColor) {
-    m_modosColor = new ModosColor(this);
+    m_modosColor = new ModosColor(m_descripcion.modosColor, this);
     connect(m_modosColor, &ModosColor::ModoCambiado, this, [this] { DibujaMuestra(); });
   }
   if (m_descripcion.componentes.selectorLetra) {

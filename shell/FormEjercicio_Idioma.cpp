@@ -119,9 +119,14 @@ void FormEjercicio::FijaCaptions() {
   m_texCmd[20]->setText(Acolchado(t.Idioma(150)));
   m_texCmd[21]->setText(Acolchado(t.Idioma(130)));
   m_panelDatos->FijaTextos(t);
-  if (m_modosColor)
-    m_modosColor->FijaTextos({t.Idioma(165), t.Idioma(60), t.Idioma(166)}, Mensaje(14), Mensaje(15), t.Idioma(171),
-                             t.Idioma(233));
+  if (m_modosColor) {
+    const DescripcionModosColor& d = m_modosColor->descripcion();
+    std::vector<QString> captions;
+    for (const RolColor& r : d.roles)
+      captions.push_back(r.mensajeCaption >= 0 ? Mensaje(r.mensajeCaption) : t.Idioma(r.lineaCaption));
+    m_modosColor->FijaTextos({t.Idioma(d.lineasModo[0]), t.Idioma(d.lineasModo[1]), t.Idioma(d.lineasModo[2])},
+                             captions);
+  }
   if (m_selector) m_selector->FijaTextos(t.Idioma(235), t.Idioma(90), t.Idioma(93));
   const std::array<int, 5> lineasR = {237, 158, 239, 0, 0};
   for (int k = 0; k < 3; ++k) m_labelR[k]->setText(t.Idioma(lineasR[k]));

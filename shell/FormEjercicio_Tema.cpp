@@ -158,7 +158,9 @@ void FormEjercicio::ColocaPaneles() {
   const double W = AnchoPantallaTwips();
   m_panelDatos->Coloca();
   const RectTw datos = GeometriaTw(FrmDatos());
-  RectTw color{datos.Derecha() + 120, datos.arriba, 3330, 3050};
+  // The colour panel is as tall as its roles make it.
+  RectTw color{datos.Derecha() + 120, datos.arriba, 3330,
+               m_modosColor ? GeometriaTw(m_modosColor->FrmColor()).alto : 3050};
   if (m_modosColor) {
     ColocaTw(m_modosColor->FrmColor(), color);
     m_modosColor->FrmColor()->show();

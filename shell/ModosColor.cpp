@@ -6,6 +6,8 @@
 #include <QEvent>
 #include <QLabel>
 
+#include <algorithm>
+
 namespace zev {
 namespace {
 
@@ -19,24 +21,28 @@ void Pinta(QWidget* w, const QColor& fondo, const QColor& texto = Qt::black) {
 
 }  // namespace
 
-ModosColor::ModosColor(QWidget* form) : QObject(form) {
+ModosColor::ModosColor(DescripcionModosColor descripcion, QWidget* form)
+    : QObject(form), m_descripcion(std::move(descripcion)) {
+  const int bandas = roles() + 1;
   m_frmColor = new PanelPulsable(QStringLiteral("FrmColor"), form);
-  DimensionaTw(m_frmColor, 3330, 3050);
-  const double banda = 3050.0 / 5;
-  for (int j = 0; j < 6; ++j) {
+  DimensionaTw(m_frmColor, 3330, 610.0 * bandas);
+  const double banda = 610;
+  m_shC.resize(bandas);
+  m_lblCol.resize(bandas, nullptr);
+  m_colFig.resize(bandas, nullptr);
+  for (int j = 0; j < bandas; ++j) {
     m_shC[j] = new QWidget(m_frmColor);
     m_shC[j]->setObjectName(QStringLiteral("ShC%1").arg(j));
     m_shC[j]->setAttribute(Qt::WA_TransparentForMouseEvents);
-    if (j >= 1 && j <= 4) ColocaTw(m_shC[j], {6, banda * j, 3300, banda - 30});
+    ColocaTw(m_shC[j], j == 0 ? RectTw{6, 6, 3300, banda - 30} : RectTw{6, banda * j, 3300, banda - 30});
   }
-  ColocaTw(m_shC[5], {6, 6, 3300, banda - 30});
   m_lblColor = new EtiquetaClic(m_frmColor);
   m_lblColor->setObjectName(QStringLiteral("LblColor"));
   m_lblColor->setAlignment(Qt::AlignCenter);
   ColocaTw(m_lblColor, {120, 120, 3090, banda - 240});
   connect(m_lblColor, &EtiquetaClic::Click, this, &ModosColor::LblColor_Click);
   m_lblColor->installEventFilter(this);
-  for (int j = 1; j <= 4; ++j) {
+  for (int j = 1; j < bandas; ++j) {
     auto* colFig = new EtiquetaClic(m_frmColor);
     m_colFig[j] = colFig;
     m_colFig[j]->setObjectName(QStringLiteral("ColFig%1").arg(j));
@@ -53,13 +59,22 @@ ModosColor::ModosColor(QWidget* form) : QObject(form) {
   connect(m_frmColor, &PanelPulsable::MouseDown, this, [this](double, double y) { FrmColor_MouseDown(y); });
 }
 
-void ModosColor::FijaTextos(const std::array<QString, 3>& nombresModo, const QString& textoA, const QString& textoB,
-                            const QString& fondo, const QString& marco) {
+void ModosColor::FijaTextos(const std::array<QString, 3>& nombresModo, const std::vector<QString>& captions) {
   m_nombresModo = nombresModo;
-  m_textoA = textoA;
-  m_textoB = textoB;
-  m_lblCol[1]->setText(fondo);
-  m_lblCol[4]->setText(marco);
+  m_captions = captions;
+  m_captions.resize(roles());
+}
+
+int ModosColor::ColumnaEnUso(int r) const {
+  const int columna = m_descripcion.roles[r].columna;
+  if (m_cambio) return columna;
+  return columna == 3 ? 6 : columna == 6 ? 3 : columna;
+}
+
+QColor ModosColor::ColorRol(int r) const {
+  if (r < 0 || r >= roles()) return {};
+  const int columna = ColumnaEnUso(r);
+  return columna >= 0 && columna <= 9 ? ColorDe(m_tabla[qBound(0, m_modo, 2)], columna) : QColor();
 }
 
 void ModosColor::AplicaColores() {
@@ -70,19 +85,20 @@ void ModosColor::AplicaColores() {
   m_colores.marco = ColorDe(fila, 9);
   m_colores.texto = ColorDe(fila, m_cambio ? 3 : 6);
   m_colores.resalte = ColorDe(fila, m_cambio ? 6 : 3);
-  m_lblCol[2]->setText(m_cambio ? m_textoA : m_textoB);
-  m_lblCol[3]->setText(m_cambio ? m_textoB : m_textoA);
-  Pinta(m_colFig[1], m_colores.fondo);
-  Pinta(m_colFig[2], m_colores.texto);
-  Pinta(m_colFig[3], m_colores.resalte);
-  Pinta(m_colFig[4], m_colores.marco);
+  // A swapped role shows the caption of the role whose colour it took.
+  for (int r = 0; r < roles(); ++r) {
+    const int columna = ColumnaEnUso(r);
+    for (int q = 0; q < roles(); ++q)
+      if (m_descripcion.roles[q].columna == columna) m_lblCol[r + 1]->setText(m_captions[q]);
+    Pinta(m_colFig[r + 1], ColorRol(r));
+  }
 }
 
 void ModosColor::AplicaTema(const QColor& titulo, const QColor& raya1, const QColor& raya2, const QColor& texto) {
   m_frmColor->FijaColor(raya2);
-  Pinta(m_shC[5], titulo);
+  Pinta(m_shC[0], titulo);
   m_lblColor->setStyleSheet(QStringLiteral("color:rgb(233,237,244);background:transparent;"));
-  for (int j = 1; j <= 4; ++j) {
+  for (int j = 1; j <= roles(); ++j) {
     Pinta(m_shC[j], j % 2 == 1 ? raya1 : raya2);
     m_lblCol[j]->setStyleSheet(QStringLiteral("color:%1;background:transparent;").arg(texto.name()));
   }
@@ -93,16 +109,22 @@ bool ModosColor::eventFilter(QObject* objeto, QEvent* evento) {
   return QObject::eventFilter(objeto, evento);
 }
 
+// The next of the described modes; a mode not listed goes to the first.
 void ModosColor::LblColor_Click() {
-  m_modo = (m_modo + 1) % 3;
+  const std::vector<int>& modos = m_descripcion.modos;
+  const auto it = std::find(modos.begin(), modos.end(), m_modo);
+  if (modos.empty()) return;
+  m_modo = it == modos.end() || it + 1 == modos.end() ? modos.front() : *(it + 1);
   AplicaColores();
   emit ModoCambiado();
 }
 
 void ModosColor::FrmColor_MouseDown(double yTwips) {
-  const int banda = static_cast<int>(5 * yTwips / GeometriaTw(m_frmColor).alto);
+  const double alto = GeometriaTw(m_frmColor).alto;
+  if (alto <= 0) return;
+  const int banda = static_cast<int>((roles() + 1) * yTwips / alto);
   if (banda == 0) LblColor_Click();
-  else if (banda <= 4) emit BandaPulsada(banda);
+  else if (banda <= roles()) emit BandaPulsada(banda);
 }
 
 }  // namespace zev

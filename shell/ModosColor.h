@@ -2,15 +2,18 @@
 
 // The colour modes of an exercise (0 normal, 1 anaglyph, 2 syntonic): the
 // colour table, the mode in force and the text/highlight swap flag, turned
-// into the four colours the exercise draws with; and the colour panel
-// "FrmColor" that shows them. Exercises without colour modes do not take it.
+// into the colours the exercise draws with; and the colour panel "FrmColor"
+// that shows the described roles of a mode, one band each under the mode's
+// name. Exercises without colour modes do not take it.
 
+#include "DescripcionEjercicio.h"
 #include "FicheroPrefe.h"
 #include "PanelPulsable.h"
 
 #include <QColor>
 
 #include <array>
+#include <vector>
 
 class QLabel;
 
@@ -28,7 +31,7 @@ struct ColoresEnUso {
 class ModosColor : public QObject {
   Q_OBJECT
  public:
-  explicit ModosColor(QWidget* form);
+  ModosColor(DescripcionModosColor descripcion, QWidget* form);
 
   TablaColores& tabla() { return m_tabla; }
   const TablaColores& tabla() const { return m_tabla; }
@@ -39,9 +42,12 @@ class ModosColor : public QObject {
   const ColoresEnUso& colores() const { return m_colores; }
   PanelPulsable* FrmColor() const { return m_frmColor; }
 
-  // The names of the three modes and the captions of colour A and colour B.
-  void FijaTextos(const std::array<QString, 3>& nombresModo, const QString& textoA, const QString& textoB,
-                  const QString& fondo, const QString& marco);
+  const DescripcionModosColor& descripcion() const { return m_descripcion; }
+  int roles() const { return static_cast<int>(m_descripcion.roles.size()); }
+  // The colour of role r in the mode in force, the swap applied.
+  QColor ColorRol(int r) const;
+  // The names of the three modes and the captions of the roles.
+  void FijaTextos(const std::array<QString, 3>& nombresModo, const std::vector<QString>& captions);
   // Derives the colours in force and shows them in the panel.
   void AplicaColores();
   // Colours the panel with the interface theme (title strip, stripes, text).
@@ -50,8 +56,8 @@ class ModosColor : public QObject {
  signals:
   // The mode changed by a click on its name or the panel's title band.
   void ModoCambiado();
-  // A press on colour row k = 1..4 (background, text, highlight, frame)
-  // outside its caption and swatch; a click on the caption; on the swatch.
+  // A press on the band of role k - 1 (k = 1 up, top down) outside its
+  // caption and swatch; a click on the caption; on the swatch.
   void BandaPulsada(int k);
   void LblCol_Click(int k);
   void ColFig_Click(int k);
@@ -64,19 +70,22 @@ class ModosColor : public QObject {
  private:
   void LblColor_Click();
   void FrmColor_MouseDown(double yTwips);
+  // The column role r takes its colour from, the swap applied.
+  int ColumnaEnUso(int r) const;
 
+  DescripcionModosColor m_descripcion;
   TablaColores m_tabla = ColoresDefecto();
   int m_modo = 0;
   bool m_cambio = true;
   ColoresEnUso m_colores;
   std::array<QString, 3> m_nombresModo;
-  QString m_textoA;
-  QString m_textoB;
+  std::vector<QString> m_captions;
   PanelPulsable* m_frmColor = nullptr;
   EtiquetaClic* m_lblColor = nullptr;
-  std::array<QLabel*, 5> m_lblCol{};
-  std::array<QLabel*, 5> m_colFig{};
-  std::array<QWidget*, 6> m_shC{};
+  // Index 0 is the title band; role r has index r + 1.
+  std::vector<QLabel*> m_lblCol;
+  std::vector<QLabel*> m_colFig;
+  std::vector<QWidget*> m_shC;
 };
 
 }  // namespace zev

@@ -236,14 +236,17 @@ void PanelColores::LimpiaEleccion() {
 }
 
 // A normal colour wins over a syntonic one when both are chosen. Row k
-// writes fixed entries (row 2 colour A, row 3 colour B) whatever the swap.
+// writes the entries of its role (row 2 colour A, row 3 colour B in the
+// shell's roles) whatever the swap.
 void PanelColores::AsignaColor(int k) {
-  if (m_modos && k >= 1 && k <= 4) {
+  if (m_modos && k >= 1 && k <= m_modos->roles()) {
     auto& fila = m_modos->tabla()[qBound(0, m_modos->modo(), 2)];
+    const int columna = m_modos->descripcion().roles[k - 1].columna;
     const auto copia = [&](const ColorPaleta& c) {
-      fila[3 * k - 3] = c.rojo;
-      fila[3 * k - 2] = c.verde;
-      fila[3 * k - 1] = c.azul;
+      if (columna < 0 || columna > 9) return;
+      fila[columna] = c.rojo;
+      fila[columna + 1] = c.verde;
+      fila[columna + 2] = c.azul;
     };
     if (m_syntonic >= 0) copia(m_paletaSyntonic[m_syntonic]);
     if (m_normal >= 0) copia(m_paletaNormal[m_normal]);

@@ -1,0 +1,63 @@
+// Colour modes as described: which modes the panel's title steps through,
+// the roles and their bands, and the text/highlight swap.
+
+#include "ModosColor.h"
+
+#include "PanelPulsable.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace zev {
+namespace {
+
+// Two modes (anaglyph and syntonic) of three roles: background, text, frame.
+DescripcionModosColor DosModosTresRoles() {
+  DescripcionModosColor d;
+  d.modos = {1, 2};
+  d.roles = {{0, 0}, {3, 0}, {9, 0}};
+  return d;
+}
+
+TEST(ModosColor, LosModosYLosRolesDescritos) {
+  QWidget ventana;
+  ModosColor modos(DosModosTresRoles(), &ventana);
+  modos.FijaTextos({QStringLiteral("N"), QStringLiteral("A"), QStringLiteral("S")},
+                   {QStringLiteral("fondo"), QStringLiteral("texto"), QStringLiteral("marco")});
+  TablaColores& tabla = modos.tabla();
+  tabla[1] = {1, 2, 3, 10, 20, 30, 40, 50, 60, 7, 8, 9};
+  modos.FijaModo(1);
+  modos.AplicaColores();
+  ventana.resize(800, 600);
+  modos.FrmColor()->show();
+  ventana.show();
+  EXPECT_EQ(modos.ColorRol(0), QColor(1, 2, 3));
+  EXPECT_EQ(modos.ColorRol(1), QColor(10, 20, 30));
+  EXPECT_EQ(modos.ColorRol(2), QColor(7, 8, 9));
+  // Off, the swap gives the text role the highlight's colour.
+  modos.FijaCambio(false);
+  EXPECT_EQ(modos.ColorRol(1), QColor(40, 50, 60));
+  EXPECT_EQ(modos.ColorRol(2), QColor(7, 8, 9));
+
+  PanelPulsable* panel = modos.FrmColor();
+  QSignalSpy bandas(&modos, &ModosColor::BandaPulsada);
+  const auto pulsaBanda = [panel](int banda) {
+    QTest::mousePress(panel, Qt::LeftButton, {}, QPoint(panel->width() - 2, panel->height() * (2 * banda + 1) / 8));
+  };
+  for (int banda : {1, 2, 3}) pulsaBanda(banda);
+  ASSERT_EQ(bandas.count(), 3);
+  EXPECT_EQ(bandas[2][0].toInt(), 3);
+  // The title steps through the two modes only.
+  for (int esperado : {2, 1, 2}) {
+    pulsaBanda(0);
+    EXPECT_EQ(modos.modo(), esperado);
+  }
+  EXPECT_EQ(panel->findChild<QLabel*>(QStringLiteral("LblColor"))->text(), QStringLiteral("S"));
+}
+
+}  // namespace
+}  // namespace zev
