@@ -1,0 +1,131 @@
+// An exercise with a data panel of eight rows of its own and toggles of its
+// own, run as an operator runs it: start-up, a field changed with the mouse
+// and the keys, three runs saved, the search and the progress chart.
+
+#include "ArranqueEjercicioPrueba.h"
+#include "EjercicioOcho.h"
+
+#include "BuscaResultados.h"
+#include "FicheroResultados.h"
+#include "GraficoProgreso.h"
+#include "PanelConmutadores.h"
+#include "PanelPregunta.h"
+#include "PanelPulsable.h"
+
+#include "Disposicion.h"
+#include "Enlace.h"
+#include "EtiquetaClic.h"
+#include "Reloj.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace zev {
+namespace {
+
+using prueba::EjercicioOcho;
+using prueba::InstalacionPrueba;
+using Arranque = prueba::ArranqueEjercicio<EjercicioOcho>;
+
+void Pincha(QWidget* w) {
+  ASSERT_TRUE(w->isVisible()) << w->objectName().toStdString();
+  QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+class Ocho : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Reloj::Instala(&reloj);
+    GrabaEnlace(inst.Pref(QStringLiteral("Enlace")), {QStringLiteral("7"), {}, false, QStringLiteral("V")});
+    a = std::make_unique<Arranque>(inst);
+    ASSERT_TRUE(a->form->arrancado());
+  }
+  void TearDown() override {
+    a.reset();
+    Reloj::Instala(nullptr);
+  }
+  EjercicioOcho& f() { return *a->form; }
+  PanelDatos& datos() { return *f().panelDatos(); }
+  // A press on the panel at the left edge of row `fila`.
+  void PulsaFila(int fila) {
+    PanelPulsable* p = datos().FrmDatos();
+    QTest::mousePress(p, Qt::LeftButton, {}, QPoint(1, p->height() * (2 * fila + 3) / (2 * (datos().filas() + 1))));
+  }
+  void Escribe(int k, const QString& texto) {
+    QLineEdit* dato = datos().Dato(k);
+    QTest::mouseClick(dato, Qt::LeftButton);
+    dato->selectAll();
+    QTest::keyClicks(dato, texto);
+    QTest::keyClick(dato, Qt::Key_Return);
+  }
+  // A run of `pantallas` screens with `fallos` wrong answers each, saved.
+  void CorreYGraba(const QString& pantallas, int fallos) {
+    Escribe(1, pantallas);
+    PulsaFila(7);
+    while (datos().Valor(7) > 1) Pincha(datos().DatMenos());
+    for (int i = 1; i < fallos; ++i) Pincha(datos().DatMas());
+    Pincha(f().BotonBarra(Boton::Inicio));
+    Pincha(f().BotonBarra(Boton::Graba));
+    Pincha(f().FrmGraba()->BotonOK());
+    reloj.Avanza(3600 * 1000);
+  }
+
+  RelojFijo reloj{QDateTime(QDate(2024, 5, 6), QTime(9, 0))};
+  InstalacionPrueba inst;
+  std::unique_ptr<Arranque> a;
+};
+
+TEST_F(Ocho, OchoFilasSusConmutadoresYUnaSesionEntera) {
+  // The panel of its own: eight fields, then the order and font rows.
+  ASSERT_EQ(datos().campos(), 8);
+  EXPECT_NEAR(GeometriaTw(datos().FrmDatos()).alto, 11 * prueba::PanelDatosOcho::kAltoFila, 15);
+  PanelConmutadores& c = *f().conmutadores();
+  EXPECT_TRUE(c.Boton(Conmutador::Sonido)->isVisible());
+  EXPECT_FALSE(c.Boton(Conmutador::Negrita)->isVisible());
+  Pincha(c.BotonOpcion(0));
+  EXPECT_EQ(c.valorOpcion(0), 1);
+
+  // Field 7 steps past its limits; typed values are kept within them.
+  PulsaFila(7);
+  EXPECT_EQ(datos().elegido(), 7);
+  Escribe(6, QStringLiteral("25"));
+  EXPECT_EQ(f().TextoDato(6), QStringLiteral("20"));
+
+  CorreYGraba(QStringLiteral("4"), 1);
+  CorreYGraba(QStringLiteral("5"), 2);
+  CorreYGraba(QStringLiteral("2"), 12);
+  const QStringList ficheros = QDir(f().CarpetaResultadosEjercicio()).entryList(QDir::Files, QDir::Name);
+  ASSERT_EQ(ficheros.size(), 3);
+  const auto ultimo = LeeDatosResultados(f().CarpetaResultadosEjercicio() + u'/' + ficheros[2]);
+  ASSERT_TRUE(ultimo);
+  EXPECT_EQ(ultimo->serie.pantallas, 2);
+  EXPECT_EQ(ultimo->serie.fallos, 12);
+  // The eighth field is kept in preference slot 2.
+  EXPECT_EQ(ultimo->p[2].texto(), QStringLiteral("12"));
+
+  // The search lists the patient's three files newest first; choosing the
+  // oldest shows its fields, cancelling puts today's back.
+  Pincha(f().BotonBarra(Boton::Lee));
+  QListWidget* lista = f().FrmBusca()->ListaFichBusca();
+  ASSERT_EQ(lista->count(), 3);
+  QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(2)).center());
+  EXPECT_EQ(f().TextoDato(1), QStringLiteral("4"));
+  EXPECT_EQ(f().TextoDato(7), QStringLiteral("1"));
+  Pincha(f().FrmBusca()->CmdCancelaBusca());
+  EXPECT_EQ(f().TextoDato(1), QStringLiteral("2"));
+
+  // The progress chart: one entry a session, oldest first.
+  Pincha(f().BotonBarra(Boton::Progreso));
+  ASSERT_TRUE(f().FrmProgreso()->isVisible());
+  const auto& entradas = f().FrmProgreso()->entradas();
+  ASSERT_EQ(entradas.size(), 3u);
+  EXPECT_DOUBLE_EQ(entradas[0].porcentaje, 100.0 * 39 / 40);
+  EXPECT_DOUBLE_EQ(entradas[2].porcentaje, 100.0 * 8 / 20);
+}
+
+}  // namespace
+}  // namespace zev
