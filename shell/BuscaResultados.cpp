@@ -59,41 +59,6 @@ Busqueda BuscaEnCarpeta(const QString& carpeta, const QString& id) {
   return b;
 }
 
-DatosResultados AFormatoActual(const DatosResultados& viejo, const TablaColores& enUso, int modo) {
-  DatosResultados d = viejo;
-  if (viejo.formatoActual) return d;
-  modo = std::clamp(modo, 0, 2);
-  for (int m = 0; m < 3; ++m)
-    for (int i = 0; i < 9; ++i) d.colores[m][i] = enUso[m][i];
-  for (int i = 0; i < 9; ++i) {
-    const auto n = viejo.p[10 + i].numero();
-    d.colores[modo][i] = n ? static_cast<int>(*n) : enUso[modo][i];
-  }
-  d.p[10] = Valor::Texto(kEtiquetaFormato);
-  for (int i = 11; i <= 18; ++i) d.p[i] = Valor::Texto(QString());
-  d.formatoActual = true;
-  return d;
-}
-
-bool HayFicherosViejos(const QString& carpeta, const QStringList& nombres) {
-  return std::any_of(nombres.begin(), nombres.end(), [&](const QString& n) {
-    const auto d = LeeDatosResultados(carpeta + u'/' + n);
-    return d && !d->formatoActual;
-  });
-}
-
-PasoFormato ActualizaFormatos(const QString& carpeta, const QStringList& nombres, const TablaColores& enUso, int modo) {
-  PasoFormato paso;
-  for (const QString& nombre : nombres) {
-    const QString ruta = carpeta + u'/' + nombre;
-    const auto d = LeeDatosResultados(ruta);
-    if (!d || d->formatoActual) continue;
-    ++paso.viejos;
-    if (GuardaBytes(ruta, BytesResultados(AFormatoActual(*d, enUso, modo)))) ++paso.reescritos;
-  }
-  return paso;
-}
-
 PanelBusca::PanelBusca(QWidget* padre) : QWidget(padre) {
   setObjectName(QStringLiteral("FrmBusca"));
   setAttribute(Qt::WA_StyledBackground);

@@ -2,8 +2,7 @@
 
 // The results search: the files of one patient (or of all) in an
 // exercise's results folder, newest first by the date and time in their
-// names; the format pass that brings older files to the current layout;
-// and the search panel "FrmBusca" with its controls.
+// names, and the search panel "FrmBusca" with its controls.
 
 #include "FicheroResultados.h"
 
@@ -31,23 +30,6 @@ struct Busqueda {
 // The files of the folder whose ID (the text before the first "(") equals
 // id exactly, all of them when id is empty, newest first.
 Busqueda BuscaEnCarpeta(const QString& carpeta, const QString& id);
-
-// An older file in the current layout: the colours it kept in P[10..18]
-// go to the mode in force, the other modes take the colours in force; its
-// own ID, summary, common line, values and results are kept.
-DatosResultados AFormatoActual(const DatosResultados& viejo, const TablaColores& enUso, int modo);
-
-struct PasoFormato {
-  int viejos = 0;      // older files found
-  int reescritos = 0;  // of those, written again in the current layout
-};
-
-// True when some listed file is of an older layout.
-bool HayFicherosViejos(const QString& carpeta, const QStringList& nombres);
-// Rewrites every listed older file that reads back whole; a damaged file
-// and a file already current are left as they are. Each write is atomic.
-PasoFormato ActualizaFormatos(const QString& carpeta, const QStringList& nombres, const TablaColores& enUso,
-                              int modo);
 
 // The search panel.
 class PanelBusca : public QWidget {

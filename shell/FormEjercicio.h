@@ -14,6 +14,7 @@
 #include "EstadoEjercicio.h"
 #include "FicheroPrefe.h"
 #include "FicheroResultados.h"
+#include "FormatoResultados.h"
 #include "TextosEjercicio.h"
 
 #include "Carpetas.h"
@@ -294,6 +295,10 @@ class FormEjercicio : public QWidget {
   const QStringList& resumen() const { return m_resumen; }
   PanelBusca* FrmBusca() const { return m_frmBusca; }
   const Busqueda& busqueda() const { return m_busqueda; }
+  // The results layout the search, the format pass and the chart read;
+  // the shell's own unless the exercise hands the form its own.
+  const FormatoResultados& formatoResultados() const { return *m_formato; }
+  void usaFormatoResultados(std::unique_ptr<FormatoResultados> formato) { m_formato = std::move(formato); }
   PanelProgreso* FrmProgreso() const { return m_frmProgreso; }
   PanelColores* panelColores() const { return m_panelColores; }
   PantallaSyntonic* Syntonic() const { return m_syntonic; }
@@ -506,6 +511,7 @@ class FormEjercicio : public QWidget {
   // Search, chart, printing, palettes, function keys, sounds.
   PanelBusca* m_frmBusca = nullptr;
   Busqueda m_busqueda;
+  std::unique_ptr<FormatoResultados> m_formato;
   EstadoEjercicio m_estado;
   bool m_formatoRevisado = false;
   PanelProgreso* m_frmProgreso = nullptr;

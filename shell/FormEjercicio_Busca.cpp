@@ -59,11 +59,12 @@ void FormEjercicio::ActualizaInforme() {
   if (m_formatoRevisado) return;
   m_formatoRevisado = true;
   const QStringList nombres = m_busqueda.Nombres();
-  if (!HayFicherosViejos(CarpetaResultadosEjercicio(), nombres)) return;
+  if (!HayFicherosViejos(*m_formato, CarpetaResultadosEjercicio(), nombres)) return;
   m_mensaje->Muestra(Mensaje(28), {}, Mensaje(29));
   m_mensaje->repaint();
-  const PasoFormato paso = ActualizaFormatos(CarpetaResultadosEjercicio(), nombres, tablaColores(), modoColor());
-  m_mensaje->Muestra({}, QStringLiteral("%1 (%2 / %3)").arg(Mensaje(30)).arg(paso.reescritos).arg(paso.viejos), {});
+  const InformeFormato paso = PasaAFormatoActual(*m_formato, CarpetaResultadosEjercicio(), nombres, Reescritura::Viejos);
+  m_mensaje->Muestra(
+      {}, QStringLiteral("%1 (%2 / %3)").arg(Mensaje(30)).arg(paso.reescritos.size()).arg(paso.viejos), {});
   m_mensaje->repaint();
 }
 

@@ -43,7 +43,10 @@ void FormEjercicio::CmdProgreso_Click() {
 }
 
 void FormEjercicio::LeeProgreso(int n) {
-  m_frmProgreso->entradas() = LeeEntradasProgreso(CarpetaResultadosEjercicio(), m_busqueda.Nombres().mid(0, n + 1));
+  auto& entradas = m_frmProgreso->entradas();
+  entradas.clear();
+  for (const SesionProgreso& s : LeeSesiones(*m_formato, CarpetaResultadosEjercicio(), m_busqueda.Nombres().mid(0, n + 1)).sesiones)
+    entradas.push_back({s.etiqueta, s.valores.at(0), s.valores.at(1), true});
 }
 
 void FormEjercicio::CmdClose_Click() {

@@ -5,6 +5,7 @@
 
 #include "FormEjercicio.h"
 
+#include "FormatoEstandar.h"
 #include "PanelPregunta.h"
 
 #include "BuscaResultados.h"
@@ -31,6 +32,7 @@
 namespace zev {
 
 void FormEjercicio::CreaServicios() {
+  m_formato = std::make_unique<FormatoEstandar>([this] { return tablaColores(); }, [this] { return modoColor(); });
   m_frmBusca = new PanelBusca(this);
   connect(m_frmBusca, &PanelBusca::CmdIniciaBusca_Click, this, &FormEjercicio::CmdIniciaBusca_Click);
   connect(m_frmBusca, &PanelBusca::CmdOKLee_Click, this, [this] { CmdOKLee_Click(); });

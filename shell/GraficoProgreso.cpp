@@ -5,7 +5,6 @@
 #include "Decimales.h"
 #include "Disposicion.h"
 #include "EtiquetaClic.h"
-#include "NombreResultados.h"
 #include "Numeros.h"
 #include "Twips.h"
 
@@ -30,27 +29,6 @@ QString HastaColumna(const QString& linea, const QString& texto, int columna) {
 }
 
 }  // namespace
-
-std::optional<EntradaProgreso> EntradaDe(const QString& nombre, const SerieResultados& serie) {
-  const int respuestas = serie.aciertos + serie.fallos;
-  if (respuestas <= 0) return std::nullopt;
-  EntradaProgreso e;
-  e.porcentaje = RedondeaDecimales(100.0 * serie.aciertos / respuestas, 2);
-  e.tiempo = RedondeaDecimales(serie.tiempoMedio, 2);
-  const auto n = NombreResultados::Lee(nombre);
-  e.fecha = u' ' + (n ? n->fecha() : QString()) + QStringLiteral(" - ") + (n ? n->hora() : QString());
-  return e;
-}
-
-std::vector<EntradaProgreso> LeeEntradasProgreso(const QString& carpeta, const QStringList& nombres) {
-  std::vector<EntradaProgreso> entradas;
-  for (const QString& nombre : nombres) {
-    const auto d = LeeDatosResultados(carpeta + u'/' + nombre);
-    if (!d) continue;
-    if (auto e = EntradaDe(nombre, d->serie)) entradas.push_back(*e);
-  }
-  return entradas;
-}
 
 QString LineaListaProgreso(const EntradaProgreso& e) {
   const QChar signo = SignosActuales().local;

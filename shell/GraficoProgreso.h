@@ -29,11 +29,6 @@ struct EntradaProgreso {
   bool elegida = true;
 };
 
-// nullopt for a session without answers.
-std::optional<EntradaProgreso> EntradaDe(const QString& nombre, const SerieResultados& serie);
-// The entries of the listed files (newest first, as listed); a file that
-// cannot be read gives no entry.
-std::vector<EntradaProgreso> LeeEntradasProgreso(const QString& carpeta, const QStringList& nombres);
 // A list line: marker, date, % right ending at column 30, time at 38.
 QString LineaListaProgreso(const EntradaProgreso& e);
 

@@ -2,6 +2,7 @@
 // into the current layout, the progress points and the session summary.
 
 #include "FicherosAV.h"
+#include "FormatoAV.h"
 #include "ResumenSesion.h"
 
 #include <QDir>
@@ -195,7 +196,7 @@ TEST_F(CarpetaAV, ProgresoDeLosMasNuevosDelMasViejoAlMasNuevo) {
   Graba(nombres[1], TablaMedidas{});
   Escribe(Ruta(nombres[2]), "\"7\",\"v2.5\",9\r\n");
   Graba(nombres[3], ConContraste1(0.4));
-  const Progreso p = LeeProgresoAV(m_dir.path(), nombres, kPunto);
+  const Progreso p = LeeProgresoAV(m_dir.path(), nombres, FormatoAV(kPunto));
   ASSERT_EQ(p.puntos.size(), 2u);
   EXPECT_FLOAT_EQ(p.puntos[0].av[0], 0.4f);
   EXPECT_EQ(p.puntos[1].etiqueta, " 2026-03-04 - 10h00m");
@@ -208,7 +209,7 @@ TEST_F(CarpetaAV, ProgresoDeLosMasNuevosDelMasViejoAlMasNuevo) {
     Graba(nombre, ConContraste1(i / 100.0));
     cuarenta << nombre;
   }
-  const Progreso muchos = LeeProgresoAV(m_dir.path(), cuarenta, kPunto);
+  const Progreso muchos = LeeProgresoAV(m_dir.path(), cuarenta, FormatoAV(kPunto));
   ASSERT_EQ(muchos.puntos.size(), 31u);
   EXPECT_FLOAT_EQ(muchos.puntos.front().av[0], 0.30f);
   EXPECT_DOUBLE_EQ(muchos.puntos.back().av[0], 0.0);
@@ -223,8 +224,10 @@ TEST_F(CarpetaAV, ReescrituraLlevaCadaFicheroAlDisenoActualSinPerderNada) {
   Escribe(Ruta("7(2026-01-01)09h00m"), danado);
   Graba("7(2026-01-02)09h00m", ConContraste1(0.7), "v2.5otro nombre");
 
-  const InformeReescritura informe = ReescribeResultadosAV(
-      m_dir.path(), {"9(2001-01-01)09h00m", "7(2026-01-01)09h00m", "7(2026-01-02)09h00m", "../fuera", "no existe"});
+  const InformeFormato informe = PasaAFormatoActual(
+      FormatoAV(), m_dir.path(),
+      {"9(2001-01-01)09h00m", "7(2026-01-01)09h00m", "7(2026-01-02)09h00m", "../fuera", "no existe"},
+      Reescritura::Todos);
   EXPECT_EQ(informe.reescritos, (QStringList{"9(2001-01-01)09h00m", "7(2026-01-02)09h00m"}));
   EXPECT_EQ(informe.ilegibles, (QStringList{"7(2026-01-01)09h00m", "../fuera", "no existe"}));
   EXPECT_TRUE(informe.fallos.isEmpty());
@@ -236,7 +239,7 @@ TEST_F(CarpetaAV, ReescrituraLlevaCadaFicheroAlDisenoActualSinPerderNada) {
   EXPECT_TRUE(LeeBytes(Ruta("7(2026-01-02)09h00m")).startsWith("\"7\",\"v2.57(2026-01-02)09h00m\",2\r\n"));
   // A second pass changes nothing.
   const QByteArray primera = LeeBytes(Ruta("9(2001-01-01)09h00m"));
-  ReescribeResultadosAV(m_dir.path(), {"9(2001-01-01)09h00m"});
+  PasaAFormatoActual(FormatoAV(), m_dir.path(), {"9(2001-01-01)09h00m"}, Reescritura::Todos);
   EXPECT_EQ(LeeBytes(Ruta("9(2001-01-01)09h00m")), primera);
 }
 

@@ -5,6 +5,7 @@
 #include "EjercicioPrueba.h"
 
 #include "BuscaResultados.h"
+#include "FormatoEstandar.h"
 
 #include "Enlace.h"
 
@@ -76,10 +77,12 @@ TEST(FormatoResultados, ReescribeSoloLosViejosLegiblesConSuPropioIDYLineaComun) 
   const QByteArray danado = inst.Lee(QStringLiteral("Resul/Prueba/7(2023-01-02)10h00m"));
 
   const QStringList nombres = BuscaEnCarpeta(carpeta, {}).Nombres();
-  ASSERT_TRUE(HayFicherosViejos(carpeta, nombres));
-  const PasoFormato paso = ActualizaFormatos(carpeta, nombres, ColoresDefecto(), 2);
+  const FormatoEstandar formato([] { return ColoresDefecto(); }, [] { return 2; });
+  ASSERT_TRUE(HayFicherosViejos(formato, carpeta, nombres));
+  const InformeFormato paso = PasaAFormatoActual(formato, carpeta, nombres, Reescritura::Viejos);
   EXPECT_EQ(paso.viejos, 1);
-  EXPECT_EQ(paso.reescritos, 1);
+  EXPECT_EQ(paso.reescritos, QStringList{QStringLiteral("7(2023-01-01)10h00m")});
+  EXPECT_EQ(paso.ilegibles, QStringList{QStringLiteral("7(2023-01-02)10h00m")});
   const auto nuevo = LeeDatosResultados(carpeta + QStringLiteral("/7(2023-01-01)10h00m"));
   ASSERT_TRUE(nuevo);
   EXPECT_TRUE(nuevo->formatoActual);
@@ -92,7 +95,7 @@ TEST(FormatoResultados, ReescribeSoloLosViejosLegiblesConSuPropioIDYLineaComun) 
   EXPECT_EQ(nuevo->colores[0][0], ColoresDefecto()[0][0]);
   EXPECT_EQ(inst.Lee(QStringLiteral("Resul/Prueba/7(2023-01-02)10h00m")), danado);
   EXPECT_EQ(inst.Lee(QStringLiteral("Resul/Prueba/8(2023-01-03)10h00m")), actual);
-  EXPECT_FALSE(HayFicherosViejos(carpeta, nombres));
+  EXPECT_FALSE(HayFicherosViejos(formato, carpeta, nombres));
 }
 
 // A form started for patient 7 with one unsaved run, and a file of another

@@ -4,6 +4,7 @@
 #include "ArranqueEjercicioPrueba.h"
 #include "EjercicioPrueba.h"
 
+#include "FormatoEstandar.h"
 #include "GraficoProgreso.h"
 #include "Metronomo.h"
 #include "PanelMensaje.h"
@@ -49,16 +50,16 @@ TEST(GraficoProgreso, ElTopeSubeDesdeUnaDecimaPorDebajoDelEntero) {
 
 TEST(GraficoProgreso, EntradasYLineasDeLaLista) {
   FijaSignos({u'.', u','});
-  const auto e = EntradaDe(QStringLiteral("7(2024-03-01)09h05m"), {5, 17, 3, 0, 60, 12.34f});
-  ASSERT_TRUE(e);
-  EXPECT_EQ(e->fecha, QStringLiteral(" 2024-03-01 - 09h05m"));
-  EXPECT_DOUBLE_EQ(e->porcentaje, 85);
-  const QString linea = LineaListaProgreso(*e);
+  const auto s = SesionDeSerie(QStringLiteral("7(2024-03-01)09h05m"), {5, 17, 3, 0, 60, 12.34f});
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->etiqueta, QStringLiteral(" 2024-03-01 - 09h05m"));
+  EXPECT_EQ(s->valores, (std::vector<double>{85, 12.34}));
+  const QString linea = LineaListaProgreso({s->etiqueta, s->valores[0], s->valores[1], true});
   EXPECT_EQ(linea.size(), 38);
   EXPECT_TRUE(linea.startsWith(QStringLiteral("\u2022  2024-03-01 - 09h05m")));
   EXPECT_EQ(linea.mid(26, 4), QStringLiteral("85.0"));
   EXPECT_EQ(linea.right(4), QStringLiteral("12.3"));
-  EXPECT_FALSE(EntradaDe(QStringLiteral("7(2024-03-01)09h05m"), {2, 0, 0, 0, 0, 0}));
+  EXPECT_FALSE(SesionDeSerie(QStringLiteral("7(2024-03-01)09h05m"), {2, 0, 0, 0, 0, 0}));
 }
 
 TEST(Metronomo, IntervaloDeLaCadencia) {

@@ -3,6 +3,7 @@
 #include "GeometriaAV.h"
 
 #include "NombreResultados.h"
+#include "FormatoResultados.h"
 #include "Numeros.h"
 #include "Registro.h"
 #include "SistemaFicheros.h"
@@ -161,26 +162,6 @@ Resultado GrabaResultadosAV(const QString& carpeta, const QString& nombre, const
   return GuardaBytes(RutaEn(carpeta, nombre), BytesFicheroAV(f));
 }
 
-InformeReescritura ReescribeResultadosAV(const QString& carpeta, const QStringList& nombres) {
-  InformeReescritura informe;
-  for (const QString& nombre : nombres) {
-    std::optional<FicheroAV> f = BuscaNombre(carpeta, nombre) ? LeeResultadosAV(carpeta, nombre) : std::nullopt;
-    if (!f) {
-      informe.ilegibles << nombre;
-      continue;
-    }
-    f->cabecera = kFormatoAV + nombre;
-    if (const Resultado r = GrabaResultadosAV(carpeta, nombre, *f); !r) informe.fallos << nombre + QStringLiteral(": ") + r.mensaje;
-    else informe.reescritos << nombre;
-  }
-  return informe;
-}
-
-QString EtiquetaProgreso(const QString& nombre) {
-  const auto n = NombreResultados::Lee(nombre);
-  return u' ' + (n ? n->fecha() : QString()) + QStringLiteral(" - ") + (n ? n->hora() : QString());
-}
-
 QString FechaDeNombre(const QString& nombre, const QString& otra) {
   const auto n = NombreResultados::Lee(nombre);
   return n && n->fecha().size() == 10 ? n->fecha() : otra;
@@ -196,7 +177,7 @@ std::optional<PuntoProgreso> PuntoDe(const LecturaAV& l, const QString& nombre) 
     if (cero != potencia.end()) elegida = &*cero;
   }
   if (!elegida) return std::nullopt;
-  return PuntoProgreso{elegida->av, EtiquetaProgreso(nombre), true};
+  return PuntoProgreso{elegida->av, EtiquetaSesion(nombre), true};
 }
 
 bool CabeceraPotencia(const FicheroAV& f) {
@@ -205,22 +186,6 @@ bool CabeceraPotencia(const FicheroAV& f) {
   const qsizetype blanco = cabecera.lastIndexOf(u' ');
   if (blanco < 0 || blanco + 1 >= cabecera.size()) return false;
   return cabecera[blanco + 1].toUpper() == u'P';
-}
-
-Progreso LeeProgresoAV(const QString& carpeta, const QStringList& nombres, const SignosDecimales& s) {
-  Progreso p;
-  const int n = std::min<int>(static_cast<int>(nombres.size()), kMaximoFicherosProgreso);
-  for (int i = 0; i < n; ++i) {
-    const auto f = LeeResultadosAV(carpeta, nombres[i]);
-    if (!f) {
-      p.ilegibles << nombres[i];
-      continue;
-    }
-    p.tipo = CabeceraPotencia(*f) ? TipoSerie::Potencia : TipoSerie::Contraste;
-    if (auto punto = PuntoDe(InterpretaFicheroAV(*f, s), nombres[i])) p.puntos.push_back(std::move(*punto));
-  }
-  std::reverse(p.puntos.begin(), p.puntos.end());
-  return p;
 }
 
 QString LineaListaProgreso(const PuntoProgreso& p, QChar signo) {

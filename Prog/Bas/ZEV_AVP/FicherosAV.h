@@ -95,16 +95,6 @@ FicheroAV ComponeFicheroAV(const QString& id, const QString& nombre, const QStri
 std::optional<FicheroAV> LeeResultadosAV(const QString& carpeta, const QString& nombre);
 Resultado GrabaResultadosAV(const QString& carpeta, const QString& nombre, const FicheroAV& f);
 
-// The rewrite of every listed file into the "v2.5" layout. Each file keeps
-// its own ID, common line, text lines and values; a file that does not read
-// back completely is left untouched and reported.
-struct InformeReescritura {
-  QStringList reescritos;
-  QStringList ilegibles;
-  QStringList fallos;  // write failures, with their message
-};
-InformeReescritura ReescribeResultadosAV(const QString& carpeta, const QStringList& nombres);
-
 // One point of the progress chart: the three A.V. of the file's row of
 // contrast 1 (the last one), or else of its first power row of power 0.
 struct PuntoProgreso {
@@ -112,8 +102,6 @@ struct PuntoProgreso {
   QString etiqueta;
   bool seleccionado = true;
 };
-// " " + the date after "(" + " - " + the time after ")".
-QString EtiquetaProgreso(const QString& nombre);
 // The date of a run from its file name: the ten characters after "(", or
 // `otra` when the name holds no "(" followed by ten characters.
 QString FechaDeNombre(const QString& nombre, const QString& otra);
@@ -124,15 +112,6 @@ bool CabeceraPotencia(const FicheroAV& f);
 
 inline constexpr int kMaximoFicherosProgreso = 31;
 inline constexpr int kMinimoFicherosProgreso = 3;
-
-struct Progreso {
-  std::vector<PuntoProgreso> puntos;  // oldest first
-  std::optional<TipoSerie> tipo;      // as the last file read sets it
-  QStringList ilegibles;
-};
-// The newest files first, as the search list sorts them; at most 31 are read.
-Progreso LeeProgresoAV(const QString& carpeta, const QStringList& nombres,
-                       const SignosDecimales& signos = SignosActuales());
 
 // One line of the progress list: a bullet when selected, the label, then
 // the A.V. of O.D. ("##0.0") ending at column 30, O.I. and A.O. ("##0.00")

@@ -8,6 +8,7 @@
 #include "IconosBarra.h"
 #include "LienzoEjercicio.h"
 #include "FicherosAV.h"
+#include "FormatoAV.h"
 #include "PanelCurvaAV.h"
 #include "PanelDatosAV.h"
 #include "PanelMensaje.h"
@@ -67,6 +68,7 @@ FormAVP::FormAVP(EntornoEjercicio entorno, QWidget* padre)
   setObjectName(QStringLiteral("FormAVP"));
   usaPanelDatos(std::make_unique<av::PanelDatosAV>(descripcion().panelDatos, this));
   ConectaPanelDatosAV();
+  usaFormatoResultados(std::make_unique<av::FormatoAV>());
   CreaPaneles();
   CreaBotones();
   CreaCurva();

@@ -5,6 +5,7 @@
 #include "FormAVP.h"
 
 #include "FicherosAV.h"
+#include "FormatoAV.h"
 #include "PanelProgresoAV.h"
 
 #include "BuscaResultados.h"
@@ -79,7 +80,8 @@ bool FormAVP::LeeResultados() {
 void FormAVP::ActualizaInforme() {
   MuestraMensaje(textos().General(307), {}, textos().General(284));
   panelMensaje()->repaint();
-  const av::InformeReescritura informe = av::ReescribeResultadosAV(CarpetaResultadosEjercicio(), busqueda().Nombres());
+  const InformeFormato informe =
+      PasaAFormatoActual(formatoResultados(), CarpetaResultadosEjercicio(), busqueda().Nombres(), Reescritura::Todos);
   RestauraEstado();
   MuestraMensaje({}, textos().General(306), {});
   QStringList problemas = informe.ilegibles;

@@ -1,0 +1,75 @@
+#include "FormatoResultados.h"
+
+#include "NombreResultados.h"
+#include "Registro.h"
+#include "SistemaFicheros.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+namespace zev {
+namespace {
+
+bool EsNombreSimple(const QString& nombre) {
+  return !nombre.isEmpty() && nombre != u"." && nombre != u".." && !nombre.contains(u'/') && !nombre.contains(u'\\');
+}
+
+}  // namespace
+
+QString EtiquetaSesion(const QString& nombre) {
+  const auto n = NombreResultados::Lee(nombre);
+  return u' ' + (n ? n->fecha() : QString()) + QStringLiteral(" - ") + (n ? n->hora() : QString());
+}
+
+std::unique_ptr<FicheroLeido> LeeFichero(const FormatoResultados& formato, const QString& carpeta,
+                                         const QString& nombre) {
+  if (!EsNombreSimple(nombre) || !BuscaNombre(carpeta, nombre)) return nullptr;
+  QFile fichero(RutaEn(carpeta, nombre));
+  if (!fichero.open(QIODevice::ReadOnly)) return nullptr;
+  return formato.Lee(fichero.readAll());
+}
+
+bool HayFicherosViejos(const FormatoResultados& formato, const QString& carpeta, const QStringList& nombres) {
+  return std::any_of(nombres.begin(), nombres.end(), [&](const QString& n) {
+    const auto f = LeeFichero(formato, carpeta, n);
+    return f && formato.EsViejo(*f);
+  });
+}
+
+InformeFormato PasaAFormatoActual(const FormatoResultados& formato, const QString& carpeta, const QStringList& nombres,
+                                  Reescritura cuales) {
+  InformeFormato informe;
+  for (const QString& nombre : nombres) {
+    const auto f = LeeFichero(formato, carpeta, nombre);
+    if (!f) {
+      informe.ilegibles << nombre;
+      continue;
+    }
+    const bool viejo = formato.EsViejo(*f);
+    if (viejo) ++informe.viejos;
+    if (!viejo && cuales == Reescritura::Viejos) continue;
+    formato.AFormatoActual(*f, nombre);
+    if (const Resultado r = GuardaBytes(RutaEn(carpeta, nombre), formato.Bytes(*f)); !r)
+      informe.fallos << nombre + QStringLiteral(": ") + r.mensaje;
+    else
+      informe.reescritos << nombre;
+  }
+  return informe;
+}
+
+LecturaSesiones LeeSesiones(const FormatoResultados& formato, const QString& carpeta, const QStringList& nombres) {
+  LecturaSesiones l;
+  for (const QString& nombre : nombres) {
+    auto f = LeeFichero(formato, carpeta, nombre);
+    if (!f) {
+      l.ilegibles << nombre;
+      continue;
+    }
+    if (auto s = formato.Sesion(*f, nombre)) l.sesiones.push_back(std::move(*s));
+    l.ultimo = std::move(f);
+  }
+  return l;
+}
+
+}  // namespace zev
