@@ -2,9 +2,11 @@
 
 // An exercise built the way a new one is: a description with eight data
 // fields, a data panel of its own (eight rows on a shorter pitch), two of
-// the shell's toggles and one toggle of its own; a run ends at the start
-// button with a result set made from the fields.
+// the shell's toggles and one toggle of its own, and a results layout of its
+// own; a run ends at the start button with a result set made from the
+// fields.
 
+#include "FormatoResultados.h"
 #include "PanelDatos.h"
 #include "PanelPulsable.h"
 
@@ -12,6 +14,8 @@
 
 #include "Decimales.h"
 #include "Disposicion.h"
+#include "Registro.h"
+#include "Resultado.h"
 
 #include <QDir>
 
@@ -61,10 +65,107 @@ class PanelDatosOcho final : public PanelDatos {
   }
 };
 
+// The results layout: "Ocho2", the ID and the file name; the eight fields;
+// screens, right, wrong. The older layout "Ocho1" had no eighth field, which
+// then reads as 1.
+struct DatosOcho {
+  QString id;
+  QString nombre;
+  std::array<double, 8> campos{};
+  int pantallas = 0;
+  int aciertos = 0;
+  int fallos = 0;
+  bool viejo = false;
+};
+
+class FormatoOcho final : public FormatoDe<DatosOcho> {
+ public:
+  std::optional<DatosOcho> LeeDatos(const QByteArray& bytes) const override {
+    LectorRegistros l(bytes);
+    DatosOcho d;
+    const auto etiqueta = l.LeeTexto();
+    const auto id = l.LeeTexto();
+    const auto nombre = l.LeeTexto();
+    if (!etiqueta || !id || !nombre) return std::nullopt;
+    if (*etiqueta != QStringLiteral("Ocho1") && *etiqueta != QStringLiteral("Ocho2")) return std::nullopt;
+    d.viejo = *etiqueta == QStringLiteral("Ocho1");
+    d.id = *id;
+    d.nombre = *nombre;
+    d.campos[7] = 1;
+    for (int k = 0; k < (d.viejo ? 7 : 8); ++k) {
+      const auto v = l.LeeNumero();
+      if (!v) return std::nullopt;
+      d.campos[k] = *v;
+    }
+    const auto p = l.LeeEntero(), a = l.LeeEntero(), f = l.LeeEntero();
+    if (!p || !a || !f) return std::nullopt;
+    d.pantallas = *p;
+    d.aciertos = *a;
+    d.fallos = *f;
+    return d;
+  }
+  QByteArray BytesDe(const DatosOcho& d) const override {
+    EscritorRegistros e;
+    e.Texto(d.viejo ? QStringLiteral("Ocho1") : QStringLiteral("Ocho2")).Texto(d.id).Texto(d.nombre).FinLinea();
+    for (int k = 0; k < (d.viejo ? 7 : 8); ++k) e.Numero(d.campos[k], Precision::Simple);
+    e.FinLinea().Entero(d.pantallas).Entero(d.aciertos).Entero(d.fallos).FinLinea();
+    return e.Bytes();
+  }
+
+ protected:
+  bool EsViejoDe(const DatosOcho& d) const override { return d.viejo; }
+  void ActualizaDe(DatosOcho& d, const QString& nombre) const override {
+    d.viejo = false;
+    d.nombre = nombre;
+  }
+  std::optional<SesionProgreso> SesionDe(const DatosOcho& d, const QString& nombre) const override {
+    if (d.aciertos + d.fallos == 0) return std::nullopt;
+    // % right and the run's two seconds a screen.
+    return SesionProgreso{EtiquetaSesion(nombre), {100.0 * d.aciertos / (d.aciertos + d.fallos), 2.0}};
+  }
+};
+
 class EjercicioOcho final : public FormEjercicio {
  public:
   explicit EjercicioOcho(EntornoEjercicio entorno) : FormEjercicio(DescripcionOcho(), std::move(entorno)) {
     usaPanelDatos(std::make_unique<PanelDatosOcho>(descripcion().panelDatos, this));
+    usaFormatoResultados(std::make_unique<FormatoOcho>());
+  }
+
+  // The run on show in this program's layout; false, and the run stays
+  // unsaved, when the file cannot be written.
+  bool GrabaResultados() override {
+    DatosOcho d;
+    d.id = IDPaciente();
+    d.nombre = ficheroResultados();
+    for (int k = 0; k < 8; ++k) d.campos[k] = Rdecimal(TextoDato(k));
+    d.pantallas = serie().pantallas;
+    d.aciertos = serie().aciertos;
+    d.fallos = serie().fallos;
+    const Resultado r = GuardaBytes(CarpetaResultadosEjercicio() + u'/' + ficheroResultados(), static_cast<const FormatoOcho&>(formatoResultados()).BytesDe(d));
+    if (!r) {
+      AvisaError(r.mensaje);
+      return false;
+    }
+    FijaSinGrabar(false);
+    return true;
+  }
+  bool LeeResultados() override {
+    const auto f = LeeFichero(formatoResultados(), CarpetaResultadosEjercicio(), ficheroResultados());
+    if (!f) {
+      AvisaError(Mensaje(5));
+      return false;
+    }
+    const DatosOcho& d = FormatoOcho::DatosDe(*f);
+    for (int k = 0; k < 8; ++k) FijaTextoDato(k, TextoLocal(d.campos[k]));
+    SerieResultados& s = serieEjercicio();
+    s = {};
+    s.pantallas = static_cast<int16_t>(d.pantallas);
+    s.aciertos = static_cast<int16_t>(d.aciertos);
+    s.fallos = static_cast<int16_t>(d.fallos);
+    CalculaResultados();
+    FijaSinGrabar(false);
+    return true;
   }
 
   // The start button runs a session of (field 1) screens with (field 7)

@@ -41,6 +41,11 @@ class Ocho : public ::testing::Test {
   void SetUp() override {
     Reloj::Instala(&reloj);
     GrabaEnlace(inst.Pref(QStringLiteral("Enlace")), {QStringLiteral("7"), {}, false, QStringLiteral("V")});
+    // A session of patient 7 in the older layout, and one of patient 8.
+    inst.Escribe(QStringLiteral("Resul/Ocho/7(2024-05-01)08h00m"),
+                 "\"Ocho1\",\"7\",\"7(2024-05-01)08h00m\"\r\n500,3,5,20,6,3,10\r\n3,27,3\r\n");
+    inst.Escribe(QStringLiteral("Resul/Ocho/8(2024-05-02)08h00m"),
+                 "\"Ocho2\",\"8\",\"8(2024-05-02)08h00m\"\r\n500,3,5,20,6,3,10,4\r\n3,26,4\r\n");
     a = std::make_unique<Arranque>(inst);
     ASSERT_TRUE(a->form->arrancado());
   }
@@ -98,33 +103,45 @@ TEST_F(Ocho, OchoFilasSusConmutadoresYUnaSesionEntera) {
   CorreYGraba(QStringLiteral("4"), 1);
   CorreYGraba(QStringLiteral("5"), 2);
   CorreYGraba(QStringLiteral("2"), 12);
-  const QStringList ficheros = QDir(f().CarpetaResultadosEjercicio()).entryList(QDir::Files, QDir::Name);
-  ASSERT_EQ(ficheros.size(), 3);
-  const auto ultimo = LeeDatosResultados(f().CarpetaResultadosEjercicio() + u'/' + ficheros[2]);
-  ASSERT_TRUE(ultimo);
-  EXPECT_EQ(ultimo->serie.pantallas, 2);
-  EXPECT_EQ(ultimo->serie.fallos, 12);
-  // The eighth field is kept in preference slot 2.
-  EXPECT_EQ(ultimo->p[2].texto(), QStringLiteral("12"));
+  const QString carpeta = f().CarpetaResultadosEjercicio();
+  QStringList ficheros = QDir(carpeta).entryList({QStringLiteral("7(*")}, QDir::Files, QDir::Name);
+  ASSERT_EQ(ficheros.size(), 4);
+  // Saved in the exercise's own layout, the eighth field with the others.
+  const QByteArray ultimo = inst.Lee(QStringLiteral("Resul/Ocho/") + ficheros[3]);
+  EXPECT_TRUE(ultimo.startsWith("\"Ocho2\",\"7\",\"" + ficheros[3].toLatin1() + "\"\r\n")) << ultimo.toStdString();
+  EXPECT_TRUE(ultimo.endsWith(",12\r\n2,8,12\r\n")) << ultimo.toStdString();
 
-  // The search lists the patient's three files newest first; choosing the
-  // oldest shows its fields, cancelling puts today's back.
+  // The search lists the patient's four files newest first; choosing the
+  // older-layout one shows its fields, cancelling puts today's back.
   Pincha(f().BotonBarra(Boton::Lee));
   QListWidget* lista = f().FrmBusca()->ListaFichBusca();
-  ASSERT_EQ(lista->count(), 3);
-  QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(2)).center());
-  EXPECT_EQ(f().TextoDato(1), QStringLiteral("4"));
+  ASSERT_EQ(lista->count(), 4);
+  QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(3)).center());
+  EXPECT_EQ(f().TextoDato(1), QStringLiteral("3"));
   EXPECT_EQ(f().TextoDato(7), QStringLiteral("1"));
   Pincha(f().FrmBusca()->CmdCancelaBusca());
   EXPECT_EQ(f().TextoDato(1), QStringLiteral("2"));
 
-  // The progress chart: one entry a session, oldest first.
+  // A search of every patient brings the older file to the current layout
+  // with its own ID; the other patient's file is left as it was.
+  const QByteArray otro = inst.Lee(QStringLiteral("Resul/Ocho/8(2024-05-02)08h00m"));
+  Pincha(f().BotonBarra(Boton::Lee));
+  QTest::keyClick(f().FrmBusca()->IDBusca(), Qt::Key_Escape);
+  Pincha(f().FrmBusca()->findChild<QWidget*>(QStringLiteral("CmdIniciaBusca")));
+  EXPECT_EQ(lista->count(), 5);
+  EXPECT_EQ(inst.Lee(QStringLiteral("Resul/Ocho/7(2024-05-01)08h00m")),
+            "\"Ocho2\",\"7\",\"7(2024-05-01)08h00m\"\r\n500,3,5,20,6,3,10,1\r\n3,27,3\r\n");
+  EXPECT_EQ(inst.Lee(QStringLiteral("Resul/Ocho/8(2024-05-02)08h00m")), otro);
+  Pincha(f().FrmBusca()->CmdCancelaBusca());
+
+  // The progress chart: one point a session of the patient, oldest first.
   Pincha(f().BotonBarra(Boton::Progreso));
   ASSERT_TRUE(f().FrmProgreso()->isVisible());
   const auto& entradas = f().FrmProgreso()->entradas();
-  ASSERT_EQ(entradas.size(), 3u);
-  EXPECT_DOUBLE_EQ(entradas[0].porcentaje, 100.0 * 39 / 40);
-  EXPECT_DOUBLE_EQ(entradas[2].porcentaje, 100.0 * 8 / 20);
+  ASSERT_EQ(entradas.size(), 4u);
+  EXPECT_DOUBLE_EQ(entradas[0].porcentaje, 90.0);
+  EXPECT_DOUBLE_EQ(entradas[1].porcentaje, 100.0 * 39 / 40);
+  EXPECT_DOUBLE_EQ(entradas[3].porcentaje, 100.0 * 8 / 20);
 }
 
 }  // namespace
