@@ -8,11 +8,16 @@ function(zev_add_program name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${ZEV_INSTALACION}")
 endfunction()
 
-# An exercise program: built on the shell and placed in <program folder>/Exe.
+# An exercise program: the form library of its sources (which the tests
+# link too) and the executable of its main.cpp, placed in
+# <program folder>/Exe.
 function(zev_add_exercise name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} shell common platform Qt6::Widgets)
+  cmake_parse_arguments(ARG "" "FORM" "SOURCES" ${ARGN})
+  add_library(${ARG_FORM} STATIC ${ARG_SOURCES})
+  target_include_directories(${ARG_FORM} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${ARG_FORM} PUBLIC shell common platform Qt6::Widgets)
+  add_executable(${name} main.cpp)
+  target_link_libraries(${name} PRIVATE ${ARG_FORM})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${ZEV_CARPETA_EXE}")
 endfunction()
 

@@ -16,6 +16,37 @@ void Comunes::FijaIdioma(int16_t idioma) { linea1[3] = Valor::Numero(idioma); }
 
 QString Comunes::Doctor() const { return linea1[4].texto(); }
 
+namespace {
+
+// A number stored bare or as a text in either decimal notation.
+double ComoTipo(const Valor& v, TipoComun tipo, const SignosDecimales& s) {
+  const double x = v.numero().value_or(Rdecimal(v.texto(), s));
+  switch (tipo) {
+    case TipoComun::Ninguno: return 0;
+    case TipoComun::Real: return static_cast<float>(x);
+    case TipoComun::Entero16: return AEntero16(x).value_or(0);
+    case TipoComun::Entero32: return AEntero32(x).value_or(0);
+  }
+  return 0;
+}
+
+}  // namespace
+
+ValoresComunes ConvierteComunes(const Comunes& c, const CamposComunes& campos, const SignosDecimales& s) {
+  ValoresComunes v;
+  v.anchoPantalla = c.AnchoPantalla(s);
+  v.altoPantalla = c.AltoPantalla(s);
+  v.pulgadas = c.EnPulgadas();
+  v.idioma = c.Idioma();
+  v.sufijo = c.Doctor();
+  v.ritmo = ComoTipo(c.linea2[1], campos.ritmo, s);
+  v.paso = ComoTipo(c.linea2[2], campos.paso, s);
+  v.duracion = ComoTipo(c.linea2[3], campos.duracion, s);
+  v.frecuenciaAcierto = ComoTipo(c.linea2[4], campos.frecuencias, s);
+  v.frecuenciaFallo = ComoTipo(c.linea2[5], campos.frecuencias, s);
+  return v;
+}
+
 Comunes ComunesIniciales() {
   Comunes c;
   c.linea1 = {Valor::Texto(QStringLiteral("102")), Valor::Texto(QStringLiteral("57")), Valor::Booleano(false),

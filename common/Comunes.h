@@ -32,6 +32,39 @@ struct Comunes {
   QString Doctor() const;
 };
 
+// The number type in which a program keeps a field of line 2; Ninguno: the
+// program does not keep it (it reads as 0).
+enum class TipoComun { Ninguno, Real, Entero16, Entero32 };
+
+// A program's row of the kept line-2 fields: the metronome rate, its F11/F12
+// step, the beep duration and the two beep frequencies. The default is the
+// shell's own row.
+struct CamposComunes {
+  TipoComun ritmo = TipoComun::Real;
+  TipoComun paso = TipoComun::Entero16;
+  TipoComun duracion = TipoComun::Entero32;
+  TipoComun frecuencias = TipoComun::Entero16;
+};
+
+// Comunes as a program uses it: line 1 converted the same for every
+// program, line 2 as the program's row keeps it. A whole number that is out
+// of its type's range reads as 0.
+struct ValoresComunes {
+  float anchoPantalla = 0;
+  float altoPantalla = 0;
+  bool pulgadas = false;
+  int16_t idioma = 0;
+  QString sufijo;
+  double ritmo = 0;
+  double paso = 0;
+  double duracion = 0;
+  double frecuenciaAcierto = 0;
+  double frecuenciaFallo = 0;
+};
+
+ValoresComunes ConvierteComunes(const Comunes& c, const CamposComunes& campos,
+                                const SignosDecimales& s = SignosActuales());
+
 // The values written when an installation starts without the file.
 Comunes ComunesIniciales();
 

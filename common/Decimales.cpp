@@ -1,7 +1,5 @@
 #include "Decimales.h"
 
-#include "Numeros.h"
-
 namespace zev {
 namespace {
 SignosDecimales g_signos;
@@ -24,15 +22,23 @@ QString CambiaSigno(const QString& texto, const SignosDecimales& signos) {
   return resultado;
 }
 
-float Rdecimal(const QString& texto, const SignosDecimales& signos) {
-  const auto valor = LeeNumero(CambiaSigno(texto, signos), signos.local);
-  return valor ? static_cast<float>(*valor) : 0.0f;
+Decimal Rdecimal(const QString& texto, FormaDecimal forma, const SignosDecimales& signos) {
+  const QString cambiado = CambiaSigno(texto, signos);
+  Decimal d;
+  if (const auto valor = LeeNumero(cambiado, signos.local)) {
+    d.numero = forma.precision == Precision::Simple ? static_cast<double>(static_cast<float>(*valor)) : *valor;
+    return d;
+  }
+  switch (forma.siNoNumero) {
+    case SiNoNumero::Cero: d.noNumero = QStringLiteral("0"); break;
+    case SiNoNumero::Vacio: break;
+    case SiNoNumero::Texto: d.noNumero = cambiado; break;
+  }
+  return d;
 }
 
-std::variant<float, QString> RdecimalMenu(const QString& texto, const SignosDecimales& signos) {
-  const QString cambiado = CambiaSigno(texto, signos);
-  if (const auto valor = LeeNumero(cambiado, signos.local)) return static_cast<float>(*valor);
-  return cambiado;
+float Rdecimal(const QString& texto, const SignosDecimales& signos) {
+  return static_cast<float>(Rdecimal(texto, kDecimalComun, signos).valor());
 }
 
 QString TextoLocal(double x, const SignosDecimales& signos) {

@@ -12,8 +12,7 @@ namespace {
 std::optional<int16_t> ComponenteDe(const Valor& v) {
   if (v.tipo() == TipoValor::Numero) return v.numero() ? AEntero16(*v.numero()) : std::nullopt;
   if (v.tipo() != TipoValor::Texto) return std::nullopt;
-  const auto leido = RdecimalMenu(v.texto());
-  if (const float* n = std::get_if<float>(&leido)) return AEntero16(*n);
+  if (const auto n = Rdecimal(v.texto(), kDecimalMenu).numero) return AEntero16(*n);
   return std::nullopt;
 }
 

@@ -47,10 +47,9 @@ std::optional<int> IntervaloMetronomoMs(int ritmo) {
 }
 
 std::optional<float> MedidaPantalla(const QString& texto) {
-  const auto leido = RdecimalMenu(texto.trimmed());
-  const float* n = std::get_if<float>(&leido);
+  const std::optional<double> n = Rdecimal(texto.trimmed(), kDecimalMenu).numero;
   if (!n || !(*n > 0)) return std::nullopt;
-  return *n;
+  return static_cast<float>(*n);
 }
 
 }  // namespace zev

@@ -16,9 +16,7 @@ constexpr std::array<int, 6> kOrdenColor0 = {4, 7, 10, 13, 16, 19};
 std::optional<double> NumeroDe(const Valor& v) {
   if (v.tipo() == TipoValor::Numero) return v.numero();
   if (v.tipo() != TipoValor::Texto) return std::nullopt;
-  const auto leido = RdecimalMenu(v.texto());
-  if (const float* n = std::get_if<float>(&leido)) return *n;
-  return std::nullopt;
+  return Rdecimal(v.texto(), kDecimalMenu).numero;
 }
 
 std::optional<int16_t> Entero16De(const Valor& v) {

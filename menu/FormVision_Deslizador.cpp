@@ -278,8 +278,7 @@ void FormVision::TomaLimite(bool maximo) {
   marco->hide();
   auto* par = ParLimites();
   if (!par) return;
-  const auto leido = RdecimalMenu(caja->text().trimmed());
-  const float* n = std::get_if<float>(&leido);
+  const std::optional<double> n = Rdecimal(caja->text().trimmed(), kDecimalMenu).numero;
   const auto entero = n ? AEntero16(*n) : std::nullopt;
   if (!entero) return;
   // The minimum stays below the maximum: the slider's scale divides by

@@ -225,13 +225,12 @@ bool FormVision::TomaCaja(int index) {
     return leida.has_value();
   }
   if (index < 4) return true;
-  const auto leido = RdecimalMenu(caja->text().trimmed());
+  const std::optional<double> n = Rdecimal(caja->text().trimmed(), kDecimalMenu).numero;
   int16_t& valor = m_prefe.cajas[index - 4];
-  const float* n = std::get_if<float>(&leido);
   if (n) valor = static_cast<int16_t>(std::clamp(RedondeaPar(*n), 0.0, 255.0));
   caja->setText(QString::number(valor));
   if (!n) AvisaPrefe(3);
-  return n != nullptr;
+  return n.has_value();
 }
 
 bool FormVision::Prefe_KeyPress(int index, int keyAscii) {

@@ -119,8 +119,7 @@ void FormVision::MuestraSonidos() {
 }
 
 bool FormVision::TomaSonido(int i) {
-  const auto leido = RdecimalMenu(m_p.soni[i]->text().trimmed());
-  const float* n = std::get_if<float>(&leido);
+  const std::optional<double> n = Rdecimal(m_p.soni[i]->text().trimmed(), kDecimalMenu).numero;
   const auto entero = n ? AEntero16(*n) : std::nullopt;
   // A rate of 0 would make the metronome divide by zero.
   bool bien = i == 2 ? n && *n >= 0 : entero && (i != 0 || *entero > 0) && *entero >= 0;
@@ -128,7 +127,7 @@ bool FormVision::TomaSonido(int i) {
     switch (i) {
       case 0: m_prefe.ritmo = *entero; break;
       case 1: m_prefe.paso = *entero; break;
-      case 2: m_prefe.duracion = *n; break;
+      case 2: m_prefe.duracion = static_cast<float>(*n); break;
       case 3: m_prefe.agudo = *entero; break;
       default: m_prefe.grave = *entero; break;
     }

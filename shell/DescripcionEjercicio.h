@@ -5,6 +5,7 @@
 // fields with their defaults, limits and steps, its preference defaults and
 // the optional toolbar cells. Each exercise fills one of these in.
 
+#include "Comunes.h"
 #include "Registro.h"
 
 #include <QString>
@@ -149,6 +150,8 @@ struct DescripcionEjercicio {
   int minimoGeneral = 0;       // the tables must hold at least these many texts
   int minimoIdioma = 0;
   int intervaloInicioMs = 40;  // the one-shot start-up timer
+  // The fields of Comunes line 2 the program keeps, and their number types.
+  CamposComunes camposComunes;
   // Which of the two result sets the exercise fills (0 or 1).
   int serie = 0;
   // A results file read back claims at most [(right + wrong) / divisor]

@@ -78,19 +78,19 @@ class FormEjercicio : public QWidget {
   // then the start-up timer runs phase 2 once the event loop turns.
   void Form_Load();
 
-  // ---- each exercise supplies ----
+  // ---- the hooks an exercise supplies; each does nothing unless replaced ----
   // End of start-up, after every change of a setting, and after a results
   // file is read or a run ends: redraws the preview (nothing while loading).
-  virtual void DibujaMuestra() = 0;
+  virtual void DibujaMuestra() {}
   // From LeePreferencias and the preview: the stimulus sizes.
-  virtual void CalculaMedidas() = 0;
+  virtual void CalculaMedidas() {}
   // From LeePreferencias and AplicaPreferencias: the exercise-mode indicator.
-  virtual void MuestraPeriferia() = 0;
+  virtual void MuestraPeriferia() {}
   // Once, at the end of start-up: leaves the results folder in place.
-  virtual void CreaResultados() = 0;
+  virtual void CreaResultados() {}
   // After a results file is read and at the end of a run: the results panel
   // and the summary lines; sets the results-unsaved flag when there are results.
-  virtual void CalculaResultados() = 0;
+  virtual void CalculaResultados() {}
 
   // ---- shell procedures an exercise may replace ----
   // Phase 2 of the start-up, from the start-up timer.

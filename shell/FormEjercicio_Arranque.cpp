@@ -33,10 +33,6 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcArranque, "zev.arranque", QtWarningMsg)
 
-int16_t Entero16De(const Valor& v) {
-  return AEntero16(v.numero().value_or(Rdecimal(v.texto()))).value_or(0);
-}
-
 }  // namespace
 
 void FormEjercicio::Form_Load() {
@@ -71,16 +67,17 @@ bool FormEjercicio::LeeComunes() {
   if (!comunes) return false;
   m_comunes = *comunes;
   m_cargando = true;
-  m_anchoPantalla = m_comunes.AnchoPantalla();
-  m_altoPantalla = m_comunes.AltoPantalla();
-  m_pulgadas = m_comunes.EnPulgadas();
-  m_lengua = m_comunes.Idioma();
-  m_sufijo = m_comunes.Doctor();
-  m_ritmoMetronomo = Rdecimal(m_comunes.linea2[1].texto());
-  m_pasoMetronomo = Entero16De(m_comunes.linea2[2]);
-  m_duracionPitido = AEntero32(m_comunes.linea2[3].numero().value_or(Rdecimal(m_comunes.linea2[3].texto()))).value_or(0);
-  m_frecuenciaAcierto = Entero16De(m_comunes.linea2[4]);
-  m_frecuenciaFallo = Entero16De(m_comunes.linea2[5]);
+  const ValoresComunes v = ConvierteComunes(m_comunes, m_descripcion.camposComunes);
+  m_anchoPantalla = v.anchoPantalla;
+  m_altoPantalla = v.altoPantalla;
+  m_pulgadas = v.pulgadas;
+  m_lengua = v.idioma;
+  m_sufijo = v.sufijo;
+  m_ritmoMetronomo = static_cast<float>(v.ritmo);
+  m_pasoMetronomo = static_cast<int16_t>(v.paso);
+  m_duracionPitido = static_cast<int32_t>(v.duracion);
+  m_frecuenciaAcierto = static_cast<int16_t>(v.frecuenciaAcierto);
+  m_frecuenciaFallo = static_cast<int16_t>(v.frecuenciaFallo);
   return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace zev {
 namespace {
 
@@ -31,10 +33,39 @@ TEST(Decimales, RdecimalAceptaCualquierSigno) {
     EXPECT_FLOAT_EQ(Rdecimal(QString::fromLatin1(c.texto), c.signos), c.esperado) << c.texto;
 }
 
-TEST(Decimales, RdecimalDelMenuDevuelveElTextoCambiado) {
-  EXPECT_EQ(std::get<float>(RdecimalMenu(QStringLiteral("2,5"), kPunto)), 2.5f);
-  EXPECT_EQ(std::get<QString>(RdecimalMenu(QStringLiteral("a,b"), kPunto)), QStringLiteral("a.b"));
-  EXPECT_EQ(std::get<QString>(RdecimalMenu(QString(), kPunto)), QString());
+// Every form replaces the other sign and reads strictly; they differ in
+// what a text that is no number gives and in the precision kept. Each case
+// runs with the signs of a "." locale and of a "," locale.
+TEST(Decimales, UnaFormaPorPoliticaYPrecision) {
+  struct Caso {
+    const char* texto;
+    FormaDecimal forma;
+    std::optional<double> numero;
+    const char* noNumero;  // under the "." signs
+  };
+  const Caso casos[] = {
+      {"0,1", kDecimalComun, static_cast<double>(0.1f), ""},
+      {"0.1", kDecimalDoble, 0.1, ""},
+      {"abc", kDecimalComun, std::nullopt, "0"},
+      {"abc", kDecimalVacio, std::nullopt, ""},
+      {"a,b", kDecimalMenu, std::nullopt, "a.b"},
+      {"", kDecimalMenu, std::nullopt, ""},
+      {"", kDecimalDoble, std::nullopt, "0"},
+      {"1.000,5", kDecimalDoble, std::nullopt, "0"},
+  };
+  const SignosDecimales aleman = PruebaSignoDecimal(QLocale(QLocale::German, QLocale::Germany));
+  for (const SignosDecimales& signos : {PruebaSignoDecimal(QLocale::c()), aleman}) {
+    for (const Caso& c : casos) {
+      const Decimal d = Rdecimal(QString::fromLatin1(c.texto), c.forma, signos);
+      EXPECT_EQ(d.numero, c.numero) << c.texto << " " << QString(signos.local).toStdString();
+      EXPECT_EQ(d.valor(), c.numero.value_or(0.0)) << c.texto;
+      if (!c.numero) {
+        QString esperado = QString::fromLatin1(c.noNumero);
+        if (c.forma.siNoNumero == SiNoNumero::Texto) esperado = CambiaSigno(QString::fromLatin1(c.texto), signos);
+        EXPECT_EQ(d.noNumero, esperado) << c.texto;
+      }
+    }
+  }
 }
 
 }  // namespace

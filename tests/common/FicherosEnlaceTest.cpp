@@ -61,6 +61,37 @@ TEST_F(FicherosEnlace, ComunesInicialesByteAByte) {
   EXPECT_EQ(Lee("Comunes"), QByteArray("\"102\",\"57\",#FALSE#,0,\"\"\r\n0,60,1,50,900,500\r\n\"\"\r\n"));
 }
 
+// Each program keeps line 2 in its own number types: a whole number rounds
+// half to even and one out of its type's range reads as 0; a field the
+// program does not keep reads as 0. Either decimal sign reads the same.
+TEST_F(FicherosEnlace, ComunesSegunLaFilaDelPrograma) {
+  Escribe("Comunes", "\"34,5\",19.40,#FALSE#,1,\"D1\"\r\n0,\"72,5\",2.5,50.5,900,70000\r\n\"\"\r\n");
+  const auto comunes = LeeComunes(Ruta("Comunes"));
+  ASSERT_TRUE(comunes);
+  using T = TipoComun;
+  struct Caso {
+    CamposComunes campos;
+    std::array<double, 5> esperado;  // rate, step, duration, right, wrong
+  };
+  const Caso casos[] = {
+      {{}, {72.5, 2, 50, 900, 0}},
+      {{T::Entero16, T::Entero16, T::Entero32, T::Entero16}, {72, 2, 50, 900, 0}},
+      {{T::Entero16, T::Entero16, T::Real, T::Entero16}, {72, 2, 50.5, 900, 0}},
+      {{T::Real, T::Real, T::Ninguno, T::Ninguno}, {72.5, 2.5, 0, 0, 0}},
+      {{T::Real, T::Real, T::Entero32, T::Entero32}, {72.5, 2.5, 50, 900, 70000}},
+  };
+  for (const SignosDecimales signos : {SignosDecimales{u'.', u','}, SignosDecimales{u',', u'.'}}) {
+    for (const Caso& c : casos) {
+      const ValoresComunes v = ConvierteComunes(*comunes, c.campos, signos);
+      EXPECT_FLOAT_EQ(v.anchoPantalla, 34.5f);
+      EXPECT_EQ(v.idioma, 1);
+      EXPECT_EQ(v.sufijo, QStringLiteral("D1"));
+      const std::array<double, 5> leido = {v.ritmo, v.paso, v.duracion, v.frecuenciaAcierto, v.frecuenciaFallo};
+      EXPECT_EQ(leido, c.esperado) << static_cast<int>(c.campos.ritmo) << static_cast<int>(c.campos.duracion);
+    }
+  }
+}
+
 TEST_F(FicherosEnlace, EnlaceComoLoEscribenLosLanzadores) {
   Enlace e{QStringLiteral("A1"), QString(), false, QStringLiteral("A")};
   ASSERT_TRUE(GrabaEnlace(Ruta("Enlace"), e));

@@ -50,6 +50,8 @@ DescripcionEjercicio DescripcionAVP() {
   d.panelDatos.filaOrden = false;
   d.panelDatos.opciones = {133, 134};
   d.panelDatos.filaLetra = false;
+  // The metronome rate and step are kept as whole numbers; neither is used.
+  d.camposComunes = {TipoComun::Entero16, TipoComun::Entero16, TipoComun::Entero32, TipoComun::Entero16};
   d.componentes.modosColor = false;
   d.componentes.selectorLetra = false;
   // Of the shell's toggles only the sound, which stands in the toolbar.

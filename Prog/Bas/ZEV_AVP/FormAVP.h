@@ -171,10 +171,7 @@ class FormAVP final : public FormEjercicio {
  private:
   // Hooks and replaced shell procedures.
   void DibujaMuestra() override;
-  void CalculaMedidas() override {}
-  void MuestraPeriferia() override {}
   void CreaResultados() override;
-  void CalculaResultados() override {}
   void LeeEnlaceInicio() override;
   void LeeEnlace() override;
   void MuestraOjo() override;
