@@ -4,12 +4,10 @@
 #include "FormEjercicio.h"
 
 #include "PanelDatos.h"
+#include "PanelPulsable.h"
 #include "SelectorLetra.h"
 
 #include "Decimales.h"
-
-#include <QLabel>
-#include <QLineEdit>
 
 #include <algorithm>
 

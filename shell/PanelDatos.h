@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <array>
 #include <optional>
 #include <vector>
 
