@@ -43,10 +43,8 @@ void FormEjercicio::CmdProgreso_Click() {
 }
 
 void FormEjercicio::LeeProgreso(int n) {
-  auto& entradas = m_frmProgreso->entradas();
-  entradas.clear();
-  for (const SesionProgreso& s : LeeSesiones(*m_formato, CarpetaResultadosEjercicio(), m_busqueda.Nombres().mid(0, n + 1)).sesiones)
-    entradas.push_back({s.etiqueta, s.valores.at(0), s.valores.at(1), true});
+  m_frmProgreso->entradas() =
+      LeeSesiones(*m_formato, CarpetaResultadosEjercicio(), m_busqueda.Nombres().mid(0, n + 1)).sesiones;
 }
 
 void FormEjercicio::CmdClose_Click() {

@@ -24,60 +24,114 @@ const QColor kFondo(233, 237, 244);
 const QColor kColorPorcentaje(0, 0, 192);
 const QColor kColorTiempo(0, 128, 0);
 
-QString HastaColumna(const QString& linea, const QString& texto, int columna) {
-  return linea + QString(std::max(0, columna - static_cast<int>(linea.size() + texto.size())), u' ') + texto;
+}  // namespace
+
+RangoProgreso CalculaRango(const ConfigProgreso& c, const std::vector<SesionProgreso>& sesiones,
+                           const std::vector<bool>& mostradas) {
+  RangoProgreso r{c.menor, c.mayor};
+  if (c.escala == EscalaProgreso::Rango) {
+    for (const SesionProgreso& s : sesiones) {
+      if (!s.elegida) continue;
+      for (double v : s.valores) {
+        r.menor = std::min(r.menor, v);
+        r.mayor = std::max(r.mayor, v);
+      }
+    }
+    return r;
+  }
+  double alto = 0;
+  for (const SesionProgreso& s : sesiones)
+    for (size_t k = 0; k < s.valores.size() && k < mostradas.size(); ++k)
+      if (mostradas[k]) alto = std::max(alto, s.valores[k]);
+  return {0, static_cast<double>(Int(alto + 0.9))};
+}
+
+std::vector<bool> EligeSeries(const ConfigProgreso& c, std::vector<bool> marcadas, int pulsada) {
+  const int n = static_cast<int>(marcadas.size());
+  if (pulsada < 0 || pulsada >= n) return marcadas;
+  if (c.eleccion == EleccionSeries::Una) {
+    const int sola = marcadas[pulsada] ? pulsada : (pulsada + 1) % n;
+    for (int k = 0; k < n; ++k) marcadas[k] = k == sola;
+  } else if (std::none_of(marcadas.begin(), marcadas.end(), [](bool m) { return m; }) && n > 1) {
+    marcadas[pulsada == 0 ? 1 : 0] = true;
+  }
+  return marcadas;
+}
+
+QString LineaListaProgreso(const ConfigProgreso& c, const SesionProgreso& s, QChar signo) {
+  QString linea = (s.elegida ? QStringLiteral("\u2022 ") : QStringLiteral("  ")) + s.etiqueta;
+  for (size_t k = 0; k < c.series.size() && k < s.valores.size(); ++k) {
+    const QString valor = Formatea(s.valores[k], c.series[k].patron, signo);
+    linea += valor.rightJustified(std::max<qsizetype>(valor.size(), c.series[k].columna - linea.size()), u' ');
+  }
+  return linea;
+}
+
+namespace {
+
+std::vector<const SesionProgreso*> Elegidas(const std::vector<SesionProgreso>& sesiones) {
+  std::vector<const SesionProgreso*> e;
+  for (const SesionProgreso& s : sesiones)
+    if (s.elegida) e.push_back(&s);
+  return e;
 }
 
 }  // namespace
 
-QString LineaListaProgreso(const EntradaProgreso& e) {
-  const QChar signo = SignosActuales().local;
-  QString linea = (e.elegida ? QStringLiteral("\u2022 ") : QStringLiteral("  ")) + e.fecha;
-  linea = HastaColumna(linea, Formatea(e.porcentaje, QStringLiteral("##0.0"), signo), 30);
-  return HastaColumna(linea, Formatea(e.tiempo, QStringLiteral("##0.0"), signo), 38);
-}
-
-int TopeProgreso(const std::vector<EntradaProgreso>& entradas, CurvaProgreso curva) {
-  double alto = 0;
-  for (const auto& e : entradas) alto = std::max(alto, curva == CurvaProgreso::Porcentaje ? e.porcentaje : e.tiempo);
-  return static_cast<int>(Int(alto + 0.9));
-}
-
-std::vector<double> PuntosProgreso(const std::vector<EntradaProgreso>& entradas, CurvaProgreso curva) {
-  std::vector<double> puntos;
-  for (const auto& e : entradas)
-    if (e.elegida) puntos.push_back(curva == CurvaProgreso::Porcentaje ? e.porcentaje : e.tiempo);
-  return puntos;
-}
-
-// The drawing surface "Pizarra": x from 0 to n over its width, y from the
-// top value down to 0.
-class PizarraProgreso : public QWidget {
- public:
-  explicit PizarraProgreso(QWidget* padre) : QWidget(padre) { setObjectName(QStringLiteral("Pizarra")); }
-  std::vector<double> puntos;
-  int tope = 0;
-  QColor color;
-  QString sinGrafico;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.fillRect(rect(), Qt::white);
-    if (puntos.size() < 2 || tope <= 0) {
-      p.setPen(QColor(0, 0, 128));
-      p.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, sinGrafico);
-      return;
-    }
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(color, 2));
-    const double n = static_cast<double>(puntos.size() - 1);
-    QPolygonF linea;
-    for (size_t j = 0; j < puntos.size(); ++j)
-      linea << QPointF(j / n * (width() - 1), (1 - puntos[j] / tope) * (height() - 1));
-    p.drawPolyline(linea);
+std::vector<QPointF> LineaProgreso(const ConfigProgreso& c, const std::vector<SesionProgreso>& sesiones, int k,
+                                   QSizeF area, RangoProgreso r) {
+  const std::vector<const SesionProgreso*> e = Elegidas(sesiones);
+  std::vector<QPointF> linea;
+  const double alto = r.mayor - r.menor;
+  if (e.empty() || alto <= 0) return linea;
+  const double paso = e.size() > 1 ? area.width() / static_cast<double>(e.size() - 1) : 0;
+  for (size_t i = 0; i < e.size(); ++i) {
+    if (k < 0 || static_cast<size_t>(k) >= e[i]->valores.size()) continue;
+    const double v = e[i]->valores[k];
+    if (v == 0 && c.ceroEsHueco) continue;
+    const double x = e.size() > 1 ? static_cast<double>(i) * paso : area.width() / 2;
+    linea.emplace_back(x, area.height() * (r.mayor - v) / alto);
   }
-};
+  return linea;
+}
+
+bool SinGrafico(const ConfigProgreso& c, const std::vector<SesionProgreso>& sesiones, RangoProgreso r) {
+  if (c.sinGrafico.isEmpty()) return false;
+  return Elegidas(sesiones).size() < 2 || r.mayor - r.menor <= 0;
+}
+
+PizarraProgreso::PizarraProgreso(QWidget* padre) : QWidget(padre) { setObjectName(QStringLiteral("Pizarra")); }
+
+void PizarraProgreso::Muestra(const ConfigProgreso* c, const std::vector<SesionProgreso>* sesiones,
+                              std::vector<bool> mostradas, RangoProgreso r) {
+  m_config = c;
+  m_sesiones = sesiones;
+  m_mostradas = std::move(mostradas);
+  m_rango = r;
+  update();
+}
+
+// The lines span the last pixel row and column: a point at the top of the
+// scale stands on the area's first row, one at the bottom on its last.
+void PizarraProgreso::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  if (!m_config || !m_sesiones) return;
+  p.fillRect(rect(), m_config->fondo);
+  if (SinGrafico(*m_config, *m_sesiones, m_rango)) {
+    p.setPen(QColor(0, 0, 128));
+    p.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, m_config->sinGrafico);
+    return;
+  }
+  p.setRenderHint(QPainter::Antialiasing, m_config->suavizada);
+  const QSizeF area(width() - 1, height() - 1);
+  for (size_t k = 0; k < m_config->series.size() && k < m_mostradas.size(); ++k) {
+    if (!m_mostradas[k]) continue;
+    const std::vector<QPointF> linea = LineaProgreso(*m_config, *m_sesiones, static_cast<int>(k), area, m_rango);
+    p.setPen(QPen(m_config->series[k].color, 2));
+    if (linea.size() == 1) p.drawPoint(linea.front());
+    else p.drawPolyline(QPolygonF(QList<QPointF>(linea.begin(), linea.end())));
+  }
+}
 
 PanelProgreso::PanelProgreso(QWidget* padre) : QWidget(padre) {
   setObjectName(QStringLiteral("FrmProgreso"));
@@ -131,15 +185,15 @@ PanelProgreso::PanelProgreso(QWidget* padre) : QWidget(padre) {
 
 void PanelProgreso::FijaTextos(const QString& porcentaje, const QString& tiempo, const std::array<QString, 3>& ficheros,
                                const std::array<QString, 3>& eje, const QString& sinGrafico) {
-  m_titulos[0] = porcentaje;
-  m_titulos[1] = tiempo;
+  m_config.series = {{porcentaje, kColorPorcentaje, QStringLiteral("##0.0"), 30},
+                     {tiempo, kColorTiempo, QStringLiteral("##0.0"), 38}};
+  m_config.sinGrafico = sinGrafico;
   for (int i = 0; i < 3; ++i) {
     m_lblFicheros[i]->setText(ficheros[i]);
     m_lblProg[i]->setText(eje[i]);
   }
   m_cmdClose->setText(QStringLiteral("X"));
   m_cmdPrintProg->setText(QString::fromUtf8("\u2399"));
-  m_pizarra->sinGrafico = sinGrafico;
 }
 
 void PanelProgreso::FijaCabecera(const QString& titulo, const QString& id) {
@@ -178,11 +232,7 @@ void PanelProgreso::Coloca(const QSize& pantalla) {
   ColocaTw(m_cmdClose, {W - 840, 120, 600, 600});
 }
 
-CurvaProgreso PanelProgreso::curva() const {
-  return m_chkVertical->isChecked() ? CurvaProgreso::Tiempo : CurvaProgreso::Porcentaje;
-}
-
-bool PanelProgreso::sinGrafico() const { return m_pizarra->puntos.size() < 2 || m_tope <= 0; }
+int PanelProgreso::curva() const { return m_chkVertical->isChecked() ? 1 : 0; }
 
 void PanelProgreso::MuestraBotones(bool si) {
   m_cmdClose->setVisible(si);
@@ -191,37 +241,36 @@ void PanelProgreso::MuestraBotones(bool si) {
 
 void PanelProgreso::LlenaListaProgreso() {
   m_lista->clear();
-  for (const auto& e : m_entradas) m_lista->addItem(LineaListaProgreso(e));
+  for (const auto& e : m_sesiones) m_lista->addItem(LineaListaProgreso(m_config, e, SignosActuales().local));
 }
 
 void PanelProgreso::DibujaProgreso() {
-  m_chkHorizontal->setText(m_titulos[0]);
-  m_chkVertical->setText(m_titulos[1]);
-  const CurvaProgreso c = curva();
-  m_tope = TopeProgreso(m_entradas, c);
-  m_pizarra->puntos = PuntosProgreso(m_entradas, c);
-  m_pizarra->tope = m_tope;
-  m_pizarra->color = c == CurvaProgreso::Tiempo ? kColorTiempo : kColorPorcentaje;
-  m_labelV[1]->setText(QString::number(m_tope));
+  m_chkHorizontal->setText(m_config.series[0].nombre);
+  m_chkVertical->setText(m_config.series[1].nombre);
+  const std::vector<bool> mostradas = {curva() == 0, curva() == 1};
+  m_rango = CalculaRango(m_config, m_sesiones, mostradas);
+  m_pizarra->Muestra(&m_config, &m_sesiones, mostradas, m_rango);
+  m_labelV[1]->setText(QString::number(tope()));
   m_labelV[0]->setText(QStringLiteral("0"));
   m_pizarra->update();
   m_progreso->update();
 }
 
 void PanelProgreso::ListProg_Click(int fila) {
-  if (fila < 0 || fila >= static_cast<int>(m_entradas.size())) return;
-  m_entradas[fila].elegida = !m_entradas[fila].elegida;
+  if (fila < 0 || fila >= static_cast<int>(m_sesiones.size())) return;
+  m_sesiones[fila].elegida = !m_sesiones[fila].elegida;
   LlenaListaProgreso();
   DibujaProgreso();
 }
 
-void PanelProgreso::ChkHorizontal_Click() {
-  m_chkVertical->setChecked(!m_chkHorizontal->isChecked());
-  DibujaProgreso();
-}
+void PanelProgreso::ChkHorizontal_Click() { EligeCurva(0); }
+void PanelProgreso::ChkVertical_Click() { EligeCurva(1); }
 
-void PanelProgreso::ChkVertical_Click() {
-  m_chkHorizontal->setChecked(!m_chkVertical->isChecked());
+void PanelProgreso::EligeCurva(int pulsada) {
+  const std::vector<bool> m =
+      EligeSeries(m_config, {m_chkHorizontal->isChecked(), m_chkVertical->isChecked()}, pulsada);
+  m_chkHorizontal->setChecked(m[0]);
+  m_chkVertical->setChecked(m[1]);
   DibujaProgreso();
 }
 
@@ -229,7 +278,7 @@ bool PanelProgreso::eventFilter(QObject* objeto, QEvent* evento) {
   if (objeto != m_progreso || evento->type() != QEvent::Paint) return QWidget::eventFilter(objeto, evento);
   QPainter p(m_progreso);
   p.setPen(Qt::black);
-  const QString titulo = m_titulos[curva() == CurvaProgreso::Tiempo ? 1 : 0];
+  const QString titulo = m_config.series.empty() ? QString() : m_config.series[curva()].nombre;
   QFont letra(QStringLiteral("Arial"), 14, QFont::Bold);
   const double w = QFontMetricsF(letra).horizontalAdvance(titulo);
   const QRect piz = m_pizarra->geometry();

@@ -1,17 +1,20 @@
 #pragma once
 
-// The progress chart: one entry per session of the patient (date, % right,
-// mean time per screen), the list of them and a line chart of one measure
-// over the chosen sessions, oldest at the left; the full-screen panel
-// "FrmProgreso" that shows them. The entries and the chart's points are
-// growing containers: every listed session can be chosen.
+// The progress chart: the sessions of the patient (a label and one value
+// per series, oldest first), the list of them, and a line per shown series
+// over the chosen sessions. What differs between programs is a
+// ConfigProgreso: the series (name, colour, list column), the scale, whether
+// one series or several are shown, and whether a 0 is a value or a gap.
+// The full-screen panel "FrmProgreso" of the shell shows it; a program
+// with another screen around the chart uses PizarraProgreso in its own
+// panel.
 
-#include "FicheroResultados.h"
+#include "FormatoResultados.h"
 
+#include <QColor>
 #include <QWidget>
 
 #include <array>
-#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -22,24 +25,83 @@ namespace zev {
 
 class EtiquetaClic;
 
-struct EntradaProgreso {
-  QString fecha;  // " yyyy-mm-dd - HHhMMm"
-  double porcentaje = 0;
-  double tiempo = 0;  // seconds per screen
-  bool elegida = true;
+struct SerieProgreso {
+  QString nombre;
+  QColor color;
+  // The value in the list lines: its pattern and the column it ends at.
+  QString patron = QStringLiteral("##0.0");
+  int columna = 30;
 };
 
-// A list line: marker, date, % right ending at column 30, time at 38.
-QString LineaListaProgreso(const EntradaProgreso& e);
+enum class EscalaProgreso {
+  // From 0 to the highest value of the shown series over every session,
+  // chosen or not, rounded up from a tenth below a whole number.
+  DesdeCero,
+  // From the lowest value of every series over the chosen sessions (at most
+  // `menor`) to the highest (at least `mayor`).
+  Rango,
+};
 
-enum class CurvaProgreso { Porcentaje, Tiempo };
-// The top of the vertical axis: the highest value of the curve over every
-// entry (chosen or not), rounded up from a tenth below a whole number.
-int TopeProgreso(const std::vector<EntradaProgreso>& entradas, CurvaProgreso curva);
-// The chosen entries' values of the curve, in list order.
-std::vector<double> PuntosProgreso(const std::vector<EntradaProgreso>& entradas, CurvaProgreso curva);
+// Una: exactly one series shows, its box ticked alone. Varias: any ticked
+// series shows, and a click that leaves none ticked ticks another.
+enum class EleccionSeries { Una, Varias };
 
-class PizarraProgreso;
+struct ConfigProgreso {
+  std::vector<SerieProgreso> series;
+  EscalaProgreso escala = EscalaProgreso::DesdeCero;
+  double menor = 0;
+  double mayor = 0;
+  EleccionSeries eleccion = EleccionSeries::Una;
+  // A 0 is a value not measured: the line leaves it out.
+  bool ceroEsHueco = false;
+  QColor fondo = Qt::white;
+  // Lines drawn antialiased.
+  bool suavizada = true;
+  // Shown instead of the chart when fewer than two sessions are chosen or
+  // the scale is empty; without it the chart draws what it has.
+  QString sinGrafico;
+};
+
+struct RangoProgreso {
+  double menor = 0;
+  double mayor = 0;
+  bool operator==(const RangoProgreso&) const = default;
+};
+RangoProgreso CalculaRango(const ConfigProgreso& c, const std::vector<SesionProgreso>& sesiones,
+                           const std::vector<bool>& mostradas);
+
+// The boxes after a click on box `pulsada` (already toggled by the click).
+std::vector<bool> EligeSeries(const ConfigProgreso& c, std::vector<bool> marcadas, int pulsada);
+
+// A list line: a bullet when chosen, the label, then each series' value.
+QString LineaListaProgreso(const ConfigProgreso& c, const SesionProgreso& s, QChar signo);
+
+// The line of series k over the chosen sessions, in an area of the given
+// size: x from the first to the last chosen session (the middle for one),
+// y from the range's bottom to its top.
+std::vector<QPointF> LineaProgreso(const ConfigProgreso& c, const std::vector<SesionProgreso>& sesiones, int k,
+                                   QSizeF area, RangoProgreso r);
+
+// True when the chart shows its message instead of lines.
+bool SinGrafico(const ConfigProgreso& c, const std::vector<SesionProgreso>& sesiones, RangoProgreso r);
+
+// The chart area "Pizarra": the background, then each shown series' line,
+// pen width 2 in its colour, or the message.
+class PizarraProgreso : public QWidget {
+ public:
+  explicit PizarraProgreso(QWidget* padre);
+  void Muestra(const ConfigProgreso* c, const std::vector<SesionProgreso>* sesiones, std::vector<bool> mostradas,
+               RangoProgreso r);
+
+ protected:
+  void paintEvent(QPaintEvent* evento) override;
+
+ private:
+  const ConfigProgreso* m_config = nullptr;
+  const std::vector<SesionProgreso>* m_sesiones = nullptr;
+  std::vector<bool> m_mostradas;
+  RangoProgreso m_rango;
+};
 
 class PanelProgreso : public QWidget {
   Q_OBJECT
@@ -52,12 +114,12 @@ class PanelProgreso : public QWidget {
   // Sizes the panel to the screen and centres the chart area.
   void Coloca(const QSize& pantalla);
 
-  std::vector<EntradaProgreso>& entradas() { return m_entradas; }
-  CurvaProgreso curva() const;
-  int tope() const { return m_tope; }
-  // True when the chart cannot be drawn (fewer than two points or a zero
-  // top) and shows its message instead.
-  bool sinGrafico() const;
+  // The sessions, oldest first; all chosen when shown.
+  std::vector<SesionProgreso>& entradas() { return m_sesiones; }
+  const ConfigProgreso& configuracion() const { return m_config; }
+  // The series on show: 0, % right; 1, time per screen.
+  int curva() const;
+  int tope() const { return static_cast<int>(m_rango.mayor); }
   QListWidget* ListProg() const { return m_lista; }
   QCheckBox* ChkHorizontal() const { return m_chkHorizontal; }
   QCheckBox* ChkVertical() const { return m_chkVertical; }
@@ -80,9 +142,11 @@ class PanelProgreso : public QWidget {
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
-  std::vector<EntradaProgreso> m_entradas;
-  int m_tope = 0;
-  QString m_titulos[2];
+  void EligeCurva(int pulsada);
+
+  std::vector<SesionProgreso> m_sesiones;
+  ConfigProgreso m_config;
+  RangoProgreso m_rango;
   QWidget* m_textoProgreso = nullptr;
   QLabel* m_lblTexProg = nullptr;
   QLabel* m_lblIDProg = nullptr;

@@ -158,18 +158,10 @@ TEST(FicherosAV, PuntoDeProgreso) {
     const auto p = PuntoDe(Lectura(c.filas, c.actual), "7(2026-03-01)09h05mA");
     ASSERT_EQ(p.has_value(), c.avOD.has_value()) << c.caso;
     if (p) {
-      EXPECT_DOUBLE_EQ(p->av[0], *c.avOD) << c.caso;
+      EXPECT_DOUBLE_EQ(p->valores[0], *c.avOD) << c.caso;
       EXPECT_EQ(p->etiqueta, " 2026-03-01 - 09h05m");
     }
   }
-}
-
-TEST(FicherosAV, LineaDeLaListaDeProgreso) {
-  PuntoProgreso p{{0.8, 0.63, 1.2}, " 2026-03-01 - 09h05m", true};
-  EXPECT_EQ(LineaListaProgreso(p, u','), QString(QChar(0x2022)) + "  2026-03-01 - 09h05m     0,8    0,63    1,20");
-  p.seleccionado = false;
-  EXPECT_EQ(LineaListaProgreso(p, u'.').size(), 46);
-  EXPECT_TRUE(LineaListaProgreso(p, u'.').startsWith("   2026"));
 }
 
 class CarpetaAV : public ::testing::Test {
@@ -197,9 +189,9 @@ TEST_F(CarpetaAV, ProgresoDeLosMasNuevosDelMasViejoAlMasNuevo) {
   Escribe(Ruta(nombres[2]), "\"7\",\"v2.5\",9\r\n");
   Graba(nombres[3], ConContraste1(0.4));
   const Progreso p = LeeProgresoAV(m_dir.path(), nombres, FormatoAV(kPunto));
-  ASSERT_EQ(p.puntos.size(), 2u);
-  EXPECT_FLOAT_EQ(p.puntos[0].av[0], 0.4f);
-  EXPECT_EQ(p.puntos[1].etiqueta, " 2026-03-04 - 10h00m");
+  ASSERT_EQ(p.sesiones.size(), 2u);
+  EXPECT_FLOAT_EQ(p.sesiones[0].valores[0], 0.4f);
+  EXPECT_EQ(p.sesiones[1].etiqueta, " 2026-03-04 - 10h00m");
   EXPECT_EQ(p.ilegibles, QStringList{nombres[2]});
   EXPECT_EQ(p.tipo, TipoSerie::Contraste);
 
@@ -210,9 +202,9 @@ TEST_F(CarpetaAV, ProgresoDeLosMasNuevosDelMasViejoAlMasNuevo) {
     cuarenta << nombre;
   }
   const Progreso muchos = LeeProgresoAV(m_dir.path(), cuarenta, FormatoAV(kPunto));
-  ASSERT_EQ(muchos.puntos.size(), 31u);
-  EXPECT_FLOAT_EQ(muchos.puntos.front().av[0], 0.30f);
-  EXPECT_DOUBLE_EQ(muchos.puntos.back().av[0], 0.0);
+  ASSERT_EQ(muchos.sesiones.size(), 31u);
+  EXPECT_FLOAT_EQ(muchos.sesiones.front().valores[0], 0.30f);
+  EXPECT_DOUBLE_EQ(muchos.sesiones.back().valores[0], 0.0);
 }
 
 TEST_F(CarpetaAV, ReescrituraLlevaCadaFicheroAlDisenoActualSinPerderNada) {

@@ -157,9 +157,9 @@ TEST_F(FicherosFormAVP, ProgresoDeLasSesionesDelPaciente) {
   a.form->CmdProgreso_Click();
   av::PanelProgresoAV* panel = a.form->FrmProgresoAV();
   ASSERT_TRUE(panel->isVisible());
-  ASSERT_EQ(panel->puntos().size(), 3u);
-  EXPECT_FLOAT_EQ(panel->puntos().front().av[0], 0.3f);
-  EXPECT_FLOAT_EQ(panel->puntos().back().av[0], 0.6f);
+  ASSERT_EQ(panel->sesiones().size(), 3u);
+  EXPECT_FLOAT_EQ(panel->sesiones().front().valores[0], 0.3f);
+  EXPECT_FLOAT_EQ(panel->sesiones().back().valores[0], 0.6f);
   EXPECT_EQ(panel->ListProg()->count(), 3);
   EXPECT_TRUE(panel->ListProg()->item(0)->text().contains("2026-01-01"));
   EXPECT_EQ(panel->LblFicheros(0)->text(), a.form->textos().Idioma(125));
@@ -182,7 +182,7 @@ TEST_F(FicherosFormAVP, ProgresoDeLasSesionesDelPaciente) {
   QTest::mouseClick(panel->ChkProgreso(1), Qt::LeftButton, {}, QPoint(6, 12));  // the last one: O.D. comes back
   EXPECT_EQ(panel->marcadas(), (std::array<bool, 3>{true, false, false}));
   panel->ListProg_Click(1);
-  EXPECT_FALSE(panel->puntos()[1].seleccionado);
+  EXPECT_FALSE(panel->sesiones()[1].elegida);
   EXPECT_TRUE(panel->ListProg()->item(1)->text().startsWith("  "));
   panel->CmdClose_Click();
   EXPECT_FALSE(panel->isVisible());

@@ -93,9 +93,9 @@ TEST(RecorridoAVP, DelMenuALaCartaYDeVueltaALaSesion) {
     av::PanelProgresoAV* progreso = f.FrmProgresoAV();
     ASSERT_NE(progreso, nullptr);
     ASSERT_TRUE(progreso->isVisible());
-    ASSERT_EQ(progreso->puntos().size(), 3u);
-    EXPECT_TRUE(progreso->puntos().front().etiqueta.contains(QStringLiteral("09h05m")));
-    EXPECT_EQ(QString::number(progreso->puntos().back().av[0], 'f', 2), od);
+    ASSERT_EQ(progreso->sesiones().size(), 3u);
+    EXPECT_TRUE(progreso->sesiones().front().etiqueta.contains(QStringLiteral("09h05m")));
+    EXPECT_EQ(QString::number(progreso->sesiones().back().valores[0], 'f', 2), od);
     progreso->CmdClose_Click();
   }
 

@@ -139,9 +139,9 @@ TEST_F(Ocho, OchoFilasSusConmutadoresYUnaSesionEntera) {
   ASSERT_TRUE(f().FrmProgreso()->isVisible());
   const auto& entradas = f().FrmProgreso()->entradas();
   ASSERT_EQ(entradas.size(), 4u);
-  EXPECT_DOUBLE_EQ(entradas[0].porcentaje, 90.0);
-  EXPECT_DOUBLE_EQ(entradas[1].porcentaje, 100.0 * 39 / 40);
-  EXPECT_DOUBLE_EQ(entradas[3].porcentaje, 100.0 * 8 / 20);
+  EXPECT_DOUBLE_EQ(entradas[0].valores[0], 90.0);
+  EXPECT_DOUBLE_EQ(entradas[1].valores[0], 100.0 * 39 / 40);
+  EXPECT_DOUBLE_EQ(entradas[3].valores[0], 100.0 * 8 / 20);
 }
 
 }  // namespace

@@ -30,22 +30,63 @@ namespace {
 using prueba::InstalacionPrueba;
 using Arranque = prueba::ArranqueEjercicio<prueba::EjercicioPrueba>;
 
-EntradaProgreso Entrada(double porcentaje, double tiempo, bool elegida = true) {
-  return {QStringLiteral(" 2024-03-01 - 09h05m"), porcentaje, tiempo, elegida};
+SesionProgreso Sesion(std::vector<double> valores, bool elegida = true) {
+  return {QStringLiteral(" 2024-03-01 - 09h05m"), std::move(valores), elegida};
 }
 
+// The shell's chart: from 0 to the shown curve's highest value over every
+// session, one curve at a time.
 TEST(GraficoProgreso, ElTopeSubeDesdeUnaDecimaPorDebajoDelEntero) {
+  ConfigProgreso c;
+  c.series = {{"%", Qt::blue}, {"t", Qt::green}};
+  c.sinGrafico = QStringLiteral("-");
   const struct {
     double alto;
-    CurvaProgreso curva;
-    int tope;
-  } casos[] = {{85.2, CurvaProgreso::Porcentaje, 86}, {12.05, CurvaProgreso::Tiempo, 12},
-               {12.1, CurvaProgreso::Tiempo, 13},     {0, CurvaProgreso::Porcentaje, 0}};
-  for (const auto& c : casos) {
-    // A deselected entry still sets the scale.
-    const std::vector<EntradaProgreso> e = {Entrada(c.alto, c.alto, false), Entrada(0, 0)};
-    EXPECT_EQ(TopeProgreso(e, c.curva), c.tope) << c.alto;
+    int curva;
+    double tope;
+  } casos[] = {{85.2, 0, 86}, {12.05, 1, 12}, {12.1, 1, 13}, {0, 0, 0}};
+  for (const auto& c2 : casos) {
+    // A deselected session still sets the scale.
+    const std::vector<SesionProgreso> s = {Sesion({c2.alto, c2.alto}, false), Sesion({0, 0})};
+    const RangoProgreso r = CalculaRango(c, s, {c2.curva == 0, c2.curva == 1});
+    EXPECT_EQ(r, (RangoProgreso{0, c2.tope})) << c2.alto;
+    EXPECT_TRUE(SinGrafico(c, s, r));  // one chosen session is not a line
+    EXPECT_EQ(SinGrafico(c, {s[0], s[1], Sesion({1, 1})}, r), c2.tope == 0);
   }
+  EXPECT_EQ(EligeSeries(c, {false, false}, 0), (std::vector<bool>{false, true}));
+  EXPECT_EQ(EligeSeries(c, {true, true}, 1), (std::vector<bool>{false, true}));
+}
+
+// The acuity chart's configuration: every eye over the chosen sessions,
+// from at most 0.1 to at least 1.2, a 0 a gap, any eyes but never none.
+TEST(GraficoProgreso, VariasSeriesEnUnRango) {
+  ConfigProgreso c;
+  c.series = {{"O.D.", Qt::green}, {"O.I.", Qt::blue}, {"A.O.", Qt::red}};
+  c.escala = EscalaProgreso::Rango;
+  c.menor = 0.1;
+  c.mayor = 1.2;
+  c.eleccion = EleccionSeries::Varias;
+  c.ceroEsHueco = true;
+  const std::vector<SesionProgreso> s = {Sesion({0.5, 0.4, 0.6}), Sesion({0.8, 0, 1.3}), Sesion({0.05, 0.2, 0.3}, false),
+                                         Sesion({1.0, 0.9, 1.1})};
+  EXPECT_EQ(CalculaRango(c, s, {true, true, true}), (RangoProgreso{0, 1.3}));
+  EXPECT_EQ(CalculaRango(c, {Sesion({0.5, 0.6, 0.7}), Sesion({0.05, 0.6, 0.7}, false)}, {true, false, false}),
+            (RangoProgreso{0.1, 1.2}));
+  const std::vector<QPointF> od = LineaProgreso(c, s, 0, QSizeF(300, 130), {0, 1.3});
+  ASSERT_EQ(od.size(), 3u);
+  EXPECT_EQ(od[0], QPointF(0, 80));
+  EXPECT_EQ(od[1].x(), 150);
+  EXPECT_EQ(od[2], QPointF(300, 30));
+  EXPECT_EQ(LineaProgreso(c, s, 1, QSizeF(300, 130), {0, 1.3}).size(), 2u);  // the 0 is left out
+  EXPECT_FALSE(SinGrafico(c, {s[0]}, {0, 1.3}));
+  const struct {
+    std::vector<bool> antes;
+    int pulsada;
+    std::vector<bool> despues;
+  } clics[] = {{{false, false, false}, 0, {false, true, false}},
+               {{false, false, false}, 2, {true, false, false}},
+               {{false, true, false}, 0, {false, true, false}}};
+  for (const auto& k : clics) EXPECT_EQ(EligeSeries(c, k.antes, k.pulsada), k.despues) << k.pulsada;
 }
 
 TEST(GraficoProgreso, EntradasYLineasDeLaLista) {
@@ -54,7 +95,9 @@ TEST(GraficoProgreso, EntradasYLineasDeLaLista) {
   ASSERT_TRUE(s);
   EXPECT_EQ(s->etiqueta, QStringLiteral(" 2024-03-01 - 09h05m"));
   EXPECT_EQ(s->valores, (std::vector<double>{85, 12.34}));
-  const QString linea = LineaListaProgreso({s->etiqueta, s->valores[0], s->valores[1], true});
+  ConfigProgreso c;
+  c.series = {{"%", Qt::blue, "##0.0", 30}, {"t", Qt::green, "##0.0", 38}};
+  const QString linea = LineaListaProgreso(c, *s, u'.');
   EXPECT_EQ(linea.size(), 38);
   EXPECT_TRUE(linea.startsWith(QStringLiteral("\u2022  2024-03-01 - 09h05m")));
   EXPECT_EQ(linea.mid(26, 4), QStringLiteral("85.0"));
@@ -159,8 +202,8 @@ TEST(Impresion, LaVentanaYElGraficoSalenEnUnaPaginaApaisada) {
       ASSERT_TRUE(a.form->FrmProgreso()->isVisible());
       const auto& e = a.form->FrmProgreso()->entradas();
       ASSERT_EQ(e.size(), 3u);
-      EXPECT_DOUBLE_EQ(e.front().porcentaje, 50);
-      EXPECT_DOUBLE_EQ(e.back().porcentaje, 90);
+      EXPECT_DOUBLE_EQ(e.front().valores[0], 50);
+      EXPECT_DOUBLE_EQ(e.back().valores[0], 90);
       EXPECT_EQ(a.form->FrmProgreso()->tope(), 90);
       a.form->CmdPrintProg_Click();
       a.form->CmdClose_Click();

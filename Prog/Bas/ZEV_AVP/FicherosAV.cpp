@@ -3,7 +3,6 @@
 #include "GeometriaAV.h"
 
 #include "NombreResultados.h"
-#include "FormatoResultados.h"
 #include "Numeros.h"
 #include "Registro.h"
 #include "SistemaFicheros.h"
@@ -167,7 +166,7 @@ QString FechaDeNombre(const QString& nombre, const QString& otra) {
   return n && n->fecha().size() == 10 ? n->fecha() : otra;
 }
 
-std::optional<PuntoProgreso> PuntoDe(const LecturaAV& l, const QString& nombre) {
+std::optional<SesionProgreso> PuntoDe(const LecturaAV& l, const QString& nombre) {
   const FilaMedida* elegida = nullptr;
   for (const FilaMedida& f : l.tabla.series[0].filas)
     if (f.clave == 1) elegida = &f;
@@ -177,7 +176,7 @@ std::optional<PuntoProgreso> PuntoDe(const LecturaAV& l, const QString& nombre) 
     if (cero != potencia.end()) elegida = &*cero;
   }
   if (!elegida) return std::nullopt;
-  return PuntoProgreso{elegida->av, EtiquetaSesion(nombre), true};
+  return SesionProgreso{EtiquetaSesion(nombre), {elegida->av[0], elegida->av[1], elegida->av[2]}, true};
 }
 
 bool CabeceraPotencia(const FicheroAV& f) {
@@ -186,18 +185,6 @@ bool CabeceraPotencia(const FicheroAV& f) {
   const qsizetype blanco = cabecera.lastIndexOf(u' ');
   if (blanco < 0 || blanco + 1 >= cabecera.size()) return false;
   return cabecera[blanco + 1].toUpper() == u'P';
-}
-
-QString LineaListaProgreso(const PuntoProgreso& p, QChar signo) {
-  QString linea = p.seleccionado ? QString(QChar(0x2022)) + u' ' : QStringLiteral("  ");
-  linea += p.etiqueta;
-  const auto anade = [&linea](const QString& valor, int columna) {
-    linea += valor.rightJustified(std::max<qsizetype>(valor.size(), columna - linea.size()), u' ');
-  };
-  anade(Formatea(p.av[0], QStringLiteral("##0.0"), signo), 30);
-  anade(Formatea(p.av[1], QStringLiteral("##0.00"), signo), 38);
-  anade(Formatea(p.av[2], QStringLiteral("##0.00"), signo), 46);
-  return linea;
 }
 
 std::optional<ResumenSesion> ResumenAutoTest(ResumenSesion r, const std::array<double, 3>& av,

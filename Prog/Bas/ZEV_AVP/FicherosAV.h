@@ -16,6 +16,7 @@
 #include "ResumenSesion.h"
 
 #include "Decimales.h"
+#include "FormatoResultados.h"
 #include "Resultado.h"
 
 #include <QByteArray>
@@ -95,28 +96,18 @@ FicheroAV ComponeFicheroAV(const QString& id, const QString& nombre, const QStri
 std::optional<FicheroAV> LeeResultadosAV(const QString& carpeta, const QString& nombre);
 Resultado GrabaResultadosAV(const QString& carpeta, const QString& nombre, const FicheroAV& f);
 
-// One point of the progress chart: the three A.V. of the file's row of
-// contrast 1 (the last one), or else of its first power row of power 0.
-struct PuntoProgreso {
-  std::array<double, 3> av{};
-  QString etiqueta;
-  bool seleccionado = true;
-};
 // The date of a run from its file name: the ten characters after "(", or
 // `otra` when the name holds no "(" followed by ten characters.
 QString FechaDeNombre(const QString& nombre, const QString& otra);
-std::optional<PuntoProgreso> PuntoDe(const LecturaAV& lectura, const QString& nombre);
+// The progress-chart session of a file: the three A.V. of its row of
+// contrast 1 (the last one), or else of its first power row of power 0.
+std::optional<SesionProgreso> PuntoDe(const LecturaAV& lectura, const QString& nombre);
 // True when the column header names lens powers: its character after the
 // last blank is "P" or "p".
 bool CabeceraPotencia(const FicheroAV& f);
 
 inline constexpr int kMaximoFicherosProgreso = 31;
 inline constexpr int kMinimoFicherosProgreso = 3;
-
-// One line of the progress list: a bullet when selected, the label, then
-// the A.V. of O.D. ("##0.0") ending at column 30, O.I. and A.O. ("##0.00")
-// ending at columns 38 and 46.
-QString LineaListaProgreso(const PuntoProgreso& p, QChar signo);
 
 // The session summary of the self-test ("AVi"): nullopt when no eye has a
 // result, else three lines A.O., O.D., O.I., each labelled with the A.V.

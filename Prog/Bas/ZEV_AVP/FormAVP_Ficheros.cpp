@@ -129,7 +129,7 @@ void FormAVP::CmdProgreso_Click() {
   const QString hoy = NombreResultados::TextoFecha(Reloj::Actual().Ahora().date());
   const av::TextosProgresoAV t{tituloPrograma(), textos().Idioma(124), textos().Idioma(125), m_ojos,
                                textos().Idioma(122), textos().Idioma(123), textos().Idioma(121)};
-  m_frmProgresoAV->Muestra(p.puntos, QStringLiteral("ID: ") + IDPaciente() + QStringLiteral("    (") + hoy + u')', t);
+  m_frmProgresoAV->Muestra(p.sesiones, QStringLiteral("ID: ") + IDPaciente() + QStringLiteral("    (") + hoy + u')', t);
 }
 
 void FormAVP::CreaProgresoAV() {

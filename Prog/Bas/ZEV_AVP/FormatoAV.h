@@ -3,7 +3,7 @@
 // The acuity program's results layout (FicherosAV) as a results format.
 // Brought to the current layout, a file keeps its texts and names its own
 // file in its header; its progress-chart session is the A.V. of O.D., O.I.
-// and A.O. of PuntoDe.
+// and A.O. of PuntoDe. With at most 31 files read, the progress chart.
 
 #include "FicherosAV.h"
 
@@ -29,7 +29,7 @@ class FormatoAV final : public FormatoDe<FicheroAV> {
 };
 
 struct Progreso {
-  std::vector<PuntoProgreso> puntos;  // oldest first
+  std::vector<SesionProgreso> sesiones;  // oldest first
   std::optional<TipoSerie> tipo;      // as the last file read sets it
   QStringList ilegibles;
 };

@@ -14,23 +14,6 @@
 #include <QPushButton>
 
 namespace zev::av {
-namespace {
-
-class PizarraAV : public QWidget {
- public:
-  PizarraAV(QWidget* padre, const PanelProgresoAV* panel) : QWidget(padre), m_panel(panel) {}
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    DibujaProgresoAV(p, QSizeF(size()), m_panel->puntos(), m_panel->marcadas());
-  }
-
- private:
-  const PanelProgresoAV* m_panel;
-};
-
-}  // namespace
 
 PanelProgresoAV::PanelProgresoAV(QWidget* ventana) : QWidget(ventana) {
   setObjectName(QStringLiteral("FrmProgreso"));
@@ -57,8 +40,7 @@ PanelProgresoAV::PanelProgresoAV(QWidget* ventana) : QWidget(ventana) {
     m_chk[i]->setPalette(muestra);
     connect(m_chk[i], &QCheckBox::clicked, this, [this, i] { ChkProgreso_Click(i); });
   }
-  m_pizarra = new PizarraAV(this, this);
-  m_pizarra->setObjectName(QStringLiteral("Pizarra"));
+  m_pizarra = new PizarraProgreso(this);
   for (int i = 0; i < 2; ++i) {
     m_labelV[i] = new QLabel(this);
     m_labelV[i]->setObjectName(QStringLiteral("LabelV%1").arg(i));
@@ -121,11 +103,12 @@ std::array<bool, 3> PanelProgresoAV::marcadas() const {
   return {m_chk[0]->isChecked(), m_chk[1]->isChecked(), m_chk[2]->isChecked()};
 }
 
-void PanelProgresoAV::Muestra(std::vector<PuntoProgreso> puntos, const QString& cabecera,
+void PanelProgresoAV::Muestra(std::vector<SesionProgreso> sesiones, const QString& cabecera,
                               const TextosProgresoAV& textos) {
-  m_puntos = std::move(puntos);
-  for (PuntoProgreso& p : m_puntos) p.seleccionado = true;
+  m_sesiones = std::move(sesiones);
+  for (SesionProgreso& s : m_sesiones) s.elegida = true;
   m_textos = textos;
+  m_config = ConfigProgresoAV(textos.ojos);
   m_cabecera->setText(cabecera);
   m_lblFecha->setText(textos.fecha);
   m_lblFicheros[0]->setText(textos.columna);
@@ -151,7 +134,7 @@ void PanelProgresoAV::Coloca() {
   m_cabecera->setGeometry(margen, margen, width() / 2, 24);
   const QFontMetrics letra(m_lista->font());
   const int titulo = letra.height() + 6;
-  int alto = (letra.height() + 2) * (static_cast<int>(m_puntos.size()) + 1) + 2 * m_lista->frameWidth();
+  int alto = (letra.height() + 2) * (static_cast<int>(m_sesiones.size()) + 1) + 2 * m_lista->frameWidth();
   int arriba = (height() - (alto + titulo)) / 2;
   if (arriba < 3 * margen + titulo) {
     alto = height() - 6 * margen - 2 * titulo;
@@ -181,25 +164,28 @@ void PanelProgresoAV::Coloca() {
 
 void PanelProgresoAV::LlenaListaProgreso() {
   m_lista->clear();
-  for (const PuntoProgreso& p : m_puntos) m_lista->addItem(LineaListaProgreso(p, SignosActuales().local));
+  for (const SesionProgreso& s : m_sesiones) m_lista->addItem(LineaListaProgreso(m_config, s, SignosActuales().local));
 }
 
 void PanelProgresoAV::DibujaProgreso() {
-  const RangoProgreso r = CalculaRangoProgreso(m_puntos);
+  const std::array<bool, 3> a = marcadas();
+  const std::vector<bool> m(a.begin(), a.end());
+  const RangoProgreso r = CalculaRango(m_config, m_sesiones, m);
   m_labelV[1]->setText(TextoNumero(r.mayor, Precision::Simple));
   m_labelV[0]->setText(TextoNumero(r.menor, Precision::Simple));
-  m_pizarra->update();
+  m_pizarra->Muestra(&m_config, &m_sesiones, m, r);
 }
 
 void PanelProgresoAV::ListProg_Click(int fila) {
-  if (fila < 0 || fila >= static_cast<int>(m_puntos.size())) return;
-  m_puntos[fila].seleccionado = !m_puntos[fila].seleccionado;
+  if (fila < 0 || fila >= static_cast<int>(m_sesiones.size())) return;
+  m_sesiones[fila].elegida = !m_sesiones[fila].elegida;
   LlenaListaProgreso();
   DibujaProgreso();
 }
 
 void PanelProgresoAV::ChkProgreso_Click(int i) {
-  const std::array<bool, 3> m = av::ChkProgreso_Click(marcadas(), i);
+  const std::array<bool, 3> antes = marcadas();
+  const std::vector<bool> m = EligeSeries(m_config, std::vector<bool>(antes.begin(), antes.end()), i);
   for (int k = 0; k < 3; ++k) m_chk[k]->setChecked(m[k]);
   DibujaProgreso();
 }

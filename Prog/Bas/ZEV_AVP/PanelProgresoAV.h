@@ -33,15 +33,15 @@ class PanelProgresoAV : public QWidget {
  public:
   explicit PanelProgresoAV(QWidget* ventana);
 
-  // Covers the window with the points given (oldest first), all chosen.
-  void Muestra(std::vector<PuntoProgreso> puntos, const QString& cabecera, const TextosProgresoAV& textos);
+  // Covers the window with the sessions given (oldest first), all chosen.
+  void Muestra(std::vector<SesionProgreso> sesiones, const QString& cabecera, const TextosProgresoAV& textos);
 
   void ListProg_Click(int fila);
   void ChkProgreso_Click(int i);
   void CmdClose_Click();
   void CmdPrintProg_Click();
 
-  const std::vector<PuntoProgreso>& puntos() const { return m_puntos; }
+  const std::vector<SesionProgreso>& sesiones() const { return m_sesiones; }
   std::array<bool, 3> marcadas() const;
   QListWidget* ListProg() const { return m_lista; }
   QCheckBox* ChkProgreso(int i) const { return m_chk[i]; }
@@ -73,11 +73,12 @@ class PanelProgresoAV : public QWidget {
   void DibujaProgreso();
   void Coloca();
 
-  std::vector<PuntoProgreso> m_puntos;
+  std::vector<SesionProgreso> m_sesiones;
+  ConfigProgreso m_config = ConfigProgresoAV({});
   QLabel* m_cabecera = nullptr;
   QListWidget* m_lista = nullptr;
   std::array<QCheckBox*, 3> m_chk{};
-  QWidget* m_pizarra = nullptr;
+  PizarraProgreso* m_pizarra = nullptr;
   std::array<QLabel*, 2> m_labelV{};
   QLabel* m_lblFecha = nullptr;
   std::array<QLabel*, 4> m_lblFicheros{};
