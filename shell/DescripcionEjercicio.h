@@ -5,6 +5,7 @@
 // fields with their defaults, limits and steps, its preference defaults and
 // the optional toolbar cells. Each exercise fills one of these in.
 
+#include "AyudaEjercicio.h"
 #include "Comunes.h"
 #include "Registro.h"
 
@@ -145,7 +146,11 @@ struct DescripcionEjercicio {
   QString codigoPrefe;         // "Marca": the preferences file is Pref/PrefeMarca
   QString carpetaResultados;   // "Marca": the results go to <results root>/Marca
   QString programaLector;      // "RdMarca", in the Exe folder
-  QString subcarpetaAyuda;     // "ZEV_Marca", inside the help folder
+  // "AVP": a session handed over in Enlace uses the preset
+  // Pref/Sta/StaAVP<code>; empty: the program has no session presets.
+  QString etiquetaPreset;
+  // The help: sub-folder, form, slide extension and stepping.
+  DescripcionAyuda ayuda;
   int lineaTitulo = 0;         // General line of the program title
   int minimoGeneral = 0;       // the tables must hold at least these many texts
   int minimoIdioma = 0;

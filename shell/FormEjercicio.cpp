@@ -1,5 +1,7 @@
 #include "FormEjercicio.h"
 
+#include "AyudaEjercicio.h"
+
 #include "CajaEntrada.h"
 #include "CuadroFinal.h"
 #include "IconosBarra.h"
@@ -130,6 +132,10 @@ void FormEjercicio::CreaControles() {
   m_funciones = new EtiquetaClic(this);
   m_funciones->setObjectName(QStringLiteral("Funciones"));
   m_funciones->hide();
+  m_ayuda = new AyudaEjercicio(this, m_funciones, m_descripcion.ayuda);
+  connect(m_ayuda, &AyudaEjercicio::PaginaPulsada, this, [this] {
+    if (m_descripcion.ayuda.paso == PasoAyuda::AlSoltar) Ayuda_Click();
+  });
   m_mensaje = new PanelMensaje(m_entorno.retardoMensajeMs, this);
   connect(m_mensaje, &PanelMensaje::Oculto, this, &FormEjercicio::mensajero_Oculto);
   CreaServicios();

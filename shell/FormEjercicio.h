@@ -14,6 +14,8 @@
 #include "EstadoEjercicio.h"
 #include "FicheroPrefe.h"
 #include "FicheroResultados.h"
+#include "ResumenSesion.h"
+#include "SesionEnlace.h"
 #include "FormatoResultados.h"
 #include "TextosEjercicio.h"
 
@@ -36,6 +38,7 @@ class QPixmap;
 
 namespace zev {
 
+class AyudaEjercicio;
 class CajaEntrada;
 class CuadroFinal;
 class EtiquetaClic;
@@ -97,9 +100,10 @@ class FormEjercicio : public QWidget {
   virtual void RelojInicio_Timer();
   // Phase 1: Pref/Comunes into the common values; false when it cannot be read.
   virtual bool LeeComunes();
-  // Phase 1, after the common settings: a program whose link file chooses
-  // its preferences file reads the link here; the shell reads it in phase 2.
-  virtual void LeeEnlaceInicio() {}
+  // Phase 1, after the common settings: a program with session presets
+  // reads the link file here, because a session names the preset that
+  // replaces its preferences; the others read it in phase 2.
+  virtual void LeeEnlaceInicio();
   // Phase 2, after the theme: the patient and a handed-over results file.
   virtual void LeeEnlace();
   // Phase 2, first: the base fonts of the controls.
@@ -259,7 +263,8 @@ class FormEjercicio : public QWidget {
   int frecuenciaAcierto() const { return m_frecuenciaAcierto; }
   int frecuenciaFallo() const { return m_frecuenciaFallo; }
   float distanciaTrabajo() const { return m_distancia; }
-  int numeroDiapositivas() const { return m_numeroDiapositivas; }
+  int numeroDiapositivas() const;
+  AyudaEjercicio* ayuda() const { return m_ayuda; }
   // The language index of Comunes.
   int lengua() const { return m_lengua; }
   // The screen size of Comunes, in centimetres or, with the flag, inches.
@@ -268,6 +273,13 @@ class FormEjercicio : public QWidget {
   bool enPulgadas() const { return m_pulgadas; }
   // Comunes as read at start-up.
   const Comunes& comunes() const { return m_comunes; }
+  // The link file as a program with session presets read it in phase 1.
+  const SesionEnlace& sesionEnlace() const { return m_sesionEnlace; }
+  bool enSesion() const { return m_sesionEnlace.sesion; }
+  bool sesionEstandar() const { return m_sesionEnlace.estandar; }
+  QString codigoSesion() const { return m_sesionEnlace.codigo; }
+  // The preferences file in use: Pref/Prefe<code>, or the session's preset.
+  QString rutaPreferencias() const { return m_rutaPrefe; }
 
   // A control by its object name, for tests that check the screen by the
   // programs' control names; exercises use the typed accessors.
@@ -324,6 +336,11 @@ class FormEjercicio : public QWidget {
   void FijaResumen(QStringList lineas) { m_resumen = std::move(lineas); }
   void FijaSinGrabar(bool sinGrabar) { m_sinGrabar = sinGrabar; }
   void Termina();
+  // The session summary's line 1: the patient, the start-up date, the
+  // session code and the results-name suffix; and its write in Standard
+  // at the current time, a failure reported to the user.
+  ResumenSesion CabeceraResumen() const;
+  bool GrabaResumenSesion(const ResumenSesion& resumen, const QString& etiquetaPrograma);
   // A results file handed over by the launcher: read when it is one of the
   // names listed in the exercise's results folder. True when it was read.
   bool AbreFicheroEnlace(const QString& nombre);
@@ -343,17 +360,13 @@ class FormEjercicio : public QWidget {
   void VaciaMensajes() { m_mensajes = {}; }
   void FijaMensaje(int k, const QString& texto) { m_mensajes.at(k) = texto; }
   QString carpetaAyuda() const { return m_carpetaAyuda; }
-  // For an exercise that loads its own help pages: page j (Ayuda<j>,
-  // created on first use, hidden) shows the picture with its label at the
-  // top right, centred in the window; FijaPaginasAyuda(n) removes the pages
-  // from n on and keeps n as the slide count. The shell then never loads
-  // its own pages.
-  void FijaPaginaAyuda(int j, QPixmap imagen, const QString& rotulo);
-  void FijaPaginasAyuda(int n);
+  // Page j of the help, once its pictures are read.
   EtiquetaClic* PaginaAyuda(int j) const;
   // The next help page to show.
-  int diapositiva() const { return m_diapositiva; }
-  void FijaDiapositiva(int indice) { m_diapositiva = indice; }
+  int diapositiva() const;
+  void FijaDiapositiva(int indice);
+  // Shows the next help page, or closes the help; the preferences question closes.
+  void PasaDiapositiva(bool cierra);
   // Shows a failure that must be acknowledged.
   void AvisaError(const QString& texto);
   // The search list: the files of the ID in IDBusca, newest first.
@@ -439,6 +452,8 @@ class FormEjercicio : public QWidget {
   QString m_fechaHoy;
   QString m_ficheroResultados;
   QString m_carpetaAyuda;
+  SesionEnlace m_sesionEnlace;
+  QString m_rutaPrefe;
 
   // Common values of Comunes.
   int16_t m_lengua = 0;
@@ -476,9 +491,6 @@ class FormEjercicio : public QWidget {
   bool m_arrancado = false;
 
   // Help.
-  int m_numeroDiapositivas = 0;
-  int m_diapositiva = 0;
-  bool m_ayudaPropia = false;
 
   // Controls.
   std::vector<QWidget*> m_controles;
@@ -504,7 +516,7 @@ class FormEjercicio : public QWidget {
   LienzoEjercicio* m_campo0 = nullptr;
   CajaEntrada* m_entra = nullptr;
   EtiquetaClic* m_funciones = nullptr;
-  std::vector<EtiquetaClic*> m_ayuda;
+  AyudaEjercicio* m_ayuda = nullptr;
   ModosColor* m_modosColor = nullptr;
   SelectorLetra* m_selector = nullptr;
 

@@ -5,6 +5,8 @@
 
 #include "FormEjercicio.h"
 
+#include "AyudaEjercicio.h"
+#include "IconosBarra.h"
 #include "LienzoEjercicio.h"
 #include "PanelConmutadores.h"
 #include "PanelMensaje.h"
@@ -57,7 +59,7 @@ void FormEjercicio::Form_Load() {
   }
   LeeEnlaceInicio();
   Azar::Actual().SiembraReloj();
-  m_diapositiva = 0;
+  m_ayuda->FijaSiguiente(0);
   m_fechaHoy = NombreResultados::TextoFecha(Reloj::Actual().Ahora().date());
   m_relojInicio.start();
 }
@@ -79,6 +81,29 @@ bool FormEjercicio::LeeComunes() {
   m_frecuenciaAcierto = static_cast<int16_t>(v.frecuenciaAcierto);
   m_frecuenciaFallo = static_cast<int16_t>(v.frecuenciaFallo);
   return true;
+}
+
+// The patient ID and the session code reach file names: an unsafe one is
+// refused with a message, and no session starts.
+void FormEjercicio::LeeEnlaceInicio() {
+  const QString defecto = QStringLiteral("Prefe") + m_descripcion.codigoPrefe;
+  m_rutaPrefe = m_carpetas.pref + defecto;
+  const QString& etiqueta = m_descripcion.etiquetaPreset;
+  if (etiqueta.isEmpty()) return;
+  const auto enlace = zev::LeeEnlace(m_carpetas.pref + QStringLiteral("Enlace"));
+  if (!enlace) return;
+  m_sesionEnlace = InterpretaSesion(*enlace);
+  if (m_sesionEnlace.rechazo == SesionEnlace::Rechazo::Paciente)
+    AvisaError(m_textos.Propio("El I.D. del paciente recibido no es válido", "The patient I.D. received is not valid"));
+  if (m_sesionEnlace.rechazo == SesionEnlace::Rechazo::Codigo)
+    AvisaError(QStringLiteral("Código de sesión no válido / Session code not valid: ") + m_sesionEnlace.codigo);
+  if (!m_sesionEnlace.sesion) return;
+  // The podium tells the operator that the preferences are the session's.
+  if (EtiquetaClic* prefe = BotonBarra(Boton::Prefe)) prefe->FijaImagen(IconoPodium());
+  m_rutaPrefe = RutaPreset(m_carpetas.pref, etiqueta, m_sesionEnlace.codigo);
+  // A failed seed leaves the session on: the defaults then apply and are
+  // written to the preset.
+  SiembraPreset(m_carpetas.pref, etiqueta, m_sesionEnlace.codigo, defecto);
 }
 
 void FormEjercicio::RelojInicio_Timer() {

@@ -3,6 +3,8 @@
 
 #include "FormEjercicio.h"
 
+#include "AyudaEjercicio.h"
+
 #include "CuadroFinal.h"
 #include "PanelPregunta.h"
 
@@ -66,12 +68,12 @@ void FormEjercicio::OcultaPaneles() {
                      static_cast<QWidget*>(m_cuadroFinal)})
     w->hide();
   m_panelDatos->OcultaDeslizador();
-  for (auto* a : m_ayuda) a->hide();
+  m_ayuda->Oculta();
   OcultaServicios();
 }
 
 void FormEjercicio::OcultaDiapositivas() {
-  for (auto* a : m_ayuda) a->hide();
+  m_ayuda->Oculta();
 }
 
 // Each click shows the next help page; after the last one none shows and
@@ -82,17 +84,11 @@ void FormEjercicio::CmdAyuda_Click() {
   Ayuda_Click();
 }
 
-void FormEjercicio::Ayuda_Click() {
+void FormEjercicio::Ayuda_Click() { PasaDiapositiva(false); }
+
+void FormEjercicio::PasaDiapositiva(bool cierra) {
   m_frmPrefe->hide();
-  for (auto* a : m_ayuda) a->hide();
-  if (m_ayuda.empty()) return;
-  if (m_diapositiva >= static_cast<int>(m_ayuda.size())) {
-    m_diapositiva = 0;
-    return;
-  }
-  m_ayuda[m_diapositiva]->show();
-  m_ayuda[m_diapositiva]->raise();
-  ++m_diapositiva;
+  m_ayuda->Avanza(cierra);
 }
 
 }  // namespace zev

@@ -4,6 +4,8 @@
 
 #include "FormEjercicio.h"
 
+#include "AyudaEjercicio.h"
+
 #include "PanelConmutadores.h"
 
 #include "BuscaResultados.h"
@@ -41,7 +43,7 @@ void FormEjercicio::CmdIniciaBusca_Click() { BuscaFicheros(); }
 
 void FormEjercicio::BuscaFicheros() {
   LlenaListaBusca();
-  for (auto* a : m_ayuda) a->hide();
+  m_ayuda->Oculta();
   if (m_frmBusca->IDBusca()->text().isEmpty()) ActualizaInforme();
 }
 

@@ -4,6 +4,8 @@
 
 #include "FormEjercicio.h"
 
+#include "AyudaEjercicio.h"
+
 #include "CuadroFinal.h"
 #include "PanelDatos.h"
 #include "ModosColor.h"
@@ -22,7 +24,6 @@
 #include <QRadioButton>
 
 #include <algorithm>
-#include <QPainter>
 
 namespace zev {
 namespace {
@@ -141,97 +142,21 @@ void FormEjercicio::FijaCaptions() {
   m_frmPrefe->EscribeLineas(derecha.Aplica(t.Idioma(100)), derecha.Aplica(t.Idioma(101)));
 }
 
-// The help pages: the slides of the exercise's help sub-folder, then the
-// picture of the function keys, each labelled "page / pages". Start-up
-// only counts the slides; the pictures are read when help is first asked
-// for. A missing picture leaves its page blank and is reported then; the
-// exercise still runs.
-void FormEjercicio::CargaAyuda() {
-  for (auto* a : m_ayuda) a->deleteLater();
-  m_ayuda.clear();
-  int n = 0;
-  for (const QString& nombre : ListaFicheros(RutaEn(m_carpetaAyuda, m_descripcion.subcarpetaAyuda)))
-    if (nombre.startsWith(QStringLiteral("Diapo"))) ++n;
-  m_numeroDiapositivas = n;
-}
+// Start-up only counts the help slides; their pictures are read when help
+// is first asked for.
+void FormEjercicio::CargaAyuda() { m_ayuda->Cuenta(m_carpetaAyuda); }
 
-namespace {
+int FormEjercicio::numeroDiapositivas() const { return m_ayuda->numeroDiapositivas(); }
+int FormEjercicio::diapositiva() const { return m_ayuda->siguiente(); }
+void FormEjercicio::FijaDiapositiva(int indice) { m_ayuda->FijaSiguiente(indice); }
+EtiquetaClic* FormEjercicio::PaginaAyuda(int j) const { return m_ayuda->Pagina(j); }
 
-// The page label "page / pages" at the top right of the picture.
-QPixmap Rotulada(QPixmap pagina, const QString& rotulo) {
-  QPainter p(&pagina);
-  p.setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
-  p.setPen(QColor(0, 0, 128));
-  p.drawText(pagina.width() - APixeles(140.0 * rotulo.size() + 120), APixeles(120) + p.fontMetrics().ascent(), rotulo);
-  p.end();
-  return pagina;
-}
-
-}  // namespace
-
-void FormEjercicio::FijaPaginaAyuda(int j, QPixmap imagen, const QString& rotulo) {
-  m_ayudaPropia = true;
-  while (static_cast<int>(m_ayuda.size()) <= j) {
-    auto* ayuda = new EtiquetaClic(this);
-    ayuda->setObjectName(QStringLiteral("Ayuda%1").arg(m_ayuda.size()));
-    ayuda->hide();
-    m_ayuda.push_back(ayuda);
-  }
-  EtiquetaClic* ayuda = m_ayuda[j];
-  ayuda->setPixmap(Rotulada(std::move(imagen), rotulo));
-  ayuda->adjustSize();
-  ayuda->move((width() - ayuda->width()) / 2, (height() - ayuda->height()) / 2);
-  ayuda->raise();
-  ayuda->hide();
-}
-
-void FormEjercicio::FijaPaginasAyuda(int n) {
-  m_ayudaPropia = true;
-  while (static_cast<int>(m_ayuda.size()) > std::max(0, n)) {
-    m_ayuda.back()->deleteLater();
-    m_ayuda.pop_back();
-  }
-  m_numeroDiapositivas = std::max(0, n);
-}
-
-EtiquetaClic* FormEjercicio::PaginaAyuda(int j) const {
-  return j >= 0 && j < static_cast<int>(m_ayuda.size()) ? m_ayuda[j] : nullptr;
-}
-
+// A missing picture leaves its page blank and is reported; the exercise
+// still runs.
 void FormEjercicio::PreparaPaginasAyuda() {
-  if (m_ayudaPropia || !m_ayuda.empty()) return;
-  QStringList faltan;
-  const QString rutaFunciones = RutaEn(m_carpetaAyuda, QStringLiteral("Funciones.bmp"));
-  QPixmap funciones(rutaFunciones);
-  if (funciones.isNull()) faltan << rutaFunciones;
-  m_funciones->setPixmap(funciones);
-  m_funciones->adjustSize();
-  m_funciones->move((width() - m_funciones->width()) / 2, (height() - m_funciones->height()) / 2);
-  const QString carpeta = RutaEn(m_carpetaAyuda, m_descripcion.subcarpetaAyuda);
-  const int n = m_numeroDiapositivas;
-  for (int j = 0; j <= n; ++j) {
-    QPixmap pagina = funciones;
-    if (j < n) {
-      const QString ruta = RutaEn(carpeta, QStringLiteral("Diapositiva%1.jpg").arg(j + 1));
-      pagina = QPixmap(ruta);
-      if (pagina.isNull()) faltan << ruta;
-    }
-    if (pagina.isNull()) {
-      pagina = QPixmap(APixeles(9000), APixeles(6000));
-      pagina.fill(Qt::white);
-    }
-    auto* ayuda = new EtiquetaClic(this);
-    ayuda->setObjectName(QStringLiteral("Ayuda%1").arg(j));
-    ayuda->setPixmap(Rotulada(pagina, QStringLiteral("%1 / %2").arg(j + 1).arg(n + 1)));
-    ayuda->adjustSize();
-    ayuda->move((width() - ayuda->width()) / 2, (height() - ayuda->height()) / 2);
-    ayuda->hide();
-    connect(ayuda, &EtiquetaClic::Click, this, &FormEjercicio::Ayuda_Click);
-    m_ayuda.push_back(ayuda);
-  }
+  const QStringList faltan = m_ayuda->Carga();
   if (!faltan.isEmpty())
-    AvisaError(m_textos.Propio("Faltan imágenes de la ayuda:\n", "Help pictures are missing:\n") +
-               faltan.join(u'\n'));
+    AvisaError(m_textos.Propio("Faltan imágenes de la ayuda:\n", "Help pictures are missing:\n") + faltan.join(u'\n'));
 }
 
 }  // namespace zev

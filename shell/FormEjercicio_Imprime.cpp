@@ -4,6 +4,8 @@
 
 #include "FormEjercicio.h"
 
+#include "AyudaEjercicio.h"
+
 #include "CuadroFinal.h"
 #include "PanelPregunta.h"
 
@@ -25,7 +27,7 @@ void FormEjercicio::CmdImprime_Click() {
   if (m_frmImprime->isVisible()) m_frmImprime->raise();
   m_frmPrefe->hide();
   m_frmGraba->hide();
-  for (auto* a : m_ayuda) a->hide();
+  m_ayuda->Oculta();
   m_funciones->hide();
 }
 

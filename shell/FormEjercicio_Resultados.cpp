@@ -27,6 +27,16 @@ QString FormEjercicio::ComponeNombreFichero() {
   return m_ficheroResultados;
 }
 
+ResumenSesion FormEjercicio::CabeceraResumen() const {
+  return {IDPaciente(), m_fechaHoy, codigoSesion(), EsIDSeguro(m_sufijo) ? m_sufijo : QString(), {}};
+}
+
+bool FormEjercicio::GrabaResumenSesion(const ResumenSesion& resumen, const QString& etiquetaPrograma) {
+  const Resultado r = GrabaResumen(m_carpetas.resultados, resumen, Reloj::Actual().Ahora().time(), etiquetaPrograma);
+  if (!r) AvisaError(QStringLiteral("Error\n") + r.mensaje);
+  return r.ok;
+}
+
 // The unsaved flag is cleared only once the file is safely on disk; a
 // failed write is reported and the run stays unsaved.
 bool FormEjercicio::GrabaResultados() {

@@ -5,6 +5,7 @@
 
 #include "FormEjercicio.h"
 
+#include "AyudaEjercicio.h"
 #include "CajaEntrada.h"
 #include "LienzoEjercicio.h"
 #include "Metronomo.h"
@@ -67,8 +68,7 @@ void FormEjercicio::keyPressEvent(QKeyEvent* evento) {
 
 void FormEjercicio::mousePressEvent(QMouseEvent* evento) {
   QWidget* debajo = childAt(evento->position().toPoint());
-  const auto slide = std::find(m_ayuda.begin(), m_ayuda.end(), debajo);
-  if (slide != m_ayuda.end()) {
+  if (m_ayuda->EsPagina(debajo)) {
     Ayuda_MouseDown(evento->button());
     return;
   }
@@ -88,14 +88,15 @@ void FormEjercicio::Syntonic_Click() {
   DevuelveFocoEntra();
 }
 
-// The right button hides the slide shown; the next help click goes on.
+// The right button hides the slide shown and the next help click goes on;
+// where any press steps the help, the right button closes it.
 void FormEjercicio::Ayuda_MouseDown(Qt::MouseButton boton) {
-  if (boton != Qt::RightButton) return;
-  for (auto* a : m_ayuda) a->hide();
+  if (m_descripcion.ayuda.paso == PasoAyuda::AlPulsar) return PasaDiapositiva(boton == Qt::RightButton);
+  if (boton == Qt::RightButton) m_ayuda->Oculta();
 }
 
 void FormEjercicio::Form_Click() {
-  for (auto* a : m_ayuda) a->hide();
+  m_ayuda->Oculta();
 }
 
 }  // namespace zev

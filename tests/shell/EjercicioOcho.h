@@ -25,7 +25,8 @@ inline DescripcionEjercicio DescripcionOcho() {
   DescripcionEjercicio d;
   d.codigoPrefe = QStringLiteral("Ocho");
   d.carpetaResultados = QStringLiteral("Ocho");
-  d.subcarpetaAyuda = QStringLiteral("ZEV_Ocho");
+  // Slides only, the last one also the function-key picture.
+  d.ayuda = {QStringLiteral("ZEV_Ocho"), FormaAyuda::UltimaEsFunciones};
   d.lineaTitulo = 132;
   d.minimoGeneral = 307;
   d.minimoIdioma = 432;

@@ -14,7 +14,7 @@ inline DescripcionEjercicio DescripcionPrueba() {
   DescripcionEjercicio d;
   d.codigoPrefe = QStringLiteral("Prueba");
   d.carpetaResultados = QStringLiteral("Prueba");
-  d.subcarpetaAyuda = QStringLiteral("ZEV_Prueba");
+  d.ayuda.subcarpeta = QStringLiteral("ZEV_Prueba");
   d.lineaTitulo = 132;
   d.minimoGeneral = 307;
   d.minimoIdioma = 432;

@@ -38,7 +38,10 @@ DescripcionEjercicio DescripcionAVP() {
   DescripcionEjercicio d;
   d.codigoPrefe = QStringLiteral("AVP");
   d.carpetaResultados = QStringLiteral("AV");
-  d.subcarpetaAyuda = QStringLiteral("ZEV_AV");
+  d.etiquetaPreset = QStringLiteral("AVP");
+  // The last slide is also the function-key picture; any press on a slide
+  // goes on to the next one.
+  d.ayuda = {QStringLiteral("ZEV_AV"), FormaAyuda::UltimaEsFunciones, QStringLiteral(".jpg"), PasoAyuda::AlPulsar};
   d.lineaTitulo = 119;
   d.minimoGeneral = 119;
   d.minimoIdioma = 138;
@@ -91,45 +94,10 @@ FormAVP::FormAVP(EntornoEjercicio entorno, QWidget* padre)
 
 FormAVP::~FormAVP() = default;
 
-// The link file is read before the preferences, because in a session it
-// names the preset that replaces them. A session code reaches a file name,
-// so it must be a safe ID; an unsafe one is refused and no session starts.
-void FormAVP::LeeEnlaceInicio() {
-  m_rutaPrefe = carpetas().pref + QStringLiteral("PrefeAVP");
-  // Without a readable link naming a valid patient the run belongs to
-  // patient "0"; the ID is never taken from the preferences file.
-  m_idEnlace = QStringLiteral("0");
-  const auto enlace = zev::LeeEnlace(carpetas().pref + QStringLiteral("Enlace"));
-  if (!enlace) return;
-  if (!EsIDSeguro(enlace->paciente)) {
-    AvisaError(textos().Propio("El I.D. del paciente recibido no es válido", "The patient I.D. received is not valid"));
-    return;
-  }
-  m_idEnlace = enlace->paciente;
-  // A fourth field on line 1 shifts line 2: no session then, and no file.
-  if (enlace->carga && !enlace->cuartoCampo) m_ficheroEnlace = enlace->fichero;
-  if (enlace->cuartoCampo || !enlace->marca1) return;
-  if (!EsIDSeguro(enlace->llamador)) {
-    AvisaError(QStringLiteral("Código de sesión no válido / Session code not valid: ") + enlace->llamador);
-    return;
-  }
-  m_sesion = true;
-  // A session never opens a handed-over file.
-  m_ficheroEnlace.reset();
-  m_estandar = enlace->marca2;
-  m_codigoSesion = enlace->llamador;
-  // The podium tells the operator that the preferences are the session's.
-  if (EtiquetaClic* prefe = BotonBarra(Boton::Prefe)) prefe->FijaImagen(IconoPodium());
-  m_rutaPrefe = av::RutaPreset(carpetas().pref, m_codigoSesion);
-  // A failed seed leaves the session on: the defaults are then applied and
-  // written to the preset a second after the start.
-  av::SiembraPreset(carpetas().pref, m_codigoSesion);
-}
-
 // The link file was read in the first phase; a handed-over results file is
 // read at the end of the start-up, once the chart tables and panels stand.
 void FormAVP::LeeEnlace() {
-  FijaIDPaciente(m_idEnlace);
+  FijaIDPaciente(sesionEnlace().paciente);
 }
 
 // The header's eye caption shows this program's eye, O.D., O.I. or A.O.
@@ -146,8 +114,8 @@ void FormAVP::Ojo_Click() {
 }
 
 void FormAVP::LeePreferencias() {
-  FijaIDPaciente(m_idEnlace);
-  const auto leidas = av::LeePrefeAV(m_rutaPrefe);
+  FijaIDPaciente(sesionEnlace().paciente);
+  const auto leidas = av::LeePrefeAV(rutaPreferencias());
   m_prefe = leidas ? *leidas : av::PrefeAV{};
   m_defectoAV = !leidas;
   m_prefe.divisor = av::kDivisorLetra;
@@ -169,7 +137,7 @@ bool FormAVP::GrabaPreferencias() {
     const Limites& l = panelDatos()->limites(k);
     p.limites[k] = {l.maximo, l.minimo};
   }
-  const Resultado r = av::GrabaPrefeAV(m_rutaPrefe, p);
+  const Resultado r = av::GrabaPrefeAV(rutaPreferencias(), p);
   // The question panel closes either way; a failed write keeps the file
   // that was there.
   FrmPrefe()->hide();
@@ -219,10 +187,10 @@ void FormAVP::RelojInicio_Timer() {
     });
   }
   MuestraOjo();
-  if (m_ficheroEnlace && AbreFicheroEnlace(*m_ficheroEnlace))
-    m_fechaResultados = av::FechaDeNombre(*m_ficheroEnlace, m_fechaResultados);
+  const std::optional<QString>& fichero = sesionEnlace().fichero;
+  if (fichero && AbreFicheroEnlace(*fichero)) m_fechaResultados = av::FechaDeNombre(*fichero, m_fechaResultados);
   // A standard session starts the patient's self-test at once.
-  if (m_estandar) {
+  if (sesionEstandar()) {
     m_indiceVista = 1;
     m_estado.optotipo = av::Optotipo::Letras;
     IniciaPrueba();

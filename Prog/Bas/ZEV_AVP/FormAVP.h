@@ -77,7 +77,6 @@ class FormAVP final : public FormEjercicio {
   void Ojo_Click() override;
   // Help slides and theme (FormAVP_Ayuda.cpp, FormAVP_Tema.cpp).
   void CmdAyuda_Click() override;
-  void Ayuda_MouseDown(Qt::MouseButton boton) override;
   void Form_Click() override;
   void Form_MouseDown(Qt::MouseButton boton, double xTwips, double yTwips);
   void LblID_Click() override;
@@ -149,11 +148,7 @@ class FormAVP final : public FormEjercicio {
   int pagina() const { return m_pagina; }
   int filaMarcada() const { return m_filaMarcada; }
   int ojo() const { return m_prefe.ojo; }
-  bool enSesion() const { return m_sesion; }
-  bool sesionEstandar() const { return m_estandar; }
   bool defectoAV() const { return m_defectoAV; }
-  QString codigoSesion() const { return m_codigoSesion; }
-  QString rutaPreferencias() const { return m_rutaPrefe; }
   bool cartaActiva() const { return m_cartaActiva; }
   bool relojVisible() const { return m_reloj; }
   bool cruzVisible() const { return m_cruz; }
@@ -172,13 +167,11 @@ class FormAVP final : public FormEjercicio {
   // Hooks and replaced shell procedures.
   void DibujaMuestra() override;
   void CreaResultados() override;
-  void LeeEnlaceInicio() override;
   void LeeEnlace() override;
   void MuestraOjo() override;
   void LeePreferencias() override;
   bool GrabaPreferencias() override;
   bool CargaIdioma() override;
-  void CargaAyuda() override;
   void AplicaTema() override;
   double AltoCabezaTwips() const override;
   void mousePressEvent(QMouseEvent* evento) override;
@@ -244,9 +237,6 @@ class FormAVP final : public FormEjercicio {
   bool FijaTipsAV();
   bool FijaCaptionsAV();
   void EscribePreguntasAV();
-  // FormAVP_Ayuda.cpp: false when a slide cannot be read.
-  bool CargaDiapositivas();
-  void SiguienteDiapositiva(bool cierra);
   // FormAVP_Tema.cpp
   void ColoreaTemaAV();
   void ColocaBarraAV();
@@ -256,15 +246,8 @@ class FormAVP final : public FormEjercicio {
   double TwipsPorPixel() const;
 
   av::PrefeAV m_prefe;
-  QString m_rutaPrefe;
-  bool m_sesion = false;
-  bool m_estandar = false;
   bool m_defectoAV = false;
-  QString m_codigoSesion;
-  QString m_idEnlace;
   QString m_fechaResultados;
-  // The results file handed over with the load flag, outside a session.
-  std::optional<QString> m_ficheroEnlace;
   // Grupos<N>: the self-test notice's texts.
   QStringList m_grupos;
   std::array<QString, 3> m_ojos;

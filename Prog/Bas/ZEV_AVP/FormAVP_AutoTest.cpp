@@ -21,7 +21,7 @@ void FormAVP::IniciaAutoTest() {
     connect(m_maviso, &av::AvisoAutoTestAV::Pulsado, this, &FormAVP::IniciaOjo);
     connect(m_maviso, &av::AvisoAutoTestAV::Salta, this, &FormAVP::CmdSalta_Click);
   }
-  m_autoTest = av::AutoTestAV(m_estandar ? av::Sesion::Estandar : av::Sesion::Normal);
+  m_autoTest = av::AutoTestAV(sesionEstandar() ? av::Sesion::Estandar : av::Sesion::Normal);
   m_vista = VistaAV::Linea;
   AplicaPasoAutoTest(m_autoTest.Inicia());
 }

@@ -180,7 +180,7 @@ void FormAVP::AnotaMedida() {
 
 void FormAVP::TerminaCarta() {
   // In a standard session the chart's end stores the self-test and ends.
-  if (m_estandar && m_maviso) {
+  if (sesionEstandar() && m_maviso) {
     m_cartaActiva = false;
     return AplicaPasoAutoTest(av::PasoAutoTest::GuardaYCierra);
   }

@@ -97,11 +97,9 @@ void FormAVP::GrabaStandard(const std::array<double, 3>& av) {
   m_medidas.series[1].filas.clear();
   m_prefe.seriePotencia = false;
   MuestraResultados();
-  const auto nombre = NombreResultados::Lee(ComponeNombreFichero());
-  ResumenSesion cabecera{IDPaciente(), nombre->fecha(), m_codigoSesion, nombre->sufijo(), {}};
-  if (const auto resumen = av::ResumenAutoTest(cabecera, av, m_ojos, lengua())) {
-    const Resultado r = GrabaResumen(carpetas().resultados, *resumen, Reloj::Actual().Ahora().time(), av::kEtiquetaResumenAV);
-    if (!r) AvisaError(QStringLiteral("Error\n") + r.mensaje);
+  ComponeNombreFichero();
+  if (const auto resumen = av::ResumenAutoTest(CabeceraResumen(), av, m_ojos, lengua())) {
+    GrabaResumenSesion(*resumen, av::kEtiquetaResumenAV);
     GrabaResultados();
   }
   Termina();

@@ -7,6 +7,8 @@
 
 #include "FormAVP.h"
 
+#include "AyudaEjercicio.h"
+
 #include "BuscaResultados.h"
 #include "CuadroFinal.h"
 #include "PanelPregunta.h"
@@ -49,10 +51,11 @@ QString Acolchado(const QString& texto) { return u' ' + texto + u' '; }
 bool FormAVP::CargaIdioma() {
   FijaLetrasPaneles();
   const int paso = CargaTextosAV();
-  if (paso == 0 && CargaDiapositivas()) return true;
-  // The slides are loaded in any case; a second failure is not reported.
+  // The slides are read at start-up, also when a text step failed.
+  ayuda()->Cuenta(carpetaAyuda());
+  const bool diapositivas = ayuda()->Carga().isEmpty();
+  if (paso == 0 && diapositivas) return true;
   AvisaError(QStringLiteral("Error %1").arg(paso == 0 ? 3 : paso));
-  CargaDiapositivas();
   return true;
 }
 

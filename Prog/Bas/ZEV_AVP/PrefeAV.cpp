@@ -77,31 +77,4 @@ Resultado GrabaPrefeAV(const QString& ruta, const PrefeAV& p) {
   return e.Guarda(ruta);
 }
 
-QString RutaPreset(const QString& carpetaPref, const QString& codigo) {
-  return carpetaPref + QStringLiteral("Sta/StaAVP") + codigo;
-}
-
-Resultado SiembraPreset(const QString& carpetaPref, const QString& codigo) {
-  const QString destino = RutaPreset(carpetaPref, codigo);
-  if (ExisteFichero(destino)) return Resultado::Bien();
-  const QString sta = carpetaPref + QStringLiteral("Sta");
-  if (!ExisteCarpeta(sta)) {
-    const Resultado r = CreaCarpeta(sta);
-    if (!r) return r;
-  }
-  QStringList candidatos;
-  const QString primera = codigo.left(1);
-  for (int n = 1; n <= 5; ++n) candidatos << RutaPreset(carpetaPref, primera + QString::number(n));
-  for (char l = 'A'; l <= 'Z'; ++l)
-    for (int n = 1; n <= 5; ++n) candidatos << RutaPreset(carpetaPref, QChar::fromLatin1(l) + QString::number(n));
-  candidatos << carpetaPref + QStringLiteral("PrefeAVP");
-  for (const QString& origen : candidatos) {
-    if (origen == destino || !ExisteFichero(origen)) continue;
-    QFile f(origen);
-    if (!f.open(QIODevice::ReadOnly)) return Resultado::Fallo(QStringLiteral("cannot read ") + origen);
-    return GuardaBytes(destino, f.readAll());
-  }
-  return Resultado::Fallo(QStringLiteral("no preset to copy for ") + destino);
-}
-
 }  // namespace zev::av

@@ -2,7 +2,7 @@
 
 // The acuity program's preferences file (Pref/PrefeAVP, or the session
 // preset Pref/Sta/StaAVP<code>): the ID, ten values and the limits of the
-// three data fields; and the seeding of a session preset from its siblings.
+// three data fields.
 
 #include "Resultado.h"
 
@@ -38,11 +38,5 @@ struct PrefeAV {
 // take their defaults.
 std::optional<PrefeAV> LeePrefeAV(const QString& ruta);
 Resultado GrabaPrefeAV(const QString& ruta, const PrefeAV& p);
-
-// The preset of a session code: kept when it exists; otherwise copied from
-// the first of StaAVP<first letter>1..5, then StaAVP A1..A5 .. Z1..Z5, then
-// Pref/PrefeAVP. The code must be a safe ID (the caller checks).
-Resultado SiembraPreset(const QString& carpetaPref, const QString& codigo);
-QString RutaPreset(const QString& carpetaPref, const QString& codigo);
 
 }  // namespace zev::av

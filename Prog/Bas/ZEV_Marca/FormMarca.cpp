@@ -24,7 +24,7 @@ DescripcionEjercicio DescripcionMarca() {
   d.codigoPrefe = QStringLiteral("Marca");
   d.carpetaResultados = QStringLiteral("Marca");
   d.programaLector = QStringLiteral("RdMarca");
-  d.subcarpetaAyuda = QStringLiteral("ZEV_Marca");
+  d.ayuda.subcarpeta = QStringLiteral("ZEV_Marca");
   d.lineaTitulo = 132;
   d.minimoGeneral = 307;
   d.minimoIdioma = 432;
@@ -65,9 +65,6 @@ FormMarca::FormMarca(EntornoEjercicio entorno, QWidget* padre)
   connect(m_periferia, &PanelPeriferia::CmdPerif_Click, this, &FormMarca::FrmMarca_Click);
   connect(m_periferia, &PanelPeriferia::LblPerif_Click, this, &FormMarca::FrmMarca_Click);
   connect(m_periferia, &PanelPeriferia::LT_Click, this, &FormMarca::FrmMarca_Click);
-  m_relojEspera.setSingleShot(true);
-  m_relojEspera.setInterval(2000);
-  connect(&m_relojEspera, &QTimer::timeout, this, &FormMarca::RelojEspera_Timer);
   connect(Campo(), &LienzoEjercicio::MouseDown, this, &FormMarca::Campo_MouseDown);
   connect(Campo0(), &LienzoEjercicio::MouseDown, this, [this](int boton, double, double) { Campo0_MouseDown(boton); });
 }
@@ -116,7 +113,7 @@ void FormMarca::CreaResultados() {
 }
 
 void FormMarca::CalculaResultados() {
-  m_relojEspera.stop();
+  m_fases.Para();
   metronomo()->Para();
   if (panelColores()) panelColores()->OcultaPaletas();
   Funciones()->hide();

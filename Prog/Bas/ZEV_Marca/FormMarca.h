@@ -4,6 +4,7 @@
 // one at a time, a target letter on the border; the patient clicks the
 // grid letter equal to the target. Everything else is the exercise shell.
 
+#include "FasesCorrida.h"
 #include "FormEjercicio.h"
 
 #include <QString>
@@ -69,6 +70,10 @@ QString JuegoLetras(bool capital, bool dislexia);
 
 }  // namespace marca
 
+// A run: the patient looks for the targets of a screen, then either the
+// time shows for two seconds or, with the pause toggle, until a click.
+enum class FaseMarca { Parada, Busca, Aviso, EsperaClic };
+
 class FormMarca final : public FormEjercicio {
   Q_OBJECT
  public:
@@ -89,12 +94,12 @@ class FormMarca final : public FormEjercicio {
   const std::vector<int>& orden() const { return m_orden; }
   int paso() const { return m_paso; }
   bool corriendo() const { return m_corriendo; }
-  bool esperandoClic() const { return m_esperandoClic; }
+  bool esperandoClic() const { return m_fases.fase() == FaseMarca::EsperaClic; }
   int pantallaActual() const { return m_pantalla; }
   double anchoCelda() const { return m_metrica.cw; }
   double altoCelda() const { return m_metrica.ch; }
   double tamanoLetra() const { return m_tamanoLetra; }
-  QTimer& relojEspera() { return m_relojEspera; }
+  QTimer& relojEspera() { return m_fases.reloj(); }
   PanelPeriferia* panelPeriferia() const { return m_periferia; }
   // The letter of the current target; empty once all are found.
   QString Objetivo() const;
@@ -117,9 +122,10 @@ class FormMarca final : public FormEjercicio {
   void Acierto(double tiempo);
   void Fallo(int celda);
   void TerminaCorrida();
+  void PasoFase(FaseMarca fase);
 
   PanelPeriferia* m_periferia = nullptr;
-  QTimer m_relojEspera;
+  FasesCorrida<FaseMarca> m_fases{this, FaseMarca::Parada, [this](FaseMarca f) { PasoFase(f); }};
 
   // Letter metrics.
   double m_tamanoLetra = 0;  // points
@@ -130,7 +136,6 @@ class FormMarca final : public FormEjercicio {
   // The run.
   int m_numeroPantallas = 0;
   int m_pantalla = 0;
-  bool m_esperandoClic = false;
   bool m_sonido = false;
 
   // The screen.

@@ -5,7 +5,6 @@
 #include "FormMarca.h"
 
 #include "CajaEntrada.h"
-#include "EsperaReloj.h"
 #include "LienzoEjercicio.h"
 #include "ModosColor.h"
 
@@ -163,12 +162,11 @@ QString FormMarca::Objetivo() const {
 void FormMarca::CmdInicio_Click() {
   OcultaPaneles();
   m_numeroPantallas = static_cast<int>(RedondeaPar(Rdecimal(TextoDato(1))));
-  m_esperandoClic = false;
+  m_fases.Entra(FaseMarca::Busca);
   m_corriendo = true;
   m_sonido = conmutador(Conmutador::Sonido) == 1;
   m_pantalla = 1;
   Campo0()->hide();
-  m_relojEspera.stop();
   CreaPantalla(true);
 }
 
@@ -222,7 +220,7 @@ void FormMarca::Campo_MouseDown(int boton, double xTwips, double yTwips) {
     return;
   }
   const double clic = Segundos();
-  if (m_esperandoClic) {
+  if (m_fases.fase() == FaseMarca::EsperaClic) {
     AvanzaPantalla();
     Entra()->setFocus();
     return;
@@ -242,11 +240,16 @@ void FormMarca::Fallo(int celda) {
   ++s.fallos;
   if (m_sonido) Sonido::Actual().Pita(frecuenciaFallo(), duracionPitidoMs());
   const auto& c = m_rejilla[celda - 1];
-  DibujaLetra(c.letra, c.x, c.y, kColorError);
-  Campo()->repaint();
-  EsperaOcupada(200);
-  DibujaLetra(c.letra, c.x, c.y, colores().texto);
-  Campo()->repaint();
+  FasesCorrida<FaseMarca>::Destello(
+      [&] {
+        DibujaLetra(c.letra, c.x, c.y, kColorError);
+        Campo()->repaint();
+      },
+      200,
+      [&] {
+        DibujaLetra(c.letra, c.x, c.y, colores().texto);
+        Campo()->repaint();
+      });
 }
 
 void FormMarca::Acierto(double tiempo) {
@@ -275,25 +278,34 @@ void FormMarca::Acierto(double tiempo) {
   p.drawText(QRect(0, APixeles(H * 7 / 10), APixeles(W), APixeles(600)), Qt::AlignHCenter, aviso);
   if (conmutador(Conmutador::Pausa) == 1) {
     p.drawText(QRect(0, APixeles(H / 4), APixeles(W), APixeles(600)), Qt::AlignHCenter, textos().Idioma(234));
-    m_esperandoClic = true;
+    m_fases.Entra(FaseMarca::EsperaClic);
   } else {
-    m_relojEspera.start(2000);
-    m_esperandoClic = false;
+    m_fases.Programa(FaseMarca::Aviso, 2000);
   }
   p.end();
   Campo()->update();
 }
 
 void FormMarca::AvanzaPantalla() {
-  m_esperandoClic = false;
+  m_fases.Entra(FaseMarca::Busca);
   ++m_pantalla;
   if (m_numeroPantallas != 0 && m_pantalla > m_numeroPantallas) TerminaCorrida();
   else CreaPantalla(true);
 }
 
-void FormMarca::RelojEspera_Timer() {
-  m_relojEspera.stop();
-  AvanzaPantalla();
+// The end of the two seconds of the time notice.
+void FormMarca::RelojEspera_Timer() { m_fases.Vence(); }
+
+void FormMarca::PasoFase(FaseMarca fase) {
+  switch (fase) {
+    case FaseMarca::Aviso:
+      AvanzaPantalla();
+      break;
+    case FaseMarca::Parada:
+    case FaseMarca::Busca:
+    case FaseMarca::EsperaClic:
+      break;
+  }
 }
 
 void FormMarca::TerminaCorrida() {

@@ -1,0 +1,95 @@
+#pragma once
+
+// The help of an exercise: the slides Diapositiva<n><extension> of its
+// sub-folder of the help folder, shown one page at a time over the window,
+// each labelled "page / pages", and the function-key picture that F1 shows.
+// Start-up only counts the slides; the pictures are read once, when the
+// exercise asks for them.
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class QLabel;
+class QWidget;
+
+namespace zev {
+
+class EtiquetaClic;
+
+enum class FormaAyuda {
+  // The slides, then the function-key picture Funciones.bmp of the help
+  // folder as an extra last page.
+  ConFunciones,
+  // The slides only; F1 shows Funciones.bmp.
+  SoloDiapositivas,
+  // The slides only; the last slide is also the function-key picture.
+  UltimaEsFunciones,
+};
+
+// How a click on the page on show steps the help.
+enum class PasoAyuda {
+  // A left click shows the next page; the right button hides the page.
+  AlSoltar,
+  // Any press shows the next page; the right button closes the help.
+  AlPulsar,
+};
+
+struct DescripcionAyuda {
+  QString subcarpeta;  // "ZEV_Marca", inside the help folder
+  FormaAyuda forma = FormaAyuda::ConFunciones;
+  QString extension = QStringLiteral(".jpg");
+  PasoAyuda paso = PasoAyuda::AlSoltar;
+};
+
+class AyudaEjercicio : public QObject {
+  Q_OBJECT
+ public:
+  // The pages are hidden children of the window named Ayuda<j>, centred in
+  // it; the function-key picture goes to the label funciones.
+  AyudaEjercicio(QWidget* ventana, QLabel* funciones, DescripcionAyuda descripcion);
+
+  const DescripcionAyuda& descripcion() const { return m_descripcion; }
+  // Counts the files of <carpetaAyuda>/<sub-folder> whose names begin with
+  // "Diapo"; pages read before are dropped.
+  void Cuenta(const QString& carpetaAyuda);
+  // Reads the pictures, once after each count. A missing or unreadable one
+  // leaves a blank page; gives the paths that could not be read.
+  QStringList Carga();
+  bool cargada() const { return m_cargada; }
+
+  int numeroDiapositivas() const { return m_diapositivas; }
+  int numeroPaginas() const { return static_cast<int>(m_paginas.size()); }
+  EtiquetaClic* Pagina(int j) const;
+  bool EsPagina(const QWidget* w) const;
+  bool mostrada() const;
+
+  // The page the next step shows.
+  int siguiente() const { return m_siguiente; }
+  void FijaSiguiente(int j) { m_siguiente = j; }
+  // Shows the next page; past the last one, or when closing, none shows
+  // and the next step starts again at the first.
+  void Avanza(bool cierra = false);
+  // Hides every page; the next step shows the page after the one hidden.
+  void Oculta();
+
+ signals:
+  // A left click on a page.
+  void PaginaPulsada();
+
+ private:
+  EtiquetaClic* CreaPagina(int j);
+
+  QWidget* m_ventana;
+  QLabel* m_funciones;
+  DescripcionAyuda m_descripcion;
+  QString m_carpeta;
+  int m_diapositivas = 0;
+  int m_siguiente = 0;
+  bool m_cargada = false;
+  std::vector<EtiquetaClic*> m_paginas;
+};
+
+}  // namespace zev

@@ -1,0 +1,67 @@
+#pragma once
+
+// The phases of a timed run, stepped by one timer. The exercise names its
+// phases in an enum class and hands over one handler, a short switch that
+// calls one function per phase; the helper remembers the phase due and
+// starts the one timer for it. The blocking flash of a run (show now, hold
+// the program, hide now) goes through it too, so the timed exercises wait
+// on the one monotonic clock.
+
+#include "EsperaReloj.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <cstdint>
+#include <functional>
+#include <utility>
+
+namespace zev {
+
+template <typename Fase>
+class FasesCorrida {
+ public:
+  // The handler runs in the event loop of the owner when the phase is due.
+  FasesCorrida(QObject* dueno, Fase inicial, std::function<void(Fase)> paso)
+      : m_fase(inicial), m_inicial(inicial), m_paso(std::move(paso)) {
+    m_reloj.setSingleShot(true);
+    QObject::connect(&m_reloj, &QTimer::timeout, dueno, [this] { Vence(); });
+  }
+
+  Fase fase() const { return m_fase; }
+  // The phase is now f, with no timer; for a phase that waits for input.
+  void Entra(Fase f) {
+    m_reloj.stop();
+    m_fase = f;
+  }
+  // The phase becomes f and its handler runs after ms milliseconds.
+  void Programa(Fase f, int ms) {
+    m_fase = f;
+    m_reloj.start(ms);
+  }
+  // Back to the initial phase; a phase due is dropped.
+  void Para() { Entra(m_inicial); }
+  // Runs the handler of the current phase now, as the timer would.
+  void Vence() {
+    m_reloj.stop();
+    m_paso(m_fase);
+  }
+  QTimer& reloj() { return m_reloj; }
+
+  // Shows the stimulus, holds the program ms milliseconds on the monotonic
+  // clock with input left queued, then takes it away; the milliseconds held.
+  static int64_t Destello(const std::function<void()>& muestra, int ms, const std::function<void()>& oculta) {
+    muestra();
+    const int64_t esperado = EsperaOcupada(ms);
+    oculta();
+    return esperado;
+  }
+
+ private:
+  QTimer m_reloj;
+  Fase m_fase;
+  Fase m_inicial;
+  std::function<void(Fase)> m_paso;
+};
+
+}  // namespace zev

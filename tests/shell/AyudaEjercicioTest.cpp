@@ -1,0 +1,121 @@
+// The help part: which pages each form makes, which picture the function
+// key shows, the slide extension, and what cannot be read.
+
+#include "AyudaEjercicio.h"
+
+#include "EtiquetaClic.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace zev {
+namespace {
+
+// Slides 300 pixels wide, the function-key picture 200.
+void Guarda(const QString& ruta, int ancho, const char* formato) {
+  QImage imagen(ancho, 100, QImage::Format_RGB32);
+  imagen.fill(Qt::gray);
+  ASSERT_TRUE(imagen.save(ruta, formato));
+}
+
+TEST(AyudaEjercicio, PaginasYTeclasSegunLaForma) {
+  const struct {
+    FormaAyuda forma;
+    const char* extension;
+    int paginas;
+    int anchoTeclas;  // 0: no picture
+    const char* rotuloUltima;
+  } casos[] = {
+      {FormaAyuda::ConFunciones, ".jpg", 3, 200, "3 / 3"},
+      {FormaAyuda::SoloDiapositivas, ".jpg", 2, 200, "2 / 2"},
+      {FormaAyuda::UltimaEsFunciones, ".jpg", 2, 300, "2 / 2"},
+      {FormaAyuda::ConFunciones, ".JPG", 3, 200, "3 / 3"},
+  };
+  for (const auto& c : casos) {
+    QTemporaryDir dir;
+    QDir().mkpath(dir.path() + QStringLiteral("/ZEV_X"));
+    Guarda(dir.path() + QStringLiteral("/Funciones.bmp"), 200, "BMP");
+    for (int j = 1; j <= 2; ++j)
+      Guarda(dir.path() + QStringLiteral("/ZEV_X/Diapositiva%1").arg(j) + QString::fromLatin1(c.extension), 300, "JPG");
+    QWidget ventana;
+    ventana.resize(800, 600);
+    QLabel teclas(&ventana);
+    AyudaEjercicio ayuda(&ventana, &teclas, {QStringLiteral("ZEV_X"), c.forma, QString::fromLatin1(c.extension)});
+    ayuda.Cuenta(dir.path());
+    EXPECT_EQ(ayuda.numeroDiapositivas(), 2);
+    EXPECT_EQ(ayuda.numeroPaginas(), 0) << "the pictures are read only when asked for";
+    EXPECT_TRUE(ayuda.Carga().isEmpty()) << c.extension;
+    ASSERT_EQ(ayuda.numeroPaginas(), c.paginas);
+    EXPECT_EQ(ayuda.Pagina(c.paginas - 1)->objectName(), QStringLiteral("Ayuda%1").arg(c.paginas - 1));
+    EXPECT_EQ(ayuda.Pagina(c.paginas - 1)->pixmap().width(), c.forma == FormaAyuda::ConFunciones ? 200 : 300);
+    EXPECT_EQ(teclas.pixmap().width(), c.anchoTeclas);
+    EXPECT_EQ(ayuda.Pagina(c.paginas), nullptr);
+  }
+}
+
+// Each step shows the next page; past the last none shows and the next
+// step starts again; closing starts again too.
+TEST(AyudaEjercicio, LosPasosRecorrenLasPaginasYVuelvenAEmpezar) {
+  QTemporaryDir dir;
+  QDir().mkpath(dir.path() + QStringLiteral("/ZEV_X"));
+  for (int j = 1; j <= 2; ++j) Guarda(dir.path() + QStringLiteral("/ZEV_X/Diapositiva%1.jpg").arg(j), 300, "JPG");
+  QWidget ventana;
+  QLabel teclas(&ventana);
+  AyudaEjercicio ayuda(&ventana, &teclas, {QStringLiteral("ZEV_X"), FormaAyuda::SoloDiapositivas});
+  ayuda.Cuenta(dir.path());
+  ayuda.Carga();
+  ventana.show();
+  const auto visible = [&] {
+    for (int j = 0; j < ayuda.numeroPaginas(); ++j)
+      if (ayuda.Pagina(j)->isVisible()) return j;
+    return -1;
+  };
+  for (const int esperada : {0, 1, -1, 0}) {
+    ayuda.Avanza();
+    EXPECT_EQ(visible(), esperada);
+  }
+  ayuda.Oculta();
+  EXPECT_FALSE(ayuda.mostrada());
+  ayuda.Avanza();
+  EXPECT_EQ(visible(), 1) << "a hidden page does not reset the steps";
+  ayuda.Avanza(true);
+  EXPECT_EQ(visible(), -1);
+  EXPECT_EQ(ayuda.siguiente(), 0);
+}
+
+// A missing folder counts no slide; an unreadable slide or a missing key
+// picture is reported and leaves a blank page.
+TEST(AyudaEjercicio, LoQueNoSeLeeSeDevuelveYDejaPaginaEnBlanco) {
+  QTemporaryDir dir;
+  QDir().mkpath(dir.path() + QStringLiteral("/ZEV_X"));
+  QFile roto(dir.path() + QStringLiteral("/ZEV_X/Diapositiva1.jpg"));
+  ASSERT_TRUE(roto.open(QIODevice::WriteOnly));
+  roto.write("no es una imagen");
+  roto.close();
+  QWidget ventana;
+  QLabel teclas(&ventana);
+  AyudaEjercicio ayuda(&ventana, &teclas, {QStringLiteral("ZEV_X"), FormaAyuda::ConFunciones});
+  ayuda.Cuenta(dir.path());
+  const QStringList faltan = ayuda.Carga();
+  ASSERT_EQ(faltan.size(), 2);
+  EXPECT_TRUE(faltan[0].endsWith(QStringLiteral("Funciones.bmp")));
+  EXPECT_TRUE(faltan[1].endsWith(QStringLiteral("Diapositiva1.jpg")));
+  ASSERT_EQ(ayuda.numeroPaginas(), 2);
+  EXPECT_FALSE(ayuda.Pagina(0)->pixmap().isNull());
+  EXPECT_TRUE(ayuda.Carga().isEmpty()) << "read once";
+
+  AyudaEjercicio sinCarpeta(&ventana, &teclas, {QStringLiteral("ZEV_Nada"), FormaAyuda::UltimaEsFunciones});
+  sinCarpeta.Cuenta(dir.path());
+  EXPECT_EQ(sinCarpeta.numeroDiapositivas(), 0);
+  EXPECT_TRUE(sinCarpeta.Carga().isEmpty());
+  EXPECT_EQ(sinCarpeta.numeroPaginas(), 0);
+}
+
+}  // namespace
+}  // namespace zev
