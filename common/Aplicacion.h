@@ -21,14 +21,19 @@ void TerminaAplicacion();
 // screen), with the form's default font, bold Arial of the given size.
 void PreparaFormulario(QWidget* form, const QString& nombre, const QString& titulo, double puntos);
 
+// Who shows the window: the start, once the load event has run (the
+// administrator, the menu), or the form itself at the end of its own
+// start-up (the exercises).
+enum class MuestraVentana { AlCargar, ElFormulario };
+
 template <typename Form>
-int EjecutaPrograma(int argc, char* argv[]) {
+int EjecutaPrograma(int argc, char* argv[], MuestraVentana muestra = MuestraVentana::AlCargar) {
   QApplication app(argc, argv);
   PreparaAplicacion(app, QStringLiteral("ZEV"));
   FijaSignos(PruebaSignoDecimal());
   Form form;
   form.Form_Load();
-  form.showFullScreen();
+  if (muestra == MuestraVentana::AlCargar) form.showFullScreen();
   return app.exec();
 }
 
