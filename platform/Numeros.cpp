@@ -311,4 +311,11 @@ std::optional<double> LeeNumero(const QString& texto, QChar signoDecimal) {
   return valor;
 }
 
+QString TextoMinutosSegundos(double segundos, QChar signoDecimal) {
+  const double total = RedondeaPar(segundos);
+  const double minutos = Int(total / 60);
+  return Formatea(minutos, QStringLiteral("##0"), signoDecimal) + u':' +
+         Formatea(total - 60 * minutos, QStringLiteral("00"), signoDecimal);
+}
+
 }  // namespace zev

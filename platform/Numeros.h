@@ -60,6 +60,11 @@ QString TextoNumeroEscrito(double x, Precision p = Precision::Doble);
 // on the decimal digits, as the formatting of the programs does.
 QString Formatea(double x, const QString& patron, QChar signoDecimal);
 
+// A time in seconds as minutes and seconds, "##0:00": the seconds are
+// rounded half to even before they are split, so 119.6 s reads "2:00",
+// never "1:60".
+QString TextoMinutosSegundos(double segundos, QChar signoDecimal);
+
 // Strict numeric test: optional blanks, an optional sign, digits with at most
 // one decimal sign, an optional exponent (E or D, optional sign, digits),
 // optional blanks; at least one digit before the exponent. A number too

@@ -71,10 +71,13 @@ TEST(AutoTestFormAVP, SesionEstandarCompleta) {
   EXPECT_DOUBLE_EQ(a.form->autoTest().resultados()[0], 1.2);
   EXPECT_TRUE(a.form->Maviso()->Tape(1)->isVisible());
   QTest::keyClick(a.form->Entra(), Qt::Key_F5);  // any key starts the eye
+  // The chart names the eye under test.
+  EXPECT_EQ(a.form->LabelOjo()->text(), "O.I.");
   RespondeFila(*a.form, 2);
   RespondeFila(*a.form, 2);
   EXPECT_DOUBLE_EQ(a.form->autoTest().resultados()[1], 0.26);
   a.form->IniciaOjo();
+  EXPECT_EQ(a.form->LabelOjo()->text(), "A.O.");
   QTest::keyClick(a.form->Entra(), Qt::Key_Space);
   QTest::keyClick(a.form->Entra(), Qt::Key_Space);
   ASSERT_TRUE(a.form->autoTest().avisoResultados());

@@ -51,6 +51,17 @@ TEST(AvisoAutoTestAV, NumerosSimplesSinRuido) {
   EXPECT_EQ(t[9], "ambos ojos =  1.2");
 }
 
+// With both eyes under test nothing is to be covered.
+TEST(AvisoAutoTestAV, AmbosOjosSinTapa) {
+  QWidget ventana;
+  ventana.resize(1280, 720);
+  ventana.show();
+  AvisoAutoTestAV aviso(&ventana);
+  const DatosAviso d{500, 52, 30, 2, {0.8, 0.63, 1}};
+  aviso.Muestra(TextosAviso(Lineas(), d), 2, false);
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(aviso.Tape(i)->isVisible()) << i;
+}
+
 TEST(AvisoAutoTestAV, OjoYResultadosEnPantalla) {
   QWidget ventana;
   ventana.resize(1280, 720);

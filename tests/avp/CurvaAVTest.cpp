@@ -128,8 +128,9 @@ TEST(CurvaAV, ColocacionDeLasCajas) {
 
 TEST(CurvaAV, BezierPasaPorLosPuntosYDibujaCadaTramo) {
   EXPECT_TRUE(Bezier({}).empty());
-  EXPECT_TRUE(Bezier({{5, 5}}).empty());
-  EXPECT_TRUE(Bezier({{5, 5}, {5, 5}}).empty());
+  // A single value is its point; a repeated one stays on it.
+  EXPECT_EQ(Bezier({{5, 5}}), std::vector<QPointF>{QPointF(5, 5)});
+  for (const QPointF& q : Bezier({{5, 5}, {5, 5}})) EXPECT_EQ(q, QPointF(5, 5));
   const std::vector<QPointF> dos = Bezier({{0, 0}, {1000, 500}});
   ASSERT_EQ(dos.size(), 101u);
   EXPECT_EQ(dos.front(), QPointF(0, 0));
@@ -177,8 +178,8 @@ TEST(CurvaAV, CajaPintada) {
   EXPECT_EQ(pixel(todos, e.X(-2.75), 3 * e.u), QColor(255, 0, 255));
   EXPECT_EQ(pixel(todos, e.X(2), 5.5 * e.u), QColor(Qt::white));
   EXPECT_EQ(pixel(todos, e.x0 + 4 * e.g, 3 * e.u), QColor(150, 150, 150));  // grid line of 1.00
-  // The single A.O. point draws nothing.
-  EXPECT_EQ(pixel(todos, e.X(0.1), e.Y(0.5)), QColor(190, 250, 190));
+  // The single A.O. value is drawn as its point.
+  EXPECT_EQ(pixel(todos, e.X(0), e.Y(0.5)), kColorAO);
 
   const QImage uno = ImagenCajaCurva(caja, 15, VistaCurva::UnOjo, {0}, PuntosPrueba(), {-4, 1}, TextosPrueba());
   EXPECT_EQ(pixel(uno, e.X(-2), e.Y(0.6)), QColor(Qt::black));

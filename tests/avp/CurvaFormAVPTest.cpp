@@ -41,6 +41,8 @@ class CurvaFormAVP : public prueba::FormAVPPrueba {
     ASSERT_EQ(form().tipoSerie(), av::TipoSerie::Potencia);
     QTest::keyClick(form().Entra(), Qt::Key_Down);
     const av::FilaDibujada fila = form().dibujo().filas[1];
+    // The pointer comes from elsewhere, so the move reaches the chart.
+    QTest::mouseMove(form().Campo(), QPoint(1, 1));
     QTest::mouseMove(form().Campo(), {APixeles((fila.izquierda + fila.derecha) / 2), APixeles(fila.yMarca - 60)});
     QTest::keyClick(form().Entra(), '3');
     ASSERT_EQ(form().medidas().series[1].filas.size(), 1u);

@@ -163,6 +163,8 @@ TEST_F(FormEnlaceAVP, AlTerminarLaCartaDePotenciaSeVeLaCurva) {
   ASSERT_EQ(form().tipoSerie(), av::TipoSerie::Potencia);
   QTest::keyClick(form().Entra(), Qt::Key_Down);
   const av::FilaDibujada fila = form().dibujo().filas[1];
+  // The pointer comes from elsewhere, so the move reaches the chart.
+  QTest::mouseMove(form().Campo(), QPoint(1, 1));
   QTest::mouseMove(form().Campo(), {APixeles((fila.izquierda + fila.derecha) / 2), APixeles(fila.yMarca - 60)});
   QTest::keyClick(form().Entra(), '3');
   EXPECT_FALSE(form().PanelCurva()->Curva(1)->isVisible());

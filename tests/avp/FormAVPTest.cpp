@@ -115,6 +115,8 @@ TEST_F(CartaAVP, RatonMarcaLaFilaYUnDigitoAnotaLaMedida) {
   Tecla(Qt::Key_Down);
   ASSERT_EQ(form().pagina(), 3);
   const av::FilaDibujada fila = form().dibujo().filas[1];
+  // The pointer comes from elsewhere, so the move reaches the chart.
+  QTest::mouseMove(form().Campo(), QPoint(1, 1));
   QTest::mouseMove(form().Campo(), Pixel((fila.izquierda + fila.derecha) / 2, fila.yMarca - 60));
   ASSERT_EQ(form().filaMarcada(), fila.fila);
   Tecla('3');
@@ -127,6 +129,41 @@ TEST_F(CartaAVP, RatonMarcaLaFilaYUnDigitoAnotaLaMedida) {
   EXPECT_NEAR(AVDe(0), esperado, 1e-6);
   EXPECT_NEAR(AVDe(1), av::AVDeLogMar(av::LogMarDigito(form().tablaAV(), fila.fila, 5)), 1e-6);
   EXPECT_EQ(form().medidas().series[static_cast<int>(form().tipoSerie())].filas.size(), 1u);
+}
+
+// A digit scores only the row whose marker the operator sees: after the
+// column view on another page, or with the marker off, it scores nothing.
+TEST_F(CartaAVP, UnDigitoSoloAnotaLaFilaMarcadaEnPantalla) {
+  const av::FilaDibujada fila = form().dibujo().filas[1];
+  // The pointer comes from elsewhere, so the move reaches the chart.
+  QTest::mouseMove(form().Campo(), QPoint(1, 1));
+  QTest::mouseMove(form().Campo(), Pixel((fila.izquierda + fila.derecha) / 2, fila.yMarca - 60));
+  ASSERT_TRUE(form().FilaMarcadaEnPantalla());
+  Tecla('V');
+  ASSERT_EQ(form().vista(), VistaAV::Columna);
+  Tecla(Qt::Key_Down);
+  Tecla(Qt::Key_Down);
+  Tecla('V');
+  ASSERT_EQ(form().vista(), VistaAV::Pagina);
+  // The column view turns the marker off: back on the page no row shows
+  // marked, and a digit scores nothing.
+  EXPECT_FALSE(form().FilaMarcadaEnPantalla());
+  Tecla('3');
+  EXPECT_EQ(AVDe(0), -1);
+  // The marker on again: it stands under the marked row, which a digit scores.
+  Tecla('L');
+  ASSERT_TRUE(form().FilaMarcadaEnPantalla());
+  EXPECT_EQ(form().filaMarcada(), fila.fila);
+  Tecla('3');
+  EXPECT_NEAR(AVDe(0), av::AVDeLogMar(av::LogMarDigito(form().tablaAV(), fila.fila, 3)), 1e-6);
+  // The eye switch redraws the page with the mark still under its row.
+  Tecla(' ');
+  EXPECT_TRUE(form().FilaMarcadaEnPantalla());
+  // On another page no row is marked until the pointer marks one.
+  Tecla(Qt::Key_Down);
+  EXPECT_FALSE(form().FilaMarcadaEnPantalla());
+  Tecla('2');
+  EXPECT_EQ(AVDe(1), 0);
 }
 
 TEST_F(CartaAVP, ClicEnUnOptotipoCuentaLosQueQuedanALaDerecha) {

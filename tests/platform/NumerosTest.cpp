@@ -164,6 +164,14 @@ TEST(Numeros, FormateaSigueElPatron) {
         << c.x << " " << c.patron;
 }
 
+TEST(Numeros, MinutosYSegundosLlevanLosSegundosRedondeados) {
+  const struct {
+    double s;
+    const char* texto;
+  } casos[] = {{0, "0:00"}, {59.4, "0:59"}, {59.6, "1:00"}, {61.5, "1:02"}, {60.5, "1:00"}, {119.6, "2:00"}, {754, "12:34"}};
+  for (const auto& c : casos) EXPECT_EQ(TextoMinutosSegundos(c.s, u'.'), QString::fromLatin1(c.texto)) << c.s;
+}
+
 TEST(Numeros, EsNumericoYLeeNumeroSonEstrictos) {
   struct Caso {
     const char* texto;

@@ -38,7 +38,9 @@ using prueba::LanzadorReal;
 void LeeFila(FormAVP& f, char letras) {
   QTest::keyClick(f.Entra(), Qt::Key_Down);
   const av::FilaDibujada fila = f.dibujo().filas[1];
-  QTest::mouseMove(f.Campo(), {APixeles((fila.izquierda + fila.derecha) / 2), APixeles(fila.yMarca - 60)});
+  // The menu's window stands over the chart here, so the pointer's move is
+  // handed to the chart's handler directly.
+  f.Campo_MouseMove((fila.izquierda + fila.derecha) / 2, fila.yMarca - 60);
   QTest::keyClick(f.Entra(), letras);
 }
 

@@ -36,15 +36,17 @@ class FlechaAviso : public QWidget {
   }
 };
 
-// A dark patch over an eye, on its strap.
+// A patch over an eye, on its strap: light on the dark notice, with a dark
+// rim, so that the patient sees at a glance which eye to cover.
 QPixmap DibujaTape(int lado) {
   QPixmap pix(lado, lado);
   pix.fill(Qt::transparent);
   QPainter p(&pix);
   p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(QColor(60, 60, 60), lado / 30.0));
+  p.setPen(QPen(QColor(235, 235, 235), lado / 25.0));
   p.drawLine(QPointF(0, lado * 0.35), QPointF(lado, lado * 0.35));
-  p.setBrush(QColor(40, 40, 40));
+  p.setPen(QPen(QColor(90, 90, 90), lado / 40.0));
+  p.setBrush(QColor(250, 250, 250));
   p.drawEllipse(QRectF(lado * 0.2, lado * 0.3, lado * 0.6, lado * 0.45));
   return pix;
 }
@@ -99,7 +101,8 @@ AvisoAutoTestAV::AvisoAutoTestAV(QWidget* ventana) : QWidget(ventana) {
 
 void AvisoAutoTestAV::Muestra(const std::array<QString, 12>& textos, int ojo, bool resultados) {
   for (int i = 0; i < 12; ++i) m_lbl[i]->setText(textos[i]);
-  for (int i = 0; i < 3; ++i) m_tape[i]->setVisible(!resultados && i == ojo);
+  // Both eyes open: no cover shows.
+  for (int i = 0; i < 3; ++i) m_tape[i]->setVisible(!resultados && i == ojo && ojo < 2);
   Coloca(resultados);
   m_lbl[2]->setVisible(!resultados && ojo < 2);
   for (int i : {3, 4, 5, 6, 10, 11}) m_lbl[i]->setVisible(!resultados);
@@ -109,6 +112,8 @@ void AvisoAutoTestAV::Muestra(const std::array<QString, 12>& textos, int ojo, bo
   show();
   raise();
 }
+
+void AvisoAutoTestAV::FijaTextoSalta(const QString& texto) { m_salta->setText(texto); }
 
 void AvisoAutoTestAV::Coloca(bool resultados) {
   QWidget* ventana = parentWidget();

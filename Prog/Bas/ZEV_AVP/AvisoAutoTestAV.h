@@ -44,6 +44,8 @@ class AvisoAutoTestAV : public QWidget {
   explicit AvisoAutoTestAV(QWidget* ventana);
 
   // MuestraAvisoOjo: the notice of the eye, or the results when final.
+  // The skip button's caption, in the language of the tables.
+  void FijaTextoSalta(const QString& texto);
   void Muestra(const std::array<QString, 12>& textos, int ojo, bool resultados);
 
   QWidget* Aviso() const { return m_aviso; }

@@ -273,8 +273,9 @@ std::vector<QPointF> Bezier(const std::vector<QPointF>& puntos) {
   largo[0] = 0;
   for (int i = 1; i <= n; ++i) {
     const double suma = largo[i] + largo[i - 1];
-    if (suma == 0) return {};
-    k[i] = (medio[i - 1] * largo[i] + medio[i] * largo[i - 1]) / suma;
+    // A point with no distance to either neighbour (a single value, or a
+    // value repeated) is its own control point, so it is still drawn.
+    k[i] = suma == 0 ? p[i] : (medio[i - 1] * largo[i] + medio[i] * largo[i - 1]) / suma;
   }
   for (int i = 1; i <= n; ++i) {
     a[i] = p[i] + (medio[i] - k[i]) * kTensionBezier;

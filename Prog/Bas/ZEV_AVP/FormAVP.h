@@ -18,7 +18,6 @@
 #include <QStringList>
 
 #include <array>
-#include <optional>
 #include <memory>
 #include <vector>
 
@@ -101,6 +100,9 @@ class FormAVP final : public FormEjercicio {
   void CmdSalta_Click();
   const av::AutoTestAV& autoTest() const { return m_autoTest; }
   av::AvisoAutoTestAV* Maviso() const { return m_maviso; }
+  QLabel* LabelOjo() const { return m_labelOjo; }
+  // True when the marked row's marker stands on the page on show.
+  bool FilaMarcadaEnPantalla() const;
   // The progress chart of the patient's sessions (FormAVP_Ficheros.cpp).
   void CmdProgreso_Click() override;
   av::PanelProgresoAV* FrmProgresoAV() const { return m_frmProgresoAV; }
@@ -219,6 +221,7 @@ class FormAVP final : public FormEjercicio {
   void CreaTablaAV();
   void RedibujaVista();
   void DibujaPagina(int pagina);
+  void MuestraMarcaFila();
   void MuestraMedidaOjo();
   void EscribeAV(double av, double xDesde);
   void Pita(bool acierto);

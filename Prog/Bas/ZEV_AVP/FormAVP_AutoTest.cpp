@@ -11,7 +11,10 @@
 
 #include "Twips.h"
 
+#include <QLabel>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace zev {
 
@@ -32,6 +35,7 @@ void FormAVP::MuestraAvisoOjo() {
   for (int k = 300; k <= 317; ++k)
     if (k <= m_grupos.size()) l.grupos[k - 300] = m_grupos.at(k - 1);
   const av::DatosAviso d{m_prefe.distanciaCm, anchoPantalla(), altoPantalla(), m_autoTest.ojo(), m_autoTest.resultados()};
+  m_maviso->FijaTextoSalta(textos().Propio("Salta medida", "Skip this eye"));
   m_maviso->Muestra(av::TextosAviso(l, d), m_autoTest.ojo(), m_autoTest.avisoResultados());
 }
 
@@ -87,6 +91,8 @@ void FormAVP::DibujaFilaAutoTest() {
   m_vista = VistaAV::Linea;
   m_unico = false;
   m_indiceVista = m_autoTest.fila();
+  // The chart's eye label names the eye under test, not the operator's eye.
+  m_labelOjo->setText(m_ojos[std::clamp(m_autoTest.ojo(), 0, 2)]);
   RedibujaVista();
   m_autoTest.FijaLetras(m_dibujo.letras);
   DibujaFlechaAutoTest(1, true);

@@ -124,7 +124,11 @@ void FormAVP::DibujaPagina(int pagina) {
   m_pagina = std::clamp(pagina, 1, static_cast<int>(m_tabla.paginas.size()));
   av::PintorAV pintor(Campo()->Imagen(), TwipsPorPixel(), &m_imagenes, Azar::Actual());
   m_dibujo = pintor.DibujaPagina(m_tabla, m_pagina, m_estado);
-  m_filaMarcada = std::clamp(m_filaMarcada, m_tabla.paginas[m_pagina - 1].primera, m_tabla.paginas[m_pagina - 1].ultima);
+  // A marked row stays marked, and its marker stands again, only on its own
+  // page; a digit never scores a row the operator does not see marked.
+  const av::PaginaAV& enPantalla = m_tabla.paginas[m_pagina - 1];
+  if (m_filaMarcada < enPantalla.primera || m_filaMarcada > enPantalla.ultima) m_filaMarcada = 0;
+  MuestraMarcaFila();
   m_labelOjo->setText(m_ojos[m_prefe.ojo]);
   MuestraMedidaOjo();
   Campo()->repaint();
@@ -312,7 +316,7 @@ void FormAVP::ConmutaVista(VistaAV v, bool teclado) {
     DibujaPagina(m_paginaRecordada);
     if (teclado && v == VistaAV::Linea) {
       m_marcaFila = true;
-      m_line1->show();
+      MuestraMarcaFila();
     }
     return;
   }
@@ -347,11 +351,14 @@ void FormAVP::Entra_KeyPress(int keyAscii, bool* tragada) {
   if (keyAscii == 32) return CmdOD_Click();
   if (keyAscii == 13) return RedibujaVista();
   if (c >= u'1' && c <= u'5') {
-    Pita(true);
     const int digito = c.digitValue();
-    const double mar = m_vista == VistaAV::Pagina && !m_unico
-                           ? std::pow(10.0, av::LogMarDigito(m_tabla, m_filaMarcada, digito))
-                           : m_dibujo.mar;
+    double mar = m_dibujo.mar;
+    if (m_vista == VistaAV::Pagina && !m_unico) {
+      // On a page a digit scores the row whose mark is on screen, and only it.
+      if (!FilaMarcadaEnPantalla()) return;
+      mar = std::pow(10.0, av::LogMarDigito(m_tabla, m_filaMarcada, digito));
+    }
+    Pita(true);
     EscribeAV(RedondeaDecimales(100 / mar, 0) / 100, 0.88);
     return;
   }
@@ -363,7 +370,7 @@ void FormAVP::Entra_KeyPress(int keyAscii, bool* tragada) {
     case 'C': CambiaOptotipo(av::Optotipo::C); break;
     case 'X': CambiaOptotipo(av::Optotipo::Lea); break;
     case 'M': case 'U': Cmd1L_Click(); break;
-    case 'L': m_marcaFila = !m_marcaFila; m_line1->setVisible(m_marcaFila); break;
+    case 'L': m_marcaFila = !m_marcaFila; MuestraMarcaFila(); break;
     case 'O': CmdReloj_Click(); break;
     case 'T': CmdCruz_Click(); break;
     case 'V': ConmutaVista(VistaAV::Columna, true); break;
@@ -412,6 +419,23 @@ void FormAVP::Entra_KeyDown(int keyCode) {
   RedibujaVista();
 }
 
+bool FormAVP::FilaMarcadaEnPantalla() const { return m_filaMarcada > 0 && !m_line1->isHidden(); }
+
+// The row marker under the marked row of the page on show; hidden when no
+// row of that page is marked or the marker is off.
+void FormAVP::MuestraMarcaFila() {
+  m_line1->hide();
+  if (!m_marcaFila || m_vista != VistaAV::Pagina || m_unico || m_vision != av::Vision::Normal) return;
+  for (const av::FilaDibujada& f : m_dibujo.filas) {
+    if (f.fila != m_filaMarcada) continue;
+    const int grosor = 3;
+    m_line1->setGeometry(APixeles(f.izquierda), APixeles(f.yMarca) - 1, APixeles(f.derecha - f.izquierda), grosor);
+    m_line1->setStyleSheet(m_estado.duocromo ? QStringLiteral("background:white;") : QStringLiteral("background:red;"));
+    m_line1->show();
+    return;
+  }
+}
+
 void FormAVP::Campo_MouseMove(double x, double y) {
   if (!m_cartaActiva) return;
   // CmdN, the first of the panel's buttons, gives the width of its column.
@@ -426,10 +450,7 @@ void FormAVP::Campo_MouseMove(double x, double y) {
       if (f.yMarca < y) continue;
       m_filaMarcada = f.fila;
       m_indiceVista = f.fila;
-      const int grosor = 3;
-      m_line1->setGeometry(APixeles(f.izquierda), APixeles(f.yMarca) - 1, APixeles(f.derecha - f.izquierda), grosor);
-      m_line1->setStyleSheet(m_estado.duocromo ? QStringLiteral("background:white;") : QStringLiteral("background:red;"));
-      m_line1->show();
+      MuestraMarcaFila();
       break;
     }
   }

@@ -133,10 +133,7 @@ void FormMarca::CalculaResultados() {
   }
   Resul(1)->setText(QString::number(s.aciertos));
   Resul(2)->setText(QString::number(s.fallos));
-  const double minutos = Int(s.tiempoMedio / 60);
-  const double segundos = RedondeaPar(s.tiempoMedio - 60 * minutos);
-  Resul(3)->setText(Formatea(minutos, QStringLiteral("##0"), signo) + u':' +
-                    Formatea(segundos, QStringLiteral("00"), signo));
+  Resul(3)->setText(TextoMinutosSegundos(s.tiempoMedio, signo));
   const QString orden = ordenAlfabeto() == 0 ? Mensaje(17) : Mensaje(18);
   FijaResumen({tituloPrograma(),
                QStringLiteral("  ") + fuenteLetra() + u' ' + TextoDato(2) + u' ' + orden + u' ' +
