@@ -3,7 +3,8 @@
 // An exercise built the way a new one is: a description with eight data
 // fields, a data panel of its own (eight rows on a shorter pitch), two of
 // the shell's toggles and one toggle of its own, and a results layout of its
-// own; a run ends at the start button with a result set made from the
+// own; its help has the slides alone, the last one also the function-key
+// page; a run ends at the start button with a result set made from the
 // fields.
 
 #include "FormatoResultados.h"
@@ -26,7 +27,7 @@ inline DescripcionEjercicio DescripcionOcho() {
   d.codigoPrefe = QStringLiteral("Ocho");
   d.carpetaResultados = QStringLiteral("Ocho");
   // Slides only, the last one also the function-key picture.
-  d.ayuda = {QStringLiteral("ZEV_Ocho"), FormaAyuda::UltimaEsFunciones};
+  d.ayuda = {QStringLiteral("ZEV_Ocho"), FormaAyuda::UltimaEsFunciones, QStringLiteral(".png")};
   d.lineaTitulo = 132;
   d.minimoGeneral = 307;
   d.minimoIdioma = 432;

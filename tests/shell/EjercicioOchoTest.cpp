@@ -1,10 +1,12 @@
-// An exercise with a data panel of eight rows of its own and toggles of its
-// own, run as an operator runs it: start-up, a field changed with the mouse
-// and the keys, three runs saved, the search and the progress chart.
+// An exercise with a data panel of eight rows of its own, toggles, help and
+// results layout of its own, run as an operator runs it: start-up, the
+// help, a field changed with the mouse and the keys, three runs saved, the
+// search with the format pass, and the progress chart.
 
 #include "ArranqueEjercicioPrueba.h"
 #include "EjercicioOcho.h"
 
+#include "AyudaEjercicio.h"
 #include "BuscaResultados.h"
 #include "FicheroResultados.h"
 #include "GraficoProgreso.h"
@@ -18,6 +20,8 @@
 #include "Reloj.h"
 
 #include <QDir>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -46,6 +50,13 @@ class Ocho : public ::testing::Test {
                  "\"Ocho1\",\"7\",\"7(2024-05-01)08h00m\"\r\n500,3,5,20,6,3,10\r\n3,27,3\r\n");
     inst.Escribe(QStringLiteral("Resul/Ocho/8(2024-05-02)08h00m"),
                  "\"Ocho2\",\"8\",\"8(2024-05-02)08h00m\"\r\n500,3,5,20,6,3,10,4\r\n3,26,4\r\n");
+    // Two help slides of widths 300 and 320 pixels.
+    QDir().mkpath(inst.Ruta(QStringLiteral("Prog/Ayuda/ZEV_Ocho")));
+    for (int j = 1; j <= 2; ++j) {
+      QImage diapositiva(280 + 20 * j, 200, QImage::Format_RGB32);
+      diapositiva.fill(Qt::white);
+      diapositiva.save(inst.Ruta(QStringLiteral("Prog/Ayuda/ZEV_Ocho/Diapositiva%1.png").arg(j)), "PNG");
+    }
     a = std::make_unique<Arranque>(inst);
     ASSERT_TRUE(a->form->arrancado());
   }
@@ -93,6 +104,16 @@ TEST_F(Ocho, OchoFilasSusConmutadoresYUnaSesionEntera) {
   EXPECT_FALSE(c.Boton(Conmutador::Negrita)->isVisible());
   Pincha(c.BotonOpcion(0));
   EXPECT_EQ(c.valorOpcion(0), 1);
+
+  // The help: two pages, the last one also the function-key picture.
+  Pincha(f().BotonBarra(Boton::Ayuda));
+  AyudaEjercicio& ayuda = *f().ayuda();
+  ASSERT_EQ(ayuda.numeroPaginas(), 2);
+  EXPECT_TRUE(a->errores.isEmpty()) << a->errores.join(u'\n').toStdString();
+  EXPECT_EQ(f().Funciones()->pixmap().width(), 320);
+  Pincha(ayuda.Pagina(0));
+  Pincha(ayuda.Pagina(1));
+  EXPECT_FALSE(ayuda.mostrada());
 
   // Field 7 steps past its limits; typed values are kept within them.
   PulsaFila(7);
