@@ -127,7 +127,17 @@ void PanelBusca::HabilitaElegir(bool si) {
   m_cmdBasura->setEnabled(si);
 }
 
+void PanelBusca::FijaEscVaciaFichero(bool si) {
+  m_escVaciaFichero = si;
+  m_fileBusca->installEventFilter(this);
+}
+
 bool PanelBusca::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == m_fileBusca && m_escVaciaFichero && evento->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Escape) {
+    m_fileBusca->clear();
+    return true;
+  }
   if (objeto == m_idBusca && evento->type() == QEvent::KeyPress) {
     const auto* tecla = static_cast<QKeyEvent*>(evento);
     int codigo = tecla->key() == Qt::Key_Escape ? 27 : 0;

@@ -48,6 +48,8 @@ class PanelBusca : public QWidget {
   void FijaTextos(const QString& lblBusca, const QString& nombreFichero, const QString& ok, const QString& cancela);
   void MuestraLista(const QStringList& nombres);
   void HabilitaElegir(bool si);
+  // Esc in the file-name box empties it.
+  void FijaEscVaciaFichero(bool si);
 
  signals:
   void CmdIniciaBusca_Click();
@@ -66,6 +68,7 @@ class PanelBusca : public QWidget {
   QLabel* m_label1 = nullptr;
   QLineEdit* m_idBusca = nullptr;
   QLineEdit* m_fileBusca = nullptr;
+  bool m_escVaciaFichero = false;
   QListWidget* m_lista = nullptr;
   EtiquetaClic* m_cmdIniciaBusca = nullptr;
   EtiquetaClic* m_cmdOKLee = nullptr;

@@ -142,6 +142,21 @@ struct LetraControles {
   QStringList excepciones{QStringLiteral("LbSyn")};
 };
 
+// How the results search runs its format pass. UnaVezLosViejos: the first
+// search of every patient in a run of the program rewrites the older files
+// it lists, once. MientrasBuscaTodos: a search of every patient (the "?"
+// button, or Enter in the empty ID box) turns the rewrite of every listed
+// file on, and it stays on until the search panel is opened again, so a
+// progress chart opened meanwhile rewrites the patient's files too.
+struct AjustesBusca {
+  enum class Paso { UnaVezLosViejos, MientrasBuscaTodos };
+  Paso paso = Paso::UnaVezLosViejos;
+  // The help slides are put away when the list is made.
+  bool ocultaAyuda = true;
+  // Esc empties the file-name box, as it empties the ID box.
+  bool escVaciaFichero = false;
+};
+
 struct DescripcionEjercicio {
   QString codigoPrefe;         // "Marca": the preferences file is Pref/PrefeMarca
   QString carpetaResultados;   // "Marca": the results go to <results root>/Marca
@@ -175,6 +190,7 @@ struct DescripcionEjercicio {
   DescripcionConmutadores conmutadores;
   PreguntaGrabar preguntaGrabar;
   LetraControles letra;
+  AjustesBusca busca;
 };
 
 }  // namespace zev

@@ -311,6 +311,7 @@ class FormEjercicio : public QWidget {
   // the shell's own unless the exercise hands the form its own.
   const FormatoResultados& formatoResultados() const { return *m_formato; }
   void usaFormatoResultados(std::unique_ptr<FormatoResultados> formato) { m_formato = std::move(formato); }
+  bool reescribeFicheros() const { return m_reescribe; }
   PanelProgreso* FrmProgreso() const { return m_frmProgreso; }
   PanelColores* panelColores() const { return m_panelColores; }
   PantallaSyntonic* Syntonic() const { return m_syntonic; }
@@ -335,6 +336,9 @@ class FormEjercicio : public QWidget {
   SerieResultados& serieEjercicio() { return m_series[m_descripcion.serie]; }
   void FijaResumen(QStringList lineas) { m_resumen = std::move(lineas); }
   void FijaSinGrabar(bool sinGrabar) { m_sinGrabar = sinGrabar; }
+  // Opening the search panel turns the rewrite of a search of every
+  // patient off.
+  void ApagaReescritura() { m_reescribe = false; }
   void Termina();
   // The session summary's line 1: the patient, the start-up date, the
   // session code and the results-name suffix; and its write in Standard
@@ -371,6 +375,8 @@ class FormEjercicio : public QWidget {
   void AvisaError(const QString& texto);
   // The search list: the files of the ID in IDBusca, newest first.
   void LlenaListaBusca();
+  // A search of every patient where that turns the rewrite on.
+  bool BuscaTodos() const;
   void FijaFicheroResultados(const QString& nombre) { m_ficheroResultados = nombre; }
   // An exercise that lays its data panel out in its own way hands the form
   // its own panel, in its constructor; the shell's is then deleted.
@@ -526,6 +532,8 @@ class FormEjercicio : public QWidget {
   std::unique_ptr<FormatoResultados> m_formato;
   EstadoEjercicio m_estado;
   bool m_formatoRevisado = false;
+  // The rewrite a search of every patient turned on (MientrasBuscaTodos).
+  bool m_reescribe = false;
   PanelProgreso* m_frmProgreso = nullptr;
   PanelPregunta* m_frmImprime = nullptr;
   PanelColores* m_panelColores = nullptr;

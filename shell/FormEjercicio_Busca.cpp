@@ -27,6 +27,7 @@ namespace zev {
 
 void FormEjercicio::CmdLee_Click() {
   const bool visible = m_frmBusca->isVisible();
+  m_reescribe = false;
   OcultaPaneles();
   if (visible) return;
   m_frmBusca->show();
@@ -39,12 +40,23 @@ void FormEjercicio::CmdLee_Click() {
   BuscaFicheros();
 }
 
-void FormEjercicio::CmdIniciaBusca_Click() { BuscaFicheros(); }
+bool FormEjercicio::BuscaTodos() const {
+  return m_descripcion.busca.paso == AjustesBusca::Paso::MientrasBuscaTodos && m_frmBusca->IDBusca()->text().isEmpty();
+}
+
+void FormEjercicio::CmdIniciaBusca_Click() {
+  if (BuscaTodos()) m_reescribe = true;
+  BuscaFicheros();
+}
 
 void FormEjercicio::BuscaFicheros() {
   LlenaListaBusca();
-  m_ayuda->Oculta();
-  if (m_frmBusca->IDBusca()->text().isEmpty()) ActualizaInforme();
+  if (m_descripcion.busca.ocultaAyuda) m_ayuda->Oculta();
+  if (m_descripcion.busca.paso == AjustesBusca::Paso::MientrasBuscaTodos) {
+    if (m_reescribe) ActualizaInforme();
+  } else if (m_frmBusca->IDBusca()->text().isEmpty()) {
+    ActualizaInforme();
+  }
 }
 
 void FormEjercicio::LlenaListaBusca() {
@@ -70,9 +82,18 @@ void FormEjercicio::ActualizaInforme() {
   m_mensaje->repaint();
 }
 
+// Enter searches every patient only where the search is set to; it is
+// swallowed there whatever the box holds.
 bool FormEjercicio::IDBusca_KeyPress(int keyAscii) {
-  if (keyAscii != 27) return false;
-  m_frmBusca->IDBusca()->clear();
+  if (keyAscii == 27) {
+    m_frmBusca->IDBusca()->clear();
+    return true;
+  }
+  if (keyAscii != 13 || m_descripcion.busca.paso != AjustesBusca::Paso::MientrasBuscaTodos) return false;
+  if (BuscaTodos()) {
+    m_reescribe = true;
+    BuscaFicheros();
+  }
   return true;
 }
 

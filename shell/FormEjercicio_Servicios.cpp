@@ -34,6 +34,7 @@ namespace zev {
 void FormEjercicio::CreaServicios() {
   m_formato = std::make_unique<FormatoEstandar>([this] { return tablaColores(); }, [this] { return modoColor(); });
   m_frmBusca = new PanelBusca(this);
+  m_frmBusca->FijaEscVaciaFichero(m_descripcion.busca.escVaciaFichero);
   connect(m_frmBusca, &PanelBusca::CmdIniciaBusca_Click, this, &FormEjercicio::CmdIniciaBusca_Click);
   connect(m_frmBusca, &PanelBusca::CmdOKLee_Click, this, [this] { CmdOKLee_Click(); });
   connect(m_frmBusca, &PanelBusca::CmdBasura_Click, this, [this] { CmdBasura_Click(); });

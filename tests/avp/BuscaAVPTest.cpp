@@ -145,6 +145,9 @@ TEST_F(BuscaAVP, LaReescrituraDuraHastaAbrirOtraVezLaBusqueda) {
   QLineEdit* id = f.FrmBusca()->IDBusca();
   QTest::keyClick(id, Qt::Key_Escape);
   EXPECT_TRUE(id->text().isEmpty());
+  f.FrmBusca()->FileBusca()->setText(QStringLiteral("Q02"));
+  QTest::keyClick(f.FrmBusca()->FileBusca(), Qt::Key_Escape);
+  EXPECT_TRUE(f.FrmBusca()->FileBusca()->text().isEmpty());
   QTest::keyClick(id, Qt::Key_Return);
   EXPECT_TRUE(f.reescribeFicheros());
   EXPECT_TRUE(Actual("Q02(2026-01-01)10h00m"));

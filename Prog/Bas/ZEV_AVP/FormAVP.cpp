@@ -63,6 +63,7 @@ DescripcionEjercicio DescripcionAVP() {
   d.preguntaGrabar = {{32, 1}, {20, 2}, true};
   // Every control of the window, each at the size it was made with.
   d.letra = {LetraControles::Alcance::TodaLaVentana, 0, {}};
+  d.busca = {AjustesBusca::Paso::MientrasBuscaTodos, false, true};
   return d;
 }
 

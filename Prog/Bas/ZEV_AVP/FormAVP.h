@@ -109,10 +109,6 @@ class FormAVP final : public FormEjercicio {
   // The results search, save, erase and toolbar of this program
   // (FormAVP_Busca.cpp): each is the shell's with this program's data.
   void CmdLee_Click() override;
-  void CmdIniciaBusca_Click() override;
-  bool IDBusca_KeyPress(int keyAscii) override;
-  bool FileBusca_KeyPress(int keyAscii);
-  void BuscaFicheros() override;
   void ListaFichBusca_Click(int fila) override;
   void CmdOKLee_Click() override;
   void BorraFichero();
@@ -132,9 +128,6 @@ class FormAVP final : public FormEjercicio {
   void CmdClose_MouseMove();
   void CmdPrintProg_MouseMove();
   void FrmProgreso_MouseMove();
-  // On while the files listed by a search of every patient are rewritten
-  // at each search, until the search panel is opened again.
-  bool reescribeFicheros() const { return m_reescribe; }
   bool sonido() const { return m_prefe.sonido; }
 
   // For tests.
@@ -315,7 +308,6 @@ class FormAVP final : public FormEjercicio {
   // Search and snapshot (FormAVP_Busca.cpp).
   struct EstadoAV;
   std::shared_ptr<EstadoAV> m_estadoAV;
-  bool m_reescribe = false;
   bool m_barraConectada = false;
 };
 

@@ -1,8 +1,8 @@
 // The acuity program's results search, save and erase, its pop-up panels,
 // the sound button and the toolbar tips. Each is the shell's procedure
 // with this program's data: the snapshot holds the acuity table rather
-// than the shell's settings, and a search of every patient rewrites the
-// listed files until the search panel is opened again.
+// than the shell's settings. How the format pass runs is the search's
+// setting in the description.
 
 #include "FormAVP.h"
 
@@ -115,7 +115,7 @@ void FormAVP::RestauraEstado() {
 void FormAVP::CmdLee_Click() {
   PanelBusca* busca = FrmBusca();
   const bool visible = busca->isVisible();
-  m_reescribe = false;
+  ApagaReescritura();
   OcultaDeslizador();
   OcultaPaneles();
   busca->setVisible(!visible);
@@ -130,38 +130,6 @@ void FormAVP::CmdLee_Click() {
   GuardaEstado();
   busca->IDBusca()->setFocus();
   BuscaFicheros();
-}
-
-void FormAVP::CmdIniciaBusca_Click() {
-  if (FrmBusca()->IDBusca()->text().isEmpty()) m_reescribe = true;
-  BuscaFicheros();
-}
-
-bool FormAVP::IDBusca_KeyPress(int keyAscii) {
-  if (keyAscii == 27) {
-    FrmBusca()->IDBusca()->clear();
-    return true;
-  }
-  if (keyAscii != 13) return false;
-  if (FrmBusca()->IDBusca()->text().isEmpty()) {
-    m_reescribe = true;
-    BuscaFicheros();
-  }
-  return true;
-}
-
-bool FormAVP::FileBusca_KeyPress(int keyAscii) {
-  if (keyAscii != 27) return false;
-  FrmBusca()->FileBusca()->clear();
-  return true;
-}
-
-// The help slides stay as they are; the rewrite follows the flag, not the
-// ID field, so a progress chart opened after a search of every patient
-// rewrites the patient's files too.
-void FormAVP::BuscaFicheros() {
-  LlenaListaBusca();
-  if (m_reescribe) ActualizaInforme();
 }
 
 // A file that cannot be read is offered for deletion.
@@ -313,8 +281,7 @@ void FormAVP::FrmProgreso_MouseMove() {
   TexCmd(19)->hide();
 }
 
-// Once the controls stand: the moves over the curve and sound buttons and
-// the Esc key of the search panel's file-name field.
+// Once the controls stand: the moves over the curve and sound buttons.
 void FormAVP::ConectaBarraAV() {
   if (m_barraConectada) return;
   m_barraConectada = true;
@@ -323,10 +290,6 @@ void FormAVP::ConectaBarraAV() {
   m_cmdCurva->installEventFilter(new FiltroEventos(this, [this](QObject*, QEvent* e) {
     if (e->type() == QEvent::MouseMove) CmdCurva_MouseMove();
     return false;
-  }));
-  FrmBusca()->FileBusca()->installEventFilter(new FiltroEventos(this, [this](QObject*, QEvent* e) {
-    if (e->type() != QEvent::KeyPress) return false;
-    return static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape && FileBusca_KeyPress(27);
   }));
 }
 
