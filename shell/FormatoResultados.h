@@ -48,7 +48,8 @@ class FormatoResultados {
 
 // The interface for a layout read into a value of type Datos: the format
 // implements the five operations on Datos, and DatosDe gives a caller that
-// knows the format the value back.
+// knows the format the value back. DatosDe is only for a file this same
+// format read: the file's kind is not checked.
 template <class Datos>
 class FormatoDe : public FormatoResultados {
  public:
