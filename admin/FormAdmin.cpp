@@ -280,6 +280,8 @@ void FormAdmin::MuestraMensaje(const QString& linea0, const QString& linea1, con
     m_lineas[i]->setText(textos[i]);
     m_lineas[i]->setVisible(!textos[i].isEmpty());
   }
+  // Centred in the window as it is now: it may have grown since the start.
+  m_mensaje->move((width() - m_mensaje->width()) / 2, (height() - m_mensaje->height()) / 2);
   m_mensaje->show();
   m_mensaje->raise();
   m_mensajero->start();

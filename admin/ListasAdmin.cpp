@@ -73,8 +73,16 @@ QStringList LineasImpresion(const CabeceraImpresion& c, const QStringList& linea
 
 }  // namespace
 
+// The heads are laid out as a list line is, so that each stands over its
+// column: the ID and the name where they start, the count's head ending
+// where the counts end.
 QStringList LineasImpresionPacientes(const CabeceraImpresion& c, const QStringList& lineas) {
-  return LineasImpresion(c, lineas, 8, {Blancos(2), Blancos(15)});
+  QStringList r = LineasImpresion(c, lineas, 8, {Blancos(2), Blancos(15)});
+  const QString cuenta = c.columnas.value(2);
+  QString cabecera = Blancos(2) + c.columnas.value(0).leftJustified(kAnchoID) + c.columnas.value(1);
+  if (cabecera.size() + cuenta.size() < kFinCuenta) cabecera = cabecera.leftJustified(kFinCuenta - cuenta.size());
+  r[4] = Blancos(8) + cabecera + cuenta;
+  return r;
 }
 
 QStringList LineasImpresionDoctores(const CabeceraImpresion& c, const QStringList& lineas) {

@@ -34,7 +34,8 @@ struct CabeceraImpresion {
 };
 
 // The printed patient list: two empty lines, the title and the date, an
-// empty line, the column heads, then every list line after eight blanks.
+// empty line, the column heads over their columns, then every list line
+// after eight blanks.
 QStringList LineasImpresionPacientes(const CabeceraImpresion& c, const QStringList& lineas);
 // The printed doctor list: as the patients', with twelve blanks before the
 // title and the heads (code, password, name).

@@ -49,6 +49,22 @@ TEST(LineaPaciente, CuentaTerminaEnLaColumna58) {
   }
 }
 
+// Each column head stands over its column: the ID and the name where they
+// start, the count's head ending where the counts end.
+TEST(LineasImpresionPacientes, LasCabecerasEstanSobreSusColumnas) {
+  const CabeceraImpresion c{QStringLiteral("Pacientes"), QStringLiteral("2024-05-14"),
+                            {QStringLiteral("ID"), QStringLiteral("Nombre"), QStringLiteral("Tests")}};
+  const QStringList impresas = LineasImpresionPacientes(c, {LineaPaciente({"A1", "Ana", 12})});
+  ASSERT_EQ(impresas.size(), 6);
+  EXPECT_EQ(impresas[2], QStringLiteral("        Pacientes          2024-05-14"));
+  const QString& cabecera = impresas[4];
+  const QString& linea = impresas[5];
+  EXPECT_EQ(cabecera.indexOf(QStringLiteral("ID")), linea.indexOf(QStringLiteral("A1")));
+  EXPECT_EQ(cabecera.indexOf(QStringLiteral("Nombre")), linea.indexOf(QStringLiteral("Ana")));
+  EXPECT_EQ(cabecera.size(), linea.size());
+  EXPECT_TRUE(cabecera.endsWith(QStringLiteral(" Tests")));
+}
+
 class Renombre : public ::testing::Test {
  protected:
   void Crea(const QString& relativa, const QByteArray& contenido = "x") {
@@ -290,6 +306,22 @@ TEST_F(PantallaPacientes, ImprimeLaLista) {
   EXPECT_TRUE(texto.contains(m_a->Control<QLabel>(QStringLiteral("CabePac(0)"))->text()));
   EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("A1 +Ana +0\\n"))));
   EXPECT_EQ(m_a->form().pacienteElegido() >= 0, true);  // reading the list keeps the choice
+}
+
+// Without a printer the message says so, whole and on top, in the middle of
+// the window as it is now (it may have been resized since the start).
+TEST_F(PantallaPacientes, SinImpresoraElAvisoSeVeEntero) {
+  Elige(QStringLiteral("A1"));
+  QWidget* mensaje = m_a->Control(QStringLiteral("Mensaje"));
+  QWidget* ventana = mensaje->window();
+  ventana->resize(ventana->width() + 400, ventana->height() + 300);
+  Pincha(m_a->Control(QStringLiteral("CmdPrintPacientes")));
+  ASSERT_TRUE(mensaje->isVisible());
+  EXPECT_EQ(mensaje->geometry().center(), ventana->rect().center());
+  const QLabel* linea = m_a->Control<QLabel>(QStringLiteral("Lineas(0)"));
+  EXPECT_FALSE(linea->text().isEmpty());
+  QWidget* arriba = ventana->childAt(linea->mapTo(ventana, linea->rect().center()));
+  EXPECT_TRUE(arriba == mensaje || mensaje->isAncestorOf(arriba));
 }
 
 }  // namespace
