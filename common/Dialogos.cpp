@@ -1,5 +1,6 @@
 #include "Dialogos.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
 
 namespace zev {
@@ -8,8 +9,19 @@ void AvisaEnCaja(QWidget* padre, const QString& titulo, const QString& texto) {
   QMessageBox::warning(padre, titulo, texto, QMessageBox::Ok);
 }
 
-bool PreguntaEnCaja(QWidget* padre, const QString& titulo, const QString& texto) {
-  return QMessageBox::question(padre, titulo, texto, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+std::pair<QString, QString> BotonesPregunta(int idioma) {
+  if (idioma == 1) return {QStringLiteral("OK"), QStringLiteral("Cancel")};
+  return {QStringLiteral("Aceptar"), QStringLiteral("Cancelar")};
+}
+
+bool PreguntaEnCaja(QWidget* padre, const QString& titulo, const QString& texto, int idioma) {
+  QMessageBox caja(QMessageBox::Question, titulo, texto, QMessageBox::Ok | QMessageBox::Cancel, padre);
+  if (idioma >= 0) {
+    const auto [acepta, cancela] = BotonesPregunta(idioma);
+    caja.button(QMessageBox::Ok)->setText(acepta);
+    caja.button(QMessageBox::Cancel)->setText(cancela);
+  }
+  return caja.exec() == QMessageBox::Ok;
 }
 
 void InformaEnCaja(QWidget* padre, const QString& titulo, const QString& texto) {

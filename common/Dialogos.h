@@ -5,13 +5,18 @@
 
 #include <QString>
 
+#include <utility>
+
 class QWidget;
 
 namespace zev {
 
 void AvisaEnCaja(QWidget* padre, const QString& titulo, const QString& texto);
-// True for OK.
-bool PreguntaEnCaja(QWidget* padre, const QString& titulo, const QString& texto);
+// True for OK. The buttons speak the program's language (0 Spanish,
+// 1 English); with no language given they keep the toolkit's own texts.
+bool PreguntaEnCaja(QWidget* padre, const QString& titulo, const QString& texto, int idioma = -1);
+// The two buttons' texts of the question in a language: OK, then Cancel.
+std::pair<QString, QString> BotonesPregunta(int idioma);
 void InformaEnCaja(QWidget* padre, const QString& titulo, const QString& texto);
 
 }  // namespace zev

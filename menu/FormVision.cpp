@@ -32,8 +32,8 @@ FormVision::FormVision(EntornoVision entorno, QWidget* padre) : QWidget(padre), 
   if (!m_entorno.avisaError) m_entorno.avisaError = [](QWidget* p, const QString& t) { InformaEnCaja(p, kTitulo, t); };
   if (!m_entorno.termina) m_entorno.termina = [] { TerminaAplicacion(); };
   if (!m_entorno.confirma)
-    m_entorno.confirma = [](QWidget* p, const QString& texto, const QString& titulo) {
-      return PreguntaEnCaja(p, titulo, texto);
+    m_entorno.confirma = [this](QWidget* p, const QString& texto, const QString& titulo) {
+      return PreguntaEnCaja(p, titulo, texto, m_idioma);
     };
   PreparaFormulario(this, QStringLiteral("FormVision"), QStringLiteral("ZEV_Vision"), 12);
   CreaControles();
