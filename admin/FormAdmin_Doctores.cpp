@@ -297,7 +297,7 @@ void FormAdmin::CmdPrintDoctores_Click() {
   for (int i = 0; i < m_listDoc->count(); ++i) lineas << m_listDoc->item(i)->text();
   const auto caption = [this](int i) { return Caption(QStringLiteral("CabeDoc(%1)").arg(i)); };
   const CabeceraImpresion c{caption(0), m_fechaHoy, {caption(1), caption(3), caption(2)}};
-  Impresion impresion;
+  Impresion impresion(Orientacion::Vertical, QStringLiteral("doctor list"));
   impresion.FijaFuente(QStringLiteral("Courier New"), 10, false);
   for (const QString& l : LineasImpresionDoctores(c, lineas)) impresion.Imprime(l);
   if (const Resultado r = impresion.Termina(); !r) MuestraMensaje(r.mensaje, QString(), QString());

@@ -300,7 +300,7 @@ void FormAdmin::CmdPrintPacientes_Click() {
   QStringList lineas;
   for (int i = 0; i < m_listPac->count(); ++i) lineas << m_listPac->item(i)->text();
   const CabeceraImpresion c{m_cabePac[0]->text(), m_fechaHoy, {m_cabePac[1]->text(), m_cabePac[2]->text(), m_cabePac[3]->text()}};
-  Impresion impresion;
+  Impresion impresion(Orientacion::Vertical, QStringLiteral("patient list"));
   impresion.FijaFuente(QStringLiteral("Courier New"), 10, false);
   for (const QString& l : LineasImpresionPacientes(c, lineas)) impresion.Imprime(l);
   if (const Resultado r = impresion.Termina(); !r) MuestraMensaje(r.mensaje, QString(), QString());

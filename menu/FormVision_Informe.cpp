@@ -92,7 +92,7 @@ void FormVision::CmdPrinter_Click() {
   CabeceraImpresa cabecera{m_escudo.toImage(), m_prefe.cabecera, m_idActual,
                            m_g.modoSesiones ? m_g.fechaElegida : QString(),
                            RotuloPagina(pagina, m_g.informe.Paginas())};
-  Impresion impresion;
+  Impresion impresion(Orientacion::Vertical, QStringLiteral("report page %1").arg(pagina));
   const Resultado r = ImprimeInforme(impresion, cabecera, LineasDePagina(m_g.informe, pagina));
   if (!r) return MuestraMensaje(r.mensaje, QString(), QString());
   MuestraMensaje(Texto(QStringLiteral("Men"), 20) + QString::number(pagina), QString(), Texto(QStringLiteral("Men"), 21));

@@ -1,5 +1,8 @@
 #include "Impresion.h"
 
+#include "ColaImpresion.h"
+
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -15,7 +18,12 @@ constexpr double kTwipsPorPulgada = 1440;
 
 void Impresion::InstalaImpresora(QPrinter* impresora) { g_impresoraPruebas = impresora; }
 
-Impresion::Impresion(Orientacion orientacion) : m_orientacion(orientacion) {
+QString TituloTrabajo(const QString& que) {
+  const QString programa = QCoreApplication::applicationName();
+  return que.isEmpty() ? programa : programa + QStringLiteral(" – ") + que;
+}
+
+Impresion::Impresion(Orientacion orientacion, const QString& que) : m_orientacion(orientacion) {
   if (g_impresoraPruebas) {
     m_impresora = g_impresoraPruebas;
   } else {
@@ -26,19 +34,21 @@ Impresion::Impresion(Orientacion orientacion) : m_orientacion(orientacion) {
     }
     m_propia = std::make_unique<QPrinter>(porDefecto, QPrinter::HighResolution);
     m_impresora = m_propia.get();
+    m_ultimoTrabajo = UltimoTrabajo(m_impresora->printerName());
   }
-  Abre();
+  Abre(que);
 }
 
 Impresion::Impresion(QPrinter* impresora) : m_impresora(impresora) {
-  if (m_impresora) Abre();
+  if (m_impresora) Abre(QString());
 }
 
 Impresion::~Impresion() {
   if (!m_terminada && m_pintor.isActive()) m_pintor.end();
 }
 
-void Impresion::Abre() {
+void Impresion::Abre(const QString& que) {
+  m_impresora->setDocName(TituloTrabajo(que));
   if (m_orientacion == Orientacion::Apaisada) m_impresora->setPageOrientation(QPageLayout::Landscape);
   if (!m_pintor.begin(m_impresora)) {
     m_impresora->setPageOrientation(QPageLayout::Portrait);
@@ -107,12 +117,25 @@ Resultado Impresion::Termina() {
   const bool bien = m_pintor.end();
   m_impresora->setPageOrientation(QPageLayout::Portrait);
   if (!bien) return Resultado::Fallo(QStringLiteral("No se ha podido terminar la impresión"));
+  // The painter's end only says the document was made; the queue says
+  // whether it will be printed.
+  if (m_propia && m_impresora->outputFormat() == QPrinter::NativeFormat) {
+    switch (EstadoDelTrabajo(m_impresora->printerName(), m_impresora->docName(), m_ultimoTrabajo)) {
+      case EstadoTrabajo::Aceptado: break;
+      case EstadoTrabajo::Rechazado:
+        return Resultado::Fallo(QStringLiteral("La impresora %1 ha rechazado el trabajo: no se ha impreso")
+                                    .arg(m_impresora->printerName()));
+      case EstadoTrabajo::Retenido:
+        return Resultado::Fallo(QStringLiteral("El trabajo está retenido en la cola de %1: aún no se ha impreso")
+                                    .arg(m_impresora->printerName()));
+    }
+  }
   return Resultado::Bien();
 }
 
-Resultado ImprimeImagenPagina(const QImage& imagen, Orientacion orientacion) {
+Resultado ImprimeImagenPagina(const QImage& imagen, Orientacion orientacion, const QString& que) {
   if (imagen.isNull()) return Resultado::Fallo(QStringLiteral("No hay imagen que imprimir"));
-  Impresion impresion(orientacion);
+  Impresion impresion(orientacion, que);
   impresion.FijaEscala(imagen.width(), imagen.height());
   impresion.ImprimeImagen(imagen, 0, 0, imagen.width(), imagen.height());
   return impresion.Termina();

@@ -6,6 +6,8 @@
 // a picture at a place and size, and the end of the document. Positions and
 // sizes are in the user units of the scale (twips until a scale is set).
 // Prints on the system's default printer, or on the printer a test installs.
+// Each document is titled "<program> – <what it prints>" in the print queue,
+// and is reported printed only when the queue accepted its job.
 
 #include "Resultado.h"
 
@@ -27,8 +29,7 @@ enum class Orientacion { Vertical, Apaisada };
 class Impresion {
  public:
   // The printer installed for tests, else the system's default printer.
-  Impresion() : Impresion(Orientacion::Vertical) {}
-  explicit Impresion(Orientacion orientacion);
+  explicit Impresion(Orientacion orientacion = Orientacion::Vertical, const QString& que = QString());
   // A given printer, not owned.
   explicit Impresion(QPrinter* impresora);
   ~Impresion();
@@ -53,14 +54,15 @@ class Impresion {
   void Imprime(const QString& texto);
   void ImprimeImagen(const QImage& imagen, double x, double y, double ancho, double alto);
   void NuevaPagina();
-  // Ends the document and sends it; the outcome the user must see.
+  // Ends the document and sends it; the outcome the user must see: a job
+  // the queue refused or holds is a failure that says so.
   Resultado Termina();
 
   // Tests give a PDF printer here (not owned); nullptr restores the default.
   static void InstalaImpresora(QPrinter* impresora);
 
  private:
-  void Abre();
+  void Abre(const QString& que);
   double APuntosX(double unidades) const { return unidades * m_escalaX; }
   double APuntosY(double unidades) const { return unidades * m_escalaY; }
 
@@ -74,11 +76,16 @@ class Impresion {
   double m_y = 0;
   Orientacion m_orientacion = Orientacion::Vertical;
   bool m_terminada = false;
+  int m_ultimoTrabajo = 0;  // the queue's newest job before this document
   QString m_error;
 };
 
 // One page holding the picture stretched over the whole printable area, as
 // the programs print a captured window; the outcome the user must see.
-Resultado ImprimeImagenPagina(const QImage& imagen, Orientacion orientacion = Orientacion::Apaisada);
+Resultado ImprimeImagenPagina(const QImage& imagen, Orientacion orientacion = Orientacion::Apaisada,
+                              const QString& que = QString());
+
+// The title of a document in the print queue.
+QString TituloTrabajo(const QString& que);
 
 }  // namespace zev

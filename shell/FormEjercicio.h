@@ -437,7 +437,7 @@ class FormEjercicio : public QWidget {
   void FijaCaptionsServicios();
   void DevuelveFocoEntra();
   // FormEjercicio_Imprime.cpp
-  Resultado ImprimeCaptura(const QPixmap& captura);
+  Resultado ImprimeCaptura(const QPixmap& captura, const QString& que);
 
   // FormEjercicio_Resultados.cpp
   bool AplicaResultados(const DatosResultados& d);

@@ -47,12 +47,12 @@ Resultado FormEjercicio::ImprimeFormulario(QLabel* tipOculto) {
   m_frmImprime->hide();
   if (tipOculto) tipOculto->hide();
   repaint();
-  return ImprimeCaptura(grab(QRect(0, 0, width() - 4, height() - 4)));
+  return ImprimeCaptura(grab(QRect(0, 0, width() - 4, height() - 4)), QStringLiteral("results"));
 }
 
-Resultado FormEjercicio::ImprimeCaptura(const QPixmap& captura) {
+Resultado FormEjercicio::ImprimeCaptura(const QPixmap& captura, const QString& que) {
   if (QClipboard* portapapeles = QGuiApplication::clipboard()) portapapeles->setPixmap(captura);
-  return ImprimeImagenPagina(captura.toImage(), Orientacion::Apaisada);
+  return ImprimeImagenPagina(captura.toImage(), Orientacion::Apaisada, que + u' ' + IDPaciente());
 }
 
 }  // namespace zev

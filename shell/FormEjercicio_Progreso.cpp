@@ -59,7 +59,7 @@ void FormEjercicio::CmdPrintProg_Click() {
   const QPixmap captura = m_frmProgreso->grab(QRect(0, 0, m_frmProgreso->width() - 4, m_frmProgreso->height() - 4));
   m_frmProgreso->MuestraBotones(true);
   m_frmProgreso->repaint();
-  const Resultado r = ImprimeCaptura(captura);
+  const Resultado r = ImprimeCaptura(captura, QStringLiteral("progress chart"));
   if (!r) {
     AvisaError(r.mensaje);
     return;

@@ -334,7 +334,7 @@ AjustePagina AjustaAPagina(QSizeF v, double e) {
 }
 
 Resultado ImprimeVentanaAV(const QImage& ventana) {
-  Impresion impresion(Orientacion::Apaisada);
+  Impresion impresion(Orientacion::Apaisada, QStringLiteral("acuity curve"));
   if (!impresion.Abierta()) return impresion.Termina();
   // The page's ratio from one text measured in twips and then in fractions
   // of the page: the printing layer gives no page size of its own.

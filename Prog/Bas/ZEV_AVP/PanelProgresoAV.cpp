@@ -202,7 +202,7 @@ void PanelProgresoAV::CmdPrintProg_Click() {
   const QImage captura = grab().toImage();
   m_close->show();
   m_print->show();
-  const Resultado r = ImprimeImagenPagina(captura);
+  const Resultado r = ImprimeImagenPagina(captura, Orientacion::Apaisada, QStringLiteral("progress chart"));
   emit Impreso(r.ok, r.mensaje);
 }
 
