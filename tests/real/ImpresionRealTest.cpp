@@ -9,6 +9,7 @@
 #include <cups/cups.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
@@ -78,22 +79,34 @@ class ImpresionReal : public ::testing::Test {
     Ejecuta(QStringLiteral("cancel"), {QStringLiteral("-a"), m_cola});
   }
 
-  // The PDF the queue wrote for the job; empty when none came out.
+  // The PDF the queue wrote for the job once the job is done; empty when
+  // none came out. Job numbers start again with a fresh daemon, so only a
+  // file written since the test began counts.
   QString SalidaDe(int trabajo) {
-    QDir carpeta(qEnvironmentVariable("ZEV_CUPS_PDF"));
     QElapsedTimer reloj;
     reloj.start();
-    while (reloj.elapsed() < 20000) {
-      const auto hechos = carpeta.entryList({QStringLiteral("*job_%1.pdf").arg(trabajo)}, QDir::Files);
-      if (!hechos.isEmpty()) {
-        QThread::msleep(300);  // the file is complete once it stops growing
-        return carpeta.filePath(hechos.first());
+    while (reloj.elapsed() < 30000) {
+      if (Hecho(trabajo)) {
+        QDir carpeta(qEnvironmentVariable("ZEV_CUPS_PDF"));
+        for (const QFileInfo& f : carpeta.entryInfoList({QStringLiteral("*job_%1.pdf").arg(trabajo)}, QDir::Files, QDir::Time))
+          if (f.lastModified() >= m_inicio) return f.filePath();
+        return {};
       }
       QThread::msleep(100);
     }
     return {};
   }
 
+  static bool Hecho(int trabajo) {
+    cups_job_t* trabajos = nullptr;
+    const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &trabajos, nullptr, 0, CUPS_WHICHJOBS_COMPLETED);
+    bool hecho = false;
+    for (int i = 0; i < n; ++i) hecho = hecho || trabajos[i].id == trabajo;
+    cupsFreeJobs(n, trabajos);
+    return hecho;
+  }
+
+  QDateTime m_inicio = QDateTime::currentDateTime().addSecs(-1);
   QString m_cola;
 };
 

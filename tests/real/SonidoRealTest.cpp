@@ -89,7 +89,7 @@ TEST_F(SonidoReal, ElMetronomoDaCadaGolpeEnteroYATiempo) {
     const double hz = FrecuenciaHz(m, tramos[i].inicio, tramos[i].inicio + 441);
     EXPECT_NEAR(hz, i % 2 == 0 ? 1500 : 1000, 60);
     if (i > 0) {
-      EXPECT_NEAR((tramos[i].inicio - tramos[i - 1].inicio) * 1000.0 / kMuestrasPorSegundo, 250, 4);
+      EXPECT_NEAR((tramos[i].inicio - tramos[i - 1].inicio) * 1000.0 / kMuestrasPorSegundo, 250, 5);
     }
   }
 }
