@@ -27,17 +27,13 @@ void BorraTemporales(const Carpetas& carpetas) {
 }  // namespace
 
 void FormAdmin::LeeComunes() {
-  // A missing or short file would leave every program without a screen
-  // size: the first-run values are written and used instead.
-  const QString ruta = m_carpetas.pref + QStringLiteral("Comunes");
-  if (auto leidos = zev::LeeComunes(ruta)) {
-    m_comunes = *leidos;
-  } else {
-    m_comunes = ComunesIniciales();
-    if (!ExisteCarpeta(m_carpetas.pref)) CreaCarpeta(m_carpetas.pref);
-    zev::GrabaComunes(ruta, m_comunes);
-  }
+  // A missing file is written with the first-run values; a damaged one is
+  // kept aside and mended, and the user is told to check the screen size.
+  if (!ExisteCarpeta(m_carpetas.pref)) CreaCarpeta(m_carpetas.pref);
+  CargaDeComunes carga = CargaComunes(m_carpetas.pref + QStringLiteral("Comunes"));
+  m_comunes = carga.comunes;
   m_idioma = m_comunes.Idioma();
+  if (!carga.aviso.isEmpty()) m_entorno.avisaError(this, carga.aviso);
 }
 
 void FormAdmin::GrabaComunes() {

@@ -72,4 +72,36 @@ Comunes ComunesIniciales();
 std::optional<Comunes> LeeComunes(const QString& ruta);
 Resultado GrabaComunes(const QString& ruta, const Comunes& comunes);
 
+enum class EstadoComunes { Bien, Falta, Danado };
+
+struct LecturaComunes {
+  EstadoComunes estado = EstadoComunes::Bien;
+  // Bien: the file as read. Falta: the initial values. Danado: every value
+  // that stands whole in its place of the file, the initial value for the
+  // others.
+  Comunes comunes;
+};
+
+// Reads the file and checks every value of lines 1 and 2 for its kind (the
+// screen size a positive number, the flag a boolean, the language and the
+// sound values whole numbers); a file that fails is read line by line to
+// save what it still holds.
+LecturaComunes LeeComunesRecuperando(const QString& ruta);
+
+// Copies a damaged file beside itself under the first free name
+// "<name>-danado", "<name>-danado2", ...; the copy's path, or nullopt when
+// no copy could be made.
+std::optional<QString> ApartaFichero(const QString& ruta);
+
+// What the administrator and the menu do at start: a missing file is
+// written with the initial values; a damaged one is kept aside and written
+// again with what it still held and the initial values for the rest (left
+// as it is when no copy could be made), and `aviso` tells the user, in the
+// file's language, to check the screen size before measuring.
+struct CargaDeComunes {
+  Comunes comunes;
+  QString aviso;
+};
+CargaDeComunes CargaComunes(const QString& ruta);
+
 }  // namespace zev

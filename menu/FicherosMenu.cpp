@@ -44,6 +44,29 @@ CajasColor CajasColorPorDefecto() {
           0, 0, 100, 240, 240, 180, 180, 180, 255, 180, 10, 40, 255, 255, 102, 0, 204, 102};
 }
 
+PreferenciasVision PreferenciasDeComunes(const Comunes& comunes) {
+  PreferenciasVision p;
+  p.ancho = comunes.AnchoPantalla();
+  p.alto = comunes.AltoPantalla();
+  p.pulgadas = comunes.EnPulgadas();
+  p.idioma = comunes.Idioma();
+  const auto real = [&](size_t i, float defecto) {
+    const auto n = comunes.linea2[i].numero();
+    return n ? static_cast<float>(*n) : defecto;
+  };
+  const auto entero = [&](size_t i, int16_t defecto) {
+    const auto n = comunes.linea2[i].numero();
+    return n ? AEntero16(*n).value_or(defecto) : defecto;
+  };
+  p.reservado = real(0, p.reservado);
+  p.ritmo = entero(1, p.ritmo);
+  p.paso = entero(2, p.paso);
+  p.duracion = real(3, p.duracion);
+  p.agudo = entero(4, p.agudo);
+  p.grave = entero(5, p.grave);
+  return p;
+}
+
 Resultado GrabaPrefeZEVV(const QString& ruta, const PreferenciasVision& p, const QString& fecha) {
   EscritorRegistros e;
   e.Texto(TextoLocal(p.ancho)).Texto(TextoLocal(p.alto)).Booleano(p.pulgadas).Entero(p.idioma).Texto(fecha).FinLinea();

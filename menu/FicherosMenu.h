@@ -5,6 +5,7 @@
 // limits), ColorZV and Color0 (the role colours), and the one-line CUE of a
 // first run. The palettes, read by the exercises too, are in FicherosColor.
 
+#include "Comunes.h"
 #include "Decimales.h"
 #include "FicherosColor.h"
 #include "Resultado.h"
@@ -47,6 +48,9 @@ struct PreferenciasVision {
   LimitesDeslizador limites = LimitesPorDefecto();
   CajasColor cajas = CajasColorPorDefecto();
 };
+
+// The defaults, with the screen, language and sound values of Comunes.
+PreferenciasVision PreferenciasDeComunes(const Comunes& comunes);
 
 // Writes PrefeZEVV with the date of the save (empty at a first run).
 Resultado GrabaPrefeZEVV(const QString& ruta, const PreferenciasVision& p, const QString& fecha);

@@ -276,6 +276,7 @@ class FormVision final : public QWidget {
   void CreaPrimerosFicheros();
   void CreaPrimerasPreferencias();
   bool GrabaPreferencias();
+  bool CreaPreferenciasQueFaltan();
   void LeeComunes();
   bool GrabaComunes();
   void CreaDoctores();
@@ -391,6 +392,7 @@ class FormVision final : public QWidget {
   // The labels of the character-results split, composed by CargaIdioma.
   TextosMigracion m_textosMigracion;
   FicheroDoctores m_doctores;
+  bool m_doctoresLeidos = false;  // the doctors file read whole at start
   QString m_idActual;
   bool m_pacienteConocido = false;
   QString m_doctor;

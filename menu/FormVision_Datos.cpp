@@ -45,6 +45,37 @@ void FormVision::CreaPrimerasPreferencias() {
   GrabaCUE(m_carpetas.pref + QStringLiteral("CUE"));
 }
 
+bool FormVision::CreaPreferenciasQueFaltan() {
+  // The menu's first start after an installation: its own preferences take
+  // the screen, language and sounds that Comunes holds, and only the files
+  // that are missing are written, so that the administrator's Comunes and
+  // the patient handed over in Programa stand.
+  const QString pref = m_carpetas.pref;
+  const auto falta = [&](const char* nombre) { return !ExisteFichero(pref + QLatin1String(nombre)); };
+  if (m_doctoresLeidos) zev::GrabaDoctores(m_ficheroDoctores, m_doctores);
+  m_prefe = PreferenciasDeComunes(m_comunes);
+  m_fuentes = FuentesIniciales();
+  m_idioma = m_prefe.idioma;
+  std::vector<Resultado> escritos{GrabaPrefeZEVV(pref + QStringLiteral("PrefeZEVV"), m_prefe, m_fechaHoy)};
+  if (falta("Fuentes")) escritos.push_back(GrabaFuentes(pref + QStringLiteral("Fuentes"), m_fuentes));
+  if (falta("ColorZV")) escritos.push_back(GrabaColorZV(pref + QStringLiteral("ColorZV"), m_prefe.cajas));
+  if (falta("Color0")) escritos.push_back(GrabaColor0(pref + QStringLiteral("Color0"), m_prefe.cajas));
+  for (const Resultado& r : escritos)
+    if (!r) {
+      m_entorno.avisaError(this, Texto(QStringLiteral("Men"), 14) + u'\n' + r.mensaje);
+      return false;
+    }
+  m_prefeGuardada = m_prefe;
+  if (falta("Comunes")) GrabaComunes();
+  if (falta("ColorSyntonic"))
+    zev::GrabaColorSyntonic(pref + QStringLiteral("ColorSyntonic"), PaletaSyntonicPorDefecto(), m_fechaHoy);
+  if (falta("ColorNormal"))
+    zev::GrabaColorNormal(pref + QStringLiteral("ColorNormal"), PaletaNormalPorDefecto(), m_fechaHoy);
+  if (falta("Programa")) GrabaPrograma(pref + QStringLiteral("Programa"), Programa{}, FormaMarca::Texto);
+  if (falta("CUE")) GrabaCUE(pref + QStringLiteral("CUE"));
+  return true;
+}
+
 bool FormVision::GrabaPreferencias() {
   const QString pref = m_carpetas.pref;
   for (const Resultado& r : {GrabaPrefeZEVV(pref + QStringLiteral("PrefeZEVV"), m_prefe, m_fechaHoy),
@@ -61,14 +92,12 @@ bool FormVision::GrabaPreferencias() {
 }
 
 void FormVision::LeeComunes() {
-  const QString ruta = m_carpetas.pref + QStringLiteral("Comunes");
-  if (auto leidos = zev::LeeComunes(ruta)) {
-    m_comunes = *leidos;
-  } else {
-    m_comunes = ComunesIniciales();
-    zev::GrabaComunes(ruta, m_comunes);
-  }
+  // A damaged file is kept aside and mended; the user is told to check the
+  // screen size before measuring.
+  CargaDeComunes carga = CargaComunes(m_carpetas.pref + QStringLiteral("Comunes"));
+  m_comunes = carga.comunes;
   m_idioma = m_comunes.Idioma();
+  if (!carga.aviso.isEmpty()) m_entorno.avisaError(this, carga.aviso);
   m_prefe.ancho = m_comunes.AnchoPantalla();
   m_prefe.alto = m_comunes.AltoPantalla();
   m_prefe.pulgadas = m_comunes.EnPulgadas();
@@ -107,7 +136,8 @@ void FormVision::LeeFicheroDoctores() {
   // The menu keeps the doctors in file order. A missing or damaged file
   // leaves no password but the master code.
   LecturaDoctores lectura = LeeDoctores(m_ficheroDoctores);
-  if (lectura.estado == EstadoDoctores::Bien)
+  m_doctoresLeidos = lectura.estado == EstadoDoctores::Bien;
+  if (m_doctoresLeidos)
     m_doctores = std::move(lectura.fichero);
   else
     MuestraMensaje(lectura.mensaje, QString(), QString());
@@ -232,21 +262,9 @@ bool FormVision::MenuInicio() {
   zev::GrabaEnlace(pref + QStringLiteral("Enlace"), Enlace{QStringLiteral("0"), QString(), false, QStringLiteral("V")});
 
   const QString prefeZEVV = pref + QStringLiteral("PrefeZEVV");
-  if (!ExisteFichero(prefeZEVV)) {
-    zev::GrabaDoctores(m_ficheroDoctores, m_doctores);
-    m_prefe = PreferenciasVision{};
-    m_prefe.reservado = 0;
-    m_fuentes = FuentesIniciales();
-    m_idioma = 0;
-    if (!GrabaPreferencias()) {
-      Termina();
-      return false;
-    }
-    GrabaComunes();
-    zev::GrabaColorSyntonic(pref + QStringLiteral("ColorSyntonic"), PaletaSyntonicPorDefecto(), m_fechaHoy);
-    zev::GrabaColorNormal(pref + QStringLiteral("ColorNormal"), PaletaNormalPorDefecto(), m_fechaHoy);
-    GrabaPrograma(pref + QStringLiteral("Programa"), Programa{}, FormaMarca::Texto);
-    GrabaCUE(pref + QStringLiteral("CUE"));
+  if (!ExisteFichero(prefeZEVV) && !CreaPreferenciasQueFaltan()) {
+    Termina();
+    return false;
   }
   const auto prefe = LeePrefeZEVV(prefeZEVV);
   const auto fuentes = LeeFuentes(pref + QStringLiteral("Fuentes"));

@@ -116,6 +116,24 @@ TEST(ArranqueAdmin, FicheroDePacientesODoctoresDanadoTerminaConErrorDosSinTocarl
   }
 }
 
+// A damaged Comunes is kept aside and mended, keeping the screen size and
+// language it still holds, and the user is told to check the screen size.
+TEST(ArranqueAdmin, ComunesDanadoSeApartaYSeAvisa) {
+  InstalacionPrueba inst;
+  const QByteArray danado = "\"34,5\",\"19,4\",#TRUE#,1,\"D1\"\r\n0,72\r\n";
+  inst.Escribe("Pref/Comunes", danado);
+  Arranque a(inst);
+  EXPECT_FALSE(a.terminado);
+  EXPECT_EQ(a.form->idioma(), 1);
+  EXPECT_EQ(inst.Lee("Pref/Comunes-danado"), danado);
+  EXPECT_EQ(inst.Lee("Pref/Comunes"), "\"34,5\",\"19,4\",#TRUE#,1,\"D1\"\r\n0,72,1,50,900,500\r\n\"\"\r\n");
+  ASSERT_EQ(a.errores.size(), 1);
+  EXPECT_TRUE(a.errores[0].contains(QStringLiteral("screen size"))) << a.errores[0].toStdString();
+  // The copy kept aside survives the next start's clean-up.
+  { Arranque otra(inst); }
+  EXPECT_EQ(inst.Lee("Pref/Comunes-danado"), danado);
+}
+
 // A line whose ID keeps no allowed character is dropped at the start, and
 // the user is told which one; every other patient stays.
 TEST(ArranqueAdmin, UnaLineaQuitadaPorLaLimpiezaSeAvisa) {
@@ -191,15 +209,20 @@ TEST(ArranqueAdmin, ElArranqueBorraLasCopiasViejasDeEscriturasCortadas) {
   EXPECT_EQ(inst.Lee("Resul/AV/P1(2024-05-01)10h30m"), "run");
 }
 
+// A missing Comunes is written with the initial values; a short one keeps
+// what it holds and takes the initial values for the rest.
 TEST(ArranqueAdmin, ComunesQueFaltaOCortoSeEscribeConLosValoresIniciales) {
-  for (const QByteArray& contenido : {QByteArray(), QByteArray("\"34,5\",\"19\",#FALSE#\r\n")}) {
+  const std::pair<QByteArray, QByteArray> casos[] = {
+      {QByteArray(), "\"102\",\"57\",#FALSE#,0,\"\"\r\n0,60,1,50,900,500\r\n\"\"\r\n"},
+      {"\"34,5\",\"19\",#FALSE#\r\n", "\"34,5\",\"19\",#FALSE#,0,\"\"\r\n0,60,1,50,900,500\r\n\"\"\r\n"},
+  };
+  for (const auto& [contenido, escrito] : casos) {
     InstalacionPrueba inst;
     QFile::remove(inst.Pref("Comunes"));
     if (!contenido.isEmpty()) inst.Escribe("Pref/Comunes", contenido);
     Arranque a(inst);
     EXPECT_TRUE(a.EnPortada());
-    EXPECT_EQ(inst.Lee("Pref/Comunes"),
-              QByteArray("\"102\",\"57\",#FALSE#,0,\"\"\r\n0,60,1,50,900,500\r\n\"\"\r\n"));
+    EXPECT_EQ(inst.Lee("Pref/Comunes"), escrito);
   }
 }
 

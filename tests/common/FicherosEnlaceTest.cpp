@@ -56,6 +56,61 @@ TEST_F(FicherosEnlace, ComunesCortoOFaltaNoSeLee) {
   EXPECT_EQ(sinLinea3->Idioma(), 0);
 }
 
+// A damaged Comunes keeps every value that stands whole in its place and
+// takes the initial value for the others; the damaged bytes are kept aside.
+struct CasoComunes {
+  const char* fichero;
+  const char* mendado;
+  int16_t idioma;
+};
+
+class ComunesDanado : public FicherosEnlace, public ::testing::WithParamInterface<CasoComunes> {};
+
+TEST_P(ComunesDanado, SeApartaYConservaLoQueSeLee) {
+  const CasoComunes c = GetParam();
+  Escribe("Comunes", c.fichero);
+  const CargaDeComunes carga = CargaComunes(Ruta("Comunes"));
+  EXPECT_EQ(Lee("Comunes"), QByteArray(c.mendado));
+  EXPECT_EQ(Lee("Comunes-danado"), QByteArray(c.fichero));
+  EXPECT_EQ(carga.comunes.Idioma(), c.idioma);
+  EXPECT_TRUE(carga.aviso.contains(c.idioma == 0 ? QStringLiteral("tamaño de la pantalla")
+                                                 : QStringLiteral("screen size")))
+      << carga.aviso.toStdString();
+  // A second damage does not overwrite the first copy.
+  Escribe("Comunes", "basura");
+  CargaComunes(Ruta("Comunes"));
+  EXPECT_EQ(Lee("Comunes-danado"), QByteArray(c.fichero));
+  EXPECT_EQ(Lee("Comunes-danado2"), QByteArray("basura"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Comunes, ComunesDanado,
+    ::testing::Values(
+        // line 1 whole, line 2 short
+        CasoComunes{"\"34,5\",\"19,4\",#TRUE#,1,\"D1\"\r\n0,72,2\r\n\"libre\"\r\n",
+                    "\"34,5\",\"19,4\",#TRUE#,1,\"D1\"\r\n0,72,2,50,900,500\r\n\"libre\"\r\n", 1},
+        // line 2 one value short: line 3 would be read as its last value
+        CasoComunes{"\"40\",\"30\",#FALSE#,1,\"\"\r\n0,60,1,50,900\r\n\"x\"\r\n",
+                    "\"40\",\"30\",#FALSE#,1,\"\"\r\n0,60,1,50,900,500\r\n\"x\"\r\n", 1},
+        // a width that is no number
+        CasoComunes{"\"abc\",\"57\",#FALSE#,0,\"\"\r\n0,60,1,50,900,500\r\n\"\"\r\n",
+                    "\"102\",\"57\",#FALSE#,0,\"\"\r\n0,60,1,50,900,500\r\n\"\"\r\n", 0},
+        // a line with a field too many keeps none of its values
+        CasoComunes{"\"40\",\"30\",#FALSE#,1,\"\",9\r\n0,61,1,50,900,500\r\n\"\"\r\n",
+                    "\"102\",\"57\",#FALSE#,0,\"\"\r\n0,61,1,50,900,500\r\n\"\"\r\n", 0},
+        // garbage
+        CasoComunes{"\x01\xFE\xFF\x80,\"\r\n", "\"102\",\"57\",#FALSE#,0,\"\"\r\n0,60,1,50,900,500\r\n\"\"\r\n", 0}));
+
+TEST_F(FicherosEnlace, ComunesEnteroNiSeApartaNiSeReescribe) {
+  const QByteArray original = "\"34,5\",19.40,\"#TRUE#\",1,\"D1\"\r\n0,72,2,50.5,900,500\r\n\"libre\"\r\n";
+  Escribe("Comunes", original);
+  const CargaDeComunes carga = CargaComunes(Ruta("Comunes"));
+  EXPECT_TRUE(carga.aviso.isEmpty());
+  EXPECT_EQ(Lee("Comunes"), original);
+  EXPECT_FALSE(QFile::exists(Ruta("Comunes-danado")));
+  EXPECT_EQ(carga.comunes.Idioma(), 1);
+}
+
 TEST_F(FicherosEnlace, ComunesInicialesByteAByte) {
   ASSERT_TRUE(GrabaComunes(Ruta("Comunes"), ComunesIniciales()));
   EXPECT_EQ(Lee("Comunes"), QByteArray("\"102\",\"57\",#FALSE#,0,\"\"\r\n0,60,1,50,900,500\r\n\"\"\r\n"));

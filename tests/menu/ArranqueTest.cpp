@@ -92,6 +92,42 @@ TEST(Arranque, SegundaVezNoReescribePreferencias) {
   EXPECT_EQ(inst.Lee("Pref/CUE"), "x");
 }
 
+// The menu's first start after an installation: the administrator has
+// written Comunes (language and screen) and handed a patient over in
+// Programa; both files stand, and the menu takes both.
+TEST(Arranque, PrimeraVezTrasElAdministradorConservaComunesYPrograma) {
+  InstalacionPrueba inst;
+  prueba::EscribePacientes(inst, {QStringLiteral("A1")});
+  const QByteArray comunes = "\"40\",\"30\",#FALSE#,1,\"\"\r\n0,72,2,50,900,500\r\n\"\"\r\n";
+  const QByteArray programa = "\"A1\",\"\",#TRUE#\r\n";
+  inst.Escribe("Pref/Comunes", comunes);
+  inst.Escribe("Pref/Programa", programa);
+  ArranqueVision a(inst);
+  ASSERT_TRUE(a.EnMenu());
+  EXPECT_EQ(inst.Lee("Pref/Comunes"), comunes);
+  EXPECT_EQ(inst.Lee("Pref/Programa"), programa);
+  EXPECT_EQ(a.form->idActual(), QStringLiteral("A1"));
+  EXPECT_EQ(a.form->findChild<QLabel*>("DNI0")->text(), QStringLiteral("ID: A1"));
+  EXPECT_EQ(a.form->idioma(), 1);
+  EXPECT_TRUE(inst.Lee("Pref/PrefeZEVV").startsWith("\"40\",\"30\",#FALSE#,1,\"\"\r\n0,72,2,50,900,500\r\n"))
+      << inst.Lee("Pref/PrefeZEVV").toStdString();
+}
+
+// A damaged Comunes is kept aside and mended at the menu's start, and the
+// user is told to check the screen size.
+TEST(Arranque, ComunesDanadoSeApartaYSeAvisa) {
+  InstalacionPrueba inst;
+  { ArranqueVision primera(inst); }
+  const QByteArray danado = "\"34,5\",\"19,4\",#TRUE#,0,\"\"\r\n0,72\r\n";
+  inst.Escribe("Pref/Comunes", danado);
+  ArranqueVision a(inst);
+  ASSERT_TRUE(a.EnMenu());
+  EXPECT_EQ(inst.Lee("Pref/Comunes-danado"), danado);
+  EXPECT_TRUE(inst.Lee("Pref/Comunes").startsWith("\"34,5\",\"19,4\",#TRUE#,0,\"\"\r\n"));
+  ASSERT_EQ(a.avisos.size(), 1);
+  EXPECT_TRUE(a.avisos[0].contains(QStringLiteral("tamaño de la pantalla"))) << a.avisos[0].toStdString();
+}
+
 TEST(Arranque, DoctoresExistentesSeConservan) {
   InstalacionPrueba inst(ConPref::No);
   QDir().mkpath(inst.Resultados());
