@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QListWidget>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QScreen>
 
@@ -22,6 +23,8 @@ constexpr int kRelojYaestaMs = 1000;
 constexpr int kRelojInicioMs = 20;
 
 const QString kTitulo = QStringLiteral("ZEV");
+
+Q_LOGGING_CATEGORY(lcPantalla, "zev.pantalla.admin", QtWarningMsg)
 
 }  // namespace
 
@@ -126,7 +129,7 @@ void FormAdmin::CreaControles() {
 void FormAdmin::CargaImagenes() {
   const QString graficos = m_carpetas.Graficos();
   for (int k = 0; k < static_cast<int>(m_fondito.size()); ++k)
-    m_fondito[k] = CargaImagen(graficos + QStringLiteral("Fondito%1.png").arg(k));
+    m_fondito[k] = ImagenDiferida(graficos + QStringLiteral("Fondito%1.png").arg(k));
   m_imagenBoton = CargaImagen(graficos + QStringLiteral("Boton.png"));
   m_imagenLogo = CargaImagen(graficos + QStringLiteral("Logo.png"));
   m_logo->setPixmap(m_imagenLogo);
@@ -204,6 +207,7 @@ void FormAdmin::RelojInicio_Timer() {
   m_mensaje->raise();
   m_clave[0]->setFocus();
   m_fallosClave = 0;
+  MarcaPrimeraPintura(m_portada, lcPantalla());
 }
 
 void FormAdmin::FallaInicio(const QString& paso) {
@@ -306,10 +310,10 @@ void FormAdmin::RelojYaesta_Timer() {
 
 void FormAdmin::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  if (m_fondito[0].isNull())
+  if (m_fondito[0].Pixmap().isNull())
     p.fillRect(rect(), QColor(24, 52, 84));
   else
-    p.drawPixmap(rect(), m_fondito[0]);
+    p.drawPixmap(rect(), m_fondito[0].Pixmap());
 }
 
 }  // namespace zev

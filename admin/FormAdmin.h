@@ -334,7 +334,7 @@ class FormAdmin final : public QWidget {
 
   std::array<bool, 5> m_familiaInstalada{};
 
-  std::array<QPixmap, 6> m_fondito;
+  std::array<ImagenDiferida, 6> m_fondito;
   QPixmap m_imagenBoton;
   QLabel* m_aviso = nullptr;
   QWidget* m_mensaje = nullptr;

@@ -52,12 +52,9 @@ void FormAdmin::CargaAyuda() {
       AlPulsar(holder, [this, j](QMouseEvent* e) { Ayuda_MouseDown(j, e->button(), e->modifiers()); });
       m_ayuda.push_back(holder);
     }
-    QPixmap imagen = LeeDiapositiva(RutaEn(carpeta, NombreDiapositiva(j)));
-    NumeraDiapositiva(imagen, EtiquetaPaginaAyuda(j, total));
     QLabel* holder = m_ayuda[j];
-    holder->setPixmap(imagen);
-    holder->resize(imagen.size());
-    holder->move((width() - imagen.width()) / 2, (height() - imagen.height()) / 2);
+    PreparaDiapositiva(holder, RutaEn(carpeta, NombreDiapositiva(j)), EtiquetaPaginaAyuda(j, total),
+                       [this](QSize t) { return QPoint((width() - t.width()) / 2, (height() - t.height()) / 2); });
     holder->raise();
   }
   // Holders of a longer set of another language are left hidden.

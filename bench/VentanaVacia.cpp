@@ -1,6 +1,6 @@
-// A bare full-screen Qt window, started and measured the way the exercise
-// start-up is, so that the exercise's own start-up cost can be told apart
-// from what any Qt program pays.
+// A bare full-screen Qt window, started and measured the way the programs'
+// start-up is, so that their own start-up cost can be told apart from what
+// any Qt program pays. It ends once its first paint is done.
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -8,10 +8,30 @@
 #include <QWidget>
 
 Q_LOGGING_CATEGORY(lcArranque, "zev.arranque", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcPantalla, "zev.pantalla.vacia", QtWarningMsg)
+
+namespace {
+
+class Ventana : public QWidget {
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (m_pintada) return;
+    m_pintada = true;
+    QTimer::singleShot(0, this, [] {
+      qCInfo(lcPantalla) << "pantalla pintada";
+      QCoreApplication::quit();
+    });
+  }
+
+ private:
+  bool m_pintada = false;
+};
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  QWidget ventana;
+  Ventana ventana;
   ventana.setWindowFlags(Qt::FramelessWindowHint);
   ventana.showFullScreen();
   qCInfo(lcArranque) << "ventana mostrada";

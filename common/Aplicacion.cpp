@@ -1,10 +1,43 @@
 #include "Aplicacion.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QLoggingCategory>
 #include <QMetaObject>
+#include <QTimer>
 #include <QWidget>
 
 namespace zev {
+namespace {
+
+// Watches one widget's paint events; the mark is written from the event
+// loop once the paint that triggered it (and the rest of that update) is
+// done, then the watcher goes.
+class VigiaPintura : public QObject {
+ public:
+  VigiaPintura(QWidget* pantalla, const QLoggingCategory& categoria)
+      : QObject(pantalla), m_categoria(categoria) {
+    pantalla->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (evento->type() == QEvent::Paint && !m_visto) {
+      m_visto = true;
+      objeto->removeEventFilter(this);
+      QTimer::singleShot(0, this, [this] {
+        qCInfo(m_categoria) << "pantalla pintada";
+        deleteLater();
+      });
+    }
+    return false;
+  }
+
+ private:
+  const QLoggingCategory& m_categoria;
+  bool m_visto = false;
+};
+
+}  // namespace
 
 void PreparaAplicacion(QApplication& app, const QString& nombre) {
   app.setApplicationName(nombre);
@@ -23,6 +56,10 @@ void PreparaFormulario(QWidget* form, const QString& nombre, const QString& titu
   fuente.setPointSizeF(puntos);
   fuente.setBold(true);
   form->setFont(fuente);
+}
+
+void MarcaPrimeraPintura(QWidget* pantalla, const QLoggingCategory& categoria) {
+  if (pantalla && categoria.isInfoEnabled()) new VigiaPintura(pantalla, categoria);
 }
 
 }  // namespace zev

@@ -8,6 +8,8 @@
 
 #include <QApplication>
 
+class QLoggingCategory;
+
 namespace zev {
 
 void PreparaAplicacion(QApplication& app, const QString& nombre);
@@ -25,6 +27,11 @@ void PreparaFormulario(QWidget* form, const QString& nombre, const QString& titu
 // administrator, the menu), or the form itself at the end of its own
 // start-up (the exercises).
 enum class MuestraVentana { AlCargar, ElFormulario };
+
+// Reports "pantalla pintada" on the category once the screen has been
+// painted for the first time from now on, after its paint has finished; the
+// start-up benchmark switches the category on, it is off otherwise.
+void MarcaPrimeraPintura(QWidget* pantalla, const QLoggingCategory& categoria);
 
 template <typename Form>
 int EjecutaPrograma(int argc, char* argv[], MuestraVentana muestra = MuestraVentana::AlCargar) {

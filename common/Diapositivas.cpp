@@ -1,10 +1,12 @@
 #include "Diapositivas.h"
 
+#include "ImagenDiferida.h"
 #include "SistemaFicheros.h"
 #include "Twips.h"
 
 #include <QFontMetrics>
 #include <QImageReader>
+#include <QLabel>
 #include <QPainter>
 
 #include <algorithm>
@@ -23,6 +25,28 @@ QString EtiquetaPaginaAyuda(int j, int total) { return QStringLiteral("%1 / %2")
 
 double IzquierdaEtiquetaAyudaTw(double anchoDiapositivaTw, const QString& etiqueta) {
   return anchoDiapositivaTw - 140.0 * etiqueta.size() - 120;
+}
+
+QSize TamanoDiapositiva(const QString& ruta) {
+  QImageReader lector(ruta);
+  const QSize tamano = lector.canRead() ? lector.size() : QSize();
+  return tamano.isValid() && !tamano.isEmpty() ? tamano : QSize(640, 480);
+}
+
+void PreparaDiapositiva(QLabel* holder, const QString& ruta, const QString& etiqueta,
+                        std::function<QPoint(QSize)> posicion) {
+  const auto coloca = [holder, posicion = std::move(posicion)](QSize tamano) {
+    holder->setGeometry(QRect(posicion(tamano), tamano));
+  };
+  holder->setPixmap({});
+  coloca(TamanoDiapositiva(ruta));
+  CargaAlMostrar(holder, [holder, ruta, etiqueta, coloca] {
+    QPixmap imagen = LeeDiapositiva(ruta);
+    NumeraDiapositiva(imagen, etiqueta);
+    // A file whose header promised another size than it decoded to.
+    if (imagen.size() != holder->size()) coloca(imagen.size());
+    holder->setPixmap(imagen);
+  });
 }
 
 QPixmap LeeDiapositiva(const QString& ruta) {

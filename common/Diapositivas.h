@@ -4,7 +4,12 @@
 // help folder, each painted with its page label.
 
 #include <QPixmap>
+#include <QPoint>
 #include <QString>
+
+#include <functional>
+
+class QLabel;
 
 namespace zev {
 
@@ -23,5 +28,13 @@ double IzquierdaEtiquetaAyudaTw(double anchoDiapositivaTw, const QString& etique
 QPixmap LeeDiapositiva(const QString& ruta);
 // Paints the page label in the slide's top right corner.
 void NumeraDiapositiva(QPixmap& imagen, const QString& etiqueta);
+
+// The size LeeDiapositiva gives, read from the file's header.
+QSize TamanoDiapositiva(const QString& ruta);
+// Sizes the holder for the slide at ruta and places it where posicion puts
+// a slide of that size; the slide, numbered with its label, is decoded when
+// the holder is first shown.
+void PreparaDiapositiva(QLabel* holder, const QString& ruta, const QString& etiqueta,
+                        std::function<QPoint(QSize)> posicion);
 
 }  // namespace zev

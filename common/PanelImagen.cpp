@@ -9,6 +9,13 @@ PanelImagen::PanelImagen(QWidget* padre) : QWidget(padre) {}
 
 void PanelImagen::FijaImagen(const QPixmap& imagen) {
   m_imagen = imagen;
+  m_diferida = {};
+  update();
+}
+
+void PanelImagen::FijaImagen(const ImagenDiferida& imagen) {
+  m_imagen = {};
+  m_diferida = imagen;
   update();
 }
 
@@ -19,10 +26,11 @@ void PanelImagen::FijaColor(const QColor& color) {
 
 void PanelImagen::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  if (m_imagen.isNull())
+  const QPixmap& imagen = Imagen();
+  if (imagen.isNull())
     p.fillRect(rect(), m_color);
   else
-    p.drawPixmap(rect(), m_imagen);
+    p.drawPixmap(rect(), imagen);
 }
 
 void PanelImagen::mouseReleaseEvent(QMouseEvent* evento) {

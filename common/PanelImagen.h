@@ -2,7 +2,10 @@
 
 // A panel of a form: a widget that paints a background picture stretched to
 // its size (or a plain colour when the picture is missing), as every screen
-// of the programs is painted.
+// of the programs is painted. A picture given by its file is decoded when
+// the panel is first painted.
+
+#include "ImagenDiferida.h"
 
 #include <QColor>
 #include <QPixmap>
@@ -16,8 +19,9 @@ class PanelImagen : public QWidget {
   explicit PanelImagen(QWidget* padre = nullptr);
 
   void FijaImagen(const QPixmap& imagen);
+  void FijaImagen(const ImagenDiferida& imagen);
   void FijaColor(const QColor& color);
-  const QPixmap& Imagen() const { return m_imagen; }
+  const QPixmap& Imagen() const { return m_diferida.Vacia() ? m_imagen : m_diferida.Pixmap(); }
 
  signals:
   // A click on the panel's background, outside its controls.
@@ -31,6 +35,7 @@ class PanelImagen : public QWidget {
 
  private:
   QPixmap m_imagen;
+  ImagenDiferida m_diferida;
   QColor m_color{QColor(24, 52, 84)};
 };
 

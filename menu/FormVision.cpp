@@ -11,6 +11,7 @@
 #include "Dialogos.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
@@ -25,6 +26,8 @@ constexpr int kRespereMs = 1000;
 constexpr int kRelojFinalMs = 100;
 
 const QString kTitulo = QStringLiteral("ZEV Vision");
+
+Q_LOGGING_CATEGORY(lcPantalla, "zev.pantalla.vision", QtWarningMsg)
 
 }  // namespace
 
@@ -132,11 +135,11 @@ void FormVision::CreaTimers() {
 
 void FormVision::CargaImagenes() {
   const QString graficos = m_carpetas.Graficos();
-  m_fondito = CargaImagen(graficos + QStringLiteral("Fondito0.png"));
+  m_fondito = ImagenDiferida(graficos + QStringLiteral("Fondito0.png"));
   m_escudo = CargaImagen(graficos + QStringLiteral("Logo.png"));
   constexpr std::array<int, 6> kImagenPagina{0, 1, 2, 3, 4, 7};
   for (int k = 0; k < static_cast<int>(m_imgMenu.size()); ++k)
-    m_imgMenu[k] = CargaImagen(graficos + QStringLiteral("ImgMenu%1.png").arg(kImagenPagina[k]));
+    m_imgMenu[k] = ImagenDiferida(graficos + QStringLiteral("ImgMenu%1.png").arg(kImagenPagina[k]));
   for (int i = 0; i < static_cast<int>(m_logoPrograma.size()); ++i)
     m_logoPrograma[i]->FijaImagen(CargaImagen(
         graficos + (i == 0 ? QStringLiteral("LogoAdmin.png") : QStringLiteral("LogoPrograma%1.png").arg(i))));
@@ -206,6 +209,7 @@ void FormVision::RelojInicio_Timer() {
   m_portada->setCursor(Qt::ArrowCursor);
   m_portada->hide();
   m_iniciado = true;
+  MarcaPrimeraPintura(m_menu[kPrincipal], lcPantalla());
 }
 
 void FormVision::FallaCarga(const QString& texto) {
@@ -275,10 +279,10 @@ void FormVision::mousePressEvent(QMouseEvent* evento) {
 
 void FormVision::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  if (m_fondito.isNull())
+  if (m_fondito.Pixmap().isNull())
     p.fillRect(rect(), QColor(24, 52, 84));
   else
-    p.drawPixmap(rect(), m_fondito);
+    p.drawPixmap(rect(), m_fondito.Pixmap());
 }
 
 }  // namespace zev

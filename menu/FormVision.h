@@ -418,9 +418,9 @@ class FormVision final : public QWidget {
 
   std::array<bool, 4> m_familiaPresente{};
 
-  QPixmap m_fondito;
+  ImagenDiferida m_fondito;
   QPixmap m_escudo;
-  std::array<QPixmap, 6> m_imgMenu;
+  std::array<ImagenDiferida, 6> m_imgMenu;
   PanelImagen* m_portada = nullptr;
   QLabel* m_avisoPortada = nullptr;
   QLabel* m_escudoPortada = nullptr;

@@ -46,12 +46,10 @@ void FormVision::CargaAyuda() {
       });
       m_g.ayuda.push_back(holder);
     }
-    QPixmap imagen = LeeDiapositiva(RutaEn(carpeta, NombreDiapositiva(j)));
-    NumeraDiapositiva(imagen, EtiquetaPaginaAyuda(j, total));
-    QLabel* holder = m_g.ayuda[j];
-    holder->setPixmap(imagen);
-    holder->resize(imagen.size());
-    holder->move((width() - imagen.width()) / 2, static_cast<int>((height() - imagen.height()) / 1.6));
+    PreparaDiapositiva(m_g.ayuda[j], RutaEn(carpeta, NombreDiapositiva(j)), EtiquetaPaginaAyuda(j, total),
+                       [this](QSize t) {
+                         return QPoint((width() - t.width()) / 2, static_cast<int>((height() - t.height()) / 1.6));
+                       });
   }
   for (int j = total; j < static_cast<int>(m_g.ayuda.size()); ++j) m_g.ayuda[j]->hide();
   if (m_g.ayudaActual > m_g.ultimaAyuda) m_g.ayudaActual = 0;

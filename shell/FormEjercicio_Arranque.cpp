@@ -11,6 +11,7 @@
 #include "PanelConmutadores.h"
 #include "PanelMensaje.h"
 
+#include "Aplicacion.h"
 #include "Azar.h"
 #include "CaracteresID.h"
 #include "Decimales.h"
@@ -26,6 +27,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QScreen>
@@ -34,6 +36,15 @@ namespace zev {
 namespace {
 
 Q_LOGGING_CATEGORY(lcArranque, "zev.arranque", QtWarningMsg)
+
+// The first-paint mark of each exercise has a category of its own, named
+// after its executable ("zev.pantalla.zev_marca").
+const QLoggingCategory& CategoriaPantalla() {
+  static const QByteArray nombre =
+      "zev.pantalla." + QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toLower().toUtf8();
+  static const QLoggingCategory categoria(nombre.constData(), QtWarningMsg);
+  return categoria;
+}
 
 }  // namespace
 
@@ -170,6 +181,7 @@ void FormEjercicio::MuestraVentana() {
   raise();
   activateWindow();
   qCInfo(lcArranque) << "ventana mostrada";
+  MarcaPrimeraPintura(this, CategoriaPantalla());
 }
 
 void FormEjercicio::mensajero_Oculto() {

@@ -1,0 +1,222 @@
+// The programs' start-up as a clinic sees it: each executable started from
+// a copy of the built installation tree, from the start of its process to
+// the first paint of its first interactive screen, and its peak memory,
+// paired run by run with a bare full-screen Qt window measured the same way.
+// Every program runs on an empty installation and on a large one that this
+// benchmark builds (2,000 patients, 50,000 results files over the test
+// folders). The programs mark the paint on a logging category of their own
+// ("zev.pantalla.<program>"), off by default and switched on here.
+//
+//   bench_primera_pantalla [pairs]      (20 pairs a row by default)
+
+#include "CarpetasFamilias.h"
+#include "Enlace.h"
+#include "Pacientes.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kPacientes = 2000;
+constexpr int kFicheros = 50000;
+constexpr int kMargenMs = 30;
+constexpr double kMargenMiB = 40;
+
+struct Medida {
+  double ms = 0;
+  double mib = 0;
+};
+
+// Starts the program in its folder with the marks switched on, waits for
+// the mark, ends the program and reads its peak resident memory from the
+// system's accounting. nullopt when the mark never came.
+std::optional<Medida> Mide(const QString& programa, const QString& carpeta) {
+  int tubo[2];
+  if (pipe2(tubo, O_CLOEXEC) != 0) return std::nullopt;
+  const QByteArray ruta = QFile::encodeName(programa);
+  const QByteArray dir = QFile::encodeName(carpeta);
+  QElapsedTimer reloj;
+  reloj.start();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(tubo[1], STDERR_FILENO);
+    const int nulo = open("/dev/null", O_WRONLY);
+    dup2(nulo, STDOUT_FILENO);
+    if (chdir(dir.constData()) != 0) _exit(127);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("QT_LOGGING_RULES", "zev.pantalla.*.info=true", 1);
+    execl(ruta.constData(), ruta.constData(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(tubo[1]);
+  std::optional<Medida> medida;
+  QByteArray salida;
+  pollfd espera{tubo[0], POLLIN, 0};
+  while (poll(&espera, 1, 20000) > 0) {
+    char bloque[4096];
+    const ssize_t n = read(tubo[0], bloque, sizeof bloque);
+    if (n <= 0) break;
+    salida.append(bloque, n);
+    if (salida.contains("pantalla pintada")) {
+      medida = Medida{reloj.nsecsElapsed() / 1e6, 0};
+      break;
+    }
+  }
+  kill(pid, SIGKILL);
+  int estado = 0;
+  rusage uso{};
+  wait4(pid, &estado, 0, &uso);
+  close(tubo[0]);
+  if (medida) medida->mib = uso.ru_maxrss / 1024.0;
+  return medida;
+}
+
+double Mediana(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const size_t n = v.size();
+  return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+bool CopiaArbol(const QString& origen, const QString& destino) {
+  QDirIterator it(origen, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString ruta = it.next();
+    const QString copia = destino + QDir(origen).relativeFilePath(ruta).prepend(u'/');
+    QDir().mkpath(QFileInfo(copia).path());
+    if (!QFile::copy(ruta, copia)) return false;
+  }
+  return true;
+}
+
+// A copy of the built tree with a patient handed over to the exercises.
+bool PreparaInstalacion(const QString& base) {
+  if (!CopiaArbol(QStringLiteral(ZEV_INSTALACION_CONSTRUIDA), base)) return false;
+  return static_cast<bool>(
+      zev::GrabaEnlace(base + QStringLiteral("/Pref/Enlace"), {QStringLiteral("P7"), {}, false, QStringLiteral("V")}));
+}
+
+// The large installation: 2,000 patients with 25 runs each, one a day,
+// spread over the test folders, named in the current date order.
+bool LlenaInstalacion(const QString& base) {
+  const QString resultados = base + QStringLiteral("/Resul");
+  std::vector<zev::Paciente> pacientes;
+  for (int i = 0; i < kPacientes; ++i)
+    pacientes.push_back({QStringLiteral("P%1").arg(i), QStringLiteral("Paciente %1").arg(i)});
+  // The administrator's first start writes the first-run files.
+  if (!Mide(base + QStringLiteral("/ZEV_Admin"), base)) return false;
+  if (!zev::GrabaPacientes(resultados + QStringLiteral("/Pacientes"), pacientes)) return false;
+  const QStringList carpetas = zev::NombresCarpetasPrueba({true, false, false, false, false});
+  for (const QString& c : carpetas) QDir().mkpath(resultados + u'/' + c);
+  for (int k = 0; k < kFicheros; ++k) {
+    const QString nombre =
+        QStringLiteral("P%1(2024-05-%2)10h30m").arg(k % kPacientes).arg(1 + k / kPacientes, 2, 10, QChar(u'0'));
+    QFile f(resultados + u'/' + carpetas[k % carpetas.size()] + u'/' + nombre);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+  }
+  return true;
+}
+
+struct Programa {
+  const char* nombre;
+  QString relativa;    // the executable inside the tree
+  int intervaloMs;     // the start-up timer the program is designed with
+};
+
+struct Fila {
+  QString programa;
+  QString instalacion;
+  int intervaloMs = 0;
+  double ms = 0, vaciaMs = 0, diferenciaMs = 0;
+  double mib = 0, vaciaMib = 0;
+  int fallos = 0;
+};
+
+Fila MideFila(const Programa& p, const QString& base, const QString& instalacion, const QString& ventana, int pares) {
+  Fila fila{QString::fromLatin1(p.nombre), instalacion, p.intervaloMs};
+  const QString ejecutable = base + u'/' + p.relativa;
+  const QString carpeta = QFileInfo(ejecutable).path();
+  // One start not counted: the first start of a new tree writes its
+  // first-run files, and the system's caches warm up.
+  Mide(ejecutable, carpeta);
+  Mide(ventana, carpeta);
+  std::vector<double> ms, vaciaMs, diferencias, mib, vaciaMib;
+  for (int i = 0; i < pares; ++i) {
+    const auto vacia = Mide(ventana, carpeta);
+    const auto medida = Mide(ejecutable, carpeta);
+    if (!vacia || !medida) {
+      ++fila.fallos;
+      continue;
+    }
+    ms.push_back(medida->ms);
+    vaciaMs.push_back(vacia->ms);
+    diferencias.push_back(medida->ms - vacia->ms);
+    mib.push_back(medida->mib);
+    vaciaMib.push_back(vacia->mib);
+  }
+  fila.ms = Mediana(ms);
+  fila.vaciaMs = Mediana(vaciaMs);
+  fila.diferenciaMs = Mediana(diferencias);
+  fila.mib = *std::max_element(mib.begin(), mib.end());
+  fila.vaciaMib = *std::max_element(vaciaMib.begin(), vaciaMib.end());
+  return fila;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  const int pares = argc > 1 ? std::clamp(atoi(argv[1]), 1, 100) : 20;
+  const QString ventana = QStringLiteral(ZEV_VENTANA_VACIA_EXE);
+  QTemporaryDir vacia, grande;
+  if (!PreparaInstalacion(vacia.path()) || !PreparaInstalacion(grande.path()) || !LlenaInstalacion(grande.path())) {
+    std::fprintf(stderr, "the installation trees could not be made\n");
+    return 1;
+  }
+  const std::vector<Programa> programas{
+      {"ZEV_Admin", QStringLiteral("ZEV_Admin"), 20},
+      {"ZEV_Vision", QStringLiteral("ZEV_Vision"), 20},
+      {"ZEV_Marca", QStringLiteral("Prog/Exe/ZEV_Marca"), 40},
+      {"ZEV_AVisP", QStringLiteral("Prog/Exe/ZEV_AVisP"), 40},
+  };
+  std::vector<Fila> filas;
+  for (const Programa& p : programas) {
+    filas.push_back(MideFila(p, vacia.path(), QStringLiteral("empty"), ventana, pares));
+    filas.push_back(MideFila(p, grande.path(), QStringLiteral("large"), ventana, pares));
+  }
+
+  std::printf("Medians of %d pairs, offscreen; memory is the largest peak of the runs.\n\n", pares);
+  std::printf("| program | installation | first screen painted | bare window | difference (goal) | peak memory | bare "
+              "window |\n|---|---|---|---|---|---|---|\n");
+  bool cumple = true;
+  for (const Fila& f : filas) {
+    const double limite = kMargenMs + f.intervaloMs;
+    const bool bien = f.fallos == 0 && f.diferenciaMs <= limite && f.mib <= f.vaciaMib + kMargenMiB;
+    cumple &= bien;
+    std::printf("| %s | %s | %.0f ms | %.0f ms | %.0f ms (<= %.0f) | %.0f MiB | %.0f MiB |%s\n", qPrintable(f.programa),
+                qPrintable(f.instalacion), f.ms, f.vaciaMs, f.diferenciaMs, limite, f.mib, f.vaciaMib,
+                f.fallos ? " runs without a mark" : bien ? "" : " over");
+  }
+  const double proporcion = filas[1].ms / filas[0].ms;
+  cumple &= proporcion <= 1.5;
+  std::printf("\nZEV_Admin, large against empty installation: %.2f (goal <= 1.5)\n", proporcion);
+  std::printf("%s\n", cumple ? "every goal met" : "a goal is not met");
+  return 0;
+}

@@ -1,0 +1,60 @@
+#include "ImagenDiferida.h"
+
+#include <QEvent>
+#include <QWidget>
+
+namespace zev {
+namespace {
+
+// The pending load of one widget, run by its next show event.
+class CargaPendiente final : public QObject {
+ public:
+  explicit CargaPendiente(QWidget* widget) : QObject(widget) {
+    setObjectName(kNombre);
+    widget->installEventFilter(this);
+  }
+
+  static CargaPendiente* De(QWidget* widget) {
+    return dynamic_cast<CargaPendiente*>(widget->findChild<QObject*>(kNombre, Qt::FindDirectChildrenOnly));
+  }
+
+  static inline const QString kNombre = QStringLiteral("CargaAlMostrar");
+
+  void Fija(std::function<void()> carga) { m_carga = std::move(carga); }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* evento) override {
+    if (evento->type() == QEvent::Show && m_carga) std::exchange(m_carga, {})();
+    return false;
+  }
+
+ private:
+  std::function<void()> m_carga;
+};
+
+}  // namespace
+
+ImagenDiferida::ImagenDiferida(const QString& ruta) : m_estado(std::make_shared<Estado>()) { m_estado->ruta = ruta; }
+
+const QPixmap& ImagenDiferida::Pixmap() const {
+  static const QPixmap kVacia;
+  if (!m_estado) return kVacia;
+  if (!m_estado->leida) {
+    m_estado->leida = true;
+    m_estado->pixmap.load(m_estado->ruta);
+  }
+  return m_estado->pixmap;
+}
+
+void CargaAlMostrar(QWidget* widget, std::function<void()> carga) {
+  auto* pendiente = CargaPendiente::De(widget);
+  if (widget->isVisible()) {
+    if (pendiente) pendiente->Fija({});
+    carga();
+    return;
+  }
+  if (!pendiente) pendiente = new CargaPendiente(widget);
+  pendiente->Fija(std::move(carga));
+}
+
+}  // namespace zev

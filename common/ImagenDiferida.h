@@ -1,0 +1,41 @@
+#pragma once
+
+// A picture of the installation read from its file the first time it is
+// needed, so that a program starts without decoding the screens nobody has
+// opened yet. Copies share one picture: a background that several screens
+// use is decoded once.
+
+#include <QPixmap>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace zev {
+
+class ImagenDiferida {
+ public:
+  ImagenDiferida() = default;
+  explicit ImagenDiferida(const QString& ruta);
+
+  // The decoded picture; empty when there is no file or it cannot be read.
+  const QPixmap& Pixmap() const;
+  bool Vacia() const { return !m_estado; }
+
+ private:
+  struct Estado {
+    QString ruta;
+    QPixmap pixmap;
+    bool leida = false;
+  };
+  std::shared_ptr<Estado> m_estado;
+};
+
+// Runs carga once, when the widget is next shown and before it is painted
+// (at once when it is visible already). A later call replaces a load that
+// has not run yet.
+void CargaAlMostrar(QWidget* widget, std::function<void()> carga);
+
+}  // namespace zev

@@ -1,0 +1,107 @@
+// Pictures read when first needed: a panel paints its file's picture the
+// first time it shows, copies decode once, a load waits for the show event
+// without disturbing the widget's other event filters, and a slide holder
+// takes its size before its picture is decoded.
+
+#include "Diapositivas.h"
+#include "FiltroEventos.h"
+#include "ImagenDiferida.h"
+#include "PanelImagen.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+namespace zev {
+namespace {
+
+QString EscribeImagen(const QTemporaryDir& dir, const QString& nombre, QSize tamano, QColor color) {
+  QImage imagen(tamano, QImage::Format_RGB32);
+  imagen.fill(color);
+  const QString ruta = dir.path() + u'/' + nombre;
+  imagen.save(ruta);
+  return ruta;
+}
+
+TEST(ImagenDiferida, ElPanelPintaLaImagenDeSuFichero) {
+  QTemporaryDir dir;
+  const ImagenDiferida fondo(EscribeImagen(dir, QStringLiteral("Fondo.png"), {40, 30}, Qt::red));
+  PanelImagen a, b;
+  a.resize(80, 60);
+  b.resize(80, 60);
+  a.FijaImagen(fondo);
+  b.FijaImagen(fondo);
+  EXPECT_EQ(a.grab().toImage().pixelColor(70, 50), QColor(Qt::red));
+  // The copies share the one decoded picture.
+  EXPECT_EQ(a.Imagen().cacheKey(), b.Imagen().cacheKey());
+  // No file: the panel's colour, as for a missing picture.
+  PanelImagen c;
+  c.resize(10, 10);
+  c.FijaImagen(ImagenDiferida(dir.path() + QStringLiteral("/Falta.png")));
+  c.FijaColor(Qt::green);
+  EXPECT_EQ(c.grab().toImage().pixelColor(5, 5), QColor(Qt::green));
+}
+
+TEST(ImagenDiferida, LaCargaEsperaAlPrimerShowYRespetaLosOtrosFiltros) {
+  QWidget ventana;
+  ventana.resize(100, 100);
+  auto* w = new QLabel(&ventana);
+  w->hide();
+  int pulsaciones = 0;
+  AlEvento(w, [&](QEvent* e) {
+    if (e->type() == QEvent::MouseButtonPress) ++pulsaciones;
+    return false;
+  });
+  int primera = 0, segunda = 0;
+  CargaAlMostrar(w, [&] { ++primera; });
+  CargaAlMostrar(w, [&] { ++segunda; });  // replaces the load not yet run
+  ventana.show();
+  EXPECT_EQ(segunda, 0);
+  w->show();
+  w->hide();
+  w->show();
+  EXPECT_EQ(primera, 0);
+  EXPECT_EQ(segunda, 1);
+  CargaAlMostrar(w, [&] { ++primera; });  // visible already: at once
+  EXPECT_EQ(primera, 1);
+  QMouseEvent pulsa(QEvent::MouseButtonPress, QPointF(w->rect().center()), w->mapToGlobal(QPointF(w->rect().center())),
+                    Qt::LeftButton, Qt::LeftButton, {});
+  QCoreApplication::sendEvent(w, &pulsa);
+  EXPECT_EQ(pulsaciones, 1);
+}
+
+TEST(ImagenDiferida, LaDiapositivaTomaSuTamanoAntesDeLeerse) {
+  QTemporaryDir dir;
+  const QString ruta = EscribeImagen(dir, QStringLiteral("Diapositiva1.jpg"), {200, 150}, Qt::white);
+  QWidget ventana;
+  ventana.resize(600, 400);
+  auto* holder = new QLabel(&ventana);
+  holder->hide();
+  ventana.show();
+  const auto centrada = [](QSize t) { return QPoint((600 - t.width()) / 2, (400 - t.height()) / 2); };
+  PreparaDiapositiva(holder, ruta, QStringLiteral("1 / 1"), centrada);
+  EXPECT_EQ(holder->geometry(), QRect(200, 125, 200, 150));
+  EXPECT_TRUE(holder->pixmap().isNull());
+  holder->show();
+  ASSERT_EQ(holder->pixmap().size(), QSize(200, 150));
+  // The page label is printed on the slide.
+  const QImage imagen = holder->pixmap().toImage();
+  int oscuros = 0;
+  for (int x = 100; x < 200; ++x)
+    for (int y = 0; y < 40; ++y) oscuros += qGray(imagen.pixel(x, y)) < 100;
+  EXPECT_GT(oscuros, 10);
+  // A slide that cannot be read is a blank page of its own size.
+  auto* otro = new QLabel(&ventana);
+  otro->hide();
+  PreparaDiapositiva(otro, dir.path() + QStringLiteral("/Falta.jpg"), QStringLiteral("2 / 2"), centrada);
+  EXPECT_EQ(otro->size(), QSize(640, 480));
+  otro->show();
+  EXPECT_EQ(otro->pixmap().size(), QSize(640, 480));
+}
+
+}  // namespace
+}  // namespace zev
