@@ -34,6 +34,10 @@ FormAdmin::FormAdmin(EntornoAdmin entorno, QWidget* padre) : QWidget(padre), m_e
   if (!m_entorno.confirma) m_entorno.confirma = [](QWidget* p, const QString& t) { return PreguntaEnCaja(p, kTitulo, t); };
   if (!m_entorno.informa) m_entorno.informa = [](QWidget* p, const QString& t) { InformaEnCaja(p, kTitulo, t); };
   PreparaFormulario(this, QStringLiteral("FormAdmin"), QStringLiteral("ZEV_Admin"), 15.75);
+  // The background of the loading screen and the cover is decoded on a
+  // worker thread while the controls are made.
+  m_fondito[0] = ImagenDiferida(CarpetasDesdeBase(Base()).Graficos() + QStringLiteral("Fondito0.png"));
+  m_fondito[0].Anticipa();
   CreaControles();
 }
 
@@ -126,25 +130,34 @@ void FormAdmin::CreaControles() {
   CreaAyuda();
 }
 
+// The backgrounds are decoded when their screen is first painted; the small
+// pictures of the commands once each, shared by every command that shows them.
 void FormAdmin::CargaImagenes() {
   const QString graficos = m_carpetas.Graficos();
-  for (int k = 0; k < static_cast<int>(m_fondito.size()); ++k)
-    m_fondito[k] = ImagenDiferida(graficos + QStringLiteral("Fondito%1.png").arg(k));
+  for (int k = 0; k < static_cast<int>(m_fondito.size()); ++k) {
+    const QString ruta = graficos + QStringLiteral("Fondito%1.png").arg(k);
+    if (m_fondito[k].Ruta() != ruta) m_fondito[k] = ImagenDiferida(ruta);
+  }
   m_imagenBoton = CargaImagen(graficos + QStringLiteral("Boton.png"));
   m_imagenLogo = CargaImagen(graficos + QStringLiteral("Logo.png"));
   m_logo->setPixmap(m_imagenLogo);
-  for (EtiquetaClic* e : m_imgAyuda) e->FijaImagen(CargaImagen(graficos + QStringLiteral("Ayuda.png")));
+  const QPixmap ayuda = CargaImagen(graficos + QStringLiteral("Ayuda.png"));
+  for (EtiquetaClic* e : m_imgAyuda) e->FijaImagen(ayuda);
   m_imgFin->FijaImagen(CargaImagen(graficos + QStringLiteral("Fin.png")));
   for (int j = 0; j < static_cast<int>(m_logoPrograma.size()); ++j)
     m_logoPrograma[j]->FijaImagen(CargaImagen(graficos + QStringLiteral("LogoPrograma%1.png").arg(j)));
   for (EtiquetaClic* e : m_cmdM0) e->FijaImagen(m_imagenBoton);
+  const QPixmap volver = CargaImagen(graficos + QStringLiteral("Volver.png"));
   for (EtiquetaClic* e : m_cmdVuelta)
-    if (e) e->FijaImagen(CargaImagen(graficos + QStringLiteral("Volver.png")));
+    if (e) e->FijaImagen(volver);
+}
+
+QString FormAdmin::Base() const {
+  return m_entorno.base.isEmpty() ? QCoreApplication::applicationDirPath() : m_entorno.base;
 }
 
 void FormAdmin::Form_Load() {
-  const QString base = m_entorno.base.isEmpty() ? QCoreApplication::applicationDirPath() : m_entorno.base;
-  m_carpetas = CarpetasDesdeBase(base);
+  m_carpetas = CarpetasDesdeBase(Base());
   if (!ExisteCarpeta(m_carpetas.backup)) CreaCarpeta(m_carpetas.backup);
   m_ajustes = LeeAjustesClaves(m_carpetas.pref + QStringLiteral("Ajustes")).value_or(AjustesClaves{});
   if (!ExisteCarpeta(m_carpetas.resultados)) CreaPrimerosFicheros();

@@ -204,6 +204,7 @@ class FormAdmin final : public QWidget {
   // FormAdmin.cpp
   void CreaControles();
   void CargaImagenes();
+  QString Base() const;
   void CreaPrimerosFicheros();
   void FallaInicio(const QString& paso);
   void Termina();

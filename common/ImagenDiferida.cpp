@@ -1,6 +1,7 @@
 #include "ImagenDiferida.h"
 
 #include <QEvent>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QWidget>
 
 namespace zev {
@@ -36,12 +37,20 @@ class CargaPendiente final : public QObject {
 
 ImagenDiferida::ImagenDiferida(const QString& ruta) : m_estado(std::make_shared<Estado>()) { m_estado->ruta = ruta; }
 
+void ImagenDiferida::Anticipa() const {
+  if (!m_estado || m_estado->leida || m_estado->anticipada.isValid()) return;
+  m_estado->anticipada = QtConcurrent::run([ruta = m_estado->ruta] { return QImage(ruta); });
+}
+
 const QPixmap& ImagenDiferida::Pixmap() const {
   static const QPixmap kVacia;
   if (!m_estado) return kVacia;
   if (!m_estado->leida) {
     m_estado->leida = true;
-    m_estado->pixmap.load(m_estado->ruta);
+    if (m_estado->anticipada.isValid())
+      m_estado->pixmap = QPixmap::fromImage(std::exchange(m_estado->anticipada, {}).result());
+    else
+      m_estado->pixmap.load(m_estado->ruta);
   }
   return m_estado->pixmap;
 }

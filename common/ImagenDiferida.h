@@ -5,6 +5,8 @@
 // opened yet. Copies share one picture: a background that several screens
 // use is decoded once.
 
+#include <QFuture>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
@@ -20,14 +22,20 @@ class ImagenDiferida {
   ImagenDiferida() = default;
   explicit ImagenDiferida(const QString& ruta);
 
+  // Starts decoding the file on a worker thread, for a picture that will
+  // be painted soon; Pixmap() then takes the decoded picture, waiting for
+  // it if it is not ready yet.
+  void Anticipa() const;
   // The decoded picture; empty when there is no file or it cannot be read.
   const QPixmap& Pixmap() const;
   bool Vacia() const { return !m_estado; }
+  QString Ruta() const { return m_estado ? m_estado->ruta : QString(); }
 
  private:
   struct Estado {
     QString ruta;
     QPixmap pixmap;
+    QFuture<QImage> anticipada;
     bool leida = false;
   };
   std::shared_ptr<Estado> m_estado;

@@ -39,6 +39,13 @@ FormVision::FormVision(EntornoVision entorno, QWidget* padre) : QWidget(padre), 
       return PreguntaEnCaja(p, titulo, texto, m_idioma);
     };
   PreparaFormulario(this, QStringLiteral("FormVision"), QStringLiteral("ZEV_Vision"), 12);
+  // The cover's background and the main page are decoded on worker threads
+  // while the controls are made and the start-up runs.
+  const QString graficos = CarpetasDesdeBase(Base()).Graficos();
+  m_fondito = ImagenDiferida(graficos + QStringLiteral("Fondito0.png"));
+  m_imgMenu[kPrincipal] = ImagenDiferida(graficos + QStringLiteral("ImgMenu0.png"));
+  m_fondito.Anticipa();
+  m_imgMenu[kPrincipal].Anticipa();
   CreaControles();
 }
 
@@ -135,22 +142,28 @@ void FormVision::CreaTimers() {
 
 void FormVision::CargaImagenes() {
   const QString graficos = m_carpetas.Graficos();
-  m_fondito = ImagenDiferida(graficos + QStringLiteral("Fondito0.png"));
+  if (m_fondito.Ruta() != graficos + QStringLiteral("Fondito0.png"))
+    m_fondito = ImagenDiferida(graficos + QStringLiteral("Fondito0.png"));
   m_escudo = CargaImagen(graficos + QStringLiteral("Logo.png"));
   constexpr std::array<int, 6> kImagenPagina{0, 1, 2, 3, 4, 7};
-  for (int k = 0; k < static_cast<int>(m_imgMenu.size()); ++k)
-    m_imgMenu[k] = ImagenDiferida(graficos + QStringLiteral("ImgMenu%1.png").arg(kImagenPagina[k]));
+  for (int k = 0; k < static_cast<int>(m_imgMenu.size()); ++k) {
+    const QString ruta = graficos + QStringLiteral("ImgMenu%1.png").arg(kImagenPagina[k]);
+    if (m_imgMenu[k].Ruta() != ruta) m_imgMenu[k] = ImagenDiferida(ruta);
+  }
   for (int i = 0; i < static_cast<int>(m_logoPrograma.size()); ++i)
     m_logoPrograma[i]->FijaImagen(CargaImagen(
         graficos + (i == 0 ? QStringLiteral("LogoAdmin.png") : QStringLiteral("LogoPrograma%1.png").arg(i))));
+}
+
+QString FormVision::Base() const {
+  return m_entorno.base.isEmpty() ? QCoreApplication::applicationDirPath() : m_entorno.base;
 }
 
 void FormVision::Form_Load() {
   const QRect pantalla = screen() ? screen()->geometry() : QRect(0, 0, 800, 600);
   setGeometry(pantalla);
   Sonido::Actual().EnviaOrden(QStringLiteral("close all"));
-  const QString base = m_entorno.base.isEmpty() ? QCoreApplication::applicationDirPath() : m_entorno.base;
-  m_carpetas = CarpetasDesdeBase(base);
+  m_carpetas = CarpetasDesdeBase(Base());
   m_ajustes = LeeAjustesClaves(m_carpetas.pref + QStringLiteral("Ajustes")).value_or(AjustesClaves{});
   m_ficheroPacientes = m_carpetas.resultados + QStringLiteral("/Pacientes");
   m_ficheroDoctores = m_carpetas.resultados + QStringLiteral("/Doctores");

@@ -265,6 +265,7 @@ class FormVision final : public QWidget {
   void CreaMensaje();
   void CreaTimers();
   void CargaImagenes();
+  QString Base() const;
   void Termina();
   void FallaCarga(const QString& texto);
   void MuestraPagina(int k);
