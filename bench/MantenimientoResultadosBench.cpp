@@ -10,8 +10,10 @@
 #include "FechaResultados.h"
 #include "Fuentes.h"
 #include "MigracionCaracteres.h"
+#include "RenombraResultados.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -82,6 +84,32 @@ void SoloCuentaPruebas(benchmark::State& estado) {
   for (auto _ : estado) benchmark::DoNotOptimize(zev::CuentaPruebas(inst.resultados, carpetas, inst.pacientes).ficheros);
 }
 BENCHMARK(SoloCuentaPruebas)->Unit(benchmark::kMillisecond);
+
+// The plan of an ID change (or a merge into another ID) for a patient with
+// 5,000 runs in one folder of 50,000 files; the goal is under 100 ms.
+void PlanCambioID(benchmark::State& estado) {
+  static QTemporaryDir dir;
+  static const bool hecho = [] {
+    QDir().mkpath(dir.path() + QStringLiteral("/AV"));
+    for (int k = 0; k < kFicheros; ++k) {
+      const QString id = k % 10 == 0 ? QStringLiteral("P1") : QStringLiteral("Q%1").arg(k % 1000);
+      // One run a minute from 10h00 on, sixty a day: every name is new.
+      QFile f(dir.path() + QStringLiteral("/AV/%1(%2)10h%3m")
+                               .arg(id, QDate(2000, 1, 1).addDays(k / 60).toString(QStringLiteral("yyyy-MM-dd")))
+                               .arg(k % 60, 2, 10, QChar(u'0')));
+      f.open(QIODevice::WriteOnly);
+    }
+    return true;
+  }();
+  (void)hecho;
+  size_t renombres = 0;
+  for (auto _ : estado) {
+    const zev::PlanRenombre plan = zev::PlaneaRenombre(dir.path(), QStringLiteral("P1"), QStringLiteral("P2"));
+    renombres = plan.renombres.size() + plan.conflictos.size();
+  }
+  estado.counters["ficheros del paciente"] = static_cast<double>(renombres);
+}
+BENCHMARK(PlanCambioID)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -5,6 +5,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+
+#include <optional>
 
 namespace zev {
 
@@ -16,27 +19,47 @@ QString NombreConNuevoID(const QString& nombre, const QString& idViejo, const QS
 
 namespace {
 
-// Another entry of the folder already answers to the destination name, in
-// any case: on a system that ignores case it is the same name.
-bool DestinoOcupado(const QStringList& nombres, const QString& origen, const QString& destino) {
-  for (const QString& n : nombres)
-    if (n != origen && n.compare(destino, Qt::CaseInsensitive) == 0) return true;
-  return false;
-}
+// The names of one folder folded to one letter case, each with the number
+// of entries that answer to it: on a system that ignores case they are the
+// same name.
+class NombresPresentes {
+ public:
+  explicit NombresPresentes(const QStringList& nombres) {
+    m_cuentas.reserve(nombres.size());
+    for (const QString& n : nombres) ++m_cuentas[n.toCaseFolded()];
+  }
+
+  // Another entry than the origin answers to the destination name.
+  bool DestinoOcupado(const QString& origen, const QString& destino) const {
+    const QString clave = destino.toCaseFolded();
+    const int propias = origen.toCaseFolded() == clave ? 1 : 0;
+    return m_cuentas.value(clave) > propias;
+  }
+
+ private:
+  QHash<QString, int> m_cuentas;
+};
 
 }  // namespace
 
 PlanRenombre PlaneaRenombre(const QString& carpetaResultados, const QString& idViejo, const QString& idNuevo) {
   PlanRenombre plan;
   if (idViejo.isEmpty() || idViejo == idNuevo) return plan;
+  // A name of the old ID begins with it and its "(": the other names are
+  // passed over without being read as results names.
+  const QString prefijo = idViejo + u'(';
+  const bool directo = !idViejo.contains(u'(');
   for (const QString& sub : ListaCarpetas(carpetaResultados)) {
     const QString carpeta = carpetaResultados + u'/' + sub;
     const QStringList nombres = ListaFicheros(carpeta);
+    std::optional<NombresPresentes> presentes;
     for (const QString& nombre : nombres) {
+      if (directo && !nombre.startsWith(prefijo)) continue;
       const QString destino = NombreConNuevoID(nombre, idViejo, idNuevo);
       if (destino.isEmpty()) continue;
+      if (!presentes) presentes.emplace(nombres);
       const RenombreResultado r{carpeta, nombre, destino};
-      if (DestinoOcupado(nombres, nombre, destino))
+      if (presentes->DestinoOcupado(nombre, destino))
         plan.conflictos.push_back(r);
       else
         plan.renombres.push_back(r);

@@ -124,6 +124,17 @@ TEST_F(Renombre, ElMismoIDNoTocaNada) {
   EXPECT_TRUE(Existe("AV/A(2017-12-07)18h25m"));
 }
 
+TEST_F(Renombre, UnCambioSoloDeMayusculasNoChocaConSuPropioFichero) {
+  Crea("AV/a(2017-12-07)18h25m", "de a");
+  Crea("AV/a(2018-01-01)10h00m", "otro de a");
+  Crea("AV/A(2018-01-01)10h00M", "ajeno");  // the other one's name in another case
+  const PlanRenombre plan = PlaneaRenombre(m_dir.path(), QStringLiteral("a"), QStringLiteral("A"));
+  ASSERT_EQ(plan.renombres.size(), 1u);
+  EXPECT_EQ(plan.renombres[0].origen, QStringLiteral("a(2017-12-07)18h25m"));
+  ASSERT_EQ(plan.conflictos.size(), 1u);
+  EXPECT_EQ(plan.conflictos[0].origen, QStringLiteral("a(2018-01-01)10h00m"));
+}
+
 // The patients screen of a started administrator.
 class PantallaPacientes : public ::testing::Test {
  protected:
