@@ -51,10 +51,16 @@ PlanRenombre PlaneaRenombre(const QString& carpetaResultados, const QString& idV
   const bool directo = !idViejo.contains(u'(');
   for (const QString& sub : ListaCarpetas(carpetaResultados)) {
     const QString carpeta = carpetaResultados + u'/' + sub;
-    const QStringList nombres = ListaFicheros(carpeta);
+    // The folder is read once; only the patient's names are sorted, into
+    // the order of the folder's listing.
+    const QStringList nombres = ListaFicherosSinOrden(carpeta);
+    QStringList propios;
+    for (const QString& nombre : nombres)
+      if (!directo || nombre.startsWith(prefijo)) propios << nombre;
+    if (propios.isEmpty()) continue;
+    OrdenaComoListado(propios);
     std::optional<NombresPresentes> presentes;
-    for (const QString& nombre : nombres) {
-      if (directo && !nombre.startsWith(prefijo)) continue;
+    for (const QString& nombre : propios) {
       const QString destino = NombreConNuevoID(nombre, idViejo, idNuevo);
       if (destino.isEmpty()) continue;
       if (!presentes) presentes.emplace(nombres);

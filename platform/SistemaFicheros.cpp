@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <optional>
 #include <cerrno>
 #include <cstring>
 
@@ -31,10 +32,58 @@ void OrdenaNombres(QStringList& nombres) {
 // programs were written for did; copies, counts and deletions take them.
 enum class Ocultos { Fuera, Dentro };
 
-QStringList ListaOrdenada(const QString& carpeta, QDir::Filters filtro, Ocultos ocultos) {
+#ifdef Q_OS_LINUX
+bool EsAscii(const char* nombre) {
+  for (; *nombre; ++nombre)
+    if (static_cast<unsigned char>(*nombre) >= 0x80) return false;
+  return true;
+}
+
+// The entries QDir gives for a filter of files alone or folders alone (links
+// followed, broken links and special files left out), read straight from
+// the folder: the entry's type comes with its name, so only links and
+// entries of unknown type are looked up. A folder of results files holds
+// tens of thousands of names, and this listing serves every start.
+std::optional<QStringList> ListaDirecta(const QString& carpeta, QDir::Filters filtro, Ocultos ocultos) {
+  if (filtro != QDir::Files && filtro != QDir::Dirs) return std::nullopt;
+  const QByteArray ruta = QFile::encodeName(carpeta);
+  DIR* dir = ::opendir(ruta.constData());
+  if (!dir) return std::nullopt;
+  const bool ficheros = filtro == QDir::Files;
+  QStringList nombres;
+  while (const dirent* e = ::readdir(dir)) {
+    const char* nombre = e->d_name;
+    if (nombre[0] == '.' && (ocultos == Ocultos::Fuera || nombre[1] == '\0' || (nombre[1] == '.' && nombre[2] == '\0')))
+      continue;
+    bool tomar = false;
+    if (e->d_type == DT_REG || e->d_type == DT_DIR) {
+      tomar = (e->d_type == DT_REG) == ficheros;
+    } else if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
+      struct stat st {};
+      if (::fstatat(::dirfd(dir), nombre, &st, 0) == 0) tomar = ficheros ? S_ISREG(st.st_mode) : S_ISDIR(st.st_mode);
+    }
+    // A name the system's encoding cannot give back is left out, as QDir
+    // leaves it out; the copy of a folder takes those names on its own.
+    if (!tomar) continue;
+    const QString decodificado = QFile::decodeName(nombre);
+    if (EsAscii(nombre) || QFile::encodeName(decodificado) == nombre) nombres << decodificado;
+  }
+  ::closedir(dir);
+  return nombres;
+}
+#endif
+
+QStringList ListaSinOrden(const QString& carpeta, QDir::Filters filtro, Ocultos ocultos) {
   if (carpeta.isEmpty() || !ExisteCarpeta(carpeta)) return {};
+#ifdef Q_OS_LINUX
+  if (auto directa = ListaDirecta(carpeta, filtro, ocultos)) return *directa;
+#endif
   if (ocultos == Ocultos::Dentro) filtro |= QDir::Hidden;
-  QStringList nombres = QDir(carpeta).entryList(filtro | QDir::NoDotAndDotDot, QDir::NoSort);
+  return QDir(carpeta).entryList(filtro | QDir::NoDotAndDotDot, QDir::NoSort);
+}
+
+QStringList ListaOrdenada(const QString& carpeta, QDir::Filters filtro, Ocultos ocultos) {
+  QStringList nombres = ListaSinOrden(carpeta, filtro, ocultos);
   OrdenaNombres(nombres);
   return nombres;
 }
@@ -177,6 +226,10 @@ int BorraTemporalesDeEscritura(const QString& carpeta, const QDateTime& antesDe)
 }
 
 QDateTime InicioDelProceso() { return kInicioProceso; }
+
+QStringList ListaFicherosSinOrden(const QString& carpeta) { return ListaSinOrden(carpeta, QDir::Files, Ocultos::Fuera); }
+
+void OrdenaComoListado(QStringList& nombres) { OrdenaNombres(nombres); }
 
 // A name with a folder separator or "." / ".." is not an entry of the
 // folder and is never looked up: it could lead outside it.

@@ -28,6 +28,11 @@ bool ExisteFichero(const QString& ruta);
 // empty when the folder is missing.
 QStringList ListaCarpetas(const QString& carpeta);
 QStringList ListaFicheros(const QString& carpeta);
+// The names ListaFicheros gives, in the order the system gives them, for a
+// pass that sorts only the few names it keeps (with OrdenaComoListado).
+QStringList ListaFicherosSinOrden(const QString& carpeta);
+// Sorts names in the order of ListaFicheros and ListaCarpetas.
+void OrdenaComoListado(QStringList& nombres);
 
 // The existing entry of the folder whose name equals nombre ignoring case:
 // the exact name when it exists, else the first match of the sorted listing.
