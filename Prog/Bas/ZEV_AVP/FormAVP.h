@@ -14,6 +14,7 @@
 
 #include "FormEjercicio.h"
 
+#include <QFuture>
 #include <QString>
 #include <QStringList>
 
@@ -256,6 +257,10 @@ class FormAVP final : public FormEjercicio {
   int m_tipoAjuste = 0;  // 0 letters, 1 Snellen, 2 Landolt
   double m_logMarMuestra = 0;
   av::Muestra m_muestra;
+  // The 36 chart pictures, decoded on a worker thread from the start-up
+  // on; the first chart drawn takes them, waiting if they are not ready.
+  const av::ImagenesOptotipo* Optotipos();
+  QFuture<av::ImagenesOptotipo> m_optotiposFuturos;
   av::ImagenesOptotipo m_imagenes;
 
   // The chart.

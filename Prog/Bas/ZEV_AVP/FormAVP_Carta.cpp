@@ -122,7 +122,7 @@ void FormAVP::DibujaPagina(int pagina) {
   m_line1->hide();
   if (m_tabla.filas.empty()) return;
   m_pagina = std::clamp(pagina, 1, static_cast<int>(m_tabla.paginas.size()));
-  av::PintorAV pintor(Campo()->Imagen(), TwipsPorPixel(), &m_imagenes, Azar::Actual());
+  av::PintorAV pintor(Campo()->Imagen(), TwipsPorPixel(), Optotipos(), Azar::Actual());
   m_dibujo = pintor.DibujaPagina(m_tabla, m_pagina, m_estado);
   // A marked row stays marked, and its marker stands again, only on its own
   // page; a digit never scores a row the operator does not see marked.
@@ -137,7 +137,7 @@ void FormAVP::DibujaPagina(int pagina) {
 
 void FormAVP::RedibujaVista() {
   if (!Campo()->isVisible() || m_tabla.filas.empty()) return;
-  av::PintorAV pintor(Campo()->Imagen(), TwipsPorPixel(), &m_imagenes, Azar::Actual());
+  av::PintorAV pintor(Campo()->Imagen(), TwipsPorPixel(), Optotipos(), Azar::Actual());
   if (m_unico) m_dibujo = pintor.DibujaColumna(m_tabla, m_indiceVista, m_estado, true);
   else if (m_vista == VistaAV::Linea) m_dibujo = pintor.DibujaLinea(m_tabla, m_indiceVista, m_estado);
   else if (m_vista == VistaAV::Columna) m_dibujo = pintor.DibujaColumna(m_tabla, m_indiceVista, m_estado, false);

@@ -16,6 +16,7 @@
 #include "Twips.h"
 
 #include <QEvent>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
@@ -181,11 +182,20 @@ void FormAVP::CreaBotones() {
 
 void FormAVP::CargaOptotipos() {
   const QString carpeta = carpetas().programa + QStringLiteral("Graficos/");
-  for (int k = 1; k <= 12; ++k) {
-    m_imagenes.snel[k] = QImage(carpeta + QStringLiteral("Snel%1.png").arg(k));
-    m_imagenes.land[k] = QImage(carpeta + QStringLiteral("Land%1.png").arg(k));
-    m_imagenes.lea[k] = QImage(carpeta + QStringLiteral("Lea%1.png").arg(k));
-  }
+  m_optotiposFuturos = QtConcurrent::run([carpeta] {
+    av::ImagenesOptotipo imagenes;
+    for (int k = 1; k <= 12; ++k) {
+      imagenes.snel[k] = QImage(carpeta + QStringLiteral("Snel%1.png").arg(k));
+      imagenes.land[k] = QImage(carpeta + QStringLiteral("Land%1.png").arg(k));
+      imagenes.lea[k] = QImage(carpeta + QStringLiteral("Lea%1.png").arg(k));
+    }
+    return imagenes;
+  });
+}
+
+const av::ImagenesOptotipo* FormAVP::Optotipos() {
+  if (m_optotiposFuturos.isValid()) m_imagenes = std::exchange(m_optotiposFuturos, {}).result();
+  return &m_imagenes;
 }
 
 // The results panel stands left of the data panel, which begins at a
