@@ -4,6 +4,7 @@
 #include "FormVision.h"
 
 #include "Enlace.h"
+#include "ListasSesiones.h"
 
 #include "Proceso.h"
 #include "SistemaFicheros.h"
@@ -66,6 +67,8 @@ void FormVision::LanzaPrograma(int k, int espere) {
 }
 
 void FormVision::IniciaPrograma(int k) {
+  // The program writes its runs into its folder.
+  OlvidaListado(m_carpetas.resultados, k);
   const QString nombre = QString::fromLatin1(TablaProgramas()[k].ejecutable) + SufijoEjecutable();
   const QString ruta = RutaEn(m_carpetas.Exe().chopped(1), nombre);
   const bool espanol = m_idioma == 0;

@@ -7,7 +7,10 @@
 #include "NombreResultados.h"
 #include "SistemaFicheros.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 
 #include <algorithm>
 
@@ -43,14 +46,62 @@ QString CarpetaPrograma(const QString& resultados, int programa) {
 
 namespace {
 
-std::vector<NombreResultados> FicherosDe(const QString& resultados, int programa, const QString& id) {
-  std::vector<NombreResultados> propios;
-  for (const QString& nombre : ListaFicheros(CarpetaPrograma(resultados, programa)))
-    if (const auto n = NombreResultados::Lee(nombre); n && n->id() == id) propios.push_back(*n);
-  return propios;
+// The listings the menu has read: for each results folder its results
+// names grouped by patient ID, in listing order. A listing is used again
+// while the folder's modification time stays the same, and only when that
+// time was well before the listing was read: file times are coarse (a few
+// milliseconds here, two seconds on some disks), so a folder changed just
+// before or while it was listed could change again without its time moving.
+class ListadosCarpetas {
+ public:
+  static ListadosCarpetas& Actual() {
+    static ListadosCarpetas listados;
+    return listados;
+  }
+
+  const std::vector<NombreResultados>& FicherosDe(const QString& carpeta, const QString& id) {
+    static const std::vector<NombreResultados> kNinguno;
+    const Listado& l = Lee(carpeta);
+    const auto it = l.porID.constFind(id);
+    return it == l.porID.constEnd() ? kNinguno : it.value();
+  }
+
+  void Olvida(const QString& carpeta) { m_listados.remove(carpeta); }
+
+ private:
+  struct Listado {
+    QDateTime modificada;
+    bool fiable = false;
+    QHash<QString, std::vector<NombreResultados>> porID;
+  };
+
+  static constexpr qint64 kMargenMs = 3000;
+
+  const Listado& Lee(const QString& carpeta) {
+    const QDateTime modificada = QFileInfo(carpeta).lastModified();
+    const auto it = m_listados.constFind(carpeta);
+    if (it != m_listados.constEnd() && it->fiable && it->modificada == modificada) return *it;
+    Listado l;
+    l.modificada = modificada;
+    l.fiable = modificada.isValid() && modificada.msecsTo(QDateTime::currentDateTime()) > kMargenMs;
+    for (const QString& nombre : ListaFicheros(carpeta))
+      if (auto n = NombreResultados::Lee(nombre)) l.porID[n->id()].push_back(std::move(*n));
+    return *m_listados.insert(carpeta, std::move(l));
+  }
+
+  QHash<QString, Listado> m_listados;
+};
+
+const std::vector<NombreResultados>& FicherosDe(const QString& resultados, int programa, const QString& id) {
+  return ListadosCarpetas::Actual().FicherosDe(CarpetaPrograma(resultados, programa), id);
 }
 
 }  // namespace
+
+void OlvidaListado(const QString& resultados, int programa) {
+  if (programa < 0 || programa > kUltimoPrograma) return;
+  ListadosCarpetas::Actual().Olvida(CarpetaPrograma(resultados, programa));
+}
 
 std::vector<int> BuscaPruebasPaciente(const QString& resultados, const QString& id) {
   std::vector<int> filas;
@@ -98,7 +149,8 @@ InformeBorrado BorraResultadosPaciente(const QString& resultados, const QString&
   if (id.isEmpty()) return informe;
   for (int k = 0; k <= kUltimoPrograma; ++k) {
     const QString carpeta = CarpetaPrograma(resultados, k);
-    for (const NombreResultados& n : FicherosDe(resultados, k, id)) {
+    const std::vector<NombreResultados> propios = FicherosDe(resultados, k, id);
+    for (const NombreResultados& n : propios) {
       const QString nombre = n.Texto();
       if (QFile::remove(carpeta + u'/' + nombre))
         ++informe.borrados;

@@ -3,8 +3,8 @@
 // The tests and saved runs of a patient, read from the names of the results
 // files in the folders of the program table. A results file is named
 // ID(yyyy-mm-dd)HHhMMm<doctor>; it belongs to the patient whose ID is the
-// whole part of its name before the first "(". Nothing is cached: every
-// list is built again from the folders.
+// whole part of its name before the first "(". The listing of each folder
+// is kept, and read again when the folder's modification time changes.
 
 #include <QString>
 #include <QStringList>
@@ -39,6 +39,10 @@ void OrdenaPruebasSesion(std::vector<EntradaEnlace>& tabla);
 
 // The results folder of program k (found whatever its letter case).
 QString CarpetaPrograma(const QString& resultados, int programa);
+
+// Drops the kept listing of program k's folder, for a program the menu
+// starts: it is read again at the next list.
+void OlvidaListado(const QString& resultados, int programa);
 
 // The programs, in table order, whose folder holds a file of the patient.
 std::vector<int> BuscaPruebasPaciente(const QString& resultados, const QString& id);

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace zev {
 namespace {
 
@@ -106,6 +109,44 @@ TEST(BorraResultadosPaciente, SoloElIDExactoYSoloEnLaTabla) {
                             "Standard/A1(2024-05-03)10h00m", "Otra/A1(2024-05-03)10h00m"})
     EXPECT_TRUE(r.Existe(QString::fromLatin1(queda))) << queda;
   EXPECT_EQ(BorraResultadosPaciente(r.Ruta(), QString()).borrados, 0);
+}
+
+// Sets a folder's modification time, as a coarse file clock or an old
+// folder leaves it.
+void FijaHora(const QString& carpeta, time_t segundos) {
+  const timespec t[2] = {{segundos, 0}, {segundos, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(carpeta).constData(), t, 0), 0);
+}
+
+int Sesiones(const QString& resultados) { return static_cast<int>(BuscaSesionesPrueba(resultados, 0, "P").size()); }
+
+TEST(BuscaListas, LasListasVenLosFicherosNuevosAunqueLaHoraDeLaCarpetaNoCambie) {
+  Resultados r({"AV/P(2024-05-03)08h00m"});
+  const QString av = r.dir.filePath(QStringLiteral("AV"));
+  const time_t ahora = time(nullptr);
+  // A folder changed just now: a file added within the same tick of the
+  // file clock leaves its time as it was, and is still seen.
+  FijaHora(av, ahora);
+  EXPECT_EQ(Sesiones(r.Ruta()), 1);
+  QFile(av + QStringLiteral("/P(2024-05-04)08h00m")).open(QIODevice::WriteOnly);
+  FijaHora(av, ahora);
+  EXPECT_EQ(Sesiones(r.Ruta()), 2);
+  // An old folder: a new file moves its time, and is seen.
+  FijaHora(av, ahora - 3600);
+  EXPECT_EQ(Sesiones(r.Ruta()), 2);
+  QFile(av + QStringLiteral("/P(2024-05-05)08h00m")).open(QIODevice::WriteOnly);
+  EXPECT_EQ(Sesiones(r.Ruta()), 3);
+  EXPECT_EQ(BuscaFechasSesiones(r.Ruta(), "P").size(), 3);
+  // A program the menu started may have written without the time moving.
+  FijaHora(av, ahora - 3600);
+  EXPECT_EQ(Sesiones(r.Ruta()), 3);
+  QFile(av + QStringLiteral("/P(2024-05-06)08h00m")).open(QIODevice::WriteOnly);
+  FijaHora(av, ahora - 3600);
+  OlvidaListado(r.Ruta(), 0);
+  EXPECT_EQ(Sesiones(r.Ruta()), 4);
+  // Deleted runs leave the lists.
+  EXPECT_EQ(BorraResultadosPaciente(r.Ruta(), "P").borrados, 4);
+  EXPECT_EQ(Sesiones(r.Ruta()), 0);
 }
 
 }  // namespace
