@@ -491,6 +491,7 @@ class FormEjercicio : public QWidget {
   // Flags.
   bool m_cargando = false;
   bool m_defecto = false;
+  bool m_conservaPrefe = false;
   bool m_sinGrabar = false;
   bool m_temaOscuro = true;
   bool m_terminado = false;

@@ -187,7 +187,7 @@ void FormEjercicio::MuestraVentana() {
 void FormEjercicio::mensajero_Oculto() {
   if (!m_defecto) return;
   m_defecto = false;
-  GrabaPreferencias();
+  if (!m_conservaPrefe) GrabaPreferencias();
 }
 
 }  // namespace zev

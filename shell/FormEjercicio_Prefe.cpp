@@ -16,6 +16,7 @@
 #include "SelectorLetra.h"
 
 #include "Decimales.h"
+#include "FicheroDanado.h"
 #include "EtiquetaClic.h"
 #include "Fuentes.h"
 #include "Numeros.h"
@@ -111,7 +112,8 @@ void FormEjercicio::LeePreferencias() {
   BorraResultados();
   CargaFuentes();
   CargaServicios();
-  const auto f = LeeFicheroPrefe(m_carpetas.pref + QStringLiteral("Prefe") + m_descripcion.codigoPrefe);
+  const QString ruta = m_carpetas.pref + QStringLiteral("Prefe") + m_descripcion.codigoPrefe;
+  const auto f = LeeFicheroPrefe(ruta);
   bool bien = false;
   if (f) {
     if (m_idPaciente.isEmpty()) FijaIDPaciente(f->id);
@@ -130,7 +132,12 @@ void FormEjercicio::LeePreferencias() {
     m_p = f->p;
     bien = AplicaPreferencias(m_p);
   }
-  if (!bien) AplicaDefectoPrefe();
+  // A file that was there but gave no settings is copied aside before the
+  // defaults are written over it; when the copy fails it is left alone.
+  if (!bien) {
+    m_conservaPrefe = !GuardaDanado(ruta);
+    AplicaDefectoPrefe();
+  }
   CalculaMedidas();
   FijaCambioColores(true);
   m_cargando = false;

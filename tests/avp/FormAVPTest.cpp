@@ -43,6 +43,20 @@ TEST(ArranqueAVP, SinComunesLoDiceYNoArranca) {
   EXPECT_TRUE(a.errores.front().contains(QStringLiteral("Comunes")));
 }
 
+// A preferences file that cannot be read is kept aside before the defaults
+// are written over it.
+TEST(ArranqueAVP, PreferenciasDanadasSeGuardanAparte) {
+  InstalacionPrueba inst;
+  const QByteArray danado = "\"W1\"\r\n300,14.33,doce\r\n";
+  inst.Escribe(QStringLiteral("Pref/PrefeAVP"), danado);
+  Arranque a(inst);
+  ASSERT_TRUE(a.form->arrancado());
+  ASSERT_TRUE(a.form->defectoAV());
+  Arranque::Espera([&] { return !a.form->defectoAV(); }, 5000);
+  EXPECT_NE(inst.Lee(QStringLiteral("Pref/PrefeAVP")), danado);
+  EXPECT_EQ(inst.Lee(QStringLiteral("Pref/PrefeAVP.dañado")), danado);
+}
+
 // Which preset a new session code is seeded from.
 TEST(ArranqueAVP, PresetDeSesionSeSiembraDelPrimeroQueExiste) {
   const struct {

@@ -149,6 +149,11 @@ TEST_P(PrefeDanado, DaLosValoresPorDefecto) {
   EXPECT_EQ(a.form->TextoDato(1), QStringLiteral("10"));
   EXPECT_EQ(a.form->modoColor(), 1);
   EXPECT_EQ(a.form->indiceLetra(), 15);
+  // The damaged file is kept aside, under a name the start-up does not
+  // take for a leftover temporary, before the defaults replace it.
+  Arranque::Espera([&] { return !a.form->defectoAplicado(); }, 5000);
+  EXPECT_NE(inst.Lee(QStringLiteral("Pref/PrefePrueba")), GetParam().contenido);
+  EXPECT_EQ(inst.Lee(QStringLiteral("Pref/PrefePrueba.dañado")), GetParam().contenido);
 }
 
 INSTANTIATE_TEST_SUITE_P(

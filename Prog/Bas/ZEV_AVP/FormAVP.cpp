@@ -19,6 +19,7 @@
 #include "Decimales.h"
 #include "Enlace.h"
 #include "EtiquetaClic.h"
+#include "FicheroDanado.h"
 #include "Numeros.h"
 #include "SistemaFicheros.h"
 #include "Twips.h"
@@ -119,6 +120,9 @@ void FormAVP::LeePreferencias() {
   const auto leidas = av::LeePrefeAV(rutaPreferencias());
   m_prefe = leidas ? *leidas : av::PrefeAV{};
   m_defectoAV = !leidas;
+  // A file that was there but could not be read is copied aside before the
+  // defaults are written over it; when the copy fails it is left alone.
+  m_conservaPrefeAV = !leidas && !GuardaDanado(rutaPreferencias());
   m_prefe.divisor = av::kDivisorLetra;
   FijaTextoDato(0, TextoNumero(m_prefe.distanciaCm).trimmed());
   FijaTextoDato(2, TextoNumero(m_prefe.contrastePorCien / 100.0).trimmed());
@@ -183,7 +187,7 @@ void FormAVP::RelojInicio_Timer() {
   if (m_defectoAV) {
     MuestraMensaje({}, Mensaje(16), {});
     QTimer::singleShot(1000, this, [this] {
-      if (m_defectoAV) GrabaPreferencias();
+      if (m_defectoAV && !m_conservaPrefeAV) GrabaPreferencias();
       m_defectoAV = false;
     });
   }

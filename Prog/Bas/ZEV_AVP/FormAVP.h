@@ -244,6 +244,7 @@ class FormAVP final : public FormEjercicio {
 
   av::PrefeAV m_prefe;
   bool m_defectoAV = false;
+  bool m_conservaPrefeAV = false;
   QString m_fechaResultados;
   // Grupos<N>: the self-test notice's texts.
   QStringList m_grupos;
