@@ -30,8 +30,9 @@ TEST(ProgresoAV, RangoYCasillasDeOjos) {
 
 TEST(ProgresoAV, LineaDeLaLista) {
   const ConfigProgreso c = ConfigProgresoAV(kOjos);
-  SesionProgreso s{" 2026-03-01 - 09h05m", {0.8, 0.63, 1.2}, true};
-  EXPECT_EQ(LineaListaProgreso(c, s, u','), QString(QChar(0x2022)) + "  2026-03-01 - 09h05m     0,8    0,63    1,20");
+  // All three eyes with two decimals: O.D. 0.46 is not rounded to 0.5.
+  SesionProgreso s{" 2026-03-01 - 09h05m", {0.46, 0.63, 1.2}, true};
+  EXPECT_EQ(LineaListaProgreso(c, s, u','), QString(QChar(0x2022)) + "  2026-03-01 - 09h05m    0,46    0,63    1,20");
   s.elegida = false;
   EXPECT_EQ(LineaListaProgreso(c, s, u'.').size(), 46);
   EXPECT_TRUE(LineaListaProgreso(c, s, u'.').startsWith("   2026"));

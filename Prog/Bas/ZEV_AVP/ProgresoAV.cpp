@@ -4,7 +4,7 @@ namespace zev::av {
 
 ConfigProgreso ConfigProgresoAV(const std::array<QString, 3>& ojos) {
   ConfigProgreso c;
-  c.series = {{ojos[0], kColoresProgreso[0], QStringLiteral("##0.0"), 30},
+  c.series = {{ojos[0], kColoresProgreso[0], QStringLiteral("##0.00"), 30},
               {ojos[1], kColoresProgreso[1], QStringLiteral("##0.00"), 38},
               {ojos[2], kColoresProgreso[2], QStringLiteral("##0.00"), 46}};
   c.escala = EscalaProgreso::Rango;
