@@ -11,8 +11,14 @@ void EtiquetaClic::FijaImagen(const QPixmap& imagen) {
   setPixmap(imagen);
 }
 
+// A click taken here stops here: a caption inside a clickable panel or
+// button does not hand its release on to the control around it.
 void EtiquetaClic::mouseReleaseEvent(QMouseEvent* evento) {
-  if (evento->button() == Qt::LeftButton && rect().contains(evento->position().toPoint())) emit Click();
+  if (evento->button() == Qt::LeftButton && rect().contains(evento->position().toPoint())) {
+    emit Click();
+    evento->accept();
+    return;
+  }
   QLabel::mouseReleaseEvent(evento);
 }
 

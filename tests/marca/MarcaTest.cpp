@@ -17,6 +17,7 @@
 #include "Twips.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -239,6 +240,17 @@ TEST_F(RunMarca, LaEsquinaDeSalidaTerminaLaCorrida) {
   Pulsa(Pixel(30, 30));
   EXPECT_FALSE(form().Campo()->isVisible());
   EXPECT_EQ(form().serie().fallos + form().serie().aciertos, 0);
+  // The run is over: a size typed into its field redraws the preview.
+  EXPECT_FALSE(form().corriendo());
+  const QImage antes = form().Campo0()->Imagen().copy();
+  auto* dato = form().findChild<QLineEdit*>(QStringLiteral("Dato2"));
+  ASSERT_NE(dato, nullptr);
+  QTest::mouseClick(dato, Qt::LeftButton);
+  dato->selectAll();
+  QTest::keyClicks(dato, QStringLiteral("40"));
+  QTest::keyClick(dato, Qt::Key_Return);
+  EXPECT_EQ(form().TextoDato(2), QStringLiteral("40"));
+  EXPECT_NE(form().Campo0()->Imagen(), antes);
 }
 
 TEST_F(RunMarca, ConPausaElClicSiguienteTraeLaPantallaSinContar) {
@@ -288,6 +300,16 @@ TEST_F(RunMarca, SietePulsacionesEnLaPeriferiaVuelvenAlModo) {
   EXPECT_EQ(form().modoEjercicio(), 1);
   EXPECT_TRUE(form().panelPeriferia()->LadoVisible(1));
   EXPECT_FALSE(form().panelPeriferia()->LadoVisible(2));
+  // A click on a side caption of the sketch moves one mode, not one for
+  // the caption and one for each panel around it.
+  for (QWidget* w : {form().panelPeriferia()->findChild<QWidget*>(QStringLiteral("LT1")),
+                     form().panelPeriferia()->findChild<QWidget*>(QStringLiteral("CmdPerif")),
+                     form().panelPeriferia()->findChild<QWidget*>(QStringLiteral("LblPerif"))}) {
+    ASSERT_NE(w, nullptr);
+    const int modo = form().modoEjercicio();
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    EXPECT_EQ(form().modoEjercicio(), (modo + 1) % 7) << w->objectName().toStdString();
+  }
 }
 
 TEST(LeeResultadosMarca, LasPantallasNoPasanDeLasRespuestasEntreVeinticinco) {
@@ -312,6 +334,25 @@ TEST(LeeResultadosMarca, LasPantallasNoPasanDeLasRespuestasEntreVeinticinco) {
     EXPECT_EQ(a.form->Resul(0)->text(), QString::number(c.esperadas));
     EXPECT_FALSE(a.form->resultadosSinGrabar());
   }
+}
+
+// Cancel after viewing a file shows the run it restores, here none: no
+// percentages of the viewed file stay beside the empty counts.
+TEST(BuscaMarca, CancelarTrasVerUnFicheroNoDejaSusPorcentajes) {
+  InstalacionPrueba inst;
+  inst.Escribe(QStringLiteral("Resul/Marca/7(2024-01-01)10h00m"),
+               "\"7\",\"v2.57(2024-01-01)10h00m\",0\r\n\"14.33\",50,\"0\",\"102\",#FALSE#,\"1\"\r\n"
+               "\"10\",14,5,20,6,3,\"16\",\"100\",\"100\",\"4\"\r\n\"v2.5\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"
+               "\"15\",\"000\",1,0,0,\"10\",0,1,1\r\n3,60,15,0,100,10\r\n"
+               "0,0,128,240,240,180,180,180,255\r\n86,86,86,180,82,82,70,140,140\r\n180,10,40,255,255,102,0,204,102\r\n");
+  ASSERT_TRUE(GrabaEnlace(inst.Pref(QStringLiteral("Enlace")), {QStringLiteral("7"), {}, false, QStringLiteral("V")}));
+  Arranque a(inst);
+  ASSERT_TRUE(a.form->arrancado());
+  a.form->CmdLee_Click();
+  a.form->ListaFichBusca_Click(0);
+  ASSERT_EQ(a.form->Resul(4)->text(), QStringLiteral("80"));
+  a.form->CmdCancelaBusca_Click();
+  for (int k = 0; k < 6; ++k) EXPECT_TRUE(a.form->Resul(k)->text().isEmpty()) << k;
 }
 
 QByteArray FicheroCuentaCar(int pantallasCuenta, int pantallasMarca) {

@@ -120,8 +120,10 @@ void FormMarca::CalculaResultados() {
   Campo()->hide();
   SerieResultados& s = serieEjercicio();
   const QChar signo = SignosActuales().local;
+  // The panel shows this run alone: counts and percentages together, so a
+  // file viewed before never leaves its percentages behind.
+  for (int k = 0; k < 6; ++k) Resul(k)->clear();
   if (s.pantallas <= 0) {
-    for (int k = 0; k < 4; ++k) Resul(k)->clear();
     FijaResumen({});
     return;
   }

@@ -308,7 +308,9 @@ void FormMarca::PasoFase(FaseMarca fase) {
   }
 }
 
+// The run ends here: from now on every edit of a field redraws the preview.
 void FormMarca::TerminaCorrida() {
+  m_corriendo = false;
   CalculaResultados();
   DibujaMuestra();
 }
