@@ -13,12 +13,15 @@
 namespace zev {
 namespace {
 
-// The page label "page / pages" at the top right of the picture.
+// The page label "page / pages" at the top right of the picture, navy on
+// a light box of its own so that it reads on dark slides as well.
 QPixmap Rotulada(QPixmap pagina, const QString& rotulo) {
   QPainter p(&pagina);
   p.setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
+  const QPoint origen(pagina.width() - APixeles(140.0 * rotulo.size() + 120), APixeles(120) + p.fontMetrics().ascent());
+  p.fillRect(p.fontMetrics().boundingRect(rotulo).translated(origen).adjusted(-4, -2, 4, 2), QColor(233, 237, 244));
   p.setPen(QColor(0, 0, 128));
-  p.drawText(pagina.width() - APixeles(140.0 * rotulo.size() + 120), APixeles(120) + p.fontMetrics().ascent(), rotulo);
+  p.drawText(origen, rotulo);
   p.end();
   return pagina;
 }

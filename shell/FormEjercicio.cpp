@@ -88,6 +88,9 @@ void FormEjercicio::CreaControles() {
   m_campo0 = new LienzoEjercicio(this);
   m_campo0->setObjectName(QStringLiteral("Campo0"));
   m_campo0->hide();
+  // The pointer on the preview takes any tip away.
+  m_campo0->setMouseTracking(true);
+  connect(m_campo0, &LienzoEjercicio::MouseMove, this, &FormEjercicio::Form_MouseMove);
   CreaCabeza();
   CreaBarra();
   usaPanelDatos(std::make_unique<PanelDatos>(m_descripcion.panelDatos, this));
@@ -182,6 +185,10 @@ void FormEjercicio::CreaBarra() {
   conecta(Boton::Vuelve, [this] { CmdVuelve_Click(); });
   m_conmutadores = new PanelConmutadores(m_descripcion.conmutadores, this, [this](QWidget* w) { RegistraControl(w); });
   connect(m_conmutadores, &PanelConmutadores::Pulsado, this, [this](Conmutador c) { Conmutador_Click(c); });
+  connect(m_conmutadores, &PanelConmutadores::Movido, this, [this](Conmutador c) { Conmutador_MouseMove(c); });
+  connect(m_conmutadores, &PanelConmutadores::OpcionMovida, this, [this] {
+    for (QLabel* tip : m_texCmd) tip->hide();
+  });
   for (int i = 0; i < static_cast<int>(m_texCmd.size()); ++i) {
     m_texCmd[i] = CreaEtiqueta(this, QStringLiteral("TexCmd%1").arg(i));
     m_texCmd[i]->setAttribute(Qt::WA_TransparentForMouseEvents);

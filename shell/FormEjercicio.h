@@ -71,6 +71,9 @@ struct EntornoEjercicio {
   int retardoMensajeMs = 1000;
 };
 
+// The tips TexCmd(i) of the six toggles, by toggle.
+inline constexpr std::array<int, kConmutadores> kTipsConmutadores = {12, 13, 15, 16, 17, 18};
+
 class FormEjercicio : public QWidget {
   Q_OBJECT
  public:
@@ -196,9 +199,13 @@ class FormEjercicio : public QWidget {
   virtual void Conmutador_Click(Conmutador c);
   // The pointer over a toolbar button: its tip alone.
   virtual void Boton_MouseMove(Boton b);
+  void Conmutador_MouseMove(Conmutador c);
   void Form_MouseMove();
   virtual void CmdIniciaBusca_Click();
   void CmdClose_Click();
+  // The pointer over the progress chart's print (tip 20) or close (tip 21)
+  // button: that tip alone, under the button.
+  void BotonProgreso_MouseMove(int tip);
   void CmdCancelP_Click();
   void Funciones_Click();
   void Syntonic_Click();

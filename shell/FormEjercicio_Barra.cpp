@@ -31,11 +31,10 @@ void FormEjercicio::ActualizaBotones() {
   m_panelDatos->FijaCaption(m_panelDatos->filaOrden(), m_textos.Idioma(m_orden == 1 ? 432 : 431));
   m_distancia = Rdecimal(TextoDato(0));
   AplicaColores();
-  const std::array<int, kConmutadores> tips = {12, 13, 15, 16, 17, 18};
   for (int k = 0; k < kConmutadores; ++k) {
     const auto c = static_cast<Conmutador>(k);
     const int valor = m_conmutadores->valor(c);
-    m_texCmd[tips[k]]->setText(TextoConmutador(c, valor));
+    m_texCmd[kTipsConmutadores[k]]->setText(TextoConmutador(c, valor));
     m_conmutadores->Boton(c)->FijaImagen(IconoConmutador(c, valor, m_lengua));
   }
   DibujaMuestra();
@@ -43,8 +42,16 @@ void FormEjercicio::ActualizaBotones() {
 }
 
 void FormEjercicio::Boton_MouseMove(Boton b) {
-  for (int i = 0; i < 20; ++i) m_texCmd[i]->hide();
+  for (QLabel* t : m_texCmd) t->hide();
   QLabel* tip = m_texCmd[static_cast<int>(b)];
+  tip->show();
+  tip->raise();
+}
+
+// A toggle shows its own tip in place of any other on show.
+void FormEjercicio::Conmutador_MouseMove(Conmutador c) {
+  Form_MouseMove();
+  QLabel* tip = m_texCmd[kTipsConmutadores[static_cast<int>(c)]];
   tip->show();
   tip->raise();
 }
@@ -52,7 +59,7 @@ void FormEjercicio::Boton_MouseMove(Boton b) {
 void FormEjercicio::mouseMoveEvent(QMouseEvent*) { Form_MouseMove(); }
 
 void FormEjercicio::Form_MouseMove() {
-  for (int i = 0; i < 20; ++i) m_texCmd[i]->hide();
+  for (QLabel* t : m_texCmd) t->hide();
   m_conmutadores->OcultaTips();
 }
 

@@ -8,6 +8,7 @@
 #include "GraficoProgreso.h"
 #include "PanelMensaje.h"
 
+#include "EtiquetaClic.h"
 #include "NombreResultados.h"
 #include "Reloj.h"
 #include "Twips.h"
@@ -52,9 +53,22 @@ void FormEjercicio::CmdClose_Click() {
   RestauraEstado();
 }
 
+void FormEjercicio::BotonProgreso_MouseMove(int tip) {
+  Form_MouseMove();
+  const QWidget* boton = tip == 20 ? static_cast<QWidget*>(m_frmProgreso->CmdPrintProg())
+                                   : static_cast<QWidget*>(m_frmProgreso->CmdClose());
+  QLabel* texto = m_texCmd[tip];
+  texto->adjustSize();
+  const QPoint abajo = boton->mapTo(this, QPoint(boton->width(), boton->height()));
+  texto->move(std::max(0, abajo.x() - texto->width()), abajo.y());
+  texto->show();
+  texto->raise();
+}
+
 void FormEjercicio::CmdPrintProg_Click() {
   m_frmProgreso->MuestraBotones(false);
   m_texCmd[20]->hide();
+  m_texCmd[21]->hide();
   m_frmProgreso->repaint();
   const QPixmap captura = m_frmProgreso->grab(QRect(0, 0, m_frmProgreso->width() - 4, m_frmProgreso->height() - 4));
   m_frmProgreso->MuestraBotones(true);

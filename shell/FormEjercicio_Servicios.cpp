@@ -45,6 +45,8 @@ void FormEjercicio::CreaServicios() {
   m_frmProgreso = new PanelProgreso(this);
   connect(m_frmProgreso, &PanelProgreso::CmdClose_Click, this, &FormEjercicio::CmdClose_Click);
   connect(m_frmProgreso, &PanelProgreso::CmdPrintProg_Click, this, [this] { CmdPrintProg_Click(); });
+  connect(m_frmProgreso, &PanelProgreso::CmdPrintProg_MouseMove, this, [this] { BotonProgreso_MouseMove(20); });
+  connect(m_frmProgreso, &PanelProgreso::CmdClose_MouseMove, this, [this] { BotonProgreso_MouseMove(21); });
 
   m_frmImprime = CreaPanelPregunta(QStringLiteral("FrmImprime"), QStringLiteral("MensaP"), QStringLiteral("CmdPrint"),
                                    QStringLiteral("CmdCancelP"));
@@ -158,6 +160,13 @@ void FormEjercicio::CmdBinaural_Click() {
     return;
   }
   m_sonandoBinaural = true;
+  // Without sound files (or without the Binaural folder) the list says so
+  // instead of opening empty.
+  if (m_rutasBinaural.empty()) {
+    m_binaurales->clear();
+    auto* ninguno = new QListWidgetItem(m_textos.Propio("No hay sonidos", "There are no sounds"), m_binaurales);
+    ninguno->setFlags(Qt::NoItemFlags);
+  }
   m_binaurales->show();
   m_binaurales->raise();
 }

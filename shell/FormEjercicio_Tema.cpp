@@ -144,7 +144,7 @@ void FormEjercicio::ColocaBarra() {
 
 void FormEjercicio::ColocaConmutadores() {
   const MedidasTema m = CalculaMedidasTema(AltoPantallaTwips());
-  const std::array<int, kConmutadores> tips = {12, 13, 15, 16, 17, 18};
+  const std::array<int, kConmutadores>& tips = kTipsConmutadores;
   m_conmutadores->Coloca(0.5 * m.b, 3.0 * m.b, m.Z, m.B, m.m);
   for (int k = 0; k < kConmutadores; ++k) {
     const int fila = m_conmutadores->fila(static_cast<Conmutador>(k));

@@ -1,5 +1,6 @@
 #include "GraficoProgreso.h"
 
+#include "IconosBarra.h"
 #include "ImprimeVertical.h"
 
 #include "Decimales.h"
@@ -180,6 +181,15 @@ PanelProgreso::PanelProgreso(QWidget* padre) : QWidget(padre) {
   }
   connect(m_cmdClose, &EtiquetaClic::Click, this, &PanelProgreso::CmdClose_Click);
   connect(m_cmdPrintProg, &EtiquetaClic::Click, this, &PanelProgreso::CmdPrintProg_Click);
+  // A move over a button shows its tip; a move elsewhere on the panel goes
+  // on to the window, which takes the tip away.
+  for (auto* b : {m_cmdClose, m_cmdPrintProg}) b->setAttribute(Qt::WA_NoMousePropagation);
+  connect(m_cmdClose, &EtiquetaClic::MouseMove, this, &PanelProgreso::CmdClose_MouseMove);
+  connect(m_cmdPrintProg, &EtiquetaClic::MouseMove, this, &PanelProgreso::CmdPrintProg_MouseMove);
+  setMouseTracking(true);
+  m_progreso->setMouseTracking(true);
+  m_lblFicheros[0]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  for (int i = 1; i < 3; ++i) m_lblFicheros[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   hide();
 }
 
@@ -193,7 +203,8 @@ void PanelProgreso::FijaTextos(const QString& porcentaje, const QString& tiempo,
     m_lblProg[i]->setText(eje[i]);
   }
   m_cmdClose->setText(QStringLiteral("X"));
-  m_cmdPrintProg->setText(QString::fromUtf8("\u2399"));
+  // The toolbar's printer picture: no installed font has a printer sign.
+  m_cmdPrintProg->FijaImagen(IconoBoton(Boton::Imprime));
 }
 
 void PanelProgreso::FijaCabecera(const QString& titulo, const QString& id) {
@@ -215,8 +226,18 @@ void PanelProgreso::Coloca(const QSize& pantalla) {
   ColocaTw(m_progreso, {Int((W - ancho) / 2), Int((H - alto) / 2) + 300, ancho, alto});
   const double anchoLista = std::min(6600.0, ancho * 0.42);
   ColocaTw(m_lista, {120, 640, anchoLista, alto - 880});
-  const std::array<double, 3> columnas = {120, 120 + anchoLista * 0.62, 120 + anchoLista * 0.82};
-  for (int i = 0; i < 3; ++i) ColocaTw(m_lblFicheros[i], {columnas[i], 240, anchoLista * 0.3, 400});
+  // The captions stand over the list's text columns: the file names from
+  // the third character, each series ending at its column.
+  const QFontMetrics letra(m_lista->font());
+  const int paso = letra.horizontalAdvance(u'0');
+  const int x0 = m_lista->x() + m_lista->frameWidth() + 4;
+  const int alto0 = APixeles(400);
+  const int arriba0 = APixeles(240);
+  m_lblFicheros[0]->setGeometry(x0 + 2 * paso, arriba0, 20 * paso, alto0);
+  for (int i = 1; i < 3; ++i) {
+    const int fin = i - 1 < static_cast<int>(m_config.series.size()) ? m_config.series[i - 1].columna : 0;
+    m_lblFicheros[i]->setGeometry(x0 + (fin - 8) * paso, arriba0, 8 * paso, alto0);
+  }
   const double izquierda = anchoLista + 1500;
   ColocaTw(m_pizarra, {izquierda, 640, ancho - izquierda - 240, alto - 1900});
   const RectTw piz = GeometriaTw(m_pizarra);

@@ -124,6 +124,9 @@ class PanelProgreso : public QWidget {
   QCheckBox* ChkHorizontal() const { return m_chkHorizontal; }
   QCheckBox* ChkVertical() const { return m_chkVertical; }
   QLabel* LabelV(int i) const { return m_labelV[i]; }
+  QLabel* LblFicheros(int i) const { return m_lblFicheros[i]; }
+  EtiquetaClic* CmdClose() const { return m_cmdClose; }
+  EtiquetaClic* CmdPrintProg() const { return m_cmdPrintProg; }
   // The buttons are hidden while the panel is captured for printing.
   void MuestraBotones(bool si);
 
@@ -136,6 +139,8 @@ class PanelProgreso : public QWidget {
  signals:
   void CmdClose_Click();
   void CmdPrintProg_Click();
+  void CmdClose_MouseMove();
+  void CmdPrintProg_MouseMove();
 
  protected:
   // The axis title is painted on the chart area, left of the chart.

@@ -35,4 +35,6 @@ void LienzoEjercicio::mousePressEvent(QMouseEvent* evento) {
   emit MouseDown(boton, ATwips(qRound(evento->position().x())), ATwips(qRound(evento->position().y())));
 }
 
+void LienzoEjercicio::mouseMoveEvent(QMouseEvent*) { emit MouseMove(); }
+
 }  // namespace zev

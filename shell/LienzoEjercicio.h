@@ -22,11 +22,13 @@ class LienzoEjercicio : public QWidget {
  signals:
   // boton: 1 left, 2 right, 4 middle; x and y in twips from the top left.
   void MouseDown(int boton, double xTwips, double yTwips);
+  void MouseMove();
 
  protected:
   void paintEvent(QPaintEvent* evento) override;
   void resizeEvent(QResizeEvent* evento) override;
   void mousePressEvent(QMouseEvent* evento) override;
+  void mouseMoveEvent(QMouseEvent* evento) override;
 
  private:
   QImage m_imagen;

@@ -102,7 +102,9 @@ PanelColores::PanelColores(QWidget* form, ModosColor* modos, PantallaSyntonic* s
   ColocaTw(m_lblNormal, {120, 60, 3000, 360});
   m_label4 = new QLabel(m_frmNormal);
   m_label4->setObjectName(QStringLiteral("Label4"));
-  ColocaTw(m_label4, {120, 2640, 5400, 400});
+  // The hint may take two lines beside the buttons rather than be cut.
+  m_label4->setWordWrap(true);
+  ColocaTw(m_label4, {120, 2560, 5400, 560});
   for (int k = 0; k < kSwatchesNormal; ++k) {
     auto* c = new EtiquetaClic(m_frmNormal);
     c->setObjectName(QStringLiteral("ColNor%1").arg(k));
@@ -202,8 +204,11 @@ void PanelColores::AplicaTema(const QColor& fondo, const QColor& texto, const QC
   for (QWidget* w : {m_frmNormal, m_frmSyntonic})
     w->setStyleSheet(QStringLiteral("#%1{background:%2;} QLabel{color:%3;background:transparent;}")
                          .arg(w->objectName(), fondo.name(), texto.name()));
+  // The buttons' captions take a dark or a light colour against the
+  // button's own, whatever the panel's text colour is.
+  const QColor letraBoton = boton.lightness() > 128 ? QColor(20, 20, 70) : QColor(233, 237, 244);
   for (auto* b : {m_cmdOKNorm, m_cmdVerNor, m_cmdOKSyn, m_cmdVerSyn})
-    b->setStyleSheet(QStringLiteral("background:%1;color:%2;").arg(boton.name(), texto.name()));
+    b->setStyleSheet(QStringLiteral("background:%1;color:%2;").arg(boton.name(), letraBoton.name()));
   for (int k = 0; k < numeroNormal() && k < kSwatchesNormal; ++k) PintaSwatch(m_colNor[k], ColorDe(m_paletaNormal[k]));
   for (int k = 0; k < static_cast<int>(m_paletaSyntonic.size()) && k < kSwatchesSyntonic; ++k)
     PintaSwatch(m_colSyn[k], ColorDe(m_paletaSyntonic[k]));

@@ -47,6 +47,7 @@ PanelConmutadores::PanelConmutadores(DescripcionConmutadores descripcion, QWidge
     registra(m_botones[i]);
     const auto c = static_cast<Conmutador>(i);
     connect(m_botones[i], &EtiquetaClic::Click, this, [this, c] { emit Pulsado(c); });
+    connect(m_botones[i], &EtiquetaClic::MouseMove, this, [this, c] { emit Movido(c); });
   }
   for (const OpcionConmutador& d : m_descripcion.opciones) {
     Opcion o;
@@ -72,6 +73,7 @@ PanelConmutadores::PanelConmutadores(DescripcionConmutadores descripcion, QWidge
       OcultaTips();
       m_opciones[k].tip->show();
       m_opciones[k].tip->raise();
+      emit OpcionMovida(k);
     });
     m_opciones.push_back(std::move(o));
   }

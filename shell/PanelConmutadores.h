@@ -63,6 +63,10 @@ class PanelConmutadores : public QObject {
  signals:
   void Pulsado(Conmutador c);
   void OpcionCambiada(int k, int valor);
+  // The pointer moved over a toggle (its own moves stop there, so the
+  // window learns of them only through these).
+  void Movido(Conmutador c);
+  void OpcionMovida(int k);
 
  private:
   struct Opcion {

@@ -347,7 +347,8 @@ void PanelDatos::MuestraDeslizador() {
   m_valorMin->hide();
   m_valorMax->hide();
   Colorea(m_elegido);
-  for (QWidget* w : {m_deslizador, m_linDes, static_cast<QWidget*>(m_lblMin), static_cast<QWidget*>(m_lblMax),
+  // The track first, so the knob is drawn over it.
+  for (QWidget* w : {m_linDes, m_deslizador, static_cast<QWidget*>(m_lblMin), static_cast<QWidget*>(m_lblMax),
                      static_cast<QWidget*>(m_datMenos), static_cast<QWidget*>(m_datMas)}) {
     w->show();
     w->raise();

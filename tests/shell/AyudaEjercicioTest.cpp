@@ -59,6 +59,31 @@ TEST(AyudaEjercicio, PaginasYTeclasSegunLaForma) {
   }
 }
 
+// The page label reads on a dark slide: dark letters on light.
+TEST(AyudaEjercicio, ElRotuloDePaginaSeLeeSobreUnaDiapositivaOscura) {
+  QTemporaryDir dir;
+  QDir().mkpath(dir.path() + QStringLiteral("/ZEV_X"));
+  QImage oscura(400, 200, QImage::Format_RGB32);
+  oscura.fill(QColor(47, 54, 64));
+  ASSERT_TRUE(oscura.save(dir.path() + QStringLiteral("/ZEV_X/Diapositiva1.jpg"), "JPG"));
+  QWidget ventana;
+  QLabel teclas(&ventana);
+  AyudaEjercicio ayuda(&ventana, &teclas, {QStringLiteral("ZEV_X"), FormaAyuda::SoloDiapositivas});
+  ayuda.Cuenta(dir.path());
+  ayuda.Carga();
+  ASSERT_EQ(ayuda.numeroPaginas(), 1);
+  const QImage pagina = ayuda.Pagina(0)->pixmap().toImage();
+  int claras = 0, oscuras = 0;
+  for (int y = 0; y < 40; ++y)
+    for (int x = pagina.width() - 80; x < pagina.width(); ++x) {
+      const int luz = pagina.pixelColor(x, y).lightness();
+      claras += luz > 180;
+      oscuras += luz < 90;
+    }
+  EXPECT_GT(claras, 50);
+  EXPECT_GT(oscuras, 20);
+}
+
 // Each step shows the next page; past the last none shows and the next
 // step starts again; closing starts again too.
 TEST(AyudaEjercicio, LosPasosRecorrenLasPaginasYVuelvenAEmpezar) {

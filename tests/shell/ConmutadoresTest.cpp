@@ -4,6 +4,7 @@
 #include "ArranqueEjercicioPrueba.h"
 #include "EjercicioPrueba.h"
 
+#include "LienzoEjercicio.h"
 #include "PanelConmutadores.h"
 
 #include "Disposicion.h"
@@ -85,6 +86,33 @@ TEST(PanelConmutadores, MuestraLosElegidosYSusOpcionesAvanzanConCadaClic) {
   EXPECT_EQ(p.TipOpcion(0)->text(), u' ' + a.form->textos().Idioma(247) + u' ');
   EXPECT_FALSE(p.FijaValorOpcion(0, 3));
   EXPECT_EQ(p.valorOpcion(0), 1);
+}
+
+// Each toggle shows its tip in place of a toolbar tip, and the pointer on
+// the preview takes it away.
+TEST(PanelConmutadores, CadaConmutadorMuestraSuTipYLaVistaLoQuita) {
+  InstalacionPrueba inst;
+  ArranqueEjercicio<prueba::EjercicioPrueba> a(inst);
+  ASSERT_TRUE(a.form->arrancado());
+  FormEjercicio& f = *a.form;
+  LienzoEjercicio* vista = f.Campo0();
+  vista->setGeometry(f.width() / 2, f.height() / 2, 200, 200);
+  vista->show();
+  QLabel* tipBarra = f.TexCmd(static_cast<int>(Boton::Lee));
+  for (int k = 0; k < kConmutadores; ++k) {
+    QTest::mouseMove(f.BotonBarra(Boton::Lee));
+    ASSERT_TRUE(tipBarra->isVisible());
+    QTest::mouseMove(f.conmutadores()->Boton(static_cast<Conmutador>(k)));
+    QLabel* tip = f.TexCmd(kTipsConmutadores[k]);
+    EXPECT_FALSE(tipBarra->isVisible()) << k;
+    EXPECT_TRUE(tip->isVisible()) << k;
+    EXPECT_FALSE(tip->text().trimmed().isEmpty()) << k;
+    QTest::mouseMove(vista);
+    EXPECT_FALSE(tip->isVisible()) << k;
+  }
+  QTest::mouseMove(f.BotonBarra(Boton::Lee));
+  QTest::mouseMove(vista);
+  EXPECT_FALSE(tipBarra->isVisible());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "EtiquetaClic.h"
 
+#include <QImage>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -66,6 +67,16 @@ TEST_F(PanelDatosSolo, CadaFilaDiceLoSuyo) {
   EXPECT_EQ(letra.count(), 1);
   PulsaFila(-1);
   EXPECT_FALSE(panel.Deslizador()->isVisible());
+}
+
+// The knob is painted over its track, where they overlap.
+TEST_F(PanelDatosSolo, ElMandoSePintaSobreSuPista) {
+  PulsaFila(2);
+  QWidget* mando = panel.Deslizador();
+  ASSERT_TRUE(mando->isVisible());
+  ASSERT_TRUE(mando->geometry().intersects(panel.LinDes()->geometry()));
+  const QImage pintada = ventana.grab().toImage();
+  EXPECT_EQ(pintada.pixelColor(mando->geometry().center()), QColor(233, 237, 244));
 }
 
 // The press on a caption must not reach the panel as well: the switch would

@@ -12,10 +12,13 @@
 
 #include "Decimales.h"
 #include "Enlace.h"
+#include "EtiquetaClic.h"
 #include "Impresion.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -166,12 +169,9 @@ QString Salida(const QString& programa, const QStringList& args) {
   return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-// One landscape page holding the window (or the chart), for each print.
-TEST(Impresion, LaVentanaYElGraficoSalenEnUnaPaginaApaisada) {
-  QTemporaryDir dir;
-  InstalacionPrueba inst;
+// Three sessions of patient 7 on two days, for the chart.
+void EscribeTresSesiones(const InstalacionPrueba& inst) {
   GrabaEnlace(inst.Pref(QStringLiteral("Enlace")), {QStringLiteral("7"), {}, false, QStringLiteral("V")});
-  // Three sessions of patient 7 on two days, for the chart.
   const std::array<SerieResultados, 3> series = {
       {{5, 10, 10, 0, 50, 10}, {5, 15, 5, 0, 40, 8}, {5, 18, 2, 0, 30, 6}}};
   const std::array<const char*, 3> nombres = {"7(2024-03-01)09h00m", "7(2024-03-01)10h00m", "7(2024-03-02)09h00m"};
@@ -184,6 +184,13 @@ TEST(Impresion, LaVentanaYElGraficoSalenEnUnaPaginaApaisada) {
     d.serie = series[i];
     inst.Escribe(QStringLiteral("Resul/Prueba/") + d.nombre, BytesResultados(d));
   }
+}
+
+// One landscape page holding the window (or the chart), for each print.
+TEST(Impresion, LaVentanaYElGraficoSalenEnUnaPaginaApaisada) {
+  QTemporaryDir dir;
+  InstalacionPrueba inst;
+  EscribeTresSesiones(inst);
   Arranque a(inst);
   ASSERT_TRUE(a.form->arrancado());
   for (const char* nombre : {"ventana.pdf", "grafico.pdf"}) {
@@ -218,6 +225,58 @@ TEST(Impresion, LaVentanaYElGraficoSalenEnUnaPaginaApaisada) {
     EXPECT_GT(tamano.captured(1).toDouble(), tamano.captured(2).toDouble()) << nombre;
     EXPECT_EQ(impresora.pageLayout().orientation(), QPageLayout::Portrait);
   }
+}
+
+// The print button shows a sign that is drawn, the buttons show their tips
+// (gone when the pointer leaves them), and the column titles stand over the
+// list's columns.
+TEST(GraficoProgreso, BotonesConSignoYTipYTitulosSobreSusColumnas) {
+  InstalacionPrueba inst;
+  EscribeTresSesiones(inst);
+  Arranque a(inst);
+  ASSERT_TRUE(a.form->arrancado());
+  a.form->CmdProgreso_Click();
+  PanelProgreso* g = a.form->FrmProgreso();
+  ASSERT_TRUE(g->isVisible());
+  EtiquetaClic* imprime = g->CmdPrintProg();
+  if (imprime->text().isEmpty()) EXPECT_FALSE(imprime->pixmap().isNull());
+  for (const char32_t c : imprime->text().toUcs4()) EXPECT_TRUE(QFontMetrics(imprime->font()).inFontUcs4(c)) << static_cast<unsigned>(c);
+
+  QLabel* tipImprime = a.form->TexCmd(20);
+  QLabel* tipCierra = a.form->TexCmd(21);
+  QTest::mouseMove(imprime);
+  EXPECT_TRUE(tipImprime->isVisible());
+  EXPECT_FALSE(tipImprime->text().trimmed().isEmpty());
+  QTest::mouseMove(g->CmdClose());
+  EXPECT_FALSE(tipImprime->isVisible());
+  EXPECT_TRUE(tipCierra->isVisible());
+  EXPECT_FALSE(tipCierra->text().trimmed().isEmpty());
+  QTest::mouseMove(g, QPoint(2, g->height() - 2));
+  EXPECT_FALSE(tipCierra->isVisible());
+
+  QListWidget* lista = g->ListProg();
+  ASSERT_GT(lista->count(), 0);
+  const int paso = QFontMetrics(lista->font()).horizontalAdvance(u'0');
+  const int texto = lista->viewport()->mapTo(lista->parentWidget(), lista->visualItemRect(lista->item(0)).topLeft()).x();
+  for (int i = 1; i < 3; ++i) {
+    const int fin = texto + g->configuracion().series[i - 1].columna * paso;
+    EXPECT_NEAR(g->LblFicheros(i)->geometry().right(), fin, paso) << i;
+  }
+}
+
+// Without a Binaural folder the list says there are no sounds, and that
+// line plays nothing.
+TEST(Binaural, SinCarpetaLaListaDiceQueNoHaySonidos) {
+  InstalacionPrueba inst;
+  Arranque a(inst);
+  ASSERT_TRUE(a.form->arrancado());
+  ASSERT_FALSE(QFileInfo::exists(a.form->carpetas().base + QStringLiteral("/Binaural")));
+  a.form->BotonBarra(Boton::Binaural)->Click();
+  QListWidget* lista = a.form->Binaurales();
+  ASSERT_TRUE(lista->isVisible());
+  ASSERT_EQ(lista->count(), 1);
+  EXPECT_EQ(lista->item(0)->text(), QStringLiteral("No hay sonidos"));
+  EXPECT_FALSE(lista->item(0)->flags() & Qt::ItemIsEnabled);
 }
 
 TEST(GraficoProgreso, ConDosFicherosNoSeAbre) {
