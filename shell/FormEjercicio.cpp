@@ -39,7 +39,6 @@ constexpr std::array<const char*, kBotonesBarra> kNombresCelda = {
 
 EntornoEjercicio CompletaEntorno(EntornoEjercicio e) {
   if (!e.avisaError) e.avisaError = [](QWidget* p, const QString& t) { AvisaEnCaja(p, QString(), t); };
-  if (!e.pregunta) e.pregunta = [](QWidget* p, const QString& t) { return PreguntaEnCaja(p, QString(), t); };
   if (!e.termina) e.termina = [] { TerminaAplicacion(); };
   return e;
 }
@@ -283,5 +282,11 @@ QString FormEjercicio::fuenteLetra() const {
 }
 
 float FormEjercicio::anchoPantallaMm() const { return m_anchoPantalla * (m_pulgadas ? 25.4f : 10.0f); }
+
+// The question box speaks the program's language, not the toolkit's.
+bool FormEjercicio::Pregunta(const QString& texto) {
+  if (m_entorno.pregunta) return m_entorno.pregunta(this, texto);
+  return PreguntaEnCaja(this, QString(), texto, m_lengua);
+}
 
 }  // namespace zev

@@ -63,7 +63,8 @@ struct EntornoEjercicio {
   QString carpetaEjecutable;
   // A failure message that must be acknowledged.
   std::function<void(QWidget* padre, const QString& texto)> avisaError;
-  // A question with OK and Cancel; true for OK.
+  // A question with OK and Cancel; true for OK. Unset: the standard box,
+  // its buttons in the program's language.
   std::function<bool(QWidget* padre, const QString& texto)> pregunta;
   // Ends the program.
   std::function<void()> termina;
@@ -200,6 +201,8 @@ class FormEjercicio : public QWidget {
   // The pointer over a toolbar button: its tip alone.
   virtual void Boton_MouseMove(Boton b);
   void Conmutador_MouseMove(Conmutador c);
+  // The OK/Cancel question of the outside world; true for OK.
+  bool Pregunta(const QString& texto);
   void Form_MouseMove();
   virtual void CmdIniciaBusca_Click();
   void CmdClose_Click();

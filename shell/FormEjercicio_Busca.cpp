@@ -122,7 +122,7 @@ void FormEjercicio::CmdOKLee_Click() {
 
 void FormEjercicio::CmdBasura_Click() {
   const QString nombre = m_ficheroResultados;
-  if (m_entorno.pregunta(this, Mensaje(0) + u'\r' + nombre + u'?')) {
+  if (Pregunta(Mensaje(0) + u'\r' + nombre + u'?')) {
     if (ListaFicheros(CarpetaResultadosEjercicio()).contains(nombre) &&
         !QFile::remove(CarpetaResultadosEjercicio() + u'/' + nombre))
       AvisaError(QStringLiteral("Error\n") + nombre);

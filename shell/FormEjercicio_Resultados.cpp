@@ -139,9 +139,8 @@ void FormEjercicio::CmdGraba_Click() {
 // replaced when the user says so.
 bool FormEjercicio::PuedeGrabar() {
   if (!ExisteFichero(CarpetaResultadosEjercicio() + u'/' + m_ficheroResultados)) return true;
-  return m_entorno.pregunta(this, m_textos.Propio("Ya existe el fichero\n%1\n¿Desea sustituirlo?",
-                                                  "The file\n%1\nalready exists. Replace it?")
-                                      .arg(m_ficheroResultados));
+  return Pregunta(m_textos.Propio("Ya existe el fichero\n%1\n¿Desea sustituirlo?", "The file\n%1\nalready exists. Replace it?")
+                      .arg(m_ficheroResultados));
 }
 
 void FormEjercicio::CmdOKGraba_Click() {

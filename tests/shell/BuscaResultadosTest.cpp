@@ -9,7 +9,11 @@
 
 #include "Enlace.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -158,6 +162,36 @@ TEST(BuscaResultados, BorrarPideConfirmacionYRehaceLaLista) {
     EXPECT_EQ(b.inst.Existe(QStringLiteral("Resul/Prueba/7(2023-01-01)10h00m")), !confirma);
     EXPECT_EQ(f.busqueda().ultimo, confirma ? -1 : 0);
   }
+}
+
+// With no question of its own, the form asks in the standard box with its
+// buttons in the program's language: a Spanish program says
+// "Aceptar"/"Cancelar" on the delete question, and Cancel deletes nothing.
+TEST(BuscaResultados, LaPreguntaDeBorrarHablaElIdiomaDelPrograma) {
+  InstalacionPrueba inst;
+  inst.Escribe(QStringLiteral("Resul/Prueba/7(2023-01-01)10h00m"), kViejo);
+  GrabaEnlace(inst.Pref(QStringLiteral("Enlace")), {QStringLiteral("7"), {}, false, QStringLiteral("V")});
+  EntornoEjercicio entorno;
+  entorno.carpetaEjecutable = inst.Ruta(QStringLiteral("Prog/Exe"));
+  entorno.avisaError = [](QWidget*, const QString&) {};
+  entorno.termina = [] {};
+  prueba::EjercicioPrueba form(entorno);
+  form.Form_Load();
+  Arranque::Espera([&form] { return form.arrancado(); });
+  ASSERT_TRUE(form.arrancado());
+  form.CmdLee_Click();
+  ASSERT_EQ(form.busqueda().ultimo, 0);
+  form.ListaFichBusca_Click(0);
+  QStringList vistos;
+  QTimer::singleShot(0, [&vistos] {
+    auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!caja) return;
+    vistos << caja->button(QMessageBox::Ok)->text() << caja->button(QMessageBox::Cancel)->text();
+    caja->button(QMessageBox::Cancel)->click();
+  });
+  form.CmdBasura_Click();
+  EXPECT_EQ(vistos, (QStringList{QStringLiteral("Aceptar"), QStringLiteral("Cancelar")}));
+  EXPECT_TRUE(inst.Existe(QStringLiteral("Resul/Prueba/7(2023-01-01)10h00m")));
 }
 
 }  // namespace

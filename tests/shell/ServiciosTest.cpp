@@ -239,7 +239,9 @@ TEST(GraficoProgreso, BotonesConSignoYTipYTitulosSobreSusColumnas) {
   PanelProgreso* g = a.form->FrmProgreso();
   ASSERT_TRUE(g->isVisible());
   EtiquetaClic* imprime = g->CmdPrintProg();
-  if (imprime->text().isEmpty()) EXPECT_FALSE(imprime->pixmap().isNull());
+  if (imprime->text().isEmpty()) {
+    EXPECT_FALSE(imprime->pixmap().isNull());
+  }
   for (const char32_t c : imprime->text().toUcs4()) EXPECT_TRUE(QFontMetrics(imprime->font()).inFontUcs4(c)) << static_cast<unsigned>(c);
 
   QLabel* tipImprime = a.form->TexCmd(20);
