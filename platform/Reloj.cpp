@@ -13,6 +13,10 @@ class RelojSistema final : public Reloj {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
   }
+  int64_t MonotonicoNs() const override {
+    using namespace std::chrono;
+    return duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count();
+  }
 };
 
 RelojSistema g_sistema;

@@ -15,6 +15,10 @@ class Reloj {
   virtual QDateTime Ahora() const = 0;
   // Milliseconds on a monotonic clock; only differences are meaningful.
   virtual int64_t MonotonicoMs() const = 0;
+  // Nanoseconds on the same clock, for waits that must not end a fraction
+  // of a millisecond early; a clock that counts whole milliseconds gives
+  // them in nanoseconds.
+  virtual int64_t MonotonicoNs() const { return MonotonicoMs() * 1'000'000; }
 
   // The clock in force; the system clock unless a test installed another.
   static Reloj& Actual();
