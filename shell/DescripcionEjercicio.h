@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace zev {
@@ -28,6 +29,47 @@ inline constexpr int kBotonesBarra = 12;
 // The toggles of the letter style and the run.
 enum class Conmutador { Pausa, Sonido, Capital, Negrita, Italica, Dislexia };
 inline constexpr int kConmutadores = 6;
+
+// The geometry of the toolbar row, in twips: the frames' left edges from
+// the right end of the row, their top and side, the buttons' side and
+// their margin inside the frame, and how a tip is centred under its place
+// (on the frame's middle, or by halves rounded as the integer division).
+struct MedidasBarra {
+  enum class CentroTip { Celda, MitadesEnteras };
+  std::vector<double> izquierdas;
+  double arriba = 0;
+  double lado = 0;
+  double boton = 0;
+  double margen = 0;
+  CentroTip centroTip = CentroTip::Celda;
+};
+
+// A place of the toolbar row: a shell button or, with propio >= 0, the
+// exercise's own button of that number; the TexCmd line of its tip (-1:
+// no tip is placed) and how much further the button sits inside its frame.
+struct PuestoBarra {
+  Boton boton = Boton::Inicio;
+  int tip = -1;
+  int propio = -1;
+  double hundidoTw = 0;
+};
+
+// A toggle that stands on the toolbar's line rather than in the side
+// column: at the left end, the first one a frame in from the edge.
+struct ConmutadorEnBarra {
+  Conmutador conmutador = Conmutador::Sonido;
+  int tip = -1;
+};
+
+// The toolbar: its places from the right end (empty: the shell's row,
+// with the optional buttons as the components say), the toggles on its
+// line, and its geometry for the screen's width and height and the number
+// of places (empty: the shell's, from the header and cell proportions).
+struct DescripcionBarra {
+  std::vector<PuestoBarra> puestos;
+  std::vector<ConmutadorEnBarra> conmutadores;
+  std::function<MedidasBarra(double anchoTwips, double altoTwips, int puestos)> medidas;
+};
 
 // One value of an option toggle: its picture (a file of the program's
 // Graficos folder; when it cannot be read, its short caption is drawn) and
@@ -183,10 +225,7 @@ struct DescripcionEjercicio {
   // cannot be read.
   std::array<Valor, kNumeroPrefe> prefeDefecto;
   ComponentesEjercicio componentes;
-  // The toolbar cells from its right end to its left; empty: the shell's
-  // row (start, help, [Excel], binaural, preferences, print, [progress],
-  // load, save, erase, preview, return), options as the components say.
-  std::vector<Boton> barra;
+  DescripcionBarra barra;
   DescripcionConmutadores conmutadores;
   PreguntaGrabar preguntaGrabar;
   LetraControles letra;

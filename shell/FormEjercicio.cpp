@@ -1,7 +1,7 @@
 #include "FormEjercicio.h"
 
 #include "AyudaEjercicio.h"
-
+#include "BarraHerramientas.h"
 #include "CajaEntrada.h"
 #include "CuadroFinal.h"
 #include "IconosBarra.h"
@@ -29,13 +29,6 @@
 namespace zev {
 namespace {
 
-// Object names of the toolbar buttons and their cells, by Boton.
-constexpr std::array<const char*, kBotonesBarra> kNombresBoton = {
-    "CmdInicio", "CmdAjustes", "CmdBorra", "CmdGraba", "CmdLee",    "CmdProgreso",
-    "CmdImprime", "CmdPrefe",  "CmdBinaural", "CmdExcel", "CmdAyuda", "CmdVuelve"};
-constexpr std::array<const char*, kBotonesBarra> kNombresCelda = {
-    "MInicio", "Majustes", "MBorra", "MGraba", "MLee", "Mprogreso",
-    "Mimprime", "MPrefe", "MBinaural", "MExcel", "Mayuda", "MVuelve"};
 
 EntornoEjercicio CompletaEntorno(EntornoEjercicio e) {
   if (!e.avisaError) e.avisaError = [](QWidget* p, const QString& t) { AvisaEnCaja(p, QString(), t); };
@@ -158,23 +151,12 @@ void FormEjercicio::CreaCabeza() {
 }
 
 void FormEjercicio::CreaBarra() {
+  m_barra = new BarraHerramientas(this, [this](QWidget* w) { RegistraControl(w); });
   for (int i = 0; i < kBotonesBarra; ++i) {
-    m_celdas[i] = CreaEtiqueta(this, QString::fromLatin1(kNombresCelda[i]));
-    m_celdas[i]->setScaledContents(true);
-    m_botones[i] = new EtiquetaClic(this);
-    m_botones[i]->setObjectName(QString::fromLatin1(kNombresBoton[i]));
-    m_botones[i]->setCursor(Qt::PointingHandCursor);
-    m_botones[i]->FijaImagen(IconoBoton(static_cast<Boton>(i)));
-    RegistraControl(m_botones[i]);
     const Boton b = static_cast<Boton>(i);
-    // A move over a button shows its tip; passed on to the window it would
-    // hide the tip again at once.
-    m_botones[i]->setAttribute(Qt::WA_NoMousePropagation);
-    connect(m_botones[i], &EtiquetaClic::MouseMove, this, [this, b] { Boton_MouseMove(b); });
+    connect(m_barra->BotonDe(b), &EtiquetaClic::MouseMove, this, [this, b] { Boton_MouseMove(b); });
   }
-  auto conecta = [this](Boton b, auto manejador) {
-    connect(m_botones[static_cast<int>(b)], &EtiquetaClic::Click, this, manejador);
-  };
+  auto conecta = [this](Boton b, auto manejador) { connect(m_barra->BotonDe(b), &EtiquetaClic::Click, this, manejador); };
   conecta(Boton::Inicio, [this] { CmdInicio_Click(); });
   conecta(Boton::Ajustes, [this] { CmdAjustes_Click(); });
   conecta(Boton::Borra, [this] { CmdBorra_Click(); });
@@ -251,6 +233,9 @@ void FormEjercicio::Termina() {
   m_mensaje->mensajero().stop();
   m_entorno.termina();
 }
+
+QLabel* FormEjercicio::CeldaBarra(Boton b) const { return m_barra->Celda(b); }
+EtiquetaClic* FormEjercicio::BotonBarra(Boton b) const { return m_barra->BotonDe(b); }
 
 int FormEjercicio::conmutador(Conmutador c) const { return m_conmutadores->valor(c); }
 

@@ -39,6 +39,7 @@ class QPixmap;
 namespace zev {
 
 class AyudaEjercicio;
+class BarraHerramientas;
 class CajaEntrada;
 class CuadroFinal;
 class EtiquetaClic;
@@ -198,8 +199,9 @@ class FormEjercicio : public QWidget {
   virtual void CmdAyuda_Click();
   void Ayuda_Click();
   virtual void Conmutador_Click(Conmutador c);
-  // The pointer over a toolbar button: its tip alone.
-  virtual void Boton_MouseMove(Boton b);
+  // The pointer over a toolbar button: its tip alone, as its place in the
+  // toolbar's description gives it.
+  void Boton_MouseMove(Boton b);
   void Conmutador_MouseMove(Conmutador c);
   // The OK/Cancel question of the outside world; true for OK.
   bool Pregunta(const QString& texto);
@@ -296,7 +298,8 @@ class FormEjercicio : public QWidget {
   QWidget* control(const QString& nombre) const;
   QWidget* Cabeza() const { return m_cabeza; }
   QLabel* CmdPrograma() const { return m_cmdPrograma; }
-  QLabel* CeldaBarra(Boton b) const { return m_celdas[static_cast<int>(b)]; }
+  BarraHerramientas* barra() const { return m_barra; }
+  QLabel* CeldaBarra(Boton b) const;
   PanelConmutadores* conmutadores() const { return m_conmutadores; }
   PanelPregunta* FrmPrefe() const { return m_frmPrefe; }
   PanelPregunta* FrmGraba() const { return m_frmGraba; }
@@ -312,7 +315,7 @@ class FormEjercicio : public QWidget {
   PanelMensaje* panelMensaje() const { return m_mensaje; }
   QLabel* Resul(int k) const { return m_resul[k]; }
   QLabel* LabelR(int k) const { return m_labelR[k]; }
-  EtiquetaClic* BotonBarra(Boton b) const { return m_botones[static_cast<int>(b)]; }
+  EtiquetaClic* BotonBarra(Boton b) const;
   QLabel* TexCmd(int i) const { return m_texCmd[i]; }
   const QStringList& resumen() const { return m_resumen; }
   PanelBusca* FrmBusca() const { return m_frmBusca; }
@@ -436,6 +439,8 @@ class FormEjercicio : public QWidget {
   void ColoreaTema();
   void ColocaCabeza();
   void ColocaBarra();
+  std::vector<PuestoBarra> PuestosBarra() const;
+  MedidasBarra MedidasBarraEjercicio() const;
   void ColocaPaneles();
   void ColocaConmutadores();
 
@@ -517,8 +522,7 @@ class FormEjercicio : public QWidget {
   QString m_idPaciente;
   QLabel* m_cmdPrograma = nullptr;
   EtiquetaClic* m_ojoCaption = nullptr;
-  std::array<QLabel*, kBotonesBarra> m_celdas{};
-  std::array<EtiquetaClic*, kBotonesBarra> m_botones{};
+  BarraHerramientas* m_barra = nullptr;
   PanelConmutadores* m_conmutadores = nullptr;
   std::array<QLabel*, 22> m_texCmd{};
   std::unique_ptr<PanelDatos> m_panelDatos;

@@ -10,6 +10,7 @@
 
 #include "PanelDatos.h"
 #include "IconosBarra.h"
+#include "BarraHerramientas.h"
 #include "ModosColor.h"
 #include "PanelConmutadores.h"
 
@@ -42,10 +43,13 @@ void FormEjercicio::ActualizaBotones() {
 }
 
 void FormEjercicio::Boton_MouseMove(Boton b) {
-  for (QLabel* t : m_texCmd) t->hide();
-  QLabel* tip = m_texCmd[static_cast<int>(b)];
-  tip->show();
-  tip->raise();
+  Form_MouseMove();
+  for (const PuestoBarra& p : PuestosBarra()) {
+    if (p.propio >= 0 || p.boton != b || p.tip < 0) continue;
+    m_texCmd[p.tip]->show();
+    m_texCmd[p.tip]->raise();
+    return;
+  }
 }
 
 // A toggle shows its own tip in place of any other on show.

@@ -5,6 +5,7 @@
 
 #include "FormEjercicio.h"
 
+#include "BarraHerramientas.h"
 #include "FormatoEstandar.h"
 #include "PanelPregunta.h"
 
@@ -74,7 +75,7 @@ void FormEjercicio::CreaServicios() {
   connect(m_funciones, &EtiquetaClic::Click, this, &FormEjercicio::Funciones_Click);
 
   const auto conecta = [this](Boton b, auto manejador) {
-    connect(m_botones[static_cast<int>(b)], &EtiquetaClic::Click, this, manejador);
+    connect(m_barra->BotonDe(b), &EtiquetaClic::Click, this, manejador);
   };
   conecta(Boton::Lee, [this] { CmdLee_Click(); });
   conecta(Boton::Progreso, [this] { CmdProgreso_Click(); });
@@ -130,7 +131,7 @@ void FormEjercicio::FijaCaptionsServicios() {
 void FormEjercicio::ColocaServicios() {
   const MedidasTema m = CalculaMedidasTema(AltoPantallaTwips());
   const double W = AnchoPantallaTwips();
-  const auto celda = [this](Boton b) { return GeometriaTw(m_celdas[static_cast<int>(b)]); };
+  const auto celda = [this](Boton b) { return GeometriaTw(m_barra->Celda(b)); };
   MueveTw(m_frmBusca, W - GeometriaTw(m_frmBusca).ancho - 120, 1.5 * m.b);
   MueveTw(m_frmImprime, celda(Boton::Imprime).izquierda - 1.5 * m.Z, m.T + m.Z);
   const RectTw binaural = celda(Boton::Binaural);

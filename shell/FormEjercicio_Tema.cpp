@@ -3,6 +3,7 @@
 
 #include "FormEjercicio.h"
 
+#include "BarraHerramientas.h"
 #include "CuadroFinal.h"
 #include "PanelConmutadores.h"
 #include "PanelPregunta.h"
@@ -30,16 +31,6 @@ namespace {
 
 PaletaTema Paleta(bool oscuro) { return PaletaEjercicio(oscuro); }
 QString Estilo(const QColor& texto, const QColor& fondo) { return EstiloColores(texto, fondo); }
-
-// The order of the toolbar from its right end; hidden options leave no gap.
-std::vector<Boton> OrdenBarra(const ComponentesEjercicio& c) {
-  std::vector<Boton> orden = {Boton::Inicio, Boton::Ayuda};
-  if (c.excel) orden.push_back(Boton::Excel);
-  orden.insert(orden.end(), {Boton::Binaural, Boton::Prefe, Boton::Imprime});
-  if (c.progreso) orden.push_back(Boton::Progreso);
-  orden.insert(orden.end(), {Boton::Lee, Boton::Graba, Boton::Borra, Boton::Ajustes, Boton::Vuelve});
-  return orden;
-}
 
 }  // namespace
 
@@ -77,7 +68,7 @@ void FormEjercicio::ColoreaTema() {
                          .arg(w->objectName()));
   for (auto* tip : m_texCmd) tip->setStyleSheet(EstiloTexto(t.t3));
   const QPixmap celda = IconoCelda();
-  for (auto* c : m_celdas) c->setPixmap(celda);
+  m_barra->FijaCelda(celda);
   m_conmutadores->FijaCelda(celda);
   m_conmutadores->FijaEstiloTips(EstiloTexto(t.t3));
 }
@@ -112,30 +103,22 @@ void FormEjercicio::FijaCaptionOjo(const QString& texto) {
   ColocaCabeza();
 }
 
+MedidasBarra FormEjercicio::MedidasBarraEjercicio() const {
+  const DescripcionBarra& d = m_descripcion.barra;
+  const int n = static_cast<int>(PuestosBarra().size());
+  return d.medidas ? d.medidas(AnchoPantallaTwips(), AltoPantallaTwips(), n)
+                   : MedidasBarraShell(AnchoPantallaTwips(), AltoPantallaTwips(), n);
+}
+
+std::vector<PuestoBarra> FormEjercicio::PuestosBarra() const {
+  const DescripcionBarra& d = m_descripcion.barra;
+  return d.puestos.empty() ? PuestosBarraShell(m_descripcion.componentes) : d.puestos;
+}
+
 void FormEjercicio::ColocaBarra() {
   const MedidasTema m = CalculaMedidasTema(AltoPantallaTwips());
-  const int W = AnchoPantallaTwips();
-  for (int i = 0; i < kBotonesBarra; ++i) {
-    m_celdas[i]->hide();
-    m_botones[i]->hide();
-  }
-  const std::vector<Boton> orden =
-      m_descripcion.barra.empty() ? OrdenBarra(m_descripcion.componentes) : m_descripcion.barra;
-  const std::vector<int> izquierdas = IzquierdasBarra(W, m.Z, static_cast<int>(orden.size()));
-  for (size_t k = 0; k < orden.size(); ++k) {
-    const int i = static_cast<int>(orden[k]);
-    ColocaTw(m_celdas[i], {static_cast<double>(izquierdas[k]), static_cast<double>(m.T), static_cast<double>(m.Z),
-                           static_cast<double>(m.Z)});
-    ColocaTw(m_botones[i], {static_cast<double>(izquierdas[k] + m.m), static_cast<double>(m.T + m.m),
-                            static_cast<double>(m.B), static_cast<double>(m.B)});
-    m_celdas[i]->show();
-    m_botones[i]->show();
-    m_botones[i]->raise();
-    if (orden[k] == Boton::Excel) continue;
-    AjustaATexto(m_texCmd[i]);
-    MueveTw(m_texCmd[i], izquierdas[k] + m.Z / 2.0 - GeometriaTw(m_texCmd[i]).ancho / 2, m.T + m.Z);
-  }
-  const auto celda = [this](Boton b) { return GeometriaTw(m_celdas[static_cast<int>(b)]); };
+  m_barra->Coloca(PuestosBarra(), MedidasBarraEjercicio(), [this](int t) { return m_texCmd[t]; });
+  const auto celda = [this](Boton b) { return GeometriaTw(m_barra->Celda(b)); };
   MueveTw(m_frmPrefe, celda(Boton::Prefe).izquierda - 1.5 * m.Z, m.T + m.Z);
   MueveTw(m_frmGraba, celda(Boton::Graba).izquierda - 1.5 * m.Z, m.T + m.Z);
   const RectTw vuelve = celda(Boton::Vuelve);
@@ -152,6 +135,12 @@ void FormEjercicio::ColocaConmutadores() {
     AjustaATexto(m_texCmd[tips[k]]);
     MueveTw(m_texCmd[tips[k]], 0.5 * m.b + 0.5 * m.Z - GeometriaTw(m_texCmd[12]).ancho / 2, 3.0 * m.b + (fila + 1) * m.Z);
   }
+  // The toggles on the toolbar's line, from one frame in at the left.
+  const MedidasBarra barra = MedidasBarraEjercicio();
+  int puesto = 1;
+  for (const ConmutadorEnBarra& c : m_descripcion.barra.conmutadores)
+    BarraHerramientas::ColocaPuesto(m_conmutadores->Celda(c.conmutador), m_conmutadores->Boton(c.conmutador),
+                                    puesto++ * barra.lado, 0, barra, c.tip >= 0 ? m_texCmd[c.tip] : nullptr);
 }
 
 void FormEjercicio::ColocaPaneles() {

@@ -5,6 +5,7 @@
 #include "CuadroFinal.h"
 #include "PanelPregunta.h"
 
+#include "BarraHerramientas.h"
 #include "IconosBarra.h"
 #include "LienzoEjercicio.h"
 #include "FicherosAV.h"
@@ -58,8 +59,16 @@ DescripcionEjercicio DescripcionAVP() {
   d.camposComunes = {TipoComun::Entero16, TipoComun::Entero16, TipoComun::Entero32, TipoComun::Entero16};
   d.componentes.modosColor = false;
   d.componentes.selectorLetra = false;
-  // Of the shell's toggles only the sound, which stands in the toolbar.
-  d.conmutadores.visibles = {Conmutador::Sonido};
+  // Eleven places from the right end, each with its tip in this program's
+  // numbering; the curve button, the program's own, sits a little inside
+  // its frame in the sixth. Of the shell's toggles only the sound shows,
+  // alone at the toolbar's left.
+  d.barra.puestos = {{Boton::Inicio, 0},   {Boton::Ayuda, 7},    {Boton::Prefe, 6},  {Boton::Imprime, 5},
+                     {Boton::Progreso, 11}, {Boton::Inicio, 9, 0, 20}, {Boton::Lee, 4},    {Boton::Graba, 3},
+                     {Boton::Borra, 2},     {Boton::Ajustes, 1},  {Boton::Vuelve, 8}};
+  d.barra.conmutadores = {{Conmutador::Sonido, 12}};
+  d.barra.medidas = MedidasBarraAV;
+  d.conmutadores.visibles = {};
   // The save question right-aligned on 32 columns, and saving needs a patient.
   d.preguntaGrabar = {{32, 1}, {20, 2}, true};
   // Every control of the window, each at the size it was made with.
@@ -79,6 +88,7 @@ FormAVP::FormAVP(EntornoEjercicio entorno, QWidget* padre)
   CreaPaneles();
   CreaBotones();
   CreaCurva();
+  barra()->FijaPropio(0, m_mCurva, m_cmdCurva);
   connect(Campo(), &LienzoEjercicio::MouseDown, this, &FormAVP::Campo_MouseDown);
   Campo()->setMouseTracking(true);
   Campo()->installEventFilter(this);

@@ -37,6 +37,11 @@ class PanelCurvaAV;
 
 enum class VistaAV { Pagina, Linea, Columna };
 
+// The toolbar's geometry: frames of 2 L (L = 4 % of the screen height)
+// centred on the screen, buttons of 1.6 L, all halves rounded as the
+// integer division.
+MedidasBarra MedidasBarraAV(double anchoTwips, double altoTwips, int puestos);
+
 class FormAVP final : public FormEjercicio {
   Q_OBJECT
  public:
@@ -123,7 +128,6 @@ class FormAVP final : public FormEjercicio {
   void CmdSonido_Click();
   void CmdImprime_Click() override;
   void CmdPrint_Click() override;
-  void Boton_MouseMove(Boton b) override;
   void CmdCurva_MouseMove();
   void CmdSonido_MouseMove();
   void CmdClose_MouseMove();

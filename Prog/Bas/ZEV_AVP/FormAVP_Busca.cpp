@@ -40,23 +40,6 @@ namespace zev {
 
 namespace {
 
-// The tip of each shell button of this program's toolbar; -1: none.
-int TipDeBoton(Boton b) {
-  switch (b) {
-    case Boton::Inicio: return 0;
-    case Boton::Ajustes: return 1;
-    case Boton::Borra: return 2;
-    case Boton::Graba: return 3;
-    case Boton::Lee: return 4;
-    case Boton::Imprime: return 5;
-    case Boton::Prefe: return 6;
-    case Boton::Ayuda: return 7;
-    case Boton::Vuelve: return 8;
-    case Boton::Progreso: return 11;
-    default: return -1;
-  }
-}
-
 // The last toolbar tip; tips above it belong to the curve boxes and the
 // progress panel.
 constexpr int kUltimoTipBarra = 12;
@@ -250,12 +233,6 @@ QLabel* FormAVP::MuestraTip(int tip, int hastaOculto) {
   etiqueta->show();
   etiqueta->raise();
   return etiqueta;
-}
-
-void FormAVP::Boton_MouseMove(Boton b) {
-  const int tip = TipDeBoton(b);
-  if (tip < 0) Form_MouseMove();
-  else MuestraTip(tip, kUltimoTipBarra);
 }
 
 void FormAVP::CmdCurva_MouseMove() { MuestraTip(9, kUltimoTipBarra); }

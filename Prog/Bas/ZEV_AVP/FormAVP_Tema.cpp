@@ -43,22 +43,21 @@ MedidasAV Medidas() {
 
 double Div2(double x) { return static_cast<double>(DivEntera(x, 2).value_or(0)); }
 
-// The toolbar from its right end: each shell button with its frame and the
-// number of its tip in this program; the curve button (tip 9) stands in
-// the sixth place.
-struct PuestoBarra {
-  Boton boton;
-  int tip;
-};
-constexpr PuestoBarra kBarra[] = {{Boton::Inicio, 0},   {Boton::Ayuda, 7}, {Boton::Prefe, 6},
-                                  {Boton::Imprime, 5},  {Boton::Progreso, 11}, {Boton::Lee, 4},
-                                  {Boton::Graba, 3},    {Boton::Borra, 2}, {Boton::Ajustes, 1},
-                                  {Boton::Vuelve, 8}};
-constexpr int kPuestoCurva = 6;
-constexpr int kTipCurva = 9;
-constexpr int kTipSonido = 12;
 
 }  // namespace
+
+MedidasBarra MedidasBarraAV(double anchoTwips, double altoTwips, int puestos) {
+  const double L = RedondeaPar(0.04 * altoTwips);
+  MedidasBarra m;
+  m.lado = 2 * L;
+  m.boton = RedondeaPar(1.6 * L);
+  m.arriba = RedondeaPar(1.6 * L);
+  m.margen = Div2(m.lado - m.boton);
+  m.centroTip = MedidasBarra::CentroTip::MitadesEnteras;
+  const double x0 = Div2(anchoTwips + puestos * m.lado);
+  for (int k = 1; k <= puestos; ++k) m.izquierdas.push_back(x0 - k * m.lado);
+  return m;
+}
 
 double FormAVP::AltoCabezaTwips() const { return 1.2 * Medidas().L; }
 
@@ -90,38 +89,9 @@ void FormAVP::ColoreaTemaAV() {
   m_mCurva->setPixmap(IconoCelda());
 }
 
-// The row of eleven frames is centred on the screen; the sound button
-// stands alone at the left. The shell's other buttons and toggles are not
-// used here.
-void FormAVP::ColocaBarraAV() {
-  const MedidasAV m = Medidas();
-  const double arriba = RedondeaPar(1.6 * m.L);
-  const double x0 = Div2(AnchoPantallaTwips() + 11 * m.W);
-  const double margen = Div2(m.W - m.O);
-  for (Boton b : {Boton::Binaural, Boton::Excel}) {
-    CeldaBarra(b)->hide();
-    BotonBarra(b)->hide();
-  }
-  const auto coloca = [&](QWidget* celda, QWidget* boton, double izquierda, double extra, int tip) {
-    ColocaTw(celda, {izquierda, arriba, m.W, m.W});
-    ColocaTw(boton, {izquierda + margen + extra, arriba + margen + extra, m.O - 2 * extra, m.O - 2 * extra});
-    celda->show();
-    boton->show();
-    celda->raise();
-    boton->raise();
-    // The shell has given the tips the theme's text colour on no background.
-    QLabel* t = TexCmd(tip);
-    AjustaATexto(t);
-    MueveTw(t, GeometriaTw(boton).izquierda - Div2(GeometriaTw(t).ancho) + Div2(m.O), arriba + m.W);
-  };
-  int k = 1;
-  for (const PuestoBarra& p : kBarra) {
-    if (k == kPuestoCurva) coloca(m_mCurva, m_cmdCurva, x0 - k++ * m.W, 20, kTipCurva);
-    coloca(CeldaBarra(p.boton), BotonBarra(p.boton), x0 - k++ * m.W, 0, p.tip);
-  }
-  coloca(conmutadores()->Celda(Conmutador::Sonido), conmutadores()->Boton(Conmutador::Sonido), m.W, 0, kTipSonido);
-  m_cmdCurva->setIconSize(m_cmdCurva->size() * 0.9);
-}
+// The shell lays out the toolbar as the description gives it; the curve
+// button's picture then takes nine tenths of the button's placed size.
+void FormAVP::ColocaBarraAV() { m_cmdCurva->setIconSize(m_cmdCurva->size() * 0.9); }
 
 // The values of the two switches beside their captions; the results panel
 // at the data panel's height.

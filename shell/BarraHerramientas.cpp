@@ -1,0 +1,113 @@
+#include "BarraHerramientas.h"
+
+#include "IconosBarra.h"
+#include "MedidasTema.h"
+
+#include "Disposicion.h"
+#include "EtiquetaClic.h"
+#include "Numeros.h"
+
+#include <QLabel>
+
+namespace zev {
+namespace {
+
+// Object names of the toolbar buttons and their cells, by Boton.
+constexpr std::array<const char*, kBotonesBarra> kNombresBoton = {
+    "CmdInicio", "CmdAjustes", "CmdBorra", "CmdGraba", "CmdLee",    "CmdProgreso",
+    "CmdImprime", "CmdPrefe",  "CmdBinaural", "CmdExcel", "CmdAyuda", "CmdVuelve"};
+constexpr std::array<const char*, kBotonesBarra> kNombresCelda = {
+    "MInicio", "Majustes", "MBorra", "MGraba", "MLee", "Mprogreso",
+    "Mimprime", "MPrefe", "MBinaural", "MExcel", "Mayuda", "MVuelve"};
+
+double Mitad(double x) { return static_cast<double>(DivEntera(x, 2).value_or(0)); }
+
+}  // namespace
+
+std::vector<PuestoBarra> PuestosBarraShell(const ComponentesEjercicio& c) {
+  std::vector<Boton> orden = {Boton::Inicio, Boton::Ayuda};
+  if (c.excel) orden.push_back(Boton::Excel);
+  orden.insert(orden.end(), {Boton::Binaural, Boton::Prefe, Boton::Imprime});
+  if (c.progreso) orden.push_back(Boton::Progreso);
+  orden.insert(orden.end(), {Boton::Lee, Boton::Graba, Boton::Borra, Boton::Ajustes, Boton::Vuelve});
+  std::vector<PuestoBarra> puestos;
+  for (Boton b : orden) puestos.push_back({b, static_cast<int>(b)});
+  return puestos;
+}
+
+MedidasBarra MedidasBarraShell(double anchoTwips, double altoTwips, int puestos) {
+  const MedidasTema t = CalculaMedidasTema(static_cast<int>(altoTwips));
+  MedidasBarra m;
+  for (int x : IzquierdasBarra(static_cast<int>(anchoTwips), t.Z, puestos)) m.izquierdas.push_back(x);
+  m.arriba = t.T;
+  m.lado = t.Z;
+  m.boton = t.B;
+  m.margen = t.m;
+  return m;
+}
+
+BarraHerramientas::BarraHerramientas(QWidget* ventana, const std::function<void(QWidget*)>& registra)
+    : QObject(ventana) {
+  for (int i = 0; i < kBotonesBarra; ++i) {
+    m_celdas[i] = new QLabel(ventana);
+    m_celdas[i]->setObjectName(QString::fromLatin1(kNombresCelda[i]));
+    m_celdas[i]->setScaledContents(true);
+    registra(m_celdas[i]);
+    m_botones[i] = new EtiquetaClic(ventana);
+    m_botones[i]->setObjectName(QString::fromLatin1(kNombresBoton[i]));
+    m_botones[i]->setCursor(Qt::PointingHandCursor);
+    m_botones[i]->FijaImagen(IconoBoton(static_cast<Boton>(i)));
+    // A move over a button shows its tip; passed on to the window it would
+    // hide the tip again at once.
+    m_botones[i]->setAttribute(Qt::WA_NoMousePropagation);
+    registra(m_botones[i]);
+  }
+}
+
+void BarraHerramientas::FijaPropio(int k, QLabel* celda, QWidget* boton) {
+  if (k < 0) return;
+  if (k >= static_cast<int>(m_propios.size())) m_propios.resize(k + 1);
+  m_propios[k] = {celda, boton};
+}
+
+void BarraHerramientas::FijaCelda(const QPixmap& celda) {
+  for (QLabel* c : m_celdas) c->setPixmap(celda);
+}
+
+void BarraHerramientas::Coloca(const std::vector<PuestoBarra>& puestos, const MedidasBarra& m,
+                               const std::function<QLabel*(int)>& tip) const {
+  for (int i = 0; i < kBotonesBarra; ++i) {
+    m_celdas[i]->hide();
+    m_botones[i]->hide();
+  }
+  for (size_t k = 0; k < puestos.size() && k < m.izquierdas.size(); ++k) {
+    const PuestoBarra& p = puestos[k];
+    QLabel* celda = m_celdas[static_cast<int>(p.boton)];
+    QWidget* boton = m_botones[static_cast<int>(p.boton)];
+    if (p.propio >= 0) {
+      if (p.propio >= static_cast<int>(m_propios.size()) || !m_propios[p.propio].first) continue;
+      std::tie(celda, boton) = m_propios[p.propio];
+    }
+    ColocaPuesto(celda, boton, m.izquierdas[k], p.hundidoTw, m, p.tip >= 0 ? tip(p.tip) : nullptr);
+  }
+}
+
+void BarraHerramientas::ColocaPuesto(QLabel* celda, QWidget* boton, double izquierda, double hundidoTw,
+                                     const MedidasBarra& m, QLabel* tip) {
+  const double h = hundidoTw;
+  ColocaTw(celda, {izquierda, m.arriba, m.lado, m.lado});
+  ColocaTw(boton, {izquierda + m.margen + h, m.arriba + m.margen + h, m.boton - 2 * h, m.boton - 2 * h});
+  celda->show();
+  boton->show();
+  celda->raise();
+  boton->raise();
+  if (!tip) return;
+  AjustaATexto(tip);
+  const double ancho = GeometriaTw(tip).ancho;
+  const double x = m.centroTip == MedidasBarra::CentroTip::Celda
+                       ? izquierda + m.lado / 2 - ancho / 2
+                       : GeometriaTw(boton).izquierda - Mitad(ancho) + Mitad(m.boton);
+  MueveTw(tip, x, m.arriba + m.lado);
+}
+
+}  // namespace zev

@@ -1,0 +1,57 @@
+#pragma once
+
+// The toolbar: the shell's command buttons, each in its frame, and the
+// exercise's own buttons, laid out in one row from its right end as the
+// exercise describes it (which places, in which order, with which tips,
+// at which pitch). Places not in the description stay hidden.
+
+#include "DescripcionEjercicio.h"
+
+#include <QObject>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+class QLabel;
+class QPixmap;
+class QWidget;
+
+namespace zev {
+
+class EtiquetaClic;
+
+// The shell's row from its right end: start, help, [reader], binaural,
+// preferences, print, [progress], load, save, erase, preview, leave; each
+// shell button's tip is the TexCmd line of its number.
+std::vector<PuestoBarra> PuestosBarraShell(const ComponentesEjercicio& componentes);
+// The shell's geometry: cells of 0.09 H centred on the screen under the
+// header strip.
+MedidasBarra MedidasBarraShell(double anchoTwips, double altoTwips, int puestos);
+
+class BarraHerramientas : public QObject {
+  Q_OBJECT
+ public:
+  // The controls are made on the window; registra hands each to the form.
+  BarraHerramientas(QWidget* ventana, const std::function<void(QWidget*)>& registra);
+
+  QLabel* Celda(Boton b) const { return m_celdas[static_cast<int>(b)]; }
+  EtiquetaClic* BotonDe(Boton b) const { return m_botones[static_cast<int>(b)]; }
+  // The exercise's own button k with the frame it stands in.
+  void FijaPropio(int k, QLabel* celda, QWidget* boton);
+
+  void FijaCelda(const QPixmap& celda);
+  // The row; tip(t) is the label of tip line t.
+  void Coloca(const std::vector<PuestoBarra>& puestos, const MedidasBarra& m,
+              const std::function<QLabel*(int)>& tip) const;
+  // One frame and button at izquierda on the row's line, with its tip.
+  static void ColocaPuesto(QLabel* celda, QWidget* boton, double izquierda, double hundidoTw, const MedidasBarra& m,
+                           QLabel* tip);
+
+ private:
+  std::array<QLabel*, kBotonesBarra> m_celdas{};
+  std::array<EtiquetaClic*, kBotonesBarra> m_botones{};
+  std::vector<std::pair<QLabel*, QWidget*>> m_propios;
+};
+
+}  // namespace zev

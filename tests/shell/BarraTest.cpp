@@ -1,0 +1,102 @@
+// The toolbar as described by an exercise: its places in order from the
+// right end, an own button in its frame, the tips each place names, and
+// the buttons no place names hidden.
+
+#include "ArranqueEjercicioPrueba.h"
+#include "EjercicioPrueba.h"
+
+#include "BarraHerramientas.h"
+
+#include "Disposicion.h"
+#include "EtiquetaClic.h"
+
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace zev {
+namespace {
+
+using prueba::ArranqueEjercicio;
+using prueba::InstalacionPrueba;
+
+MedidasBarra Rejilla(double, double, int puestos) {
+  MedidasBarra m;
+  for (int k = 0; k < puestos; ++k) m.izquierdas.push_back(9000 - 1000.0 * k);
+  m.arriba = 1500;
+  m.lado = 1000;
+  m.boton = 800;
+  m.margen = 100;
+  return m;
+}
+
+DescripcionEjercicio DescripcionConBarra() {
+  DescripcionEjercicio d = prueba::DescripcionPrueba();
+  d.barra.puestos = {{Boton::Vuelve, 3}, {Boton::Inicio, 8, 0, 50}, {Boton::Ayuda, -1}, {Boton::Graba, 0}};
+  d.barra.medidas = Rejilla;
+  return d;
+}
+
+class EjercicioConBarra final : public FormEjercicio {
+ public:
+  explicit EjercicioConBarra(EntornoEjercicio entorno) : FormEjercicio(DescripcionConBarra(), std::move(entorno)) {
+    m_marco = new QLabel(this);
+    m_propio = new EtiquetaClic(this);
+    barra()->FijaPropio(0, m_marco, m_propio);
+  }
+  QLabel* m_marco = nullptr;
+  EtiquetaClic* m_propio = nullptr;
+
+ private:
+  void DibujaMuestra() override {}
+  void CalculaMedidas() override {}
+  void MuestraPeriferia() override {}
+  void CreaResultados() override {}
+  void CalculaResultados() override {}
+};
+
+TEST(BarraHerramientas, ColocaLosPuestosDescritosConSusTipsYOcultaLosDemas) {
+  InstalacionPrueba inst;
+  ArranqueEjercicio<EjercicioConBarra> a(inst);
+  ASSERT_TRUE(a.form->arrancado());
+  FormEjercicio& f = *a.form;
+  const struct {
+    QWidget* celda;
+    QWidget* boton;
+    double hundido;
+  } puestos[] = {{f.CeldaBarra(Boton::Vuelve), f.BotonBarra(Boton::Vuelve), 0},
+                 {a.form->m_marco, a.form->m_propio, 50},
+                 {f.CeldaBarra(Boton::Ayuda), f.BotonBarra(Boton::Ayuda), 0},
+                 {f.CeldaBarra(Boton::Graba), f.BotonBarra(Boton::Graba), 0}};
+  for (int k = 0; k < 4; ++k) {
+    const RectTw celda = GeometriaTw(puestos[k].celda);
+    const RectTw boton = GeometriaTw(puestos[k].boton);
+    const double h = puestos[k].hundido;
+    EXPECT_DOUBLE_EQ(celda.izquierda, 9000 - 1000.0 * k) << k;
+    EXPECT_DOUBLE_EQ(celda.arriba, 1500) << k;
+    EXPECT_DOUBLE_EQ(celda.ancho, 1000) << k;
+    EXPECT_DOUBLE_EQ(boton.izquierda, celda.izquierda + 100 + h) << k;
+    EXPECT_DOUBLE_EQ(boton.ancho, 800 - 2 * h) << k;
+    EXPECT_TRUE(puestos[k].boton->isVisible()) << k;
+  }
+  for (Boton b : {Boton::Ajustes, Boton::Borra, Boton::Lee, Boton::Imprime, Boton::Prefe, Boton::Binaural})
+    EXPECT_FALSE(f.BotonBarra(b)->isVisible()) << static_cast<int>(b);
+  // The own button's tip stands centred under its frame.
+  const RectTw tip8 = GeometriaTw(f.TexCmd(8));
+  EXPECT_DOUBLE_EQ(tip8.izquierda, 8000 + 500 - tip8.ancho / 2);
+  EXPECT_DOUBLE_EQ(tip8.arriba, 2500);
+
+  // The pointer over a button shows the tip its place names, and none for
+  // a place without one.
+  QTest::mouseMove(f.BotonBarra(Boton::Vuelve));
+  EXPECT_TRUE(f.TexCmd(3)->isVisible());
+  EXPECT_FALSE(f.TexCmd(static_cast<int>(Boton::Vuelve))->isVisible());
+  f.Boton_MouseMove(Boton::Ayuda);
+  for (int i = 0; i < 20; ++i) EXPECT_FALSE(f.TexCmd(i)->isVisible()) << i;
+  f.Boton_MouseMove(Boton::Graba);
+  EXPECT_TRUE(f.TexCmd(0)->isVisible());
+}
+
+}  // namespace
+}  // namespace zev
