@@ -466,7 +466,7 @@ class FormVision final : public QWidget {
   // Patient manager and preferences frames, as far as this form shows them.
   QWidget* m_gestion = nullptr;
   QLabel* m_labelGestion = nullptr;
-  QLabel* m_labelPrefe = nullptr;
+  EtiquetaClic* m_labelPrefe = nullptr;
   QWidget* m_frmID = nullptr;
   QWidget* m_frmGestion = nullptr;
   QWidget* m_frmPrefe = nullptr;

@@ -33,9 +33,11 @@ void FormVision::CreaDeslizador() {
   m_p.deslizador->setFrameShape(QFrame::Box);
   m_p.deslizador->setAutoFillBackground(true);
   AlEvento(m_p.deslizador, [this](QEvent* e) {
-    const auto* m = static_cast<QMouseEvent*>(e);
-    if (e->type() == QEvent::MouseButtonPress) Deslizador_MouseDown(ATwips(m->position().x()));
-    if (e->type() == QEvent::MouseMove) Deslizador_MouseMove(ATwips(m->position().x()));
+    // Only mouse events are taken as mouse events: the filter sees every
+    // event of the slider, paints and resizes too.
+    const auto x = [e] { return ATwips(static_cast<QMouseEvent*>(e)->position().x()); };
+    if (e->type() == QEvent::MouseButtonPress) Deslizador_MouseDown(x());
+    if (e->type() == QEvent::MouseMove) Deslizador_MouseMove(x());
     if (e->type() == QEvent::MouseButtonRelease) Deslizador_MouseUp();
     return false;
   });

@@ -27,7 +27,9 @@ constexpr int kMaximoTamanoLetrero = 72;
 void FormVision::CreaPaneles() {
   m_gestion = CreaMarco(this, QStringLiteral("Gestion"));
   m_labelGestion = CreaEtiqueta(m_gestion, QStringLiteral("LabelGestion"));
-  m_labelPrefe = CreaEtiqueta(m_gestion, QStringLiteral("LabelPrefe"));
+  // A click on it closes the preferences, so it is a clickable label.
+  m_labelPrefe = new EtiquetaClic(m_gestion);
+  m_labelPrefe->setObjectName(QStringLiteral("LabelPrefe"));
   m_frmID = CreaMarco(this, QStringLiteral("FrmID"));
   m_frmGestion = CreaMarco(this, QStringLiteral("FrmGestion"));
   m_frmPrefe = CreaMarco(this, QStringLiteral("FrmPrefe"));

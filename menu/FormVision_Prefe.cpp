@@ -97,7 +97,7 @@ void FormVision::CreaPreferencias() {
     c->setFrameShape(QFrame::Box);
     c->setAlignment(Qt::AlignCenter);
   }
-  connect(static_cast<EtiquetaClic*>(m_labelPrefe), &EtiquetaClic::Click, this, &FormVision::LabelPrefe_MouseDown);
+  connect(m_labelPrefe, &EtiquetaClic::Click, this, &FormVision::LabelPrefe_MouseDown);
   CreaColores();
   CreaFuentesPrefe();
   CreaSonidos();

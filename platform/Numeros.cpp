@@ -258,6 +258,12 @@ double RedondeaDecimales(double x, int decimales) {
 std::optional<int16_t> AEntero16(double x) { return AEntero<int16_t>(x); }
 std::optional<int32_t> AEntero32(double x) { return AEntero<int32_t>(x); }
 
+int AcotaEntero(double x, int minimo, int maximo) {
+  if (!(x > minimo)) return minimo;
+  if (!(x < maximo)) return maximo;
+  return static_cast<int>(x);
+}
+
 double Int(double x) { return std::floor(x); }
 
 std::optional<int64_t> DivEntera(double a, double b) {

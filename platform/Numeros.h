@@ -29,6 +29,11 @@ double RedondeaDecimales(double x, int decimales);
 std::optional<int16_t> AEntero16(double x);
 std::optional<int32_t> AEntero32(double x);
 
+// A number read from a file made an integer within [minimo, maximo]: the
+// whole part of a value inside (truncated toward zero, as a plain
+// conversion does it), the nearer end for a value outside, minimo for NaN.
+int AcotaEntero(double x, int minimo, int maximo);
+
 // Floor: Int(-2.5) = -3.
 double Int(double x);
 

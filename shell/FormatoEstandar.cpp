@@ -14,7 +14,8 @@ DatosResultados AFormatoActual(const DatosResultados& viejo, const TablaColores&
     for (int i = 0; i < 9; ++i) d.colores[m][i] = enUso[m][i];
   for (int i = 0; i < 9; ++i) {
     const auto n = viejo.p[10 + i].numero();
-    d.colores[modo][i] = n ? static_cast<int>(*n) : enUso[modo][i];
+    const auto color = n ? AEntero16(*n) : std::nullopt;
+    d.colores[modo][i] = color ? *color : enUso[modo][i];
   }
   d.p[10] = Valor::Texto(kEtiquetaFormato);
   for (int i = 11; i <= 18; ++i) d.p[i] = Valor::Texto(QString());

@@ -88,6 +88,16 @@ TEST(Clave, ErroneaConElTecladoSigueAbiertaYConElTecladoEnPantallaSeCierra) {
   EXPECT_EQ(DoctorDeComunes(m.inst), QStringLiteral("D1"));
 }
 
+TEST(Clave, UnClicEnLabelPrefeCierraLasPreferencias) {
+  MenuConDoctores m;
+  FormVision& f = *m.a->form;
+  f.PulsaMenuPrincipal(1);
+  prueba::Teclea(QStringLiteral("1111"));
+  ASSERT_TRUE(Visible(f, "FrmPrefe"));
+  QTest::mouseClick(f.findChild<QWidget*>(QStringLiteral("LabelPrefe")), Qt::LeftButton);
+  EXPECT_FALSE(Visible(f, "FrmPrefe"));
+}
+
 TEST(Clave, TecladoEnPantallaYEscape) {
   MenuConDoctores m;
   FormVision& f = *m.a->form;

@@ -198,5 +198,15 @@ TEST(Numeros, EsNumericoYLeeNumeroSonEstrictos) {
   EXPECT_FALSE(EsNumerico(QString::fromUtf8("\u0663"), u'.')) << "only ASCII digits";
 }
 
+TEST(AcotaEntero, DentroTruncaYFueraDaElExtremo) {
+  const struct {
+    double x;
+    int esperado;
+  } casos[] = {{5.9, 5}, {-0.5, 1}, {1.5, 1}, {12.7, 12}, {1e300, 12}, {-1e300, 1},
+               {std::numeric_limits<double>::infinity(), 12}, {std::numeric_limits<double>::quiet_NaN(), 1}};
+  for (const auto& c : casos) EXPECT_EQ(AcotaEntero(c.x, 1, 12), c.esperado) << c.x;
+  EXPECT_EQ(AcotaEntero(-7.9, -100, 100), -7);
+}
+
 }  // namespace
 }  // namespace zev

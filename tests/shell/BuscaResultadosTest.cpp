@@ -8,6 +8,7 @@
 #include "FormatoEstandar.h"
 
 #include "Enlace.h"
+#include "Registro.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -19,6 +20,23 @@
 
 namespace zev {
 namespace {
+
+// An older file's colour that no 16-bit colour can hold takes the colour in
+// use, as one that is no number does.
+TEST(FormatoActual, UnColorFueraDeRangoTomaElEnUso) {
+  DatosResultados viejo;
+  viejo.formatoActual = false;
+  for (int i = 0; i < 9; ++i) viejo.p[10 + i] = Valor::Numero(10 + i);
+  viejo.p[11] = Valor::Numero(1e12);
+  viejo.p[12] = Valor::Numero(-1e300);
+  TablaColores enUso{};
+  for (auto& modo : enUso) modo.fill(7);
+  const DatosResultados d = AFormatoActual(viejo, enUso, 1);
+  EXPECT_EQ(d.colores[1][0], 10);
+  EXPECT_EQ(d.colores[1][1], 7);
+  EXPECT_EQ(d.colores[1][2], 7);
+  EXPECT_EQ(d.colores[1][3], 13);
+}
 
 using prueba::InstalacionPrueba;
 using Arranque = prueba::ArranqueEjercicio<prueba::EjercicioPrueba>;

@@ -20,6 +20,8 @@ namespace {
 constexpr double kTwipsPorPulgada = 1440;
 constexpr double kTensionBezier = 0.707;
 constexpr int kPasosBezier = 100;
+constexpr int kLimiteTwips = 1 << 24;
+constexpr double kPotenciaMaxima = 100;  // dioptres
 // Line widths as the screen box draws them, in pixels of 15 twips.
 constexpr double kGrosorCurvaTw = 45;
 constexpr double kGrosorFinoTw = 15;
@@ -34,7 +36,8 @@ const Banda kBandas[] = {{-3.75, -1.75, QColor(250, 190, 190)},
 const QColor kGris(150, 150, 150);
 const QColor kMagenta(255, 0, 255);
 
-int Redondo(double x) { return static_cast<int>(RedondeaPar(x)); }
+// Layout numbers stay far inside int: a hostile file cannot make one wrap.
+int Redondo(double x) { return AcotaEntero(RedondeaPar(x), -kLimiteTwips, kLimiteTwips); }
 
 QColor ColorOjo(int ojo) {
   static const std::array<QColor, 3> colores = {kColorOD, kColorOI, kColorAO};
@@ -154,7 +157,9 @@ PuntosOjos PuntosDeSerie(const SerieMedidas& potencia) {
 
 RangoPotencias RangoDe(const SerieMedidas& potencia) {
   RangoPotencias r;
+  // A power beyond any lens (a damaged file) does not stretch the scale.
   for (const FilaMedida& f : potencia.filas) {
+    if (!(std::abs(f.clave) <= kPotenciaMaxima)) continue;
     r.mayor = std::max(r.mayor, f.clave);
     r.menor = std::min(r.menor, f.clave);
   }

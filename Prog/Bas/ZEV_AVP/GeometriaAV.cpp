@@ -10,6 +10,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kMinutosPorRadian = 10800 / kPi;
+constexpr int kPixelesMaximos = 1 << 24;
 
 double Redondea(double x, int decimales) { return RedondeaDecimales(x, decimales); }
 
@@ -59,8 +60,7 @@ GeometriaPantalla CalculaGeometria(double anchoVentanaTw, double altoVentanaTw, 
   g.twipsPorMmV = g.altoMm > 0 ? altoVentanaTw / g.altoMm : 0;
   const double d = distanciaCm > 0 ? distanciaCm : 500;
   g.logMarMaximo = Log10(std::atan(0.9 * g.altoMm / (50 * d)) * kMinutosPorRadian);
-  g.filasAltura = std::min<int>(kFilasAlturaMaximas, 12 + static_cast<int>(RedondeaPar((g.logMarMaximo - 1) * 10)));
-  g.filasAltura = std::max(g.filasAltura, 1);
+  g.filasAltura = AcotaEntero(12 + RedondeaPar((g.logMarMaximo - 1) * 10), 1, kFilasAlturaMaximas);
   return g;
 }
 
@@ -94,8 +94,9 @@ TablaAltura CreaTablaPixeles(double distanciaCm, double pixelesPorMm, int filasA
     // table then ends where the list does.
     while (i + salto <= 50) {
       logMar = (i + salto) / 10.0 - 0.3;
-      s = static_cast<int>(RedondeaPar(10 * distanciaCm * std::tan(std::pow(10.0, logMar) / kMinutosPorRadian) *
-                                       pixelesPorMm));
+      s = AcotaEntero(RedondeaPar(10 * distanciaCm * std::tan(std::pow(10.0, logMar) / kMinutosPorRadian) *
+                                  pixelesPorMm),
+                      0, kPixelesMaximos);
       if (s == 0) s = 1;
       if (s != anterior) break;
       --t.distintas;
@@ -194,7 +195,7 @@ TablaAV CreaTablaAV(const OpcionesTabla& o, const MideE& mide) {
 
 int GrisContraste(double contraste) {
   const double c = std::clamp(contraste, 0.0, 1.0);
-  return static_cast<int>(RedondeaPar((1 - c) * 255 / (1 + c)));
+  return AcotaEntero(RedondeaPar((1 - c) * 255 / (1 + c)), 0, 255);
 }
 
 double LogMarDigito(const TablaAV& t, int fila, int digito) {

@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+#include <limits>
+
 namespace zev::av {
 namespace {
 
@@ -43,12 +45,12 @@ std::optional<PrefeAV> LeePrefeAV(const QString& ruta) {
   p.id = *id;
   p.distanciaCm = *d == 0 ? 500 : *d;
   p.divisor = *div;
-  p.filaAjuste = std::clamp(static_cast<int>(*fila), 1, 12);
-  p.contrastePorCien = std::clamp(static_cast<int>(*con), 1, 100);
+  p.filaAjuste = AcotaEntero(*fila, 1, 12);
+  p.contrastePorCien = AcotaEntero(*con, 1, 100);
   p.seriePotencia = *pot;
-  p.letraCurva = static_cast<int>(*letra);
+  p.letraCurva = AcotaEntero(*letra, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max());
   p.vistaGrande = *grande;
-  p.filasAltura = static_cast<int>(*filas);
+  p.filasAltura = AcotaEntero(*filas, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max());
   p.sonido = *sonido != 0;
   const auto nOjo = ojo->numero();
   p.ojo = nOjo && *nOjo >= 0 && *nOjo <= 2 ? static_cast<int>(*nOjo) : 0;
