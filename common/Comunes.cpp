@@ -1,5 +1,7 @@
 #include "Comunes.h"
 
+#include "FicheroDanado.h"
+
 #include "LineasRegistro.h"
 
 #include <QFile>
@@ -181,15 +183,7 @@ LecturaComunes LeeComunesRecuperando(const QString& ruta) {
   return {entero ? EstadoComunes::Bien : EstadoComunes::Danado, c};
 }
 
-std::optional<QString> ApartaFichero(const QString& ruta) {
-  for (int n = 1; n < 1000; ++n) {
-    const QString copia = ruta + QStringLiteral("-danado") + (n == 1 ? QString() : QString::number(n));
-    if (QFileInfo::exists(copia)) continue;
-    if (!QFile::copy(ruta, copia)) return std::nullopt;
-    return copia;
-  }
-  return std::nullopt;
-}
+std::optional<QString> ApartaFichero(const QString& ruta) { return CopiaDanado(ruta); }
 
 namespace {
 

@@ -88,9 +88,9 @@ struct LecturaComunes {
 // save what it still holds.
 LecturaComunes LeeComunesRecuperando(const QString& ruta);
 
-// Copies a damaged file beside itself under the first free name
-// "<name>-danado", "<name>-danado2", ...; the copy's path, or nullopt when
-// no copy could be made.
+// Copies a damaged file beside itself as every damaged settings file is
+// kept (CopiaDanado: "<name>.dañado", "<name>.dañado2", ...); the copy's
+// path, or nullopt when no copy could be made.
 std::optional<QString> ApartaFichero(const QString& ruta);
 
 // What the administrator and the menu do at start: a missing file is

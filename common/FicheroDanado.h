@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace zev {
 
 // Copies the file at ruta beside it as "<name>.dañado" ("<name>.dañado2",
@@ -14,5 +16,9 @@ namespace zev {
 // suffix is not six ASCII letters or digits, so the start-up never takes
 // the copy for a leftover temporary. A missing file needs no copy.
 Resultado GuardaDanado(const QString& ruta);
+
+// The same copy of an existing file; the path of the copy, or nullopt when
+// it could not be made.
+std::optional<QString> CopiaDanado(const QString& ruta);
 
 }  // namespace zev

@@ -125,13 +125,13 @@ TEST(ArranqueAdmin, ComunesDanadoSeApartaYSeAvisa) {
   Arranque a(inst);
   EXPECT_FALSE(a.terminado);
   EXPECT_EQ(a.form->idioma(), 1);
-  EXPECT_EQ(inst.Lee("Pref/Comunes-danado"), danado);
+  EXPECT_EQ(inst.Lee("Pref/Comunes.dañado"), danado);
   EXPECT_EQ(inst.Lee("Pref/Comunes"), "\"34,5\",\"19,4\",#TRUE#,1,\"D1\"\r\n0,72,1,50,900,500\r\n\"\"\r\n");
   ASSERT_EQ(a.errores.size(), 1);
   EXPECT_TRUE(a.errores[0].contains(QStringLiteral("screen size"))) << a.errores[0].toStdString();
   // The copy kept aside survives the next start's clean-up.
   { Arranque otra(inst); }
-  EXPECT_EQ(inst.Lee("Pref/Comunes-danado"), danado);
+  EXPECT_EQ(inst.Lee("Pref/Comunes.dañado"), danado);
 }
 
 // A line whose ID keeps no allowed character is dropped at the start, and

@@ -16,7 +16,7 @@ namespace {
 
 class FicherosEnlace : public ::testing::Test {
  protected:
-  QString Ruta(const char* nombre) const { return m_dir.path() + u'/' + QString::fromLatin1(nombre); }
+  QString Ruta(const char* nombre) const { return m_dir.path() + u'/' + QString::fromUtf8(nombre); }
   void Escribe(const char* nombre, const QByteArray& bytes) const {
     QFile f(Ruta(nombre));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -71,7 +71,7 @@ TEST_P(ComunesDanado, SeApartaYConservaLoQueSeLee) {
   Escribe("Comunes", c.fichero);
   const CargaDeComunes carga = CargaComunes(Ruta("Comunes"));
   EXPECT_EQ(Lee("Comunes"), QByteArray(c.mendado));
-  EXPECT_EQ(Lee("Comunes-danado"), QByteArray(c.fichero));
+  EXPECT_EQ(Lee("Comunes.dañado"), QByteArray(c.fichero));
   EXPECT_EQ(carga.comunes.Idioma(), c.idioma);
   EXPECT_TRUE(carga.aviso.contains(c.idioma == 0 ? QStringLiteral("tamaño de la pantalla")
                                                  : QStringLiteral("screen size")))
@@ -79,8 +79,8 @@ TEST_P(ComunesDanado, SeApartaYConservaLoQueSeLee) {
   // A second damage does not overwrite the first copy.
   Escribe("Comunes", "basura");
   CargaComunes(Ruta("Comunes"));
-  EXPECT_EQ(Lee("Comunes-danado"), QByteArray(c.fichero));
-  EXPECT_EQ(Lee("Comunes-danado2"), QByteArray("basura"));
+  EXPECT_EQ(Lee("Comunes.dañado"), QByteArray(c.fichero));
+  EXPECT_EQ(Lee("Comunes.dañado2"), QByteArray("basura"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -107,7 +107,7 @@ TEST_F(FicherosEnlace, ComunesEnteroNiSeApartaNiSeReescribe) {
   const CargaDeComunes carga = CargaComunes(Ruta("Comunes"));
   EXPECT_TRUE(carga.aviso.isEmpty());
   EXPECT_EQ(Lee("Comunes"), original);
-  EXPECT_FALSE(QFile::exists(Ruta("Comunes-danado")));
+  EXPECT_FALSE(QFile::exists(Ruta("Comunes.dañado")));
   EXPECT_EQ(carga.comunes.Idioma(), 1);
 }
 

@@ -122,7 +122,7 @@ TEST(Arranque, ComunesDanadoSeApartaYSeAvisa) {
   inst.Escribe("Pref/Comunes", danado);
   ArranqueVision a(inst);
   ASSERT_TRUE(a.EnMenu());
-  EXPECT_EQ(inst.Lee("Pref/Comunes-danado"), danado);
+  EXPECT_EQ(inst.Lee("Pref/Comunes.dañado"), danado);
   EXPECT_TRUE(inst.Lee("Pref/Comunes").startsWith("\"34,5\",\"19,4\",#TRUE#,0,\"\"\r\n"));
   ASSERT_EQ(a.avisos.size(), 1);
   EXPECT_TRUE(a.avisos[0].contains(QStringLiteral("tamaño de la pantalla"))) << a.avisos[0].toStdString();
