@@ -2,6 +2,8 @@
 # Sets up, builds and runs the suite on a Debian machine.
 #   scripts/zev.sh run    install what is missing, build, start ZEV_Admin
 #   scripts/zev.sh test   install what is missing, build, run every test headless
+#   scripts/zev.sh sanea  the same with AddressSanitizer and UndefinedBehaviorSanitizer (clang,
+#                         in build-san/), then each fuzz target from its corpus, a minute in all
 set -euo pipefail
 
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -9,6 +11,7 @@ construccion="${ZEV_BUILD:-$raiz/build}"
 paquetes=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev libgtest-dev libbenchmark-dev
           fonts-liberation fonts-dejavu-core poppler-utils
           libcups2-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good)
+paquetes+=(clang)  # the sanitizer build and the fuzz targets
 
 instala() {
   local faltan=()
@@ -28,6 +31,23 @@ construye() {
   cmake --build "$construccion" --parallel "$(nproc)"
 }
 
+sanea() {
+  local dir="${ZEV_BUILD_SAN:-$raiz/build-san}" objetivo nuevos
+  export ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1
+  CC=clang CXX=clang++ cmake -S "$raiz" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DZEV_SANEADO=ON -DZEV_BUILD_BENCH=OFF
+  cmake --build "$dir" --parallel "$(nproc)"
+  QT_QPA_PLATFORM=offscreen ctest --test-dir "$dir" --output-on-failure -j "$(nproc)"
+  local objetivos=("$dir"/tests/fuzz/fuzz_*)
+  for objetivo in "${objetivos[@]}"; do
+    # New inputs go to a scratch folder, so the corpus in the tree stays as it is.
+    nuevos="$(mktemp -d)"
+    QT_QPA_PLATFORM=offscreen "$objetivo" -max_total_time=$((60 / ${#objetivos[@]})) -print_final_stats=1 \
+      "$nuevos" "$raiz/tests/fuzz/corpus/$(basename "$objetivo")"
+    rm -rf "$nuevos"
+  done
+}
+
 case "${1:-}" in
   run)
     instala
@@ -39,8 +59,12 @@ case "${1:-}" in
     construye
     QT_QPA_PLATFORM=offscreen ctest --test-dir "$construccion" --output-on-failure -j "$(nproc)"
     ;;
+  sanea)
+    instala
+    sanea
+    ;;
   *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|sanea" >&2
     exit 2
     ;;
 esac
