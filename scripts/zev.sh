@@ -38,11 +38,12 @@ sanea() {
     -DZEV_SANEADO=ON -DZEV_BUILD_BENCH=OFF
   cmake --build "$dir" --parallel "$(nproc)"
   QT_QPA_PLATFORM=offscreen ctest --test-dir "$dir" --output-on-failure -j "$(nproc)"
-  local objetivos=("$dir"/tests/fuzz/fuzz_*)
+  local objetivos=() f
+  for f in "$dir"/tests/fuzz/fuzz_*; do [ -f "$f" ] && [ -x "$f" ] && objetivos+=("$f"); done
   for objetivo in "${objetivos[@]}"; do
     # New inputs go to a scratch folder, so the corpus in the tree stays as it is.
     nuevos="$(mktemp -d)"
-    QT_QPA_PLATFORM=offscreen "$objetivo" -max_total_time=$((60 / ${#objetivos[@]})) -print_final_stats=1 \
+    QT_QPA_PLATFORM=offscreen "$objetivo" -max_total_time=$((60 / ${#objetivos[@]})) -seed=1 -print_final_stats=1 \
       "$nuevos" "$raiz/tests/fuzz/corpus/$(basename "$objetivo")"
     rm -rf "$nuevos"
   done

@@ -6,6 +6,7 @@
 
 #include "BuscaResultados.h"
 #include "FicheroResultados.h"
+#include "FormatoEstandar.h"
 #include "FicherosAV.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
