@@ -7,7 +7,6 @@
 #include <QTimer>
 #include <QWidget>
 
-Q_LOGGING_CATEGORY(lcArranque, "zev.arranque", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcPantalla, "zev.pantalla.vacia", QtWarningMsg)
 
 namespace {
@@ -34,6 +33,5 @@ int main(int argc, char* argv[]) {
   Ventana ventana;
   ventana.setWindowFlags(Qt::FramelessWindowHint);
   ventana.showFullScreen();
-  qCInfo(lcArranque) << "ventana mostrada";
   return app.exec();
 }

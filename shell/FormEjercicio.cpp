@@ -266,12 +266,12 @@ QString FormEjercicio::fuenteLetra() const {
   return m_selector ? m_selector->Fuente(m_indiceLetra) : QStringLiteral("Arial");
 }
 
-float FormEjercicio::anchoPantallaMm() const { return m_anchoPantalla * (m_pulgadas ? 25.4f : 10.0f); }
+float FormEjercicio::anchoPantallaMm() const { return anchoPantalla() * (enPulgadas() ? 25.4f : 10.0f); }
 
 // The question box speaks the program's language, not the toolkit's.
 bool FormEjercicio::Pregunta(const QString& texto) {
   if (m_entorno.pregunta) return m_entorno.pregunta(this, texto);
-  return PreguntaEnCaja(this, QString(), texto, m_lengua);
+  return PreguntaEnCaja(this, QString(), texto, m_valoresComunes.idioma);
 }
 
 }  // namespace zev

@@ -271,18 +271,18 @@ class FormEjercicio : public QWidget {
   // Today's date text, yyyy-mm-dd, taken at start-up.
   QString fechaHoy() const { return m_fechaHoy; }
   float anchoPantallaMm() const;
-  int duracionPitidoMs() const { return m_duracionPitido; }
-  int frecuenciaAcierto() const { return m_frecuenciaAcierto; }
-  int frecuenciaFallo() const { return m_frecuenciaFallo; }
+  int duracionPitidoMs() const { return static_cast<int32_t>(m_valoresComunes.duracion); }
+  int frecuenciaAcierto() const { return static_cast<int16_t>(m_valoresComunes.frecuenciaAcierto); }
+  int frecuenciaFallo() const { return static_cast<int16_t>(m_valoresComunes.frecuenciaFallo); }
   float distanciaTrabajo() const { return m_distancia; }
   int numeroDiapositivas() const;
   AyudaEjercicio* ayuda() const { return m_ayuda; }
   // The language index of Comunes.
-  int lengua() const { return m_lengua; }
+  int lengua() const { return m_valoresComunes.idioma; }
   // The screen size of Comunes, in centimetres or, with the flag, inches.
-  float anchoPantalla() const { return m_anchoPantalla; }
-  float altoPantalla() const { return m_altoPantalla; }
-  bool enPulgadas() const { return m_pulgadas; }
+  float anchoPantalla() const { return m_valoresComunes.anchoPantalla; }
+  float altoPantalla() const { return m_valoresComunes.altoPantalla; }
+  bool enPulgadas() const { return m_valoresComunes.pulgadas; }
   // Comunes as read at start-up.
   const Comunes& comunes() const { return m_comunes; }
   // The link file as a program with session presets read it in phase 1.
@@ -477,16 +477,7 @@ class FormEjercicio : public QWidget {
   QString m_rutaPrefe;
 
   // Common values of Comunes.
-  int16_t m_lengua = 0;
-  QString m_sufijo;
-  float m_anchoPantalla = 0;
-  float m_altoPantalla = 0;
-  bool m_pulgadas = false;
-  float m_ritmoMetronomo = 0;
-  int16_t m_pasoMetronomo = 0;
-  int32_t m_duracionPitido = 0;
-  int16_t m_frecuenciaAcierto = 0;
-  int16_t m_frecuenciaFallo = 0;
+  ValoresComunes m_valoresComunes;
 
   // Settings.
   ValoresPrefe m_p;

@@ -35,8 +35,6 @@
 namespace zev {
 namespace {
 
-Q_LOGGING_CATEGORY(lcArranque, "zev.arranque", QtWarningMsg)
-
 // The first-paint mark of each exercise has a category of its own, named
 // after its executable ("zev.pantalla.zev_marca").
 const QLoggingCategory& CategoriaPantalla() {
@@ -80,17 +78,7 @@ bool FormEjercicio::LeeComunes() {
   if (!comunes) return false;
   m_comunes = *comunes;
   m_cargando = true;
-  const ValoresComunes v = ConvierteComunes(m_comunes, m_descripcion.camposComunes);
-  m_anchoPantalla = v.anchoPantalla;
-  m_altoPantalla = v.altoPantalla;
-  m_pulgadas = v.pulgadas;
-  m_lengua = v.idioma;
-  m_sufijo = v.sufijo;
-  m_ritmoMetronomo = static_cast<float>(v.ritmo);
-  m_pasoMetronomo = static_cast<int16_t>(v.paso);
-  m_duracionPitido = static_cast<int32_t>(v.duracion);
-  m_frecuenciaAcierto = static_cast<int16_t>(v.frecuenciaAcierto);
-  m_frecuenciaFallo = static_cast<int16_t>(v.frecuenciaFallo);
+  m_valoresComunes = ConvierteComunes(m_comunes, m_descripcion.camposComunes);
   return true;
 }
 
@@ -180,7 +168,6 @@ void FormEjercicio::MuestraVentana() {
   showFullScreen();
   raise();
   activateWindow();
-  qCInfo(lcArranque) << "ventana mostrada";
   MarcaPrimeraPintura(this, CategoriaPantalla());
 }
 

@@ -36,7 +36,7 @@ void FormEjercicio::ActualizaBotones() {
     const auto c = static_cast<Conmutador>(k);
     const int valor = m_conmutadores->valor(c);
     m_texCmd[kTipsConmutadores[k]]->setText(TextoConmutador(c, valor));
-    m_conmutadores->Boton(c)->FijaImagen(IconoConmutador(c, valor, m_lengua));
+    m_conmutadores->Boton(c)->FijaImagen(IconoConmutador(c, valor, lengua()));
   }
   DibujaMuestra();
   ColocaTipoLetra();

@@ -79,7 +79,7 @@ void FormEjercicio::TipoComando() {
 }
 
 bool FormEjercicio::CargaIdioma() {
-  auto textos = LeeTextosEjercicio(m_carpetas.pref, m_lengua, m_descripcion.minimoGeneral, m_descripcion.minimoIdioma);
+  auto textos = LeeTextosEjercicio(m_carpetas.pref, m_valoresComunes.idioma, m_descripcion.minimoGeneral, m_descripcion.minimoIdioma);
   if (!textos) return false;
   AdoptaTextos(std::move(*textos));
   FijaCaptions();

@@ -188,9 +188,9 @@ void FormEjercicio::CargaFuentes() {
 }
 
 LineaComun FormEjercicio::LineaComunActual() const {
-  return {Valor::Texto(TextoReal(14.33)), Valor::Numero(m_duracionPitido),
-          Valor::Texto(TextoReal(Rdecimal(TextoDato(0)))), Valor::Texto(TextoReal(m_anchoPantalla)),
-          Valor::Booleano(m_pulgadas), Valor::Texto(QStringLiteral("1"))};
+  return {Valor::Texto(TextoReal(14.33)), Valor::Numero(static_cast<int32_t>(duracionPitidoMs())),
+          Valor::Texto(TextoReal(Rdecimal(TextoDato(0)))), Valor::Texto(TextoReal(anchoPantalla())),
+          Valor::Booleano(enPulgadas()), Valor::Texto(QStringLiteral("1"))};
 }
 
 void FormEjercicio::RellenaPrefe(ValoresPrefe& p) {

@@ -22,13 +22,13 @@ namespace zev {
 
 QString FormEjercicio::ComponeNombreFichero() {
   const QString id = EsIDSeguro(IDPaciente()) ? IDPaciente() : QStringLiteral("0");
-  const QString sufijo = EsIDSeguro(m_sufijo) ? m_sufijo : QString();
+  const QString sufijo = EsIDSeguro(m_valoresComunes.sufijo) ? m_valoresComunes.sufijo : QString();
   m_ficheroResultados = NombreResultados::Compone(id, m_fechaHoy, Reloj::Actual().Ahora().time(), sufijo).Texto();
   return m_ficheroResultados;
 }
 
 ResumenSesion FormEjercicio::CabeceraResumen() const {
-  return {IDPaciente(), m_fechaHoy, codigoSesion(), EsIDSeguro(m_sufijo) ? m_sufijo : QString(), {}};
+  return {IDPaciente(), m_fechaHoy, codigoSesion(), EsIDSeguro(m_valoresComunes.sufijo) ? m_valoresComunes.sufijo : QString(), {}};
 }
 
 bool FormEjercicio::GrabaResumenSesion(const ResumenSesion& resumen, const QString& etiquetaPrograma) {

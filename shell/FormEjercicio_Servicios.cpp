@@ -100,7 +100,7 @@ void FormEjercicio::CargaServicios() {
   }
   m_sonandoBinaural = false;
   m_punteroVisible = true;
-  m_metronomo->Configura(m_ritmoMetronomo, m_pasoMetronomo, m_carpetas.Sonidos() + QStringLiteral("Metro1.wav"),
+  m_metronomo->Configura(static_cast<float>(m_valoresComunes.ritmo), static_cast<int16_t>(m_valoresComunes.paso), m_carpetas.Sonidos() + QStringLiteral("Metro1.wav"),
                          m_carpetas.Sonidos() + QStringLiteral("Metro2.wav"));
 }
 
