@@ -28,10 +28,11 @@ Q_LOGGING_CATEGORY(lcPantalla, "zev.pantalla.admin", QtWarningMsg)
 
 }  // namespace
 
-FormAdmin::FormAdmin(EntornoAdmin entorno, QWidget* padre) : QWidget(padre), m_entorno(std::move(entorno)) {
+FormAdmin::FormAdmin(Entorno entorno, QWidget* padre) : QWidget(padre), m_entorno(std::move(entorno)) {
   if (!m_entorno.avisaError) m_entorno.avisaError = [](QWidget* p, const QString& t) { AvisaEnCaja(p, kTitulo, t); };
   if (!m_entorno.termina) m_entorno.termina = [] { TerminaAplicacion(); };
-  if (!m_entorno.confirma) m_entorno.confirma = [](QWidget* p, const QString& t) { return PreguntaEnCaja(p, kTitulo, t); };
+  if (!m_entorno.confirma)
+    m_entorno.confirma = [](QWidget* p, const QString& t, const QString& titulo) { return PreguntaEnCaja(p, titulo, t); };
   if (!m_entorno.informa) m_entorno.informa = [](QWidget* p, const QString& t) { InformaEnCaja(p, kTitulo, t); };
   PreparaFormulario(this, QStringLiteral("FormAdmin"), QStringLiteral("ZEV_Admin"), 15.75);
   // The background of the loading screen and the cover is decoded on a
@@ -153,7 +154,7 @@ void FormAdmin::CargaImagenes() {
 }
 
 QString FormAdmin::Base() const {
-  return m_entorno.base.isEmpty() ? QCoreApplication::applicationDirPath() : m_entorno.base;
+  return m_entorno.carpeta.isEmpty() ? QCoreApplication::applicationDirPath() : m_entorno.carpeta;
 }
 
 void FormAdmin::Form_Load() {

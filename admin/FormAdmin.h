@@ -14,6 +14,7 @@
 #include "Comunes.h"
 #include "Disposicion.h"
 #include "Doctores.h"
+#include "Entorno.h"
 #include "Pacientes.h"
 #include "PanelCalendario.h"
 #include "PanelImagen.h"
@@ -37,26 +38,13 @@ namespace zev {
 class CasillaClave;
 class EtiquetaClic;
 
-// What the form needs from outside; tests replace the defaults.
-struct EntornoAdmin {
-  // The installation folder; empty: the folder of the executable.
-  QString base;
-  // Shows a failure message that must be acknowledged.
-  std::function<void(QWidget* padre, const QString& texto)> avisaError;
-  // Ends the program.
-  std::function<void()> termina;
-  // The one-second pause after a wrong password.
-  int esperaClaveMs = 1000;
-  // Asks a question with OK and Cancel; true for OK.
-  std::function<bool(QWidget* padre, const QString& texto)> confirma;
-  // Shows a notice with an OK button.
-  std::function<void(QWidget* padre, const QString& texto)> informa;
-};
+// The outside world of the administrator: the suite's one structure.
+using EntornoAdmin = Entorno;
 
 class FormAdmin final : public QWidget {
   Q_OBJECT
  public:
-  explicit FormAdmin(EntornoAdmin entorno = {}, QWidget* padre = nullptr);
+  explicit FormAdmin(Entorno entorno = {}, QWidget* padre = nullptr);
 
   // Start-up.
   void Form_Load();
@@ -299,7 +287,7 @@ class FormAdmin final : public QWidget {
   void BorraEnFila(const std::array<CasillaClave*, 4>& fila, QString& texto);
   void VaciaFila(const std::array<CasillaClave*, 4>& fila, QString& texto);
 
-  EntornoAdmin m_entorno;
+  Entorno m_entorno;
   Carpetas m_carpetas;
   QString m_ficheroPacientes;
   QString m_ficheroDoctores;

@@ -237,7 +237,7 @@ void FormAdmin::CmdRecuperaResul_Click() {
   const QString nombre = m_menu[7]->findChild<QLabel*>(QStringLiteral("LblDirec(0)"))->text();
   // Only a backup of the list is restored, never a typed path.
   if (!m_nombresCopia.contains(nombre) || !ExisteCarpeta(m_carpetas.backup + u'/' + nombre)) return;
-  if (!m_entorno.confirma(this, Textos(29))) return;
+  if (!m_entorno.confirma(this, Textos(29), QStringLiteral("ZEV"))) return;
   const QString origen = m_carpetas.backup + u'/' + nombre;
   MuestraMensaje(QString(), Textos(31), QString());
   m_mensajero->stop();

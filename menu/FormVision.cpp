@@ -31,7 +31,7 @@ Q_LOGGING_CATEGORY(lcPantalla, "zev.pantalla.vision", QtWarningMsg)
 
 }  // namespace
 
-FormVision::FormVision(EntornoVision entorno, QWidget* padre) : QWidget(padre), m_entorno(std::move(entorno)) {
+FormVision::FormVision(Entorno entorno, QWidget* padre) : QWidget(padre), m_entorno(std::move(entorno)) {
   if (!m_entorno.avisaError) m_entorno.avisaError = [](QWidget* p, const QString& t) { InformaEnCaja(p, kTitulo, t); };
   if (!m_entorno.termina) m_entorno.termina = [] { TerminaAplicacion(); };
   if (!m_entorno.confirma)
@@ -156,7 +156,7 @@ void FormVision::CargaImagenes() {
 }
 
 QString FormVision::Base() const {
-  return m_entorno.base.isEmpty() ? QCoreApplication::applicationDirPath() : m_entorno.base;
+  return m_entorno.carpeta.isEmpty() ? QCoreApplication::applicationDirPath() : m_entorno.carpeta;
 }
 
 void FormVision::Form_Load() {

@@ -12,6 +12,7 @@
 #include "ControlesGestion.h"
 #include "ControlesPrefe.h"
 #include "Doctores.h"
+#include "Entorno.h"
 #include "FicherosMenu.h"
 #include "MigracionCaracteres.h"
 #include "Pacientes.h"
@@ -38,19 +39,8 @@ namespace zev {
 class CasillaClave;
 class EtiquetaClic;
 
-// What the form needs from outside; tests replace the defaults.
-struct EntornoVision {
-  // The installation folder; empty: the folder of the executable.
-  QString base;
-  // Shows a message that must be acknowledged.
-  std::function<void(QWidget* padre, const QString& texto)> avisaError;
-  // Ends the program.
-  std::function<void()> termina;
-  // The one-second pause after a wrong password.
-  int esperaClaveMs = 1000;
-  // Asks a question with OK and Cancel (or Yes and No); true for OK / Yes.
-  std::function<bool(QWidget* padre, const QString& texto, const QString& titulo)> confirma;
-};
+// The outside world of the menu: the suite's one structure.
+using EntornoVision = Entorno;
 
 // One program of the family: its executable under the program folder and
 // the sub-folder of the results folder that holds its results files.
@@ -67,7 +57,7 @@ const std::array<int16_t, 14>& TablaGrupos();
 class FormVision final : public QWidget {
   Q_OBJECT
  public:
-  explicit FormVision(EntornoVision entorno = {}, QWidget* padre = nullptr);
+  explicit FormVision(Entorno entorno = {}, QWidget* padre = nullptr);
 
   // Start-up.
   void Form_Load();
@@ -370,7 +360,7 @@ class FormVision final : public QWidget {
   void DisponeMenuPrincipal();
   void MuestraID();
 
-  EntornoVision m_entorno;
+  Entorno m_entorno;
   Carpetas m_carpetas;
   QString m_ficheroPacientes;
   QString m_ficheroDoctores;

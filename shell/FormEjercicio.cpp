@@ -30,7 +30,7 @@ namespace zev {
 namespace {
 
 
-EntornoEjercicio CompletaEntorno(EntornoEjercicio e) {
+Entorno CompletaEntorno(Entorno e) {
   if (!e.avisaError) e.avisaError = [](QWidget* p, const QString& t) { AvisaEnCaja(p, QString(), t); };
   if (!e.termina) e.termina = [] { TerminaAplicacion(); };
   return e;
@@ -38,7 +38,7 @@ EntornoEjercicio CompletaEntorno(EntornoEjercicio e) {
 
 }  // namespace
 
-FormEjercicio::FormEjercicio(DescripcionEjercicio descripcion, EntornoEjercicio entorno, QWidget* padre)
+FormEjercicio::FormEjercicio(DescripcionEjercicio descripcion, Entorno entorno, QWidget* padre)
     : QWidget(padre), m_descripcion(std::move(descripcion)), m_entorno(CompletaEntorno(std::move(entorno))) {
   setObjectName(QStringLiteral("FormEjercicio"));
   setWindowFlags(Qt::FramelessWindowHint);
@@ -270,7 +270,7 @@ float FormEjercicio::anchoPantallaMm() const { return anchoPantalla() * (enPulga
 
 // The question box speaks the program's language, not the toolkit's.
 bool FormEjercicio::Pregunta(const QString& texto) {
-  if (m_entorno.pregunta) return m_entorno.pregunta(this, texto);
+  if (m_entorno.confirma) return m_entorno.confirma(this, texto, QString());
   return PreguntaEnCaja(this, QString(), texto, m_valoresComunes.idioma);
 }
 

@@ -21,6 +21,7 @@
 
 #include "Carpetas.h"
 #include "Comunes.h"
+#include "Entorno.h"
 
 #include <QColor>
 #include <QTimer>
@@ -58,20 +59,8 @@ class PanelPulsable;
 class SelectorLetra;
 struct ColoresEnUso;
 
-// What the form needs from outside; tests replace the defaults.
-struct EntornoEjercicio {
-  // The folder of the executable; empty: the application's own folder.
-  QString carpetaEjecutable;
-  // A failure message that must be acknowledged.
-  std::function<void(QWidget* padre, const QString& texto)> avisaError;
-  // A question with OK and Cancel; true for OK. Unset: the standard box,
-  // its buttons in the program's language.
-  std::function<bool(QWidget* padre, const QString& texto)> pregunta;
-  // Ends the program.
-  std::function<void()> termina;
-  // The delay of the message panel.
-  int retardoMensajeMs = 1000;
-};
+// The outside world of an exercise: the suite's one structure.
+using EntornoEjercicio = Entorno;
 
 // The tips TexCmd(i) of the six toggles, by toggle.
 inline constexpr std::array<int, kConmutadores> kTipsConmutadores = {12, 13, 15, 16, 17, 18};
@@ -79,7 +68,7 @@ inline constexpr std::array<int, kConmutadores> kTipsConmutadores = {12, 13, 15,
 class FormEjercicio : public QWidget {
   Q_OBJECT
  public:
-  FormEjercicio(DescripcionEjercicio descripcion, EntornoEjercicio entorno, QWidget* padre = nullptr);
+  FormEjercicio(DescripcionEjercicio descripcion, Entorno entorno, QWidget* padre = nullptr);
   ~FormEjercicio() override;
 
   // Start-up phase 1: folders, common settings, alphabets, today's date;
@@ -463,7 +452,7 @@ class FormEjercicio : public QWidget {
   QString TextoReal(double x) const;
 
   DescripcionEjercicio m_descripcion;
-  EntornoEjercicio m_entorno;
+  Entorno m_entorno;
   Carpetas m_carpetas;
   QString m_carpetaPrograma;
   Comunes m_comunes;

@@ -52,7 +52,7 @@ void FormEjercicio::Form_Load() {
   m_sinGrabar = false;
   setGeometry(QRect(QPoint(0, 0), QSize(APixeles(AnchoPantallaTwips()), APixeles(AltoPantallaTwips()))));
   const QString carpeta =
-      m_entorno.carpetaEjecutable.isEmpty() ? QCoreApplication::applicationDirPath() : m_entorno.carpetaEjecutable;
+      m_entorno.carpeta.isEmpty() ? QCoreApplication::applicationDirPath() : m_entorno.carpeta;
   const QString base = BaseDesdeEjercicio(carpeta);
   m_carpetas = CarpetasDesdeBase(base);
   m_carpetas.resultados = CarpetaResultadosDe(base);

@@ -16,11 +16,11 @@ namespace zev::prueba {
 
 struct ArranqueAdmin {
   explicit ArranqueAdmin(const InstalacionPrueba& inst, int esperaClaveMs = 1000) {
-    EntornoAdmin entorno;
-    entorno.base = inst.Base();
+    Entorno entorno;
+    entorno.carpeta = inst.Base();
     entorno.avisaError = [this](QWidget*, const QString& texto) { errores << texto; };
     entorno.termina = [this] { terminado = true; };
-    entorno.confirma = [this](QWidget*, const QString& texto) {
+    entorno.confirma = [this](QWidget*, const QString& texto, const QString&) {
       preguntas << texto;
       return respuestaConfirma;
     };

@@ -16,8 +16,8 @@ namespace zev::prueba {
 
 struct ArranqueVision {
   explicit ArranqueVision(const InstalacionPrueba& inst, int esperaClaveMs = 10) {
-    EntornoVision entorno;
-    entorno.base = inst.Base();
+    Entorno entorno;
+    entorno.carpeta = inst.Base();
     entorno.avisaError = [this](QWidget*, const QString& texto) { avisos << texto; };
     entorno.termina = [this] { terminado = true; };
     entorno.esperaClaveMs = esperaClaveMs;

@@ -18,10 +18,10 @@ namespace zev::prueba {
 template <typename Form>
 struct ArranqueEjercicio {
   explicit ArranqueEjercicio(const InstalacionPrueba& inst, bool respuesta = true) : respuestaPregunta(respuesta) {
-    EntornoEjercicio entorno;
-    entorno.carpetaEjecutable = inst.Ruta(QStringLiteral("Prog/Exe"));
+    Entorno entorno;
+    entorno.carpeta = inst.Ruta(QStringLiteral("Prog/Exe"));
     entorno.avisaError = [this](QWidget*, const QString& texto) { errores << texto; };
-    entorno.pregunta = [this](QWidget*, const QString& texto) {
+    entorno.confirma = [this](QWidget*, const QString& texto, const QString&) {
       preguntas << texto;
       return respuestaPregunta;
     };

@@ -40,7 +40,7 @@ DescripcionEjercicio DescripcionConBarra() {
 
 class EjercicioConBarra final : public FormEjercicio {
  public:
-  explicit EjercicioConBarra(EntornoEjercicio entorno) : FormEjercicio(DescripcionConBarra(), std::move(entorno)) {
+  explicit EjercicioConBarra(Entorno entorno) : FormEjercicio(DescripcionConBarra(), std::move(entorno)) {
     m_marco = new QLabel(this);
     m_propio = new EtiquetaClic(this);
     barra()->FijaPropio(0, m_marco, m_propio);

@@ -189,8 +189,8 @@ TEST(BuscaResultados, LaPreguntaDeBorrarHablaElIdiomaDelPrograma) {
   InstalacionPrueba inst;
   inst.Escribe(QStringLiteral("Resul/Prueba/7(2023-01-01)10h00m"), kViejo);
   GrabaEnlace(inst.Pref(QStringLiteral("Enlace")), {QStringLiteral("7"), {}, false, QStringLiteral("V")});
-  EntornoEjercicio entorno;
-  entorno.carpetaEjecutable = inst.Ruta(QStringLiteral("Prog/Exe"));
+  Entorno entorno;
+  entorno.carpeta = inst.Ruta(QStringLiteral("Prog/Exe"));
   entorno.avisaError = [](QWidget*, const QString&) {};
   entorno.termina = [] {};
   prueba::EjercicioPrueba form(entorno);

@@ -35,7 +35,7 @@ DescripcionEjercicio DescripcionConOpcion() {
 
 class EjercicioConOpcion final : public FormEjercicio {
  public:
-  explicit EjercicioConOpcion(EntornoEjercicio entorno) : FormEjercicio(DescripcionConOpcion(), std::move(entorno)) {}
+  explicit EjercicioConOpcion(Entorno entorno) : FormEjercicio(DescripcionConOpcion(), std::move(entorno)) {}
 
  private:
   void DibujaMuestra() override {}

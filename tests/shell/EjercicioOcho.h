@@ -129,7 +129,7 @@ class FormatoOcho final : public FormatoDe<DatosOcho> {
 
 class EjercicioOcho final : public FormEjercicio {
  public:
-  explicit EjercicioOcho(EntornoEjercicio entorno) : FormEjercicio(DescripcionOcho(), std::move(entorno)) {
+  explicit EjercicioOcho(Entorno entorno) : FormEjercicio(DescripcionOcho(), std::move(entorno)) {
     usaPanelDatos(std::make_unique<PanelDatosOcho>(descripcion().panelDatos, this));
     usaFormatoResultados(std::make_unique<FormatoOcho>());
   }

@@ -40,7 +40,7 @@ inline DescripcionEjercicio DescripcionPrueba() {
 
 class EjercicioPrueba final : public FormEjercicio {
  public:
-  explicit EjercicioPrueba(EntornoEjercicio entorno) : FormEjercicio(DescripcionPrueba(), std::move(entorno)) {}
+  explicit EjercicioPrueba(Entorno entorno) : FormEjercicio(DescripcionPrueba(), std::move(entorno)) {}
 
   // The hooks in call order; "DibujaMuestra" only when it may draw.
   QStringList llamadas;

@@ -79,7 +79,7 @@ DescripcionEjercicio DescripcionAVP() {
 
 }  // namespace
 
-FormAVP::FormAVP(EntornoEjercicio entorno, QWidget* padre)
+FormAVP::FormAVP(Entorno entorno, QWidget* padre)
     : FormEjercicio(DescripcionAVP(), std::move(entorno), padre) {
   setObjectName(QStringLiteral("FormAVP"));
   usaPanelDatos(std::make_unique<av::PanelDatosAV>(descripcion().panelDatos, this));

@@ -45,7 +45,7 @@ MedidasBarra MedidasBarraAV(double anchoTwips, double altoTwips, int puestos);
 class FormAVP final : public FormEjercicio {
   Q_OBJECT
  public:
-  explicit FormAVP(EntornoEjercicio entorno = {}, QWidget* padre = nullptr);
+  explicit FormAVP(Entorno entorno = {}, QWidget* padre = nullptr);
   ~FormAVP() override;
 
   // Chart start, keys and mouse.

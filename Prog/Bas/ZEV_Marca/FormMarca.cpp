@@ -56,7 +56,7 @@ DescripcionEjercicio DescripcionMarca() {
 
 }  // namespace
 
-FormMarca::FormMarca(EntornoEjercicio entorno, QWidget* padre)
+FormMarca::FormMarca(Entorno entorno, QWidget* padre)
     : FormEjercicio(DescripcionMarca(), std::move(entorno), padre) {
   setObjectName(QStringLiteral("FormMarca"));
   m_periferia = new PanelPeriferia(this);

@@ -77,7 +77,7 @@ enum class FaseMarca { Parada, Busca, Aviso, EsperaClic };
 class FormMarca final : public FormEjercicio {
   Q_OBJECT
  public:
-  explicit FormMarca(EntornoEjercicio entorno = {}, QWidget* padre = nullptr);
+  explicit FormMarca(Entorno entorno = {}, QWidget* padre = nullptr);
   ~FormMarca() override;
 
   void CmdInicio_Click() override;
