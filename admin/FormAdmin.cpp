@@ -212,6 +212,7 @@ void FormAdmin::RelojInicio_Timer() {
   DisponeMenuCopias();
   m_pasoInicio = 8;
   CuentaPruebas();
+  m_listadoInicio.reset();
   m_aviso->setText(QString());
   LeePrograma();
   m_aviso->hide();

@@ -13,6 +13,7 @@
 #include "CarpetasFamilias.h"
 #include "Comunes.h"
 #include "Disposicion.h"
+#include "ListadoResultados.h"
 #include "Doctores.h"
 #include "Entorno.h"
 #include "Pacientes.h"
@@ -28,6 +29,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QLineEdit;
@@ -297,6 +299,10 @@ class FormAdmin final : public QWidget {
   Comunes m_comunes;
   int16_t m_idioma = 0;
   std::vector<Paciente> m_pacientes;
+  // The start-up's one listing of the results folders, shared by the date
+  // rename, the character split and the test counts; gone once the start
+  // is done, so later counts read the folders as they are then.
+  std::unique_ptr<ListadoResultados> m_listadoInicio;
   FicheroDoctores m_doctores;
   std::array<bool, 256> m_tablaCaracteresID{};
   QString m_idActual;

@@ -50,6 +50,7 @@ bool FormAdmin::CargaPacientes() {
   CargaIdioma();
   if (m_terminado) return false;
   BorraTemporales(m_carpetas);
+  m_listadoInicio = std::make_unique<ListadoResultados>();
   if (!FechaResultados() || !CreaResultadosCaracteres()) return false;
   CargaAyuda();
   m_mensaje->move((width() - m_mensaje->width()) / 2, (height() - m_mensaje->height()) / 2);

@@ -14,7 +14,7 @@ namespace zev {
 bool FormAdmin::FechaResultados() {
   // Nothing is deleted on the way; a file that cannot take its new name
   // stops the start-up so that the clinic sees it.
-  const InformeFechas informe = zev::FechaResultados(m_carpetas.resultados, CarpetasFecha());
+  const InformeFechas informe = zev::FechaResultados(m_carpetas.resultados, CarpetasFecha(), m_listadoInicio.get());
   if (informe.Bien()) return true;
   FallaInicio(QStringLiteral("11: ") + informe.fallos.first());
   return false;
@@ -30,6 +30,7 @@ bool FormAdmin::CreaResultadosCaracteres() {
   }
   for (int i = 0; i < 2; ++i) ajustes.textos.tituloIgualCar[i] = Texto(QStringLiteral("TituloIgualCar"), i);
   ajustes.textos.signoDecimal = SignosActuales().local;
+  ajustes.listado = m_listadoInicio.get();
   const InformeMigracion informe = zev::CreaResultadosCaracteres(ajustes);
   if (!informe.graves.isEmpty()) {
     FallaInicio(QStringLiteral("12: ") + informe.graves.first());
@@ -46,7 +47,8 @@ void FormAdmin::CuentaPruebas() {
   ListaExcel();
   // The counts only inform; a test folder that cannot be made counts
   // nothing and the others still count.
-  zev::CuentaPruebas(m_carpetas.resultados, NombresCarpetasPrueba(m_familiaInstalada), m_pacientes);
+  zev::CuentaPruebas(m_carpetas.resultados, NombresCarpetasPrueba(m_familiaInstalada), m_pacientes,
+                    m_listadoInicio.get());
 }
 
 void FormAdmin::RecargaTablas() {

@@ -8,6 +8,7 @@
 #include "CarpetasFamilias.h"
 #include "CuentaPruebas.h"
 #include "FechaResultados.h"
+#include "ListadoResultados.h"
 #include "Fuentes.h"
 #include "MigracionCaracteres.h"
 #include "RenombraResultados.h"
@@ -59,9 +60,12 @@ void MantenimientoArranque(benchmark::State& estado) {
   ajustes.ficheroFuentes = inst.fuentes;
   const QStringList carpetas = zev::NombresCarpetasPrueba({true, false, false, false, false});
   for (auto _ : estado) {
-    const auto fechas = zev::FechaResultados(inst.resultados, zev::CarpetasFecha());
+    // One listing of the folders for the whole upkeep, as at the start.
+    zev::ListadoResultados listado;
+    ajustes.listado = &listado;
+    const auto fechas = zev::FechaResultados(inst.resultados, zev::CarpetasFecha(), &listado);
     const auto migracion = zev::CreaResultadosCaracteres(ajustes);
-    const auto cuenta = zev::CuentaPruebas(inst.resultados, carpetas, inst.pacientes);
+    const auto cuenta = zev::CuentaPruebas(inst.resultados, carpetas, inst.pacientes, &listado);
     if (!fechas.Bien() || !migracion.Bien() || cuenta.ficheros != kFicheros) {
       estado.SkipWithError(QStringLiteral("upkeep failed: %1 files counted, %2 %3")
                                .arg(cuenta.ficheros)

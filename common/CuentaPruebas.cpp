@@ -1,5 +1,6 @@
 #include "CuentaPruebas.h"
 
+#include "ListadoResultados.h"
 #include "NombreResultados.h"
 #include "SistemaFicheros.h"
 
@@ -12,8 +13,10 @@
 namespace zev {
 
 InformeCuenta CuentaPruebas(const QString& resultados, const QStringList& carpetas,
-                            std::vector<Paciente>& pacientes) {
+                            std::vector<Paciente>& pacientes, ListadoResultados* listado) {
   InformeCuenta informe;
+  ListadoResultados propio;
+  ListadoResultados& lista = listado ? *listado : propio;
   QHash<QString, int> cuentas;
   cuentas.reserve(static_cast<qsizetype>(pacientes.size()));
   for (const Paciente& p : pacientes) cuentas.insert(p.id, 0);
@@ -31,8 +34,9 @@ InformeCuenta CuentaPruebas(const QString& resultados, const QStringList& carpet
     }
     if (vistas.contains(carpeta)) continue;
     vistas.insert(carpeta);
-    const QStringList ficheros = QDir(carpeta).entryList(QDir::Files, QDir::NoSort);
-    for (const QString& fichero : ficheros) {
+    // Hidden files are not results files.
+    for (const QString& fichero : lista.Ficheros(carpeta)) {
+      if (fichero.startsWith(u'.')) continue;
       const auto n = NombreResultados::Lee(fichero);
       if (!n) continue;
       ++informe.ficheros;

@@ -14,6 +14,8 @@
 
 namespace zev {
 
+class ListadoResultados;
+
 struct InformeCuenta {
   int ficheros = 0;         // results files seen, whoever they belong to
   int carpetasCreadas = 0;  // test folders that were missing
@@ -26,7 +28,8 @@ struct InformeCuenta {
 // letter case of their names). Patients who share an ID share the count;
 // a count stops at the largest 16-bit value. A folder that cannot be
 // created is reported and the others are still counted.
+// With a listing, the folders are read from it.
 InformeCuenta CuentaPruebas(const QString& resultados, const QStringList& carpetas,
-                            std::vector<Paciente>& pacientes);
+                            std::vector<Paciente>& pacientes, ListadoResultados* listado = nullptr);
 
 }  // namespace zev

@@ -1,5 +1,6 @@
 #include "FechaResultados.h"
 
+#include "ListadoResultados.h"
 #include "NombreResultados.h"
 #include "SistemaFicheros.h"
 
@@ -51,8 +52,10 @@ std::optional<QString> NombreOrdenActual(const QString& nombre) {
   return n->ConFecha(anio + u'-' + mes + u'-' + dia).Texto();
 }
 
-InformeFechas FechaResultados(const QString& resultados, const QStringList& carpetas) {
+InformeFechas FechaResultados(const QString& resultados, const QStringList& carpetas, ListadoResultados* listado) {
   InformeFechas informe;
+  ListadoResultados propio;
+  ListadoResultados& lista = listado ? *listado : propio;
   QSet<QString> vistas;
   for (const QString& nombreCarpeta : carpetas) {
     const auto real = BuscaNombre(resultados, nombreCarpeta);
@@ -60,8 +63,8 @@ InformeFechas FechaResultados(const QString& resultados, const QStringList& carp
     const QString carpeta = resultados + u'/' + *real;
     if (!ExisteCarpeta(carpeta) || vistas.contains(carpeta)) continue;
     vistas.insert(carpeta);
-    const QStringList ficheros = QDir(carpeta).entryList(QDir::Files | QDir::Hidden, QDir::NoSort);
-    for (const QString& viejo : ficheros) {
+    QStringList& ficheros = lista.Ficheros(carpeta);
+    for (QString& viejo : ficheros) {
       const auto nuevo = NombreOrdenActual(viejo);
       if (!nuevo) continue;
       const QString rutaNueva = carpeta + u'/' + *nuevo;
@@ -70,12 +73,18 @@ InformeFechas FechaResultados(const QString& resultados, const QStringList& carp
         continue;
       }
       QFile fichero(carpeta + u'/' + viejo);
-      if (fichero.rename(rutaNueva))
+      if (fichero.rename(rutaNueva)) {
         ++informe.renombrados;
-      else
+        viejo = *nuevo;
+      } else {
         informe.fallos << QStringLiteral("No se puede renombrar %1/%2: %3").arg(*real, viejo, fichero.errorString());
+      }
     }
+    // Names that could not be read are not in the listing: once renamed
+    // they are, for the steps that follow.
+    const int renombrados = informe.renombrados;
     RenombraIlegibles(carpeta, *real, informe);
+    if (informe.renombrados != renombrados) lista.Olvida(carpeta);
   }
   return informe;
 }

@@ -13,6 +13,8 @@
 
 namespace zev {
 
+class ListadoResultados;
+
 // The current-order name of a file named in the old order; nullopt when
 // the name is not in the old order (no "(", the current order already, or
 // not a date dd-mm-yyyy closed by ")").
@@ -32,6 +34,9 @@ struct InformeFechas {
 // name is taken is left as it is: no file is ever deleted or replaced.
 // The administrator passes CarpetasFecha(); the menu the results folders of
 // its program table.
-InformeFechas FechaResultados(const QString& resultados, const QStringList& carpetas);
+// With a listing, the folders are read from it and the renames noted in
+// it, for the steps that follow.
+InformeFechas FechaResultados(const QString& resultados, const QStringList& carpetas,
+                              ListadoResultados* listado = nullptr);
 
 }  // namespace zev

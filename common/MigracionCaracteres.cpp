@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Fuentes.h"
+#include "ListadoResultados.h"
 #include "Registro.h"
 #include "SistemaFicheros.h"
 
@@ -462,6 +463,7 @@ InformeMigracion CreaResultadosCaracteres(const AjustesMigracion& ajustes) {
         return ParteIgualdad(ruta, nombre, d, *fuentes, ajustes, informe);
       },
       informe);
+  if (ajustes.listado && (informe.cuentaCar || informe.igualCar)) ajustes.listado->OlvidaTodo();
   EscritorRegistros marca;
   marca.BooleanoTexto(informe.cuentaCar).BooleanoTexto(informe.igualCar).FinLinea();
   if (const Resultado r = marca.Guarda(RutaEn(ajustes.resultados, QStringLiteral("Carac"))); !r)

@@ -21,6 +21,8 @@
 
 namespace zev {
 
+class ListadoResultados;
+
 // Red, green and blue of the background, text and highlight colours.
 using ColoresModo = std::array<int16_t, 9>;
 // Colour modes 0 (normal), 1 (anaglyph), 2 (syntonic).
@@ -53,6 +55,9 @@ struct AjustesMigracion {
   TextosMigracion textos;
   TablaColoresMigracion coloresCuenta = ColoresDefectoCuenta();
   TablaColoresMigracion coloresIgualdad = ColoresDefectoIgualdad();
+  // The start-up's listing of the results folders, told when files were
+  // added to them; none outside the start-up.
+  ListadoResultados* listado = nullptr;
 };
 
 struct InformeMigracion {

@@ -229,6 +229,10 @@ QDateTime InicioDelProceso() { return kInicioProceso; }
 
 QStringList ListaFicherosSinOrden(const QString& carpeta) { return ListaSinOrden(carpeta, QDir::Files, Ocultos::Fuera); }
 
+QStringList ListaFicherosConOcultosSinOrden(const QString& carpeta) {
+  return ListaSinOrden(carpeta, QDir::Files, Ocultos::Dentro);
+}
+
 void OrdenaComoListado(QStringList& nombres) { OrdenaNombres(nombres); }
 
 // A name with a folder separator or "." / ".." is not an entry of the

@@ -31,6 +31,8 @@ QStringList ListaFicheros(const QString& carpeta);
 // The names ListaFicheros gives, in the order the system gives them, for a
 // pass that sorts only the few names it keeps (with OrdenaComoListado).
 QStringList ListaFicherosSinOrden(const QString& carpeta);
+// The same with the hidden files too, as copies and counts take them.
+QStringList ListaFicherosConOcultosSinOrden(const QString& carpeta);
 // Sorts names in the order of ListaFicheros and ListaCarpetas.
 void OrdenaComoListado(QStringList& nombres);
 

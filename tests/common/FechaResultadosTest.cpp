@@ -3,6 +3,8 @@
 #include "NombresCrudos.h"
 
 #include "CarpetasFamilias.h"
+#include "CuentaPruebas.h"
+#include "ListadoResultados.h"
 #include "SistemaFicheros.h"
 
 #include <QDir>
@@ -98,6 +100,33 @@ TEST_F(FechaCarpetas, LosNombresQueNoSeDescodificanTambienSeRenombran) {
   EXPECT_FALSE(prueba::LeeCrudo(av, "P\xE9(01-05-2024)10h30m"));
   EXPECT_EQ(prueba::LeeCrudo(av, "Q\xE9(2024-05-02)10h30m"), QByteArray("actual"));
   EXPECT_EQ(prueba::LeeCrudo(av, "Q\xE9(02-05-2024)10h30m"), QByteArray("antiguo"));
+}
+
+// The start-up reads each folder once: the count that follows the rename on
+// the same listing sees every file under its new name, exactly as a count
+// that lists the folders again (a name that does not decode names nobody
+// either way).
+TEST_F(FechaCarpetas, LaCuentaSobreElMismoListadoVeLosNombresNuevos) {
+  Fichero(QStringLiteral("AV/X(01-05-2024)10h30m"));
+  Fichero(QStringLiteral("AV/X(02-05-2024)10h30m"));
+  Fichero(QStringLiteral("AV/X(2024-05-03)10h30m"));
+  Fichero(QStringLiteral("AV/.X(2024-05-04)10h30m"));  // hidden: not a results file
+  Fichero(QStringLiteral("Worth/Y(03-07-2022)11h11m"));
+  ASSERT_TRUE(prueba::EscribeCrudo(Res(QStringLiteral("AV")), "P\xE9(01-05-2024)10h30m", "p"));
+  const QStringList carpetas = NombresCarpetasPrueba({true, false, false, false, false});
+
+  ListadoResultados listado;
+  ASSERT_EQ(FechaResultados(Res(), CarpetasFecha(), &listado).renombrados, 4);
+  std::vector<Paciente> compartido = {{"X", "X", 0}, {"Y", "Y", 0}};
+  const InformeCuenta conListado = CuentaPruebas(Res(), carpetas, compartido, &listado);
+  std::vector<Paciente> aparte = compartido;
+  const InformeCuenta sinListado = CuentaPruebas(Res(), carpetas, aparte);
+
+  EXPECT_EQ(conListado.ficheros, 4);
+  EXPECT_EQ(sinListado.ficheros, conListado.ficheros);
+  EXPECT_EQ(compartido[0].pruebas, 3);
+  EXPECT_EQ(compartido[1].pruebas, 1);
+  EXPECT_EQ(aparte[0].pruebas, compartido[0].pruebas);
 }
 
 }  // namespace
