@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <thread>
 
 namespace zev {
 namespace {
@@ -30,5 +31,9 @@ Reloj& Reloj::Actual() {
 }
 
 void Reloj::Instala(Reloj* reloj) { g_instalado.store(reloj); }
+
+void Reloj::Duerme(int64_t ns) const {
+  if (ns > 0) std::this_thread::sleep_for(std::chrono::nanoseconds(ns));
+}
 
 }  // namespace zev

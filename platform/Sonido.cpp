@@ -1,5 +1,6 @@
 #include "Sonido.h"
 
+#include "Espera.h"
 #include "MezclaSonido.h"
 #include "SonidoOrdenes.h"
 #include "Tono.h"
@@ -7,11 +8,9 @@
 #include <QAudioBuffer>
 #include <QAudioDecoder>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 #include <QTimer>
 #include <QUrl>
 
@@ -88,12 +87,8 @@ std::optional<Pcm> DecodificaConSistema(const QString& ruta) {
   return pcm;
 }
 
-// The program holds without handling events, on the monotonic clock.
-void Retiene(int ms) {
-  QElapsedTimer reloj;
-  reloj.start();
-  while (reloj.elapsed() < ms) QThread::usleep(500);
-}
+// The program holds without handling events: the suite's one blocking wait.
+void Retiene(int ms) { EsperaNs(int64_t{ms} * 1'000'000); }
 
 }  // namespace
 

@@ -3,16 +3,12 @@
 // The phases of a timed run, stepped by one timer. The exercise names its
 // phases in an enum class and hands over one handler, a short switch that
 // calls one function per phase; the helper remembers the phase due and
-// starts the one timer for it. The blocking flash of a run (show now, hold
-// the program, hide now) goes through it too, so the timed exercises wait
-// on the one monotonic clock.
-
-#include "EsperaReloj.h"
+// starts the one timer for it. What a phase flashes or holds on the
+// screen goes through the exposure layer (Exposicion.h).
 
 #include <QObject>
 #include <QTimer>
 
-#include <cstdint>
 #include <functional>
 #include <utility>
 
@@ -47,15 +43,6 @@ class FasesCorrida {
     m_paso(m_fase);
   }
   QTimer& reloj() { return m_reloj; }
-
-  // Shows the stimulus, holds the program ms milliseconds on the monotonic
-  // clock with input left queued, then takes it away; the milliseconds held.
-  static int64_t Destello(const std::function<void()>& muestra, int ms, const std::function<void()>& oculta) {
-    muestra();
-    const int64_t esperado = EsperaOcupada(ms);
-    oculta();
-    return esperado;
-  }
 
  private:
   QTimer m_reloj;

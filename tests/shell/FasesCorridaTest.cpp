@@ -1,10 +1,7 @@
-// The run-phase helper: one timer steps the phase due, a stop drops it, and
-// the flash holds the program with input left queued.
+// The run-phase helper: one timer steps the phase due, and a stop drops it.
 
 #include "FasesCorrida.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -40,23 +37,6 @@ TEST(FasesCorrida, UnRelojPasaLaFaseDebidaYParaLaDescarta) {
   EXPECT_FALSE(fases.reloj().isActive());
   fases.Vence();
   EXPECT_EQ(pasos.back(), Fase::Respuesta);
-}
-
-// An event posted before the flash is not handled during it, but after.
-TEST(FasesCorrida, ElDestelloRetieneElProgramaYLaEntradaEspera) {
-  QObject receptor;
-  bool atendido = false;
-  QMetaObject::invokeMethod(&receptor, [&] { atendido = true; }, Qt::QueuedConnection);
-  std::vector<int> orden;
-  QElapsedTimer reloj;
-  reloj.start();
-  const int64_t esperado = FasesCorrida<Fase>::Destello(
-      [&] { orden.push_back(atendido ? -1 : 1); }, 30, [&] { orden.push_back(atendido ? -2 : 2); });
-  EXPECT_GE(reloj.elapsed(), 30);
-  EXPECT_GE(esperado, 30);
-  EXPECT_EQ(orden, (std::vector<int>{1, 2}));
-  QCoreApplication::processEvents();
-  EXPECT_TRUE(atendido);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "FormMarca.h"
 
 #include "CajaEntrada.h"
+#include "Exposicion.h"
 #include "LienzoEjercicio.h"
 #include "ModosColor.h"
 
@@ -12,7 +13,6 @@
 #include "Decimales.h"
 #include "Numeros.h"
 #include "Reloj.h"
-#include "Sonido.h"
 #include "Twips.h"
 
 #include <QFontMetrics>
@@ -238,24 +238,16 @@ void FormMarca::Campo_MouseDown(int boton, double xTwips, double yTwips) {
 void FormMarca::Fallo(int celda) {
   SerieResultados& s = serieEjercicio();
   ++s.fallos;
-  if (m_sonido) Sonido::Actual().Pita(frecuenciaFallo(), duracionPitidoMs());
+  if (m_sonido) Exposicion::Pita(frecuenciaFallo(), duracionPitidoMs());
   const auto& c = m_rejilla[celda - 1];
-  FasesCorrida<FaseMarca>::Destello(
-      [&] {
-        DibujaLetra(c.letra, c.x, c.y, kColorError);
-        Campo()->repaint();
-      },
-      200,
-      [&] {
-        DibujaLetra(c.letra, c.x, c.y, colores().texto);
-        Campo()->repaint();
-      });
+  Exposicion(Campo()).Expone([&] { DibujaLetra(c.letra, c.x, c.y, kColorError); }, 0.2,
+                             [&] { DibujaLetra(c.letra, c.x, c.y, colores().texto); });
 }
 
 void FormMarca::Acierto(double tiempo) {
   SerieResultados& s = serieEjercicio();
   ++s.aciertos;
-  if (m_sonido) Sonido::Actual().Pita(frecuenciaAcierto(), duracionPitidoMs());
+  if (m_sonido) Exposicion::Pita(frecuenciaAcierto(), duracionPitidoMs());
   const auto& hallado = m_borde[m_orden[m_paso - 1] - 1];
   DibujaLetra(hallado.letra, hallado.x, hallado.y, colores().resalte);
   ++m_paso;

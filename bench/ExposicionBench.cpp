@@ -1,0 +1,75 @@
+// 1,000 flashes in a real full-screen window through the exposure layer,
+// each measured from the flush of the stimulus to the flush of the blank.
+// Reports the largest and the mean error against frames × period, and the
+// flashes missed (a frame lost or gained). Run it on the display to be
+// measured: QT_QPA_PLATFORM=offscreen, or xcb on a (virtual) X display.
+// Goal: largest error <= 1 ms, no flash missed.
+//   bench_exposicion [flashes]
+
+#include "Exposicion.h"
+#include "LienzoEjercicio.h"
+
+#include "Fotogramas.h"
+
+#include <QApplication>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// The exposures a tachistoscope asks for, from one frame up.
+constexpr double kTiempos[] = {0.01, 0.0167, 0.02, 0.03, 0.05, 0.1, 0.2};
+
+void PintaGrupo(zev::LienzoEjercicio& campo, bool visible, int n) {
+  campo.Limpia(QColor(140, 140, 140));
+  if (!visible) return;
+  QPainter p(&campo.Imagen());
+  QFont letra(QStringLiteral("Arial"));
+  letra.setPixelSize(std::max(12, campo.height() / 12));
+  p.setFont(letra);
+  p.setPen(QColor(255, 255, 192));
+  const QString grupo = QString::number(10000 + (n * 7919) % 90000);
+  const int w = campo.width();
+  const int h = campo.height();
+  for (const QPoint& donde : {QPoint(w / 10, h / 5), QPoint(w * 7 / 10, h / 5), QPoint(w * 4 / 10, h * 4 / 5)})
+    p.drawText(donde, grupo);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  const int destellos = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
+  zev::LienzoEjercicio campo;
+  campo.showFullScreen();
+  for (int i = 0; i < 20; ++i) QApplication::processEvents();
+
+  const zev::Fotogramas& pantalla = zev::Fotogramas::Actual();
+  const double periodo = pantalla.PeriodoNs();
+  const zev::Exposicion exposicion(&campo);
+  double mayor = 0;
+  double suma = 0;
+  int perdidos = 0;
+  int sobreMs = 0;
+  for (int n = 0; n < destellos; ++n) {
+    const double segundos = kTiempos[n % std::size(kTiempos)];
+    const zev::MedidaExposicion m =
+        exposicion.Expone([&] { PintaGrupo(campo, true, n); }, segundos, [&] { PintaGrupo(campo, false, n); });
+    const double error = std::abs(static_cast<double>(m.EncendidaNs()) - m.fotogramas * periodo);
+    mayor = std::max(mayor, error);
+    suma += error;
+    if (error > 1e6) ++sobreMs;
+    if (std::lround(static_cast<double>(m.EncendidaNs()) / periodo) != m.fotogramas) ++perdidos;
+    // One blank frame between flashes, and the queued events of the window.
+    exposicion.Muestra([] {}, 0);
+    QApplication::processEvents();
+  }
+  std::printf("platform %s, %dx%d, %.3f Hz: %d flashes, largest error %.3f ms, mean %.4f ms, over 1 ms %d, missed %d\n",
+              qPrintable(QGuiApplication::platformName()), campo.width(), campo.height(),
+              pantalla.Milihercios() / 1000.0, destellos, mayor / 1e6, suma / destellos / 1e6, sobreMs, perdidos);
+  return mayor <= 1e6 && perdidos == 0 ? 0 : 1;
+}

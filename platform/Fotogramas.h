@@ -1,0 +1,51 @@
+#pragma once
+
+// The frames of the display: its refresh rate, and the moment a flushed
+// frame reaches the screen. Where the display swaps its buffers on the
+// retrace, the swap itself returns then; a virtual or offscreen display,
+// which cannot say, stands in with a grid of retraces one frame period
+// apart on the monotonic clock of Reloj. Tests install a display of the
+// rate they need.
+
+#include <climits>
+#include <cstdint>
+
+namespace zev {
+
+class Fotogramas {
+ public:
+  virtual ~Fotogramas() = default;
+  // The refresh rate in thousandths of a hertz (60 Hz is 60000); above 0.
+  virtual int64_t Milihercios() const = 0;
+  // The frame period in nanoseconds.
+  double PeriodoNs() const { return 1e12 / static_cast<double>(Milihercios()); }
+  // Right after a frame has been flushed: holds the program until the
+  // frame is on the screen and returns the monotonic clock at that moment.
+  // The default is the grid of retraces: the first retrace after now.
+  virtual int64_t EsperaRetrazo() const;
+
+  // The display in force: the primary screen's unless a test installed
+  // another.
+  static Fotogramas& Actual();
+  // Installs a display (nullptr restores the screen's); not owned.
+  static void Instala(Fotogramas* fotogramas);
+
+ private:
+  mutable int64_t m_origenNs = INT64_MIN;
+};
+
+// A display of a fixed refresh rate, for tests and benchmarks.
+class FotogramasFijos final : public Fotogramas {
+ public:
+  explicit FotogramasFijos(int64_t milihercios) : m_milihercios(milihercios > 0 ? milihercios : 60'000) {}
+  int64_t Milihercios() const override { return m_milihercios; }
+
+ private:
+  int64_t m_milihercios;
+};
+
+// The first retrace of the grid after ahoraNs, for a grid that starts at
+// origenNs and steps periodoNs.
+int64_t RetrazoSiguiente(int64_t ahoraNs, int64_t origenNs, double periodoNs);
+
+}  // namespace zev
