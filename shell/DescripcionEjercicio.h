@@ -112,9 +112,23 @@ struct CampoDato {
   bool pasoPropio = false;
 };
 
+// A second panel of data rows (a calibration panel beside the data panel):
+// the fields from `desdeCampo` on stand on it, one band each under its
+// title band, at the first panel's pitch. `bandas` is its height in bands
+// (at least its rows and the title; the bands beyond are the exercise's).
+struct SegundoPanelDatos {
+  int desdeCampo = -1;  // -1: one panel holds every row
+  int bandas = 0;
+  QString nombre = QStringLiteral("FrmCalibra");
+  QString nombreTitulo = QStringLiteral("LblCalibra");
+  int lineaTitulo = 0;  // Idioma line of its title
+};
+
 // The rows of the data panel, top down: the numeric fields, the alphabet
 // order row when shown, the exercise's own option rows (a click switches a
-// setting; their caption lines), the font row when shown.
+// setting; their caption lines), the font row when shown. `bandas` is the
+// first panel's height in bands of the row pitch (0: its rows and the
+// title band); a press on a band without a row hides the slider.
 struct DescripcionPanelDatos {
   std::vector<CampoDato> campos;
   bool filaOrden = true;
@@ -122,6 +136,8 @@ struct DescripcionPanelDatos {
   bool filaLetra = true;
   double altoFilaTwips = 5435.0 / 9;
   double anchoTwips = 6320;
+  int bandas = 0;
+  SegundoPanelDatos segundo;
 };
 
 // One colour role of the colour modes: where its R, G, B stand in a mode's
@@ -212,6 +228,9 @@ struct DescripcionEjercicio {
   int minimoGeneral = 0;       // the tables must hold at least these many texts
   int minimoIdioma = 0;
   int intervaloInicioMs = 40;  // the one-shot start-up timer
+  // The random generator is seeded from the clock at start-up; a program
+  // whose every start must draw the same sequence keeps its fixed state.
+  bool azarDelReloj = true;
   // The fields of Comunes line 2 the program keeps, and their number types.
   CamposComunes camposComunes;
   // Which of the two result sets the exercise fills (0 or 1).

@@ -67,7 +67,7 @@ void FormEjercicio::Form_Load() {
     return;
   }
   LeeEnlaceInicio();
-  Azar::Actual().SiembraReloj();
+  if (m_descripcion.azarDelReloj) Azar::Actual().SiembraReloj();
   m_ayuda->FijaSiguiente(0);
   m_fechaHoy = NombreResultados::TextoFecha(Reloj::Actual().Ahora().date());
   m_relojInicio.start();

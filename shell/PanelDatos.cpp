@@ -72,23 +72,64 @@ int PanelDatos::filaOpcion(int j) const {
   return campos() + (m_descripcion.filaOrden ? 1 : 0) + j;
 }
 
+int PanelDatos::CamposPrimero() const {
+  const int desde = m_descripcion.segundo.desdeCampo;
+  return desde >= 0 && desde < campos() ? desde : campos();
+}
+
+PanelDatos::PuestoFila PanelDatos::Puesto(int fila) const {
+  const int primero = CamposPrimero();
+  if (fila >= primero && fila < campos()) return {1, fila - primero + 1};
+  return {0, fila < primero ? fila + 1 : fila - (campos() - primero) + 1};
+}
+
+int PanelDatos::FilaEn(int panel, int banda) const {
+  for (int k = 0; k < filas(); ++k) {
+    const PuestoFila p = Puesto(k);
+    if (p.panel == panel && p.banda == banda) return k;
+  }
+  return -1;
+}
+
+int PanelDatos::Bandas(int panel) const {
+  int filasPanel = 0;
+  for (int k = 0; k < filas(); ++k) filasPanel += Puesto(k).panel == panel ? 1 : 0;
+  const int pedidas = panel == 0 ? m_descripcion.bandas : m_descripcion.segundo.bandas;
+  return std::max(pedidas, filasPanel + 1);
+}
+
 void PanelDatos::CreaFilas() {
   const int filas = campos() + (m_descripcion.filaOrden ? 1 : 0) + static_cast<int>(m_descripcion.opciones.size()) +
                     (m_descripcion.filaLetra ? 1 : 0);
   m_frmDatos = new PanelPulsable(QStringLiteral("FrmDatos"), m_ventana);
   m_propios.emplace_back(m_frmDatos);
   connect(m_frmDatos, &PanelPulsable::MouseDown, this, [this](double, double y) { FrmDatos_MouseDown(y); });
-  for (int i = 0; i <= filas; ++i) {
-    auto* banda = new QWidget(m_frmDatos);
-    banda->setObjectName(QStringLiteral("ShD%1").arg(i));
-    banda->setAttribute(Qt::WA_StyledBackground);
-    banda->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_bandas.push_back(banda);
-  }
+  const auto creaBandas = [](QWidget* panel, const QString& prefijo, int n, std::vector<QWidget*>& bandas) {
+    for (int i = 0; i < n; ++i) {
+      auto* banda = new QWidget(panel);
+      banda->setObjectName(prefijo + QString::number(i));
+      banda->setAttribute(Qt::WA_StyledBackground);
+      banda->setAttribute(Qt::WA_TransparentForMouseEvents);
+      bandas.push_back(banda);
+    }
+  };
+  const SegundoPanelDatos& segundo = m_descripcion.segundo;
+  const bool conSegundo = segundo.desdeCampo >= 0 && segundo.desdeCampo < campos();
+  creaBandas(m_frmDatos, QStringLiteral("ShD"), filas + 1 - (conSegundo ? campos() - segundo.desdeCampo : 0), m_bandas);
   m_lblDatos = CreaBotonTexto(m_frmDatos, QStringLiteral("LblDatos"));
   connect(m_lblDatos, &EtiquetaClic::Click, this, &PanelDatos::LblDatos_Click);
+  if (conSegundo) {
+    m_frmSegundo = new PanelPulsable(segundo.nombre, m_ventana);
+    m_frmSegundo->hide();
+    m_propios.emplace_back(m_frmSegundo);
+    connect(m_frmSegundo, &PanelPulsable::MouseDown, this, [this](double, double y) { FrmSegundo_MouseDown(y); });
+    creaBandas(m_frmSegundo, QStringLiteral("ShS"), campos() - segundo.desdeCampo + 1, m_bandasSegundo);
+    m_lblSegundo = CreaBotonTexto(m_frmSegundo, segundo.nombreTitulo);
+    connect(m_lblSegundo, &EtiquetaClic::Click, this, &PanelDatos::LblDatos_Click);
+  }
   for (int k = 0; k < filas; ++k) {
-    EtiquetaClic* caption = CreaBotonTexto(m_frmDatos, QStringLiteral("LabelD%1").arg(k));
+    const bool enSegundo = conSegundo && k >= segundo.desdeCampo && k < campos();
+    EtiquetaClic* caption = CreaBotonTexto(enSegundo ? m_frmSegundo : m_frmDatos, QStringLiteral("LabelD%1").arg(k));
     caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // A click on a caption is its own alone; passed on to the panel it
     // would also count as a press on its row, and a switch would turn twice.
@@ -109,7 +150,7 @@ void PanelDatos::CreaFilas() {
     return false;
   });
   for (int k = 0; k < campos(); ++k) {
-    auto* dato = new QLineEdit(m_frmDatos);
+    auto* dato = new QLineEdit(conSegundo && k >= segundo.desdeCampo ? m_frmSegundo : m_frmDatos);
     dato->setObjectName(QStringLiteral("Dato%1").arg(k));
     dato->setAlignment(Qt::AlignCenter);
     dato->setFrame(false);
@@ -124,18 +165,25 @@ void PanelDatos::CreaFilas() {
       return false;
     }));
   }
-  DimensionaTw(m_frmDatos, m_descripcion.anchoTwips, (filas + 1) * m_descripcion.altoFilaTwips);
   ColocaFilas(m_descripcion.altoFilaTwips);
 }
 
+// Each row's band stands under it; the last band of each panel is its
+// title band at the top.
 void PanelDatos::ColocaFilas(double altoFila) {
   const double ancho = m_descripcion.anchoTwips;
-  const auto arriba = [altoFila](int k) { return altoFila * (k + 1); };
-  for (int i = 0; i < filas(); ++i) ColocaTw(m_bandas[i], {0, arriba(i), ancho, altoFila});
-  ColocaTw(m_bandas[filas()], {0, 0, ancho, altoFila});
-  for (int k = 0; k < filas(); ++k)
-    ColocaTw(m_caption[k], {120, arriba(k) + 60, k == filaOrden() ? ancho - 240 : 4200, altoFila - 120});
-  for (int k = 0; k < campos(); ++k) ColocaTw(m_dato[k], {4440, arriba(k) + 90, 1680, altoFila - 180});
+  DimensionaTw(m_frmDatos, ancho, Bandas(0) * altoFila);
+  if (m_frmSegundo) DimensionaTw(m_frmSegundo, ancho, Bandas(1) * altoFila);
+  for (int k = 0; k < filas(); ++k) {
+    const PuestoFila p = Puesto(k);
+    const double arriba = altoFila * p.banda;
+    std::vector<QWidget*>& bandas = p.panel == 0 ? m_bandas : m_bandasSegundo;
+    ColocaTw(bandas[p.banda - 1], {0, arriba, ancho, altoFila});
+    ColocaTw(m_caption[k], {120, arriba + 60, k == filaOrden() ? ancho - 240 : 4200, altoFila - 120});
+    if (k < campos()) ColocaTw(m_dato[k], {4440, arriba + 90, 1680, altoFila - 180});
+  }
+  ColocaTw(m_bandas.back(), {0, 0, ancho, altoFila});
+  if (m_frmSegundo) ColocaTw(m_bandasSegundo.back(), {0, 0, ancho, altoFila});
 }
 
 void PanelDatos::CreaDeslizador() {
@@ -213,6 +261,7 @@ bool PanelDatos::deslizadorVisible() const { return !m_deslizador->isHidden(); }
 
 void PanelDatos::FijaTextos(const TextosEjercicio& t) {
   m_lblDatos->setText(t.Idioma(129));
+  if (m_lblSegundo) m_lblSegundo->setText(t.Idioma(m_descripcion.segundo.lineaTitulo));
   for (int k = 0; k < campos(); ++k) m_caption[k]->setText(t.Idioma(m_descripcion.campos[k].lineaCaption));
   for (int j = 0; j < static_cast<int>(m_descripcion.opciones.size()); ++j)
     m_caption[filaOpcion(j)]->setText(t.Idioma(m_descripcion.opciones[j]));
@@ -227,11 +276,16 @@ void PanelDatos::FijaCaption(int fila, const QString& texto) {
 
 void PanelDatos::AplicaTema(const PaletaTema& t, bool oscuro) {
   m_oscuro = oscuro;
-  m_bandas[filas()]->setStyleSheet(QStringLiteral("background:%1;").arg(t.t6.name()));
+  for (std::vector<QWidget*>* bandas : {&m_bandas, &m_bandasSegundo}) {
+    if (bandas->empty()) continue;
+    bandas->back()->setStyleSheet(QStringLiteral("background:%1;").arg(t.t6.name()));
+    for (int i = 0; i + 1 < static_cast<int>(bandas->size()); ++i)
+      (*bandas)[i]->setStyleSheet(QStringLiteral("background:%1;").arg((i % 2 == 0 ? t.t1 : t.t2).name()));
+  }
   m_lblDatos->setStyleSheet(EstiloTexto(QColor(233, 237, 244)));
+  if (m_lblSegundo) m_lblSegundo->setStyleSheet(EstiloTexto(QColor(233, 237, 244)));
   m_frmDatos->FijaColor(t.t0);
-  for (int i = 0; i < filas(); ++i)
-    m_bandas[i]->setStyleSheet(QStringLiteral("background:%1;").arg((i % 2 == 0 ? t.t1 : t.t2).name()));
+  if (m_frmSegundo) m_frmSegundo->FijaColor(t.t0);
   Colorea(-1);
   if (m_tipoLetra) m_tipoLetra->setStyleSheet(EstiloTexto(t.t3));
   for (auto* l : {m_lblMin, m_lblMax}) l->setStyleSheet(EstiloTexto(t.t3));
@@ -269,9 +323,10 @@ void PanelDatos::Coloca() {
   m_frmDatos->show();
 }
 
-void PanelDatos::ColocaDeslizadorShell() {
+void PanelDatos::ColocaDeslizadorShell() { ColocaDeslizadorBajo(GeometriaTw(m_frmDatos)); }
+
+void PanelDatos::ColocaDeslizadorBajo(const RectTw& panel) {
   const MedidasTema m = CalculaMedidasTema(AltoPantallaTwips());
-  const RectTw panel = GeometriaTw(m_frmDatos);
   const double b = m.b;
   ColocaTw(m_linDes, {panel.izquierda + 2 * b, panel.Abajo() + b, panel.ancho - 4 * b, 240});
   const RectTw pista = GeometriaTw(m_linDes);
@@ -303,14 +358,19 @@ void PanelDatos::MuestraLetra(const QFont& letra, const QString& nombre) {
   MueveTw(m_tipoLetra, c.Derecha() + 120, c.arriba + static_cast<int>(RedondeaPar(c.alto - l.alto)) / 2);
 }
 
-void PanelDatos::FrmDatos_MouseDown(double yTwips) {
-  const double alto = GeometriaTw(m_frmDatos).alto;
+void PanelDatos::FrmDatos_MouseDown(double yTwips) { PulsaBanda(0, yTwips); }
+void PanelDatos::FrmSegundo_MouseDown(double yTwips) { PulsaBanda(1, yTwips); }
+
+// The band under the press: its row, or none (the title band and the
+// bands the exercise uses) to hide the slider.
+void PanelDatos::PulsaBanda(int panel, double yTwips) {
+  const double alto = GeometriaTw(panel == 0 ? m_frmDatos : m_frmSegundo).alto;
   if (alto <= 0) return;
-  const int fila = static_cast<int>(Int((filas() + 1) * yTwips / alto)) - 1;
+  const int fila = FilaEn(panel, static_cast<int>(Int(Bandas(panel) * yTwips / alto)));
   if (fila < 0) OcultaDeslizador();
   else if (fila < campos()) Dato_Click(fila);
   else if (fila == filaLetra()) emit letraPulsada();
-  else if (fila < filas()) LabelD_Click(fila);
+  else LabelD_Click(fila);
 }
 
 void PanelDatos::LabelD_Click(int fila) {

@@ -11,6 +11,8 @@
 #include "DescripcionEjercicio.h"
 #include "FicheroPrefe.h"
 
+#include "Disposicion.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -47,6 +49,17 @@ class PanelDatos : public QObject {
   int filaOrden() const { return m_descripcion.filaOrden ? campos() : -1; }
   int filaOpcion(int j) const;
   int filaLetra() const { return m_descripcion.filaLetra ? filas() - 1 : -1; }
+  // Where a row stands: panel 0 (the data panel) or 1 (the second panel),
+  // and its band there (band 0 is the title); the row at a band, or -1.
+  struct PuestoFila {
+    int panel = 0;
+    int banda = 0;
+  };
+  PuestoFila Puesto(int fila) const;
+  int FilaEn(int panel, int banda) const;
+  // The height of each panel in bands.
+  int Bandas(int panel) const;
+  bool tieneSegundo() const { return m_frmSegundo != nullptr; }
   QString Texto(int k) const;
   void FijaTexto(int k, const QString& texto);
   // The field's text as a number (Rdecimal).
@@ -74,11 +87,16 @@ class PanelDatos : public QObject {
 
   // ---- controls ----
   PanelPulsable* FrmDatos() const { return m_frmDatos; }
+  // The second panel and its title; null without one.
+  PanelPulsable* FrmSegundo() const { return m_frmSegundo; }
+  EtiquetaClic* LblSegundo() const { return m_lblSegundo; }
   EtiquetaClic* LblDatos() const { return m_lblDatos; }
   EtiquetaClic* LabelD(int fila) const { return m_caption[fila]; }
   QLineEdit* Dato(int k) const { return m_dato[k]; }
-  // The band under row i; the title band is band filas().
+  // The band under row i; the title band is band filas(). The second
+  // panel's bands are ShS(j), its title band the last.
   QWidget* ShD(int i) const { return m_bandas[i]; }
+  QWidget* ShS(int j) const { return m_bandasSegundo[j]; }
   QLabel* TipoLetra() const { return m_tipoLetra; }
   QWidget* LinDes() const { return m_linDes; }
   QWidget* Deslizador() const { return m_deslizador; }
@@ -96,6 +114,7 @@ class PanelDatos : public QObject {
   // ---- handlers ----
   // A press on the panel outside its controls: the row under it.
   void FrmDatos_MouseDown(double yTwips);
+  void FrmSegundo_MouseDown(double yTwips);
   void LabelD_Click(int fila);
   virtual void Dato_Click(int k);
   // True when the key is swallowed.
@@ -140,8 +159,11 @@ class PanelDatos : public QObject {
 
  protected:
   QWidget* ventana() const { return m_ventana; }
-  // The rows at the given height, each band under its row.
+  // The rows at the given height, each band under its row, on both panels;
+  // the panels take their heights in bands.
   void ColocaFilas(double altoFila);
+  // The slider, its step buttons and limit editors under a panel.
+  void ColocaDeslizadorBajo(const RectTw& panel);
   void Colorea(int resaltada);
   // One step of the chosen field.
   void Paso(int sentido);
@@ -152,6 +174,8 @@ class PanelDatos : public QObject {
   void CreaFilas();
   void CreaDeslizador();
   void ColocaDeslizadorShell();
+  void PulsaBanda(int panel, double yTwips);
+  int CamposPrimero() const;
   bool LimiteTecla(bool minimo, int keyAscii);
   void LimiteDejado(bool minimo);
   std::optional<double> LimiteValido(const QString& tecleado, bool minimo) const;
@@ -174,6 +198,9 @@ class PanelDatos : public QObject {
   PanelPulsable* m_frmDatos = nullptr;
   EtiquetaClic* m_lblDatos = nullptr;
   std::vector<QWidget*> m_bandas;
+  PanelPulsable* m_frmSegundo = nullptr;
+  EtiquetaClic* m_lblSegundo = nullptr;
+  std::vector<QWidget*> m_bandasSegundo;
   std::vector<EtiquetaClic*> m_caption;
   std::vector<QLineEdit*> m_dato;
   QLabel* m_tipoLetra = nullptr;

@@ -116,3 +116,48 @@ TEST_F(PanelDatosSolo, LosBotonesDePaso) {
 
 }  // namespace
 }  // namespace zev
+
+namespace zev {
+namespace {
+
+// Nine fields over two panels, as a test with a calibration panel keeps
+// them: three on the data panel of eight bands, six on a second panel of
+// fourteen; a press on a band without a row hides the slider.
+TEST(PanelDatosDosPaneles, CadaCampoEnSuPanelYSuBanda) {
+  DescripcionPanelDatos d;
+  for (int k = 0; k < 9; ++k) d.campos.push_back({k, 100, 0, 1});
+  d.filaOrden = false;
+  d.filaLetra = false;
+  d.bandas = 8;
+  d.segundo = {3, 14, QStringLiteral("FrmCalibra"), QStringLiteral("LblCalibra"), 0};
+  QWidget ventana;
+  ventana.resize(1600, 1000);
+  PanelDatos panel(d, &ventana);
+  panel.Coloca();
+  ventana.show();
+  ASSERT_TRUE(panel.tieneSegundo());
+  panel.FrmSegundo()->show();
+  EXPECT_EQ(panel.FrmSegundo()->objectName(), QStringLiteral("FrmCalibra"));
+  EXPECT_NEAR(panel.FrmDatos()->height(), 2 * panel.FrmSegundo()->height() * 8 / 28.0, 2);
+  const auto pulsa = [](PanelPulsable* p, int bandas, int banda) {
+    QTest::mousePress(p, Qt::LeftButton, {}, QPoint(1, p->height() * (2 * banda + 1) / (2 * bandas)));
+  };
+  for (int k = 0; k < 9; ++k) {
+    PanelPulsable* p = k < 3 ? panel.FrmDatos() : panel.FrmSegundo();
+    EXPECT_EQ(panel.Dato(k)->parentWidget(), p) << k;
+    panel.OcultaDeslizador();
+    pulsa(p, k < 3 ? 8 : 14, k < 3 ? k + 1 : k - 2);
+    EXPECT_EQ(panel.elegido(), k);
+    EXPECT_TRUE(panel.Deslizador()->isVisible()) << k;
+    EXPECT_TRUE(p->rect().contains(panel.Dato(k)->geometry())) << k;
+  }
+  for (const auto& [p, bandas, banda] : {std::tuple{panel.FrmDatos(), 8, 5}, std::tuple{panel.FrmSegundo(), 14, 9},
+                                         std::tuple{panel.FrmSegundo(), 14, 0}}) {
+    panel.Dato_Click(4);
+    pulsa(p, bandas, banda);
+    EXPECT_FALSE(panel.Deslizador()->isVisible()) << banda;
+  }
+}
+
+}  // namespace
+}  // namespace zev
