@@ -6,7 +6,10 @@
 #include "Disposicion.h"
 
 #include <array>
+#include <initializer_list>
 #include <vector>
+
+class QWidget;
 
 namespace zev {
 
@@ -15,6 +18,36 @@ struct DisposicionMenu {
   RectTw fecha;                    // CmdM0(7)
 };
 DisposicionMenu DisponeComandosMenu(double W, double H);
+
+// The screens were designed on 1920 x 1080 pixels (28800 x 16200 twips).
+// Controls that stand beside controls placed from the screen's size take
+// their design twips in the screen's proportion to that screen, so that the
+// arrangement of 1920 x 1080 holds on every screen.
+inline constexpr double kAnchoDisenoTw = 28800;
+inline constexpr double kAltoDisenoTw = 16200;
+inline double ProporcionAncho(double W) { return W / kAnchoDisenoTw; }
+inline double ProporcionAlto(double H) { return H / kAltoDisenoTw; }
+// The width a screen of height H has at the design's aspect ratio: where a
+// layout derives a height from the width, it is taken from this one, so
+// that 4:3 and 5:4 screens keep the design's vertical arrangement.
+inline double AnchoDeAlto(double H) { return H * kAnchoDisenoTw / kAltoDisenoTw; }
+
+inline constexpr double kAnchoListaPacientesTw = 12000;
+inline constexpr double kAnchoListaDoctoresTw = 9000;
+
+// A list panel of `ancho` twips whose design width is `anchoDiseno`: the
+// list fills it between margins of 120, the print command keeps its place
+// from the right end, and the title and count labels take the panel's
+// proportion to its design. The column heads keep their design places, over
+// the fixed-pitch columns of the lines.
+void AjustaPanelLista(double ancho, double anchoDiseno, QWidget* lista, std::initializer_list<QWidget*> rotulos,
+                      QWidget* imprime);
+
+// The top of a panel of height `alto` in the band from `arribaBanda` to
+// `abajoBanda`, splitting the free room as a design top `arribaDiseno` in
+// the design band does.
+double ArribaEnBanda(double arribaBanda, double abajoBanda, double alto, double arribaBandaDiseno,
+                     double abajoBandaDiseno, double arribaDiseno);
 
 // Tops of the logos of the installed families, in family order; a family
 // not installed takes no room.

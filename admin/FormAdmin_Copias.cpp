@@ -6,6 +6,8 @@
 
 #include "FormAdmin.h"
 
+#include "DisposicionAdmin.h"
+
 #include "Disposicion.h"
 #include "EtiquetaClic.h"
 #include "Numeros.h"
@@ -59,6 +61,16 @@ QString CarpetaLibre(const QString& raiz) {
   QString ruta = raiz;
   for (int n = 2; QFileInfo::exists(ruta) || QFileInfo(ruta).isSymLink(); ++n) ruta = raiz + u'-' + QString::number(n);
   return ruta;
+}
+
+// The least proportion to the design that leaves room for the caption of
+// every command in `controles` (their design widths are kept aside).
+double ProporcionQueCabe(const QList<QPushButton*>& controles, double proporcion) {
+  for (QPushButton* c : controles) {
+    const double necesario = ATwips(c->fontMetrics().horizontalAdvance(c->text()) + 16);
+    proporcion = std::max(proporcion, necesario / DisenoTw(c).ancho);
+  }
+  return proporcion;
 }
 
 }  // namespace
@@ -115,8 +127,8 @@ void FormAdmin::DisponeMenuCopias() {
   const double W = ATwips(width());
   const double H = ATwips(height());
   QWidget* menu = m_menu[7];
-  auto* crea = menu->findChild<QWidget*>(QStringLiteral("CmdCreaCopia"));
-  auto* recupera = menu->findChild<QWidget*>(QStringLiteral("CmdRecuperaCopia"));
+  auto* crea = menu->findChild<QPushButton*>(QStringLiteral("CmdCreaCopia"));
+  auto* recupera = menu->findChild<QPushButton*>(QStringLiteral("CmdRecuperaCopia"));
   auto* frame1 = menu->findChild<QWidget*>(QStringLiteral("Frame1"));
   auto* frame2 = menu->findChild<QWidget*>(QStringLiteral("Frame2"));
   auto* lista = menu->findChild<QListWidget*>(QStringLiteral("ListaCopias"));
@@ -127,31 +139,42 @@ void FormAdmin::DisponeMenuCopias() {
   m_menu[7]->FijaImagen(m_fondito[3]);
   AjustaATexto(m_lbPortada[9]);
   MueveTw(m_lbPortada[9], Centrado(W, GeometriaTw(m_lbPortada[9]).ancho), 240);
+  // The commands and frames keep the design screen's arrangement in the
+  // screen's proportion, so that they stay on their drawn panels, and are
+  // never narrower than their captions.
+  const double fy = ProporcionAlto(H);
+  const double fTabs = ProporcionQueCabe({crea, recupera}, ProporcionAncho(W));
+  const double fx = ProporcionQueCabe(frame1->findChildren<QPushButton*>(), ProporcionAncho(W));
+  for (QWidget* c : {crea, recupera}) {
+    const RectTw d = DisenoTw(c);
+    DimensionaTw(c, d.ancho * fTabs, d.alto * fy);
+  }
   const double b = GeometriaTw(crea).ancho;
   const double g = Int((W - 2 * b) / 3);
-  MueveTw(crea, g, 1440);
-  MueveTw(recupera, b + 2 * g, 1440);
+  MueveTw(crea, g, 1440 * fy);
+  MueveTw(recupera, b + 2 * g, 1440 * fy);
   ColoreaModoCopia(true);
   PintaFondo(crea, kColorOtro);
   for (QWidget* f : {frame1, frame2}) {
     f->hide();
     PintaFondo(f, m_paletaTema.marco);
+    EscalaDesdeDiseno(f, fx, fy);
   }
-  MueveTw(frame1, W / 3 - GeometriaTw(frame2).ancho / 2, 4080);
-  MueveTw(frame2, 2 * W / 3 - GeometriaTw(frame1).ancho / 2, 4080);
+  MueveTw(frame1, W / 3 - GeometriaTw(frame2).ancho / 2, 4080 * fy);
+  MueveTw(frame2, 2 * W / 3 - GeometriaTw(frame1).ancho / 2, 4080 * fy);
   ColocaTw(m_imgAyuda[8], {28 * W / 30, H / 40, W / 20, W / 20});
   ColocaTw(m_cmdVuelta[7], {W / 40, 36 * H / 40, W / 6, H / 13});
 
   BuscaCopias();
   const RectTw l = GeometriaTw(lista);
-  const double alto = std::max(435.0 * m_nombresCopia.size() + 435, 1860.0);
+  const double alto = std::max(435.0 * m_nombresCopia.size() + 435, 1860.0) * fy;
   ColocaTw(lista, {l.izquierda, l.arriba, l.ancho, alto});
-  DimensionaTw(frame2, GeometriaTw(frame2).ancho, alto + 1000);
+  DimensionaTw(frame2, GeometriaTw(frame2).ancho, alto + 1000 * fy);
   frame2->show();
 
   menu->findChild<QLabel*>(QStringLiteral("LblDirec(0)"))->clear();
   AjustaATexto(elige);
-  MueveTw(elige, Centrado(W, GeometriaTw(elige).ancho), 2880);
+  MueveTw(elige, Centrado(W, GeometriaTw(elige).ancho), 2880 * fy);
   elige->hide();
 }
 

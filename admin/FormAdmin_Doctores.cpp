@@ -3,6 +3,8 @@
 
 #include "FormAdmin.h"
 
+#include "DisposicionAdmin.h"
+
 #include "ControlesAdmin.h"
 #include "ListasAdmin.h"
 
@@ -35,7 +37,7 @@ void FormAdmin::CreaMenuDoctores() {
   auto* lista = new QWidget(menu);
   lista->setObjectName(QStringLiteral("ListaDoctores"));
   lista->setFont(fuente);
-  ColocaTw(lista, {0, 0, 9000, 8000});
+  ColocaTw(lista, {0, 0, kAnchoListaDoctoresTw, 8000});
   m_listDoc = CreaListaFija(lista, QStringLiteral("ListDoc"));
   ColocaTw(m_listDoc, {120, 1300, 8760, 6300});
   connect(m_listDoc, &QListWidget::itemClicked, this,
@@ -103,11 +105,15 @@ void FormAdmin::DisponeMenuDoctores() {
   ColocaTw(m_imgAyuda[3], GeometriaTw(m_imgAyuda[2]));
   AjustaATexto(m_lbPortada[3]);
   MueveTw(m_lbPortada[3], Centrado(W, GeometriaTw(m_lbPortada[3]).ancho), H / 20);
+  // The list takes its design width in the screen's proportion, as the
+  // commands beside it do.
   auto* lista = menu->findChild<QWidget*>(QStringLiteral("ListaDoctores"));
-  const RectTw l = GeometriaTw(lista);
+  const double ancho = kAnchoListaDoctoresTw * ProporcionAncho(W);
   const RectTw cmd0 = GeometriaTw(m_cmdM3[0]);
-  const double izquierda = Entero(W - l.ancho) / 2 + Entero(cmd0.ancho + cmd0.izquierda) / 2;
-  ColocaTw(lista, {static_cast<double>(static_cast<int64_t>(izquierda)), 4 * H / 20, l.ancho, 15 * H / 20});
+  const double izquierda = Entero(W - ancho) / 2 + Entero(cmd0.ancho + cmd0.izquierda) / 2;
+  ColocaTw(lista, {static_cast<double>(static_cast<int64_t>(izquierda)), 4 * H / 20, ancho, 15 * H / 20});
+  AjustaPanelLista(ancho, kAnchoListaDoctoresTw, m_listDoc, {lista->findChild<QWidget*>(QStringLiteral("CabeDoc(0)"))},
+                   lista->findChild<QWidget*>(QStringLiteral("CmdPrintDoctores")));
   const RectTw ld = GeometriaTw(m_listDoc);
   ColocaTw(m_listDoc, {ld.izquierda, ld.arriba, ld.ancho, 15 * H / 20 - 1700});
   lista->show();

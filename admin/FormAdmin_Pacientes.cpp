@@ -5,6 +5,8 @@
 
 #include "FormAdmin.h"
 
+#include "DisposicionAdmin.h"
+
 #include "ControlesAdmin.h"
 
 #include "Disposicion.h"
@@ -92,7 +94,7 @@ void FormAdmin::CreaMenuPacientes() {
   auto* lista = new QWidget(menu);
   lista->setObjectName(QStringLiteral("ListaPacientes"));
   lista->setFont(FuentePanel());
-  ColocaTw(lista, {0, 0, 12000, 8000});
+  ColocaTw(lista, {0, 0, kAnchoListaPacientesTw, 8000});
   m_listPac = CreaListaFija(lista, QStringLiteral("ListPac"));
   ColocaTw(m_listPac, {120, 1300, 11760, 6300});
   connect(m_listPac, &QListWidget::itemClicked, this,
@@ -218,9 +220,13 @@ void FormAdmin::DisponeMenuPacientes() {
   ColocaTw(m_imgAyuda[2], {28 * W / 30, H / 35, W / 22, W / 22});
   AjustaATexto(m_lbPortada[2]);
   MueveTw(m_lbPortada[2], Centrado(W, GeometriaTw(m_lbPortada[2]).ancho), H / 20);
+  // The list stands right of the commands, which are placed in fractions
+  // of the width: its design width and margin take the same proportion.
   auto* lista = menu->findChild<QWidget*>(QStringLiteral("ListaPacientes"));
-  const RectTw l = GeometriaTw(lista);
-  ColocaTw(lista, {W - l.ancho - 120, 4 * H / 20, l.ancho, 15 * H / 20});
+  const double ancho = kAnchoListaPacientesTw * ProporcionAncho(W);
+  ColocaTw(lista, {W - ancho - 120 * ProporcionAncho(W), 4 * H / 20, ancho, 15 * H / 20});
+  AjustaPanelLista(ancho, kAnchoListaPacientesTw, m_listPac, {m_cabePac[0], m_cabePac[4]},
+                   menu->findChild<QWidget*>(QStringLiteral("CmdPrintPacientes")));
   const RectTw lp = GeometriaTw(m_listPac);
   ColocaTw(m_listPac, {lp.izquierda, lp.arriba, lp.ancho, 15 * H / 20 - 1700});
   for (int i : {5, 6, 7}) AjustaATexto(m_cabePac[i]);
@@ -229,9 +235,20 @@ void FormAdmin::DisponeMenuPacientes() {
   MueveTw(m_cabePac[7], 6 * W / 30, 3 * H / 40);
   AjustaATexto(m_opcion);
   MueveTw(m_opcion, 5.3 * W / 30, m_ordenadoPorID ? H / 40 : 3 * H / 40);
-  for (const char* nombre : {"DatosPaciente", "UnePacientes"})
-    MueveTw(menu->findChild<QWidget*>(QLatin1String(nombre)), 240, 21 * H / 40);
   ColocaTw(m_cmdVuelta[2], {W / 40, 17.6 * H / 20, 2.2 * b, 1.4 * a});
+  // The editor and the merge question stand between the commands and the
+  // back arrow, as they do on the design screen.
+  const auto abajoComandos = [](double alto) {
+    const double a = Entero(alto / 16);
+    return Entero(3.15 * a) + 2 * Entero(1.56 * a) + 1.3 * a;
+  };
+  for (const char* nombre : {"DatosPaciente", "UnePacientes"}) {
+    QWidget* panel = menu->findChild<QWidget*>(QLatin1String(nombre));
+    const double alto = GeometriaTw(panel).alto;
+    MueveTw(panel, 240,
+            ArribaEnBanda(abajoComandos(H), 17.6 * H / 20, alto, abajoComandos(kAltoDisenoTw),
+                          17.6 * kAltoDisenoTw / 20, 21 * kAltoDisenoTw / 40));
+  }
   const RectTw borra = GeometriaTw(m_frmBorra);
   ColocaTw(m_frmBorra, {GeometriaTw(m_cmdM2[0]).izquierda, GeometriaTw(m_cmdM2[0]).arriba, borra.ancho, borra.alto});
   lista->show();

@@ -118,7 +118,7 @@ void FormAdmin::DisponePortada() {
   const RectTw lengua = GeometriaTw(m_lengua[0]);
   const auto mitad = [](double x) { return static_cast<double>(static_cast<int64_t>(RedondeaPar(x)) / 2); };
   MueveTw(m_lengua[0], fin.izquierda + mitad(fin.ancho) - mitad(lengua.ancho),
-          static_cast<double>(DivEntera(W, 7).value_or(0)));
+          static_cast<double>(DivEntera(AnchoDeAlto(H), 7).value_or(0)));
   DimensionaTw(m_listIdioma, 2400, 900);
   const RectTw nuevaLengua = GeometriaTw(m_lengua[0]);
   MueveTw(m_listIdioma, nuevaLengua.izquierda - Centrado(2400, nuevaLengua.ancho), nuevaLengua.arriba);

@@ -57,6 +57,27 @@ void DimensionaTw(QWidget* w, double ancho, double alto) {
   Guarda(w, r);
 }
 
+RectTw DisenoTw(QWidget* w) {
+  static const char* const kDiseno = "disenoTw";
+  const QVariant v = w->property(kDiseno);
+  if (v.isValid()) {
+    const QRectF r = v.toRectF();
+    return {r.x(), r.y(), r.width(), r.height()};
+  }
+  const RectTw r = GeometriaTw(w);
+  w->setProperty(kDiseno, QVariant::fromValue(QRectF(r.izquierda, r.arriba, r.ancho, r.alto)));
+  return r;
+}
+
+void EscalaDesdeDiseno(QWidget* panel, double fx, double fy) {
+  const RectTw d = DisenoTw(panel);
+  ColocaTw(panel, {GeometriaTw(panel).izquierda, GeometriaTw(panel).arriba, d.ancho * fx, d.alto * fy});
+  for (QWidget* hijo : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    const RectTw h = DisenoTw(hijo);
+    ColocaTw(hijo, {h.izquierda * fx, h.arriba * fy, h.ancho * fx, h.alto * fy});
+  }
+}
+
 void AjustaATexto(QWidget* w) {
   w->adjustSize();
   const RectTw r = GeometriaTw(w);

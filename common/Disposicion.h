@@ -27,6 +27,14 @@ void MueveTw(QWidget* w, double izquierda, double arriba);
 void DimensionaTw(QWidget* w, double ancho, double alto);
 RectTw GeometriaTw(const QWidget* w);
 
+// The geometry a control had the first time it was asked for: its design
+// place, from which a layout that runs again scales anew.
+RectTw DisenoTw(QWidget* w);
+
+// Gives a design-size panel and the controls in it their design geometry
+// multiplied by fx across and fy down (their text keeps its size).
+void EscalaDesdeDiseno(QWidget* panel, double fx, double fy);
+
 // A label sized to its text (the programs' auto-sized labels).
 void AjustaATexto(QWidget* w);
 

@@ -9,13 +9,15 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QScreen>
 
 #include <memory>
 
 namespace zev::prueba {
 
 struct ArranqueAdmin {
-  explicit ArranqueAdmin(const InstalacionPrueba& inst, int esperaClaveMs = 1000) {
+  // The form covers `pantalla`, the primary screen when none is given.
+  explicit ArranqueAdmin(const InstalacionPrueba& inst, int esperaClaveMs = 1000, QScreen* pantalla = nullptr) {
     Entorno entorno;
     entorno.carpeta = inst.Base();
     entorno.avisaError = [this](QWidget*, const QString& texto) { errores << texto; };
@@ -27,6 +29,7 @@ struct ArranqueAdmin {
     entorno.informa = [this](QWidget*, const QString& texto) { avisos << texto; };
     entorno.esperaClaveMs = esperaClaveMs;
     form = std::make_unique<FormAdmin>(entorno);
+    if (pantalla) form->setScreen(pantalla);
     form->Form_Load();
     form->show();
     form->activateWindow();

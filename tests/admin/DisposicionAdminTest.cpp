@@ -1,5 +1,7 @@
 #include "DisposicionAdmin.h"
 
+#include "Numeros.h"
+
 #include <gtest/gtest.h>
 
 namespace zev {
@@ -13,7 +15,22 @@ TEST(DisposicionAdmin, ComandosDelMenuEnUnaPantallaDe1024x768) {
   EXPECT_DOUBLE_EQ(d.comandos[0].ancho, 5760);
   EXPECT_DOUBLE_EQ(d.comandos[0].alto, 864);
   EXPECT_DOUBLE_EQ(d.comandos[1].arriba, 3658);
-  EXPECT_DOUBLE_EQ(d.fecha.izquierda, 15360 - 4.2 * 720);
+  // The date box lies across in the unit a of a 16:9 screen of that width
+  // (540), so that it keeps to its frame at every aspect ratio; on
+  // 1920 x 1080 that unit is a itself.
+  EXPECT_DOUBLE_EQ(d.fecha.izquierda, 15360 - 4.2 * 540);
+  EXPECT_DOUBLE_EQ(d.fecha.arriba, 2 * 720);
+  const DisposicionMenu hd = DisponeComandosMenu(28800, 16200);
+  EXPECT_DOUBLE_EQ(hd.fecha.izquierda, 28800 - 4.2 * 1012);
+  EXPECT_DOUBLE_EQ(hd.fecha.ancho, 3.8 * 1012);
+}
+
+TEST(DisposicionAdmin, PanelEnLaBandaComoEnElDiseno) {
+  // On the design band the design top comes back; on a shorter band the
+  // free room is split in the same proportion.
+  EXPECT_DOUBLE_EQ(ArribaEnBanda(7659, 14256, 4200, 7659, 14256, 8505), 8505);
+  EXPECT_DOUBLE_EQ(ArribaEnBanda(5450, 10137, 4200, 7659, 14256, 8505), 5450 + RedondeaPar(487 * 846.0 / 2397));
+  EXPECT_DOUBLE_EQ(ArribaEnBanda(5450, 9000, 4200, 7659, 14256, 8505), 5450);
 }
 
 TEST(DisposicionAdmin, LogosDeLasFamiliasInstaladas) {

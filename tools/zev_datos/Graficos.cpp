@@ -8,6 +8,7 @@
 #include <QRadialGradient>
 #include <array>
 
+#include "MarcosFondo.h"
 #include "Registro.h"
 
 namespace zev {
@@ -99,35 +100,36 @@ void DibujaPanel(QPainter& p, const QRectF& r) {
   p.drawRoundedRect(r, 36, 36);
 }
 
-// What sets one background apart: its colours, where its panels stand (as
-// fractions of the screen) and where the lens rings are.
+// What sets one background apart: its colours and where the lens rings
+// are; its panels are the screens' frames (MarcosFondito).
 struct DisenoFondito {
   QColor arriba;
   QColor abajo;
-  std::vector<QRectF> paneles;
   QPointF anillos;
 };
 
 DisenoFondito DisenoDe(int indice) {
   switch (indice) {
     case 0:
-      return {kAzulNoche, kTurquesa, {}, {0.5, 0.45}};
+      return {kAzulNoche, kTurquesa, {0.5, 0.45}};
     case 1:
-      return {kAzulNoche, kAzul, {{0.08, 0.16, 0.84, 0.72}}, {0.92, 0.12}};
+      return {kAzulNoche, kAzul, {0.92, 0.12}};
     case 2:
-      return {QColor(14, 58, 96), kTurquesa.darker(115), {{0.22, 0.16, 0.56, 0.72}}, {0.10, 0.85}};
+      return {QColor(14, 58, 96), kTurquesa.darker(115), {0.10, 0.85}};
     case 3:
-      return {kAzulNoche, QColor(20, 110, 130), {{0.05, 0.16, 0.42, 0.74}, {0.53, 0.16, 0.42, 0.74}}, {0.5, 0.08}};
+      return {kAzulNoche, QColor(20, 110, 130), {0.5, 0.08}};
     case 4:
-      return {kAzul.darker(130), kTurquesa, {}, {0.80, 0.70}};
+      return {kAzul.darker(130), kTurquesa, {0.80, 0.70}};
     default:
-      return {QColor(16, 52, 84), kAzul, {{0.32, 0.26, 0.36, 0.48}}, {0.15, 0.20}};
+      return {QColor(16, 52, 84), kAzul, {0.15, 0.20}};
   }
 }
 
 }  // namespace
 
-QImage DibujaFondito(int indice) {
+QImage DibujaFondito(int indice) { return DibujaFondito(indice, MarcosFondito(indice)); }
+
+QImage DibujaFondito(int indice, const std::vector<QRectF>& paneles) {
   constexpr int kAncho = 1920;
   constexpr int kAlto = 1080;
   const DisenoFondito diseno = DisenoDe(indice);
@@ -147,7 +149,7 @@ QImage DibujaFondito(int indice) {
   DibujaAnillos(p, QPointF(diseno.anillos.x() * kAncho, diseno.anillos.y() * kAlto), kAlto * 0.45, 26);
   p.fillRect(QRectF(0, 0, kAncho, kAlto * 0.11), ConAlfa(Qt::white, 14));
   p.fillRect(QRectF(0, kAlto * 0.11, kAncho, 3), ConAlfa(kClaro, 60));
-  for (const QRectF& f : diseno.paneles)
+  for (const QRectF& f : paneles)
     DibujaPanel(p, QRectF(f.x() * kAncho, f.y() * kAlto, f.width() * kAncho, f.height() * kAlto));
 
   DibujaOjo(p, QRectF(kAncho - 262, kAlto - 78, 64, 40), kTurquesa, ConAlfa(Qt::white, 120));

@@ -6,6 +6,7 @@
 // uses no randomness, so every build writes the same bytes.
 
 #include <QImage>
+#include <QRectF>
 #include <QString>
 #include <vector>
 
@@ -24,6 +25,8 @@ struct Grafico {
 // Screen backgrounds 1920 x 1080: 0 cover, 1 main menu, 2 new patient,
 // 3 patient, doctor and change lists, 4 spare, 5 password change.
 QImage DibujaFondito(int indice);
+// The same background with other panels (fractions of the picture).
+QImage DibujaFondito(int indice, const std::vector<QRectF>& paneles);
 // The cover logo, 600 x 300, transparent outside its panel.
 QImage DibujaLogo();
 // Square logo of family 0 ZEV_Vision, 1 ZEV_Sport, 2 ZEV_Neuro, 3 ZEV_Peri,

@@ -1,0 +1,140 @@
+// The administrator's screens laid out on every screen size the suite is
+// used on: each command, list and panel stands on the screen and inside the
+// frame drawn for it in the background picture, and none covers another.
+
+#include "FormAdmin.h"
+
+#include "ArranqueAdmin.h"
+#include "PantallasPrueba.h"
+
+#include "MarcosFondo.h"
+
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace zev {
+namespace {
+
+using prueba::EsperaDentro;
+using prueba::EsperaSinSolapes;
+using prueba::kPantallasPrueba;
+using prueba::PantallaPrueba;
+using prueba::Pieza;
+
+class PantallasAdmin : public ::testing::TestWithParam<PantallaPrueba> {
+ protected:
+  void SetUp() override {
+    QScreen* pantalla = prueba::Pantalla(GetParam());
+    ASSERT_NE(pantalla, nullptr);
+    m_arranque = std::make_unique<prueba::ArranqueAdmin>(m_inst, 10, pantalla);
+    ASSERT_TRUE(m_arranque->EnPortada());
+    ASSERT_EQ(Form()->size(), QSize(GetParam().ancho, GetParam().alto));
+  }
+  FormAdmin* Form() const { return m_arranque->form.get(); }
+  // A control of screen `menu` (-1: the cover).
+  Pieza De(const char* nombre, int menu = -1) const {
+    QWidget* pantalla = menu < 0 ? Form()->portada() : Form()->menu(menu);
+    auto* w = pantalla->findChild<QWidget*>(QString::fromLatin1(nombre));
+    EXPECT_NE(w, nullptr) << nombre;
+    return w ? prueba::PiezaDe(w, Form()) : Pieza{QString::fromLatin1(nombre), {}};
+  }
+  std::vector<Pieza> De(int menu, std::initializer_list<const char*> nombres) const {
+    std::vector<Pieza> piezas;
+    for (const char* n : nombres) piezas.push_back(De(n, menu));
+    return piezas;
+  }
+  Pieza Marco(int fondito, int k) const {
+    return {QStringLiteral("frame %1 of Fondito%2").arg(k).arg(fondito),
+            prueba::RectFraccion(MarcosFondito(fondito).at(k), Form()->size())};
+  }
+  void EnPantalla(const std::vector<Pieza>& piezas) const {
+    for (const Pieza& p : piezas) EsperaDentro(p, {QStringLiteral("screen"), Form()->rect()});
+  }
+
+  prueba::InstalacionPrueba m_inst;
+  std::unique_ptr<prueba::ArranqueAdmin> m_arranque;
+};
+
+TEST_P(PantallasAdmin, PortadaSinSolapes) {
+  const auto piezas = De(-1, {"LbPortada(5)", "LblClave(0)", "ConClave", "ImgAyuda(0)", "ImgFin", "Lengua(0)",
+                              "Label1(0)", "Label1(1)", "Label1(2)", "Label1(3)"});
+  EnPantalla(piezas);
+  EsperaSinSolapes(piezas);
+  // The logo, when the installation has one, stands clear of the rest.
+  if (Form()->portada()->findChild<QWidget*>(QStringLiteral("Logo"))->isVisible()) {
+    auto conLogo = piezas;
+    conLogo.push_back(De("Logo"));
+    EnPantalla(conLogo);
+    EsperaSinSolapes(conLogo);
+  }
+}
+
+TEST_P(PantallasAdmin, MenuPrincipalDentroDeSusMarcos) {
+  std::vector<Pieza> piezas = De(0, {"CmdM0(7)", "ImgAyuda(1)", "LbPortada(0)", "Lengua(1)"});
+  for (int i = 0; i < 7; ++i) {
+    const Pieza comando = De(QStringLiteral("CmdM0(%1)").arg(i).toLatin1().constData(), 0);
+    EsperaDentro(comando, Marco(1, 0));
+    piezas.push_back(comando);
+  }
+  EsperaDentro(De("CmdM0(7)", 0), Marco(1, 1));
+  EnPantalla(piezas);
+  EsperaSinSolapes(piezas);
+}
+
+TEST_P(PantallasAdmin, PacientesSinSolapes) {
+  const auto piezas = De(2, {"CmdM2(0)", "CmdM2(1)", "CmdM2(2)", "ListaPacientes", "DatosPaciente", "CmdM2(3)",
+                             "ImgAyuda(2)", "LbPortada(2)"});
+  EnPantalla(piezas);
+  EsperaSinSolapes(piezas);
+  EsperaSinSolapes(De(2, {"CmdM2(0)", "CmdM2(1)", "CmdM2(2)", "ListaPacientes", "UnePacientes", "CmdM2(3)"}));
+  // The ID column and its head stand inside the list and its title.
+  for (const char* rotulo : {"CabePac(0)", "CabePac(1)", "CmdPrintPacientes"})
+    EsperaDentro(De(rotulo, 2), De("ListaPacientes", 2));
+  const Pieza lista = De("ListPac", 2);
+  const Pieza id = De("CabePac(1)", 2);
+  EXPECT_TRUE(lista.rect.left() <= id.rect.left() && id.rect.right() <= lista.rect.right());
+}
+
+TEST_P(PantallasAdmin, DoctoresSinSolapes) {
+  const auto piezas = De(3, {"CmdM3(0)", "CmdM3(1)", "CmdM3(2)", "ListaDoctores", "DatosDoctor", "CmdM3(3)",
+                             "ImgAyuda(3)", "LbPortada(3)"});
+  EnPantalla(piezas);
+  EsperaSinSolapes(piezas);
+  for (const char* rotulo : {"CabeDoc(0)", "CabeDoc(1)", "CmdPrintDoctores"})
+    EsperaDentro(De(rotulo, 3), De("ListaDoctores", 3));
+}
+
+TEST_P(PantallasAdmin, CopiasDentroDeSusMarcos) {
+  const auto piezas = De(7, {"CmdCreaCopia", "CmdRecuperaCopia", "Frame1", "Frame2", "CmdM7", "ImgAyuda(8)"});
+  EnPantalla(piezas);
+  EsperaSinSolapes(piezas);
+  EsperaDentro(De("Frame1", 7), Marco(3, 0));
+  EsperaDentro(De("Frame2", 7), Marco(3, 1));
+  // The tabs keep their height on the screen between the title band and
+  // the panels, as on 1920 x 1080 (1440 of 16200 twips).
+  for (const char* comando : {"CmdCreaCopia", "CmdRecuperaCopia"})
+    EXPECT_NEAR(De(comando, 7).rect.top(), GetParam().alto * 1440.0 / 16200, 1) << comando;
+  // Every caption fits its command.
+  for (auto* boton : Form()->menu(7)->findChildren<QPushButton*>())
+    EXPECT_LE(boton->fontMetrics().horizontalAdvance(boton->text()) + 8, boton->width())
+        << boton->objectName().toStdString();
+}
+
+TEST_P(PantallasAdmin, ClaveYCambiosEnPantalla) {
+  EnPantalla(De(4, {"CuadroClaveE", "CuadroClaveR", "CmdM4", "ImgAyuda(4)"}));
+  EnPantalla(De(5, {"ListaCambios", "CmdM5", "ImgAyuda(5)"}));
+  EsperaSinSolapes(De(5, {"ListaCambios", "CmdM5", "ImgAyuda(5)"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pantallas, PantallasAdmin, ::testing::ValuesIn(kPantallasPrueba),
+                         [](const auto& info) {
+                           std::string n = info.param.nombre;
+                           for (char& c : n)
+                             if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return n;
+                         });
+
+}  // namespace
+}  // namespace zev

@@ -1,0 +1,62 @@
+#pragma once
+
+// The screens the suite is tried on, as extra screens of the offscreen
+// platform, and rules checked on the rectangles of a laid-out screen.
+// Every test executable starts with these screens beside the platform's
+// usual 800 x 600 primary screen, so tests that do not ask for one are
+// unaffected.
+
+#include <QRect>
+#include <QString>
+
+#include <array>
+#include <vector>
+
+class QScreen;
+class QWidget;
+
+namespace zev::prueba {
+
+struct PantallaPrueba {
+  const char* nombre;
+  int ancho;  // logical pixels
+  int alto;
+  double escala;  // device pixels per logical pixel
+};
+
+// 3840 x 2160 at a scale of 2 lays out on 1920 x 1080 logical pixels.
+inline constexpr std::array<PantallaPrueba, 6> kPantallasPrueba{{
+    {"1024x768", 1024, 768, 1},
+    {"1280x1024", 1280, 1024, 1},
+    {"1366x768", 1366, 768, 1},
+    {"1920x1080", 1920, 1080, 1},
+    {"2560x1440", 2560, 1440, 1},
+    {"3840x2160@2", 1920, 1080, 2},
+}};
+
+// Sets the platform up with those screens; called once before the
+// application object is made. Gives the file the platform reads them from,
+// to be removed once the application object stands.
+QString PreparaPantallasPrueba();
+QScreen* Pantalla(const PantallaPrueba& p);
+
+// A rectangle with the name it is reported by.
+struct Pieza {
+  QString nombre;
+  QRect rect;
+};
+
+// A widget's rectangle in the coordinates of `referencia` (its form).
+Pieza PiezaDe(const QWidget* w, const QWidget* referencia, const QString& nombre = {});
+// A rectangle given as fractions of the screen (the frames drawn in the
+// background pictures, which are stretched to the screen).
+QRect RectFraccion(const QRectF& fraccion, const QSize& pantalla);
+
+// Each rule reports every offence as a test failure naming the pieces.
+void EsperaDentro(const Pieza& p, const Pieza& marco);
+void EsperaSinSolapes(const std::vector<Pieza>& piezas);
+// A click zone covers the button drawn for it, up to `tolerancia` pixels
+// on each side (rounding of the stretched picture).
+void EsperaCubre(const Pieza& zona, const Pieza& dibujo, int tolerancia = 2);
+
+}  // namespace zev::prueba
