@@ -23,6 +23,8 @@ using prueba::kPantallasPrueba;
 using prueba::PantallaPrueba;
 using prueba::Pieza;
 
+const bool g_pantallas = (prueba::PidePantallasPrueba(), true);
+
 class PantallasAdmin : public ::testing::TestWithParam<PantallaPrueba> {
  protected:
   void SetUp() override {

@@ -20,13 +20,18 @@ QJsonObject Objeto(const char* nombre, int x, int ancho, int alto, double escala
                      {"logicalBaseDpi", 96},                  {"dpr", escala}};
 }
 
+bool g_pedidas = false;
+
 QString Texto(const QRect& r) {
   return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
 }  // namespace
 
+void PidePantallasPrueba() { g_pedidas = true; }
+
 QString PreparaPantallasPrueba() {
+  if (!g_pedidas) return {};
   const QByteArray plataforma = qgetenv("QT_QPA_PLATFORM");
   if (!plataforma.isEmpty() && plataforma != "offscreen") return {};
   // The screens stand side by side to the right of the primary one.
@@ -40,7 +45,7 @@ QString PreparaPantallasPrueba() {
       QDir::tempPath() + QStringLiteral("/zev-pantallas-%1.json").arg(QCoreApplication::applicationPid());
   QFile f(ruta);
   if (!f.open(QIODevice::WriteOnly) ||
-      f.write(QJsonDocument(QJsonObject{{"screens", pantallas}}).toJson()) < 0 || !f.flush())
+      f.write(QJsonDocument(QJsonObject{{"screens", pantallas}, {"windowFrameMargins", false}}).toJson()) < 0 || !f.flush())
     return {};
   qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + ruta.toLocal8Bit());
   return ruta;

@@ -2,9 +2,9 @@
 
 // The screens the suite is tried on, as extra screens of the offscreen
 // platform, and rules checked on the rectangles of a laid-out screen.
-// Every test executable starts with these screens beside the platform's
-// usual 800 x 600 primary screen, so tests that do not ask for one are
-// unaffected.
+// A test executable that asks for them (PidePantallasPrueba, from a static
+// initialiser of a test file) starts with these screens beside the
+// platform's usual 800 x 600 primary screen.
 
 #include <QRect>
 #include <QString>
@@ -34,7 +34,8 @@ inline constexpr std::array<PantallaPrueba, 6> kPantallasPrueba{{
     {"3840x2160@2", 1920, 1080, 2},
 }};
 
-// Sets the platform up with those screens; called once before the
+void PidePantallasPrueba();
+// Sets the platform up with those screens when they were asked for; called once before the
 // application object is made. Gives the file the platform reads them from,
 // to be removed once the application object stands.
 QString PreparaPantallasPrueba();
