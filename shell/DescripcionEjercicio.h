@@ -218,6 +218,9 @@ struct AjustesBusca {
 struct DescripcionEjercicio {
   QString codigoPrefe;         // "Marca": the preferences file is Pref/PrefeMarca
   QString carpetaResultados;   // "Marca": the results go to <results root>/Marca
+  // "Standard": the results of a standard session go to <results root>/
+  // Standard instead; empty: they go to the program's folder as any other.
+  QString carpetaResultadosEstandar;
   QString programaLector;      // "RdMarca", in the Exe folder
   // "AVP": a session handed over in Enlace uses the preset
   // Pref/Sta/StaAVP<code>; empty: the program has no session presets.

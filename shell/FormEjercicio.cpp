@@ -208,6 +208,8 @@ void FormEjercicio::CreaCuadroFinal() {
 }
 
 QString FormEjercicio::CarpetaResultadosEjercicio() const {
+  if (m_sesionEnlace.estandar && !m_descripcion.carpetaResultadosEstandar.isEmpty())
+    return m_carpetas.resultados + u'/' + m_descripcion.carpetaResultadosEstandar;
   return m_carpetas.resultados + u'/' + m_descripcion.carpetaResultados;
 }
 

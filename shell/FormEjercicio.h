@@ -279,6 +279,10 @@ class FormEjercicio : public QWidget {
   bool enSesion() const { return m_sesionEnlace.sesion; }
   bool sesionEstandar() const { return m_sesionEnlace.estandar; }
   QString codigoSesion() const { return m_sesionEnlace.codigo; }
+  // The control that takes the focus back after a function key or the
+  // metronome: the input box Entra unless the exercise names another (an
+  // answer box of its own); the function may give nullptr for none.
+  void FijaControlFoco(std::function<QWidget*()> control) { m_controlFoco = std::move(control); }
   // The preferences file in use: Pref/Prefe<code>, or the session's preset.
   QString rutaPreferencias() const { return m_rutaPrefe; }
 
@@ -539,6 +543,7 @@ class FormEjercicio : public QWidget {
   std::vector<QString> m_rutasBinaural;
   bool m_sonandoBinaural = false;
   bool m_punteroVisible = true;
+  std::function<QWidget*()> m_controlFoco;
 };
 
 }  // namespace zev

@@ -149,7 +149,8 @@ void FormEjercicio::ColocaServicios() {
 }
 
 void FormEjercicio::DevuelveFocoEntra() {
-  if (m_entra->isVisible()) m_entra->setFocus();
+  QWidget* control = m_controlFoco ? m_controlFoco() : m_entra;
+  if (control && control->isVisible()) control->setFocus();
 }
 
 void FormEjercicio::CmdBinaural_Click() {

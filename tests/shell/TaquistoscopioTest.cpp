@@ -1,0 +1,166 @@
+// The shell's parts of the tachistoscopes: the sequence file, true size,
+// the instruction screen and the polar chart.
+
+#include "Aviso.h"
+#include "DatosCentral.h"
+#include "GraficoPolar.h"
+#include "TamanoReal.h"
+
+#include "Azar.h"
+#include "Registro.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace zev {
+namespace {
+
+QByteArray Fichero(int cuenta, const QList<QByteArray>& lineas) {
+  QByteArray b = QByteArray::number(cuenta) + "\r\n";
+  for (const QByteArray& l : lineas) b += l + "\r\n";
+  return b;
+}
+
+void Escribe(const QString& ruta, const QByteArray& bytes) {
+  QFile f(ruta);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+
+TEST(DatosCentral, LasSecuenciasMezcladasAlternanLetrasYDigitos) {
+  QTemporaryDir dir;
+  const QString ruta = dir.filePath(QStringLiteral("DatosCentral"));
+  Escribe(ruta, Fichero(2, {R"("ABCDE","1","2","3","4","12345")", R"("FGHIJ","0","0","0","0","67890")"}));
+  const auto d = LeeDatosCentral(ruta);
+  ASSERT_TRUE(d);
+  EXPECT_EQ(d->Cuenta(), 2);
+  EXPECT_EQ(d->Secuencia(1, 2), QStringLiteral("A1B23"));
+  EXPECT_EQ(d->Secuencia(2, 2), QStringLiteral("6F78G"));
+  EXPECT_EQ(d->Secuencia(1, 0), QStringLiteral("12345"));
+  EXPECT_EQ(d->Secuencia(2, 1), QStringLiteral("FGHIJ"));
+  EXPECT_EQ(d->Secuencia(3, 1), QString());
+}
+
+// A count over 50, below 1, or an entry the groups could not show: a new
+// random file of 50 entries, the old one kept aside.
+TEST(DatosCentral, UnFicheroIlegibleSeGuardaAparteYSeCreaOtro) {
+  const QByteArray entrada = R"("ABCDE","1","2","3","4","12345")";
+  QList<QByteArray> cincuentaYUna;
+  for (int k = 0; k < 51; ++k) cincuentaYUna << entrada;
+  const std::vector<QByteArray> malos = {
+      Fichero(51, cincuentaYUna), Fichero(0, {}), Fichero(-3, {entrada}), Fichero(1, {R"("ABCD","1","2","3","4","12345")"}),
+      Fichero(1, {R"("ABCDE","1","2","3","4","1234a")"}), Fichero(2, {entrada}), "\"x"};
+  for (const QByteArray& malo : malos) {
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("DatosCentral"));
+    Escribe(ruta, malo);
+    EXPECT_FALSE(LeeDatosCentral(ruta)) << malo.left(40).constData();
+    Azar azar;
+    azar.Siembra(3);
+    const DatosCentral d = CargaDatosCentral(ruta, azar);
+    EXPECT_EQ(d.Cuenta(), 50);
+    const auto releido = LeeDatosCentral(ruta);
+    ASSERT_TRUE(releido);
+    EXPECT_EQ(releido->Secuencia(50, 2), d.Secuencia(50, 2));
+    QFile aparte(ruta + QStringLiteral(".dañado"));
+    ASSERT_TRUE(aparte.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aparte.readAll(), malo);
+  }
+}
+
+TEST(DatosCentral, UnoNuevoTieneCincuentaEntradasDeSuForma) {
+  Azar azar;
+  azar.Siembra(11);
+  const DatosCentral d = GeneraDatosCentral(azar);
+  ASSERT_EQ(d.Cuenta(), 50);
+  for (const EntradaCentral& e : d.entradas) {
+    EXPECT_EQ(e.letras.size(), 5);
+    for (QChar c : e.letras) EXPECT_TRUE(c >= u'A' && c <= u'Z');
+    for (QChar c : e.digitos) EXPECT_TRUE(c.isDigit());
+  }
+  QTemporaryDir dir;
+  const QString ruta = dir.filePath(QStringLiteral("DatosCentral"));
+  ASSERT_TRUE(GrabaDatosCentral(ruta, d));
+  QFile f(ruta);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray bytes = f.readAll();
+  EXPECT_TRUE(bytes.startsWith("50\r\n\"")) << bytes.left(20).constData();
+  EXPECT_FALSE(QFile::exists(ruta + QStringLiteral(".dañado")));
+}
+
+TEST(TamanoReal, LaLetraSaleDelAnchoDeComunesNoDelSistema) {
+  const auto e = EscalaPantalla(28800, 16200, 40, 22.5, false);
+  ASSERT_TRUE(e);
+  EXPECT_DOUBLE_EQ(e->twipsPorMmH, 72);
+  EXPECT_DOUBLE_EQ(e->twipsPorMmV, 72);
+  EXPECT_NEAR(PuntosLetra(10, *e), 50.24, 0.005);
+  const auto pulgadas = EscalaPantalla(28800, 16200, 16, 9, true);
+  const auto cm = EscalaPantalla(28800, 16200, 40.64, 22.86, false);
+  ASSERT_TRUE(pulgadas && cm);
+  EXPECT_NEAR(pulgadas->twipsPorMmH, cm->twipsPorMmH, 1e-9);
+  EXPECT_FALSE(EscalaPantalla(28800, 16200, 0, 22.5, false));
+  EXPECT_FALSE(EscalaPantalla(28800, 16200, 40, 0, false));
+}
+
+TEST(Aviso, UnClicEnUnaLineaOFueraDeEllasLoDiceUnaVez) {
+  QWidget ventana;
+  ventana.resize(800, 600);
+  Aviso aviso({1, 2, 3, 5, 6, 7, 9}, &ventana);
+  for (int k = 0; k < aviso.lineas(); ++k) aviso.FijaTexto(k, QStringLiteral("Línea %1").arg(k));
+  ventana.show();
+  aviso.Muestra(QColor(140, 140, 140), QColor(255, 255, 192));
+  EXPECT_EQ(aviso.geometry(), ventana.rect());
+  // Line 3 at the fifth tenth, centred.
+  EXPECT_NEAR(aviso.LblAviso(3)->y(), 300, 1);
+  EXPECT_NEAR(aviso.LblAviso(3)->x() + aviso.LblAviso(3)->width() / 2.0, 400, 1);
+  QSignalSpy pulsado(&aviso, &Aviso::Pulsado);
+  QTest::mouseClick(&aviso, Qt::LeftButton, {}, aviso.LblAviso(6)->geometry().center());
+  QTest::mouseClick(&aviso, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(pulsado.count(), 2);
+}
+
+// Position 0 lies up and to the left, position 3 to the right; 100 per
+// cent is 100 units of (w − w / 2) / 120 from the centre.
+TEST(GraficoPolar, LasPosicionesSiguenElRelojDesdeArribaALaIzquierda) {
+  const double w = 2400;
+  const double u = (w - w / 2) / 120;
+  const PuntoPolar p3 = PuntoDe(3, 100, w);
+  EXPECT_DOUBLE_EQ(p3.x, 1200 + 100 * u);
+  EXPECT_DOUBLE_EQ(p3.y, 1200);
+  const PuntoPolar p0 = PuntoDe(0, 50, w);
+  EXPECT_LT(p0.x, 1200);
+  EXPECT_LT(p0.y, 1200);
+  const PuntoPolar p5 = PuntoDe(5, 0, w);
+  EXPECT_DOUBLE_EQ(p5.x, 1200);
+  EXPECT_DOUBLE_EQ(p5.y, 1200);
+  // The drawing reaches the right point at 100 % and leaves an inactive
+  // position's direction empty beyond the rings.
+  QImage imagen(160, 160, QImage::Format_RGB32);
+  QPainter p(&imagen);
+  p.scale(160 / w, 160 / w);
+  DatosPolar d;
+  d.activa = {true, false, true, true, true, false, true, true};
+  d.porCiento = {100, 0, 100, 100, 100, 0, 100, 100};
+  d.titulo = QStringLiteral("Caracteres");
+  DibujaGraficoPolar(p, w, d);
+  p.end();
+  const auto azul = [&](int x, int y) {
+    const QColor c = imagen.pixelColor(x, y);
+    return c.blue() > 200 && c.red() < 120 && c.green() < 120;
+  };
+  const int derecha = qRound((1200 + 100 * u) * 160 / w);
+  bool hay = false;
+  for (int dy = -1; dy <= 1; ++dy) hay = hay || azul(derecha, 80 + dy) || azul(derecha - 1, 80 + dy);
+  EXPECT_TRUE(hay);
+}
+
+}  // namespace
+}  // namespace zev
