@@ -83,29 +83,21 @@ void FormAdmin::CreaControles() {
   m_aviso->setFont(fuenteAviso);
   m_aviso->setAlignment(Qt::AlignCenter);
 
-  m_mensaje = new QWidget(this);
-  m_mensaje->setObjectName(QStringLiteral("Mensaje"));
-  m_mensaje->setAutoFillBackground(true);
-  m_mensaje->resize(APixeles(7800), APixeles(1800));
-  m_mensaje->hide();
-  m_mensajito = new QWidget(m_mensaje);
-  m_mensajito->setObjectName(QStringLiteral("Mensajito"));
-  m_mensajito->setGeometry(m_mensaje->rect().adjusted(6, 6, -6, -6));
-  m_mensajito->setAutoFillBackground(true);
-  const int altoLinea = m_mensajito->height() / 3;
+  // The message box's three lines; Lineas(3) and Lineas(4) are captions of
+  // the patient and doctor screens that share their names.
+  m_mensaje = new PanelMensaje(FormaMensaje::Programa(kMensajeroMs), this);
+  m_mensajito = m_mensaje->Mensajito();
   for (int i = 0; i < static_cast<int>(m_lineas.size()); ++i) {
-    m_lineas[i] = CreaEtiqueta(i < 3 ? m_mensajito : static_cast<QWidget*>(this), QStringLiteral("Lineas(%1)").arg(i));
+    if (i < 3) {
+      m_lineas[i] = m_mensaje->EtiquetaLinea(i);
+      continue;
+    }
+    m_lineas[i] = CreaEtiqueta(this, QStringLiteral("Lineas(%1)").arg(i));
     m_lineas[i]->setAlignment(Qt::AlignCenter);
-    if (i < 3)
-      m_lineas[i]->setGeometry(0, i * altoLinea, m_mensajito->width(), altoLinea);
-    else
-      m_lineas[i]->hide();
+    m_lineas[i]->hide();
   }
-
-  m_mensajero = new QTimer(this);
-  m_mensajero->setObjectName(QStringLiteral("mensajero"));
-  m_mensajero->setInterval(kMensajeroMs);
-  connect(m_mensajero, &QTimer::timeout, this, &FormAdmin::mensajero_Timer);
+  m_mensajero = &m_mensaje->mensajero();
+  connect(m_mensaje, &PanelMensaje::Oculto, this, &FormAdmin::mensajero_Timer);
   m_relojYaesta = new QTimer(this);
   m_relojYaesta->setObjectName(QStringLiteral("RelojYaesta"));
   m_relojYaesta->setInterval(kRelojYaestaMs);
@@ -294,16 +286,9 @@ void FormAdmin::AplicaTema() {
 }
 
 void FormAdmin::MuestraMensaje(const QString& linea0, const QString& linea1, const QString& linea2) {
-  const std::array<QString, 3> textos{linea0, linea1, linea2};
-  for (int i = 0; i < 3; ++i) {
-    m_lineas[i]->setText(textos[i]);
-    m_lineas[i]->setVisible(!textos[i].isEmpty());
-  }
   // Centred in the window as it is now: it may have grown since the start.
   m_mensaje->move((width() - m_mensaje->width()) / 2, (height() - m_mensaje->height()) / 2);
-  m_mensaje->show();
-  m_mensaje->raise();
-  m_mensajero->start();
+  m_mensaje->Muestra(linea0, linea1, linea2);
 }
 
 void FormAdmin::mensajero_Timer() {

@@ -19,6 +19,8 @@
 #include "Pacientes.h"
 #include "PanelCalendario.h"
 #include "PanelImagen.h"
+#include "PanelMensaje.h"
+#include "TablaCaptions.h"
 #include "RenombraResultados.h"
 
 #include <QHash>
@@ -151,7 +153,7 @@ class FormAdmin final : public QWidget {
   QString Texto(const QString& tabla, int indice) const;
   QString Textos(int indice) const { return Texto(QStringLiteral("Textos"), indice); }
   // The caption a control of that name takes; controls made later ask here.
-  QString Caption(const QString& objetivo) const { return m_captions.value(objetivo); }
+  QString Caption(const QString& objetivo) const { return m_captions.Caption(objetivo); }
   void AnotaCambio(int codigo, int indice, const QString& texto1, const QString& texto2, const QString& texto3);
 
   const Carpetas& carpetas() const { return m_carpetas; }
@@ -309,7 +311,7 @@ class FormAdmin final : public QWidget {
   bool m_pacienteConocido = false;
   bool m_ordenadoPorID = true;
   bool m_ayudaCreada = false;
-  QHash<QString, QString> m_captions;
+  TablaCaptions m_captions;
   QString m_rutaAyuda;
   QString m_fechaHoy;
   QString m_anioHoy;
@@ -332,7 +334,7 @@ class FormAdmin final : public QWidget {
   std::array<ImagenDiferida, 6> m_fondito;
   QPixmap m_imagenBoton;
   QLabel* m_aviso = nullptr;
-  QWidget* m_mensaje = nullptr;
+  PanelMensaje* m_mensaje = nullptr;
   QWidget* m_mensajito = nullptr;
   std::array<QLabel*, 5> m_lineas{};
   QTimer* m_mensajero = nullptr;

@@ -12,7 +12,6 @@
 #include "MigracionCaracteres.h"
 #include "SistemaFicheros.h"
 #include "TablasIdioma.h"
-#include "TextoControl.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -46,17 +45,15 @@ QString ReparaTexto(const QString& texto) {
   return resultado;
 }
 
-QString FormAdmin::Texto(const QString& tabla, int indice) const {
-  return m_captions.value(tabla + u'(' + QString::number(indice) + u')');
-}
+QString FormAdmin::Texto(const QString& tabla, int indice) const { return m_captions.Texto(tabla, indice); }
 
 void FormAdmin::FijaCaption(const QString& objetivo, const QString& texto) {
-  m_captions.insert(objetivo, texto);
   if (objetivo == u"RutaAyuda") {
+    m_captions.Fija(nullptr, objetivo, texto);
     m_rutaAyuda = m_carpetas.programa + texto;
     return;
   }
-  FijaTextoControl(this, objetivo, texto);
+  m_captions.Fija(this, objetivo, texto);
 }
 
 void FormAdmin::CargaIdioma() {

@@ -106,24 +106,10 @@ void FormVision::CreaControles() {
 }
 
 void FormVision::CreaMensaje() {
-  m_mensaje = new QWidget(this);
-  m_mensaje->setObjectName(QStringLiteral("Mensaje"));
-  m_mensaje->setAutoFillBackground(true);
-  m_mensaje->resize(APixeles(7800), APixeles(1800));
-  m_mensaje->hide();
-  m_mensajito = new EtiquetaClic(m_mensaje);
-  m_mensajito->setObjectName(QStringLiteral("Mensajito"));
-  m_mensajito->setGeometry(m_mensaje->rect().adjusted(6, 6, -6, -6));
-  m_mensajito->setAutoFillBackground(true);
-  connect(static_cast<EtiquetaClic*>(m_mensajito), &EtiquetaClic::Click, this, &FormVision::Mensaje_Click);
-  const int altoLinea = m_mensajito->height() / 3;
-  for (int i = 0; i < 3; ++i) {
-    m_lineas[i] = new EtiquetaClic(m_mensajito);
-    m_lineas[i]->setObjectName(QStringLiteral("Lineas(%1)").arg(i));
-    m_lineas[i]->setAlignment(Qt::AlignCenter);
-    m_lineas[i]->setGeometry(0, i * altoLinea, m_mensajito->width(), altoLinea);
-    connect(m_lineas[i], &EtiquetaClic::Click, this, &FormVision::Mensaje_Click);
-  }
+  m_mensaje = new PanelMensaje(FormaMensaje::Programa(kMensajeroMs), this);
+  m_mensajito = m_mensaje->Mensajito();
+  for (int i = 0; i < 3; ++i) m_lineas[i] = m_mensaje->EtiquetaLinea(i);
+  connect(m_mensaje, &PanelMensaje::Pulsado, this, &FormVision::Mensaje_Click);
 }
 
 void FormVision::CreaTimers() {
@@ -134,7 +120,8 @@ void FormVision::CreaTimers() {
     connect(t, &QTimer::timeout, this, manejador);
     return t;
   };
-  m_mensajero = crea("mensajero", kMensajeroMs, &FormVision::mensajero_Timer);
+  m_mensajero = &m_mensaje->mensajero();
+  connect(m_mensaje, &PanelMensaje::Oculto, this, &FormVision::mensajero_Timer);
   m_relojInicio = crea("RelojInicio", kRelojInicioMs, &FormVision::RelojInicio_Timer);
   m_respere = crea("Respere", kRespereMs, &FormVision::Respere_Timer);
   m_relojFinal = crea("RelojFinal", kRelojFinalMs, &FormVision::RelojFinal_Timer);
@@ -246,14 +233,7 @@ void FormVision::MuestraPagina(int k) {
 }
 
 void FormVision::MuestraMensaje(const QString& linea0, const QString& linea1, const QString& linea2) {
-  const std::array<QString, 3> textos{linea0, linea1, linea2};
-  for (int i = 0; i < 3; ++i) {
-    m_lineas[i]->setText(textos[i]);
-    m_lineas[i]->setVisible(!textos[i].isEmpty());
-  }
-  m_mensaje->show();
-  m_mensaje->raise();
-  m_mensajero->start();
+  m_mensaje->Muestra(linea0, linea1, linea2);
 }
 
 void FormVision::mensajero_Timer() {

@@ -16,6 +16,8 @@
 #include "FicherosMenu.h"
 #include "MigracionCaracteres.h"
 #include "Pacientes.h"
+#include "PanelMensaje.h"
+#include "TablaCaptions.h"
 #include "PanelCalendario.h"
 #include "PanelImagen.h"
 
@@ -225,7 +227,7 @@ class FormVision final : public QWidget {
   void MuestraMensaje(const QString& linea0, const QString& linea1, const QString& linea2);
   // A text of a text table: Texto("Men", 26), Texto("Cabe", 3).
   QString Texto(const QString& tabla, int indice) const;
-  QString Caption(const QString& objetivo) const { return m_captions.value(objetivo); }
+  QString Caption(const QString& objetivo) const { return m_captions.Caption(objetivo); }
 
   const Carpetas& carpetas() const { return m_carpetas; }
   const Comunes& comunes() const { return m_comunes; }
@@ -392,7 +394,7 @@ class FormVision final : public QWidget {
   bool m_primeraGestion = true;
   bool m_preferenciasCreadas = false;
 
-  QHash<QString, QString> m_captions;
+  TablaCaptions m_captions;
   QString m_rutaAyuda;
   QString m_fechaHoy;
   std::array<QColor, 6> m_paletaTema{};
@@ -417,7 +419,7 @@ class FormVision final : public QWidget {
   QLabel* m_escudoPortada = nullptr;
   std::array<PanelImagen*, 6> m_menu{};
   std::array<QLabel*, 7> m_lbPortada{};
-  QWidget* m_mensaje = nullptr;
+  PanelMensaje* m_mensaje = nullptr;
   QWidget* m_mensajito = nullptr;
   std::array<EtiquetaClic*, 3> m_lineas{};
   QTimer* m_mensajero = nullptr;

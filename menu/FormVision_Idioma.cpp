@@ -8,7 +8,6 @@
 
 #include "EtiquetaClic.h"
 #include "TablasIdioma.h"
-#include "TextoControl.h"
 #include "Twips.h"
 
 #include <QAbstractButton>
@@ -30,17 +29,15 @@ QString DaForma(const QString& texto, FormaCaption forma) {
 
 }  // namespace
 
-QString FormVision::Texto(const QString& tabla, int indice) const {
-  return m_captions.value(tabla + u'(' + QString::number(indice) + u')');
-}
+QString FormVision::Texto(const QString& tabla, int indice) const { return m_captions.Texto(tabla, indice); }
 
 void FormVision::FijaCaption(const QString& objetivo, const QString& texto) {
-  m_captions.insert(objetivo, texto);
   if (objetivo == u"RutaAyuda") {
+    m_captions.Fija(nullptr, objetivo, texto);
     m_rutaAyuda = m_carpetas.programa + texto;
     return;
   }
-  FijaTextoControl(this, objetivo, texto);
+  m_captions.Fija(this, objetivo, texto);
 }
 
 void FormVision::CargaIdioma() {
