@@ -31,3 +31,19 @@ function(zev_add_test name)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZEV_DATOS=${ZEV_INSTALACION};ZEV_FUENTES=${CMAKE_SOURCE_DIR}"
     TIMEOUT 300)
 endfunction()
+
+# The source lists are written out; this only checks, at configure time,
+# that a list names every source file of its folder, so that a file added
+# without its line stops the configure instead of staying out of the build
+# (a test file left out would never run). Files built by another target of
+# the folder follow the pattern.
+function(zev_comprueba_lista lista patron)
+  file(GLOB presentes RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${patron})
+  list(REMOVE_ITEM presentes main.cpp ${ARGN})
+  foreach(fichero IN LISTS presentes)
+    if(NOT fichero IN_LIST ${lista})
+      message(FATAL_ERROR "${CMAKE_CURRENT_SOURCE_DIR}/${fichero} is not in the list ${lista} "
+                          "of ${CMAKE_CURRENT_LIST_FILE}; add its line there.")
+    endif()
+  endforeach()
+endfunction()
