@@ -32,4 +32,12 @@ std::optional<Enlace> LeeEnlace(const QString& ruta) {
   return enlace;
 }
 
+std::optional<QString> QuintoCampoEnlace(const QString& ruta) {
+  auto lector = LectorRegistros::Abre(ruta);
+  if (!lector) return std::nullopt;
+  const auto campos = lector->LeeVarios(5);
+  if (!campos) return std::nullopt;
+  return campos->back().texto();
+}
+
 }  // namespace zev

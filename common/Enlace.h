@@ -29,4 +29,10 @@ Resultado GrabaEnlace(const QString& ruta, const Enlace& enlace);
 // boolean; line 2 is optional (caller "" and false flags when absent).
 std::optional<Enlace> LeeEnlace(const QString& ruta);
 
+// The fifth field of the file read in a row across its lines, as it stands
+// whatever its kind: line 2's second in the two lines of three the
+// launchers write, the caller letter after a four-field line 1. nullopt
+// when the file cannot be read or has no fifth field.
+std::optional<QString> QuintoCampoEnlace(const QString& ruta);
+
 }  // namespace zev

@@ -19,16 +19,24 @@
 namespace zev {
 
 inline constexpr int kNumeroPrefe = 28;
-// The pairs of limits the preferences file holds.
+// The pairs of limits the shell's preferences file holds.
 inline constexpr int kNumeroDatos = 6;
+
+// Kept at the precision they were read or typed in; the file writes them
+// as singles.
+struct Limites {
+  double maximo = 0;
+  double minimo = 0;
+};
 
 // The toolbar's command buttons, in the order the tips number them.
 enum class Boton { Inicio, Ajustes, Borra, Graba, Lee, Progreso, Imprime, Prefe, Binaural, Excel, Ayuda, Vuelve };
 inline constexpr int kBotonesBarra = 12;
 
-// The toggles of the letter style and the run.
-enum class Conmutador { Pausa, Sonido, Capital, Negrita, Italica, Dislexia };
-inline constexpr int kConmutadores = 6;
+// The toggles of the letter style and the run, and the legends of the
+// exercise screen (shown only by the programs that list it).
+enum class Conmutador { Pausa, Sonido, Capital, Negrita, Italica, Dislexia, Leyendas };
+inline constexpr int kConmutadores = 7;
 
 // The geometry of the toolbar row, in twips: the frames' left edges from
 // the right end of the row, their top and side, the buttons' side and
@@ -110,6 +118,8 @@ struct CampoDato {
   int slot = -1;
   // The step buttons ask the exercise to step the value in its own units.
   bool pasoPropio = false;
+  // Where a typed value is not held to the limits, it never goes below this.
+  double sueloEscrito = 0;
 };
 
 // A second panel of data rows (a calibration panel beside the data panel):
@@ -130,6 +140,10 @@ struct SegundoPanelDatos {
 // first panel's height in bands of the row pitch (0: its rows and the
 // title band); a press on a band without a row hides the slider.
 struct DescripcionPanelDatos {
+  // Enter or leaving a field: Limitada holds the value to its limits and
+  // moves the knob; Libre only rewrites it as a number (never below the
+  // field's floor), the limits being for the slider alone.
+  enum class Escritura { Limitada, Libre };
   std::vector<CampoDato> campos;
   bool filaOrden = true;
   std::vector<int> opciones;
@@ -138,6 +152,7 @@ struct DescripcionPanelDatos {
   double anchoTwips = 6320;
   int bandas = 0;
   SegundoPanelDatos segundo;
+  Escritura escritura = Escritura::Limitada;
 };
 
 // One colour role of the colour modes: where its R, G, B stand in a mode's
@@ -158,6 +173,45 @@ struct DescripcionModosColor {
   std::vector<int> modos{0, 1, 2};
   std::array<int, 3> lineasModo{165, 60, 166};
   std::vector<RolColor> roles{{0, 171}, {3, 0, 14}, {6, 0, 15}, {9, 233}};
+  // A swapped role shows the caption of the role whose colour it took;
+  // false: every role keeps its own caption.
+  bool captionSigueColor = true;
+};
+
+// The layout of the preferences file after the 28 values. TresYMarcos: nine
+// colour lines (background, colour A, colour B of modes 0, 1, 2), three frame
+// lines that a file may lack, then the pairs of limits; PorModo: twelve colour
+// lines (the four roles of mode 0, then 1, then 2), then the pairs, which a
+// file may lack as a whole. Pairs beyond the data fields (a font row's) keep
+// the values read, or these defaults.
+struct DisposicionPrefe {
+  enum class Colores { TresYMarcos, PorModo };
+  Colores colores = Colores::TresYMarcos;
+  int paresLimites = kNumeroDatos;
+  std::vector<Limites> limitesSinCampo;
+};
+
+// One row of the results panel: the LabelR caption and the Resul value
+// beside it, and the Resul of its percentage (-1: none).
+struct FilaResultados {
+  int caption = 0;
+  int valor = 0;
+  int porcentaje = -1;
+};
+
+// The results panel's rows top down, under its title LabelR(5).
+struct DescripcionPanelResultados {
+  std::vector<FilaResultados> filas{{2, 0}, {0, 1, 4}, {1, 2, 5}, {3, 3}};
+};
+
+// A text the program takes instead of the installed line, where that line
+// holds another program's text.
+struct TextoPropio {
+  enum class Tabla { General, Idioma };
+  Tabla tabla = Tabla::Idioma;
+  int linea = 0;
+  const char* espanol = "";
+  const char* ingles = "";
 };
 
 // Which optional pieces the exercise takes from the shell.
@@ -213,6 +267,9 @@ struct AjustesBusca {
   bool ocultaAyuda = true;
   // Esc empties the file-name box, as it empties the ID box.
   bool escVaciaFichero = false;
+  // UnaVezLosViejos: when older files are listed, only they are written
+  // again, or every listed file that reads (each with its summary rebuilt).
+  bool reescribeTodos = false;
 };
 
 struct DescripcionEjercicio {
@@ -234,6 +291,8 @@ struct DescripcionEjercicio {
   // The random generator is seeded from the clock at start-up; a program
   // whose every start must draw the same sequence keeps its fixed state.
   bool azarDelReloj = true;
+  // The patient of the preferences file stands when no link file gives one.
+  bool idDesdePrefe = true;
   // The fields of Comunes line 2 the program keeps, and their number types.
   CamposComunes camposComunes;
   // Which of the two result sets the exercise fills (0 or 1).
@@ -242,6 +301,9 @@ struct DescripcionEjercicio {
   // screens; 0 keeps the count as read.
   int divisorPantallas = 0;
   DescripcionPanelDatos panelDatos;
+  DisposicionPrefe disposicionPrefe;
+  DescripcionPanelResultados panelResultados;
+  std::vector<TextoPropio> textosPropios;
   DescripcionModosColor modosColor;
   // P[0] to P[27] of a new installation or of a preferences file that
   // cannot be read.

@@ -5,16 +5,16 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace zev {
 namespace {
 
-bool LeeColores(LectorRegistros& lector, TablaColores& tabla, int desde, int cuantos) {
-  for (int modo = 0; modo < 3; ++modo) {
-    for (int i = desde; i < desde + cuantos; ++i) {
-      const auto n = lector.LeeEntero();
-      if (!n) return false;
-      tabla[modo][i] = *n;
-    }
+bool LeeColores(LectorRegistros& lector, TablaColores& tabla, int modo, int desde, int cuantos) {
+  for (int i = desde; i < desde + cuantos; ++i) {
+    const auto n = lector.LeeEntero();
+    if (!n) return false;
+    tabla[modo][i] = *n;
   }
   return true;
 }
@@ -27,7 +27,7 @@ TablaColores ColoresDefecto() {
            {180, 10, 40, 255, 255, 102, 0, 204, 102, 240, 240, 40}}};
 }
 
-std::optional<FicheroPrefe> LeeFicheroPrefe(const QByteArray& bytes) {
+std::optional<FicheroPrefe> LeeFicheroPrefe(const QByteArray& bytes, const DisposicionPrefe& d) {
   LectorRegistros lector(bytes);
   FicheroPrefe f;
   const auto id = lector.Lee();
@@ -43,16 +43,21 @@ std::optional<FicheroPrefe> LeeFicheroPrefe(const QByteArray& bytes) {
     if (!leido) return std::nullopt;
     v = *leido;
   }
-  if (!LeeColores(lector, f.colores, 0, 9)) return std::nullopt;
-  if (lector.AlFinal()) return f;
-  for (int modo = 0; modo < 3; ++modo) {
-    for (int i = 9; i < 12; ++i) {
-      const auto n = lector.LeeEntero();
-      if (!n) return std::nullopt;
-      f.colores[modo][i] = *n;
-    }
+  if (d.colores == DisposicionPrefe::Colores::PorModo) {
+    for (int modo = 0; modo < 3; ++modo)
+      if (!LeeColores(lector, f.colores, modo, 0, 12)) return std::nullopt;
+    f.conMarcos = true;
+  } else {
+    for (int modo = 0; modo < 3; ++modo)
+      if (!LeeColores(lector, f.colores, modo, 0, 9)) return std::nullopt;
+    if (lector.AlFinal()) return f;
+    for (int modo = 0; modo < 3; ++modo)
+      if (!LeeColores(lector, f.colores, modo, 9, 3)) return std::nullopt;
+    f.conMarcos = true;
   }
+  if (lector.AlFinal() && d.colores == DisposicionPrefe::Colores::PorModo) return f;
   bool distintos = true;
+  f.limites.resize(std::max(0, d.paresLimites));
   for (auto& l : f.limites) {
     const auto maximo = lector.LeeNumero();
     const auto minimo = lector.LeeNumero();
@@ -64,13 +69,13 @@ std::optional<FicheroPrefe> LeeFicheroPrefe(const QByteArray& bytes) {
   return f;
 }
 
-std::optional<FicheroPrefe> LeeFicheroPrefe(const QString& ruta) {
+std::optional<FicheroPrefe> LeeFicheroPrefe(const QString& ruta, const DisposicionPrefe& d) {
   QFile fichero(ruta);
   if (!fichero.open(QIODevice::ReadOnly)) return std::nullopt;
-  return LeeFicheroPrefe(fichero.readAll());
+  return LeeFicheroPrefe(fichero.readAll(), d);
 }
 
-QByteArray BytesFicheroPrefe(const FicheroPrefe& f) {
+QByteArray BytesFicheroPrefe(const FicheroPrefe& f, const DisposicionPrefe& d) {
   EscritorRegistros e;
   e.Texto(f.id).FinLinea();
   for (const auto& v : f.comun) e.Campo(v);
@@ -79,22 +84,27 @@ QByteArray BytesFicheroPrefe(const FicheroPrefe& f) {
     e.Campo(f.p[i]);
     if (i == 9 || i == 18 || i == 27) e.FinLinea();
   }
-  for (int modo = 0; modo < 3; ++modo) {
-    for (int color = 0; color < 3; ++color) {
-      for (int i = 0; i < 3; ++i) e.Entero(f.colores[modo][3 * color + i]);
-      e.FinLinea();
-    }
-  }
-  for (int modo = 0; modo < 3; ++modo) {
-    for (int i = 9; i < 12; ++i) e.Entero(f.colores[modo][i]);
+  const auto linea = [&](int modo, int rol) {
+    for (int i = 0; i < 3; ++i) e.Entero(f.colores[modo][3 * rol + i]);
     e.FinLinea();
+  };
+  if (d.colores == DisposicionPrefe::Colores::PorModo) {
+    for (int modo = 0; modo < 3; ++modo)
+      for (int rol = 0; rol < 4; ++rol) linea(modo, rol);
+  } else {
+    for (int modo = 0; modo < 3; ++modo)
+      for (int rol = 0; rol < 3; ++rol) linea(modo, rol);
+    for (int modo = 0; modo < 3; ++modo) linea(modo, 3);
   }
-  for (const auto& l : f.limites) e.Numero(l.maximo, Precision::Simple).Numero(l.minimo, Precision::Simple).FinLinea();
+  for (int k = 0; k < d.paresLimites; ++k) {
+    const Limites l = k < static_cast<int>(f.limites.size()) ? f.limites[k] : Limites{1, 0};
+    e.Numero(l.maximo, Precision::Simple).Numero(l.minimo, Precision::Simple).FinLinea();
+  }
   return e.Bytes();
 }
 
-Resultado GrabaFicheroPrefe(const QString& ruta, const FicheroPrefe& f) {
-  return GuardaBytes(ruta, BytesFicheroPrefe(f));
+Resultado GrabaFicheroPrefe(const QString& ruta, const FicheroPrefe& f, const DisposicionPrefe& d) {
+  return GuardaBytes(ruta, BytesFicheroPrefe(f, d));
 }
 
 }  // namespace zev

@@ -29,35 +29,32 @@ using LineaComun = std::array<Valor, 6>;
 // (3-5), colour B (6-8) and frame (9-11).
 using TablaColores = std::array<std::array<int, 12>, 3>;
 
-// Kept at the precision they were read or typed in; the file writes them
-// as singles.
-struct Limites {
-  double maximo = 0;
-  double minimo = 0;
-};
-
 struct FicheroPrefe {
   QString id;
   LineaComun comun;
   ValoresPrefe p;
   TablaColores colores{};
-  // False when the file ends after the ninth colour line or a pair of limits
-  // has its maximum equal to its minimum: the frame colours and limits then
-  // take their defaults.
+  // False when the file ends before its frame colours (TresYMarcos): they
+  // then take their defaults.
+  bool conMarcos = false;
+  // False when the file ends before its limits or a pair has its maximum
+  // equal to its minimum: the limits then take their defaults.
   bool conLimites = false;
-  std::array<Limites, kNumeroDatos> limites{};
+  std::vector<Limites> limites;
 };
 
 // The colours a new installation starts with.
 TablaColores ColoresDefecto();
 
-// nullopt when the file is missing, ends before the ninth colour line, or a
-// field is not of the kind its place needs.
-std::optional<FicheroPrefe> LeeFicheroPrefe(const QByteArray& bytes);
-std::optional<FicheroPrefe> LeeFicheroPrefe(const QString& ruta);
+// nullopt when the file is missing, ends before its colour lines (the nine
+// of TresYMarcos, the twelve of PorModo) or inside its limits, or a field
+// is not of the kind its place needs.
+std::optional<FicheroPrefe> LeeFicheroPrefe(const QByteArray& bytes, const DisposicionPrefe& d = {});
+std::optional<FicheroPrefe> LeeFicheroPrefe(const QString& ruta, const DisposicionPrefe& d = {});
 
-// Always writes all 23 lines.
-QByteArray BytesFicheroPrefe(const FicheroPrefe& f);
-Resultado GrabaFicheroPrefe(const QString& ruta, const FicheroPrefe& f);
+// Always writes every line: the colours and the pairs of limits of the
+// layout (missing pairs as max 1, min 0).
+QByteArray BytesFicheroPrefe(const FicheroPrefe& f, const DisposicionPrefe& d = {});
+Resultado GrabaFicheroPrefe(const QString& ruta, const FicheroPrefe& f, const DisposicionPrefe& d = {});
 
 }  // namespace zev

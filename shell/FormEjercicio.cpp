@@ -97,23 +97,33 @@ void FormEjercicio::CreaControles() {
     connect(m_selector, &SelectorLetra::CmdCancelL_Click, this, &FormEjercicio::CmdCancelL_Click);
   }
   m_frmResultados = new PanelPulsable(QStringLiteral("FrmResultados"), this);
-  DimensionaTw(m_frmResultados, 4575, 3375);
-  for (int k = 0; k < 6; ++k) {
-    m_labelR[k] = CreaEtiqueta(m_frmResultados, QStringLiteral("LabelR%1").arg(k));
+  for (size_t k = 0; k < m_resul.size(); ++k) {
+    if (k < m_labelR.size()) m_labelR[k] = CreaEtiqueta(m_frmResultados, QStringLiteral("LabelR%1").arg(k));
     m_resul[k] = CreaEtiqueta(m_frmResultados, QStringLiteral("Resul%1").arg(k));
+    m_resul[k]->hide();
   }
-  // Rows: title; screens; right with its percentage; wrong with its
-  // percentage; mean time.
+  for (QLabel* l : m_labelR) l->hide();
+  // The title, then the described rows: caption, value, percentage.
   ColocaTw(m_labelR[5], {120, 120, 4335, 400});
-  const std::array<int, 4> filaLabel = {2, 0, 1, 3};
-  const std::array<int, 4> filaResul = {0, 1, 2, 3};
-  for (int f = 0; f < 4; ++f) {
-    ColocaTw(m_labelR[filaLabel[f]], {120, 720.0 + 600 * f, 2700, 450});
-    ColocaTw(m_resul[filaResul[f]], {2880, 720.0 + 600 * f, 800, 450});
+  m_labelR[5]->show();
+  const std::vector<FilaResultados>& filas = m_descripcion.panelResultados.filas;
+  for (size_t f = 0; f < filas.size(); ++f) {
+    const double arriba = 720.0 + 600 * f;
+    const FilaResultados& fila = filas[f];
+    if (fila.caption >= 0 && fila.caption < 5) {
+      ColocaTw(m_labelR[fila.caption], {120, arriba, 2700, 450});
+      m_labelR[fila.caption]->show();
+    }
+    if (fila.valor >= 0 && fila.valor < static_cast<int>(m_resul.size())) {
+      ColocaTw(m_resul[fila.valor], {2880, arriba, 800, 450});
+      m_resul[fila.valor]->show();
+    }
+    if (fila.porcentaje >= 0 && fila.porcentaje < static_cast<int>(m_resul.size())) {
+      ColocaTw(m_resul[fila.porcentaje], {3720, arriba, 780, 450});
+      m_resul[fila.porcentaje]->show();
+    }
   }
-  ColocaTw(m_resul[4], {3720, 1320, 780, 450});
-  ColocaTw(m_resul[5], {3720, 1920, 780, 450});
-  m_labelR[4]->hide();
+  DimensionaTw(m_frmResultados, 4575, 975.0 + 600 * filas.size());
   connect(m_frmResultados, &PanelPulsable::MouseMove, this, &FormEjercicio::Form_MouseMove);
   CreaPanelesPequenos();
   CreaCuadroFinal();
@@ -257,6 +267,14 @@ const ColoresEnUso& FormEjercicio::colores() const {
 const TablaColores& FormEjercicio::tablaColores() const {
   static const TablaColores kDefecto = ColoresDefecto();
   return m_modosColor ? m_modosColor->tabla() : kDefecto;
+}
+
+void FormEjercicio::FijaModoColor(int modo) {
+  if (m_modosColor) m_modosColor->FijaModo(modo);
+}
+
+void FormEjercicio::FijaTablaColores(const TablaColores& tabla) {
+  if (m_modosColor) m_modosColor->tabla() = tabla;
 }
 
 void FormEjercicio::AplicaColores() {

@@ -63,7 +63,7 @@ struct ColoresEnUso;
 using EntornoEjercicio = Entorno;
 
 // The tips TexCmd(i) of the six toggles, by toggle.
-inline constexpr std::array<int, kConmutadores> kTipsConmutadores = {12, 13, 15, 16, 17, 18};
+inline constexpr std::array<int, kConmutadores> kTipsConmutadores = {12, 13, 15, 16, 17, 18, 14};
 
 class FormEjercicio : public QWidget {
   Q_OBJECT
@@ -392,6 +392,24 @@ class FormEjercicio : public QWidget {
   // Prints the window without the print panel and the given tip.
   Resultado ImprimeFormulario(QLabel* tipOculto);
 
+  // For a program whose preference values mean other things than the
+  // shell's: the preferences file it reads (set in LeeEnlaceInicio), the
+  // plain one it writes, the file of the values given with the current
+  // common line, colours and limits, and its write with the message.
+  void FijaRutaPreferencias(const QString& ruta) { m_rutaPrefe = ruta; }
+  QString RutaPrefePropia() const;
+  FicheroPrefe FicheroPrefeActual(const ValoresPrefe& p) const;
+  bool EscribePreferencias(const FicheroPrefe& f);
+  LineaComun LineaComunActual() const;
+  // The settings an AplicaPreferencias of its own puts in force.
+  void FijaIndiceLetra(int indice) { m_indiceLetra = indice; }
+  void FijaOjo(int ojo) { m_ojo = ojo; }
+  void FijaModoColor(int modo);
+  void FijaTablaColores(const TablaColores& tabla);
+  void FijaDistanciaTrabajo(float cm) { m_distancia = cm; }
+  void FijaCargando(bool cargando) { m_cargando = cargando; }
+  void FijaValores(const ValoresPrefe& p) { m_p = p; }
+
   bool m_corriendo = false;   // a run is on
   bool m_vistaPrevia = false;  // the preview box shows the settings
   // The exercise's own panel, placed and coloured by the theme under the
@@ -419,7 +437,6 @@ class FormEjercicio : public QWidget {
   void AplicaDefectoPrefe();
   FicheroPrefe PrefeActual();
   void RellenaPrefe(ValoresPrefe& p);
-  LineaComun LineaComunActual() const;
   void CargaFuentes();
 
   // FormEjercicio_Idioma.cpp
@@ -474,6 +491,7 @@ class FormEjercicio : public QWidget {
 
   // Settings.
   ValoresPrefe m_p;
+  std::vector<Limites> m_limitesSinCampo;
   float m_distancia = 0;
   int m_orden = 0;
   int m_modoEjercicio = 0;
@@ -512,7 +530,7 @@ class FormEjercicio : public QWidget {
   std::unique_ptr<PanelDatos> m_panelDatos;
   PanelPulsable* m_frmResultados = nullptr;
   std::array<QLabel*, 6> m_labelR{};
-  std::array<QLabel*, 6> m_resul{};
+  std::array<QLabel*, 7> m_resul{};
   PanelPregunta* m_frmPrefe = nullptr;
   PanelPregunta* m_frmGraba = nullptr;
   CuadroFinal* m_cuadroFinal = nullptr;

@@ -76,7 +76,8 @@ void FormEjercicio::ActualizaInforme() {
   if (!HayFicherosViejos(*m_formato, CarpetaResultadosEjercicio(), nombres)) return;
   m_mensaje->Muestra(Mensaje(28), {}, Mensaje(29));
   m_mensaje->repaint();
-  const InformeFormato paso = PasaAFormatoActual(*m_formato, CarpetaResultadosEjercicio(), nombres, Reescritura::Viejos);
+  const InformeFormato paso = PasaAFormatoActual(*m_formato, CarpetaResultadosEjercicio(), nombres,
+                                                 m_descripcion.busca.reescribeTodos ? Reescritura::Todos : Reescritura::Viejos);
   m_mensaje->Muestra(
       {}, QStringLiteral("%1 (%2 / %3)").arg(Mensaje(30)).arg(paso.reescritos.size()).arg(paso.viejos), {});
   m_mensaje->repaint();

@@ -36,7 +36,7 @@ constexpr std::array<int, 31> kLineasMensaje = {36, 37, 38, 39, 40, 41, 42, 0,  
 
 // Idioma lines of the two tips of each toggle (value 0, value 1).
 constexpr std::array<std::array<int, 2>, kConmutadores> kLineasConmutador = {
-    {{246, 247}, {145, 35}, {252, 253}, {248, 249}, {250, 251}, {254, 255}}};
+    {{246, 247}, {145, 35}, {252, 253}, {248, 249}, {250, 251}, {254, 255}, {201, 202}}};
 
 // Idioma lines of the tips of the toolbar buttons, by Boton.
 constexpr std::array<int, kBotonesBarra> kLineasTip = {65, 118, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75};
@@ -91,6 +91,11 @@ bool FormEjercicio::CargaIdioma() {
 
 void FormEjercicio::AdoptaTextos(TextosEjercicio textos) {
   m_textos = std::move(textos);
+  for (const TextoPropio& t : m_descripcion.textosPropios) {
+    const QString texto = m_textos.Propio(t.espanol, t.ingles);
+    if (t.tabla == TextoPropio::Tabla::General) m_textos.SustituyeGeneral(t.linea, texto);
+    else m_textos.SustituyeIdioma(t.linea, texto);
+  }
   m_carpetaAyuda = m_carpetas.programa + m_textos.Idioma(2);
   m_titulo = m_textos.General(m_descripcion.lineaTitulo);
   FijaMensajes();

@@ -112,30 +112,37 @@ void FormEjercicio::LeePreferencias() {
   BorraResultados();
   CargaFuentes();
   CargaServicios();
-  const QString ruta = m_carpetas.pref + QStringLiteral("Prefe") + m_descripcion.codigoPrefe;
-  const auto f = LeeFicheroPrefe(ruta);
+  const QString ruta = m_rutaPrefe;
+  const DisposicionPrefe& disposicion = m_descripcion.disposicionPrefe;
+  const auto f = LeeFicheroPrefe(ruta, disposicion);
   bool bien = false;
   if (f) {
-    if (m_idPaciente.isEmpty()) FijaIDPaciente(f->id);
+    if (m_descripcion.idDesdePrefe && m_idPaciente.isEmpty()) FijaIDPaciente(f->id);
     m_distancia = Rdecimal(f->comun[2].texto());
     TablaColores tabla = ColoresDefecto();
+    // The shell's own layout takes the frames back only with the limits.
+    const bool marcos = disposicion.colores == DisposicionPrefe::Colores::PorModo || f->conLimites;
     for (int modo = 0; modo < 3; ++modo)
-      for (int i = 0; i < 9; ++i) tabla[modo][i] = f->colores[modo][i];
-    if (f->conLimites) {
-      for (int modo = 0; modo < 3; ++modo)
-        for (int i = 9; i < 12; ++i) tabla[modo][i] = f->colores[modo][i];
-    }
+      for (int i = 0; i < (marcos ? 12 : 9); ++i) tabla[modo][i] = f->colores[modo][i];
     if (m_modosColor) m_modosColor->tabla() = tabla;
     m_panelDatos->RestableceLimites();
-    if (f->conLimites)
-      for (int k = 0; k < kNumeroDatos; ++k) m_panelDatos->FijaLimites(k, f->limites[k]);
+    m_limitesSinCampo = disposicion.limitesSinCampo;
+    if (f->conLimites) {
+      for (int k = 0; k < static_cast<int>(f->limites.size()); ++k) {
+        if (k < m_panelDatos->campos()) m_panelDatos->FijaLimites(k, f->limites[k]);
+        else if (const size_t j = k - m_panelDatos->campos(); j < m_limitesSinCampo.size())
+          m_limitesSinCampo[j] = f->limites[k];
+      }
+    }
     m_p = f->p;
     bien = AplicaPreferencias(m_p);
   }
   // A file that was there but gave no settings is copied aside before the
-  // defaults are written over it; when the copy fails it is left alone.
+  // defaults are written over it; when the copy fails it is left alone. The
+  // defaults of a preset the link file named are never written over the
+  // plain preferences file.
   if (!bien) {
-    m_conservaPrefe = !GuardaDanado(ruta);
+    m_conservaPrefe = !GuardaDanado(ruta) || ruta != RutaPrefePropia();
     AplicaDefectoPrefe();
   }
   CalculaMedidas();
@@ -147,11 +154,16 @@ void FormEjercicio::LeePreferencias() {
   m_corriendo = false;
 }
 
+QString FormEjercicio::RutaPrefePropia() const {
+  return m_carpetas.pref + QStringLiteral("Prefe") + m_descripcion.codigoPrefe;
+}
+
 void FormEjercicio::AplicaDefectoPrefe() {
   m_defecto = true;
   m_p = m_descripcion.prefeDefecto;
   if (m_modosColor) m_modosColor->tabla() = ColoresDefecto();
   m_panelDatos->RestableceLimites();
+  m_limitesSinCampo = m_descripcion.disposicionPrefe.limitesSinCampo;
   AplicaPreferencias(m_p);
 }
 
@@ -213,25 +225,34 @@ void FormEjercicio::RellenaPrefe(ValoresPrefe& p) {
   p[27] = Valor::Numero(modoColor());
 }
 
-FicheroPrefe FormEjercicio::PrefeActual() {
+FicheroPrefe FormEjercicio::FicheroPrefeActual(const ValoresPrefe& p) const {
   FicheroPrefe f;
   f.id = m_idPaciente;
   f.comun = LineaComunActual();
-  RellenaPrefe(m_p);
-  f.p = m_p;
+  f.p = p;
   f.colores = tablaColores();
+  f.conMarcos = true;
   f.conLimites = true;
-  // The file holds six pairs; a pair no field uses must not read back as
-  // equal limits, which would put every field back to its defaults.
-  for (int k = 0; k < kNumeroDatos; ++k)
-    f.limites[k] = k < m_panelDatos->campos() ? m_panelDatos->limites(k) : Limites{1, 0};
+  // A pair no field uses keeps what was read, or max 1 and min 0: equal
+  // limits would read back as no limits and put every field to its defaults.
+  for (int k = 0; k < m_descripcion.disposicionPrefe.paresLimites; ++k) {
+    const int j = k - m_panelDatos->campos();
+    f.limites.push_back(j < 0 ? m_panelDatos->limites(k)
+                        : j < static_cast<int>(m_limitesSinCampo.size()) ? m_limitesSinCampo[j]
+                                                                          : Limites{1, 0});
+  }
   return f;
 }
 
-bool FormEjercicio::GrabaPreferencias() {
-  const FicheroPrefe f = PrefeActual();
-  const Resultado r =
-      GrabaFicheroPrefe(m_carpetas.pref + QStringLiteral("Prefe") + m_descripcion.codigoPrefe, f);
+FicheroPrefe FormEjercicio::PrefeActual() {
+  RellenaPrefe(m_p);
+  return FicheroPrefeActual(m_p);
+}
+
+bool FormEjercicio::GrabaPreferencias() { return EscribePreferencias(PrefeActual()); }
+
+bool FormEjercicio::EscribePreferencias(const FicheroPrefe& f) {
+  const Resultado r = GrabaFicheroPrefe(RutaPrefePropia(), f, m_descripcion.disposicionPrefe);
   if (!r) {
     AvisaError(QStringLiteral("Error\n") + r.mensaje);
     return false;

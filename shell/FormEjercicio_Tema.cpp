@@ -56,10 +56,8 @@ void FormEjercicio::ColoreaTema() {
   m_panelDatos->AplicaTema(t, m_temaOscuro);
   if (m_modosColor) m_modosColor->AplicaTema(t.t6, t.t1, t.t2, t.t3);
   m_frmResultados->FijaColor(t.t1);
-  for (int k = 0; k < 6; ++k) {
-    m_labelR[k]->setStyleSheet(EstiloTexto(t.t3));
-    m_resul[k]->setStyleSheet(Estilo(t.t3, t.t1));
-  }
+  for (QLabel* l : m_labelR) l->setStyleSheet(EstiloTexto(t.t3));
+  for (QLabel* r : m_resul) r->setStyleSheet(Estilo(t.t3, t.t1));
   if (m_selector) m_selector->AplicaTema(t.t1, t.t3);
   for (QWidget* w : {static_cast<QWidget*>(m_frmPrefe), static_cast<QWidget*>(m_frmGraba),
                      static_cast<QWidget*>(m_cuadroFinal)})

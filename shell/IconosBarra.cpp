@@ -62,6 +62,21 @@ QPixmap IconoConmutador(Conmutador c, int valor, int lengua) {
   return p;
 }
 
+// A key with a left-pointing point and a cross: delete the last digit.
+QPixmap IconoBorraTecla() {
+  QPixmap p = Lienzo(QColor(71, 78, 112));
+  QPainter pintor(&p);
+  pintor.setRenderHint(QPainter::Antialiasing);
+  const QColor trazo(233, 237, 244);
+  pintor.setPen(QPen(trazo, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  pintor.setBrush(Qt::NoBrush);
+  const QPointF forma[] = {{12, 48}, {32, 24}, {84, 24}, {84, 72}, {32, 72}};
+  pintor.drawPolygon(forma, 5);
+  pintor.drawLine(QPointF(46, 36), QPointF(70, 60));
+  pintor.drawLine(QPointF(70, 36), QPointF(46, 60));
+  return p;
+}
+
 QPixmap IconoTexto(const QString& texto) { return ConTexto(QColor(71, 78, 112), texto); }
 
 QPixmap IconoPodium() {
@@ -118,6 +133,30 @@ QPixmap DibujaIconoBoton(Boton b) {
   return Lienzo(fondo);
 }
 
+// A framed letter with the lines of a caption under it; off, the lines
+// are struck through.
+static QPixmap IconoLeyendas(const QColor& fondo, bool encendido) {
+  QPixmap p = Lienzo(fondo);
+  QPainter pintor(&p);
+  pintor.setRenderHint(QPainter::Antialiasing);
+  const QColor trazo = encendido ? QColor(233, 237, 244) : QColor(150, 150, 160);
+  pintor.setPen(QPen(trazo, 3));
+  pintor.setBrush(Qt::NoBrush);
+  pintor.drawRect(QRectF(30, 12, 36, 36));
+  QFont letra(QStringLiteral("Arial"));
+  letra.setPixelSize(28);
+  letra.setBold(true);
+  pintor.setFont(letra);
+  pintor.drawText(QRectF(30, 12, 36, 36), Qt::AlignCenter, QStringLiteral("a"));
+  pintor.drawLine(QPointF(16, 60), QPointF(80, 60));
+  pintor.drawLine(QPointF(16, 72), QPointF(64, 72));
+  if (!encendido) {
+    pintor.setPen(QPen(QColor(220, 80, 80), 4));
+    pintor.drawLine(QPointF(12, 82), QPointF(84, 52));
+  }
+  return p;
+}
+
 QPixmap DibujaIconoConmutador(Conmutador c, int valor, int lengua) {
   const QColor fondo = valor == 1 ? QColor(90, 71, 112) : QColor(60, 60, 70);
   const bool apagado = valor != 1;
@@ -129,6 +168,7 @@ QPixmap DibujaIconoConmutador(Conmutador c, int valor, int lengua) {
       return ConTexto(fondo, lengua == 1 ? QStringLiteral("B") : QStringLiteral("N"), valor == 1);
     case Conmutador::Italica: return ConTexto(fondo, QStringLiteral("I"), false, valor == 1);
     case Conmutador::Dislexia: return ConTexto(fondo, QStringLiteral("bd"), true, false, apagado);
+    case Conmutador::Leyendas: return IconoLeyendas(fondo, valor == 1);
   }
   return Lienzo(fondo);
 }

@@ -14,6 +14,8 @@ QPixmap IconoBoton(Boton b);
 // The picture of a toggle for its value (0 or 1); the bold toggle shows
 // "N" in Spanish and "B" in English.
 QPixmap IconoConmutador(Conmutador c, int valor, int lengua);
+// The delete key of an on-screen keypad.
+QPixmap IconoBorraTecla();
 // A button that shows a short caption, for a picture the program lacks.
 QPixmap IconoTexto(const QString& texto);
 // The preferences button of a session: a podium, the session's own preset.

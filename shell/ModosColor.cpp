@@ -85,9 +85,10 @@ void ModosColor::AplicaColores() {
   m_colores.marco = ColorDe(fila, 9);
   m_colores.texto = ColorDe(fila, m_cambio ? 3 : 6);
   m_colores.resalte = ColorDe(fila, m_cambio ? 6 : 3);
-  // A swapped role shows the caption of the role whose colour it took.
+  // A swapped role shows the caption of the role whose colour it took,
+  // where the exercise says so.
   for (int r = 0; r < roles(); ++r) {
-    const int columna = ColumnaEnUso(r);
+    const int columna = m_descripcion.captionSigueColor ? ColumnaEnUso(r) : m_descripcion.roles[r].columna;
     for (int q = 0; q < roles(); ++q)
       if (m_descripcion.roles[q].columna == columna) m_lblCol[r + 1]->setText(m_captions[q]);
     Pinta(m_colFig[r + 1], ColorRol(r));

@@ -13,10 +13,10 @@
 namespace zev {
 namespace {
 
-constexpr std::array<const char*, kConmutadores> kNombresBoton = {"CmdPausa",   "CmdSonido",  "CmdCapital",
-                                                                  "CmdNegrita", "CmdItalica", "CmdDislexia"};
-constexpr std::array<const char*, kConmutadores> kNombresCelda = {"Mpausa",   "Msonido",  "Mcapital",
-                                                                  "Mnegrita", "Mitalica", "Mdislexia"};
+constexpr std::array<const char*, kConmutadores> kNombresBoton = {
+    "CmdPausa", "CmdSonido", "CmdCapital", "CmdNegrita", "CmdItalica", "CmdDislexia", "CmdLeyendas"};
+constexpr std::array<const char*, kConmutadores> kNombresCelda = {"Mpausa",   "Msonido",  "Mcapital", "Mnegrita",
+                                                                  "Mitalica", "Mdislexia", "Mleyendas"};
 
 QLabel* NuevaCelda(QWidget* ventana, const QString& nombre) {
   auto* c = new QLabel(ventana);

@@ -452,6 +452,11 @@ bool PanelDatos::Dato_KeyPress(int k, int keyAscii) {
 void PanelDatos::Dato_LostFocus(int k) { LimitaDato(k); }
 
 void PanelDatos::LimitaDato(int k) {
+  if (m_descripcion.escritura == DescripcionPanelDatos::Escritura::Libre) {
+    m_dato[k]->setText(TextoReal(std::max(Valor(k), m_descripcion.campos[k].sueloEscrito)));
+    emit datoEscrito(k);
+    return;
+  }
   const Limites& l = m_limites[k];
   const double valor = std::clamp(Valor(k), l.minimo, l.maximo);
   m_dato[k]->setText(TextoReal(valor));

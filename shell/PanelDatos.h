@@ -120,7 +120,8 @@ class PanelDatos : public QObject {
   // True when the key is swallowed.
   bool Dato_KeyPress(int k, int keyAscii);
   void Dato_LostFocus(int k);
-  // Parses the field and keeps it within its limits.
+  // Parses the field and keeps it within its limits (or, where typing is
+  // free, above its floor).
   void LimitaDato(int k);
   void LblDatos_Click();
   void MuestraDeslizador();

@@ -21,6 +21,14 @@ class TextosEjercicio {
   // Empty outside the table.
   QString General(int k) const { return k >= 1 && k <= m_general.size() ? m_general[k - 1] : QString(); }
   QString Idioma(int k) const { return k >= 1 && k <= m_idioma.size() ? m_idioma[k - 1] : QString(); }
+  // A program's own text for a line of a table that holds another
+  // program's; a line outside the table is left alone.
+  void SustituyeGeneral(int k, const QString& texto) {
+    if (k >= 1 && k <= m_general.size()) m_general[k - 1] = texto;
+  }
+  void SustituyeIdioma(int k, const QString& texto) {
+    if (k >= 1 && k <= m_idioma.size()) m_idioma[k - 1] = texto;
+  }
   int Lengua() const { return m_lengua; }
   // The number of texts each table holds.
   int LineasGeneral() const { return static_cast<int>(m_general.size()); }

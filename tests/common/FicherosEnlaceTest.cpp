@@ -171,6 +171,25 @@ TEST_F(FicherosEnlace, EnlaceSeLeeConMarcasDeCualquierForma) {
   EXPECT_FALSE(LeeEnlace(Ruta("Enlace")));
 }
 
+// The fifth field in a row, whatever line it stands on and whatever its kind.
+TEST_F(FicherosEnlace, QuintoCampoComoEstaEnElFichero) {
+  struct Caso {
+    const char* bytes;
+    std::optional<QString> quinto;
+  };
+  const Caso casos[] = {
+      {"\"P7\",\"\",\"#FALSE#\"\r\n\"V\",3,\"#FALSE#\"\r\n", QStringLiteral("3")},
+      {"\"P7\",\"\",\"#FALSE#\"\r\n\"V\",\"#FALSE#\",\"#FALSE#\"\r\n", QStringLiteral("#FALSE#")},
+      {"\"P7\",\"\",\"#FALSE#\",\"#FALSE#\"\r\n\"V\",\"#FALSE#\",\"#FALSE#\"\r\n", QStringLiteral("V")},
+      {"\"P7\",\"\",\"#FALSE#\"\r\n\"V\"\r\n", std::nullopt},
+  };
+  for (const Caso& c : casos) {
+    Escribe("Enlace", c.bytes);
+    EXPECT_EQ(QuintoCampoEnlace(Ruta("Enlace")), c.quinto) << c.bytes;
+  }
+  EXPECT_FALSE(QuintoCampoEnlace(Ruta("Falta")));
+}
+
 TEST_F(FicherosEnlace, ProgramaConMarcaDesnudaOEntrecomillada) {
   ASSERT_TRUE(GrabaPrograma(Ruta("Programa"), {QStringLiteral("A1"), QString(), true}, FormaMarca::Desnuda));
   EXPECT_EQ(Lee("Programa"), QByteArray("\"A1\",\"\",#TRUE#\r\n"));

@@ -100,6 +100,7 @@ TEST(PanelConmutadores, CadaConmutadorMuestraSuTipYLaVistaLoQuita) {
   vista->show();
   QLabel* tipBarra = f.TexCmd(static_cast<int>(Boton::Lee));
   for (int k = 0; k < kConmutadores; ++k) {
+    if (!f.conmutadores()->visible(static_cast<Conmutador>(k))) continue;
     QTest::mouseMove(f.BotonBarra(Boton::Lee));
     ASSERT_TRUE(tipBarra->isVisible());
     QTest::mouseMove(f.conmutadores()->Boton(static_cast<Conmutador>(k)));
