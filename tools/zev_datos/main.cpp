@@ -8,6 +8,7 @@
 #include "Diapositivas.h"
 #include "DiapositivasMenu.h"
 #include "DiapositivasAV.h"
+#include "DiapositivasCSF.h"
 #include "DiapositivasShell.h"
 #include "GraficosMenu.h"
 #include "Instalacion.h"
@@ -30,6 +31,9 @@ int main(int argc, char* argv[]) {
   if (r) r = zev::GrabaGraficosMenu(argumentos[2] + QStringLiteral("/Prog/Graficos"));
   if (r) r = zev::GrabaOptotiposAV(argumentos[2] + QStringLiteral("/Prog/Graficos"));
   if (r) r = zev::GrabaBotonesAV(argumentos[2] + QStringLiteral("/Prog/Graficos"));
+  if (r) r = zev::GrabaDiapositivasCSF(argumentos[2] + QStringLiteral("/Prog"));
+  if (r) r = zev::GrabaConmutadoresCSF(argumentos[2] + QStringLiteral("/Prog/Graficos"));
+  if (r) r = zev::GrabaCSFdefecto(argumentos[2] + QStringLiteral("/Pref"));
   if (!r) {
     std::fprintf(stderr, "zev_datos: error: %s\n", qUtf8Printable(r.mensaje));
     return 1;

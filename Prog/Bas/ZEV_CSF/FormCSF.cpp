@@ -1,0 +1,263 @@
+// Start-up and preferences of the contrast test.
+
+#include "FormCSF.h"
+
+#include "PanelDatosCSF.h"
+
+#include "BarraHerramientas.h"
+#include "IconosBarra.h"
+#include "LienzoEjercicio.h"
+#include "PanelConmutadores.h"
+#include "PanelPregunta.h"
+#include "PanelPulsable.h"
+
+#include "Azar.h"
+#include "Decimales.h"
+#include "EtiquetaClic.h"
+#include "FicheroDanado.h"
+#include "Numeros.h"
+#include "SistemaFicheros.h"
+#include "Twips.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace zev {
+namespace {
+
+using csf::FilaNorma;
+
+DescripcionEjercicio DescripcionCSF() {
+  DescripcionEjercicio d;
+  d.codigoPrefe = QStringLiteral("CSF");
+  d.carpetaResultados = QStringLiteral("CSF");
+  d.etiquetaPreset = QStringLiteral("CSF");
+  // Slides only; the last one is also the page F1 shows during a test.
+  d.ayuda = {QStringLiteral("ZEV_CSF"), FormaAyuda::UltimaEsFunciones, QStringLiteral(".jpg")};
+  d.lineaTitulo = 120;
+  d.minimoGeneral = 307;
+  d.minimoIdioma = 706;
+  d.intervaloInicioMs = 50;
+  // Every start draws the same random sequence (the first patch, the order
+  // of the presentations).
+  d.azarDelReloj = false;
+  d.camposComunes = {TipoComun::Ninguno, TipoComun::Ninguno, TipoComun::Entero32, TipoComun::Entero32};
+  d.componentes = {false, false, false, false};
+  // Three fields on the data panel, six on the calibration panel; dragged
+  // values keep two decimals for the contrast and three for the factors.
+  d.panelDatos.campos = {{64, 1000, 40, 10, 0},  {191, 18, 1.5, 1, 0}, {113, 25, 0, 1, 2},
+                         {203, 10, 1, 1, 0},     {207, 300, 10, 1, 0}, {208, 255, 0, 1, 0},
+                         {215, 90, 10, 1, 0},    {206, 2, 0, 0.001, 3}, {216, 2, 0, 0.001, 3}};
+  d.panelDatos.filaOrden = false;
+  d.panelDatos.filaLetra = false;
+  d.panelDatos.bandas = 8;
+  d.panelDatos.segundo = {3, 14, QStringLiteral("FrmCalibra"), QStringLiteral("LblCalibra"), 193};
+  // From the right end: start, help, preferences, print, the graph (the
+  // program's own), load, save, erase, calibration, return; tips in this
+  // program's numbering.
+  d.barra.puestos = {{Boton::Inicio, 0}, {Boton::Ayuda, 9}, {Boton::Prefe, 6}, {Boton::Imprime, 7},
+                     {Boton::Inicio, 3, 0, 40}, {Boton::Lee, 5}, {Boton::Graba, 4}, {Boton::Borra, 2},
+                     {Boton::Ajustes, 1}, {Boton::Vuelve, 8}};
+  d.barra.medidas = MedidasBarraCSF;
+  // Sound, pointer and legends in the side column.
+  d.conmutadores.visibles = {Conmutador::Sonido};
+  d.conmutadores.opciones = {
+      {QStringLiteral("CmdPuntero"),
+       {{QStringLiteral("PunteroNo.png"), QStringLiteral("P"), 199}, {QStringLiteral("PunteroSi.png"), QStringLiteral("P"), 200}}},
+      {QStringLiteral("CmdLeyendas"),
+       {{QStringLiteral("LeyendasNo.png"), QStringLiteral("L"), 201}, {QStringLiteral("LeyendasSi.png"), QStringLiteral("L"), 202}}}};
+  d.preguntaGrabar = {{32, 1}, {30, 1}, false};
+  return d;
+}
+
+}  // namespace
+
+MedidasBarra MedidasBarraCSF(double anchoTwips, double altoTwips, int puestos) {
+  MedidasBarra m;
+  const double u = RedondeaPar(altoTwips * 0.045);
+  m.lado = 2 * u;
+  m.boton = RedondeaPar(1.6 * u);
+  m.margen = (m.lado - m.boton) / 2;
+  m.arriba = 1.6 * u;
+  const double izquierdaFila = Centrado(anchoTwips, puestos * m.lado);
+  for (int k = 0; k < puestos; ++k) m.izquierdas.push_back(izquierdaFila + (puestos - 1 - k) * m.lado);
+  return m;
+}
+
+FormCSF::FormCSF(Entorno entorno, QWidget* padre) : FormEjercicio(DescripcionCSF(), std::move(entorno), padre) {
+  setObjectName(QStringLiteral("FormCSF"));
+  usaPanelDatos(std::make_unique<csf::PanelDatosCSF>(descripcion().panelDatos, this));
+  CreaPaneles();
+  barra()->FijaPropio(0, m_mGrafico, m_cmdGrafico);
+  ConectaDatos();
+  connect(conmutadores(), &PanelConmutadores::OpcionCambiada, this, [this] { ActualizaBotones(); });
+}
+
+FormCSF::~FormCSF() = default;
+
+QWidget* FormCSF::FrmCalibra() const { return panelDatos()->FrmSegundo(); }
+
+int FormCSF::puntero() const { return conmutadores()->valorOpcion(0); }
+int FormCSF::leyendas() const { return conmutadores()->valorOpcion(1); }
+
+double FormCSF::mmPorPixel() const { return m_mmPorTwip * TwipsPorPixelPantalla(); }
+
+// The link file was read in the first phase.
+void FormCSF::LeeEnlace() { FijaIDPaciente(sesionEnlace().paciente); }
+
+// The eyes are chosen in the data panel; the header shows none.
+void FormCSF::MuestraOjo() { FijaCaptionOjo(QString()); }
+
+void FormCSF::CreaResultados() {
+  const QString carpeta = RutaEn(carpetas().resultados, QStringLiteral("CSF"));
+  if (!ExisteCarpeta(carpeta)) CreaCarpeta(carpeta);
+}
+
+// No metronome, alphabets or binaural sounds: the shell's function keys
+// have nothing to do here.
+void FormCSF::Entra_KeyDown(int) {}
+
+// The scale is always the physical one: the screen width of Comunes over
+// the window width, whatever the file holds.
+void FormCSF::CalculaEscala() {
+  const double ancho = AnchoPantallaTwips();
+  if (ancho > 0 && anchoPantallaMm() > 0) m_mmPorTwip = anchoPantallaMm() / ancho;
+}
+
+void FormCSF::LeePreferencias() {
+  FijaIDPaciente(sesionEnlace().paciente);
+  const bool existe = ExisteFichero(rutaPreferencias());
+  const auto leidas = existe ? csf::LeePrefeCSF(rutaPreferencias()) : std::nullopt;
+  m_defectoCSF = !leidas;
+  // A file that was there but could not be read is copied aside before
+  // the defaults are written over it; when the copy fails it is left alone.
+  m_conservaPrefeCSF = existe && !leidas && !GuardaDanado(rutaPreferencias());
+  if (leidas) AplicaPrefe(*leidas);
+  else AplicaValoresDefecto();
+  CalculaEscala();
+}
+
+// The values of a preferences block into the fields, the toggles and the
+// slider limits.
+void FormCSF::AplicaPrefe(const csf::PrefeCSF& p) {
+  m_prefe = p;
+  FijaTextoDato(0, TextoLocal(p.distanciaCm));
+  FijaTextoDato(1, TextoLocal(p.frecuencia()));
+  FijaTextoDato(2, TextoLocal(p.contraste()));
+  FijaTextoDato(3, TextoLocal(p.sensibilidadLimite));
+  FijaTextoDato(4, TextoLocal(p.ladoMm));
+  FijaTextoDato(5, TextoLocal(p.fondo));
+  FijaTextoDato(6, TextoLocal(p.difuminado));
+  m_ajusteX = p.ajusteX;
+  FijaTextoDato(7, TextoLocal(RedondeaDecimales(p.ajusteX, 3)));
+  m_relacionXY = 1;
+  FijaTextoDato(8, QStringLiteral("1"));
+  for (int k = 0; k < csf::kCamposCSF; ++k) m_datoEnVigor[k] = TextoDato(k);
+  m_optSoC[p.modo == 1 ? 1 : 0]->setChecked(true);
+  for (int k = 0; k < 3; ++k) m_chkOjo[k]->setChecked(p.ojos[k] == 1);
+  conmutadores()->FijaValor(Conmutador::Sonido, p.sonido);
+  conmutadores()->FijaValorOpcion(0, p.puntero);
+  conmutadores()->FijaValorOpcion(1, p.leyendas);
+  panelDatos()->RestableceLimites();
+  for (int k = 0; k < csf::kCamposCSF; ++k) panelDatos()->FijaLimites(k, {p.limites[k].maximo, p.limites[k].minimo});
+}
+
+// The settings on show as a preferences block.
+csf::PrefeCSF FormCSF::PrefeActual() const {
+  csf::PrefeCSF p = m_prefe;
+  p.id = IDPaciente();
+  p.distanciaCm = Rdecimal(TextoDato(0));
+  p.sensibilidadLimite = static_cast<int>(RedondeaPar(Rdecimal(TextoDato(3))));
+  p.ladoMm = static_cast<int>(RedondeaPar(Rdecimal(TextoDato(4))));
+  p.fondo = static_cast<int>(RedondeaPar(Rdecimal(TextoDato(5))));
+  p.difuminado = static_cast<int>(RedondeaPar(Rdecimal(TextoDato(6))));
+  p.pixeles = m_figura->width();
+  p.ajusteX = m_ajusteX;
+  p.mmPorTwip = m_mmPorTwip;
+  p.relacionXY = m_relacionXY;
+  p.anchoPantalla = anchoPantalla();
+  p.altoPantalla = altoPantalla();
+  p.pulgadas = enPulgadas();
+  p.modo = m_optSoC[1]->isChecked() ? 1 : 0;
+  for (int k = 0; k < 3; ++k) p.ojos[k] = m_chkOjo[k]->isChecked() ? 1 : 0;
+  p.sonido = conmutador(Conmutador::Sonido);
+  p.puntero = puntero();
+  p.leyendas = leyendas();
+  for (int k = 0; k < csf::kCamposCSF; ++k) {
+    const Limites& l = panelDatos()->limites(k);
+    p.limites[k] = {l.maximo, l.minimo};
+  }
+  return p;
+}
+
+bool FormCSF::GrabaPreferencias() {
+  m_frmEditor2->hide();
+  m_editorAbierto = false;
+  const Resultado r = csf::GrabaPrefeCSF(rutaPreferencias(), PrefeActual());
+  FrmPrefe()->hide();
+  if (!r) {
+    AvisaError(QStringLiteral("Error\n") + r.mensaje);
+    return false;
+  }
+  MuestraMensaje({}, Mensaje(8), {});
+  return true;
+}
+
+void FormCSF::RelojInicio_Timer() {
+  FormEjercicio::RelojInicio_Timer();
+  if (terminado()) return;
+  FrmResultados()->hide();
+  FrmCalibra()->hide();
+  m_frmEditor2->hide();
+  m_frmValores->hide();
+  m_leyenda->hide();
+  FrmDatos()->show();
+  PreparaFigura();
+  for (int i = 1; i <= 5; ++i) m_frecuenciasFila[i] = m_prefe.tablas.frecuenciasPrueba[i];
+  m_filas = 5;
+  m_vistaPrevia = csf::Orientacion::Ninguna;
+  m_C = static_cast<float>(Rdecimal(TextoDato(2)));
+  m_F = static_cast<float>(Rdecimal(TextoDato(1)));
+  static_cast<csf::PanelDatosCSF*>(panelDatos())->ColocaPanelDeslizador();
+  OcultaDeslizador();
+  if (m_defectoCSF) {
+    MuestraMensaje({}, Mensaje(16), {});
+    QTimer::singleShot(1000, this, [this] {
+      if (m_defectoCSF && !m_conservaPrefeCSF) GrabaPreferencias();
+      m_defectoCSF = false;
+    });
+  }
+  PrimeraFigura();
+}
+
+// A first patch in a random orientation, from the generator's fixed start.
+void FormCSF::PrimeraFigura() {
+  const int k = static_cast<int>(Int(3 * Azar::Actual().Siguiente() + 1));
+  m_vistaPrevia = k == 2 ? csf::Orientacion::Vertical : k == 3 ? csf::Orientacion::Derecha : csf::Orientacion::Izquierda;
+  RedibujaFigura();
+}
+
+void FormCSF::OcultaPaneles() {
+  OcultaDeslizador();
+  for (QWidget* w : {static_cast<QWidget*>(FrmPrefe()), static_cast<QWidget*>(FrmGraba()),
+                     static_cast<QWidget*>(FrmImprime()), static_cast<QWidget*>(m_frmValores)})
+    if (w) w->hide();
+  OcultaDiapositivas();
+  FormEjercicio::OcultaPaneles();
+  m_vistaPrevia = csf::Orientacion::Ninguna;
+}
+
+void FormCSF::CmdLeyendas_Click() {
+  conmutadores()->FijaValorOpcion(1, 1 - leyendas());
+  ActualizaBotones();
+}
+
+void FormCSF::CmdPuntero_Click() {
+  conmutadores()->FijaValorOpcion(0, 1 - puntero());
+  ActualizaBotones();
+}
+
+}  // namespace zev

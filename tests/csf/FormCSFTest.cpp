@@ -1,0 +1,210 @@
+// The contrast test's window driven headless: the start-up from the menu
+// with a patient, the session preset, the patch following the data
+// fields, the calibration panel, the preferences saved and read back.
+
+#include "FormCSF.h"
+
+#include "FormCSFPrueba.h"
+
+#include "LienzoEjercicio.h"
+#include "PanelConmutadores.h"
+#include "PanelDatos.h"
+#include "PanelMensaje.h"
+#include "PanelPulsable.h"
+
+#include "Decimales.h"
+#include "EtiquetaClic.h"
+#include "Twips.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace zev {
+namespace {
+
+using prueba::ArranqueEjercicio;
+using prueba::FormCSFPrueba;
+
+int Gris(const QImage& img, int x, int y) { return qRed(img.pixel(x, y)); }
+
+// Upward crossings of the background along the centre row: the period of
+// the grating on show, in pixels.
+double PeriodoCentral(const QImage& img, int fondo) {
+  const int y = img.height() / 2;
+  std::vector<double> subidas;
+  for (int x = img.width() * 15 / 100; x < img.width() * 85 / 100; ++x) {
+    const int a = Gris(img, x, y), b = Gris(img, x + 1, y);
+    if (a < fondo && b >= fondo) subidas.push_back(x + double(fondo - a) / (b - a));
+  }
+  if (subidas.size() < 2) return 0;
+  return (subidas.back() - subidas.front()) / (subidas.size() - 1);
+}
+
+TEST_F(FormCSFPrueba, ArrancaDesdeElMenuConElPacienteYGrabaLosDefectos) {
+  Arranca();
+  EXPECT_TRUE(arranque->errores.isEmpty()) << arranque->errores.join(u'|').toStdString();
+  EXPECT_EQ(form().IDPaciente(), "P01");
+  EXPECT_EQ(form().CmdPrograma()->text(), "Visión de Contraste");
+  EXPECT_FALSE(form().FrmDatos()->isHidden());
+  EXPECT_TRUE(form().FrmCalibra()->isHidden());
+  EXPECT_EQ(form().TextoDato(0), "300");
+  EXPECT_EQ(form().TextoDato(1), "6");
+  EXPECT_EQ(form().TextoDato(2), "16");
+  // The patch is 100 mm on a screen 40 cm wide, drawn in some orientation.
+  const double mmPorPixel = 400.0 / APixeles(AnchoPantallaTwips());
+  EXPECT_NEAR(form().Figura()->width(), 100 / mmPorPixel, 1.0);
+  EXPECT_NE(form().vistaPrevia(), csf::Orientacion::Ninguna);
+  EXPECT_EQ(form().Pixeles()->text().toInt(), form().Figura()->width());
+  // The defaults are written a second after the start.
+  ArranqueEjercicio<FormCSF>::Espera([&] { return inst.Existe(QStringLiteral("Pref/PrefeCSF")); }, 4000);
+  ASSERT_TRUE(inst.Existe(QStringLiteral("Pref/PrefeCSF")));
+  EXPECT_TRUE(inst.Lee(QStringLiteral("Pref/PrefeCSF")).startsWith("\"P01\"\r\n300,9,10,3,0,2\r\n100,180,30,"));
+  EXPECT_TRUE(inst.Existe(QStringLiteral("Resul/CSF")) || inst.Existe(QStringLiteral("Resultados/CSF")));
+}
+
+TEST_F(FormCSFPrueba, UnaSesionCreaSuPresetDesdeElDeSuLetra) {
+  csf::PrefeCSF b4;
+  b4.id = QStringLiteral("X");
+  b4.distanciaCm = 250;
+  ASSERT_TRUE(QDir().mkpath(inst.Pref(QStringLiteral("Sta"))));
+  ASSERT_TRUE(csf::GrabaPrefeCSF(inst.Pref(QStringLiteral("Sta/StaCSFB4")), b4));
+  ASSERT_TRUE(csf::GrabaPrefeCSF(inst.Pref(QStringLiteral("Sta/StaCSFC2")), csf::PrefeCSF{}));
+  Arranca("\"B7\",#TRUE#,#FALSE#");
+  ASSERT_TRUE(inst.Existe(QStringLiteral("Pref/Sta/StaCSFB7")));
+  EXPECT_EQ(inst.Lee(QStringLiteral("Pref/Sta/StaCSFB7")), inst.Lee(QStringLiteral("Pref/Sta/StaCSFB4")));
+  EXPECT_EQ(form().TextoDato(0), "250");
+  // Saving the preferences in a session writes the preset, not PrefeCSF.
+  form().FijaTextoDato(0, QStringLiteral("420"));
+  form().CmdOKPrefe_Click();
+  EXPECT_FALSE(inst.Existe(QStringLiteral("Pref/PrefeCSF")));
+  const auto leido = csf::LeePrefeCSF(inst.Pref(QStringLiteral("Sta/StaCSFB7")));
+  ASSERT_TRUE(leido);
+  EXPECT_EQ(leido->distanciaCm, 420);
+}
+
+TEST_F(FormCSFPrueba, UnCodigoDeSesionInseguroNoAbreSesion) {
+  Arranca("\"../B7\",#TRUE#,#FALSE#");
+  EXPECT_FALSE(form().enSesion());
+  EXPECT_FALSE(arranque->errores.isEmpty());
+  EXPECT_FALSE(QDir(inst.Pref(QStringLiteral("Sta"))).exists() && !QDir(inst.Pref(QStringLiteral("Sta"))).isEmpty());
+  EXPECT_EQ(form().rutaPreferencias(), inst.Pref(QStringLiteral("PrefeCSF")));
+}
+
+// Distance, frequency and contrast typed into the data panel: the patch
+// follows, its period the one the screen and the distance give.
+TEST_F(FormCSFPrueba, LaFiguraSigueALosDatos) {
+  Arranca();
+  form().CmdCentro_Click();
+  ASSERT_EQ(form().orientacion(), csf::Orientacion::Vertical);
+  const double mmPorPixel = form().mmPorPixel();
+  for (const auto& [distancia, frecuencia, contraste] :
+       {std::tuple{300, 6.0, 16}, std::tuple{400, 6.0, 20}, std::tuple{200, 3.0, 10}, std::tuple{600, 3.0, 25}}) {
+    PanelDatos* p = form().panelDatos();
+    p->FijaTexto(0, QString::number(distancia));
+    p->LimitaDato(0);
+    p->FijaTexto(1, QString::number(frecuencia));
+    p->LimitaDato(1);
+    p->FijaTexto(2, QString::number(contraste));
+    p->LimitaDato(2);
+    EXPECT_EQ(form().frecuenciaEnPantalla(), static_cast<float>(frecuencia));
+    EXPECT_EQ(form().contrasteEnPantalla(), static_cast<float>(contraste));
+    const QImage& img = form().Figura()->Imagen();
+    const double periodoMm = csf::MmPorGrado(distancia) / frecuencia;
+    EXPECT_NEAR(PeriodoCentral(img, 180) * mmPorPixel, periodoMm, mmPorPixel) << distancia << " " << frecuencia;
+    int maximo = 0;
+    for (int x = 0; x < img.width(); ++x) maximo = std::max(maximo, Gris(img, x, img.height() / 2));
+    EXPECT_NEAR(maximo, 180 + 1.8 * contraste, 1.5) << contraste;
+  }
+}
+
+TEST_F(FormCSFPrueba, ElPanelDeCalibracionMideYAjustaLaFigura) {
+  Arranca();
+  form().CmdAjustes_Click();
+  ASSERT_FALSE(form().FrmCalibra()->isHidden());
+  EXPECT_TRUE(form().FrmDatos()->isHidden());
+  EXPECT_FALSE(form().FrmCuadro()->isHidden());
+  EXPECT_FALSE(form().Tira()->isHidden());
+  EXPECT_FALSE(form().Leyenda()->isHidden());
+  const int antes = form().Figura()->width();
+  // The side of field 4 chosen on the calibration panel's band 2, then
+  // stepped up by 10 mm.
+  PanelDatos* p = form().panelDatos();
+  PanelPulsable* calibra = p->FrmSegundo();
+  QTest::mousePress(calibra, Qt::LeftButton, {}, QPoint(2, calibra->height() * 5 / 28));
+  ASSERT_EQ(p->elegido(), 4);
+  for (int k = 0; k < 10; ++k) p->DatMas_Click();
+  EXPECT_EQ(form().TextoDato(4), "110");
+  EXPECT_NEAR(form().Figura()->width(), antes * 1.1, 1.5);
+  EXPECT_EQ(form().Pixeles()->text().toInt(), form().Figura()->width());
+  // The X adjustment widens the patch once; 0 is refused.
+  p->FijaTexto(7, QStringLiteral("1.1"));
+  p->LimitaDato(7);
+  EXPECT_NEAR(form().Figura()->width(), antes * 1.21, 2.0);
+  p->FijaTexto(7, QStringLiteral("0"));
+  p->LimitaDato(7);
+  EXPECT_EQ(Rdecimal(form().TextoDato(7)), 1.1f);
+  EXPECT_DOUBLE_EQ(form().ajusteX(), 1.1f);
+  form().CmdAjustes_Click();
+  EXPECT_TRUE(form().FrmCalibra()->isHidden());
+  EXPECT_FALSE(form().FrmDatos()->isHidden());
+  EXPECT_TRUE(form().Tira()->isHidden());
+  EXPECT_TRUE(form().FrmCuadro()->isHidden());
+}
+
+TEST_F(FormCSFPrueba, LasPreferenciasGrabadasSeLeenAlArrancarOtraVez) {
+  Arranca();
+  form().OptSoC_Click(1);
+  form().ChkOjo(0)->setChecked(true);
+  form().CmdPuntero_Click();
+  form().FijaTextoDato(0, QStringLiteral("400"));
+  form().CmdOKPrefe_Click();
+  const auto leido = csf::LeePrefeCSF(inst.Pref(QStringLiteral("PrefeCSF")));
+  ASSERT_TRUE(leido);
+  EXPECT_EQ(leido->modo, 1);
+  EXPECT_EQ(leido->puntero, 0);
+  EXPECT_EQ(leido->ojos, (std::array<int, 3>{1, 0, 1}));
+  arranque.reset();
+  arranque = std::make_unique<ArranqueEjercicio<FormCSF>>(inst);
+  ASSERT_TRUE(form().arrancado());
+  EXPECT_TRUE(form().modoContraste());
+  EXPECT_TRUE(form().OptSoC(1)->isChecked());
+  EXPECT_EQ(form().TextoDato(0), "400");
+  EXPECT_EQ(form().puntero(), 0);
+  EXPECT_TRUE(form().ChkOjo(0)->isChecked());
+}
+
+}  // namespace
+}  // namespace zev
+
+namespace zev {
+namespace {
+
+// The build installs the slides in both languages, the toggle pictures
+// and the default tables the program reads.
+TEST(InstalacionCSF, DiapositivasDibujosYTablasInstalados) {
+  const QString base = prueba::InstalacionConstruida();
+  for (const char* ayuda : {"Ayuda", "Help"}) {
+    const QDir carpeta(base + QStringLiteral("/Prog/") + QLatin1String(ayuda) + QStringLiteral("/ZEV_CSF"));
+    EXPECT_EQ(carpeta.entryList({QStringLiteral("Diapo*")}, QDir::Files).size(), 5) << ayuda;
+    QImage ultima(carpeta.filePath(QStringLiteral("Diapositiva5.jpg")));
+    EXPECT_FALSE(ultima.isNull());
+  }
+  for (const char* dibujo : {"PunteroSi", "PunteroNo", "LeyendasSi", "LeyendasNo"})
+    EXPECT_FALSE(QImage(base + QStringLiteral("/Prog/Graficos/") + QLatin1String(dibujo) + QStringLiteral(".png")).isNull())
+        << dibujo;
+  const auto tablas = csf::LeeTablasDefecto(base + QStringLiteral("/Pref/CSFdefecto"), {});
+  ASSERT_TRUE(tablas.tablas);
+  EXPECT_EQ(tablas.tablas->frecuenciasPrueba[3], 6.0f);
+}
+
+}  // namespace
+}  // namespace zev
