@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,6 +70,9 @@ TEST_F(FormCSFPrueba, ArrancaDesdeElMenuConElPacienteYGrabaLosDefectos) {
   ASSERT_TRUE(inst.Existe(QStringLiteral("Pref/PrefeCSF")));
   EXPECT_TRUE(inst.Lee(QStringLiteral("Pref/PrefeCSF")).startsWith("\"P01\"\r\n300,9,10,3,0,2\r\n100,180,30,"));
   EXPECT_TRUE(inst.Existe(QStringLiteral("Resul/CSF")) || inst.Existe(QStringLiteral("Resultados/CSF")));
+  // Idioma 705 keeps the acuity test's text; this program shows its own.
+  EXPECT_EQ(form().textos().Idioma(705), "Se ha medido");
+  EXPECT_TRUE(inst.Lee(QStringLiteral("Pref/Idioma0")).contains("\"Ojo a medir\""));
 }
 
 TEST_F(FormCSFPrueba, UnaSesionCreaSuPresetDesdeElDeSuLetra) {
@@ -187,6 +191,74 @@ TEST_F(FormCSFPrueba, LasPreferenciasGrabadasSeLeenAlArrancarOtraVez) {
 
 namespace zev {
 namespace {
+
+// The norm editor of the calibration panel: a norm typed in the mode on
+// show, its other side derived; 0 and no number refused; the default
+// tables file brings the built-in tables back.
+TEST_F(FormCSFPrueba, ElEditorDeNormasYLasTablasPorDefecto) {
+  Arranca();
+  form().CmdAjustes_Click();
+  form().AlternaTablas();
+  ASSERT_TRUE(form().editorAbierto());
+  EXPECT_FALSE(form().FrmEditor2()->isHidden());
+  EXPECT_TRUE(form().Figura()->isHidden());
+  QLineEdit* inferior = form().CajaNorma(csf::FilaNorma::Inferior, 2);
+  EXPECT_EQ(inferior->text(), "80");
+  const auto teclea = [&](const char* texto) {
+    inferior->setText(QString::fromLatin1(texto));
+    form().Norma_KeyPress(csf::FilaNorma::Inferior, 2, 13);
+  };
+  teclea("125");
+  EXPECT_EQ(form().tablas().norma(3, csf::FilaNorma::Inferior).sensibilidad, 125.0f);
+  EXPECT_EQ(form().tablas().norma(3, csf::FilaNorma::Inferior).contraste, 0.8f);
+  for (const char* malo : {"0", "-2", "abc"}) {
+    teclea(malo);
+    EXPECT_EQ(form().tablas().norma(3, csf::FilaNorma::Inferior).sensibilidad, 125.0f) << malo;
+  }
+  form().CmdCambiaSoC_Click();
+  ASSERT_TRUE(form().modoContraste());
+  EXPECT_TRUE(form().OptSoC(1)->isChecked());
+  EXPECT_EQ(form().CajaNorma(csf::FilaNorma::Inferior, 2)->text(), "0.80");
+  EXPECT_EQ(form().CajaNorma(csf::FilaNorma::Minimo, 0)->text(), "50.00");
+  // A click on a test frequency takes it out of the next run.
+  form().FrEd_Click(0);
+  EXPECT_FALSE(form().prefeCSF().seleccion[1]);
+  // The default tables: the norm back, the fields at the default positions.
+  form().LeeTablasDefecto();
+  EXPECT_EQ(form().tablas().norma(3, csf::FilaNorma::Inferior).sensibilidad, 80.0f);
+  EXPECT_EQ(form().TextoDato(1), "6");
+  EXPECT_EQ(form().TextoDato(2), "4");
+  EXPECT_EQ(form().tablas().sensibilidades[3], 188.0f);
+  // Without the file: a message, and the tables stay.
+  teclea("60");
+  QFile::remove(inst.Pref(QStringLiteral("CSFdefecto")));
+  arranque->errores.clear();
+  form().LeeTablasDefecto();
+  EXPECT_EQ(arranque->errores.size(), 1);
+  EXPECT_EQ(form().tablas().norma(3, csf::FilaNorma::Inferior).contraste, 60.0f);
+  form().FrmEditor2_Click();
+  EXPECT_TRUE(form().FrmEditor2()->isHidden());
+  EXPECT_FALSE(form().Figura()->isHidden());
+}
+
+TEST_F(FormCSFPrueba, LaRejillaDeValoresMuestraLasFrecuenciasYTomaUnValor) {
+  Arranca();
+  form().CmdGrafico_Click();
+  ASSERT_FALSE(form().FrmValores()->isHidden());
+  const QStringList frecuencias = {"1.5", "3", "6", "12", "18"};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(form().CaCurva(i + 1)->text(), frecuencias[i]);
+  EXPECT_EQ(form().CaCurva(6)->text(), "O.D.");
+  form().EdCurva_Click(7);
+  EXPECT_EQ(form().celdaElegida(), 7);
+  form().EdCurva(7)->setText(QStringLiteral("55"));
+  form().EdCurva_KeyPress(7, 13);
+  EXPECT_EQ(form().sensibilidad(3, 1), 55.0f);
+  form().EdCurva(8)->clear();
+  form().EdCurva_KeyPress(8, 13);
+  EXPECT_EQ(form().EdCurva(8)->text(), "0");
+  form().CmdGrafico_Click();
+  EXPECT_TRUE(form().FrmValores()->isHidden());
+}
 
 // The build installs the slides in both languages, the toggle pictures
 // and the default tables the program reads.

@@ -70,6 +70,9 @@ DescripcionEjercicio DescripcionCSF() {
       {QStringLiteral("CmdLeyendas"),
        {{QStringLiteral("LeyendasNo.png"), QStringLiteral("L"), 201}, {QStringLiteral("LeyendasSi.png"), QStringLiteral("L"), 202}}}};
   d.preguntaGrabar = {{32, 1}, {30, 1}, false};
+  // Idioma 705 holds the acuity test's "Ojo a medir"; here it titles the
+  // panel shown when an eye has been measured.
+  d.textosPropios = {{TextoPropio::Tabla::Idioma, 705, "Se ha medido", "measured"}};
   return d;
 }
 

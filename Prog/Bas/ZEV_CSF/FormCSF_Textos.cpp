@@ -3,8 +3,6 @@
 
 #include "FormCSF.h"
 
-#include "TextosCSF.h"
-
 #include "LienzoEjercicio.h"
 #include "PanelDatos.h"
 #include "PanelPregunta.h"
@@ -22,7 +20,7 @@ QString Acolchado(const QString& texto) { return u' ' + texto + u' '; }
 
 }  // namespace
 
-QString FormCSF::Idioma(int linea) const { return csf::IdiomaCSF(textos(), linea); }
+QString FormCSF::Idioma(int linea) const { return textos().Idioma(linea); }
 
 bool FormCSF::CargaIdioma() {
   if (!FormEjercicio::CargaIdioma()) return false;
