@@ -1,0 +1,244 @@
+// The tachistoscope's start-up and preferences: the description the shell
+// reads, phase 2 with the standard session's instruction screen, the file
+// PrefeTPerif (or the session's preset) with its older layout, the clamping
+// of the data fields and the sequence file.
+
+#include "FormZedU.h"
+
+#include "Aviso.h"
+#include "LienzoEjercicio.h"
+#include "PanelConmutadores.h"
+#include "PanelDatos.h"
+#include "PanelPregunta.h"
+#include "PanelPulsable.h"
+
+#include "EtiquetaClic.h"
+
+#include "Azar.h"
+#include "Decimales.h"
+#include "FicheroDanado.h"
+#include "Fuentes.h"
+#include "Numeros.h"
+#include "SistemaFicheros.h"
+#include "TablasIdioma.h"
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace zev {
+namespace {
+
+using zedu::kDatos;
+
+DescripcionEjercicio DescripcionZedU() {
+  DescripcionEjercicio d;
+  d.codigoPrefe = QStringLiteral("TPerif");
+  d.carpetaResultados = QStringLiteral("Perif");
+  d.carpetaResultadosEstandar = QStringLiteral("Standard");
+  d.etiquetaPreset = QStringLiteral("TaP");
+  d.ayuda.subcarpeta = QStringLiteral("ZEV_ZedU");
+  d.ayuda.extension = QStringLiteral(".JPG");
+  d.lineaTitulo = 136;
+  d.minimoGeneral = 307;
+  d.minimoIdioma = 473;
+  d.intervaloInicioMs = 50;
+  // Captions, limits, steps and decimals of the eight data fields; the
+  // values and limits are kept in PrefeTPerif, not in the shell's slots.
+  d.panelDatos.campos = {{64, 1000, 0, 10},        {240, 100, 0, 1}, {353, 1, 0.01, 0.01, 2},
+                         {419, 5, 1, 1},           {468, 100, 1, 1}, {460, 10, 1, 1},
+                         {461, 40, 0, 1},          {462, 40, 0, 1}};
+  d.panelDatos.filaOrden = false;
+  d.panelDatos.altoFilaTwips = 450;
+  d.conmutadores.visibles = {Conmutador::Capital, Conmutador::Negrita, Conmutador::Pausa, Conmutador::Sonido};
+  d.componentes.progreso = false;
+  // The save question is right-aligned on 33 columns, the name on 30.
+  d.preguntaGrabar = {{33, 1}, {30, 1}, false};
+  return d;
+}
+
+// Lines the installed tables hold with another program's text: this
+// program takes its own, for Spanish and English.
+struct TextoPropio {
+  int linea;
+  const char* espanol;
+  const char* ingles;
+};
+constexpr std::array<TextoPropio, 3> kIdiomaPropio = {{
+    {39, "¿Quiere grabar los datos en ", "      Saving Results in File:"},
+    {152, "Tiempo medio", "Average Time"},
+    {234, "Click o Enter para continuar...", "Click or Enter to continue..."},
+}};
+constexpr std::array<TextoPropio, 1> kGeneralPropio = {{{136, "Vuzoduruzurovo Vedozirivo", "Vozadozovi Vazodeziruved"}}};
+
+template <size_t N>
+std::optional<QString> Propio(const std::array<TextoPropio, N>& tabla, int linea, int lengua) {
+  if (lengua != 0 && lengua != 1) return std::nullopt;
+  for (const TextoPropio& t : tabla)
+    if (t.linea == linea) return QString::fromUtf8(lengua == 0 ? t.espanol : t.ingles);
+  return std::nullopt;
+}
+
+}  // namespace
+
+FormZedU::FormZedU(Entorno entorno, QWidget* padre) : FormEjercicio(DescripcionZedU(), std::move(entorno), padre) {
+  setObjectName(QStringLiteral("FormZedU"));
+  CreaCampo();
+  CreaResultadosZ();
+  // The focus goes back to the answer box in use, not to the input box.
+  FijaControlFoco([this]() -> QWidget* {
+    if (m_actual >= 0 && m_actual < zedu::kCajas && m_tp[m_actual]->isVisible()) return m_tp[m_actual];
+    return nullptr;
+  });
+}
+
+FormZedU::~FormZedU() = default;
+
+QString FormZedU::TextoIdioma(int linea) const {
+  if (auto p = Propio(kIdiomaPropio, linea, lengua())) return *p;
+  return textos().Idioma(linea);
+}
+
+QString FormZedU::TextoGeneral(int linea) const {
+  if (auto p = Propio(kGeneralPropio, linea, lengua())) return *p;
+  return textos().General(linea);
+}
+
+void FormZedU::CreaResultados() { QDir().mkpath(CarpetaResultadosEjercicio()); }
+
+// Phase 2 as the shell runs it, then this program's texts, the settings
+// view, and in a standard session the instruction screen at once.
+void FormZedU::RelojInicio_Timer() {
+  FormEjercicio::RelojInicio_Timer();
+  if (terminado()) return;
+  FijaTextosZedU();
+  FijaCaptionPrograma(TextoGeneral(136));
+  FrmResultados()->hide();
+  m_frmResultadosZ->hide();
+  Campo()->hide();
+  if (m_defectoZ) {
+    MuestraMensaje({}, Mensaje(16), {});
+    QTimer::singleShot(1000, this, [this] {
+      if (m_defectoZ && !m_conservaZ) GrabaPreferencias();
+      m_defectoZ = false;
+    });
+  }
+  if (sesionEstandar()) MuestraAviso();
+}
+
+void FormZedU::LeePreferencias() {
+  FijaIDPaciente(sesionEnlace().paciente);
+  BorraResultados();
+  const QString color2 = carpetas().pref + QStringLiteral("Color2");
+  const auto leidas = zedu::LeePrefeZedU(rutaPreferencias(), color2);
+  m_defectoZ = !leidas;
+  // A file that was there but could not be read is kept aside before the
+  // defaults are written over it; when the copy fails it is left alone.
+  m_conservaZ = !leidas && !GuardaDanado(rutaPreferencias());
+  const bool pausa = conmutador(Conmutador::Pausa) == 1;
+  m_prefe = leidas ? *leidas : zedu::PrefeDefecto();
+  // The pause has no built-in value: it keeps its state.
+  if (!leidas) m_prefe.p[23] = Valor::Texto(pausa ? QStringLiteral("1") : QStringLiteral("0"));
+  AplicaPrefe(m_prefe);
+  m_secuencias = CargaDatosCentral(carpetas().pref + QStringLiteral("DatosCentral"), Azar::Actual());
+  m_indiceSecuencia = 1;
+}
+
+int FormZedU::Entero(int k) const {
+  const Valor& v = m_prefe.p[k];
+  const auto n = v.tipo() == TipoValor::Numero ? v.numero() : Rdecimal(v.texto(), kDecimalVacio).numero;
+  if (!n) return 0;
+  return AEntero16(*n).value_or(0);
+}
+
+void FormZedU::AplicaPrefe(const zedu::PrefeZedU& p) {
+  for (int k = 0; k < kDatos; ++k) {
+    panelDatos()->FijaLimites(k, p.limites[k]);
+    FijaTextoDato(k, TextoLocal(Rdecimal(p.p[k].texto())));
+  }
+  m_letra = p.p[8].texto();
+  // A font neither in the list nor on the system gives way to the first
+  // of the list (or Arial without one).
+  if (!QFontDatabase::hasFamily(m_letra)) m_letra = QStringLiteral("Arial");
+  const std::array<Conmutador, 4> orden = {Conmutador::Negrita, Conmutador::Capital, Conmutador::Sonido,
+                                           Conmutador::Pausa};
+  m_azar = Entero(19) == 1;
+  for (int i = 0; i < 4; ++i) conmutadores()->FijaValor(orden[i], Entero(20 + i) == 1 ? 1 : 0);
+  m_marcos = Entero(24) == 1;
+  m_conjunto = Entero(25);
+  if (auto l = zedu::PosicionesDe(m_conjunto)) m_lista = *l;
+  m_contenido = std::clamp(Entero(26), 0, 2);
+  m_ojoZ = std::clamp(Entero(27), 0, 2);
+  LimitaDatos();
+}
+
+// Every field within its bounds; the group length also within the 1 to 5
+// characters the field has boxes for, and the exposure at least one frame,
+// whatever bounds a file holds.
+void FormZedU::LimitaDatos() {
+  for (int k = 0; k < kDatos; ++k) {
+    const Limites& l = panelDatos()->limites(k);
+    double v = Rdecimal(TextoDato(k));
+    if (v > l.maximo) v = l.maximo;
+    if (!(v >= l.minimo)) v = l.minimo;
+    if (k == 3) v = std::clamp(v, 1.0, 5.0);
+    if (k == 2 && !(v > 0)) v = 0.01;
+    if (v != Rdecimal(TextoDato(k))) FijaTextoDato(k, TextoLocal(v));
+  }
+}
+
+bool FormZedU::GrabaPreferencias() {
+  zedu::PrefeZedU p = m_prefe;
+  p.id = IDPaciente();
+  for (int k = 0; k < kDatos; ++k) {
+    p.p[k] = Valor::Texto(TextoDato(k));
+    p.limites[k] = panelDatos()->limites(k);
+  }
+  p.p[8] = Valor::Texto(m_letra);
+  const std::array<int, 9> opciones = {m_azar ? 1 : 0,
+                                       conmutador(Conmutador::Negrita),
+                                       conmutador(Conmutador::Capital),
+                                       conmutador(Conmutador::Sonido),
+                                       conmutador(Conmutador::Pausa),
+                                       m_marcos ? 1 : 0,
+                                       m_conjunto,
+                                       m_contenido,
+                                       m_ojoZ};
+  for (int i = 0; i < 9; ++i) p.p[19 + i] = Valor::Texto(QString::number(opciones[i]));
+  const Resultado r = zedu::GrabaPrefeZedU(rutaPreferencias(), p);
+  FrmPrefe()->hide();
+  if (!r) {
+    AvisaError(QStringLiteral("Error\n") + r.mensaje);
+    return false;
+  }
+  m_prefe = p;
+  MuestraMensaje({}, Mensaje(10), {});
+  return true;
+}
+
+// The run's labels, the instruction screen and the results captions.
+void FormZedU::FijaTextosZedU() {
+  m_listo->setText(TextoIdioma(323));
+  m_correcto->setText(TextoIdioma(258));
+  m_incorrecto->setText(TextoIdioma(259));
+  m_espera->setText(TextoIdioma(234));
+  for (QLabel* l : {m_listo, static_cast<QLabel*>(m_correcto), static_cast<QLabel*>(m_incorrecto),
+                    static_cast<QLabel*>(m_espera)})
+    l->adjustSize();
+  const auto grupos = LeeTablaTextos(carpetas().pref + NombreTabla(QStringLiteral("Grupos"), lengua()));
+  const std::array<int, 7> lineasAviso = {348, 349, 347, 338, 340, 339, 99};
+  for (int k = 0; k < 7; ++k) {
+    const int linea = lineasAviso[k];
+    if (grupos && linea <= grupos->size()) m_aviso->FijaTexto(k, (*grupos)[linea - 1]);
+  }
+  const std::array<int, 5> lineasR = {469, 471, 470, 152, 340};
+  for (int k = 0; k < 5; ++k) {
+    m_captionR[k] = TextoIdioma(lineasR[k]);
+    m_labelRZ[k]->setText(m_captionR[k]);
+  }
+  m_nombreContenido = {TextoIdioma(157), TextoIdioma(135), TextoIdioma(464)};
+  m_titCaracteres->setText(TextoIdioma(422));
+}
+
+}  // namespace zev

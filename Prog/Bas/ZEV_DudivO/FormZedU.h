@@ -1,0 +1,189 @@
+#pragma once
+
+// The peripheral tachistoscope: groups of one to five characters flashed
+// for a short exposure at up to eight places near the screen's edge, typed
+// back group by group clockwise from the top-left corner and scored per
+// character, group and screen at each place. Built on the exercise shell:
+// its own preferences file PrefeTPerif with session presets, the sequence
+// file DatosCentral, the field laid out at true size, the presentation on
+// the shell's exposure layer, and its results view with the polar chart.
+
+#include "CampoZedU.h"
+#include "PrefeZedU.h"
+#include "PuntuacionZedU.h"
+
+#include "DatosCentral.h"
+#include "TamanoReal.h"
+#include "FormEjercicio.h"
+
+#include <QTimer>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+
+namespace zev {
+
+class Aviso;
+class EtiquetaClic;
+
+class FormZedU final : public FormEjercicio {
+  Q_OBJECT
+ public:
+  explicit FormZedU(Entorno entorno = {}, QWidget* padre = nullptr);
+  ~FormZedU() override;
+
+  // ---- start-up and preferences ----
+  void RelojInicio_Timer() override;
+  void LeePreferencias() override;
+  bool GrabaPreferencias() override;
+  void CreaResultados() override;
+  void CalculaMedidas() override;
+
+  // ---- the run ----
+  void CmdInicio_Click() override { MuestraAviso(); }
+  void MuestraAviso();
+  void IniciaPrueba();
+  void DisponePantalla();
+  void GeneraGrupos();
+  void PresentaRuvev(bool nueva);
+  void RelojEntra_Timer();
+  void RelojEspera_Timer();
+  void RelojListo_Timer();
+  // A key typed into an answer box; true when it is consumed.
+  bool TP_KeyPress(int indice, int tecla, const QString& texto);
+  void TP_KeyDown(int tecla);
+  void TP_Click(int indice);
+  void Campo_MouseDown(int boton, double xTwips, double yTwips);
+  void CompruebaGrupos();
+  void AvanzaPantalla();
+  void FinCorrida();
+
+  // ---- results ----
+  void CalculaResultados() override;
+  void BorraResultados() override;
+  void MuestraResultados();
+  void DibujaGrafico();
+
+  // ---- read access, for tests ----
+  QLineEdit* TP(int b) const { return m_tp[b]; }
+  QLabel* Listo() const { return m_listo; }
+  EtiquetaClic* Correcto() const { return m_correcto; }
+  EtiquetaClic* Incorrecto() const { return m_incorrecto; }
+  EtiquetaClic* Espera() const { return m_espera; }
+  QLabel* Cuenta() const { return m_cuenta; }
+  Aviso* aviso() const { return m_aviso; }
+  QLabel* ResulZ(int k) const { return m_resulZ[k]; }
+  QLabel* Label3(int k) const { return m_label3[k]; }
+  QLabel* Grafico() const { return m_grafico; }
+  QWidget* FrmResultadosZ() const { return m_frmResultadosZ; }
+  const zedu::ContadoresRuvev& contadores() const { return m_c; }
+  const zedu::ListaPosiciones& lista() const { return m_lista; }
+  const zedu::DisposicionCampo& disposicion() const { return m_disposicion; }
+  const std::vector<QString>& mostrados() const { return m_mostrados; }
+  const DatosCentral& secuencias() const { return m_secuencias; }
+  int indiceSecuencia() const { return m_indiceSecuencia; }
+  int pantalla() const { return m_k; }
+  int cajaActual() const { return m_actual; }
+  bool contestado() const { return m_contestado; }
+  bool esperando() const { return m_esperando; }
+  bool corriendo() const { return m_corriendo; }
+  double puntosLetra() const { return m_puntos; }
+  QString nombreLetra() const { return m_letra; }
+  const zedu::PrefeZedU& prefeZedU() const { return m_prefe; }
+  const QStringList& resumenZedU() const { return resumen(); }
+  // Options the option buttons set (their panel is drawn elsewhere).
+  int conjuntoPosiciones() const { return m_conjunto; }
+  int tipoContenido() const { return m_contenido; }
+  bool azar() const { return m_azar; }
+  bool marcos() const { return m_marcos; }
+  void FijaConjuntoPosiciones(int c) { m_conjunto = c; }
+  void FijaTipoContenido(int t) { m_contenido = std::clamp(t, 0, 2); }
+  void FijaAzar(bool azar) { m_azar = azar; }
+  void FijaMarcos(bool marcos) { m_marcos = marcos; }
+  // The exposure of the last presentation as it was on the screen.
+  int64_t ultimaExposicionNs() const { return m_ultimaExposicionNs; }
+  int ultimosFotogramas() const { return m_ultimosFotogramas; }
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+ private:
+  void CreaCampo();
+  void CreaResultadosZ();
+  void FijaTextosZedU();
+  QString TextoIdioma(int linea) const;
+  QString TextoGeneral(int linea) const;
+  void AplicaPrefe(const zedu::PrefeZedU& p);
+  void LimitaDatos();
+  void PintaFondo();
+  int Entero(int k) const;
+  QColor ColorZ(int papel) const;
+  int UltimaCaja() const { return m_disposicion.ultimaCaja; }
+  void ParaRelojes();
+  double Segundos() const;
+
+  std::array<QLineEdit*, zedu::kCajas> m_tp{};
+  QLabel* m_listo = nullptr;
+  EtiquetaClic* m_correcto = nullptr;
+  EtiquetaClic* m_incorrecto = nullptr;
+  EtiquetaClic* m_espera = nullptr;
+  QLabel* m_cuenta = nullptr;
+  Aviso* m_aviso = nullptr;
+  QWidget* m_frmResultadosZ = nullptr;
+  std::array<QLabel*, 41> m_resulZ{};
+  std::array<QLabel*, 4> m_label3{};
+  std::array<QLabel*, 5> m_labelRZ{};
+  QLabel* m_grafico = nullptr;
+  QLabel* m_titCaracteres = nullptr;
+
+  QTimer m_relojEntra;
+  QTimer m_relojEspera;
+  QTimer m_relojListo;
+
+  zedu::PrefeZedU m_prefe = zedu::PrefeDefecto();
+  bool m_defectoZ = false;
+  bool m_conservaZ = false;
+  DatosCentral m_secuencias;
+  int m_indiceSecuencia = 1;
+  int m_conjunto = 2;
+  int m_contenido = 0;
+  bool m_azar = true;
+  bool m_marcos = false;
+  int m_ojoZ = 0;
+  QString m_letra = QStringLiteral("Arial");
+  std::array<QString, 3> m_nombreContenido;
+  std::array<QString, 5> m_captionR;
+
+  // The field of the run.
+  zedu::ListaPosiciones m_lista = *zedu::PosicionesDe(2);
+  zedu::DisposicionCampo m_disposicion;
+  std::optional<EscalaReal> m_escala;
+  double m_puntos = 0;
+  double m_espacio = 0;
+  bool m_negritaZ = false;
+  bool m_pausaZ = false;
+  int m_capital = 0;
+  int m_n = 1;
+  double m_tiempoListo = 1.0;
+  std::vector<QString> m_mostrados;
+
+  // The screen.
+  zedu::ContadoresRuvev m_c;
+  std::array<bool, 9> m_activa{};
+  int m_k = 1;
+  int m_total = 0;
+  int m_actual = 0;
+  bool m_contestado = false;
+  bool m_esperando = false;
+  bool m_enRespuesta = false;
+  double m_inicioRespuesta = 0;
+  double m_finRespuesta = 0;
+  int64_t m_ultimaExposicionNs = 0;
+  int m_ultimosFotogramas = 0;
+};
+
+}  // namespace zev

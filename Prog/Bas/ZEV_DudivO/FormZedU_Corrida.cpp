@@ -1,0 +1,446 @@
+// A run of the tachistoscope: the field laid out at true size, the groups
+// of each screen, the presentation on the shell's exposure layer (ready
+// sign, pause, exposure, each in whole frames), the keys and clicks of the
+// answer, the check of a screen and the step to the next one.
+
+#include "FormZedU.h"
+
+#include "Aviso.h"
+#include "Exposicion.h"
+#include "LienzoEjercicio.h"
+#include "PanelDatos.h"
+
+#include "Azar.h"
+#include "Decimales.h"
+#include "EtiquetaClic.h"
+#include "Numeros.h"
+#include "Reloj.h"
+#include "Twips.h"
+
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+
+namespace zev {
+namespace {
+
+const QColor kColorError(255, 50, 50);
+const QString kDigitos = QStringLiteral("0123456789");
+const QString kMinusculas = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
+const QString kMayusculas = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+
+void ColoreaEtiqueta(QLabel* l, const QColor& fondo, const QColor& texto) {
+  QPalette p = l->palette();
+  p.setColor(QPalette::Window, fondo);
+  p.setColor(QPalette::WindowText, texto);
+  l->setPalette(p);
+  l->setAutoFillBackground(true);
+}
+
+void ColoreaCaja(QLineEdit* caja, const QColor& fondo, const QColor& texto) {
+  QPalette p = caja->palette();
+  p.setColor(QPalette::Base, fondo);
+  p.setColor(QPalette::Text, texto);
+  caja->setPalette(p);
+}
+
+}  // namespace
+
+void FormZedU::CreaCampo() {
+  auto etiqueta = [this](QLabel* l, const QString& nombre) {
+    l->setObjectName(nombre);
+    QFont letra(QStringLiteral("Arial"));
+    letra.setBold(true);
+    letra.setPointSize(20);
+    l->setFont(letra);
+    l->setAlignment(Qt::AlignCenter);
+    l->hide();
+  };
+  m_listo = new QLabel(Campo());
+  etiqueta(m_listo, QStringLiteral("Listo"));
+  m_correcto = new EtiquetaClic(Campo());
+  etiqueta(m_correcto, QStringLiteral("Correcto"));
+  m_incorrecto = new EtiquetaClic(Campo());
+  etiqueta(m_incorrecto, QStringLiteral("Incorrecto"));
+  m_espera = new EtiquetaClic(Campo());
+  etiqueta(m_espera, QStringLiteral("Espera"));
+  m_cuenta = new QLabel(Campo());
+  m_cuenta->setObjectName(QStringLiteral("Cuenta"));
+  m_cuenta->hide();
+  for (EtiquetaClic* e : {m_correcto, m_incorrecto, m_espera})
+    connect(e, &EtiquetaClic::Click, this, [this] {
+      if (m_contestado) AvanzaPantalla();
+    });
+  for (int b = 0; b < zedu::kCajas; ++b) {
+    auto* caja = new QLineEdit(Campo());
+    caja->setObjectName(QStringLiteral("TP%1").arg(b));
+    caja->setFrame(false);
+    caja->setAlignment(Qt::AlignCenter);
+    caja->setMaxLength(1);
+    caja->hide();
+    caja->installEventFilter(this);
+    m_tp[b] = caja;
+  }
+  m_aviso = new Aviso({1, 2, 3, 5, 6, 7, 9}, this);
+  connect(m_aviso, &Aviso::Pulsado, this, [this] {
+    m_aviso->hide();
+    IniciaPrueba();
+  });
+  for (QTimer* t : {&m_relojEntra, &m_relojEspera, &m_relojListo}) t->setSingleShot(true);
+  m_relojEntra.setInterval(10);
+  m_relojEspera.setInterval(1000);
+  m_relojListo.setInterval(100);
+  connect(&m_relojEntra, &QTimer::timeout, this, &FormZedU::RelojEntra_Timer);
+  connect(&m_relojEspera, &QTimer::timeout, this, &FormZedU::RelojEspera_Timer);
+  connect(&m_relojListo, &QTimer::timeout, this, &FormZedU::RelojListo_Timer);
+  connect(Campo(), &LienzoEjercicio::MouseDown, this, &FormZedU::Campo_MouseDown);
+}
+
+QColor FormZedU::ColorZ(int papel) const {
+  const int modo = std::clamp(Entero(9), 0, 2);
+  const auto& c = m_prefe.colores[modo];
+  return QColor(c[3 * papel], c[3 * papel + 1], c[3 * papel + 2]);
+}
+
+double FormZedU::Segundos() const { return Reloj::Actual().MonotonicoNs() / 1e9; }
+
+void FormZedU::ParaRelojes() {
+  m_relojEntra.stop();
+  m_relojEspera.stop();
+  m_relojListo.stop();
+}
+
+// Twips per millimetre from the window and the screen size of Comunes,
+// the font size of the letter height, the spacing from the font size.
+void FormZedU::CalculaMedidas() {
+  m_escala = EscalaPantalla(RedondeaPar(ATwips(width())), RedondeaPar(ATwips(height())), anchoPantalla(),
+                            altoPantalla(), enPulgadas());
+  if (!m_escala) return;
+  m_puntos = PuntosLetra(Rdecimal(TextoDato(4)), *m_escala);
+  m_espacio = Rdecimal(TextoDato(5)) * 7 * m_puntos / 100;
+}
+
+void FormZedU::MuestraAviso() {
+  OcultaPaneles();
+  m_aviso->Muestra(ColorZ(0), ColorZ(1));
+}
+
+void FormZedU::IniciaPrueba() {
+  OcultaPaneles();
+  if (Rdecimal(TextoDato(2)) == 0) {
+    AvisaError(TextoIdioma(346));
+    return;
+  }
+  CalculaMedidas();
+  if (!m_escala) {
+    AvisaError(textos().Propio("Falta el tamaño de la pantalla en las preferencias comunes",
+                               "The screen size is missing from the common preferences"));
+    return;
+  }
+  m_k = 1;
+  m_total = static_cast<int>(RedondeaPar(Rdecimal(TextoDato(1))));
+  DisponePantalla();
+  m_corriendo = true;
+  PresentaRuvev(true);
+}
+
+void FormZedU::PintaFondo() {
+  Campo()->Limpia(ColorZ(0));
+  if (!m_marcos) return;
+  QPainter p(&Campo()->Imagen());
+  p.setPen(QPen(ColorZ(2), 1));
+  for (int i = 0; i < m_lista.cuenta; ++i) {
+    const QRectF& m = m_disposicion.marcos[m_lista.posiciones[i]];
+    p.drawRect(QRect(APixeles(m.left()), APixeles(m.top()), APixeles(m.width()), APixeles(m.height())));
+  }
+}
+
+void FormZedU::DisponePantalla() {
+  m_tiempoListo = 1.0;
+  m_pausaZ = conmutador(Conmutador::Pausa) == 1;
+  const QColor fondo = ColorZ(0), texto = ColorZ(1), marco = ColorZ(2);
+  Campo()->setGeometry(rect());
+  Campo()->show();
+  Campo()->raise();
+  const double W = RedondeaPar(ATwips(width()));
+  const double H = RedondeaPar(ATwips(height()));
+  for (QLabel* l : {m_listo, static_cast<QLabel*>(m_correcto), static_cast<QLabel*>(m_espera), m_cuenta}) {
+    l->hide();
+    ColoreaEtiqueta(l, fondo, texto);
+  }
+  m_incorrecto->hide();
+  ColoreaEtiqueta(m_incorrecto, fondo, kColorError);
+  m_negritaZ = conmutador(Conmutador::Negrita) == 1;
+  if (auto l = zedu::PosicionesDe(m_conjunto)) m_lista = *l;
+  CalculaMedidas();
+  QFont letra(m_letra);
+  letra.setPointSizeF(std::max(1.0, m_puntos));
+  letra.setBold(m_negritaZ);
+  Campo()->setFont(letra);
+  m_capital = conmutador(Conmutador::Capital);
+  m_n = std::clamp(static_cast<int>(RedondeaPar(Rdecimal(TextoDato(3)))), 1, zedu::kMaxCaracteres);
+  const QFontMetricsF metrica(letra, Campo());
+  const double tpp = ATwips(1);
+  const zedu::CeldaCaracter celda{2 * m_espacio + metrica.horizontalAdvance(u'W') * tpp, metrica.height() * tpp};
+  m_disposicion = zedu::DisponeCampo(W, H, m_n, celda, Rdecimal(TextoDato(6)), Rdecimal(TextoDato(7)), m_lista);
+  for (int b = 0; b < zedu::kCajas; ++b) {
+    QLineEdit* caja = m_tp[b];
+    caja->hide();
+    caja->clear();
+    caja->setFont(letra);
+    ColoreaCaja(caja, fondo, texto);
+    if (b < static_cast<int>(m_disposicion.cajas.size())) {
+      const QRectF& r = m_disposicion.cajas[b];
+      caja->setGeometry(APixeles(r.left()), APixeles(r.top()), APixeles(r.width()), APixeles(r.height()));
+    }
+  }
+  PintaFondo();
+  Q_UNUSED(marco);
+  for (QLabel* l : {m_listo, static_cast<QLabel*>(m_correcto), static_cast<QLabel*>(m_incorrecto)}) {
+    l->resize(APixeles(3000), l->sizeHint().height());
+    l->move(APixeles(m_disposicion.listo.x()), APixeles(m_disposicion.listo.y()));
+  }
+  m_espera->adjustSize();
+  m_espera->move(APixeles(W / 2 - ATwips(m_espera->width()) / 2), APixeles(0.8 * H));
+  ColoreaEtiqueta(m_cuenta, fondo, marco);
+  m_cuenta->setText(QStringLiteral("00/00"));
+  m_cuenta->adjustSize();
+  m_cuenta->move(APixeles(0.98 * W - ATwips(m_cuenta->width())), APixeles(0.02 * H));
+  m_cuenta->show();
+  m_mostrados.assign(zedu::kCajas + 1, QString());
+}
+
+void FormZedU::GeneraGrupos() {
+  const QString& alfabeto = m_capital == 1 ? kMayusculas : kMinusculas;
+  Azar& azar = Azar::Actual();
+  for (int i = 0; i < m_lista.cuenta; ++i) {
+    QString c;
+    if (m_azar) {
+      for (int j = 0; j < zedu::kMaxCaracteres; ++j) {
+        const bool letra = m_contenido == 1 || (m_contenido == 2 && static_cast<int>(azar.Siguiente() * 3) + 1 == 1);
+        c += letra ? alfabeto[static_cast<int>(azar.Siguiente() * 24)] : kDigitos[static_cast<int>(azar.Siguiente() * 10)];
+      }
+    } else {
+      c = m_secuencias.Secuencia(m_indiceSecuencia, m_contenido);
+      if (m_capital != 1) c = c.toLower();
+      if (++m_indiceSecuencia > m_secuencias.Cuenta()) m_indiceSecuencia = 1;
+    }
+    for (int j = 0; j < m_n; ++j) m_tp[i * m_n + j]->setText(j < c.size() ? QString(c[j]) : QString());
+  }
+  for (int b = 0; b <= UltimaCaja(); ++b) m_mostrados[b] = m_tp[b]->text();
+}
+
+// The ready sign, the pause and the groups, each held its whole frames on
+// the exposure layer; keys and clicks made meanwhile wait and are handled
+// after it, as answers from the first box on.
+void FormZedU::PresentaRuvev(bool nueva) {
+  ParaRelojes();
+  m_espera->hide();
+  m_esperando = false;
+  m_enRespuesta = false;
+  m_contestado = false;
+  m_cuenta->setText(QStringLiteral("%1/%2").arg(m_k).arg(m_total));
+  m_cuenta->adjustSize();
+  for (QLabel* l : {static_cast<QLabel*>(m_incorrecto), static_cast<QLabel*>(m_correcto), m_listo}) l->hide();
+  for (QLineEdit* caja : m_tp) {
+    caja->hide();
+    ColoreaCaja(caja, ColorZ(0), ColorZ(1));
+  }
+  if (nueva) GeneraGrupos();
+  else
+    for (int b = 0; b <= UltimaCaja(); ++b) m_tp[b]->setText(m_mostrados[b]);
+  const Exposicion exposicion(Campo());
+  exposicion.Muestra([this] { m_listo->show(); }, m_tiempoListo);
+  exposicion.Muestra([this] { m_listo->hide(); }, 0.6 * m_tiempoListo);
+  const MedidaExposicion m = exposicion.Expone(
+      [this] {
+        for (int b = 0; b <= UltimaCaja(); ++b) m_tp[b]->show();
+      },
+      Rdecimal(TextoDato(2)),
+      [this] {
+        for (int b = 0; b <= UltimaCaja(); ++b) m_tp[b]->hide();
+      });
+  m_ultimaExposicionNs = m.EncendidaNs();
+  m_ultimosFotogramas = m.fotogramas;
+  for (int b = 0; b <= UltimaCaja(); ++b) {
+    m_tp[b]->clear();
+    m_tp[b]->show();
+  }
+  m_actual = 0;
+  // The first box takes the focus before the queued keys are handled.
+  if (UltimaCaja() >= 0) m_tp[0]->setFocus();
+  m_inicioRespuesta = Segundos();
+  m_enRespuesta = true;
+  m_relojEntra.start();
+}
+
+void FormZedU::RelojEntra_Timer() {
+  m_relojEntra.stop();
+  m_finRespuesta = Segundos();
+  if (m_contestado) {
+    CompruebaGrupos();
+    return;
+  }
+  if (m_actual <= UltimaCaja()) {
+    m_tp[m_actual]->show();
+    m_tp[m_actual]->setFocus();
+  }
+}
+
+void FormZedU::RelojEspera_Timer() {
+  m_relojEntra.stop();
+  m_relojEspera.stop();
+  m_relojListo.start();
+}
+
+void FormZedU::RelojListo_Timer() {
+  m_relojListo.stop();
+  AvanzaPantalla();
+}
+
+bool FormZedU::eventFilter(QObject* objeto, QEvent* evento) {
+  const auto it = std::find(m_tp.begin(), m_tp.end(), objeto);
+  if (it == m_tp.end()) return FormEjercicio::eventFilter(objeto, evento);
+  const int indice = static_cast<int>(it - m_tp.begin());
+  if (evento->type() == QEvent::KeyPress) {
+    auto* tecla = static_cast<QKeyEvent*>(evento);
+    switch (tecla->key()) {
+      case Qt::Key_F1:
+      case Qt::Key_F3:
+      case Qt::Key_F5:
+      case Qt::Key_F10:
+      case Qt::Key_F11:
+      case Qt::Key_F12:
+        TP_KeyDown(tecla->key());
+        return true;
+      default:
+        return TP_KeyPress(indice, tecla->key(), tecla->text());
+    }
+  }
+  if (evento->type() == QEvent::MouseButtonPress) TP_Click(indice);
+  return false;
+}
+
+void FormZedU::TP_KeyDown(int tecla) { Entra_KeyDown(tecla); }
+
+// Keys go to the answer box in use, whichever box the focus is on when a
+// queued key arrives, so keys typed during the flash fill the boxes in
+// order. During the feedback no key checks or repeats the screen again.
+bool FormZedU::TP_KeyPress(int indice, int tecla, const QString& texto) {
+  Q_UNUSED(indice);
+  const bool respuesta = m_enRespuesta && m_actual <= UltimaCaja() + 1;
+  switch (tecla) {
+    case Qt::Key_Escape:
+      if (!m_corriendo) return true;
+      if (Funciones()) Funciones()->hide();
+      FinCorrida();
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (m_esperando) m_relojListo.start();
+      return true;
+    case Qt::Key_Space:
+      if (!respuesta || m_contestado) return true;
+      ++m_c.repeticiones;
+      PresentaRuvev(false);
+      return true;
+    case Qt::Key_Backspace:
+      if (!respuesta) return true;
+      if (m_actual <= UltimaCaja()) m_tp[m_actual]->clear();
+      m_actual = std::max(0, m_actual - 1);
+      m_tp[m_actual]->clear();
+      m_tp[m_actual]->setFocus();
+      m_contestado = false;
+      m_relojEntra.start();
+      return true;
+    default:
+      break;
+  }
+  if (texto.isEmpty() || !texto[0].isPrint() || !respuesta || m_contestado) return true;
+  QString c = texto.left(1);
+  if (m_capital == 1 && c[0] >= u'a' && c[0] <= u'z') c = c.toUpper();
+  m_tp[m_actual]->setText(c);
+  ++m_actual;
+  m_contestado = m_actual > UltimaCaja();
+  if (!m_contestado) m_tp[m_actual]->setFocus();
+  m_relojEntra.start();
+  return true;
+}
+
+void FormZedU::TP_Click(int indice) {
+  if (!m_enRespuesta) return;
+  if (m_contestado && !m_relojEntra.isActive()) {
+    AvanzaPantalla();
+    return;
+  }
+  if (!m_contestado && indice <= UltimaCaja()) m_actual = indice;
+}
+
+void FormZedU::Campo_MouseDown(int boton, double xTwips, double yTwips) {
+  if (!m_corriendo) return;
+  if (m_pausaZ && m_esperando) {
+    AvanzaPantalla();
+    return;
+  }
+  const double W = RedondeaPar(ATwips(width()));
+  const double H = RedondeaPar(ATwips(height()));
+  if (boton != 2 && xTwips < W / 15 && yTwips < H / 15) {
+    FinCorrida();
+    return;
+  }
+  if (m_actual <= UltimaCaja() && m_tp[m_actual]->isVisible()) m_tp[m_actual]->setFocus();
+}
+
+void FormZedU::CompruebaGrupos() {
+  ParaRelojes();
+  std::vector<QString> escritos;
+  for (int b = 0; b <= UltimaCaja(); ++b) escritos.push_back(m_tp[b]->text());
+  const zedu::Comprobacion r =
+      zedu::CompruebaGrupos(m_c, m_lista, m_n, escritos, m_mostrados, m_finRespuesta - m_inicioRespuesta);
+  m_enRespuesta = false;
+  for (int b = 0; b <= UltimaCaja(); ++b) {
+    ColoreaCaja(m_tp[b], ColorZ(0), r.cajaBien[b] ? ColorZ(1) : kColorError);
+    m_tp[b]->setText(m_mostrados[b]);
+  }
+  m_listo->hide();
+  QLabel* veredicto = r.pantallaBien ? static_cast<QLabel*>(m_correcto) : static_cast<QLabel*>(m_incorrecto);
+  // The verdict is on the screen before the beep holds the program.
+  Exposicion(Campo()).Presenta([veredicto] { veredicto->show(); });
+  if (conmutador(Conmutador::Sonido) == 1)
+    Exposicion::Pita(r.pantallaBien ? frecuenciaAcierto() : frecuenciaFallo(), duracionPitidoMs());
+  m_contestado = true;
+  if (!m_pausaZ) {
+    m_relojEspera.start();
+  } else {
+    m_espera->show();
+    m_esperando = true;
+  }
+}
+
+void FormZedU::AvanzaPantalla() {
+  ParaRelojes();
+  ++m_k;
+  if (Funciones()) Funciones()->hide();
+  if (m_total > 0 && m_k > m_total) {
+    FinCorrida();
+    return;
+  }
+  m_contestado = false;
+  PresentaRuvev(true);
+}
+
+void FormZedU::FinCorrida() {
+  ParaRelojes();
+  Campo()->hide();
+  m_corriendo = false;
+  m_enRespuesta = false;
+  m_contestado = false;
+  m_esperando = false;
+  CalculaResultados();
+  FijaSinGrabar(true);
+  MuestraResultados();
+}
+
+}  // namespace zev
