@@ -1,0 +1,369 @@
+// The peripheral tachistoscope: the field's geometry, the scoring, its
+// preferences file, and runs driven with real events on a test
+// installation through the clock and frame seams.
+
+#include "FormZedU.h"
+
+#include "ArranqueEjercicioPrueba.h"
+
+#include "Aviso.h"
+#include "LienzoEjercicio.h"
+
+#include "Decimales.h"
+#include "EtiquetaClic.h"
+#include "Numeros.h"
+#include "Fotogramas.h"
+#include "Reloj.h"
+#include "Twips.h"
+
+#include <QDir>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace zev {
+namespace {
+
+using prueba::InstalacionPrueba;
+using Arranque = prueba::ArranqueEjercicio<FormZedU>;
+using namespace zedu;
+
+TEST(CampoZedU, LosConjuntosDanSusPosicionesEnOrden) {
+  const std::vector<std::vector<int>> esperados = {
+      {0, 2, 5}, {1, 4, 6}, {0, 2, 4, 6}, {0, 1, 2, 4, 5, 6}, {0, 2, 3, 4, 6, 7}, {0, 1, 2, 3, 4, 5, 6, 7}};
+  for (int c = 0; c < 6; ++c) {
+    const auto l = PosicionesDe(c);
+    ASSERT_TRUE(l);
+    EXPECT_EQ(std::vector<int>(l->posiciones.begin(), l->posiciones.begin() + l->cuenta), esperados[c]);
+  }
+  EXPECT_FALSE(PosicionesDe(6));
+  EXPECT_FALSE(PosicionesDe(-1));
+}
+
+TEST(CampoZedU, LasCajasSiguenElOrdenDeRespuesta) {
+  const CeldaCaracter celda{600, 800};
+  // Set 1 with 3 characters: top centre, bottom right, bottom left.
+  const auto d = DisponeCampo(28800, 16200, 3, celda, 30, 30, *PosicionesDe(1));
+  ASSERT_EQ(d.cajas.size(), 9u);
+  EXPECT_EQ(d.ultimaCaja, 8);
+  EXPECT_DOUBLE_EQ(d.cajas[0].left(), d.marcos[1].left() + 100);
+  EXPECT_DOUBLE_EQ(d.cajas[3].left(), d.marcos[4].left() + 100);
+  EXPECT_DOUBLE_EQ(d.cajas[8].left(), d.marcos[6].left() + 100 + 2 * 600);
+  EXPECT_DOUBLE_EQ(d.cajas[4].width(), 560);
+  EXPECT_DOUBLE_EQ(d.cajas[4].height(), 0.7 * 800);
+  // Every frame is placed, n × c + 200 by h + 200.
+  for (const QRectF& m : d.marcos) {
+    EXPECT_DOUBLE_EQ(m.width(), 2000);
+    EXPECT_DOUBLE_EQ(m.height(), 1000);
+  }
+  const auto todas = DisponeCampo(28800, 16200, 5, celda, 30, 30, *PosicionesDe(5));
+  EXPECT_EQ(todas.ultimaCaja, 39);
+  EXPECT_EQ(todas.cajas.size(), 40u);
+  // With no side margin the left frames start at the edge and the right
+  // ones reach 100 twips past it.
+  const auto borde = DisponeCampo(28800, 16200, 2, celda, 0, 30, *PosicionesDe(5));
+  EXPECT_DOUBLE_EQ(borde.marcos[0].left(), 0);
+  EXPECT_DOUBLE_EQ(borde.marcos[2].right(), 28800 + 100);
+  // The top frames begin and the bottom ones end 100 twips nearer the edge
+  // than the margin.
+  EXPECT_DOUBLE_EQ(borde.marcos[0].top(), 4860 - 100);
+  EXPECT_DOUBLE_EQ(borde.marcos[6].bottom(), 16200 - 4860 + 100);
+  EXPECT_DOUBLE_EQ(borde.listo.x(), (28800 - 3000) / 2);
+  EXPECT_DOUBLE_EQ(borde.listo.y(), 0.8 * 8100);
+}
+
+TEST(PuntuacionZedU, UnaPantallaSeCuentaPorCaracterGrupoYPosicion) {
+  ContadoresRuvev c;
+  const auto lista = *PosicionesDe(0);
+  const std::vector<QString> mostrados = {"4", "7", "A", "B", "9", "Q"};
+  const std::vector<QString> escritos = {"4", "7", "A", "C", "9", "Q"};
+  const auto r = CompruebaGrupos(c, lista, 2, escritos, mostrados, 2.5);
+  EXPECT_FALSE(r.pantallaBien);
+  EXPECT_EQ(r.cajaBien, (std::vector<bool>{true, true, true, false, true, true}));
+  EXPECT_EQ(c.totalCaracteresBien, 5);
+  EXPECT_EQ(c.totalCaracteresMal, 1);
+  EXPECT_EQ(c.totalGruposBien, 2);
+  EXPECT_EQ(c.gruposMal[2], 1);
+  EXPECT_EQ(c.caracteresMal[2], 1);
+  EXPECT_EQ(c.pantallasMal, 1);
+  // Capital and small letters differ; an empty box is wrong.
+  const auto m = CompruebaGrupos(c, lista, 2, {"4", "7", "a", "B", "9", ""}, mostrados, 1);
+  EXPECT_EQ(m.cajaBien, (std::vector<bool>{true, true, false, true, true, false}));
+}
+
+TEST(PuntuacionZedU, LosPorCientosYElTiempoMedioRedondeanAlPar) {
+  ContadoresRuvev c;
+  c.pantallasBien = 2;
+  c.pantallasMal = 1;
+  c.tiempoTotal = 10;
+  c.gruposBien[0] = 1;
+  c.gruposMal[2] = 7;
+  c.caracteresBien[0] = 3;
+  c.caracteresMal[5] = 1;
+  c.repeticiones = 2;
+  const auto lista = *PosicionesDe(0);
+  const PanelResultados p = CalculaPanel(c, lista, u'.');
+  EXPECT_EQ(p.pctPantallas, QStringLiteral("67%"));
+  EXPECT_EQ(p.pctGrupos, QStringLiteral("12%"));  // 12.5 goes to 12
+  EXPECT_EQ(p.pctCaracteres, QStringLiteral("75%"));
+  EXPECT_EQ(p.resul[39], QStringLiteral("3.33"));
+  EXPECT_EQ(p.resul[40], QStringLiteral("2"));
+  EXPECT_EQ(p.resul[8], QStringLiteral("3"));
+  EXPECT_EQ(p.resul[15], QStringLiteral("1"));
+  EXPECT_FALSE(p.visible[1]);  // position 1 is not in set 0
+  const std::array<QString, 5> captions = {"Pantallas acertadas", "Grupos acertados", "Caracteres acertados",
+                                           "Tiempo medio", "Repite"};
+  const QStringList resumen = TextoResumen("Titulo", captions, p);
+  ASSERT_EQ(resumen.size(), 5);
+  EXPECT_EQ(resumen[1], QStringLiteral(" Caracteres acertados = 3 (75%)"));
+  EXPECT_EQ(resumen[2], QStringLiteral("  Pantallas acertadas = 2 (67%)"));
+  EXPECT_EQ(resumen[4], QStringLiteral("         Tiempo medio = 3.33 s. Repite 2"));
+  const auto pct = PorCientoPosiciones(c, p.activa);
+  EXPECT_EQ(pct[0], 100);
+  EXPECT_EQ(pct[5], 0);
+  ContadoresRuvev vacio;
+  const PanelResultados nada = CalculaPanel(vacio, lista, u'.');
+  EXPECT_TRUE(nada.resul[39].isEmpty());
+  EXPECT_TRUE(nada.pctPantallas.isEmpty());
+}
+
+const QByteArray kPrefe =
+    "\"7\"\r\n\"100\",\"3\",\"0.05\",\"2\",\"37\",\"1\",\"30\",\"30\",\"Arial\",\"0\"\r\n"
+    "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n\"0\",\"0\",\"0\",\"1\",\"0\",\"1\",\"0\",\"0\",\"0\"\r\n";
+const QByteArray kColores =
+    "140,140,140\r\n255,255,192\r\n180,180,180\r\n86,86,86\r\n180,82,82\r\n70,140,140\r\n0,0,204\r\n255,255,102\r\n0,204,102\r\n";
+const QByteArray kLimites =
+    "1000,0\r\n100,0\r\n1,.01\r\n5,1\r\n100,1\r\n10,1\r\n40,0\r\n40,0\r\n";
+
+TEST(PrefeZedU, ElFicheroSeLeeYSeEscribeIgual) {
+  QTemporaryDir dir;
+  const QString ruta = dir.filePath(QStringLiteral("PrefeTPerif"));
+  QFile f(ruta);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(kPrefe + kColores + kLimites);
+  f.close();
+  const auto p = LeePrefeZedU(ruta, dir.filePath(QStringLiteral("Color2")));
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->p[22].texto(), QStringLiteral("1"));
+  EXPECT_EQ(p->p[23].texto(), QStringLiteral("0"));
+  EXPECT_EQ(p->colores[2][2], 204);
+  EXPECT_DOUBLE_EQ(p->limites[2].minimo, 0.01);
+  EXPECT_EQ(BytesPrefeZedU(*p).toStdString(), (kPrefe + kColores + kLimites).toStdString());
+}
+
+TEST(PrefeZedU, LaFormaViejaTomaColor2YLosLimitesPropios) {
+  QTemporaryDir dir;
+  const QString ruta = dir.filePath(QStringLiteral("PrefeTPerif"));
+  const QString color2 = dir.filePath(QStringLiteral("Color2"));
+  QFile f(ruta);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(kPrefe);
+  f.close();
+  EXPECT_FALSE(LeePrefeZedU(ruta, color2));  // no Color2: no colours
+  QFile c(color2);
+  ASSERT_TRUE(c.open(QIODevice::WriteOnly));
+  c.write("1,2,3\r\n4,5,6\r\n7,8,9\r\n10,11,12\r\n13,14,15\r\n16,17,18\r\n19,20,21\r\n22,23,24\r\n25,26,27\r\n");
+  c.close();
+  const auto p = LeePrefeZedU(ruta, color2);
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->colores[1][0], 10);
+  EXPECT_DOUBLE_EQ(p->limites[0].maximo, 1000);
+  EXPECT_DOUBLE_EQ(p->limites[3].minimo, 1);
+  // A text where a number is due: not read.
+  QFile malo(ruta);
+  ASSERT_TRUE(malo.open(QIODevice::WriteOnly));
+  QByteArray texto = kPrefe;
+  texto.replace("\"37\"", "\"abc\"");
+  malo.write(texto + kColores + kLimites);
+  malo.close();
+  EXPECT_FALSE(LeePrefeZedU(ruta, color2));
+}
+
+// A run on a test installation, the waits on a clock that moves as it is
+// read and a display of 60 Hz, so each presentation takes no real time.
+class RunZedU : public ::testing::Test {
+ protected:
+  RunZedU() : reloj(10'000, 1'000'000'000), pantalla(60'000) {
+    Reloj::Instala(&reloj);
+    Fotogramas::Instala(&pantalla);
+  }
+  ~RunZedU() override {
+    arranque.reset();
+    Reloj::Instala(nullptr);
+    Fotogramas::Instala(nullptr);
+  }
+  void Arranca(const QByteArray& prefe = kPrefe + kColores + kLimites, const QByteArray& enlace = {}) {
+    QDir().mkpath(inst.Ruta(QStringLiteral("Resul")));
+    inst.Escribe(QStringLiteral("Pref/PrefeTPerif"), prefe);
+    inst.Escribe(QStringLiteral("Pref/DatosCentral"),
+                 "3\r\n\"ABCDE\",\"1\",\"2\",\"3\",\"4\",\"12345\"\r\n\"FGHIJ\",\"0\",\"0\",\"0\",\"0\",\"67890\"\r\n"
+                 "\"KLMNO\",\"0\",\"0\",\"0\",\"0\",\"24680\"\r\n");
+    if (!enlace.isEmpty()) inst.Escribe(QStringLiteral("Pref/Enlace"), enlace);
+    arranque = std::make_unique<Arranque>(inst);
+    ASSERT_TRUE(form().arrancado());
+  }
+  FormZedU& form() { return *arranque->form; }
+  void Teclea(const QString& teclas) {
+    for (QChar c : teclas) {
+      const int clave = c == u' ' ? static_cast<int>(Qt::Key_Space) : static_cast<int>(c.unicode());
+      QCoreApplication::postEvent(form().TP(0), new QKeyEvent(QEvent::KeyPress, clave, Qt::NoModifier, QString(c)));
+    }
+  }
+  // The start button, then a click on the instruction screen.
+  void Inicia() {
+    form().CmdInicio_Click();
+    ASSERT_TRUE(form().aviso()->isVisible());
+    QTest::mouseClick(form().aviso(), Qt::LeftButton, {}, QPoint(10, 10));
+  }
+  void EsperaComprobacion() {
+    Arranque::Espera([&] { return form().Correcto()->isVisible() || form().Incorrecto()->isVisible(); }, 3000);
+  }
+
+  RelojPasos reloj;
+  FotogramasFijos pantalla;
+  InstalacionPrueba inst;
+  std::unique_ptr<Arranque> arranque;
+};
+
+// Keys typed during the ready sign, the pause and the flash fill the boxes
+// from the first, in order, once; the screen is checked once.
+TEST_F(RunZedU, LasTeclasDeLaPresentacionSonRespuestasEnOrden) {
+  Arranca();
+  Teclea(QStringLiteral("126725"));
+  Inicia();
+  EXPECT_FALSE(form().aviso()->isVisible());
+  ASSERT_TRUE(form().Campo()->isVisible());
+  // The sequence entries 1 to 3, two digits each, at top left, top right and bottom centre.
+  EXPECT_EQ(std::vector<QString>(form().mostrados().begin(), form().mostrados().begin() + 6),
+            (std::vector<QString>{"1", "2", "6", "7", "2", "4"}));
+  EXPECT_EQ(form().indiceSecuencia(), 1);  // three entries used, back to the first
+  EXPECT_EQ(form().ultimosFotogramas(), 3);
+  EXPECT_NEAR(form().ultimaExposicionNs(), 50'000'000, 50'000);
+  EXPECT_EQ(form().Cuenta()->text(), QStringLiteral("1/3"));
+  EsperaComprobacion();
+  ASSERT_TRUE(form().Incorrecto()->isVisible());
+  const ContadoresRuvev& c = form().contadores();
+  EXPECT_EQ(c.pantallasContestadas, 1);
+  EXPECT_EQ(c.totalCaracteresBien, 5);
+  EXPECT_EQ(c.caracteresMal[5], 1);
+  EXPECT_EQ(c.gruposMal[5], 1);
+  // The boxes show what was shown, the mistaken one in the error colour.
+  EXPECT_EQ(form().TP(5)->text(), QStringLiteral("4"));
+  EXPECT_EQ(form().TP(5)->palette().color(QPalette::Text), QColor(255, 50, 50));
+  EXPECT_NE(form().TP(4)->palette().color(QPalette::Text), QColor(255, 50, 50));
+  // During the feedback a character or Space neither checks nor repeats.
+  Teclea(QStringLiteral("9 "));
+  QCoreApplication::processEvents();
+  QTest::qWait(30);
+  EXPECT_EQ(form().contadores().pantallasContestadas, 1);
+  EXPECT_EQ(form().contadores().repeticiones, 0);
+  // Esc ends the run: the results view with the counts per position.
+  QTest::keyClick(form().TP(0), Qt::Key_Escape);
+  EXPECT_FALSE(form().Campo()->isVisible());
+  EXPECT_TRUE(form().FrmResultadosZ()->isVisible());
+  EXPECT_EQ(form().ResulZ(0)->text(), QStringLiteral("2"));
+  EXPECT_EQ(form().ResulZ(15)->text(), QStringLiteral("1"));
+  EXPECT_EQ(form().Label3(1)->text(), QStringLiteral("0%"));
+  EXPECT_EQ(form().Label3(3)->text(), QStringLiteral("83%"));
+  EXPECT_TRUE(form().resultadosSinGrabar());
+  ASSERT_EQ(form().resumenZedU().size(), 5);
+  EXPECT_TRUE(form().resumenZedU()[1].endsWith(QStringLiteral(" = 5 (83%)")));
+  EXPECT_FALSE(form().Grafico()->pixmap().isNull());
+}
+
+TEST_F(RunZedU, ElEspacioRepiteLosMismosGruposYBackspaceDevuelveLaTecla) {
+  Arranca();
+  Inicia();
+  const auto antes = form().mostrados();
+  Teclea(QStringLiteral("1 "));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form().contadores().repeticiones, 1);
+  EXPECT_EQ(form().mostrados(), antes);
+  EXPECT_EQ(form().cajaActual(), 0);
+  EXPECT_EQ(form().TP(0)->text(), QString());
+  Teclea(QStringLiteral("7"));
+  QCoreApplication::processEvents();
+  QTest::keyClick(form().TP(1), Qt::Key_Backspace);
+  EXPECT_EQ(form().cajaActual(), 0);
+  EXPECT_EQ(form().TP(0)->text(), QString());
+  QTest::keyClick(form().TP(0), Qt::Key_Backspace);
+  EXPECT_EQ(form().cajaActual(), 0);
+  Teclea(QStringLiteral("126724"));
+  EsperaComprobacion();
+  EXPECT_TRUE(form().Correcto()->isVisible());
+  EXPECT_EQ(form().contadores().pantallasBien, 1);
+  // Without the pause the next screen follows 1.1 s later, continuing the sequences.
+  Arranque::Espera([&] { return form().pantalla() == 2; }, 3000);
+  EXPECT_EQ(form().pantalla(), 2);
+  EXPECT_EQ(form().mostrados()[0], QStringLiteral("1"));
+}
+
+// The letters drawn in the field font are the height asked for in
+// millimetres, from the screen width of Comunes (102 cm in the test
+// installation), whatever the system's DPI.
+TEST_F(RunZedU, LasLetrasDibujadasMidenSuAlturaEnMilimetros) {
+  Arranca();
+  for (double mm : {20.0, 37.0, 100.0}) {
+    form().FijaTextoDato(4, TextoLocal(mm));
+    form().DisponePantalla();
+    const double twipsPorMm = RedondeaPar(ATwips(form().width())) / (form().anchoPantalla() * 10);
+    const double esperadoPx = mm * twipsPorMm / ATwips(1);
+    const QFont letra = form().Campo()->font();
+    QImage imagen(600, 600, QImage::Format_RGB32);
+    const double dpm = form().Campo()->logicalDpiY() / 0.0254;
+    imagen.setDotsPerMeterX(qRound(dpm));
+    imagen.setDotsPerMeterY(qRound(dpm));
+    imagen.fill(Qt::white);
+    QPainter p(&imagen);
+    p.setFont(letra);
+    p.setPen(Qt::black);
+    p.drawText(QPointF(20, 500), QStringLiteral("E"));
+    p.end();
+    int arriba = -1, abajo = -1;
+    for (int y = 0; y < imagen.height(); ++y)
+      for (int x = 0; x < imagen.width(); ++x)
+        if (qGray(imagen.pixel(x, y)) < 128) {
+          if (arriba < 0) arriba = y;
+          abajo = y;
+        }
+    ASSERT_GE(arriba, 0) << letra.toString().toStdString() << " " << esperadoPx;
+    // The rule is made for Arial's capitals; Liberation Sans, which stands
+    // in for it, draws them up to 4 % shorter.
+    EXPECT_NEAR(abajo - arriba + 1, 0.98 * esperadoPx, std::max(1.5, 0.03 * esperadoPx)) << mm << " mm";
+  }
+  form().Campo()->hide();
+}
+
+TEST_F(RunZedU, UnaSesionEstandarMuestraElAvisoYEscribeEnStandard) {
+  inst.Escribe(QStringLiteral("Pref/Sta/StaTaPB3"), kPrefe + kColores + kLimites);
+  Arranca(kPrefe + kColores + kLimites, "\"P1\",\"\",\"#FALSE#\"\r\n\"B7\",\"#TRUE#\",\"#TRUE#\"\r\n");
+  EXPECT_TRUE(form().sesionEstandar());
+  EXPECT_TRUE(form().aviso()->isVisible());
+  EXPECT_TRUE(form().CarpetaResultadosEjercicio().endsWith(QStringLiteral("/Standard")));
+  EXPECT_TRUE(inst.Existe(QStringLiteral("Pref/Sta/StaTaPB7")));
+  EXPECT_EQ(form().IDPaciente(), QStringLiteral("P1"));
+}
+
+TEST_F(RunZedU, SinFicheroDePreferenciasSeTomanYGrabanLasDeDefecto) {
+  QDir().mkpath(inst.Ruta(QStringLiteral("Resul")));
+  arranque = std::make_unique<Arranque>(inst);
+  ASSERT_TRUE(form().arrancado());
+  EXPECT_EQ(form().TextoDato(1), QStringLiteral("15"));
+  EXPECT_EQ(form().conjuntoPosiciones(), 2);
+  EXPECT_TRUE(form().azar());
+  EXPECT_TRUE(form().CarpetaResultadosEjercicio().endsWith(QStringLiteral("/Perif")));
+  EXPECT_EQ(form().secuencias().Cuenta(), 50);  // a new sequence file
+  Arranque::Espera([&] { return inst.Existe(QStringLiteral("Pref/PrefeTPerif")); }, 3000);
+  const auto escrito = LeePrefeZedU(inst.Pref(QStringLiteral("PrefeTPerif")), inst.Pref(QStringLiteral("Color2")));
+  ASSERT_TRUE(escrito);
+  EXPECT_EQ(escrito->p[25].texto(), QStringLiteral("2"));
+  EXPECT_EQ(escrito->colores[0][3], 255);
+}
+
+}  // namespace
+}  // namespace zev
