@@ -71,6 +71,7 @@ constexpr std::array<TextoPropio, 3> kIdiomaPropio = {{
     {234, "Click o Enter para continuar...", "Click or Enter to continue..."},
 }};
 constexpr std::array<TextoPropio, 1> kGeneralPropio = {{{136, "Vuzoduruzurovo Vedozirivo", "Vozadozovi Vazodeziruved"}}};
+constexpr std::array<TextoPropio, 1> kGruposPropio = {{{99, "Pulse para continuar", "Click to continue"}}};
 
 template <size_t N>
 std::optional<QString> Propio(const std::array<TextoPropio, N>& tabla, int linea, int lengua) {
@@ -230,7 +231,8 @@ void FormZedU::FijaTextosZedU() {
   const std::array<int, 7> lineasAviso = {348, 349, 347, 338, 340, 339, 99};
   for (int k = 0; k < 7; ++k) {
     const int linea = lineasAviso[k];
-    if (grupos && linea <= grupos->size()) m_aviso->FijaTexto(k, (*grupos)[linea - 1]);
+    if (auto propio = Propio(kGruposPropio, linea, lengua())) m_aviso->FijaTexto(k, *propio);
+    else if (grupos && linea <= grupos->size()) m_aviso->FijaTexto(k, (*grupos)[linea - 1]);
   }
   const std::array<int, 5> lineasR = {469, 471, 470, 152, 340};
   for (int k = 0; k < 5; ++k) {
