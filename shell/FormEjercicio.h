@@ -9,6 +9,7 @@
 // An exercise is a final subclass that fills in a DescripcionEjercicio and
 // supplies the five hooks.
 
+#include "BuscaEjercicio.h"
 #include "BuscaResultados.h"
 #include "DescripcionEjercicio.h"
 #include "EstadoEjercicio.h"
@@ -141,7 +142,9 @@ class FormEjercicio : public QWidget {
   // The toolbar's return button: the end dialog or the end.
   virtual void CmdVuelve_Click();
   // The results search (FormEjercicio_Busca.cpp): the toolbar's load
-  // button opens and closes the search panel, taking the snapshot.
+  // button opens and closes the search panel, taking the snapshot. The
+  // open, row, OK and Cancel steps and the snapshot are the search part's
+  // (buscaResultados()); these hand them to it.
   virtual void CmdLee_Click();
   // Lists the files of the ID in IDBusca (all when empty), newest first.
   virtual void BuscaFicheros();
@@ -313,6 +316,7 @@ class FormEjercicio : public QWidget {
   const QStringList& resumen() const { return m_resumen; }
   PanelBusca* FrmBusca() const { return m_frmBusca; }
   const Busqueda& busqueda() const { return m_busqueda; }
+  BuscaEjercicio* buscaResultados() const { return m_busca.get(); }
   // The results layout the search, the format pass and the chart read;
   // the shell's own unless the exercise hands the form its own.
   const FormatoResultados& formatoResultados() const { return *m_formato; }
@@ -387,6 +391,9 @@ class FormEjercicio : public QWidget {
   // An exercise that lays its data panel out in its own way hands the form
   // its own panel, in its constructor; the shell's is then deleted.
   void usaPanelDatos(std::unique_ptr<PanelDatos> panel);
+  // An exercise whose search steps or snapshot differ hands the form its
+  // own search part, in its constructor.
+  void usaBusca(std::unique_ptr<BuscaEjercicio> busca);
   // False when the user keeps an existing file of the same name.
   bool PuedeGrabar();
   // Prints the window without the print panel and the given tip.
@@ -418,6 +425,9 @@ class FormEjercicio : public QWidget {
   QTimer m_relojInicio;
 
  private:
+  // The shell's search steps and snapshot work on the form's state.
+  friend class BuscaEjercicio;
+
   // FormEjercicio.cpp
   void CreaControles();
   void CreaCabeza();
@@ -546,6 +556,7 @@ class FormEjercicio : public QWidget {
   // Search, chart, printing, palettes, function keys, sounds.
   PanelBusca* m_frmBusca = nullptr;
   Busqueda m_busqueda;
+  std::unique_ptr<BuscaEjercicio> m_busca;
   std::unique_ptr<FormatoResultados> m_formato;
   EstadoEjercicio m_estado;
   bool m_formatoRevisado = false;

@@ -1,6 +1,6 @@
 // The results search panel: listing a patient's files newest first,
-// viewing one, opening it, deleting it; the format pass over older files;
-// and the settings snapshot taken before other files are shown.
+// deleting one, and the format pass over older files. Opening the panel,
+// a row, OK, Cancel and the snapshot are the search part's (BuscaEjercicio).
 
 #include "FormEjercicio.h"
 
@@ -8,6 +8,7 @@
 
 #include "PanelConmutadores.h"
 
+#include "BuscaEjercicio.h"
 #include "BuscaResultados.h"
 #include "PanelDatos.h"
 #include "LienzoEjercicio.h"
@@ -25,20 +26,7 @@
 
 namespace zev {
 
-void FormEjercicio::CmdLee_Click() {
-  const bool visible = m_frmBusca->isVisible();
-  m_reescribe = false;
-  OcultaPaneles();
-  if (visible) return;
-  m_frmBusca->show();
-  m_frmBusca->raise();
-  m_campo->hide();
-  GuardaEstado();
-  m_frmBusca->FileBusca()->clear();
-  m_frmBusca->IDBusca()->setText(IDPaciente());
-  m_frmBusca->IDBusca()->setFocus();
-  BuscaFicheros();
-}
+void FormEjercicio::CmdLee_Click() { m_busca->Abre(); }
 
 bool FormEjercicio::BuscaTodos() const {
   return m_descripcion.busca.paso == AjustesBusca::Paso::MientrasBuscaTodos && m_frmBusca->IDBusca()->text().isEmpty();
@@ -98,28 +86,8 @@ bool FormEjercicio::IDBusca_KeyPress(int keyAscii) {
   return true;
 }
 
-void FormEjercicio::ListaFichBusca_Click(int fila) {
-  if (fila < 0 || fila > m_busqueda.ultimo) return;
-  m_frmBusca->IDBusca()->setText(m_busqueda.lista.ids[fila]);
-  m_frmBusca->FileBusca()->setText(m_busqueda.lista.nombres[fila]);
-  m_ficheroResultados = m_busqueda.lista.nombres[fila];
-  m_frmBusca->HabilitaElegir(true);
-  LeeResultados();
-}
-
-// A typed name is taken only when it is one of the files of the results
-// folder, so nothing outside it is ever read.
-void FormEjercicio::CmdOKLee_Click() {
-  const QString nombre = m_frmBusca->FileBusca()->text();
-  if (!ListaFicheros(CarpetaResultadosEjercicio()).contains(nombre)) {
-    AvisaError(Mensaje(5));
-    return;
-  }
-  m_ficheroResultados = nombre;
-  if (!LeeResultados()) return;
-  FijaCaptionPrograma(m_titulo + QStringLiteral(" - ") + nombre);
-  m_frmBusca->hide();
-}
+void FormEjercicio::ListaFichBusca_Click(int fila) { m_busca->EligeFila(fila); }
+void FormEjercicio::CmdOKLee_Click() { m_busca->Acepta(); }
 
 void FormEjercicio::CmdBasura_Click() {
   const QString nombre = m_ficheroResultados;
@@ -131,62 +99,12 @@ void FormEjercicio::CmdBasura_Click() {
   BuscaFicheros();
 }
 
-// Cancel puts back the settings and the run that were there before the
-// search: an unsaved run stays, still unsaved.
-void FormEjercicio::CmdCancelaBusca_Click() {
-  RestauraEstado();
-  m_frmBusca->hide();
-  DibujaMuestra();
-}
+void FormEjercicio::CmdCancelaBusca_Click() { m_busca->Cancela(); }
+void FormEjercicio::GuardaEstado() { m_busca->GuardaEstado(); }
+void FormEjercicio::RestauraEstado() { m_busca->RestauraEstado(); }
 
-void FormEjercicio::GuardaEstado() {
-  EstadoEjercicio& e = m_estado;
-  e.id = m_idPaciente;
-  e.captionPrograma = m_cmdPrograma->text();
-  e.ficheroResultados = m_ficheroResultados;
-  e.datos.clear();
-  for (int k = 0; k < m_panelDatos->campos(); ++k) e.datos << TextoDato(k);
-  e.p = m_p;
-  e.indiceLetra = m_indiceLetra;
-  e.conmutador = m_conmutadores->valores();
-  e.orden = m_orden;
-  e.modoEjercicio = m_modoEjercicio;
-  e.modoColor = modoColor();
-  e.ojo = m_ojo;
-  e.distancia = m_distancia;
-  e.series = m_series;
-  e.resumen = m_resumen;
-  e.sinGrabar = m_sinGrabar;
-  e.colores = tablaColores();
-}
-
-void FormEjercicio::RestauraEstado() {
-  const EstadoEjercicio& e = m_estado;
-  m_cargando = true;
-  FijaIDPaciente(e.id);
-  for (int k = 0; k < e.datos.size() && k < m_panelDatos->campos(); ++k) FijaTextoDato(k, e.datos[k]);
-  m_p = e.p;
-  if (m_modosColor) {
-    m_modosColor->tabla() = e.colores;
-    m_modosColor->FijaModo(e.modoColor);
-  }
-  m_conmutadores->FijaValores(e.conmutador);
-  m_indiceLetra = e.indiceLetra;
-  ColocaTipoLetra();
-  m_orden = e.orden;
-  m_modoEjercicio = e.modoEjercicio;
-  m_ojo = e.ojo;
-  MuestraOjo();
-  m_distancia = e.distancia;
-  m_series = e.series;
-  m_ficheroResultados = e.ficheroResultados;
-  AplicaColores();
-  CalculaResultados();
-  m_resumen = e.resumen;
-  m_cargando = false;
-  m_sinGrabar = e.sinGrabar;
-  FijaCaptionPrograma(e.captionPrograma);
-  ActualizaBotones();
+void FormEjercicio::usaBusca(std::unique_ptr<BuscaEjercicio> busca) {
+  if (busca) m_busca = std::move(busca);
 }
 
 }  // namespace zev

@@ -34,6 +34,7 @@ namespace zev {
 
 void FormEjercicio::CreaServicios() {
   m_formato = std::make_unique<FormatoEstandar>([this] { return tablaColores(); }, [this] { return modoColor(); });
+  m_busca = std::make_unique<BuscaEjercicio>(*this);
   m_frmBusca = new PanelBusca(this);
   m_frmBusca->FijaEscVaciaFichero(m_descripcion.busca.escVaciaFichero);
   connect(m_frmBusca, &PanelBusca::CmdIniciaBusca_Click, this, &FormEjercicio::CmdIniciaBusca_Click);

@@ -4,16 +4,20 @@
 #include "ArranqueEjercicioPrueba.h"
 #include "EjercicioPrueba.h"
 
+#include "BuscaEjercicio.h"
 #include "BuscaResultados.h"
 #include "FormatoEstandar.h"
 
+#include "EtiquetaClic.h"
 #include "Enlace.h"
 #include "Registro.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -210,6 +214,62 @@ TEST(BuscaResultados, LaPreguntaDeBorrarHablaElIdiomaDelPrograma) {
   form.CmdBasura_Click();
   EXPECT_EQ(vistos, (QStringList{QStringLiteral("Aceptar"), QStringLiteral("Cancelar")}));
   EXPECT_TRUE(inst.Existe(QStringLiteral("Resul/Prueba/7(2023-01-01)10h00m")));
+}
+
+
+// A search part of an exercise's own: each step noted, then the shell's.
+class BuscaAnotada final : public BuscaEjercicio {
+ public:
+  BuscaAnotada(FormEjercicio& form, QStringList& pasos) : BuscaEjercicio(form), m_pasos(pasos) {}
+  void Abre() override { Anota("Abre", [this] { BuscaEjercicio::Abre(); }); }
+  void EligeFila(int fila) override { Anota("Fila", [this, fila] { BuscaEjercicio::EligeFila(fila); }); }
+  void Acepta() override { Anota("Acepta", [this] { BuscaEjercicio::Acepta(); }); }
+  void Cancela() override { Anota("Cancela", [this] { BuscaEjercicio::Cancela(); }); }
+  void GuardaEstado() override { Anota("Guarda", [this] { BuscaEjercicio::GuardaEstado(); }); }
+  void RestauraEstado() override { Anota("Restaura", [this] { BuscaEjercicio::RestauraEstado(); }); }
+
+ private:
+  template <typename Paso>
+  void Anota(const char* nombre, Paso paso) {
+    m_pasos << QString::fromLatin1(nombre);
+    paso();
+  }
+  QStringList& m_pasos;
+};
+
+class EjercicioConBusca final : public FormEjercicio {
+ public:
+  explicit EjercicioConBusca(Entorno entorno) : FormEjercicio(prueba::DescripcionPrueba(), std::move(entorno)) {
+    usaBusca(std::make_unique<BuscaAnotada>(*this, pasos));
+  }
+  QStringList pasos;
+};
+
+// The toolbar, the list, OK, Cancel and the progress chart reach the
+// exercise's own search part, whose steps still end in the shell's.
+TEST(BuscaResultados, UnaBuscaPropiaRecibeCadaPasoDeLosControles) {
+  InstalacionPrueba inst;
+  inst.Escribe(QStringLiteral("Resul/Prueba/7(2023-01-01)10h00m"), kViejo);
+  GrabaEnlace(inst.Pref(QStringLiteral("Enlace")), {QStringLiteral("7"), {}, false, QStringLiteral("V")});
+  prueba::ArranqueEjercicio<EjercicioConBusca> a(inst);
+  ASSERT_TRUE(a.form->arrancado());
+  EjercicioConBusca& f = *a.form;
+  QTest::mouseClick(f.BotonBarra(Boton::Lee), Qt::LeftButton);
+  ASSERT_TRUE(f.FrmBusca()->isVisible());
+  QListWidget* lista = f.FrmBusca()->ListaFichBusca();
+  ASSERT_EQ(lista->count(), 1);
+  QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(0)).center());
+  EXPECT_EQ(f.ficheroResultados(), QStringLiteral("7(2023-01-01)10h00m"));
+  QTest::mouseClick(f.FrmBusca()->CmdCancelaBusca(), Qt::LeftButton);
+  EXPECT_FALSE(f.FrmBusca()->isVisible());
+  QTest::mouseClick(f.BotonBarra(Boton::Lee), Qt::LeftButton);
+  QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(0)).center());
+  QTest::mouseClick(f.FrmBusca()->CmdOKLee(), Qt::LeftButton);
+  EXPECT_FALSE(f.FrmBusca()->isVisible());
+  f.CmdProgreso_Click();
+  EXPECT_EQ(f.pasos, (QStringList{"Abre", "Guarda", "Fila", "Cancela", "Restaura", "Abre", "Guarda", "Fila", "Acepta",
+                                  "Guarda"}));
+  EXPECT_TRUE(a.errores.isEmpty());
 }
 
 }  // namespace

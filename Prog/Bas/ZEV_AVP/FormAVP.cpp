@@ -2,6 +2,8 @@
 
 #include "FormAVP.h"
 
+#include "BuscaAV.h"
+
 #include "CuadroFinal.h"
 #include "PanelPregunta.h"
 
@@ -85,6 +87,7 @@ FormAVP::FormAVP(Entorno entorno, QWidget* padre)
   usaPanelDatos(std::make_unique<av::PanelDatosAV>(descripcion().panelDatos, this));
   ConectaPanelDatosAV();
   usaFormatoResultados(std::make_unique<av::FormatoAV>());
+  usaBusca(std::make_unique<av::BuscaAV>(*this));
   CreaPaneles();
   CreaBotones();
   CreaCurva();

@@ -31,6 +31,7 @@ namespace zev {
 class EtiquetaClic;
 namespace av {
 class AvisoAutoTestAV;
+class BuscaAV;
 class PanelProgresoAV;
 class PanelCurvaAV;
 }
@@ -112,15 +113,9 @@ class FormAVP final : public FormEjercicio {
   // The progress chart of the patient's sessions (FormAVP_Ficheros.cpp).
   void CmdProgreso_Click() override;
   av::PanelProgresoAV* FrmProgresoAV() const { return m_frmProgresoAV; }
-  // The results search, save, erase and toolbar of this program
-  // (FormAVP_Busca.cpp): each is the shell's with this program's data.
-  void CmdLee_Click() override;
-  void ListaFichBusca_Click(int fila) override;
-  void CmdOKLee_Click() override;
-  void BorraFichero();
-  void CmdCancelaBusca_Click() override;
-  void GuardaEstado() override;
-  void RestauraEstado() override;
+  // Erase, panels, print and toolbar of this program (FormAVP_Busca.cpp):
+  // each is the shell's with this program's data. The results search is
+  // the part av::BuscaAV.
   void CmdBorra_Click() override;
   void OcultaPaneles() override;
   void ActualizaBotones() override;
@@ -164,6 +159,9 @@ class FormAVP final : public FormEjercicio {
   QImage& ImagenCampo();
 
  private:
+  // The search steps and the snapshot work on the acuity table.
+  friend class av::BuscaAV;
+
   // Hooks and replaced shell procedures.
   void DibujaMuestra() override;
   void CreaResultados() override;
@@ -316,8 +314,6 @@ class FormAVP final : public FormEjercicio {
   QLabel* m_mCurva = nullptr;
 
   // Search and snapshot (FormAVP_Busca.cpp).
-  struct EstadoAV;
-  std::shared_ptr<EstadoAV> m_estadoAV;
   bool m_barraConectada = false;
 };
 

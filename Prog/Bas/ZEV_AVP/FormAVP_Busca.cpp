@@ -1,8 +1,6 @@
-// The acuity program's results search, save and erase, its pop-up panels,
-// the sound button and the toolbar tips. Each is the shell's procedure
-// with this program's data: the snapshot holds the acuity table rather
-// than the shell's settings. How the format pass runs is the search's
-// setting in the description.
+// The acuity program's erase, its pop-up panels, print, the sound button
+// and the toolbar tips: each is the shell's procedure with this program's
+// data. Its results search is the part BuscaAV.
 
 #include "FormAVP.h"
 
@@ -47,117 +45,6 @@ constexpr int kUltimoTipBarra = 12;
 QString Acolchado(const QString& texto) { return u' ' + texto + u' '; }
 
 }  // namespace
-
-// The snapshot of the results on show, taken before the search panel or
-// the progress chart show other files.
-struct FormAVP::EstadoAV {
-  QString fechaResultados;
-  double distanciaCm = 0;
-  bool seriePotencia = false;
-  // Salida, AVOD, AVOS, AVOU of rows 0 to 30.
-  std::array<std::array<QString, 4>, av::kCapacidadSerie + 1> captions{};
-  av::TablaMedidas medidas;
-  double divisor = 0;
-  bool sinGrabar = false;
-};
-
-void FormAVP::GuardaEstado() {
-  auto e = std::make_shared<EstadoAV>();
-  e->fechaResultados = m_fechaResultados;
-  e->distanciaCm = m_prefe.distanciaCm;
-  e->seriePotencia = m_prefe.seriePotencia;
-  for (int i = 0; i <= av::kCapacidadSerie; ++i)
-    e->captions[i] = {m_salida[i]->text(), m_avOjo[0][i]->text(), m_avOjo[1][i]->text(), m_avOjo[2][i]->text()};
-  e->medidas = m_medidas;
-  e->divisor = m_prefe.divisor;
-  e->sinGrabar = resultadosSinGrabar();
-  m_estadoAV = std::move(e);
-}
-
-// The distance goes back into its field too, so that what the panel shows
-// is what the chart and the next save use. A run that was unsaved before
-// the search stays unsaved, so leaving still offers to save it.
-void FormAVP::RestauraEstado() {
-  if (!m_estadoAV) return;
-  const EstadoAV& e = *m_estadoAV;
-  m_fechaResultados = e.fechaResultados;
-  m_prefe.distanciaCm = e.distanciaCm;
-  FijaTextoDato(0, TextoNumero(e.distanciaCm).trimmed());
-  m_prefe.divisor = e.divisor;
-  CalculaGeometria();
-  m_medidas = e.medidas;
-  m_prefe.seriePotencia = e.seriePotencia;
-  MuestraTipoMedida();
-  for (int i = 0; i <= av::kCapacidadSerie; ++i) {
-    m_salida[i]->setText(e.captions[i][0]);
-    for (int o = 0; o < 3; ++o) m_avOjo[o][i]->setText(e.captions[i][o + 1]);
-  }
-  FijaSinGrabar(e.sinGrabar);
-}
-
-void FormAVP::CmdLee_Click() {
-  PanelBusca* busca = FrmBusca();
-  const bool visible = busca->isVisible();
-  ApagaReescritura();
-  OcultaDeslizador();
-  OcultaPaneles();
-  busca->setVisible(!visible);
-  Campo()->hide();
-  busca->move(width() - busca->width() - APixeles(240), FrmDatos()->y());
-  if (visible) return;
-  busca->raise();
-  m_prefe.vistaGrande = false;
-  if (m_panelCurva->mostrada()) DibujaCurvaContraste();
-  m_formulario->hide();
-  busca->IDBusca()->setText(IDPaciente());
-  GuardaEstado();
-  busca->IDBusca()->setFocus();
-  BuscaFicheros();
-}
-
-// A file that cannot be read is offered for deletion.
-void FormAVP::ListaFichBusca_Click(int fila) {
-  const Busqueda& b = busqueda();
-  if (fila < 0 || fila > b.ultimo) return;
-  const QString nombre = b.lista.nombres[fila];
-  FrmBusca()->IDBusca()->setText(b.lista.ids[fila]);
-  FrmBusca()->FileBusca()->setText(nombre);
-  FijaFicheroResultados(nombre);
-  FrmBusca()->HabilitaElegir(true);
-  if (!LeeResultados()) {
-    BorraFichero();
-    return;
-  }
-  m_fechaResultados = av::FechaDeNombre(nombre, m_fechaResultados);
-}
-
-// A typed name is taken only when it is one of the files of the results
-// folder, and the header takes the ID only when it can name a file.
-void FormAVP::CmdOKLee_Click() {
-  const QString nombre = FrmBusca()->FileBusca()->text();
-  if (!ListaFicheros(CarpetaResultadosEjercicio()).contains(nombre)) {
-    AvisaError(QStringLiteral("Reading data error\n") + nombre);
-    return;
-  }
-  FijaFicheroResultados(nombre);
-  FrmBusca()->hide();
-  if (!LeeResultados()) return;
-  m_fechaResultados = av::FechaDeNombre(nombre, m_fechaResultados);
-  const QString id = FrmBusca()->IDBusca()->text();
-  if (!id.isEmpty()) FijaIDPaciente(id);
-  FijaCaptionPrograma(tituloPrograma() + QStringLiteral(" - ") + nombre);
-}
-
-// The shell's question (message 0, the name and "?") and deletion, then
-// the list again.
-void FormAVP::BorraFichero() { FormEjercicio::CmdBasura_Click(); }
-
-void FormAVP::CmdCancelaBusca_Click() {
-  FrmBusca()->hide();
-  RestauraEstado();
-  MuestraResultados();
-  ActualizaBotones();
-}
 
 void FormAVP::CmdBorra_Click() {
   OcultaPaneles();

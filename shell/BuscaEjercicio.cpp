@@ -1,0 +1,128 @@
+// The shell's own search steps and snapshot: those of the reference
+// exercise.
+
+#include "BuscaEjercicio.h"
+
+#include "BuscaResultados.h"
+#include "FormEjercicio.h"
+#include "LienzoEjercicio.h"
+#include "ModosColor.h"
+#include "PanelConmutadores.h"
+#include "PanelDatos.h"
+
+#include "SistemaFicheros.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace zev {
+
+void BuscaEjercicio::FijaFichero(const QString& nombre) { m_form.FijaFicheroResultados(nombre); }
+void BuscaEjercicio::FijaCaption(const QString& texto) { m_form.FijaCaptionPrograma(texto); }
+void BuscaEjercicio::Avisa(const QString& texto) { m_form.AvisaError(texto); }
+void BuscaEjercicio::ApagaReescritura() { m_form.ApagaReescritura(); }
+
+void BuscaEjercicio::Abre() {
+  FormEjercicio& f = m_form;
+  PanelBusca* busca = f.FrmBusca();
+  const bool visible = busca->isVisible();
+  f.ApagaReescritura();
+  f.OcultaPaneles();
+  if (visible) return;
+  busca->show();
+  busca->raise();
+  f.Campo()->hide();
+  f.GuardaEstado();
+  busca->FileBusca()->clear();
+  busca->IDBusca()->setText(f.IDPaciente());
+  busca->IDBusca()->setFocus();
+  f.BuscaFicheros();
+}
+
+void BuscaEjercicio::EligeFila(int fila) {
+  FormEjercicio& f = m_form;
+  const Busqueda& b = f.busqueda();
+  if (fila < 0 || fila > b.ultimo) return;
+  f.FrmBusca()->IDBusca()->setText(b.lista.ids[fila]);
+  f.FrmBusca()->FileBusca()->setText(b.lista.nombres[fila]);
+  f.FijaFicheroResultados(b.lista.nombres[fila]);
+  f.FrmBusca()->HabilitaElegir(true);
+  f.LeeResultados();
+}
+
+// A typed name is taken only when it is one of the files of the results
+// folder, so nothing outside it is ever read.
+void BuscaEjercicio::Acepta() {
+  FormEjercicio& f = m_form;
+  const QString nombre = f.FrmBusca()->FileBusca()->text();
+  if (!ListaFicheros(f.CarpetaResultadosEjercicio()).contains(nombre)) {
+    f.AvisaError(f.Mensaje(5));
+    return;
+  }
+  f.FijaFicheroResultados(nombre);
+  if (!f.LeeResultados()) return;
+  f.FijaCaptionPrograma(f.tituloPrograma() + QStringLiteral(" - ") + nombre);
+  f.FrmBusca()->hide();
+}
+
+// Cancel puts back the settings and the run that were there before the
+// search: an unsaved run stays, still unsaved.
+void BuscaEjercicio::Cancela() {
+  m_form.RestauraEstado();
+  m_form.FrmBusca()->hide();
+  m_form.DibujaMuestra();
+}
+
+void BuscaEjercicio::GuardaEstado() {
+  FormEjercicio& f = m_form;
+  EstadoEjercicio& e = f.m_estado;
+  e.id = f.m_idPaciente;
+  e.captionPrograma = f.m_cmdPrograma->text();
+  e.ficheroResultados = f.m_ficheroResultados;
+  e.datos.clear();
+  for (int k = 0; k < f.m_panelDatos->campos(); ++k) e.datos << f.TextoDato(k);
+  e.p = f.m_p;
+  e.indiceLetra = f.m_indiceLetra;
+  e.conmutador = f.m_conmutadores->valores();
+  e.orden = f.m_orden;
+  e.modoEjercicio = f.m_modoEjercicio;
+  e.modoColor = f.modoColor();
+  e.ojo = f.m_ojo;
+  e.distancia = f.m_distancia;
+  e.series = f.m_series;
+  e.resumen = f.m_resumen;
+  e.sinGrabar = f.m_sinGrabar;
+  e.colores = f.tablaColores();
+}
+
+void BuscaEjercicio::RestauraEstado() {
+  FormEjercicio& f = m_form;
+  const EstadoEjercicio& e = f.m_estado;
+  f.m_cargando = true;
+  f.FijaIDPaciente(e.id);
+  for (int k = 0; k < e.datos.size() && k < f.m_panelDatos->campos(); ++k) f.FijaTextoDato(k, e.datos[k]);
+  f.m_p = e.p;
+  if (f.m_modosColor) {
+    f.m_modosColor->tabla() = e.colores;
+    f.m_modosColor->FijaModo(e.modoColor);
+  }
+  f.m_conmutadores->FijaValores(e.conmutador);
+  f.m_indiceLetra = e.indiceLetra;
+  f.ColocaTipoLetra();
+  f.m_orden = e.orden;
+  f.m_modoEjercicio = e.modoEjercicio;
+  f.m_ojo = e.ojo;
+  f.MuestraOjo();
+  f.m_distancia = e.distancia;
+  f.m_series = e.series;
+  f.m_ficheroResultados = e.ficheroResultados;
+  f.AplicaColores();
+  f.CalculaResultados();
+  f.m_resumen = e.resumen;
+  f.m_cargando = false;
+  f.m_sinGrabar = e.sinGrabar;
+  f.FijaCaptionPrograma(e.captionPrograma);
+  f.ActualizaBotones();
+}
+
+}  // namespace zev

@@ -1,0 +1,48 @@
+#pragma once
+
+// The results search as a part of the shell: the toolbar's load button
+// opens it, a row of the list shows that file, OK opens it for good and
+// Cancel puts back what was on show. The snapshot of what was on show,
+// which the progress chart takes too, belongs to the part. How the format
+// pass runs is the search's setting in the description (AjustesBusca);
+// an exercise whose steps or snapshot differ hands the form its own object
+// in its constructor (usaBusca) instead of replacing the form's procedures.
+
+#include <QString>
+
+namespace zev {
+
+class FormEjercicio;
+
+class BuscaEjercicio {
+ public:
+  explicit BuscaEjercicio(FormEjercicio& form) : m_form(form) {}
+  virtual ~BuscaEjercicio() = default;
+  BuscaEjercicio(const BuscaEjercicio&) = delete;
+  BuscaEjercicio& operator=(const BuscaEjercicio&) = delete;
+
+  // CmdLee_Click: opens the panel on the patient's files, or closes it.
+  virtual void Abre();
+  // ListaFichBusca_Click: the file of row fila on show.
+  virtual void EligeFila(int fila);
+  // CmdOKLee_Click: the typed file opened.
+  virtual void Acepta();
+  // CmdCancelaBusca_Click: back to what was on show before.
+  virtual void Cancela();
+  // Before the search or the chart shows other files, and when they close.
+  virtual void GuardaEstado();
+  virtual void RestauraEstado();
+
+ protected:
+  FormEjercicio& form() const { return m_form; }
+  // The shell's steps an exercise's own search is made of.
+  void FijaFichero(const QString& nombre);
+  void FijaCaption(const QString& texto);
+  void Avisa(const QString& texto);
+  void ApagaReescritura();
+
+ private:
+  FormEjercicio& m_form;
+};
+
+}  // namespace zev
