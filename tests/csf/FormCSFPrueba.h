@@ -11,6 +11,8 @@
 
 #include "Twips.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -30,6 +32,8 @@ inline void EscribeEnlaceCSF(const InstalacionPrueba& inst, const QByteArray& li
 class FormCSFPrueba : public ::testing::Test {
  protected:
   void Arranca(const QByteArray& linea2 = "\"V\",#FALSE#,#FALSE#") {
+    // The installed tree holds no PrefeCSF, unless the program was run from it.
+    QFile::remove(inst.Pref(QStringLiteral("PrefeCSF")));
     EscribePantallaCSF(inst);
     EscribeEnlaceCSF(inst, linea2);
     arranque = std::make_unique<ArranqueEjercicio<FormCSF>>(inst);
