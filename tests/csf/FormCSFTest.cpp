@@ -95,6 +95,32 @@ TEST_F(FormCSFPrueba, UnaSesionCreaSuPresetDesdeElDeSuLetra) {
   EXPECT_EQ(leido->distanciaCm, 420);
 }
 
+// No preset of the session's letter, none of another, no PrefeCSF: the
+// session starts from the defaults, which the deferred save writes to its
+// preset.
+TEST_F(FormCSFPrueba, UnaSesionSinFuenteEmpiezaPorLosDefectosYLosGrabaEnSuPreset) {
+  Arranca("\"D3\",#TRUE#,#FALSE#");
+  ASSERT_TRUE(form().enSesion());
+  EXPECT_EQ(form().TextoDato(0), "300");
+  ArranqueEjercicio<FormCSF>::Espera([&] { return inst.Existe(QStringLiteral("Pref/Sta/StaCSFD3")); }, 4000);
+  EXPECT_TRUE(inst.Existe(QStringLiteral("Pref/Sta/StaCSFD3")));
+  EXPECT_FALSE(inst.Existe(QStringLiteral("Pref/PrefeCSF")));
+}
+
+// A click on "ID:" switches the palette; twice brings the dark one and the
+// same layout back.
+TEST_F(FormCSFPrueba, ElTemaDosVecesVuelveAlOscuroYALaMismaDisposicion) {
+  Arranca();
+  const QRect datos = form().FrmDatos()->geometry(), figura = form().Figura()->geometry();
+  form().LblID_Click();
+  EXPECT_FALSE(form().temaOscuro());
+  form().LblID_Click();
+  EXPECT_TRUE(form().temaOscuro());
+  EXPECT_EQ(form().FrmDatos()->geometry(), datos);
+  EXPECT_EQ(form().Figura()->geometry(), figura);
+  EXPECT_TRUE(form().FrmResultados()->isHidden());
+}
+
 TEST_F(FormCSFPrueba, UnCodigoDeSesionInseguroNoAbreSesion) {
   Arranca("\"../B7\",#TRUE#,#FALSE#");
   EXPECT_FALSE(form().enSesion());

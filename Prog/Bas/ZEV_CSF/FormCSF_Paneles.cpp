@@ -18,6 +18,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
 #include <QRadioButton>
 
 namespace zev {
@@ -55,6 +58,39 @@ QLineEdit* Caja(QWidget* padre, const QString& nombre) {
   return c;
 }
 
+// The graph button: a sensitivity curve over the band of normal values,
+// on log axes with their ticks, in the frame of the toolbar's buttons.
+QPixmap IconoGraficoCSF() {
+  constexpr int kLado = 96;
+  QPixmap p(kLado, kLado);
+  p.fill(Qt::transparent);
+  QPainter pintor(&p);
+  pintor.setRenderHint(QPainter::Antialiasing);
+  QPainterPath marco;
+  marco.addRoundedRect(QRectF(3, 3, kLado - 6, kLado - 6), 14, 14);
+  pintor.fillPath(marco, QColor(71, 78, 112));
+  pintor.setPen(QPen(QColor(233, 237, 244), 3));
+  pintor.drawPath(marco);
+  QPainterPath banda(QPointF(22, 64));
+  banda.cubicTo(QPointF(36, 24), QPointF(54, 20), QPointF(78, 50));
+  banda.lineTo(QPointF(78, 66));
+  banda.cubicTo(QPointF(56, 40), QPointF(38, 44), QPointF(22, 76));
+  banda.closeSubpath();
+  pintor.fillPath(banda, QColor(120, 170, 120));
+  pintor.setPen(QPen(QColor(233, 237, 244), 3));
+  pintor.drawLine(18, 16, 18, 80);
+  pintor.drawLine(18, 80, 82, 80);
+  for (int k : {32, 48, 64}) {
+    pintor.drawLine(k, 80, k, 75);
+    pintor.drawLine(18, k - 16, 23, k - 16);
+  }
+  QPainterPath curva(QPointF(22, 70));
+  curva.cubicTo(QPointF(38, 28), QPointF(56, 26), QPointF(78, 60));
+  pintor.setPen(QPen(QColor(255, 90, 90), 4));
+  pintor.drawPath(curva);
+  return p;
+}
+
 }  // namespace
 
 void FormCSF::CreaPaneles() {
@@ -66,7 +102,7 @@ void FormCSF::CreaPaneles() {
   m_mGrafico->setScaledContents(true);
   m_mGrafico->setPixmap(IconoCelda());
   m_cmdGrafico = CreaBoton(this, QStringLiteral("CmdGrafico"));
-  m_cmdGrafico->FijaImagen(IconoCurva(true));
+  m_cmdGrafico->FijaImagen(IconoGraficoCSF());
   connect(m_cmdGrafico, &EtiquetaClic::Click, this, &FormCSF::CmdGrafico_Click);
 }
 
