@@ -274,6 +274,24 @@ TEST_F(RunZedU, LasTeclasDeLaPresentacionSonRespuestasEnOrden) {
   ASSERT_EQ(form().resumenZedU().size(), 5);
   EXPECT_TRUE(form().resumenZedU()[1].endsWith(QStringLiteral(" = 5 (83%)")));
   EXPECT_FALSE(form().Grafico()->pixmap().isNull());
+  // Saved in this program's layout in Perif, and no longer unsaved.
+  form().CmdGraba_Click();
+  form().CmdOKGraba_Click();
+  EXPECT_FALSE(form().resultadosSinGrabar());
+  const QStringList ficheros = QDir(inst.Resultados(QStringLiteral("Perif"))).entryList(QDir::Files);
+  ASSERT_EQ(ficheros.size(), 1);
+  const QList<QByteArray> lineas = inst.Lee(QStringLiteral("Resul/Perif/") + ficheros[0]).split('\n');
+  ASSERT_EQ(lineas.size(), 5 + 51 + 1);
+  // The patient is the link file's ("0" without one), not the preferences file's.
+  EXPECT_EQ(lineas[0], "\"0\",\"" + ficheros[0].toLatin1() + "\",5\r");
+  EXPECT_EQ(lineas[7], "\"3\",\"0.05\",\"2\",\"37\",\"1\",\"30\",\"30\",\"100\",\"Arial\",\"0\"\r");
+  EXPECT_TRUE(lineas[8].startsWith("\"v2.5\",\"\","));
+  EXPECT_EQ(lineas[9], "\"0\",\"0\",\"0\",\"1\",\"0\",\"1\",\"0\",\"0\",\"00\"\r");
+  EXPECT_EQ(lineas[10], "#TRUE#,#FALSE#,#TRUE#,#FALSE#,#FALSE#,#TRUE#,#FALSE#,#FALSE#\r");
+  EXPECT_EQ(lineas[11], "\"2\"\r");
+  EXPECT_EQ(lineas[51], "\"0\"\r");  // no repeat
+  EXPECT_EQ(lineas[52].split(',').mid(1), (QList<QByteArray>{"1", "0\r"}));
+  EXPECT_EQ(lineas[53], "140,140,140,255,255,192,180,180,180\r");
 }
 
 TEST_F(RunZedU, ElEspacioRepiteLosMismosGruposYBackspaceDevuelveLaTecla) {

@@ -5,6 +5,8 @@
 
 #include "FormZedU.h"
 
+#include "ResultadosZedU.h"
+
 #include "Aviso.h"
 #include "LienzoEjercicio.h"
 #include "PanelConmutadores.h"
@@ -18,12 +20,12 @@
 #include "Decimales.h"
 #include "FicheroDanado.h"
 #include "Fuentes.h"
+#include "FuentesSistema.h"
 #include "Numeros.h"
 #include "SistemaFicheros.h"
 #include "TablasIdioma.h"
 
 #include <QDir>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -142,6 +144,10 @@ void FormZedU::LeePreferencias() {
   // The pause has no built-in value: it keeps its state.
   if (!leidas) m_prefe.p[23] = Valor::Texto(pausa ? QStringLiteral("1") : QStringLiteral("0"));
   AplicaPrefe(m_prefe);
+  if (const auto fuentes = LeeFuentes(carpetas().pref + QStringLiteral("Fuentes")); fuentes && fuentes->size() == 16) {
+    m_fuentes = *fuentes;
+    BuscaTipoLetra();
+  }
   m_secuencias = CargaDatosCentral(carpetas().pref + QStringLiteral("DatosCentral"), Azar::Actual());
   m_indiceSecuencia = 1;
 }
@@ -159,9 +165,7 @@ void FormZedU::AplicaPrefe(const zedu::PrefeZedU& p) {
     FijaTextoDato(k, TextoLocal(Rdecimal(p.p[k].texto())));
   }
   m_letra = p.p[8].texto();
-  // A font neither in the list nor on the system gives way to the first
-  // of the list (or Arial without one).
-  if (!QFontDatabase::hasFamily(m_letra)) m_letra = QStringLiteral("Arial");
+  BuscaTipoLetra();
   const std::array<Conmutador, 4> orden = {Conmutador::Negrita, Conmutador::Capital, Conmutador::Sonido,
                                            Conmutador::Pausa};
   m_azar = Entero(19) == 1;
@@ -172,6 +176,58 @@ void FormZedU::AplicaPrefe(const zedu::PrefeZedU& p) {
   m_contenido = std::clamp(Entero(26), 0, 2);
   m_ojoZ = std::clamp(Entero(27), 0, 2);
   LimitaDatos();
+}
+
+void FormZedU::BuscaTipoLetra() {
+  if (m_fuentes.size() != 16) return;
+  int indice = -1;
+  for (int i = 0; i < 16; ++i)
+    if (m_fuentes[i] == m_letra) indice = i;
+  if (indice < 0 && FuentePresente(m_letra)) {
+    m_fuentes[15] = m_letra;
+    indice = 15;
+  }
+  if (indice < 0) {
+    m_letra = m_fuentes[0];
+    indice = 0;
+  }
+  m_indiceFuente = indice;
+}
+
+void FormZedU::LeeEnlace() { FijaIDPaciente(sesionEnlace().paciente); }
+
+bool FormZedU::GrabaResultados() {
+  zedu::DatosResultadosZedU d;
+  d.id = IDPaciente();
+  d.nombre = ficheroResultados();
+  d.resumen = resumen();
+  d.comun = {Valor::Texto(TextoLocal(kDivisorLetra)), Valor::Numero(duracionPitidoMs()),
+             Valor::Texto(TextoLocal(Rdecimal(TextoDato(0)))), Valor::Texto(TextoLocal(anchoPantalla())),
+             Valor::Booleano(enPulgadas()), Valor::Texto(QStringLiteral("1"))};
+  for (int k = 0; k < kDatos; ++k) d.p[k] = Valor::Texto(TextoDato(k));
+  d.p[8] = Valor::Texto(m_letra);
+  d.p[9] = Valor::Texto(QString::number(m_indiceFuente));
+  d.p[10] = Valor::Texto(QStringLiteral("v2.5"));
+  for (int k = 11; k < 19; ++k) d.p[k] = Valor::Texto(QString());
+  const std::array<int, 8> opciones = {m_azar ? 1 : 0,       conmutador(Conmutador::Negrita),
+                                       conmutador(Conmutador::Capital), conmutador(Conmutador::Sonido),
+                                       conmutador(Conmutador::Pausa),   m_marcos ? 1 : 0,
+                                       m_conjunto,                      m_contenido};
+  for (int i = 0; i < 8; ++i) d.p[19 + i] = Valor::Texto(QString::number(opciones[i]));
+  d.p[27] = Valor::Texto(QString::number(std::clamp(Entero(9), 0, 2)) + QString::number(m_ojoZ));
+  for (int p = 0; p < 8; ++p) d.activa[p] = m_activa[p];
+  for (int k = 0; k < 41; ++k) d.resul[k] = ResulZ(k)->text();
+  d.tiempoTotal = contadores().tiempoTotal;
+  d.pantallas = contadores().pantallasContestadas;
+  d.repeticiones = contadores().repeticiones;
+  d.colores = m_prefe.colores;
+  const Resultado r = GuardaBytes(CarpetaResultadosEjercicio() + u'/' + ficheroResultados(), zedu::BytesResultadosZedU(d));
+  if (!r) {
+    AvisaError(QStringLiteral("Error\n") + r.mensaje);
+    return false;
+  }
+  FijaSinGrabar(false);
+  return true;
 }
 
 // Every field within its bounds; the group length also within the 1 to 5

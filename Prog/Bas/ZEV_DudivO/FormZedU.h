@@ -42,6 +42,17 @@ class FormZedU final : public FormEjercicio {
   bool GrabaPreferencias() override;
   void CreaResultados() override;
   void CalculaMedidas() override;
+  // The patient of the link file; a handed-over results file is not opened
+  // here (a session never opens one).
+  void LeeEnlace() override;
+  // The chosen font in the font list of Pref/Fuentes (the last equal entry);
+  // an installed font not in the list takes entry 15, any other gives way
+  // to entry 0.
+  void BuscaTipoLetra();
+  // The run on show in this program's results layout; false, and the run
+  // stays unsaved, when the file cannot be written.
+  bool GrabaResultados() override;
+  int indiceFuente() const { return m_indiceFuente; }
 
   // ---- the run ----
   void CmdInicio_Click() override { MuestraAviso(); }
@@ -155,6 +166,8 @@ class FormZedU final : public FormEjercicio {
   bool m_marcos = false;
   int m_ojoZ = 0;
   QString m_letra = QStringLiteral("Arial");
+  std::vector<QString> m_fuentes;
+  int m_indiceFuente = 0;
   std::array<QString, 3> m_nombreContenido;
   std::array<QString, 5> m_captionR;
 
