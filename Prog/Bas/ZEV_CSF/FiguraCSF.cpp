@@ -139,6 +139,43 @@ class TablaRed {
   std::vector<double> m_niveles;
 };
 
+// The extents of the patch along the bars at a distance i from the centre
+// line, tabulated at 1/16 pixel: the outer one n = sqrt((R + 1)^2 - i^2),
+// the full-contrast one sqrt(Ri^2 - i^2) (0 past Ri), and 1 / (n - inner)
+// for the fade between them.
+class TablaExtensiones {
+ public:
+  struct Extension {
+    double n = 0;
+    double interior = 0;
+    double inversa = 0;
+  };
+  TablaExtensiones(const RadiosFigura& r, double hasta) {
+    const int total = static_cast<int>(std::ceil(hasta * kPorPixel)) + 2;
+    m_tabla.resize(total);
+    const double R1 = (r.R + 1) * (r.R + 1), Ri2 = double(r.Ri) * r.Ri;
+    for (int q = 0; q < total; ++q) {
+      const double i = q / kPorPixel;
+      Extension& e = m_tabla[q];
+      e.n = i * i < R1 ? std::sqrt(R1 - i * i) : 0;
+      e.interior = i <= r.Ri ? std::sqrt(std::max(0.0, Ri2 - i * i)) : 0;
+      e.inversa = e.n > e.interior ? 1 / (e.n - e.interior) : 0;
+    }
+  }
+  Extension operator()(double i) const {
+    const double t = i * kPorPixel;
+    const int q = static_cast<int>(t);
+    const double f = t - q;
+    const Extension& a = m_tabla[q];
+    const Extension& b = m_tabla[q + 1];
+    return {a.n + (b.n - a.n) * f, a.interior + (b.interior - a.interior) * f, a.inversa + (b.inversa - a.inversa) * f};
+  }
+
+ private:
+  static constexpr double kPorPixel = 16;
+  std::vector<Extension> m_tabla;
+};
+
 // Every pixel from its own position: u along the grating, v along the
 // bars. Inside the disc of radius Ri - 1 the level is the grating's
 // alone. A pixel and its mirror image through the centre have the same
@@ -154,8 +191,9 @@ void DibujaInclinada(QImage& imagen, const Figura& f, const RadiosFigura& r) {
   const double exterior = r.R + 1.5;
   const double exterior2 = exterior * exterior;
   const double R1 = (r.R + 1) * (r.R + 1);
-  const double Ri2 = double(r.Ri) * r.Ri;
   const TablaRed red(b, A, f.ciclosPorPixel, exterior + 2);
+  const TablaExtensiones extensiones(r, exterior + 2);
+  const double inversaO = r.o > 0 ? 1.0 / r.o : 0;
   const TablaDesvanece& desvanece = Desvanece();
   const int alto = imagen.height(), ancho = imagen.width();
   const Filas filas(imagen);
@@ -180,17 +218,12 @@ void DibujaInclinada(QImage& imagen, const Figura& f, const RadiosFigura& r) {
       } else {
         const double i = std::abs(u), j = std::abs(-x * s + y * c);
         if (i > r.m + 0.5 || i * i >= R1) continue;
-        const double n = std::sqrt(R1 - i * i);
-        if (j > n + 0.5) continue;
+        const TablaExtensiones::Extension e = extensiones(i);
+        if (j > e.n + 0.5) continue;
         double g = red(u);
-        double interior = 0;
-        if (i > r.Ri) {
-          if (r.o > 0) g += (b - g) * desvanece((i - r.Ri) / r.o);
-        } else {
-          interior = std::sqrt(Ri2 - i * i);
-        }
+        if (i > r.Ri && r.o > 0) g += (b - g) * desvanece((i - r.Ri) * inversaO);
         double w = g;
-        if (j > interior) w = n > interior ? g + (b - g) * desvanece((j - interior) / (n - interior)) : b;
+        if (j > e.interior) w = e.inversa > 0 ? g + (b - g) * desvanece((j - e.interior) * e.inversa) : b;
         color = Gris(Nivel(w));
       }
       linea[px] = color;
