@@ -90,13 +90,13 @@ void FormAdmin::DisponeMenuDoctores() {
   const double H = ATwips(height());
   QWidget* menu = m_menu[3];
   m_menu[3]->FijaImagen(m_fondito[3]);
-  const double a = Entero(H / 16);
   for (int i = 0; i < 3; ++i) {
     const RectTw cmd = GeometriaTw(m_cmdM2[i]);
     m_cmdM3[i]->FijaImagen(m_imagenBoton);
     ColocaTw(m_cmdM3[i], cmd);
     AjustaATexto(m_lblM3[i]);
-    MueveTw(m_lblM3[i], cmd.izquierda + Centrado(cmd.ancho, GeometriaTw(m_lblM3[i]).ancho), cmd.arriba + 0.3 * a);
+    const RectTw letrero = GeometriaTw(m_lblM3[i]);
+    MueveTw(m_lblM3[i], cmd.izquierda + Centrado(cmd.ancho, letrero.ancho), cmd.arriba + Centrado(cmd.alto, letrero.alto));
     m_cmdM3[i]->show();
     m_lblM3[i]->show();
     m_lblM3[i]->raise();

@@ -67,7 +67,6 @@ void FormAdmin::DisponeMenuPrincipal() {
   const double W = ATwips(width());
   const double H = ATwips(height());
   m_menu[0]->FijaImagen(m_fondito[1]);
-  const double a = RedondeaPar(H / 16);
   AjustaATexto(m_lbPortada[0]);
   MueveTw(m_lbPortada[0], Centrado(W, GeometriaTw(m_lbPortada[0]).ancho), H / 10);
   const DisposicionMenu d = DisponeComandosMenu(W, H);
@@ -76,7 +75,7 @@ void FormAdmin::DisponeMenuPrincipal() {
     AjustaATexto(m_lblM0[i]);
     const RectTw etiqueta = GeometriaTw(m_lblM0[i]);
     MueveTw(m_lblM0[i], d.comandos[i].izquierda + Centrado(d.comandos[i].ancho, etiqueta.ancho),
-            d.comandos[i].arriba + 0.3 * a);
+            d.comandos[i].arriba + Centrado(d.comandos[i].alto, etiqueta.alto));
     m_lblM0[i]->raise();
   }
   ColocaTw(m_cmdM0[7], d.fecha);

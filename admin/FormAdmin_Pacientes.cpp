@@ -212,7 +212,8 @@ void FormAdmin::DisponeMenuPacientes() {
     m_cmdM2[i]->FijaImagen(m_imagenBoton);
     ColocaTw(m_cmdM2[i], cmd);
     AjustaATexto(m_lblM2[i]);
-    MueveTw(m_lblM2[i], cmd.izquierda + Centrado(cmd.ancho, GeometriaTw(m_lblM2[i]).ancho), cmd.arriba + 0.3 * a);
+    const RectTw letrero = GeometriaTw(m_lblM2[i]);
+    MueveTw(m_lblM2[i], cmd.izquierda + Centrado(cmd.ancho, letrero.ancho), cmd.arriba + Centrado(cmd.alto, letrero.alto));
     m_cmdM2[i]->show();
     m_lblM2[i]->show();
     m_lblM2[i]->raise();

@@ -11,6 +11,19 @@ void EtiquetaClic::FijaImagen(const QPixmap& imagen) {
   setPixmap(imagen);
 }
 
+void EtiquetaClic::FijaImagenProporcionada(const QPixmap& imagen) {
+  setScaledContents(false);
+  setAlignment(Qt::AlignCenter);
+  if (imagen.isNull() || size().isEmpty()) {
+    setPixmap(imagen);
+    return;
+  }
+  const qreal escala = devicePixelRatioF();
+  QPixmap ajustada = imagen.scaled(size() * escala, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  ajustada.setDevicePixelRatio(escala);
+  setPixmap(ajustada);
+}
+
 // A click taken here stops here: a caption inside a clickable panel or
 // button does not hand its release on to the control around it.
 void EtiquetaClic::mouseReleaseEvent(QMouseEvent* evento) {

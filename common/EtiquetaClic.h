@@ -14,6 +14,10 @@ class EtiquetaClic : public QLabel {
 
   // Shows a picture stretched to the label's size (no picture: nothing).
   void FijaImagen(const QPixmap& imagen);
+  // Shows the picture whole at its own aspect ratio, centred, at the
+  // screen's full resolution: a round icon stays round in a zone of any
+  // shape. Called again after the label is resized.
+  void FijaImagenProporcionada(const QPixmap& imagen);
 
  signals:
   void Click();

@@ -19,4 +19,17 @@ std::vector<QRectF> MarcosFondito(int indice) {
   }
 }
 
+std::vector<QRectF> BotonesPaginaPrincipal() {
+  // The page's unit A is a twelfth of the height; across, the same unit on
+  // a 16:9 screen is 9 / 16 / 12 of the width.
+  constexpr double a = 1.0 / 12;
+  constexpr double aAncho = 9.0 / 16 / 12;
+  std::vector<QRectF> botones;
+  for (int i = 0; i < 3; ++i) botones.push_back({2.0 / 7, (6.52 + 1.32 * i) * a, 3.0 / 7, a});
+  botones.push_back({1 - 4.3 * aAncho, 10.4 * a, 3.4 * aAncho, 0.9 * a});
+  botones.push_back({1 - 3.5 * aAncho, 0.6 * a, 1.63 * aAncho, 1.2 * a});
+  botones.push_back({1 - 4.15 * aAncho, 1.85 * a, 2.8 * aAncho, a});
+  return botones;
+}
+
 }  // namespace zev

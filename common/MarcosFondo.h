@@ -1,6 +1,6 @@
 #pragma once
 
-// The panels drawn on the administrator's background pictures Fondito<k>,
+// The panels drawn on the background pictures Fondito<k>,
 // as fractions of the picture's width and height. The pictures are
 // stretched over the whole screen, so a panel covers the same fractions of
 // every screen; the screens place their controls inside them.
@@ -12,5 +12,10 @@
 namespace zev {
 
 std::vector<QRectF> MarcosFondito(int indice);
+
+// The buttons drawn on the family menu's main page picture, in the order of
+// the click zones over them: the three large commands, "Programas", the
+// help and the date box. Each is the zone's place on a 16:9 screen.
+std::vector<QRectF> BotonesPaginaPrincipal();
 
 }  // namespace zev

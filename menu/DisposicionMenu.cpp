@@ -92,9 +92,13 @@ DisposicionPrincipal DisponePrincipal(double W, double H) {
     d.comandos.push_back({izquierda, arriba, ancho, A});
     arriba = R(arriba + 1.32 * A);
   }
-  d.comandos.push_back({R(W - 4.3 * A), R(10.4 * A), R(3.4 * A), R(0.9 * A)});
-  d.comandos.push_back({R(W - 3.5 * A), R(0.6 * A), R(1.63 * A), R(1.2 * A)});
-  d.comandos.push_back({R(W - 4.15 * A), R(1.85 * A), R(2.8 * A), A});
+  // Across, the commands at the right edge take the unit A of a 16:9
+  // screen of this width, as their buttons drawn in the stretched picture
+  // do; on 16:9 screens that is A itself.
+  const double aAncho = R(W * 9 / 16 / 12);
+  d.comandos.push_back({R(W - 4.3 * aAncho), R(10.4 * A), R(3.4 * aAncho), R(0.9 * A)});
+  d.comandos.push_back({R(W - 3.5 * aAncho), R(0.6 * A), R(1.63 * aAncho), R(1.2 * A)});
+  d.comandos.push_back({R(W - 4.15 * aAncho), R(1.85 * A), R(2.8 * aAncho), A});
   d.escudo = {0, R(H / 20), Int(W / 4), 0};
   d.escudo.izquierda = Centrado(W, d.escudo.ancho);
   return d;

@@ -157,12 +157,15 @@ void FormVision::CreaPaletas() {
 }
 
 void FormVision::DisponeColores() {
-  ColocaTw(m_p.optColor[0], {120, 240, 2700, 330});
-  ColocaTw(m_p.optColor[1], {120, 600, 1300, 330});
-  ColocaTw(m_p.optColor[2], {120, 1500, 2700, 330});
-  ColocaTw(m_p.grupoAna, {1440, 600, 1500, 800});
-  ColocaTw(m_p.optAna[0], {0, 0, 1500, 330});
-  ColocaTw(m_p.optAna[1], {0, 400, 1500, 330});
+  // One option a line, the anaglyph's two sub-options indented under it,
+  // so that no caption runs into its neighbour's.
+  const double anchoOpcion = GeometriaTw(m_p.frame4).ancho - 240;
+  ColocaTw(m_p.optColor[0], {120, 240, anchoOpcion, 330});
+  ColocaTw(m_p.optColor[1], {120, 570, anchoOpcion, 330});
+  ColocaTw(m_p.grupoAna, {480, 900, anchoOpcion - 360, 660});
+  ColocaTw(m_p.optAna[0], {0, 0, anchoOpcion - 360, 330});
+  ColocaTw(m_p.optAna[1], {0, 330, anchoOpcion - 360, 330});
+  ColocaTw(m_p.optColor[2], {120, 1560, anchoOpcion, 330});
   const RectTw f5 = GeometriaTw(m_p.frame5);
   const double anchoRol = 2000;
   const RectTw grupo{120, f5.Abajo() + 120, 3 * anchoRol + 240, 1500};

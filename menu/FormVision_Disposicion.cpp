@@ -7,6 +7,7 @@
 
 #include "Disposicion.h"
 #include "PanelCalendario.h"
+#include "PanelImagen.h"
 #include "EtiquetaClic.h"
 #include "Numeros.h"
 #include "Twips.h"
@@ -165,6 +166,7 @@ void FormVision::DisponeMenuPrincipal() {
     ColocaTw(m_icmd[kPrincipal][i], d.comandos[i]);
     m_icmd[kPrincipal][i]->show();
   }
+  m_icmd[kPrincipal][4]->FijaImagenProporcionada(CargaImagen(m_carpetas.Graficos() + QStringLiteral("Ayuda.png")));
   for (int i = 0; i < 4; ++i) {
     EtiquetaClic* l = m_letrero[kPrincipal][i];
     l->setFont(letra);
@@ -173,8 +175,8 @@ void FormVision::DisponeMenuPrincipal() {
     const double ancho = GeometriaTw(l).ancho;
     if (i < 3)
       MueveTw(l, c.izquierda + Centrado(c.ancho, ancho), RedondeaPar(c.arriba + 0.3 * A));
-    else
-      MueveTw(l, c.izquierda + 240, RedondeaPar(10.85 * A));
+    else  // "Programas" stands centred down its button
+      MueveTw(l, c.izquierda + 240, c.arriba + Centrado(c.alto, GeometriaTw(l).alto));
     l->show();
     l->raise();
   }

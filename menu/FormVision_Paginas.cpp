@@ -119,6 +119,9 @@ void FormVision::DisponePagina(int pagina, const QString& prefijo, int n) {
     if (e.ancla == EntradaPagina::Ancla::Izquierda) izquierda = e.xLetrero;
     if (e.ancla == EntradaPagina::Ancla::Derecha) izquierda = e.xLetrero - ancho;
     if (e.ancla == EntradaPagina::Ancla::Centro) izquierda = e.xLetrero - Centrado(ancho, 0);
+    // A caption placed from its own point stays inside its zone: on a
+    // small screen its letters take more of the zone than on the design.
+    izquierda = std::clamp(izquierda, e.zona.izquierda, std::max(e.zona.izquierda, e.zona.Derecha() - ancho));
     MueveTw(letrero, izquierda, e.arribaLetrero);
     zona->show();
     letrero->show();

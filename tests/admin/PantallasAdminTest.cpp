@@ -85,6 +85,23 @@ TEST_P(PantallasAdmin, MenuPrincipalDentroDeSusMarcos) {
   EsperaSinSolapes(piezas);
 }
 
+// Each caption stands inside its command image, centred on it, at every
+// size: the images grow with the screen, the captions keep their points.
+TEST_P(PantallasAdmin, LetrerosCentradosEnSusComandos) {
+  const auto centrado = [this](int menu, const QString& comando, const QString& letrero) {
+    const Pieza c = De(comando.toLatin1().constData(), menu);
+    const Pieza l = De(letrero.toLatin1().constData(), menu);
+    EsperaDentro(l, c);
+    EXPECT_LE(std::abs(l.rect.center().y() - c.rect.center().y()), 1) << letrero.toStdString();
+    EXPECT_LE(std::abs(l.rect.center().x() - c.rect.center().x()), 1) << letrero.toStdString();
+  };
+  for (int i = 0; i < 7; ++i) centrado(0, QStringLiteral("CmdM0(%1)").arg(i), QStringLiteral("LblM0(%1)").arg(i));
+  for (int i = 0; i < 3; ++i) {
+    centrado(2, QStringLiteral("CmdM2(%1)").arg(i), QStringLiteral("LblM2(%1)").arg(i));
+    centrado(3, QStringLiteral("CmdM3(%1)").arg(i), QStringLiteral("LblM3(%1)").arg(i));
+  }
+}
+
 TEST_P(PantallasAdmin, PacientesSinSolapes) {
   const auto piezas = De(2, {"CmdM2(0)", "CmdM2(1)", "CmdM2(2)", "ListaPacientes", "DatosPaciente", "CmdM2(3)",
                              "ImgAyuda(2)", "LbPortada(2)"});

@@ -9,13 +9,15 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QScreen>
 
 #include <memory>
 
 namespace zev::prueba {
 
 struct ArranqueVision {
-  explicit ArranqueVision(const InstalacionPrueba& inst, int esperaClaveMs = 10) {
+  // The form covers `pantalla`, the primary screen when none is given.
+  explicit ArranqueVision(const InstalacionPrueba& inst, int esperaClaveMs = 10, QScreen* pantalla = nullptr) {
     Entorno entorno;
     entorno.carpeta = inst.Base();
     entorno.avisaError = [this](QWidget*, const QString& texto) { avisos << texto; };
@@ -26,6 +28,7 @@ struct ArranqueVision {
       return respuesta;
     };
     form = std::make_unique<FormVision>(entorno);
+    if (pantalla) form->setScreen(pantalla);
     form->Form_Load();
     form->show();
     form->activateWindow();

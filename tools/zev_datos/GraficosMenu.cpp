@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Graficos.h"
+#include "MarcosFondo.h"
 #include "Registro.h"
 
 namespace zev {
@@ -107,22 +108,16 @@ QColor ColorPagina(int k) {
 }
 
 void DibujaPrincipal(QPainter& p) {
-  // Three large commands, the programs command and the help and date boxes,
-  // in the main page's unit A = H / 12.
-  const double A = kAlto / 12.0;
-  for (int i = 0; i < 3; ++i)
-    DibujaBotonEn(p, QRectF(2.0 * kAncho / 7, (6.52 + 1.32 * i) * A, 3.0 * kAncho / 7, A), QColor(30, 104, 168));
-  DibujaBotonEn(p, QRectF(kAncho - 4.3 * A, 10.4 * A, 3.4 * A, 0.9 * A), QColor(40, 140, 80));
-  DibujaBotonEn(p, QRectF(kAncho - 4.15 * A, 1.85 * A, 2.8 * A, A), QColor(71, 78, 112));
-  const QRectF ayuda(kAncho - 3.5 * A, 0.6 * A, 1.63 * A, 1.2 * A);
-  p.setPen(QPen(Qt::white, 4.0));
-  p.setBrush(QColor(28, 92, 150));
-  p.drawEllipse(ayuda.center(), ayuda.height() * 0.45, ayuda.height() * 0.45);
-  QFont letra(QStringLiteral("Liberation Sans"));
-  letra.setPixelSize(static_cast<int>(ayuda.height() * 0.6));
-  letra.setBold(true);
-  p.setFont(letra);
-  p.drawText(ayuda, Qt::AlignCenter, QStringLiteral("?"));
+  // Three large commands, the programs command and the date box where the
+  // page lays its zones; the help zone shows a picture of its own, kept
+  // round on every screen.
+  const std::vector<QRectF> botones = BotonesPaginaPrincipal();
+  const auto enImagen = [](const QRectF& f) {
+    return QRectF(f.x() * kAncho, f.y() * kAlto, f.width() * kAncho, f.height() * kAlto);
+  };
+  for (int i = 0; i < 3; ++i) DibujaBotonEn(p, enImagen(botones[i]), QColor(30, 104, 168));
+  DibujaBotonEn(p, enImagen(botones[3]), QColor(40, 140, 80));
+  DibujaBotonEn(p, enImagen(botones[5]), QColor(71, 78, 112));
 }
 
 }  // namespace

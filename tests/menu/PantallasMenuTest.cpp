@@ -1,0 +1,152 @@
+// The family menu laid out on every screen size the suite is used on: the
+// click zones of the main page cover the buttons drawn for them in the
+// stretched picture and answer there, captions stand inside their zones,
+// and the colour-mode options of the preferences stand apart, unclipped.
+
+#include "FormVision.h"
+
+#include "ArranqueVision.h"
+#include "PantallasPrueba.h"
+
+#include "DisposicionMenu.h"
+#include "MarcosFondo.h"
+
+#include <QFile>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace zev {
+namespace {
+
+using prueba::EsperaCubre;
+using prueba::EsperaDentro;
+using prueba::EsperaSinSolapes;
+using prueba::PantallaPrueba;
+using prueba::Pieza;
+
+const bool g_pantallas = (prueba::PidePantallasPrueba(), true);
+
+class PantallasMenu : public ::testing::TestWithParam<PantallaPrueba> {
+ protected:
+  void SetUp() override {
+    QScreen* pantalla = prueba::Pantalla(GetParam());
+    ASSERT_NE(pantalla, nullptr);
+    // The pictures the layout and the checks use.
+    const QString graficos = prueba::InstalacionConstruida() + QStringLiteral("/Prog/Graficos/");
+    for (const char* nombre : {"ImgMenu0.png", "Ayuda.png"})
+      QFile::copy(graficos + QLatin1String(nombre), m_inst.Ruta(QStringLiteral("Prog/Graficos/") + QLatin1String(nombre)));
+    { prueba::ArranqueVision primera(m_inst); }
+    m_arranque = std::make_unique<prueba::ArranqueVision>(m_inst, 10, pantalla);
+    ASSERT_TRUE(m_arranque->EnMenu());
+    ASSERT_EQ(Form()->size(), QSize(GetParam().ancho, GetParam().alto));
+  }
+  FormVision* Form() const { return m_arranque->form.get(); }
+  QWidget* Control(QWidget* en, const QString& nombre) const {
+    auto* w = en->findChild<QWidget*>(nombre);
+    EXPECT_NE(w, nullptr) << nombre.toStdString();
+    return w;
+  }
+  Pieza De(QWidget* en, const QString& nombre) const {
+    QWidget* w = Control(en, nombre);
+    return w ? prueba::PiezaDe(w, Form()) : Pieza{nombre, {}};
+  }
+  Pieza Pantalla() const { return {QStringLiteral("screen"), Form()->rect()}; }
+
+  prueba::InstalacionPrueba m_inst;
+  std::unique_ptr<prueba::ArranqueVision> m_arranque;
+};
+
+// A caption stands inside its zone, its middle near the zone's middle.
+void EsperaLetreroEnZona(const Pieza& letrero, const Pieza& zona, bool centradoAcross) {
+  EsperaDentro(letrero, zona);
+  const QPoint d = letrero.rect.center() - zona.rect.center();
+  EXPECT_LE(std::abs(d.y()), std::max(2, zona.rect.height() / 8)) << letrero.nombre.toStdString();
+  if (centradoAcross) {
+    EXPECT_LE(std::abs(d.x()), 2) << letrero.nombre.toStdString();
+  }
+}
+
+TEST_P(PantallasMenu, PrincipalZonasSobreSusBotones) {
+  QWidget* pagina = Form()->menu(kPrincipal);
+  const std::vector<QRectF> botones = BotonesPaginaPrincipal();
+  std::vector<Pieza> zonas;
+  for (int i = 0; i < 6; ++i) {
+    const Pieza zona = De(pagina, QStringLiteral("Icmd0(%1)").arg(i));
+    EsperaCubre(zona, {QStringLiteral("drawn button %1").arg(i), prueba::RectFraccion(botones[i], Form()->size())});
+    EsperaDentro(zona, Pantalla());
+    zonas.push_back(zona);
+  }
+  EsperaSinSolapes(zonas);
+  for (int i = 0; i < 3; ++i) EsperaLetreroEnZona(De(pagina, QStringLiteral("Letrero0(%1)").arg(i)), zonas[i], true);
+  EsperaLetreroEnZona(De(pagina, QStringLiteral("Letrero0(3)")), zonas[3], false);
+  EsperaLetreroEnZona(De(pagina, QStringLiteral("TFecha0")), zonas[5], true);
+  // The help picture keeps its round shape.
+  const QPixmap ayuda = static_cast<QLabel*>(Control(pagina, QStringLiteral("Icmd0(4)")))->pixmap();
+  ASSERT_FALSE(ayuda.isNull());
+  EXPECT_EQ(ayuda.width(), ayuda.height());
+  EXPECT_LE(ayuda.deviceIndependentSize().width(), zonas[4].rect.width());
+}
+
+TEST_P(PantallasMenu, ProgramasAbreElDiagnosticoSoloSobreSuBoton) {
+  QWidget* pagina = Form()->menu(kPrincipal);
+  const QRect boton = prueba::RectFraccion(BotonesPaginaPrincipal()[3], Form()->size());
+  const auto pincha = [&](QPoint p) {
+    QWidget* w = pagina->childAt(p);
+    if (!w) w = pagina;
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->mapFrom(pagina, p));
+  };
+  // Left of the drawn button: the page stays.
+  pincha({boton.left() - boton.width() / 10, boton.center().y()});
+  EXPECT_TRUE(pagina->isVisible());
+  EXPECT_FALSE(Form()->menu(kDiagnostico)->isVisible());
+  // Its right end opens the diagnosis page.
+  pincha({boton.right() - 3, boton.center().y()});
+  EXPECT_TRUE(Form()->menu(kDiagnostico)->isVisible());
+}
+
+TEST_P(PantallasMenu, PaginasLetrerosDentroDeSusZonas) {
+  const std::vector<std::pair<int, const char*>> paginas = {
+      {kDiagnostico, "1"}, {kTratamiento, "2"}, {kGrupo, "3"}, {kCoordinacion, "7"}, {kCaracteres, "5"}};
+  for (const auto& [k, prefijo] : paginas) {
+    QWidget* pagina = Form()->menu(k);
+    std::vector<Pieza> zonas;
+    for (auto* zona : pagina->findChildren<QWidget*>(QRegularExpression(QStringLiteral("^Icmd%1\\(").arg(prefijo)))) {
+      if (!zona->isVisibleTo(pagina)) continue;
+      zonas.push_back(prueba::PiezaDe(zona, Form()));
+      EsperaDentro(zonas.back(), Pantalla());
+      const QString letrero = zona->objectName().replace(QStringLiteral("Icmd"), QStringLiteral("Letrero"));
+      auto* l = pagina->findChild<QWidget*>(letrero);
+      if (l && l->isVisibleTo(pagina)) EsperaLetreroEnZona(prueba::PiezaDe(l, Form()), zonas.back(), false);
+    }
+    EXPECT_FALSE(zonas.empty()) << k;
+    EsperaSinSolapes(zonas);
+  }
+}
+
+TEST_P(PantallasMenu, OpcionesDeColorSinSolapesNiRecortes) {
+  Form()->MuestraPreferencias();
+  QWidget* marco = Control(Form(), QStringLiteral("Frame4"));
+  ASSERT_NE(marco, nullptr);
+  std::vector<Pieza> opciones;
+  for (auto* o : marco->findChildren<QRadioButton*>()) {
+    if (!o->isVisible()) continue;
+    opciones.push_back(prueba::PiezaDe(o, Form()));
+    EsperaDentro(opciones.back(), prueba::PiezaDe(marco, Form()));
+    EXPECT_LE(o->sizeHint().width(), o->width()) << o->objectName().toStdString() << " is clipped";
+  }
+  EXPECT_GE(opciones.size(), 3u);
+  EsperaSinSolapes(opciones);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pantallas, PantallasMenu, ::testing::ValuesIn(prueba::kPantallasPrueba),
+                         [](const auto& info) {
+                           std::string n = info.param.nombre;
+                           for (char& c : n)
+                             if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return n;
+                         });
+
+}  // namespace
+}  // namespace zev
