@@ -96,7 +96,8 @@ void FormAdmin::DisponeMenuDoctores() {
     ColocaTw(m_cmdM3[i], cmd);
     AjustaATexto(m_lblM3[i]);
     const RectTw letrero = GeometriaTw(m_lblM3[i]);
-    MueveTw(m_lblM3[i], cmd.izquierda + Centrado(cmd.ancho, letrero.ancho), cmd.arriba + Centrado(cmd.alto, letrero.alto));
+    MueveTw(m_lblM3[i], cmd.izquierda + Centrado(cmd.ancho, letrero.ancho),
+            cmd.arriba + Centrado(cmd.alto, letrero.alto));
     m_cmdM3[i]->show();
     m_lblM3[i]->show();
     m_lblM3[i]->raise();

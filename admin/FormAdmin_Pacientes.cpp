@@ -213,7 +213,8 @@ void FormAdmin::DisponeMenuPacientes() {
     ColocaTw(m_cmdM2[i], cmd);
     AjustaATexto(m_lblM2[i]);
     const RectTw letrero = GeometriaTw(m_lblM2[i]);
-    MueveTw(m_lblM2[i], cmd.izquierda + Centrado(cmd.ancho, letrero.ancho), cmd.arriba + Centrado(cmd.alto, letrero.alto));
+    MueveTw(m_lblM2[i], cmd.izquierda + Centrado(cmd.ancho, letrero.ancho),
+            cmd.arriba + Centrado(cmd.alto, letrero.alto));
     m_cmdM2[i]->show();
     m_lblM2[i]->show();
     m_lblM2[i]->raise();

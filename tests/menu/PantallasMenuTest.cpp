@@ -36,7 +36,8 @@ class PantallasMenu : public ::testing::TestWithParam<PantallaPrueba> {
     // The pictures the layout and the checks use.
     const QString graficos = prueba::InstalacionConstruida() + QStringLiteral("/Prog/Graficos/");
     for (const char* nombre : {"ImgMenu0.png", "Ayuda.png"})
-      QFile::copy(graficos + QLatin1String(nombre), m_inst.Ruta(QStringLiteral("Prog/Graficos/") + QLatin1String(nombre)));
+      QFile::copy(graficos + QLatin1String(nombre),
+                  m_inst.Ruta(QStringLiteral("Prog/Graficos/") + QLatin1String(nombre)));
     { prueba::ArranqueVision primera(m_inst); }
     m_arranque = std::make_unique<prueba::ArranqueVision>(m_inst, 10, pantalla);
     ASSERT_TRUE(m_arranque->EnMenu());
