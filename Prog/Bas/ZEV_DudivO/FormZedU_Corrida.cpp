@@ -68,6 +68,10 @@ void FormZedU::CreaCampo() {
   etiqueta(m_espera, QStringLiteral("Espera"));
   m_cuenta = new QLabel(Campo());
   m_cuenta->setObjectName(QStringLiteral("Cuenta"));
+  QFont letraCuenta(QStringLiteral("Arial"));
+  letraCuenta.setBold(true);
+  letraCuenta.setPointSize(12);
+  m_cuenta->setFont(letraCuenta);
   m_cuenta->hide();
   for (EtiquetaClic* e : {m_correcto, m_incorrecto, m_espera})
     connect(e, &EtiquetaClic::Click, this, [this] {

@@ -109,16 +109,21 @@ void FormZedU::CalculaResultados() {
   DibujaGrafico();
 }
 
+// The results stand where the data panel stood, the chart under them.
 void FormZedU::MuestraResultados() {
+  const QRect datos = FrmDatos()->geometry();
   FrmDatos()->hide();
   FrmResultados()->hide();
-  const int margen = APixeles(240);
+  m_frmResultadosZ->setPalette(FrmDatos()->palette());
   m_frmResultadosZ->adjustSize();
-  m_frmResultadosZ->move(margen, APixeles(AltoCabezaTwips()) + margen);
+  m_frmResultadosZ->move(datos.topLeft());
   m_frmResultadosZ->show();
-  m_grafico->move(m_frmResultadosZ->geometry().right() + margen, m_frmResultadosZ->y());
-  m_grafico->show();
+  m_frmResultadosZ->raise();
   CalculaResultados();
+  m_frmResultadosZ->adjustSize();
+  m_grafico->move(datos.left(), m_frmResultadosZ->geometry().bottom() + APixeles(240));
+  m_grafico->show();
+  m_grafico->raise();
 }
 
 void FormZedU::DibujaGrafico() {
