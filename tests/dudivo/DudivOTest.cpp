@@ -324,6 +324,71 @@ TEST_F(RunZedU, ElEspacioRepiteLosMismosGruposYBackspaceDevuelveLaTecla) {
 // The letters drawn in the field font are the height asked for in
 // millimetres, from the screen width of Comunes (102 cm in the test
 // installation), whatever the system's DPI.
+// Three screens: the run ends after the third check and its feedback; the
+// random letters are the first 24 of the alphabet, capitals as chosen.
+TEST_F(RunZedU, LaCorridaTerminaTrasSusPantallasYLasLetrasVanDeLaAALaX) {
+  QByteArray prefe = kPrefe;
+  // Random order, capitals on, pause on, eight positions, letters.
+  prefe.replace("\"0\",\"0\",\"0\",\"1\",\"0\",\"1\",\"0\",\"0\",\"0\"", "\"1\",\"0\",\"1\",\"0\",\"1\",\"0\",\"5\",\"1\",\"0\"");
+  Arranca(prefe + kColores + kLimites);
+  Inicia();
+  for (int pantalla = 1; pantalla <= 3; ++pantalla) {
+    ASSERT_EQ(form().pantalla(), pantalla);
+    ASSERT_EQ(form().disposicion().ultimaCaja, 15);
+    for (int b = 0; b <= 15; ++b) {
+      const QString c = form().mostrados()[b];
+      ASSERT_EQ(c.size(), 1);
+      EXPECT_TRUE(c[0] >= u'A' && c[0] <= u'X') << c.toStdString();
+    }
+    // Small letters typed become capitals and are right.
+    QString respuesta;
+    for (int b = 0; b <= 15; ++b) respuesta += form().mostrados()[b].toLower();
+    Teclea(respuesta);
+    EsperaComprobacion();
+    ASSERT_TRUE(form().Correcto()->isVisible());
+    // With the pause the verdict stays until Enter.
+    QTest::qWait(30);
+    EXPECT_TRUE(form().esperando());
+    EXPECT_TRUE(form().Espera()->isVisible());
+    QTest::keyClick(form().TP(0), Qt::Key_Return);
+    Arranque::Espera([&] { return form().pantalla() > pantalla; }, 3000);
+  }
+  EXPECT_FALSE(form().corriendo());
+  EXPECT_FALSE(form().Campo()->isVisible());
+  EXPECT_EQ(form().contadores().pantallasBien, 3);
+  EXPECT_EQ(form().Label3(3)->text(), QStringLiteral("100%"));
+}
+
+TEST_F(RunZedU, LaEsquinaDeSalidaTerminaLaCorrida) {
+  Arranca();
+  Inicia();
+  QTest::mouseClick(form().Campo(), Qt::LeftButton, {}, QPoint(2, 2));
+  EXPECT_FALSE(form().corriendo());
+  EXPECT_FALSE(form().Campo()->isVisible());
+  // No screen answered: the panel is empty.
+  EXPECT_TRUE(form().ResulZ(39)->text().isEmpty());
+  EXPECT_TRUE(form().resultadosSinGrabar());
+}
+
+// A file's bounds cannot take the group length past the five boxes a
+// position has, nor the exposure below a frame.
+TEST_F(RunZedU, LaLongitudDeGrupoYLaExposicionQuedanEnElModelo) {
+  QByteArray prefe = kPrefe;
+  prefe.replace("\"0.05\",\"2\"", "\"0\",\"8\"");
+  QByteArray limites = kLimites;
+  limites.replace("1,.01\r\n5,1\r\n", "1,0\r\n9,1\r\n");
+  Arranca(prefe + kColores + limites);
+  EXPECT_EQ(form().TextoDato(3), QStringLiteral("5"));
+  EXPECT_EQ(Rdecimal(form().TextoDato(2)), 0.01f);
+  form().FijaTextoDato(2, QStringLiteral("0"));
+  form().CmdInicio_Click();
+  QTest::mouseClick(form().aviso(), Qt::LeftButton, {}, QPoint(10, 10));
+  // An exposure of 0: the message, and no run.
+  EXPECT_FALSE(form().corriendo());
+  ASSERT_FALSE(arranque->errores.isEmpty());
+  EXPECT_TRUE(arranque->errores.back().contains(QStringLiteral("mayor que cero")));
+}
+
 TEST_F(RunZedU, LasLetrasDibujadasMidenSuAlturaEnMilimetros) {
   Arranca();
   for (double mm : {20.0, 37.0, 100.0}) {
