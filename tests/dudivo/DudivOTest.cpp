@@ -8,6 +8,7 @@
 
 #include "Aviso.h"
 #include "LienzoEjercicio.h"
+#include "ResumenSesion.h"
 
 #include "Decimales.h"
 #include "EtiquetaClic.h"
@@ -430,6 +431,25 @@ TEST_F(RunZedU, UnaSesionEstandarMuestraElAvisoYEscribeEnStandard) {
   EXPECT_TRUE(form().CarpetaResultadosEjercicio().endsWith(QStringLiteral("/Standard")));
   EXPECT_TRUE(inst.Existe(QStringLiteral("Pref/Sta/StaTaPB7")));
   EXPECT_EQ(form().IDPaciente(), QStringLiteral("P1"));
+  // One screen, then Esc: the results file and then the summary in
+  // Standard, and the program ends by itself.
+  QTest::mouseClick(form().aviso(), Qt::LeftButton, {}, QPoint(10, 10));
+  Teclea(QStringLiteral("126724"));
+  EsperaComprobacion();
+  QTest::keyClick(form().TP(0), Qt::Key_Escape);
+  EXPECT_TRUE(arranque->terminado);
+  const QStringList ficheros = QDir(inst.Resultados(QStringLiteral("Standard"))).entryList(QDir::Files, QDir::Name);
+  ASSERT_EQ(ficheros.size(), 2);
+  const QString resumen = ficheros[0].endsWith(QStringLiteral("TaPB7")) ? ficheros[0] : ficheros[1];
+  ASSERT_TRUE(resumen.endsWith(QStringLiteral("TaPB7")));
+  const auto r = LeeResumen(inst.Lee(QStringLiteral("Resul/Standard/") + resumen));
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->codigo, QStringLiteral("B7"));
+  ASSERT_EQ(r->lineas.size(), 4u);
+  EXPECT_EQ(r->lineas[1].valor, 100);
+  EXPECT_EQ(r->lineas[3].valor, 100);
+  EXPECT_TRUE(r->lineas[1].etiqueta.startsWith(QStringLiteral("% ")));
+  EXPECT_FALSE(inst.Existe(QStringLiteral("Resul/Perif")) && !QDir(inst.Resultados(QStringLiteral("Perif"))).isEmpty());
 }
 
 TEST_F(RunZedU, SinFicheroDePreferenciasSeTomanYGrabanLasDeDefecto) {

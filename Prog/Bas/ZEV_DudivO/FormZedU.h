@@ -77,6 +77,11 @@ class FormZedU final : public FormEjercicio {
   void CalculaResultados() override;
   void BorraResultados() override;
   void MuestraResultados();
+  // The end of a run in a standard session: the results file, then the
+  // session summary in Standard; the program ends once both are written
+  // (or when no screen was answered). A failed write is reported and the
+  // program stays open with the run unsaved.
+  void GrabaStandard();
   void DibujaGrafico();
 
   // ---- read access, for tests ----

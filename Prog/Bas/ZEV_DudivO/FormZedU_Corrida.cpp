@@ -444,7 +444,8 @@ void FormZedU::FinCorrida() {
   m_esperando = false;
   CalculaResultados();
   FijaSinGrabar(true);
-  MuestraResultados();
+  if (sesionEstandar()) GrabaStandard();
+  else MuestraResultados();
 }
 
 }  // namespace zev

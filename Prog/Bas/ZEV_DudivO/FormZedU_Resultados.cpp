@@ -12,8 +12,10 @@
 #include "PanelPulsable.h"
 
 #include "Decimales.h"
+#include "Numeros.h"
 #include "Twips.h"
 
+#include <QDir>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
@@ -124,6 +126,38 @@ void FormZedU::MuestraResultados() {
   m_grafico->move(datos.left(), m_frmResultadosZ->geometry().bottom() + APixeles(240));
   m_grafico->show();
   m_grafico->raise();
+}
+
+void FormZedU::GrabaStandard() {
+  const int pantallas = m_c.pantallasBien + m_c.pantallasMal;
+  if (pantallas == 0) {
+    Termina();
+    return;
+  }
+  int rc = 0, wc = 0, rg = 0, wg = 0;
+  for (int i = 0; i < m_lista.cuenta; ++i) {
+    const int p = m_lista.posiciones[i];
+    rc += m_c.caracteresBien[p];
+    wc += m_c.caracteresMal[p];
+    rg += m_c.gruposBien[p];
+    wg += m_c.gruposMal[p];
+  }
+  const auto porCiento = [](int parte, int total) { return total > 0 ? RedondeaPar(100.0 * parte / total) : 0.0; };
+  m_c.tiempoMedio = RedondeaPar(100 * m_c.tiempoTotal / pantallas) / 100;
+  ResumenSesion resumen = CabeceraResumen();
+  resumen.lineas = {{m_captionR[3], m_c.tiempoMedio},
+                    {QStringLiteral("% ") + m_captionR[0], porCiento(m_c.pantallasBien, pantallas)},
+                    {QStringLiteral("% ") + m_captionR[1], porCiento(rg, rg + wg)},
+                    {QStringLiteral("% ") + m_captionR[2], porCiento(rc, rc + wc)}};
+  QDir().mkpath(CarpetaResultadosEjercicio());
+  ComponeNombreFichero();
+  if (!GrabaResultados()) return;
+  if (!GrabaResumenSesion(resumen, QStringLiteral("TaP"))) {
+    FijaSinGrabar(true);
+    MuestraResultados();
+    return;
+  }
+  Termina();
 }
 
 void FormZedU::DibujaGrafico() {
