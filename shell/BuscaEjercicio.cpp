@@ -44,6 +44,7 @@ void BuscaEjercicio::EligeFila(int fila) {
   const Busqueda& b = f.busqueda();
   if (fila < 0 || fila > b.ultimo) return;
   f.FrmBusca()->IDBusca()->setText(b.lista.ids[fila]);
+  if (f.descripcion().busca.listaFijaPaciente) f.FijaIDPaciente(b.lista.ids[fila]);
   f.FrmBusca()->FileBusca()->setText(b.lista.nombres[fila]);
   f.FijaFicheroResultados(b.lista.nombres[fila]);
   f.FrmBusca()->HabilitaElegir(true);

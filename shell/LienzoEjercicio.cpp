@@ -35,6 +35,11 @@ void LienzoEjercicio::mousePressEvent(QMouseEvent* evento) {
   emit MouseDown(boton, ATwips(qRound(evento->position().x())), ATwips(qRound(evento->position().y())));
 }
 
-void LienzoEjercicio::mouseMoveEvent(QMouseEvent*) { emit MouseMove(); }
+void LienzoEjercicio::mouseMoveEvent(QMouseEvent* evento) {
+  emit MouseMove();
+  const Qt::MouseButtons b = evento->buttons();
+  const int botones = (b & Qt::LeftButton ? 1 : 0) + (b & Qt::RightButton ? 2 : 0) + (b & Qt::MiddleButton ? 4 : 0);
+  emit MouseArrastra(botones, ATwips(qRound(evento->position().x())), ATwips(qRound(evento->position().y())));
+}
 
 }  // namespace zev

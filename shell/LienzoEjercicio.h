@@ -23,6 +23,9 @@ class LienzoEjercicio : public QWidget {
   // boton: 1 left, 2 right, 4 middle; x and y in twips from the top left.
   void MouseDown(int boton, double xTwips, double yTwips);
   void MouseMove();
+  // The pointer moved: the buttons held (1 left, 2 right, 4 middle, added)
+  // and where it is, in twips from the top left.
+  void MouseArrastra(int botones, double xTwips, double yTwips);
 
  protected:
   void paintEvent(QPaintEvent* evento) override;
