@@ -1,0 +1,368 @@
+// Start-up, preferences, texts, theme and toggles of the Worth lights test.
+
+#include "FormWorth.h"
+
+#include "BarraHerramientas.h"
+#include "LienzoEjercicio.h"
+#include "PanelConmutadores.h"
+#include "PanelDatos.h"
+#include "PanelMensaje.h"
+#include "PanelPregunta.h"
+#include "PanelPulsable.h"
+#include "Parpadeo.h"
+
+#include "Decimales.h"
+#include "Disposicion.h"
+#include "FicheroDanado.h"
+#include "FicherosColor.h"
+#include "Numeros.h"
+#include "SistemaFicheros.h"
+#include "Twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace zev {
+namespace {
+
+// The texts this program gives to lines that the registry holds with
+// another program's text: General 125 is the menu's name of the test, and
+// Idioma 95 the acuity test's "working distance".
+struct TextoPropio {
+  bool general;
+  int linea;
+  const char* espanol;
+  const char* ingles;
+};
+constexpr std::array<TextoPropio, 2> kTextosPropios{{{true, 125, "Luces de Worth", "Worth's Lights"},
+                                                     {false, 95, "Distancia", "Distance"}}};
+
+TextosEjercicio ConTextosPropios(const TextosEjercicio& t) {
+  QStringList general, idioma;
+  for (int k = 1; k <= t.LineasGeneral(); ++k) general << t.General(k);
+  for (int k = 1; k <= t.LineasIdioma(); ++k) idioma << t.Idioma(k);
+  for (const TextoPropio& p : kTextosPropios) {
+    QStringList& tabla = p.general ? general : idioma;
+    if (p.linea <= tabla.size()) tabla[p.linea - 1] = QString::fromUtf8(t.Lengua() == 0 ? p.espanol : p.ingles);
+  }
+  return TextosEjercicio(general, idioma, t.Lengua());
+}
+
+ValorOpcion Valor_(const char* imagen, const char* texto, int linea) {
+  return {QString::fromLatin1(imagen), QString::fromLatin1(texto), linea};
+}
+
+DescripcionEjercicio DescripcionWorth() {
+  DescripcionEjercicio d;
+  d.codigoPrefe = QStringLiteral("Worth");
+  d.carpetaResultados = QStringLiteral("Worth");
+  // Slides only; the last one is also the function-key picture.
+  d.ayuda = {QStringLiteral("ZEV_Worth"), FormaAyuda::UltimaEsFunciones, QStringLiteral(".jpg")};
+  d.lineaTitulo = 125;
+  d.minimoGeneral = 307;
+  d.minimoIdioma = 592;
+  d.intervaloInicioMs = 40;
+  // Of line 2 of Comunes only the beep: its duration as a real, its two
+  // frequencies as whole numbers.
+  d.camposComunes = {TipoComun::Ninguno, TipoComun::Ninguno, TipoComun::Real, TipoComun::Entero16};
+  // Distance, dot size, speed, step, pulses, light; the plus and minus
+  // buttons step from a value within the limits and may pass them by less
+  // than a step. The values are kept by this program's own preferences.
+  d.panelDatos.campos = {{64, 600, 40, 10, 0, false},  {369, 90, 4, 1, 0, false}, {590, 4, 0.1, 0.1, 1, false},
+                         {591, 4, 0.1, 0.1, 1, false}, {301, 20, 0.1, 0.1, 1, false}, {302, 90, 10, 1, 0, false}};
+  d.panelDatos.filaOrden = false;
+  d.panelDatos.opciones = {492};
+  d.panelDatos.filaLetra = false;
+  d.componentes = {false, false, false, false};
+  d.barra.puestos = {{Boton::Inicio, 0}, {Boton::Ayuda, 10}, {Boton::Prefe, 7},   {Boton::Imprime, 6}, {Boton::Lee, 4},
+                     {Boton::Graba, 3},  {Boton::Borra, 2},  {Boton::Ajustes, 1}, {Boton::Vuelve, 11}};
+  d.barra.medidas = MedidasBarraWorth;
+  d.conmutadores.visibles = {};
+  d.conmutadores.opciones = {
+      {QStringLiteral("CmdAuto"), {Valor_("ImgAuto0.png", "M", 317), Valor_("ImgAuto1.png", "A", 318)}},
+      {QStringLiteral("CmdSonido"), {Valor_("ImgSon0.png", "-", 145), Valor_("ImgSon1.png", "S", 35)}},
+      {QStringLiteral("CmdLeyendas"), {Valor_("ImgLey0.png", "-", 201), Valor_("ImgLey1.png", "L", 202)}},
+      {QStringLiteral("CmdFiltro"), {Valor_("ImgFil0.png", "OD", 280), Valor_("ImgFil1.png", "OI", 281)}},
+      {QStringLiteral("CmdFlash"),
+       {Valor_("ImgFla0.png", "0", 284), Valor_("ImgFla1.png", "R", 285), Valor_("ImgFla2.png", "C", 286),
+        Valor_("ImgFla3.png", "RC", 287)}}};
+  // The question right-aligned on 33 and 30 columns; saving needs a patient.
+  d.preguntaGrabar = {{33, 1}, {30, 1}, true};
+  d.letra = {LetraControles::Alcance::TodaLaVentana, 0, {}};
+  d.busca.listaFijaPaciente = true;
+  d.prefeDefecto = worth::PrefeDefecto();
+  return d;
+}
+
+// Slots of the data fields 0, 1, 2, 4, 5 (field 3, the step, has none).
+constexpr std::array<int, 6> kRanuraDato = {1, 3, 2, -1, 4, 5};
+
+// The default limits, minimum and maximum of each field.
+constexpr std::array<Limites, 6> kLimitesDefecto{{{600, 40}, {90, 4}, {4, 0.1}, {4, 0.1}, {20, 0.1}, {90, 10}}};
+
+int Conmuta(const std::optional<int>& v) { return v && *v == 1 ? 1 : 0; }
+
+}  // namespace
+
+MedidasBarra MedidasBarraWorth(double anchoTwips, double altoTwips, int puestos) {
+  const double v = RedondeaPar(0.045 * altoTwips);
+  MedidasBarra m;
+  m.lado = 2 * v;
+  m.boton = RedondeaPar(1.6 * v);
+  m.arriba = RedondeaPar(1.6 * v);
+  m.margen = (m.lado - m.boton) / 2;
+  const double izquierda = (anchoTwips - puestos * m.lado) / 2;
+  for (int k = 1; k <= puestos; ++k) m.izquierdas.push_back(izquierda + (puestos - k) * m.lado);
+  return m;
+}
+
+FormWorth::FormWorth(EntornoEjercicio entorno, QWidget* padre)
+    : FormEjercicio(DescripcionWorth(), std::move(entorno), padre) {
+  setObjectName(QStringLiteral("FormWorth"));
+  usaFormatoResultados(std::make_unique<worth::FormatoWorth>());
+  m_valores = worth::PrefeDefecto();
+  m_mueve.setObjectName(QStringLiteral("Mueve"));
+  m_mueve.setInterval(50);
+  m_pasa.setObjectName(QStringLiteral("Pasa"));
+  m_pasa.setInterval(30);
+  m_parpadeo = new Parpadeo(this);
+  m_lblH = new QLabel(Campo());
+  m_lblH->setObjectName(QStringLiteral("LbLH"));
+  m_lblV = new QLabel(Campo());
+  m_lblV->setObjectName(QStringLiteral("LblV"));
+  for (QLabel* l : {m_lblH, m_lblV}) {
+    l->setAttribute(Qt::WA_TranslucentBackground);
+    l->setStyleSheet(QStringLiteral("color: palette(highlighted-text);"));
+    l->hide();
+  }
+  ConectaControles();
+}
+
+FormWorth::~FormWorth() = default;
+
+void FormWorth::ConectaControles() {
+  connect(&m_mueve, &QTimer::timeout, this, &FormWorth::Mueve_Timer);
+  connect(&m_pasa, &QTimer::timeout, this, &FormWorth::Pasa_Timer);
+  connect(m_parpadeo, &Parpadeo::Encendido, this, [this] {
+    m_luces.cuadroVisible = m_luces.circulosVisible = true;
+    DibujaLuces();
+  });
+  connect(m_parpadeo, &Parpadeo::Apagado, this, [this] {
+    if (m_circulosParpadean) m_luces.circulosVisible = false;
+    if (m_cuadroParpadea) m_luces.cuadroVisible = false;
+    DibujaLuces();
+  });
+  connect(Campo(), &LienzoEjercicio::MouseDown, this, &FormWorth::Campo_MouseDown);
+  connect(Campo(), &LienzoEjercicio::MouseArrastra, this,
+          [this](int botones, double x, double) { Campo_MouseMove(botones, x); });
+  connect(conmutadores(), &PanelConmutadores::OpcionCambiada, this, [this] { ActualizaBotones(); });
+  PanelDatos* datos = panelDatos();
+  // Typing a value keeps the separation; the slider and the step buttons
+  // put it back to the target size.
+  connect(datos, &PanelDatos::datoEscrito, this, [this] {
+    if (!m_corriendo) PreparaCampo(false);
+  });
+  const auto reinicia = [this] {
+    m_reinicia = true;
+    PreparaCampo(false);
+  };
+  connect(datos, &PanelDatos::datoDeslizado, this, reinicia);
+  connect(datos, &PanelDatos::datoPasado, this, reinicia);
+  connect(datos, &PanelDatos::opcionPulsada, this, [this] {
+    m_opcionCirculo = 1 - m_opcionCirculo;
+    ActualizaBotones();
+  });
+}
+
+int FormWorth::opcion(Opcion o) const { return conmutadores()->valorOpcion(o); }
+
+QString FormWorth::Propio(const char* espanol, const char* ingles) const {
+  return QString::fromUtf8(lengua() == 0 ? espanol : ingles);
+}
+
+// Phase 2 as the shell runs it, drawing suppressed throughout; the preview
+// is drawn once, at the end.
+void FormWorth::RelojInicio_Timer() {
+  m_sinDibujo = true;
+  FormEjercicio::RelojInicio_Timer();
+  if (terminado()) return;
+  m_corriendo = false;
+  m_sinDibujo = false;
+  Campo()->show();
+  m_reinicia = true;
+  PreparaCampo(false);
+  if (m_faltaColor0)
+    AvisaError(Propio("No se puede leer Color0: se usan los colores por defecto.",
+                      "Color0 cannot be read: the default colours are used."));
+  update();
+}
+
+void FormWorth::CreaResultados() {
+  const QString carpeta = CarpetaResultadosEjercicio();
+  if (!ExisteCarpeta(carpeta)) CreaCarpeta(carpeta);
+}
+
+void FormWorth::AplicaValores(const ValoresPrefe& p, bool conOpcionCirculo) {
+  for (int k = 0; k < 6; ++k)
+    if (kRanuraDato[k] >= 0) FijaTextoDato(k, TextoLocal(Rdecimal(p[kRanuraDato[k]].texto())));
+  for (int i = 0; i < 9; ++i) m_color1[i] = worth::EnteroDeValor(p[10 + i]).value_or(0);
+  const auto flash = worth::EnteroDeValor(p[19]);
+  conmutadores()->FijaValorOpcion(Flash, flash && *flash >= 0 && *flash <= 3 ? *flash : 0);
+  if (conOpcionCirculo) m_opcionCirculo = Conmuta(worth::EnteroDeValor(p[20]));
+  conmutadores()->FijaValorOpcion(Filtro, Conmuta(worth::EnteroDeValor(p[21])));
+  const auto automatico = worth::EnteroDeValor(p[22]);
+  conmutadores()->FijaValorOpcion(Auto, automatico && *automatico == 0 ? 0 : 1);
+  conmutadores()->FijaValorOpcion(Leyendas, Conmuta(worth::EnteroDeValor(p[23])));
+  conmutadores()->FijaValorOpcion(SonidoOpcion, Conmuta(worth::EnteroDeValor(p[24])));
+  m_distanciaCm = Rdecimal(TextoDato(0));
+}
+
+// The data fields' texts, the colours in use and, as each writer asks,
+// the options and the screen size of Comunes.
+void FormWorth::RellenaValores(ValoresPrefe& p, bool opciones, bool pantalla) const {
+  for (int k = 0; k < 6; ++k)
+    if (kRanuraDato[k] >= 0) p[kRanuraDato[k]] = Valor::Texto(TextoDato(k));
+  for (int i = 0; i < 9; ++i) p[10 + i] = Valor::Numero(m_color1[i]);
+  p[19] = Valor::Numero(opcion(Flash));
+  p[21] = Valor::Numero(opcion(Filtro));
+  p[22] = Valor::Numero(opcion(Auto));
+  p[23] = Valor::Numero(opcion(Leyendas));
+  if (opciones) {
+    p[20] = Valor::Numero(m_opcionCirculo);
+    p[24] = Valor::Numero(opcion(SonidoOpcion));
+  }
+  if (pantalla) {
+    p[26] = Valor::Numero(anchoPantalla(), Precision::Simple);
+    p[27] = Valor::Booleano(enPulgadas());
+  }
+}
+
+void FormWorth::LeePreferencias() {
+  m_sinDibujo = true;
+  BorraResultados();
+  const QString ruta = rutaPreferencias();
+  const auto f = worth::LeePrefeWorth(ruta);
+  panelDatos()->RestableceLimites();
+  m_defectoWorth = !f;
+  if (f) {
+    if (IDPaciente().isEmpty()) FijaIDPaciente(f->id);
+    m_valores = f->p;
+    if (f->limites)
+      for (int k = 0; k < 6; ++k) panelDatos()->FijaLimites(k, (*f->limites)[k]);
+  } else {
+    // A file that was there but could not be read is copied aside before
+    // the defaults are written over it; when the copy fails it is left.
+    m_conservaPrefeWorth = !GuardaDanado(ruta);
+    m_valores = worth::PrefeDefecto();
+  }
+  AplicaValores(m_valores, true);
+  if (Rdecimal(TextoDato(0)) == 0) FijaTextoDato(0, QStringLiteral("40"));
+  LeeColor0();
+  m_distanciaCm = Rdecimal(TextoDato(0));
+  FijaTextoDato(3, QStringLiteral("1"));
+  m_reinicia = true;
+}
+
+// Color0 lines 1 to 3 (not used) and 4 to 6: background, colour A, colour
+// B. Without the file the colours of the preference defaults stand; the
+// file is the menu's and is never written here.
+void FormWorth::LeeColor0() {
+  const auto colores = zev::LeeColor0(carpetas().pref + QStringLiteral("Color0"), 6);
+  m_faltaColor0 = !colores;
+  if (!colores) {
+    const ValoresPrefe defecto = worth::PrefeDefecto();
+    for (int i = 0; i < 9; ++i) m_color1[i] = worth::EnteroDeValor(defecto[10 + i]).value_or(0);
+    return;
+  }
+  for (int j = 0; j < 3; ++j) {
+    const ColorPaleta& c0 = (*colores)[j];
+    const ColorPaleta& c1 = (*colores)[3 + j];
+    m_color0[3 * j] = c0.rojo;
+    m_color0[3 * j + 1] = c0.verde;
+    m_color0[3 * j + 2] = c0.azul;
+    m_color1[3 * j] = c1.rojo;
+    m_color1[3 * j + 1] = c1.verde;
+    m_color1[3 * j + 2] = c1.azul;
+  }
+}
+
+bool FormWorth::GrabaPreferencias() {
+  worth::PrefeWorth f;
+  f.id = IDPaciente();
+  RellenaValores(m_valores, true, false);
+  f.p = m_valores;
+  std::array<Limites, 6> limites{};
+  for (int k = 0; k < 6; ++k) limites[k] = panelDatos()->limites(k);
+  f.limites = limites;
+  const Resultado r = GuardaBytes(rutaPreferencias(), worth::BytesPrefeWorth(f));
+  FrmPrefe()->hide();
+  if (!r) {
+    AvisaError(QStringLiteral("Error\n") + r.mensaje);
+    return false;
+  }
+  MuestraMensaje({}, Mensaje(10), {});
+  return true;
+}
+
+bool FormWorth::CargaIdioma() {
+  if (!FormEjercicio::CargaIdioma()) return false;
+  AdoptaTextos(ConTextosPropios(textos()));
+  FijaTextosWorth();
+  // The defaults are saved one second after the message, when the file
+  // that was there could be kept aside.
+  if (m_defectoWorth) {
+    MuestraMensaje({}, Mensaje(16), {});
+    m_defectoWorth = false;
+    if (!m_conservaPrefeWorth) {
+      QTimer::singleShot(1000, this, [this] { GrabaPreferencias(); });
+    }
+  }
+  return true;
+}
+
+void FormWorth::FijaTextosWorth() {
+  const TextosEjercicio& t = textos();
+  FijaMensaje(6, t.Idioma(95));
+  QString prisma = t.Idioma(296);
+  if (prisma.size() > 16) prisma = prisma.left(15) + u'.';
+  FijaMensaje(7, prisma);
+  FijaMensaje(13, t.Idioma(502));
+  FijaCaptionOjo(t.Idioma(106));
+  panelDatos()->FijaCaption(3, t.Idioma(591) + QStringLiteral(" (") + t.Idioma(592) + u')');
+  m_textosCirculo = {t.Idioma(492), t.Idioma(493)};
+  LabelR(2)->setText(t.Idioma(95));
+  LabelR(0)->setText(Mensaje(7));
+  LabelR(5)->setText(t.Idioma(94));
+}
+
+void FormWorth::AplicaTema() {
+  FormEjercicio::AplicaTema();
+  const double H = AltoPantallaTwips();
+  const double W = AnchoPantallaTwips();
+  const double v = RedondeaPar(0.045 * H);
+  const double w = RedondeaPar(1.6 * v);
+  const double u = 2 * v;
+  conmutadores()->Coloca(0.25 * u, v + u + 360, u, w, (u - w) / 2);
+  for (int k = 0; k < conmutadores()->numeroOpciones(); ++k) {
+    QLabel* tip = conmutadores()->TipOpcion(k);
+    if (!tip) continue;
+    AjustaATexto(tip);
+    MueveTw(tip, 0.25 * u + u / 2 - GeometriaTw(tip).ancho / 2, v + u + 360 + (k + 1) * u);
+  }
+  const double abajoBarra = RedondeaPar(1.6 * v) + u;
+  MueveTw(FrmDatos(), 3 * u, abajoBarra + 360);
+  const RectTw datos = GeometriaTw(FrmDatos());
+  MueveTw(FrmResultados(), datos.Derecha() + 240, datos.arriba);
+  for (int k : {1, 3, 4}) LabelR(k)->hide();
+  for (int k : {2, 3, 4, 5}) Resul(k)->hide();
+  (void)W;
+}
+
+void FormWorth::ActualizaBotones() {
+  panelDatos()->OcultaDeslizador();
+  panelDatos()->FijaCaption(panelDatos()->filaOpcion(0), m_textosCirculo[m_opcionCirculo == 1 ? 1 : 0]);
+  m_reinicia = true;
+  PreparaCampo(false);
+}
+
+}  // namespace zev

@@ -1,0 +1,162 @@
+#pragma once
+
+// The Worth lights test: a cross seen by both eyes, a square in one colour
+// of the anaglyph glasses and two circles in the other, moved apart by a
+// steady drift or by keyboard steps until the patient reports a change; the
+// separation is recorded in millimetres on the screen and in prism
+// dioptres at the working distance. The square and the circles can flicker.
+
+#include "FicherosWorth.h"
+#include "LucesWorth.h"
+
+#include "FormEjercicio.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <array>
+#include <optional>
+
+class QLabel;
+
+namespace zev {
+
+class Parpadeo;
+
+// The toolbar's nine frames of side 2v (v = 4.5 % of the screen height),
+// centred on the screen at 1.6 v from the top, buttons of 1.6 v.
+MedidasBarra MedidasBarraWorth(double anchoTwips, double altoTwips, int puestos);
+
+class FormWorth final : public FormEjercicio {
+  Q_OBJECT
+ public:
+  // The option toggles of the side column, in their order from the top.
+  enum Opcion { Auto, SonidoOpcion, Leyendas, Filtro, Flash };
+
+  explicit FormWorth(EntornoEjercicio entorno = {}, QWidget* padre = nullptr);
+  ~FormWorth() override;
+
+  // The field (FormWorth_Campo.cpp).
+  void PreparaCampo(bool pantallaCompleta);
+  void DibujaLuces();
+  void CalculaResultado();
+  void TerminaPrueba();
+  void CmdInicio_Click() override;
+  void CmdAjustes_Click() override;
+  void Entra_KeyDown(int keyCode) override;
+  void Entra_KeyPress(int keyAscii, bool* tragada) override;
+  void Campo_MouseDown(int boton, double xTwips, double yTwips);
+  void Campo_MouseMove(int botones, double xTwips);
+  void Mueve_Timer();
+  void Pasa_Timer();
+
+  // For tests and the panels.
+  int separacion() const { return m_luces.separacion; }
+  const std::optional<worth::Escala>& escala() const { return m_escala; }
+  const worth::Geometria& geometria() const { return m_geo; }
+  const worth::EstadoLuces& luces() const { return m_luces; }
+  bool corriendo() const { return m_corriendo; }
+  bool automatico() const { return m_automatico; }
+  bool derivando() const { return m_derivando; }
+  bool cuadroParpadea() const { return m_cuadroParpadea; }
+  bool circulosParpadean() const { return m_circulosParpadean; }
+  int opcion(Opcion o) const;
+  int opcionCirculo() const { return m_opcionCirculo; }
+  double distanciaCm() const { return m_distanciaCm; }
+  double mm() const { return m_medida.mm; }
+  double dp() const { return m_medida.dp; }
+  QTimer& Mueve() { return m_mueve; }
+  QTimer& Pasa() { return m_pasa; }
+  Parpadeo& parpadeo() { return *m_parpadeo; }
+  QLabel* LbLH() const { return m_lblH; }
+  QLabel* LblV() const { return m_lblV; }
+  const std::array<int, 9>& coloresEnUso() const { return m_color1; }
+
+ private:
+  // Replaced shell procedures (FormWorth.cpp, FormWorth_Ficheros.cpp).
+  void RelojInicio_Timer() override;
+  void LeePreferencias() override;
+  bool GrabaPreferencias() override;
+  bool CargaIdioma() override;
+  void AplicaTema() override;
+  void ActualizaBotones() override;
+  void BorraResultados() override;
+  bool GrabaResultados() override;
+  bool LeeResultados() override;
+  void GuardaEstado() override;
+  void RestauraEstado() override;
+  void CmdOKLee_Click() override;
+  void CmdCancelaBusca_Click() override;
+  void CreaResultados() override;
+
+  void ConectaControles();
+  void FijaTextosWorth();
+  void AplicaValores(const ValoresPrefe& p, bool conOpcionCirculo);
+  void RellenaValores(ValoresPrefe& p, bool opciones, bool pantalla) const;
+  void LeeColor0();
+  void PasoTeclado(int sentido);
+  void Avanza(double movimientoTw);
+  void TeclaPrueba(int keyCode);
+  void DevuelveFoco();
+  QString Propio(const char* espanol, const char* ingles) const;
+
+  // Settings.
+  double m_distanciaCm = 0;
+  int m_opcionCirculo = 0;
+  std::array<int, 9> m_color0{};
+  std::array<int, 9> m_color1{};
+  ValoresPrefe m_valores;
+  bool m_faltaColor0 = false;
+  bool m_defectoWorth = false;
+  bool m_conservaPrefeWorth = false;
+  std::array<QString, 2> m_textosCirculo;
+
+  // The field and the run.
+  std::optional<worth::Escala> m_escala;
+  worth::Geometria m_geo;
+  worth::ColoresLuces m_colores;
+  worth::EstadoLuces m_luces;
+  worth::Medida m_medida;
+  bool m_sinDibujo = false;
+  bool m_reinicia = true;
+  bool m_derivando = false;
+  bool m_automatico = true;
+  bool m_cuadroParpadea = false;
+  bool m_circulosParpadean = false;
+  bool m_leyendasVisibles = false;
+  double m_velocidadTwPorS = 0;
+  double m_medioPaso = 0;
+  double m_sentidoDeriva = 1;
+  int m_sentidoPaso = 1;
+  double m_largoPaso = 0;
+  double m_pasoCubierto = 0;
+  double m_restoTw = 0;
+  int64_t m_ultimoMs = 0;
+  double m_origenX = 0;
+  QTimer m_mueve;
+  QTimer m_pasa;
+  Parpadeo* m_parpadeo = nullptr;
+  QLabel* m_lblH = nullptr;
+  QLabel* m_lblV = nullptr;
+
+  // The snapshot taken while other results files are browsed.
+  struct Estado {
+    QString id;
+    QString caption;
+    QString fichero;
+    QStringList datos;
+    ValoresPrefe p;
+    std::array<int, 9> color1{};
+    int opcionCirculo = 0;
+    std::array<int, 5> opciones{};
+    worth::Medida medida;
+    int separacion = 0;
+    QStringList resumen;
+    bool sinGrabar = false;
+    QString resul0, resul1;
+  };
+  Estado m_estado;
+};
+
+}  // namespace zev

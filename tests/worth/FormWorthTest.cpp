@@ -1,0 +1,204 @@
+// The Worth test driven as an operator drives it, headless: the first
+// start, a test in automatic mode drifting on a clock the test advances,
+// the manual steps, the flash modes, the end with Esc, saving and reading
+// the run back from the search.
+
+#include "ArranqueEjercicioPrueba.h"
+#include "FormWorth.h"
+
+#include "BuscaResultados.h"
+#include "CajaEntrada.h"
+#include "LienzoEjercicio.h"
+#include "PanelConmutadores.h"
+#include "PanelDatos.h"
+#include "PanelPregunta.h"
+#include "Parpadeo.h"
+
+#include "Enlace.h"
+#include "EtiquetaClic.h"
+#include "Reloj.h"
+#include "Twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace zev {
+namespace {
+
+using prueba::InstalacionPrueba;
+using Arranque = prueba::ArranqueEjercicio<FormWorth>;
+
+const QByteArray kColor0 = "20,20,20\r\n200,0,0\r\n0,200,0\r\n10,10,10\r\n180,82,82\r\n70,140,140\r\n";
+
+class Worth : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Reloj::Instala(&reloj);
+    GrabaEnlace(inst.Pref(QStringLiteral("Enlace")), {QStringLiteral("P-7"), {}, false, QStringLiteral("V")});
+    inst.Escribe(QStringLiteral("Pref/Color0"), kColor0);
+  }
+  void TearDown() override {
+    a.reset();
+    Reloj::Instala(nullptr);
+  }
+  void Arranca() {
+    a = std::make_unique<Arranque>(inst);
+    ASSERT_TRUE(f().arrancado());
+  }
+  FormWorth& f() { return *a->form; }
+  // A tick of the drift `ms` later.
+  void Deriva(int ms) {
+    reloj.Avanza(ms);
+    f().Mueve_Timer();
+  }
+  void Tecla(Qt::Key k) { QTest::keyClick(f().Entra(), k); }
+
+  RelojFijo reloj{QDateTime(QDate(2026, 3, 5), QTime(9, 4))};
+  InstalacionPrueba inst;
+  std::unique_ptr<Arranque> a;
+};
+
+TEST_F(Worth, PrimerArranqueConLosValoresPorDefecto) {
+  Arranca();
+  EXPECT_TRUE(a->errores.isEmpty()) << a->errores.join(u'|').toStdString();
+  const QStringList esperados = {QStringLiteral("70"), QStringLiteral("25"), QStringLiteral("0.2"),
+                                 QStringLiteral("1"),  QStringLiteral("2.5"), QStringLiteral("50")};
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(f().TextoDato(k), esperados[k]) << k;
+  EXPECT_EQ(f().opcion(FormWorth::Auto), 1);
+  EXPECT_EQ(f().opcion(FormWorth::Leyendas), 1);
+  EXPECT_EQ(f().opcion(FormWorth::SonidoOpcion), 0);
+  EXPECT_EQ(f().opcion(FormWorth::Flash), 0);
+  EXPECT_EQ(f().opcionCirculo(), 0);
+  EXPECT_EQ(f().IDPaciente(), QStringLiteral("P-7"));
+  EXPECT_TRUE(f().Campo()->isVisible());
+  EXPECT_FALSE(f().corriendo());
+  // Colours from records 4 to 6 of Color0.
+  EXPECT_EQ(f().coloresEnUso(), (std::array<int, 9>{10, 10, 10, 180, 82, 82, 70, 140, 140}));
+  EXPECT_EQ(f().tituloPrograma(), f().lengua() == 0 ? QStringLiteral("Luces de Worth") : QStringLiteral("Worth's Lights"));
+  // One second after the start the defaults are written.
+  Arranque::Espera([&] { return inst.Existe(QStringLiteral("Pref/PrefeWorth")); }, 3000);
+  const QByteArray prefe = inst.Lee(QStringLiteral("Pref/PrefeWorth"));
+  EXPECT_TRUE(prefe.startsWith("\"P-7\"\r\n250,\"70\",\"0.2\",\"25\",\"2.5\",\"50\",40,200,40,0\r\n")) << prefe.toStdString();
+  EXPECT_TRUE(prefe.endsWith("40,600\r\n4,90\r\n.1,4\r\n.1,4\r\n.1,20\r\n10,90\r\n")) << prefe.toStdString();
+}
+
+TEST_F(Worth, SinColor0LosColoresPorDefectoYUnAviso) {
+  QFile::remove(inst.Pref(QStringLiteral("Color0")));
+  Arranca();
+  EXPECT_EQ(a->errores.size(), 1);
+  EXPECT_EQ(f().coloresEnUso(), (std::array<int, 9>{86, 86, 86, 180, 82, 82, 70, 140, 140}));
+  EXPECT_FALSE(inst.Existe(QStringLiteral("Pref/Color0")));
+}
+
+TEST_F(Worth, DerivaAutomaticaYFinConEsc) {
+  Arranca();
+  f().CmdInicio_Click();
+  ASSERT_TRUE(f().corriendo());
+  ASSERT_TRUE(f().escala());
+  const int d = static_cast<int>(std::lround(f().geometria().d));
+  EXPECT_EQ(f().separacion(), d);
+  EXPECT_TRUE(f().LbLH()->isVisible());
+  // A click starts the drift; a second later the separation has grown by
+  // the speed (0.2 prism dioptres a second) in twips.
+  QTest::mouseClick(f().Campo(), Qt::LeftButton, {}, QPoint(50, 50));
+  EXPECT_TRUE(f().derivando());
+  EXPECT_TRUE(f().Mueve().isActive());
+  const double velocidad = 0.2 / f().escala()->dpPorTwip;
+  Deriva(1000);
+  EXPECT_EQ(f().separacion(), static_cast<int>(std::lround(d + velocidad)));
+  // A tick that comes late moves by the whole elapsed time.
+  Deriva(3000);
+  EXPECT_NEAR(f().separacion(), d + 4 * velocidad, 1);
+  // The right button reverses the drift.
+  QTest::mouseClick(f().Campo(), Qt::RightButton, {}, QPoint(50, 50));
+  const int antes = f().separacion();
+  Deriva(1000);
+  EXPECT_NEAR(f().separacion(), antes - velocidad, 1);
+  const int final = f().separacion();
+  Tecla(Qt::Key_Escape);
+  EXPECT_FALSE(f().corriendo());
+  EXPECT_TRUE(f().resultadosSinGrabar());
+  EXPECT_FALSE(f().Mueve().isActive());
+  const worth::Medida m = worth::MideSeparacion(f().separacion(), *f().escala());
+  EXPECT_EQ(f().Resul(0)->text().trimmed(), QString::number(std::lround(m.mm)));
+  EXPECT_DOUBLE_EQ(f().dp(), m.dp);
+  // The preview keeps the final separation.
+  EXPECT_EQ(f().separacion(), final);
+  EXPECT_FALSE(f().LbLH()->isVisible());
+}
+
+TEST_F(Worth, ModoManualConPasosYElBotonDerechoTermina) {
+  Arranca();
+  f().conmutadores()->FijaValorOpcion(FormWorth::Auto, 0);
+  f().CmdInicio_Click();
+  ASSERT_FALSE(f().automatico());
+  const int d = f().separacion();
+  const double medio = f().escala()->twipsPorDp * 0.5;
+  Tecla(Qt::Key_Right);
+  EXPECT_TRUE(f().Pasa().isActive());
+  for (int i = 0; i < 200 && f().Pasa().isActive(); ++i) {
+    reloj.Avanza(30);
+    f().Pasa_Timer();
+  }
+  EXPECT_FALSE(f().Pasa().isActive());
+  // One step of 1 prism dioptre, ending on the first tick past its target.
+  const double destino = std::round(d / medio) * medio + medio;
+  EXPECT_GE(f().separacion(), destino - 1);
+  EXPECT_LE(f().separacion(), destino + 0.2 / f().escala()->dpPorTwip * 0.03 + 1);
+  QTest::mouseClick(f().Campo(), Qt::RightButton, {}, QPoint(50, 50));
+  EXPECT_FALSE(f().corriendo());
+  EXPECT_TRUE(f().resultadosSinGrabar());
+}
+
+TEST_F(Worth, ModosDeFlashYTeclasDeParpadeo) {
+  Arranca();
+  struct Caso {
+    int flash, circulo;
+    bool circulos, cuadro;
+  };
+  const Caso casos[] = {{1, 0, true, false}, {1, 1, false, true}, {2, 0, false, true}, {3, 1, true, true}, {0, 0, false, false}};
+  for (const Caso& c : casos) {
+    f().conmutadores()->FijaValorOpcion(FormWorth::Flash, c.flash);
+    if (f().opcionCirculo() != c.circulo) f().panelDatos()->LabelD_Click(f().panelDatos()->filaOpcion(0));
+    ASSERT_EQ(f().opcionCirculo(), c.circulo);
+    f().CmdInicio_Click();
+    EXPECT_EQ(f().circulosParpadean(), c.circulos) << c.flash << c.circulo;
+    EXPECT_EQ(f().cuadroParpadea(), c.cuadro) << c.flash << c.circulo;
+    EXPECT_EQ(f().parpadeo().activo(), c.flash != 0);
+    Tecla(Qt::Key_Escape);
+  }
+  // R makes the red part flicker and starts the cycle; again, it stops.
+  f().CmdInicio_Click();
+  Tecla(Qt::Key_R);
+  EXPECT_TRUE(f().circulosParpadean());
+  EXPECT_TRUE(f().parpadeo().Apaga().isActive());
+  f().parpadeo().Apaga_Timer();
+  EXPECT_FALSE(f().luces().circulosVisible);
+  EXPECT_TRUE(f().luces().cuadroVisible);
+  Tecla(Qt::Key_R);
+  EXPECT_FALSE(f().parpadeo().activo());
+  // M switches the mode of this test only.
+  Tecla(Qt::Key_M);
+  EXPECT_FALSE(f().automatico());
+  EXPECT_EQ(f().opcion(FormWorth::Auto), 1);
+  Tecla(Qt::Key_Return);
+  EXPECT_FALSE(f().corriendo());
+}
+
+TEST_F(Worth, LaVelocidadCeroDeUnFicheroDaElMensaje13) {
+  inst.Escribe(QStringLiteral("Pref/PrefeWorth"),
+               "\"P-7\"\r\n250,\"70\",\"0\",\"25\",\"0\",\"50\",40,200,40,0\r\n"
+               "86,86,86,180,82,82,70,140,140\r\n1,0,0,1,1,0,0,102,#FALSE#\r\n");
+  Arranca();
+  ASSERT_FALSE(a->errores.isEmpty());
+  EXPECT_EQ(a->errores.last(), f().Mensaje(13));
+  // A pulse rate of 0 starts no flicker.
+  EXPECT_FALSE(f().parpadeo().activo());
+}
+
+}  // namespace
+}  // namespace zev
