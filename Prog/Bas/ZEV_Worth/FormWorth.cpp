@@ -25,29 +25,6 @@
 namespace zev {
 namespace {
 
-// The texts this program gives to lines that the registry holds with
-// another program's text: General 125 is the menu's name of the test, and
-// Idioma 95 the acuity test's "working distance".
-struct TextoPropio {
-  bool general;
-  int linea;
-  const char* espanol;
-  const char* ingles;
-};
-constexpr std::array<TextoPropio, 2> kTextosPropios{{{true, 125, "Luces de Worth", "Worth's Lights"},
-                                                     {false, 95, "Distancia", "Distance"}}};
-
-TextosEjercicio ConTextosPropios(const TextosEjercicio& t) {
-  QStringList general, idioma;
-  for (int k = 1; k <= t.LineasGeneral(); ++k) general << t.General(k);
-  for (int k = 1; k <= t.LineasIdioma(); ++k) idioma << t.Idioma(k);
-  for (const TextoPropio& p : kTextosPropios) {
-    QStringList& tabla = p.general ? general : idioma;
-    if (p.linea <= tabla.size()) tabla[p.linea - 1] = QString::fromUtf8(t.Lengua() == 0 ? p.espanol : p.ingles);
-  }
-  return TextosEjercicio(general, idioma, t.Lengua());
-}
-
 ValorOpcion Valor_(const char* imagen, const char* texto, int linea) {
   return {QString::fromLatin1(imagen), QString::fromLatin1(texto), linea};
 }
@@ -90,6 +67,12 @@ DescripcionEjercicio DescripcionWorth() {
   d.preguntaGrabar = {{33, 1}, {30, 1}, true};
   d.letra = {LetraControles::Alcance::TodaLaVentana, 0, {}};
   d.busca.listaFijaPaciente = true;
+  // General 125 holds the menu's name of the test and Idioma 95 the acuity
+  // test's "working distance"; this program has words of its own for both.
+  d.textosPropios = {{TextoPropio::Tabla::General, 125, "Luces de Worth", "Worth's Lights"},
+                     {TextoPropio::Tabla::Idioma, 95, "Distancia", "Distance"}};
+  // The distance (its mm beside it) and the prism dioptres.
+  d.panelResultados.filas = {{2, 0}, {0, 1}};
   d.prefeDefecto = worth::PrefeDefecto();
   return d;
 }
@@ -135,6 +118,8 @@ FormWorth::FormWorth(EntornoEjercicio entorno, QWidget* padre)
     l->setStyleSheet(QStringLiteral("color: palette(highlighted-text);"));
     l->hide();
   }
+  m_lblmm = new QLabel(QStringLiteral("mm"), FrmResultados());
+  m_lblmm->setObjectName(QStringLiteral("Lblmm"));
   ConectaControles();
 }
 
@@ -306,7 +291,6 @@ bool FormWorth::GrabaPreferencias() {
 
 bool FormWorth::CargaIdioma() {
   if (!FormEjercicio::CargaIdioma()) return false;
-  AdoptaTextos(ConTextosPropios(textos()));
   FijaTextosWorth();
   // The defaults are saved one second after the message, when the file
   // that was there could be kept aside.
@@ -353,8 +337,10 @@ void FormWorth::AplicaTema() {
   MueveTw(FrmDatos(), 3 * u, abajoBarra + 360);
   const RectTw datos = GeometriaTw(FrmDatos());
   MueveTw(FrmResultados(), datos.Derecha() + 240, datos.arriba);
-  for (int k : {1, 3, 4}) LabelR(k)->hide();
-  for (int k : {2, 3, 4, 5}) Resul(k)->hide();
+  const RectTw resul0 = GeometriaTw(Resul(0));
+  MueveTw(m_lblmm, resul0.Derecha() + 60, resul0.arriba);
+  m_lblmm->setStyleSheet(LabelR(0)->styleSheet());
+  AjustaATexto(m_lblmm);
   (void)W;
 }
 

@@ -139,6 +139,7 @@ class FormWorth final : public FormEjercicio {
   Parpadeo* m_parpadeo = nullptr;
   QLabel* m_lblH = nullptr;
   QLabel* m_lblV = nullptr;
+  QLabel* m_lblmm = nullptr;
 
   // The snapshot taken while other results files are browsed.
   struct Estado {
