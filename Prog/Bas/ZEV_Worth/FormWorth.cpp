@@ -103,6 +103,7 @@ FormWorth::FormWorth(EntornoEjercicio entorno, QWidget* padre)
     : FormEjercicio(DescripcionWorth(), std::move(entorno), padre) {
   setObjectName(QStringLiteral("FormWorth"));
   usaFormatoResultados(std::make_unique<worth::FormatoWorth>());
+  usaBusca(std::make_unique<BuscaWorth>(*this));
   m_valores = worth::PrefeDefecto();
   m_mueve.setObjectName(QStringLiteral("Mueve"));
   m_mueve.setInterval(50);

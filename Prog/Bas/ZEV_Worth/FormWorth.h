@@ -9,6 +9,7 @@
 #include "FicherosWorth.h"
 #include "LucesWorth.h"
 
+#include "BuscaEjercicio.h"
 #include "FormEjercicio.h"
 
 #include <QString>
@@ -22,7 +23,39 @@ class QLabel;
 
 namespace zev {
 
+class FormWorth;
 class Parpadeo;
+
+// The search of this program: opening a file shows the field with its
+// settings; cancelling puts back the run on show with its separation.
+class BuscaWorth final : public BuscaEjercicio {
+ public:
+  explicit BuscaWorth(FormWorth& form);
+  void Acepta() override;
+  void Cancela() override;
+  void GuardaEstado() override;
+  void RestauraEstado() override;
+
+ private:
+  FormWorth& m_worth;
+  // The snapshot taken while other results files are browsed.
+  struct Estado {
+    QString id;
+    QString caption;
+    QString fichero;
+    QStringList datos;
+    ValoresPrefe p;
+    std::array<int, 9> color1{};
+    int opcionCirculo = 0;
+    std::array<int, 5> opciones{};
+    worth::Medida medida;
+    int separacion = 0;
+    QStringList resumen;
+    bool sinGrabar = false;
+    QString resul0, resul1;
+  };
+  Estado m_estado;
+};
 
 // The toolbar's nine frames of side 2v (v = 4.5 % of the screen height),
 // centred on the screen at 1.6 v from the top, buttons of 1.6 v.
@@ -84,11 +117,8 @@ class FormWorth final : public FormEjercicio {
   void BorraResultados() override;
   bool GrabaResultados() override;
   bool LeeResultados() override;
-  void GuardaEstado() override;
-  void RestauraEstado() override;
-  void CmdOKLee_Click() override;
-  void CmdCancelaBusca_Click() override;
   void CreaResultados() override;
+  friend class BuscaWorth;
 
   void ConectaControles();
   void FijaTextosWorth();
@@ -141,23 +171,6 @@ class FormWorth final : public FormEjercicio {
   QLabel* m_lblV = nullptr;
   QLabel* m_lblmm = nullptr;
 
-  // The snapshot taken while other results files are browsed.
-  struct Estado {
-    QString id;
-    QString caption;
-    QString fichero;
-    QStringList datos;
-    ValoresPrefe p;
-    std::array<int, 9> color1{};
-    int opcionCirculo = 0;
-    std::array<int, 5> opciones{};
-    worth::Medida medida;
-    int separacion = 0;
-    QStringList resumen;
-    bool sinGrabar = false;
-    QString resul0, resul1;
-  };
-  Estado m_estado;
 };
 
 }  // namespace zev

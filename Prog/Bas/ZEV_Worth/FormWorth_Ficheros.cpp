@@ -65,62 +65,68 @@ bool FormWorth::LeeResultados() {
   return true;
 }
 
-void FormWorth::GuardaEstado() {
+BuscaWorth::BuscaWorth(FormWorth& form) : BuscaEjercicio(form), m_worth(form) {}
+
+void BuscaWorth::GuardaEstado() {
+  FormWorth& f = m_worth;
   Estado& e = m_estado;
-  e.id = IDPaciente();
-  e.caption = CmdPrograma()->text();
-  e.fichero = ficheroResultados();
+  e.id = f.IDPaciente();
+  e.caption = f.CmdPrograma()->text();
+  e.fichero = f.ficheroResultados();
   e.datos.clear();
-  for (int k = 0; k < 6; ++k) e.datos << TextoDato(k);
-  RellenaValores(m_valores, true, true);
-  e.p = m_valores;
-  e.color1 = m_color1;
-  e.opcionCirculo = m_opcionCirculo;
-  for (int k = 0; k < 5; ++k) e.opciones[k] = conmutadores()->valorOpcion(k);
-  e.medida = m_medida;
-  e.separacion = m_luces.separacion;
-  e.resumen = resumen();
-  e.sinGrabar = resultadosSinGrabar();
-  e.resul0 = Resul(0)->text();
-  e.resul1 = Resul(1)->text();
+  for (int k = 0; k < 6; ++k) e.datos << f.TextoDato(k);
+  f.RellenaValores(f.m_valores, true, true);
+  e.p = f.m_valores;
+  e.color1 = f.m_color1;
+  e.opcionCirculo = f.m_opcionCirculo;
+  for (int k = 0; k < 5; ++k) e.opciones[k] = f.conmutadores()->valorOpcion(k);
+  e.medida = f.m_medida;
+  e.separacion = f.m_luces.separacion;
+  e.resumen = f.resumen();
+  e.sinGrabar = f.resultadosSinGrabar();
+  e.resul0 = f.Resul(0)->text();
+  e.resul1 = f.Resul(1)->text();
 }
 
 // The run that was on show comes back whole, with its separation and its
 // unsaved mark.
-void FormWorth::RestauraEstado() {
+void BuscaWorth::RestauraEstado() {
+  FormWorth& f = m_worth;
   const Estado& e = m_estado;
-  FijaIDPaciente(e.id);
-  FijaCaptionPrograma(e.caption);
-  FijaFicheroResultados(e.fichero);
-  for (int k = 0; k < 6; ++k) FijaTextoDato(k, e.datos[k]);
-  m_valores = e.p;
-  m_color1 = e.color1;
-  m_opcionCirculo = e.opcionCirculo;
-  for (int k = 0; k < 5; ++k) conmutadores()->FijaValorOpcion(k, e.opciones[k]);
-  m_distanciaCm = Rdecimal(TextoDato(0));
-  m_medida = e.medida;
-  m_luces.separacion = e.separacion;
-  FijaResumen(e.resumen);
-  Resul(0)->setText(e.resul0);
-  Resul(1)->setText(e.resul1);
-  FijaSinGrabar(e.sinGrabar);
+  f.FijaIDPaciente(e.id);
+  FijaCaption(e.caption);
+  FijaFichero(e.fichero);
+  for (int k = 0; k < 6; ++k) f.FijaTextoDato(k, e.datos[k]);
+  f.m_valores = e.p;
+  f.m_color1 = e.color1;
+  f.m_opcionCirculo = e.opcionCirculo;
+  for (int k = 0; k < 5; ++k) f.conmutadores()->FijaValorOpcion(k, e.opciones[k]);
+  f.m_distanciaCm = Rdecimal(f.TextoDato(0));
+  f.m_medida = e.medida;
+  f.m_luces.separacion = e.separacion;
+  f.FijaResumen(e.resumen);
+  f.Resul(0)->setText(e.resul0);
+  f.Resul(1)->setText(e.resul1);
+  f.FijaSinGrabar(e.sinGrabar);
 }
 
-void FormWorth::CmdOKLee_Click() {
-  FormEjercicio::CmdOKLee_Click();
-  if (FrmBusca()->isVisible()) return;
-  Campo()->show();
-  m_reinicia = true;
-  PreparaCampo(false);
+void BuscaWorth::Acepta() {
+  BuscaEjercicio::Acepta();
+  FormWorth& f = m_worth;
+  if (f.FrmBusca()->isVisible()) return;
+  f.Campo()->show();
+  f.m_reinicia = true;
+  f.PreparaCampo(false);
 }
 
-void FormWorth::CmdCancelaBusca_Click() {
+void BuscaWorth::Cancela() {
+  FormWorth& f = m_worth;
   RestauraEstado();
-  FrmBusca()->hide();
-  panelDatos()->OcultaDeslizador();
-  panelDatos()->FijaCaption(panelDatos()->filaOpcion(0), m_textosCirculo[m_opcionCirculo == 1 ? 1 : 0]);
-  Campo()->show();
-  PreparaCampo(false);
+  f.FrmBusca()->hide();
+  f.panelDatos()->OcultaDeslizador();
+  f.panelDatos()->FijaCaption(f.panelDatos()->filaOpcion(0), f.m_textosCirculo[f.m_opcionCirculo == 1 ? 1 : 0]);
+  f.Campo()->show();
+  f.PreparaCampo(false);
 }
 
 }  // namespace zev
