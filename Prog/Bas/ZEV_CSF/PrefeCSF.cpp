@@ -118,7 +118,9 @@ std::optional<PrefeCSF> LeePrefeCSF(const QString& ruta, const PrefeCSF& base) {
   return p;
 }
 
-void EscribeBloquePrefeCSF(EscritorRegistros& e, const PrefeCSF& p) {
+namespace {
+
+void EscribeCabecera(EscritorRegistros& e, const PrefeCSF& p, bool sonidoSolo) {
   e.Entero(static_cast<int64_t>(RedondeaPar(p.distanciaCm)))
       .Entero(p.indiceFrecuencia)
       .Entero(p.indiceContraste)
@@ -136,7 +138,20 @@ void EscribeBloquePrefeCSF(EscritorRegistros& e, const PrefeCSF& p) {
       .FinLinea();
   e.Entero(p.graficas[0]).Entero(0).Entero(p.graficas[1]).Entero(0).Entero(p.graficas[2]).Entero(p.graficas[3]);
   for (int o : p.ojos) e.Entero(o);
-  e.Entero(p.puntero).Texto(QString::number(p.sonido) + QString::number(p.leyendas)).FinLinea();
+  e.Entero(p.puntero);
+  if (sonidoSolo) e.Entero(p.sonido).FinLinea();
+  else e.Texto(QString::number(p.sonido) + QString::number(p.leyendas)).FinLinea();
+}
+
+}  // namespace
+
+void EscribeBloquePrefeResultados(EscritorRegistros& e, const PrefeCSF& p) {
+  EscribeCabecera(e, p, true);
+  EscribeBloqueTablas(e, p.tablas, FormaBloque::Numeros);
+}
+
+void EscribeBloquePrefeCSF(EscritorRegistros& e, const PrefeCSF& p) {
+  EscribeCabecera(e, p, false);
   EscribeBloqueTablas(e, p.tablas);
   for (const LimiteCSF& l : p.limites) e.Numero(l.maximo, Precision::Simple).Numero(l.minimo, Precision::Simple).FinLinea();
   QString seleccion;

@@ -73,6 +73,10 @@ std::optional<PrefeCSF> LeePrefeCSF(const QString& ruta, const PrefeCSF& base = 
 std::optional<PrefeCSF> LeeBloquePrefeCSF(LectorRegistros& l, const PrefeCSF& base);
 
 void EscribeBloquePrefeCSF(EscritorRegistros& e, const PrefeCSF& p);
+// The block as a results file carries it: lines 2 to 5 (line 5 ending with
+// the sound toggle alone), the tables in plain numbers, no limits and no
+// selection.
+void EscribeBloquePrefeResultados(EscritorRegistros& e, const PrefeCSF& p);
 QByteArray BytesPrefeCSF(const PrefeCSF& p);
 Resultado GrabaPrefeCSF(const QString& ruta, const PrefeCSF& p);
 

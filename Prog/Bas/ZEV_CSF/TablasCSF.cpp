@@ -95,17 +95,23 @@ TablasCSF TablasDefecto() {
   return t;
 }
 
-void EscribeBloqueTablas(EscritorRegistros& e, const TablasCSF& t) {
+void EscribeBloqueTablas(EscritorRegistros& e, const TablasCSF& t, FormaBloque forma) {
+  const auto real = [&e, forma](float x) -> EscritorRegistros& {
+    return forma == FormaBloque::Textos ? e.Texto(TextoLocal(x)) : e.Numero(x, Precision::Simple);
+  };
   e.Entero(t.nF).Entero(t.nC).FinLinea();
-  for (int i = 1; i <= t.nF; ++i) e.Texto(TextoLocal(t.frecuencias[i]));
+  for (int i = 1; i <= t.nF; ++i) real(t.frecuencias[i]);
   e.FinLinea();
-  for (int i = 1; i <= t.nC; ++i) e.Numero(t.sensibilidades[i], Precision::Simple).Texto(TextoLocal(t.contrastes[i]));
+  for (int i = 1; i <= t.nC; ++i) {
+    e.Numero(t.sensibilidades[i], Precision::Simple);
+    real(t.contrastes[i]);
+  }
   e.FinLinea();
   for (int p = 1; p <= kPruebas; ++p) {
-    e.Texto(TextoLocal(t.frecuenciasPrueba[p]));
+    real(t.frecuenciasPrueba[p]);
     for (const Norma& n : t.normas[p]) e.Numero(n.sensibilidad, Precision::Simple);
     e.FinLinea();
-    for (int k = 1; k <= kNiveles; ++k) e.Texto(TextoLocal(t.niveles[p][k]));
+    for (int k = 1; k <= kNiveles; ++k) real(t.niveles[p][k]);
     e.FinLinea();
   }
 }

@@ -65,7 +65,9 @@ float Inversa100(float valor);
 // The block of records: counts, frequencies, contrast steps, then per test
 // position its frequency, four norm sensitivities and twenty levels. Texts
 // are the locale's notation of the number, as the programs always wrote them.
-void EscribeBloqueTablas(EscritorRegistros& e, const TablasCSF& t);
+// A results file writes every value of the block as a plain number.
+enum class FormaBloque { Textos, Numeros };
+void EscribeBloqueTablas(EscritorRegistros& e, const TablasCSF& t, FormaBloque forma = FormaBloque::Textos);
 
 // Reads the block over `base` and gives the result; nullopt on a missing
 // field, a bad number or a count outside the room. With nF = 0 nothing
