@@ -83,7 +83,9 @@ TEST(FicherosCSF, ConBloqueByteAByteYDeVueltaEntero) {
   const QList<QByteArray> antes = b.split('\n'), despues = otra.split('\n');
   ASSERT_EQ(antes.size(), despues.size());
   for (qsizetype k = 0; k < antes.size(); ++k)
-    if (!antes[k].startsWith("1000,.1,")) EXPECT_EQ(antes[k], despues[k]) << k;
+    if (!antes[k].startsWith("1000,.1,")) {
+      EXPECT_EQ(antes[k], despues[k]) << k;
+    }
   EXPECT_TRUE(otra.contains("1000,.1,250,.4,188,.53,158,.63,"));
   EXPECT_EQ(BytesDatosCSF(*LeeDatosCSF(otra, enVigor)), otra);
 }
