@@ -10,6 +10,7 @@
 #include "DiapositivasAV.h"
 #include "DiapositivasCSF.h"
 #include "DiapositivasShell.h"
+#include "DiapositivasWorth.h"
 #include "GraficosMenu.h"
 #include "Instalacion.h"
 #include "OptotiposAV.h"
@@ -34,6 +35,8 @@ int main(int argc, char* argv[]) {
   if (r) r = zev::GrabaDiapositivasCSF(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaConmutadoresCSF(argumentos[2] + QStringLiteral("/Prog/Graficos"));
   if (r) r = zev::GrabaCSFdefecto(argumentos[2] + QStringLiteral("/Pref"));
+  if (r) r = zev::GrabaDiapositivasWorth(argumentos[2] + QStringLiteral("/Prog"));
+  if (r) r = zev::GrabaGraficosWorth(argumentos[2] + QStringLiteral("/Prog/Graficos"));
   if (!r) {
     std::fprintf(stderr, "zev_datos: error: %s\n", qUtf8Printable(r.mensaje));
     return 1;
