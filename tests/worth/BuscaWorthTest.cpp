@@ -1,0 +1,148 @@
+// A Worth run saved, found again in the search and opened, also from the
+// menu's list through Enlace; cancelling the search puts the run back with
+// its unsaved mark; a file that does not read changes nothing.
+
+#include "ArranqueEjercicioPrueba.h"
+#include "FormWorth.h"
+
+#include "BuscaResultados.h"
+#include "CajaEntrada.h"
+#include "LienzoEjercicio.h"
+#include "PanelPregunta.h"
+
+#include "Enlace.h"
+#include "Reloj.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace zev {
+namespace {
+
+using prueba::InstalacionPrueba;
+using Arranque = prueba::ArranqueEjercicio<FormWorth>;
+
+const QString kNombre = QStringLiteral("P-7(2026-03-05)09h04m");
+
+class BuscaWorthTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Reloj::Instala(&reloj);
+    GrabaEnlace(inst.Pref(QStringLiteral("Enlace")), {QStringLiteral("P-7"), {}, false, QStringLiteral("V")});
+    inst.Escribe(QStringLiteral("Pref/Color0"),
+                 "20,20,20\r\n200,0,0\r\n0,200,0\r\n10,10,10\r\n180,82,82\r\n70,140,140\r\n");
+  }
+  void TearDown() override {
+    a.reset();
+    Reloj::Instala(nullptr);
+  }
+  void Arranca() {
+    a = std::make_unique<Arranque>(inst);
+    ASSERT_TRUE(f().arrancado());
+  }
+  FormWorth& f() { return *a->form; }
+  // A run in automatic mode drifting for `ms`, ended with Esc.
+  void Corre(int ms) {
+    f().CmdInicio_Click();
+    QTest::mouseClick(f().Campo(), Qt::LeftButton, {}, QPoint(40, 40));
+    reloj.Avanza(ms);
+    f().Mueve_Timer();
+    QTest::keyClick(f().Entra(), Qt::Key_Escape);
+  }
+  void Graba() {
+    f().CmdGraba_Click();
+    ASSERT_TRUE(f().FrmGraba()->isVisible());
+    f().CmdOKGraba_Click();
+  }
+
+  RelojFijo reloj{QDateTime(QDate(2026, 3, 5), QTime(9, 4))};
+  InstalacionPrueba inst;
+  std::unique_ptr<Arranque> a;
+};
+
+TEST_F(BuscaWorthTest, GrabaBuscaYAbre) {
+  Arranca();
+  Corre(2000);
+  ASSERT_TRUE(f().resultadosSinGrabar());
+  const QString mm = f().Resul(0)->text(), dp = f().Resul(1)->text();
+  const int s = f().separacion();
+  Graba();
+  EXPECT_FALSE(f().resultadosSinGrabar());
+  const QString ruta = QStringLiteral("Resul/Worth/") + kNombre;
+  const QByteArray bytes = inst.Lee(ruta);
+  ASSERT_FALSE(bytes.isEmpty());
+  EXPECT_TRUE(bytes.startsWith("\"P-7\",\"" + kNombre.toLatin1() + "\",3\r\n")) << bytes.toStdString();
+  EXPECT_TRUE(bytes.endsWith("," + QByteArray::number(s) + "\r\n")) << bytes.toStdString();
+  EXPECT_TRUE(bytes.contains("= " + mm.toLatin1() + " mm\"\r\n")) << bytes.toStdString();
+  EXPECT_TRUE(f().CmdPrograma()->text().endsWith(kNombre));
+  // Saving again in the same minute asks before replacing the file.
+  Graba();
+  EXPECT_EQ(a->preguntas.size(), 1);
+
+  // Erased, then found again: a click on the row shows the file at once.
+  f().CmdBorra_Click();
+  EXPECT_TRUE(f().Resul(1)->text().isEmpty());
+  f().CmdLee_Click();
+  ASSERT_TRUE(f().FrmBusca()->isVisible());
+  ASSERT_EQ(f().FrmBusca()->ListaFichBusca()->count(), 1);
+  f().ListaFichBusca_Click(0);
+  EXPECT_EQ(f().Resul(0)->text(), mm);
+  EXPECT_EQ(f().Resul(1)->text(), dp);
+  f().CmdOKLee_Click();
+  EXPECT_FALSE(f().FrmBusca()->isVisible());
+  EXPECT_TRUE(f().Campo()->isVisible());
+  EXPECT_FALSE(f().resultadosSinGrabar());
+  // The search never rewrites a Worth file.
+  EXPECT_EQ(inst.Lee(ruta), bytes);
+}
+
+TEST_F(BuscaWorthTest, CancelarDevuelveLaCorridaSinGrabar) {
+  inst.Escribe(QStringLiteral("Resul/Worth/P-7(2026-03-01)10h00m"),
+               "\"P-7\",\"P-7(2026-03-01)10h00m\",3\r\n\"Worth's Lights\"\r\n\"Distance = 14 mm\"\r\n"
+               "\"Prism Diopters = 1.25\"\r\n14.33,500,70,40,#FALSE#,30\r\n"
+               "250,\"70\",\"0.2\",\"25\",\"2.5\",\"50\",40,200,40,0\r\n86,86,86,180,82,82,70,140,140\r\n"
+               "1,0,1,1,1,0,0,40,#FALSE#\r\n14,1.25,210\r\n");
+  inst.Escribe(QStringLiteral("Resul/Worth/P-7(2026-03-02)10h00m"), "\"P-7\",\"roto\"\r\n");
+  Arranca();
+  Corre(3000);
+  const QString mm = f().Resul(0)->text(), dp = f().Resul(1)->text();
+  const int s = f().separacion();
+  f().CmdLee_Click();
+  ASSERT_EQ(f().FrmBusca()->ListaFichBusca()->count(), 2);
+  // Newest first: the damaged file says so and changes nothing.
+  f().ListaFichBusca_Click(0);
+  EXPECT_FALSE(a->errores.isEmpty());
+  EXPECT_EQ(f().Resul(1)->text(), dp);
+  f().ListaFichBusca_Click(1);
+  EXPECT_EQ(f().Resul(1)->text(), QStringLiteral("1.25"));
+  f().CmdCancelaBusca_Click();
+  EXPECT_EQ(f().Resul(0)->text(), mm);
+  EXPECT_EQ(f().Resul(1)->text(), dp);
+  EXPECT_EQ(f().separacion(), s);
+  EXPECT_TRUE(f().resultadosSinGrabar());
+}
+
+TEST_F(BuscaWorthTest, ElMenuAbreUnaCorridaGrabada) {
+  inst.Escribe(QStringLiteral("Resul/Worth/P-7(2026-03-01)10h00m"),
+               "\"P-7\",\"P-7(2026-03-01)10h00m\",3\r\n\"Worth's Lights\"\r\n\"Distance = 14 mm\"\r\n"
+               "\"Prism Diopters = 1.25\"\r\n14.33,500,70,40,#FALSE#,30\r\n"
+               "250,\"90\",\"0.2\",\"25\",\"2.5\",\"50\",40,200,40,0\r\n86,86,86,180,82,82,70,140,140\r\n"
+               "1,0,1,5,1,0,0,40,#FALSE#\r\n14,1.25,210\r\n");
+  GrabaEnlace(inst.Pref(QStringLiteral("Enlace")),
+              {QStringLiteral("P-7"), QStringLiteral("P-7(2026-03-01)10h00m"), true, QStringLiteral("V")});
+  Arranca();
+  EXPECT_EQ(f().TextoDato(0), QStringLiteral("90"));
+  EXPECT_EQ(f().Resul(1)->text(), QStringLiteral("1.25"));
+  EXPECT_EQ(f().Resul(0)->text().trimmed(), QStringLiteral("14"));
+  // An automatic-mode slot of 5 reads as automatic.
+  EXPECT_EQ(f().opcion(FormWorth::Auto), 1);
+  EXPECT_TRUE(f().CmdPrograma()->text().endsWith(QStringLiteral("P-7(2026-03-01)10h00m")));
+  EXPECT_FALSE(f().resultadosSinGrabar());
+}
+
+}  // namespace
+}  // namespace zev
