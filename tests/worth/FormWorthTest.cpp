@@ -200,5 +200,40 @@ TEST_F(Worth, LaVelocidadCeroDeUnFicheroDaElMensaje13) {
   EXPECT_FALSE(f().parpadeo().activo());
 }
 
+
+TEST_F(Worth, DatosDelPanelYOpcionesQueReinicianLaVista) {
+  Arranca();
+  PanelDatos* datos = f().panelDatos();
+  // The plus button stops at the maximum: 3.95 with a maximum of 4 gives 4.
+  datos->Dato_Click(2);
+  datos->FijaTexto(2, QStringLiteral("3.95"));
+  datos->DatMas_Click();
+  EXPECT_EQ(datos->Texto(2), QStringLiteral("4"));
+  // A text that is no number becomes the field's minimum.
+  datos->Dato_Click(1);
+  datos->FijaTexto(1, QStringLiteral("abc"));
+  datos->LimitaDato(1);
+  EXPECT_EQ(datos->Texto(1), QStringLiteral("4"));
+  // After a test the preview keeps the final separation; a toggle puts it
+  // back to the target size.
+  f().CmdInicio_Click();
+  QTest::mouseClick(f().Campo(), Qt::LeftButton, {}, QPoint(40, 40));
+  Deriva(5000);
+  Tecla(Qt::Key_Escape);
+  const int d = static_cast<int>(std::lround(f().geometria().d));
+  EXPECT_NE(f().separacion(), d);
+  QTest::mouseClick(f().conmutadores()->BotonOpcion(FormWorth::Flash), Qt::LeftButton);
+  EXPECT_EQ(f().opcion(FormWorth::Flash), 1);
+  EXPECT_EQ(f().separacion(), d);
+  // Four clicks bring the flash mode back where it started.
+  for (int i = 0; i < 3; ++i) QTest::mouseClick(f().conmutadores()->BotonOpcion(FormWorth::Flash), Qt::LeftButton);
+  EXPECT_EQ(f().opcion(FormWorth::Flash), 0);
+  // The circle-colour row switches the colours.
+  datos->LabelD_Click(datos->filaOpcion(0));
+  EXPECT_EQ(f().opcionCirculo(), 1);
+  EXPECT_EQ(datos->LabelD(datos->filaOpcion(0))->text(),
+            f().lengua() == 0 ? QStringLiteral("Círculo verde, cuadro rojo") : QStringLiteral("Green circle, red square"));
+}
+
 }  // namespace
 }  // namespace zev

@@ -43,10 +43,10 @@ DescripcionEjercicio DescripcionWorth() {
   // frequencies as whole numbers.
   d.camposComunes = {TipoComun::Ninguno, TipoComun::Ninguno, TipoComun::Real, TipoComun::Entero16};
   // Distance, dot size, speed, step, pulses, light; the plus and minus
-  // buttons step from a value within the limits and may pass them by less
-  // than a step. The values are kept by this program's own preferences.
-  d.panelDatos.campos = {{64, 600, 40, 10, 0, false},  {369, 90, 4, 1, 0, false}, {590, 4, 0.1, 0.1, 1, false},
-                         {591, 4, 0.1, 0.1, 1, false}, {301, 20, 0.1, 0.1, 1, false}, {302, 90, 10, 1, 0, false}};
+  // buttons stop at the limits, as every field of the shell does. The
+  // values are kept by this program's own preferences.
+  d.panelDatos.campos = {{64, 600, 40, 10, 0}, {369, 90, 4, 1, 0},    {590, 4, 0.1, 0.1, 1},
+                         {591, 4, 0.1, 0.1, 1}, {301, 20, 0.1, 0.1, 1}, {302, 90, 10, 1, 0}};
   d.panelDatos.filaOrden = false;
   d.panelDatos.opciones = {492};
   d.panelDatos.filaLetra = false;

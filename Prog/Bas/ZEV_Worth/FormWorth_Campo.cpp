@@ -200,8 +200,8 @@ void FormWorth::TeclaPrueba(int keyCode) {
       TerminaPrueba();
       return;
     case Qt::Key_F1:
-      Funciones()->setVisible(!Funciones()->isVisible());
-      if (Funciones()->isVisible()) Funciones()->raise();
+      // The last help slide is the function-key page: the shell reads it first.
+      Funciones_Click();
       break;
     case Qt::Key_M:
       m_automatico = !m_automatico;
