@@ -189,15 +189,19 @@ TEST_F(Worth, ModosDeFlashYTeclasDeParpadeo) {
   EXPECT_FALSE(f().corriendo());
 }
 
-TEST_F(Worth, LaVelocidadCeroDeUnFicheroDaElMensaje13) {
+TEST_F(Worth, ValoresCeroDeUnFichero) {
   inst.Escribe(QStringLiteral("Pref/PrefeWorth"),
-               "\"P-7\"\r\n250,\"70\",\"0\",\"25\",\"0\",\"50\",40,200,40,0\r\n"
+               "\"P-7\"\r\n250,\"0\",\"0\",\"25\",\"0\",\"50\",40,200,40,0\r\n"
                "86,86,86,180,82,82,70,140,140\r\n1,0,0,1,1,0,0,102,#FALSE#\r\n");
   Arranca();
   ASSERT_FALSE(a->errores.isEmpty());
   EXPECT_EQ(a->errores.last(), f().Mensaje(13));
   // A pulse rate of 0 starts no flicker.
   EXPECT_FALSE(f().parpadeo().activo());
+  // A working distance of 0 becomes 40 cm; the step reads 1 after every start.
+  EXPECT_EQ(f().TextoDato(0), QStringLiteral("40"));
+  EXPECT_EQ(f().distanciaCm(), 40);
+  EXPECT_EQ(f().TextoDato(3), QStringLiteral("1"));
 }
 
 
