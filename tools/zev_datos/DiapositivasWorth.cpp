@@ -154,6 +154,22 @@ QImage Flash(int modo) {
   });
 }
 
+// The field's pointer: a thin white cross with a dark edge, seen on any
+// background without hiding the target.
+QImage Puntero() {
+  QImage imagen(32, 32, QImage::Format_ARGB32);
+  imagen.fill(Qt::transparent);
+  QPainter p(&imagen);
+  for (const auto& [color, ancho] : {std::pair{QColor(20, 20, 20), 3}, std::pair{QColor(255, 255, 255), 1}}) {
+    p.setPen(QPen(color, ancho));
+    p.drawLine(16, 2, 16, 12);
+    p.drawLine(16, 20, 16, 30);
+    p.drawLine(2, 16, 12, 16);
+    p.drawLine(20, 16, 30, 16);
+  }
+  return imagen;
+}
+
 }  // namespace
 
 QImage DibujaDiapositivaWorth(int j, int idioma) {
@@ -178,6 +194,7 @@ Resultado GrabaGraficosWorth(const QString& carpeta) {
     imagenes.emplace_back(QStringLiteral("ImgFil%1.png").arg(v), Filtro(v == 1));
   }
   for (int v = 0; v < 4; ++v) imagenes.emplace_back(QStringLiteral("ImgFla%1.png").arg(v), Flash(v));
+  imagenes.emplace_back(QStringLiteral("PunteroWorth.png"), Puntero());
   for (const auto& [nombre, imagen] : imagenes) {
     const Resultado r = GrabaImagen(carpeta + u'/' + nombre, imagen, "PNG");
     if (!r) return r;

@@ -23,7 +23,8 @@ Resultado GrabaDiapositivasWorth(const QString& carpetaPrograma);
 
 // The toggles' pictures: ImgAuto0/1 (manual, automatic), ImgSon0/1,
 // ImgLey0/1 (legends), ImgFil0/1 (red filter on the right or left eye),
-// ImgFla0..3 (no flash, red, cyan, both).
+// ImgFla0..3 (no flash, red, cyan, both); and PunteroWorth.png, the
+// pointer over the field.
 Resultado GrabaGraficosWorth(const QString& carpeta);
 
 }  // namespace zev

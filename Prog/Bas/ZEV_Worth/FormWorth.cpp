@@ -19,7 +19,9 @@
 #include "SistemaFicheros.h"
 #include "Twips.h"
 
+#include <QCursor>
 #include <QLabel>
+#include <QPixmap>
 #include <QLineEdit>
 
 namespace zev {
@@ -174,6 +176,10 @@ void FormWorth::RelojInicio_Timer() {
   if (terminado()) return;
   m_corriendo = false;
   m_sinDibujo = false;
+  // The field has a pointer of its own; without its picture, a cross.
+  const QPixmap puntero(carpetas().programa + QStringLiteral("Graficos/PunteroWorth.png"));
+  if (puntero.isNull()) Campo()->setCursor(Qt::CrossCursor);
+  else Campo()->setCursor(QCursor(puntero, 16, 16));
   Campo()->show();
   m_reinicia = true;
   PreparaCampo(false);
