@@ -144,5 +144,28 @@ TEST_F(BuscaWorthTest, ElMenuAbreUnaCorridaGrabada) {
   EXPECT_FALSE(f().resultadosSinGrabar());
 }
 
+
+// The ID that reaches the run from the list ends up in later file names:
+// one that could not name a file safely is refused and the patient stays.
+TEST_F(BuscaWorthTest, ElIDDeLaListaSeCompruebaAntesDeUsarse) {
+  const QByteArray cuerpo =
+      "3\r\n\"Worth's Lights\"\r\n\"Distance = 14 mm\"\r\n\"Prism Diopters = 1.25\"\r\n14.33,500,70,40,#FALSE#,30\r\n"
+      "250,\"70\",\"0.2\",\"25\",\"2.5\",\"50\",40,200,40,0\r\n86,86,86,180,82,82,70,140,140\r\n"
+      "1,0,1,1,1,0,0,40,#FALSE#\r\n14,1.25,210\r\n";
+  inst.Escribe(QStringLiteral("Resul/Worth/Q-8(2026-03-01)10h00m"), "\"Q-8\",\"Q-8(2026-03-01)10h00m\"," + cuerpo);
+  inst.Escribe(QStringLiteral("Resul/Worth/a b(2026-03-02)10h00m"), "\"a b\",\"a b(2026-03-02)10h00m\"," + cuerpo);
+  Arranca();
+  f().CmdLee_Click();
+  f().FrmBusca()->IDBusca()->clear();
+  f().CmdIniciaBusca_Click();
+  QListWidget* lista = f().FrmBusca()->ListaFichBusca();
+  ASSERT_EQ(lista->count(), 2);
+  const int seguro = lista->item(0)->text().contains(QStringLiteral("Q-8")) ? 0 : 1;
+  f().ListaFichBusca_Click(seguro);
+  EXPECT_EQ(f().IDPaciente(), QStringLiteral("Q-8"));
+  f().ListaFichBusca_Click(1 - seguro);
+  EXPECT_EQ(f().IDPaciente(), QStringLiteral("Q-8"));
+}
+
 }  // namespace
 }  // namespace zev
