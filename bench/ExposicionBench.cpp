@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QScreen>
 
 #include <algorithm>
 #include <cmath>
@@ -45,6 +46,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const int destellos = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
   zev::LienzoEjercicio campo;
+  // Without a window manager a full-screen request keeps the default size.
+  if (const QScreen* pantalla = QGuiApplication::primaryScreen()) campo.setGeometry(pantalla->geometry());
   campo.showFullScreen();
   for (int i = 0; i < 20; ++i) QApplication::processEvents();
 

@@ -345,6 +345,13 @@ class FormEjercicio : public QWidget {
   // For the exercise's run control and its CalculaResultados.
   SerieResultados& serieEjercicio() { return m_series[m_descripcion.serie]; }
   void FijaResumen(QStringList lineas) { m_resumen = std::move(lineas); }
+  // What the shell's LeePreferencias loads besides the preferences, for a
+  // program that reads its own preferences file: the palettes, the font
+  // list, the binaural list and the metronome's rate and sounds.
+  void CargaServiciosComunes() {
+    CargaFuentes();
+    CargaServicios();
+  }
   void FijaSinGrabar(bool sinGrabar) { m_sinGrabar = sinGrabar; }
   // Opening the search panel turns the rewrite of a search of every
   // patient off.

@@ -133,6 +133,7 @@ void FormZedU::RelojInicio_Timer() {
 void FormZedU::LeePreferencias() {
   FijaIDPaciente(sesionEnlace().paciente);
   BorraResultados();
+  CargaServiciosComunes();
   const QString color2 = carpetas().pref + QStringLiteral("Color2");
   const auto leidas = zedu::LeePrefeZedU(rutaPreferencias(), color2);
   m_defectoZ = !leidas;
