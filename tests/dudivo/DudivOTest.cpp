@@ -3,6 +3,7 @@
 // installation through the clock and frame seams.
 
 #include "FormZedU.h"
+#include "ResultadosZedU.h"
 
 #include "ArranqueEjercicioPrueba.h"
 
@@ -293,6 +294,17 @@ TEST_F(RunZedU, LasTeclasDeLaPresentacionSonRespuestasEnOrden) {
   EXPECT_EQ(lineas[51], "\"0\"\r");  // no repeat
   EXPECT_EQ(lineas[52].split(',').mid(1), (QList<QByteArray>{"1", "0\r"}));
   EXPECT_EQ(lineas[53], "140,140,140,255,255,192,180,180,180\r");
+  // Read back whole, it gives the same bytes; the format pass takes it as
+  // current and never rewrites it.
+  const QByteArray bytes = inst.Lee(QStringLiteral("Resul/Perif/") + ficheros[0]);
+  const auto leido = LeeResultadosZedU(bytes);
+  ASSERT_TRUE(leido);
+  EXPECT_EQ(BytesResultadosZedU(*leido), bytes);
+  const FormatoZedU formato;
+  const auto f = formato.Lee(bytes);
+  ASSERT_TRUE(f);
+  EXPECT_FALSE(formato.EsViejo(*f));
+  EXPECT_FALSE(LeeResultadosZedU(bytes.left(bytes.size() - 10)));
 }
 
 TEST_F(RunZedU, ElEspacioRepiteLosMismosGruposYBackspaceDevuelveLaTecla) {

@@ -87,6 +87,7 @@ std::optional<QString> Propio(const std::array<TextoPropio, N>& tabla, int linea
 
 FormZedU::FormZedU(Entorno entorno, QWidget* padre) : FormEjercicio(DescripcionZedU(), std::move(entorno), padre) {
   setObjectName(QStringLiteral("FormZedU"));
+  usaFormatoResultados(std::make_unique<zedu::FormatoZedU>());
   CreaCampo();
   CreaResultadosZ();
   // The focus goes back to the answer box in use, not to the input box.
@@ -229,6 +230,11 @@ bool FormZedU::GrabaResultados() {
   }
   FijaSinGrabar(false);
   return true;
+}
+
+bool FormZedU::LeeResultados() {
+  AvisaError(Mensaje(5));
+  return false;
 }
 
 // Every field within its bounds; the group length also within the 1 to 5

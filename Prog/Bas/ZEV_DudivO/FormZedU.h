@@ -52,6 +52,9 @@ class FormZedU final : public FormEjercicio {
   // The run on show in this program's results layout; false, and the run
   // stays unsaved, when the file cannot be written.
   bool GrabaResultados() override;
+  // This program's reader, with the snapshot and the search, is not built
+  // yet: a file is not opened (nothing is applied), and the user is told.
+  bool LeeResultados() override;
   int indiceFuente() const { return m_indiceFuente; }
 
   // ---- the run ----

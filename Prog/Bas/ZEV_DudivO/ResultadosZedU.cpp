@@ -26,4 +26,56 @@ QByteArray BytesResultadosZedU(const DatosResultadosZedU& d) {
   return e.Bytes();
 }
 
+std::optional<DatosResultadosZedU> LeeResultadosZedU(const QByteArray& bytes) {
+  LectorRegistros l(bytes);
+  DatosResultadosZedU d;
+  const auto id = l.LeeTexto();
+  const auto nombre = l.LeeTexto();
+  const auto t = l.LeeEntero();
+  if (!id || !nombre || !t || *t < 0 || *t > 11) return std::nullopt;
+  d.id = *id;
+  d.nombre = *nombre;
+  for (int k = 0; k < *t; ++k) {
+    const auto linea = l.LeeTexto();
+    if (!linea) return std::nullopt;
+    d.resumen << *linea;
+  }
+  for (Valor& v : d.comun) {
+    const auto leido = l.Lee();
+    if (!leido) return std::nullopt;
+    v = *leido;
+  }
+  for (int k : {1, 2, 3, 4, 5, 6, 7, 0, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27}) {
+    const auto leido = l.Lee();
+    if (!leido) return std::nullopt;
+    d.p[k] = *leido;
+  }
+  if (d.p[10].texto() != QStringLiteral("v2.5")) return std::nullopt;
+  for (bool& a : d.activa) {
+    const auto b = l.LeeBooleano();
+    if (!b) return std::nullopt;
+    a = *b;
+  }
+  for (QString& r : d.resul) {
+    const auto texto = l.LeeTexto();
+    if (!texto) return std::nullopt;
+    r = *texto;
+  }
+  const auto tiempo = l.LeeNumero();
+  const auto pantallas = l.LeeEntero();
+  const auto repeticiones = l.LeeEntero();
+  if (!tiempo || !pantallas || !repeticiones) return std::nullopt;
+  d.tiempoTotal = *tiempo;
+  d.pantallas = *pantallas;
+  d.repeticiones = *repeticiones;
+  for (auto& modo : d.colores)
+    for (int& v : modo) {
+      const auto n = l.LeeEntero();
+      if (!n || *n < 0 || *n > 255) return std::nullopt;
+      v = *n;
+    }
+  if (!l.AlFinal()) return std::nullopt;
+  return d;
+}
+
 }  // namespace zev::zedu

@@ -9,12 +9,15 @@
 
 #include "PrefeZedU.h"
 
+#include "FormatoResultados.h"
+
 #include "Registro.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 namespace zev::zedu {
 
@@ -33,5 +36,21 @@ struct DatosResultadosZedU {
 };
 
 QByteArray BytesResultadosZedU(const DatosResultadosZedU& d);
+// nullopt when a field is missing or not of its kind, or P10 is not "v2.5".
+std::optional<DatosResultadosZedU> LeeResultadosZedU(const QByteArray& bytes);
+
+// The layout behind the shell's search and format pass: a file read in it
+// is current, so the format pass never rewrites it in another layout; it
+// gives the progress chart nothing (the program has none).
+class FormatoZedU final : public FormatoDe<DatosResultadosZedU> {
+ protected:
+  std::optional<DatosResultadosZedU> LeeDatos(const QByteArray& bytes) const override { return LeeResultadosZedU(bytes); }
+  QByteArray BytesDe(const DatosResultadosZedU& d) const override { return BytesResultadosZedU(d); }
+  bool EsViejoDe(const DatosResultadosZedU&) const override { return false; }
+  void ActualizaDe(DatosResultadosZedU& d, const QString& nombre) const override { d.nombre = nombre; }
+  std::optional<SesionProgreso> SesionDe(const DatosResultadosZedU&, const QString&) const override {
+    return std::nullopt;
+  }
+};
 
 }  // namespace zev::zedu
