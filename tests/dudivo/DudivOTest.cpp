@@ -18,6 +18,7 @@
 #include "Reloj.h"
 #include "Twips.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -370,6 +371,21 @@ TEST_F(RunZedU, LaCorridaTerminaTrasSusPantallasYLasLetrasVanDeLaAALaX) {
   EXPECT_FALSE(form().Campo()->isVisible());
   EXPECT_EQ(form().contadores().pantallasBien, 3);
   EXPECT_EQ(form().Label3(3)->text(), QStringLiteral("100%"));
+}
+
+// A function key typed in an answer box gives the focus back to the box
+// in use, not to the shell's input box.
+TEST_F(RunZedU, TrasUnaTeclaDeFuncionElFocoVuelveALaCajaEnUso) {
+  Arranca();
+  Inicia();
+  Teclea(QStringLiteral("12"));
+  QCoreApplication::processEvents();
+  ASSERT_EQ(form().cajaActual(), 2);
+  form().setFocus();
+  QTest::keyClick(form().TP(2), Qt::Key_F3);
+  EXPECT_EQ(QApplication::focusWidget(), form().TP(2));
+  QTest::keyClick(form().TP(2), Qt::Key_F3);
+  EXPECT_TRUE(form().punteroVisible());
 }
 
 TEST_F(RunZedU, LaEsquinaDeSalidaTerminaLaCorrida) {
