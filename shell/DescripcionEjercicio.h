@@ -239,6 +239,8 @@ struct PreguntaGrabar {
   RellenoPregunta pregunta{20, 2};
   RellenoPregunta nombre{20, 2};
   bool requiereID = false;
+  // The file name is followed by " ?".
+  bool interrogacion = true;
 };
 
 // The base fonts the shell gives the controls at start-up: Arial, bold but

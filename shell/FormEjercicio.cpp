@@ -282,6 +282,10 @@ void FormEjercicio::AplicaColores() {
   if (m_panelColores) m_panelColores->DesactivaVer();
 }
 
+QString FormEjercicio::FuenteDeIndice(int k) const {
+  return m_selector ? m_selector->Fuente(k) : QStringLiteral("Arial");
+}
+
 QString FormEjercicio::fuenteLetra() const {
   return m_selector ? m_selector->Fuente(m_indiceLetra) : QStringLiteral("Arial");
 }

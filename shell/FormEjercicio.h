@@ -259,6 +259,8 @@ class FormEjercicio : public QWidget {
   const TablaColores& tablaColores() const;
   bool temaOscuro() const { return m_temaOscuro; }
   QString fuenteLetra() const;
+  // The name the font table gives index k (Arial without a font chooser).
+  QString FuenteDeIndice(int k) const;
   QString tituloPrograma() const { return m_titulo; }
   // Today's date text, yyyy-mm-dd, taken at start-up.
   QString fechaHoy() const { return m_fechaHoy; }
@@ -324,6 +326,8 @@ class FormEjercicio : public QWidget {
   bool reescribeFicheros() const { return m_reescribe; }
   PanelProgreso* FrmProgreso() const { return m_frmProgreso; }
   PanelColores* panelColores() const { return m_panelColores; }
+  // The colour modes and their panel; nullptr for a program without them.
+  ModosColor* modosColor() const { return m_modosColor; }
   PantallaSyntonic* Syntonic() const { return m_syntonic; }
   Metronomo* metronomo() const { return m_metronomo; }
   QListWidget* Binaurales() const { return m_binaurales; }

@@ -132,7 +132,8 @@ void FormEjercicio::CmdGraba_Click() {
   m_frmGraba->show();
   m_frmGraba->raise();
   ComponeNombreFichero();
-  m_frmGraba->EscribeLineas(g.pregunta.Aplica(Mensaje(3)), g.nombre.Aplica(m_ficheroResultados) + QStringLiteral(" ?"));
+  m_frmGraba->EscribeLineas(g.pregunta.Aplica(Mensaje(3)),
+                            g.nombre.Aplica(m_ficheroResultados) + (g.interrogacion ? QStringLiteral(" ?") : QString()));
 }
 
 // Two saves within one minute give the same name: the older file is only

@@ -1,0 +1,154 @@
+#include "FormatoCuenta.h"
+
+#include "FormatoEstandar.h"
+
+#include "Numeros.h"
+#include "Registro.h"
+
+namespace zev {
+namespace {
+
+template <size_t N>
+bool LeeValores(LectorRegistros& lector, std::array<Valor, N>& valores) {
+  for (auto& v : valores) {
+    auto leido = lector.Lee();
+    if (!leido) return false;
+    v = *leido;
+  }
+  return true;
+}
+
+std::optional<int16_t> LeeEntero16(LectorRegistros& lector) {
+  const auto n = lector.LeeNumero();
+  if (!n) return std::nullopt;
+  return AEntero16(*n);
+}
+
+bool LeeSerie(LectorRegistros& lector, SerieResultados& s) {
+  const auto pantallas = LeeEntero16(lector);
+  const auto aciertos = LeeEntero16(lector);
+  const auto fallos = LeeEntero16(lector);
+  const auto errores = lector.LeeNumero();
+  const auto total = lector.LeeNumero();
+  const auto medio = lector.LeeNumero();
+  if (!pantallas || !aciertos || !fallos || !errores || !total || !medio) return false;
+  s = {*pantallas, *aciertos, *fallos, static_cast<float>(*errores), static_cast<float>(*total),
+       static_cast<float>(*medio)};
+  return true;
+}
+
+bool LeeColor(LectorRegistros& lector, int& c) {
+  const auto n = lector.LeeNumero();
+  if (!n) return false;
+  const auto e = AEntero16(*n);
+  if (!e) return false;
+  c = *e;
+  return true;
+}
+
+}  // namespace
+
+std::optional<int> ModoDeFichero(const DatosCuenta& d) {
+  const auto n = d.p[26].numero();
+  if (!n) return std::nullopt;
+  const auto e = AEntero16(*n);
+  if (!e) return std::nullopt;
+  return *e < 0 || *e > 2 ? 0 : *e;
+}
+
+std::optional<DatosCuenta> LeeDatosCuenta(const QByteArray& bytes) {
+  LectorRegistros lector(bytes);
+  DatosCuenta d;
+  const auto id = lector.Lee();
+  const auto etiqueta = lector.Lee();
+  const auto t = lector.LeeEntero();
+  if (!id || !etiqueta || !t || *t < 0 || *t > 1000) return std::nullopt;
+  d.id = id->texto();
+  const QString campo2 = etiqueta->texto();
+  const QString tag = campo2.left(4);
+  d.nombre = tag == kEtiquetaCuenta || tag == kEtiquetaFormato ? campo2.mid(4) : campo2;
+  for (int i = 0; i < *t; ++i) {
+    auto linea = lector.Lee();
+    if (!linea) return std::nullopt;
+    d.resumen << linea->texto();
+  }
+  if (!LeeValores(lector, d.comun) || !LeeValores(lector, d.p) || !LeeSerie(lector, d.serie)) return std::nullopt;
+  const QString p10 = d.p[10].texto();
+  if (tag == kEtiquetaCuenta) d.disposicion = DisposicionCuenta::V26;
+  else if (tag == kEtiquetaFormato || p10 == kEtiquetaFormato) d.disposicion = DisposicionCuenta::V25;
+  else if (p10 == kEtiquetaCuenta) d.disposicion = DisposicionCuenta::V26;
+  else d.disposicion = DisposicionCuenta::Antigua;
+  const int porModo = d.disposicion == DisposicionCuenta::V26 ? 12 : 9;
+  if (d.disposicion == DisposicionCuenta::Antigua) {
+    // The colours of the file's own mode stand in P10..P18.
+    if (!ModoDeFichero(d)) return std::nullopt;
+    for (int i = 0; i < 9; ++i) {
+      const auto n = d.p[10 + i].numero();
+      const auto e = n ? AEntero16(*n) : std::nullopt;
+      if (!e) return std::nullopt;
+      d.colores[*ModoDeFichero(d)][i] = *e;
+    }
+    return d;
+  }
+  for (auto& modo : d.colores)
+    for (int i = 0; i < porModo; ++i)
+      if (!LeeColor(lector, modo[i])) return std::nullopt;
+  return d;
+}
+
+TablaColores ColoresDeFichero(const DatosCuenta& d, const TablaColores& enUso) {
+  TablaColores t = enUso;
+  switch (d.disposicion) {
+    case DisposicionCuenta::V26:
+      return d.colores;
+    case DisposicionCuenta::V25:
+      for (int m = 0; m < 3; ++m) {
+        for (int i = 0; i < 9; ++i) t[m][i] = d.colores[m][i];
+        for (int i = 0; i < 3; ++i) t[m][9 + i] = d.colores[m][3 + i];
+      }
+      return t;
+    case DisposicionCuenta::Antigua:
+      if (const auto modo = ModoDeFichero(d))
+        for (int i = 0; i < 9; ++i) t[*modo][i] = d.colores[*modo][i];
+      return t;
+  }
+  return t;
+}
+
+QByteArray BytesCuenta(const DatosCuenta& d) {
+  EscritorRegistros e;
+  e.Texto(d.id).Texto(kEtiquetaCuenta + d.nombre).Entero(d.resumen.size()).FinLinea();
+  for (const QString& linea : d.resumen) e.Texto(linea).FinLinea();
+  for (const auto& v : d.comun) e.Campo(v);
+  e.FinLinea();
+  for (int i = 0; i < kNumeroPrefe; ++i) {
+    e.Campo(d.p[i]);
+    if (i == 9 || i == 18 || i == 27) e.FinLinea();
+  }
+  const SerieResultados& s = d.serie;
+  e.Entero(s.pantallas).Entero(s.aciertos).Entero(s.fallos);
+  e.Numero(s.sumaErrores, Precision::Simple).Numero(s.tiempoTotal, Precision::Simple);
+  e.Numero(s.tiempoMedio, Precision::Simple).FinLinea();
+  for (const auto& modo : d.colores)
+    for (int c : modo) e.Entero(c).FinLinea();
+  return e.Bytes();
+}
+
+void FormatoCuenta::ActualizaDe(DatosCuenta& d, const QString&) const {
+  d.colores = ColoresDeFichero(d, m_colores());
+  d.disposicion = DisposicionCuenta::V26;
+  d.p[10] = Valor::Texto(kEtiquetaCuenta);
+  for (int i = 11; i <= 18; ++i) d.p[i] = Valor::Texto(QString());
+  const int respuestas = d.serie.aciertos + d.serie.fallos;
+  if (respuestas > 0) {
+    d.serie.pantallas = static_cast<int16_t>(respuestas);
+    d.serie.tiempoMedio = d.serie.tiempoTotal / respuestas;
+  }
+  d.resumen = m_resumen(d);
+}
+
+std::optional<SesionProgreso> FormatoCuenta::SesionDe(const DatosCuenta& d, const QString& nombre) const {
+  return SesionDeSerie(nombre, d.serie);
+}
+
+}  // namespace zev

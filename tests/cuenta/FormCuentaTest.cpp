@@ -1,0 +1,249 @@
+// The counting program driven headless on a test installation: start-up
+// with its preferences and presets, runs answered on the keyboard and the
+// keypad, and what it writes to disk.
+
+#include "FormCuenta.h"
+#include "PanelTeclado.h"
+
+#include "ArranqueEjercicioPrueba.h"
+
+#include "BuscaResultados.h"
+#include "CajaEntrada.h"
+#include "LienzoEjercicio.h"
+#include "PanelConmutadores.h"
+
+#include "Decimales.h"
+#include "Enlace.h"
+#include "EtiquetaClic.h"
+#include "Twips.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace zev {
+namespace {
+
+using prueba::ArranqueEjercicio;
+using prueba::InstalacionPrueba;
+using Arranque = ArranqueEjercicio<FormCuenta>;
+
+// PrefeCuenta with the given P19..P27 line and limits (none: the file ends
+// after its colours).
+QByteArray Prefe(const QByteArray& p19a27, const QByteArray& limites = {}) {
+  QByteArray b = "\"0\"\r\n\"14.33\",50,\"40\",\"102\",#FALSE#,\"1\"\r\n"
+                 "\"2\",14,\"3\",\"13\",6,16,\"20\",\"20\",\"4\",0\r\n"
+                 "\"v2.5\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n" +
+                 p19a27;
+  for (int m = 0; m < 3; ++m)
+    for (int r = 0; r < 4; ++r) b += QByteArray::number(10 * m + r) + "," + QByteArray::number(50 + r) + ",200\r\n";
+  return b + limites;
+}
+
+class Cuenta : public ::testing::Test {
+ protected:
+  void Arranca(const QByteArray& prefe = Prefe("15,\"000\",0,\"10\",0,\"00\",0,0,0\r\n")) {
+    if (!prefe.isEmpty()) inst.Escribe(QStringLiteral("Pref/PrefeCuenta"), prefe);
+    arranque = std::make_unique<Arranque>(inst);
+    ASSERT_TRUE(form().arrancado());
+  }
+  FormCuenta& form() { return *arranque->form; }
+  void Responde(int n) {
+    QTest::keyClicks(form().Entra(), QString::number(n));
+    QTest::keyClick(form().Entra(), Qt::Key_Return);
+  }
+  // The wait after an answer is over.
+  void Sigue() {
+    ASSERT_TRUE(form().relojEspera().isActive());
+    form().relojEspera().stop();
+    form().AvanzaPantalla();
+  }
+
+  InstalacionPrueba inst;
+  std::unique_ptr<Arranque> arranque;
+};
+
+TEST_F(Cuenta, ArrancaConSusPreferencias) {
+  Arranca(Prefe("3,\"011\",1,\"00\",0,\"11\",2,2,0\r\n", "600,0\r\n100,0\r\n100,1\r\n10,1\r\n70,1\r\n300,0\r\n300,0\r\n90,10\r\n"));
+  EXPECT_TRUE(arranque->errores.isEmpty()) << arranque->errores.join('|').toStdString();
+  EXPECT_FALSE(form().defectoAplicado());
+  EXPECT_EQ(form().TextoDato(0), QStringLiteral("40"));
+  EXPECT_EQ(form().TextoDato(1), QStringLiteral("2"));
+  EXPECT_EQ(form().indiceLetra(), 3);
+  EXPECT_EQ(form().conmutador(Conmutador::Italica), 0);
+  EXPECT_EQ(form().conmutador(Conmutador::Negrita), 1);
+  EXPECT_EQ(form().conmutador(Conmutador::Capital), 1);
+  EXPECT_EQ(form().conmutador(Conmutador::Pausa), 1);
+  EXPECT_EQ(form().conmutador(Conmutador::Leyendas), 0);
+  EXPECT_EQ(form().conmutador(Conmutador::Sonido), 1);
+  EXPECT_EQ(form().conmutador(Conmutador::Dislexia), 1);
+  EXPECT_EQ(form().codigoOjo(), 2);
+  EXPECT_EQ(form().modoColor(), 2);
+  EXPECT_EQ(form().tablaColores()[1][9], 13);
+  // The patient never comes from the preferences: without a link it is "0".
+  EXPECT_EQ(form().IDPaciente(), QStringLiteral("0"));
+  EXPECT_EQ(form().tituloPrograma(), QStringLiteral("Cuenta Caracteres"));
+  EXPECT_TRUE(form().conmutadores()->visible(Conmutador::Leyendas));
+  EXPECT_TRUE(form().Campo0()->isVisible());
+}
+
+// A new installation: the defaults, then one second later PrefeCuenta
+// written with them, byte for byte, in either decimal sign.
+TEST_F(Cuenta, LosDefectosSeGrabanEnAmbosSignos) {
+  const SignosDecimales antes = SignosActuales();
+  for (const SignosDecimales signos : {SignosDecimales{u'.', u','}, SignosDecimales{u',', u'.'}}) {
+    FijaSignos(signos);
+    InstalacionPrueba inst;
+    Arranque a(inst);
+    ASSERT_TRUE(a.form->arrancado());
+    EXPECT_TRUE(a.form->defectoAplicado());
+    Arranque::Espera([&] { return !a.form->defectoAplicado(); }, 5000);
+    const cuenta::Ajuste& m = a.form->ajuste();
+    QByteArray esperado = "\"0\"\r\n\"14" + QByteArray(1, signos.local.toLatin1()) +
+                          "33\",50,\"0\",\"102\",#FALSE#,\"1\"\r\n"
+                          "\"10\",14,\"3\",\"13\",6,16,\"20\",\"20\",\"4\",0\r\n"
+                          "\"v2.5\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"
+                          "15,\"000\",0,\"10\",0,\"00\",0,0,0\r\n"
+                          "0,0,100\r\n240,240,180\r\n255,255,0\r\n180,180,255\r\n"
+                          "86,86,86\r\n180,82,82\r\n70,140,140\r\n70,140,140\r\n"
+                          "180,10,40\r\n255,255,102\r\n102,255,51\r\n0,204,102\r\n"
+                          "600,0\r\n100,0\r\n" +
+                          QByteArray::number(m.maximoLineas) + ",1\r\n" + QByteArray::number(m.maximoCaracteres) +
+                          ",1\r\n70,1\r\n300,0\r\n300,0\r\n90,10\r\n";
+    EXPECT_EQ(inst.Lee(QStringLiteral("Pref/PrefeCuenta")), esperado);
+  }
+  FijaSignos(antes);
+}
+
+TEST_F(Cuenta, UnaCorridaConTecladoYConElTecladoEnPantalla) {
+  Arranca();
+  form().IniciaPrueba();
+  ASSERT_TRUE(form().Campo()->isVisible());
+  EXPECT_EQ(form().CuentaPantallas()->text(), QStringLiteral("1 / 2"));
+  const int esperado = form().texto().esperado;
+  EXPECT_EQ(form().texto().letras.size(), form().lineas() * form().columnas());
+  Responde(esperado + 3);
+  EXPECT_EQ(form().serie().fallos, 1);
+  EXPECT_FLOAT_EQ(form().serie().sumaErrores, 3);
+  EXPECT_TRUE(form().LabelIncorrecto()->isVisible());
+  EXPECT_TRUE(form().LabelLoca(2)->text().startsWith(QString::number(esperado)));
+  // Waiting: OK and the digits score nothing.
+  form().Tecla_Click(1);
+  form().Tecla_Click(PanelTeclado::kTeclaOK);
+  Responde(esperado);
+  EXPECT_EQ(form().serie().aciertos + form().serie().fallos, 1);
+  Sigue();
+  EXPECT_EQ(form().pantallaActual(), 2);
+  const QString objetivo = form().texto().objetivo;
+  for (QChar d : QString::number(form().texto().esperado)) form().Tecla_Click(d.digitValue());
+  form().Tecla_Click(PanelTeclado::kTeclaOK);
+  EXPECT_EQ(form().serie().aciertos, 1);
+  Sigue();
+  // After screen N the run ends and the panel shows it.
+  EXPECT_FALSE(form().Campo()->isVisible());
+  EXPECT_FALSE(form().corriendo());
+  EXPECT_EQ(form().Resul(1)->text(), QStringLiteral("1"));
+  EXPECT_EQ(form().Resul(2)->text(), QStringLiteral("1"));
+  EXPECT_EQ(form().Resul(4)->text(), QStringLiteral("2"));
+  EXPECT_EQ(form().Resul(5)->text(), QStringLiteral("50"));
+  EXPECT_EQ(form().resumen().size(), 4);
+  EXPECT_TRUE(form().resultadosSinGrabar());
+  EXPECT_FALSE(objetivo.isEmpty());
+}
+
+TEST_F(Cuenta, LetrasNoCuentanYEscTermina) {
+  Arranca();
+  form().IniciaPrueba();
+  QTest::keyClicks(form().Entra(), QStringLiteral("ab"));
+  QTest::keyClick(form().Entra(), Qt::Key_Return);
+  EXPECT_EQ(arranque->errores.size(), 1);
+  EXPECT_EQ(form().serie().aciertos + form().serie().fallos, 0);
+  EXPECT_FLOAT_EQ(form().serie().tiempoTotal, 0);
+  EXPECT_TRUE(form().Entra()->text().isEmpty());
+  QTest::keyClick(form().Entra(), Qt::Key_Escape);
+  EXPECT_FALSE(form().Campo()->isVisible());
+  EXPECT_TRUE(form().resumen().isEmpty());
+  for (int k = 0; k < 7; ++k) EXPECT_TRUE(form().Resul(k)->text().isEmpty()) << k;
+}
+
+TEST_F(Cuenta, ConPausaSeEsperaAlPaciente) {
+  Arranca(Prefe("15,\"000\",1,\"10\",0,\"00\",0,0,0\r\n"));
+  form().IniciaPrueba();
+  Responde(form().texto().esperado);
+  EXPECT_TRUE(form().pausaPendiente());
+  EXPECT_FALSE(form().relojEspera().isActive());
+  EXPECT_TRUE(form().Espera()->isVisible());
+  form().Tecla_Click(PanelTeclado::kTeclaOK);
+  EXPECT_EQ(form().pantallaActual(), 2);
+  EXPECT_EQ(form().serie().aciertos, 1);
+}
+
+TEST_F(Cuenta, GrabaYLeeElFicheroV26) {
+  Arranca();
+  ASSERT_TRUE(GrabaEnlace(inst.Pref(QStringLiteral("Enlace")), {QStringLiteral("P1"), {}, false, QStringLiteral("V")}));
+  arranque.reset();
+  Arranca();
+  form().IniciaPrueba();
+  Responde(form().texto().esperado);
+  Sigue();
+  QTest::keyClick(form().Entra(), Qt::Key_Escape);
+  const QString nombre = form().ComponeNombreFichero();
+  ASSERT_TRUE(form().GrabaResultados());
+  const QByteArray bytes = inst.Lee(QStringLiteral("Resul/Cuenta/") + nombre);
+  const auto d = LeeDatosCuenta(bytes);
+  ASSERT_TRUE(d);
+  EXPECT_TRUE(bytes.startsWith("\"P1\",\"v2.6" + nombre.toLatin1() + "\",4\r\n"));
+  EXPECT_EQ(d->serie.aciertos, 1);
+  EXPECT_EQ(d->p[10].texto(), QStringLiteral("v2.6"));
+  EXPECT_EQ(d->colores, form().tablaColores());
+  arranque.reset();
+  ASSERT_TRUE(GrabaEnlace(inst.Pref(QStringLiteral("Enlace")), {QStringLiteral("P1"), nombre, true, QStringLiteral("V")}));
+  Arranca(Prefe("3,\"111\",1,\"00\",0,\"11\",2,2,0\r\n"));
+  EXPECT_TRUE(arranque->errores.isEmpty()) << arranque->errores.join('|').toStdString();
+  EXPECT_EQ(form().serie().aciertos, 1);
+  EXPECT_EQ(form().indiceLetra(), 15);
+  EXPECT_EQ(form().modoColor(), 0);
+  EXPECT_EQ(form().conmutador(Conmutador::Leyendas), 1);
+  EXPECT_FALSE(form().resultadosSinGrabar());
+  EXPECT_EQ(form().Resul(1)->text(), QStringLiteral("1"));
+}
+
+// A link naming a preset: its preferences, a run at once, and PrefeCuenta
+// as it was; a missing preset gives the defaults and stores nothing.
+TEST_F(Cuenta, ElPresetEmpiezaUnaCorridaYNoTocaPrefeCuenta) {
+  const QByteArray propio = Prefe("15,\"000\",0,\"10\",0,\"00\",0,0,0\r\n");
+  inst.Escribe(QStringLiteral("Pref/PrefeCuenta"), propio);
+  inst.Escribe(QStringLiteral("Pref/StaCuen3"), Prefe("15,\"000\",0,\"00\",0,\"00\",1,1,0\r\n"));
+  for (const char* quinto : {"3", "7"}) {
+    inst.Escribe(QStringLiteral("Pref/Enlace"),
+                 QByteArray("\"P2\",\"x\",\"#TRUE#\"\r\n\"V\",") + quinto + ",\"#FALSE#\"\r\n");
+    Arranca({});
+    EXPECT_EQ(form().numeroPreset(), QByteArray(quinto).toInt());
+    EXPECT_TRUE(form().corriendo());
+    EXPECT_TRUE(form().Campo()->isVisible());
+    EXPECT_EQ(form().IDPaciente(), QStringLiteral("P2"));
+    EXPECT_EQ(form().defectoAplicado(), quinto == QByteArray("7"));
+    if (quinto == QByteArray("3")) {
+      EXPECT_EQ(form().modoColor(), 1);
+    }
+    Arranque::Espera([] { return false; }, 1300);
+    EXPECT_EQ(inst.Lee(QStringLiteral("Pref/PrefeCuenta")), propio);
+    EXPECT_FALSE(inst.Existe(QStringLiteral("Pref/StaCuen7")));
+    arranque.reset();
+  }
+}
+
+TEST_F(Cuenta, SinPresetEnElQuintoCampo) {
+  for (const char* quinto : {"\"#FALSE#\"", "\"a\"", "0", "-2"}) {
+    inst.Escribe(QStringLiteral("Pref/Enlace"), QByteArray("\"P2\",\"\",\"#FALSE#\"\r\n\"V\",") + quinto + ",\"#FALSE#\"\r\n");
+    Arranca();
+    EXPECT_EQ(form().numeroPreset(), 0) << quinto;
+    EXPECT_FALSE(form().corriendo());
+    arranque.reset();
+  }
+}
+
+}  // namespace
+}  // namespace zev
