@@ -43,6 +43,7 @@ const std::vector<TextoPropio>& TextosCuenta() {
       {TextoPropio::Tabla::Idioma, 89, "¿Graba resultados en", "Save results in"},
       {TextoPropio::Tabla::Idioma, 115, "para hacer el gráfico de progreso", "to make the progress graph"},
       {TextoPropio::Tabla::Idioma, 152, "Tiempo medio", "Average Time"},
+      {TextoPropio::Tabla::Idioma, 202, "Leyendas", "Legends"},
       {TextoPropio::Tabla::Idioma, 234, "Pulse para continuar", "Click to continue"},
       {TextoPropio::Tabla::Idioma, 235, "Selección de tipos de letra", "Font name selection"},
       {TextoPropio::Tabla::Idioma, 241, "Tamaño de caracteres (mm)", "Letter size (mm)"},
