@@ -96,11 +96,13 @@ struct OpcionConmutador {
 };
 
 // The side column of toggles: which of the shell's toggles show, in this
-// order from the top, and the exercise's own option toggles under them.
+// order from the top, and the exercise's own option toggles under them, or
+// after the first `opcionesTras` shell toggles when that is 0 or more.
 struct DescripcionConmutadores {
   std::vector<Conmutador> visibles{Conmutador::Pausa,   Conmutador::Sonido,  Conmutador::Capital,
                                    Conmutador::Negrita, Conmutador::Italica, Conmutador::Dislexia};
   std::vector<OpcionConmutador> opciones;
+  int opcionesTras = -1;
 };
 
 // One numeric row of the data panel: the caption's Idioma line, the limits

@@ -125,7 +125,15 @@ void PanelConmutadores::FijaEstiloTips(const QString& estilo) {
 int PanelConmutadores::fila(Conmutador c) const {
   const auto& v = m_descripcion.visibles;
   const auto i = std::find(v.begin(), v.end(), c);
-  return i == v.end() ? -1 : static_cast<int>(i - v.begin());
+  if (i == v.end()) return -1;
+  const int k = static_cast<int>(i - v.begin());
+  return k >= Tras() ? k + numeroOpciones() : k;
+}
+
+// The options stand after this many shell toggles.
+int PanelConmutadores::Tras() const {
+  const int n = static_cast<int>(m_descripcion.visibles.size());
+  return m_descripcion.opcionesTras < 0 ? n : std::min(m_descripcion.opcionesTras, n);
 }
 
 void PanelConmutadores::Coloca(double izquierda, double arriba, double lado, double boton, double margen) {
@@ -142,11 +150,13 @@ void PanelConmutadores::Coloca(double izquierda, double arriba, double lado, dou
     m_celdas[i]->hide();
     m_botones[i]->hide();
   }
-  for (Conmutador c : m_descripcion.visibles) coloca(Celda(c), Boton(c));
+  const auto& v = m_descripcion.visibles;
+  for (int i = 0; i < Tras(); ++i) coloca(Celda(v[i]), Boton(v[i]));
   for (int k = 0; k < numeroOpciones(); ++k) {
     coloca(m_opciones[k].celda, m_opciones[k].boton);
     MuestraOpcion(k);
   }
+  for (int i = Tras(); i < static_cast<int>(v.size()); ++i) coloca(Celda(v[i]), Boton(v[i]));
 }
 
 void PanelConmutadores::OcultaTips() {

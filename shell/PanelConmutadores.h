@@ -78,6 +78,7 @@ class PanelConmutadores : public QObject {
     std::vector<QString> tips;
   };
   void MuestraOpcion(int k);
+  int Tras() const;
 
   DescripcionConmutadores m_descripcion;
   std::array<QLabel*, kConmutadores> m_celdas{};

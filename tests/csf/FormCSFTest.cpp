@@ -195,12 +195,18 @@ TEST_F(FormCSFPrueba, LasPreferenciasGrabadasSeLeenAlArrancarOtraVez) {
   form().OptSoC_Click(1);
   form().ChkOjo(0)->setChecked(true);
   form().CmdPuntero_Click();
+  form().CmdLeyendas_Click();
+  // Sound, pointer, legends: one frame below the other.
+  PanelConmutadores* c = form().conmutadores();
+  EXPECT_EQ(c->CeldaOpcion(0)->y() - c->Celda(Conmutador::Sonido)->y(), c->Celda(Conmutador::Sonido)->height());
+  EXPECT_EQ(c->Celda(Conmutador::Leyendas)->y() - c->CeldaOpcion(0)->y(), c->Celda(Conmutador::Sonido)->height());
   form().FijaTextoDato(0, QStringLiteral("400"));
   form().CmdOKPrefe_Click();
   const auto leido = csf::LeePrefeCSF(inst.Pref(QStringLiteral("PrefeCSF")));
   ASSERT_TRUE(leido);
   EXPECT_EQ(leido->modo, 1);
   EXPECT_EQ(leido->puntero, 0);
+  EXPECT_EQ(leido->leyendas, 0);
   EXPECT_EQ(leido->ojos, (std::array<int, 3>{1, 0, 1}));
   arranque.reset();
   arranque = std::make_unique<ArranqueEjercicio<FormCSF>>(inst);
@@ -209,6 +215,7 @@ TEST_F(FormCSFPrueba, LasPreferenciasGrabadasSeLeenAlArrancarOtraVez) {
   EXPECT_TRUE(form().OptSoC(1)->isChecked());
   EXPECT_EQ(form().TextoDato(0), "400");
   EXPECT_EQ(form().puntero(), 0);
+  EXPECT_EQ(form().leyendas(), 0);
   EXPECT_TRUE(form().ChkOjo(0)->isChecked());
 }
 
@@ -296,7 +303,7 @@ TEST(InstalacionCSF, DiapositivasDibujosYTablasInstalados) {
     QImage ultima(carpeta.filePath(QStringLiteral("Diapositiva5.jpg")));
     EXPECT_FALSE(ultima.isNull());
   }
-  for (const char* dibujo : {"PunteroSi", "PunteroNo", "LeyendasSi", "LeyendasNo"})
+  for (const char* dibujo : {"PunteroSi", "PunteroNo"})
     EXPECT_FALSE(QImage(base + QStringLiteral("/Prog/Graficos/") + QLatin1String(dibujo) + QStringLiteral(".png")).isNull())
         << dibujo;
   const auto tablas = csf::LeeTablasDefecto(base + QStringLiteral("/Pref/CSFdefecto"), {});

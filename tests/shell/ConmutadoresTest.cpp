@@ -118,3 +118,27 @@ TEST(PanelConmutadores, CadaConmutadorMuestraSuTipYLaVistaLoQuita) {
 
 }  // namespace
 }  // namespace zev
+
+namespace zev {
+namespace {
+
+// The options after the first shell toggle: sound, the option, then the
+// legends, one frame each, and the rows the tips are placed by.
+TEST(PanelConmutadores, LasOpcionesPuedenIrTrasLosPrimerosDelShell) {
+  QWidget ventana;
+  DescripcionConmutadores d;
+  d.visibles = {Conmutador::Sonido, Conmutador::Leyendas};
+  d.opciones = {{QStringLiteral("CmdPuntero"), {{{}, QStringLiteral("P"), 199}, {{}, QStringLiteral("P"), 200}}}};
+  d.opcionesTras = 1;
+  PanelConmutadores p(d, &ventana, [](QWidget*) {});
+  p.Coloca(0, 1000, 900, 720, 90);
+  EXPECT_EQ(GeometriaTw(p.Celda(Conmutador::Sonido)).arriba, 1000);
+  EXPECT_EQ(GeometriaTw(p.CeldaOpcion(0)).arriba, 1900);
+  EXPECT_EQ(GeometriaTw(p.Celda(Conmutador::Leyendas)).arriba, 2800);
+  EXPECT_EQ(p.fila(Conmutador::Sonido), 0);
+  EXPECT_EQ(p.fila(Conmutador::Leyendas), 2);
+  EXPECT_EQ(p.fila(Conmutador::Pausa), -1);
+}
+
+}  // namespace
+}  // namespace zev

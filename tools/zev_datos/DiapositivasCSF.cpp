@@ -139,37 +139,24 @@ Resultado GrabaDiapositivasCSF(const QString& carpetaPrograma) {
   return GrabaDiapositivasAyuda(carpetaPrograma, QStringLiteral("ZEV_CSF"), kDiapositivasCSF, DibujaDiapositivaCSF);
 }
 
-QImage DibujaConmutadorCSF(bool puntero, bool activo) {
+QImage DibujaConmutadorCSF(bool activo) {
   constexpr int kLado = 64;
   QImage imagen(kLado, kLado, QImage::Format_ARGB32);
   imagen.fill(QColor(233, 237, 244));
   QPainter p(&imagen);
   p.setRenderHint(QPainter::Antialiasing);
-  const QColor trazo(20, 20, 70);
-  if (puntero) {
-    QPainterPath flecha;
-    flecha.moveTo(20, 10);
-    flecha.lineTo(20, 50);
-    flecha.lineTo(30, 40);
-    flecha.lineTo(37, 55);
-    flecha.lineTo(43, 52);
-    flecha.lineTo(36, 38);
-    flecha.lineTo(49, 38);
-    flecha.closeSubpath();
-    p.fillPath(flecha, Qt::white);
-    p.setPen(QPen(trazo, 2.5));
-    p.drawPath(flecha);
-  } else {
-    // A small grating patch with the caption line under it.
-    for (int x = 12; x < 52; ++x) {
-      const int g = static_cast<int>(140 + 80 * std::cos(2 * 3.14159265358979 * (x - 12) / 10.0));
-      p.setPen(QColor(g, g, g));
-      p.drawLine(QPointF(x, 8), QPointF(x, 36));
-    }
-    p.setPen(QPen(trazo, 3));
-    p.drawLine(QPointF(12, 46), QPointF(52, 46));
-    p.drawLine(QPointF(12, 55), QPointF(40, 55));
-  }
+  QPainterPath flecha;
+  flecha.moveTo(20, 10);
+  flecha.lineTo(20, 50);
+  flecha.lineTo(30, 40);
+  flecha.lineTo(37, 55);
+  flecha.lineTo(43, 52);
+  flecha.lineTo(36, 38);
+  flecha.lineTo(49, 38);
+  flecha.closeSubpath();
+  p.fillPath(flecha, Qt::white);
+  p.setPen(QPen(QColor(20, 20, 70), 2.5));
+  p.drawPath(flecha);
   if (!activo) {
     p.setPen(QPen(QColor(192, 0, 0), 5, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(10, 54), QPointF(54, 10));
@@ -179,13 +166,10 @@ QImage DibujaConmutadorCSF(bool puntero, bool activo) {
 
 Resultado GrabaConmutadoresCSF(const QString& carpetaGraficos) {
   if (!QDir().mkpath(carpetaGraficos)) return Resultado::Fallo(QStringLiteral("cannot create ") + carpetaGraficos);
-  const std::array<std::pair<bool, const char*>, 2> nombres = {{{true, "Puntero"}, {false, "Leyendas"}}};
-  for (const auto& [puntero, nombre] : nombres)
-    for (bool activo : {true, false}) {
-      const QString ruta = carpetaGraficos + u'/' + QString::fromLatin1(nombre) + (activo ? QStringLiteral("Si.png") : QStringLiteral("No.png"));
-      if (!DibujaConmutadorCSF(puntero, activo).save(ruta, "PNG"))
-        return Resultado::Fallo(QStringLiteral("cannot write ") + ruta);
-    }
+  for (bool activo : {true, false}) {
+    const QString ruta = carpetaGraficos + (activo ? QStringLiteral("/PunteroSi.png") : QStringLiteral("/PunteroNo.png"));
+    if (!DibujaConmutadorCSF(activo).save(ruta, "PNG")) return Resultado::Fallo(QStringLiteral("cannot write ") + ruta);
+  }
   return Resultado::Bien();
 }
 

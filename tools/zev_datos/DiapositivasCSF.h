@@ -21,11 +21,10 @@ QImage DibujaDiapositivaCSF(int j, int idioma);
 
 Resultado GrabaDiapositivasCSF(const QString& carpetaPrograma);
 
-// The side-column toggle pictures of the contrast test (program folder,
-// Graficos/): PunteroSi/PunteroNo.png (the arrow pointer, struck through
-// when hidden during a test) and LeyendasSi/LeyendasNo.png (a patch with
-// its caption line, the caption struck through when hidden).
-QImage DibujaConmutadorCSF(bool puntero, bool activo);
+// The pointer toggle's pictures of the contrast test (program folder,
+// Graficos/): PunteroSi/PunteroNo.png, the arrow pointer, struck through
+// when it is hidden during a test.
+QImage DibujaConmutadorCSF(bool activo);
 Resultado GrabaConmutadoresCSF(const QString& carpetaGraficos);
 
 // Pref/CSFdefecto: 25 zeros, then the built-in tables through the

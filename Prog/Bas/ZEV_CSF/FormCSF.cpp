@@ -62,13 +62,13 @@ DescripcionEjercicio DescripcionCSF() {
                      {Boton::Inicio, 3, 0, 40}, {Boton::Lee, 5}, {Boton::Graba, 4}, {Boton::Borra, 2},
                      {Boton::Ajustes, 1}, {Boton::Vuelve, 8}};
   d.barra.medidas = MedidasBarraCSF;
-  // Sound, pointer and legends in the side column.
-  d.conmutadores.visibles = {Conmutador::Sonido};
+  // Sound, pointer and legends in the side column: the shell's sound and
+  // legends toggles with the pointer, the program's own, between them.
+  d.conmutadores.visibles = {Conmutador::Sonido, Conmutador::Leyendas};
   d.conmutadores.opciones = {
       {QStringLiteral("CmdPuntero"),
-       {{QStringLiteral("PunteroNo.png"), QStringLiteral("P"), 199}, {QStringLiteral("PunteroSi.png"), QStringLiteral("P"), 200}}},
-      {QStringLiteral("CmdLeyendas"),
-       {{QStringLiteral("LeyendasNo.png"), QStringLiteral("L"), 201}, {QStringLiteral("LeyendasSi.png"), QStringLiteral("L"), 202}}}};
+       {{QStringLiteral("PunteroNo.png"), QStringLiteral("P"), 199}, {QStringLiteral("PunteroSi.png"), QStringLiteral("P"), 200}}}};
+  d.conmutadores.opcionesTras = 1;
   d.preguntaGrabar = {{32, 1}, {30, 1}, false};
   // Idioma 705 holds the acuity test's "Ojo a medir"; here it titles the
   // panel shown when an eye has been measured.
@@ -104,7 +104,7 @@ FormCSF::~FormCSF() = default;
 QWidget* FormCSF::FrmCalibra() const { return panelDatos()->FrmSegundo(); }
 
 int FormCSF::puntero() const { return conmutadores()->valorOpcion(0); }
-int FormCSF::leyendas() const { return conmutadores()->valorOpcion(1); }
+int FormCSF::leyendas() const { return conmutador(Conmutador::Leyendas); }
 
 double FormCSF::mmPorPixel() const { return m_mmPorTwip * TwipsPorPixelPantalla(); }
 
@@ -163,7 +163,7 @@ void FormCSF::AplicaPrefe(const csf::PrefeCSF& p) {
   for (int k = 0; k < 3; ++k) m_chkOjo[k]->setChecked(p.ojos[k] == 1);
   conmutadores()->FijaValor(Conmutador::Sonido, p.sonido);
   conmutadores()->FijaValorOpcion(0, p.puntero);
-  conmutadores()->FijaValorOpcion(1, p.leyendas);
+  conmutadores()->FijaValor(Conmutador::Leyendas, p.leyendas);
   panelDatos()->RestableceLimites();
   for (int k = 0; k < csf::kCamposCSF; ++k) panelDatos()->FijaLimites(k, {p.limites[k].maximo, p.limites[k].minimo});
 }
@@ -253,10 +253,7 @@ void FormCSF::OcultaPaneles() {
   m_vistaPrevia = csf::Orientacion::Ninguna;
 }
 
-void FormCSF::CmdLeyendas_Click() {
-  conmutadores()->FijaValorOpcion(1, 1 - leyendas());
-  ActualizaBotones();
-}
+void FormCSF::CmdLeyendas_Click() { Conmutador_Click(Conmutador::Leyendas); }
 
 void FormCSF::CmdPuntero_Click() {
   conmutadores()->FijaValorOpcion(0, 1 - puntero());

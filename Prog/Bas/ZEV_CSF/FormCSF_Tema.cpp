@@ -37,8 +37,12 @@ void FormCSF::ColocaPanelesCSF() {
   // The toggles in a column at a quarter slot from the left edge.
   const double arribaConmutadores = abajoBarra + 360;
   conmutadores()->Coloca(0.25 * m.lado, arribaConmutadores, m.lado, m.boton, m.margen);
-  AjustaATexto(TexCmd(13));
-  MueveTw(TexCmd(13), 0.25 * m.lado + (m.lado - GeometriaTw(TexCmd(13)).ancho) / 2, arribaConmutadores + m.lado);
+  for (Conmutador c : {Conmutador::Sonido, Conmutador::Leyendas}) {
+    QLabel* tip = TexCmd(kTipsConmutadores[static_cast<int>(c)]);
+    AjustaATexto(tip);
+    MueveTw(tip, 0.25 * m.lado + (m.lado - GeometriaTw(tip).ancho) / 2,
+            arribaConmutadores + (conmutadores()->fila(c) + 1) * m.lado);
+  }
   // The question panels under their buttons.
   const auto bajo = [&](QWidget* panel, Boton b) {
     if (!panel) return;
