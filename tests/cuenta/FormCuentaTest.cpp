@@ -245,5 +245,55 @@ TEST_F(Cuenta, SinPresetEnElQuintoCampo) {
   }
 }
 
+// A search of every patient brings the older files to "v2.6" with their
+// own ID and rebuilt summary; a search of one patient rewrites nothing.
+TEST_F(Cuenta, LaBusquedaDeTodosPasaLosViejosAV26) {
+  const QByteArray viejo =
+      "\"7\",\"v2.57(2020-01-01)10h00m\",0\r\n\"14.33\",50,\"40\",\"102\",#FALSE#,\"1\"\r\n"
+      "\"10\",14,\"3\",\"13\",6,16,\"20\",\"20\",\"4\",0\r\n\"v2.5\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"
+      "15,\"000\",0,\"10\",0,\"00\",0,0,0\r\n3,7,3,5,30,3\r\n"
+      "1,2,3,4,5,6,7,8,9\r\n11,12,13,14,15,16,17,18,19\r\n21,22,23,24,25,26,27,28,29\r\n";
+  inst.Escribe(QStringLiteral("Resul/Cuenta/7(2020-01-01)10h00m"), viejo);
+  ASSERT_TRUE(GrabaEnlace(inst.Pref(QStringLiteral("Enlace")), {QStringLiteral("7"), {}, false, QStringLiteral("V")}));
+  Arranca();
+  form().CmdLee_Click();
+  EXPECT_EQ(inst.Lee(QStringLiteral("Resul/Cuenta/7(2020-01-01)10h00m")), viejo);
+  form().FrmBusca()->IDBusca()->clear();
+  form().BuscaFicheros();
+  const auto d = LeeDatosCuenta(inst.Lee(QStringLiteral("Resul/Cuenta/7(2020-01-01)10h00m")));
+  ASSERT_TRUE(d);
+  EXPECT_EQ(d->disposicion, DisposicionCuenta::V26);
+  EXPECT_EQ(d->id, QStringLiteral("7"));
+  EXPECT_EQ(d->serie.pantallas, 10);
+  ASSERT_EQ(d->resumen.size(), 4);
+  EXPECT_EQ(d->resumen[0], QStringLiteral("Cuenta Caracteres:"));
+  EXPECT_EQ(d->colores[1][9], 14);
+  form().CmdCancelaBusca_Click();
+  EXPECT_EQ(form().serie().aciertos, 0);
+
+  // An unsaved run: cancelling keeps it; choosing a file asks first.
+  form().IniciaPrueba();
+  Responde(form().texto().esperado);
+  form().relojEspera().stop();
+  QTest::keyClick(form().EsperaL(), Qt::Key_Escape);
+  ASSERT_TRUE(form().resultadosSinGrabar());
+  form().CmdLee_Click();
+  form().ListaFichBusca_Click(0);
+  EXPECT_EQ(form().serie().aciertos, 7);
+  form().CmdCancelaBusca_Click();
+  EXPECT_EQ(form().serie().aciertos, 1);
+  EXPECT_TRUE(form().resultadosSinGrabar());
+  form().CmdLee_Click();
+  form().ListaFichBusca_Click(0);
+  arranque->respuestaPregunta = false;
+  form().CmdOKLee_Click();
+  EXPECT_EQ(arranque->preguntas.size(), 1);
+  EXPECT_TRUE(form().FrmBusca()->isVisible());
+  arranque->respuestaPregunta = true;
+  form().CmdOKLee_Click();
+  EXPECT_FALSE(form().FrmBusca()->isVisible());
+  EXPECT_EQ(form().serie().aciertos, 7);
+}
+
 }  // namespace
 }  // namespace zev

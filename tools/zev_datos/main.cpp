@@ -9,6 +9,7 @@
 #include "DiapositivasMenu.h"
 #include "DiapositivasAV.h"
 #include "DiapositivasCSF.h"
+#include "DiapositivasCuenta.h"
 #include "DiapositivasShell.h"
 #include "DiapositivasWorth.h"
 #include "GraficosMenu.h"
@@ -27,6 +28,7 @@ int main(int argc, char* argv[]) {
   zev::Resultado r = zev::GeneraInstalacion(argumentos[1], argumentos[2]);
   if (r) r = zev::GrabaDiapositivas(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaDiapositivasShell(argumentos[2] + QStringLiteral("/Prog"));
+  if (r) r = zev::GrabaDiapositivasCuenta(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaDiapositivasAV(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaDiapositivasMenu(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaGraficosMenu(argumentos[2] + QStringLiteral("/Prog/Graficos"));

@@ -57,6 +57,8 @@ class FormCuenta final : public FormEjercicio {
   bool GrabaResultados() override;
   bool LeeResultados() override;
   void OcultaPaneles() override;
+  void GuardaEstado() override;
+  void CmdOKLee_Click() override;
 
   // For tests.
   int numeroPreset() const { return m_preset; }
@@ -111,6 +113,8 @@ class FormCuenta final : public FormEjercicio {
 
   FasesCorrida<FaseCuenta> m_fases{this, FaseCuenta::Parada, [this](FaseCuenta f) { PasoFase(f); }};
   int m_preset = 0;
+  // The run on show when the search opened was not saved.
+  bool m_sinGrabarAntesBusca = false;
 
   // Measures.
   cuenta::Ajuste m_ajuste;
