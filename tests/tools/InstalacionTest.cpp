@@ -170,13 +170,14 @@ TEST_F(Instalacion, LasImagenesTienenSuTamanoYSonDistintas) {
   EXPECT_EQ(huellas.size(), tamanos.size());
 }
 
-// The counting exercise's slides: four pages in each language, each a page
-// of its own.
+// The counting exercise's slides in the built installation: four pages in
+// each language, each a page of its own.
 TEST_F(Instalacion, LasDiapositivasDeCuentaEstanEnAmbosIdiomas) {
   std::set<QByteArray> huellas;
-  for (const char* carpeta : {"Prog/Ayuda/ZEV_Cuenta/", "Prog/Help/ZEV_Cuenta/"}) {
+  for (const char* carpeta : {"/Prog/Ayuda/ZEV_Cuenta/", "/Prog/Help/ZEV_Cuenta/"}) {
     for (int j = 1; j <= 4; ++j) {
-      const QString ruta = Ruta(QString::fromLatin1(carpeta) + QStringLiteral("Diapositiva%1.jpg").arg(j));
+      const QString ruta = prueba::InstalacionConstruida() + QString::fromLatin1(carpeta) +
+                           QStringLiteral("Diapositiva%1.jpg").arg(j);
       ASSERT_FALSE(QImage(ruta).isNull()) << ruta.toStdString();
       huellas.insert(QCryptographicHash::hash(LeeBytes(ruta), QCryptographicHash::Sha256));
     }
