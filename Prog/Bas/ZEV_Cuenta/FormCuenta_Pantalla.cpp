@@ -261,6 +261,8 @@ void FormCuenta::ColoreaCuenta() {
   for (QLabel* l : {m_labelLoca[0], m_labelLoca[1], m_labelLoca[2], m_labelLoca[3], m_sacaL, m_letrita})
     Pinta(l, texto, fondo);
   Entra()->setStyleSheet(QStringLiteral("color:%1;background:%2;border:none;").arg(Color(texto), Color(fondo)));
+  // The target stands inside its box without covering the box's sides.
+  m_sacaL->setStyleSheet(QStringLiteral("color:%1;background:transparent;").arg(Color(texto)));
 }
 
 void FormCuenta::DibujaLetras(bool resaltaObjetivo) {
