@@ -42,6 +42,9 @@ struct DescripcionAyuda {
   FormaAyuda forma = FormaAyuda::ConFunciones;
   QString extension = QStringLiteral(".jpg");
   PasoAyuda paso = PasoAyuda::AlSoltar;
+  // A click on the bare window hides the page on show; with repiteTrasClic
+  // the next help click shows that same page again instead of the next.
+  bool repiteTrasClic = false;
 };
 
 class AyudaEjercicio : public QObject {

@@ -97,6 +97,7 @@ void FormEjercicio::Ayuda_MouseDown(Qt::MouseButton boton) {
 
 void FormEjercicio::Form_Click() {
   m_ayuda->Oculta();
+  if (m_descripcion.ayuda.repiteTrasClic) m_ayuda->FijaSiguiente(std::max(0, m_ayuda->siguiente() - 1));
 }
 
 }  // namespace zev
