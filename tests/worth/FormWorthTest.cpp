@@ -14,11 +14,15 @@
 #include "PanelPregunta.h"
 #include "Parpadeo.h"
 
+#include "AyudaEjercicio.h"
+
 #include "Enlace.h"
 #include "EtiquetaClic.h"
 #include "Reloj.h"
 #include "Twips.h"
 
+#include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -237,6 +241,43 @@ TEST_F(Worth, DatosDelPanelYOpcionesQueReinicianLaVista) {
   EXPECT_EQ(f().opcionCirculo(), 1);
   EXPECT_EQ(datos->LabelD(datos->filaOpcion(0))->text(),
             f().lengua() == 0 ? QStringLiteral("Círculo verde, cuadro rojo") : QStringLiteral("Green circle, red square"));
+}
+
+
+TEST_F(Worth, AyudaConLaUltimaDiapositivaComoPaginaDeTeclas) {
+  QDir().mkpath(inst.Ruta(QStringLiteral("Prog/Ayuda/ZEV_Worth")));
+  for (int j = 1; j <= 3; ++j) {
+    QImage diapositiva(300, 200, QImage::Format_RGB32);
+    diapositiva.fill(QColor(10 * j, 0, 0));
+    diapositiva.save(inst.Ruta(QStringLiteral("Prog/Ayuda/ZEV_Worth/Diapositiva%1.jpg").arg(j)), "JPG");
+  }
+  Arranca();
+  ASSERT_EQ(f().numeroDiapositivas(), 3);
+  AyudaEjercicio* ayuda = f().ayuda();
+  const auto mostrada = [ayuda] {
+    for (int j = 0; j < ayuda->numeroPaginas(); ++j)
+      if (ayuda->Pagina(j)->isVisible()) return j;
+    return -1;
+  };
+  // First, second, third, none, first again.
+  for (int esperada : {0, 1, 2, -1, 0}) {
+    f().CmdAyuda_Click();
+    EXPECT_EQ(mostrada(), esperada);
+  }
+  // A click on the window between two help clicks shows the same slide twice.
+  f().CmdAyuda_Click();
+  ASSERT_EQ(mostrada(), 1);
+  f().Form_Click();
+  EXPECT_EQ(mostrada(), -1);
+  f().CmdAyuda_Click();
+  EXPECT_EQ(mostrada(), 1);
+  // F1 in a test shows the last slide as the function-key page.
+  f().CmdInicio_Click();
+  Tecla(Qt::Key_F1);
+  EXPECT_TRUE(f().Funciones()->isVisible());
+  EXPECT_FALSE(f().Funciones()->pixmap().isNull());
+  Tecla(Qt::Key_F1);
+  EXPECT_FALSE(f().Funciones()->isVisible());
 }
 
 }  // namespace

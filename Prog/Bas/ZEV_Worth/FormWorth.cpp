@@ -36,7 +36,9 @@ DescripcionEjercicio DescripcionWorth() {
   d.codigoPrefe = QStringLiteral("Worth");
   d.carpetaResultados = QStringLiteral("Worth");
   // Slides only; the last one is also the function-key picture.
-  d.ayuda = {QStringLiteral("ZEV_Worth"), FormaAyuda::UltimaEsFunciones, QStringLiteral(".jpg")};
+  // A click on the window between two help clicks shows the same slide twice.
+  d.ayuda = {QStringLiteral("ZEV_Worth"), FormaAyuda::UltimaEsFunciones, QStringLiteral(".jpg"), PasoAyuda::AlSoltar,
+             true};
   d.lineaTitulo = 125;
   d.minimoGeneral = 307;
   d.minimoIdioma = 592;
