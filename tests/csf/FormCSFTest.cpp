@@ -28,12 +28,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace zev {
 namespace {
 
 using prueba::ArranqueEjercicio;
 using prueba::FormCSFPrueba;
+using prueba::InstalacionPrueba;
 
 int Gris(const QImage& img, int x, int y) { return qRed(img.pixel(x, y)); }
 
@@ -127,6 +130,33 @@ TEST_F(FormCSFPrueba, UnCodigoDeSesionInseguroNoAbreSesion) {
   EXPECT_FALSE(arranque->errores.isEmpty());
   EXPECT_FALSE(QDir(inst.Pref(QStringLiteral("Sta"))).exists() && !QDir(inst.Pref(QStringLiteral("Sta"))).isEmpty());
   EXPECT_EQ(form().rutaPreferencias(), inst.Pref(QStringLiteral("PrefeCSF")));
+}
+
+// A Comunes that cannot be read, or holds no usable screen size, gives the
+// shell's message and ends the program: the patch is never drawn on a
+// guessed screen, and no preferences are written.
+TEST(ArranqueCSF, SinTamanoDePantallaEnComunesLoDiceYTermina) {
+  const std::vector<std::pair<const char*, QByteArray>> casos = {
+      {"sin Comunes", {}},
+      {"corto", "\"102\",\"57\"\r\n"},
+      {"ancho 0", "\"0\",\"30\",#FALSE#,0,\"\"\r\n0,60,1,50,900,500\r\n\"\"\r\n"},
+      {"ancho no numérico", "\"abc\",\"30\",#FALSE#,0,\"\"\r\n0,60,1,50,900,500\r\n\"\"\r\n"},
+      {"alto 0", "\"40\",\"0\",#FALSE#,0,\"\"\r\n0,60,1,50,900,500\r\n\"\"\r\n"},
+  };
+  for (const auto& [que, comunes] : casos) {
+    InstalacionPrueba inst;
+    QFile::remove(inst.Pref(QStringLiteral("PrefeCSF")));
+    prueba::EscribeEnlaceCSF(inst);
+    if (comunes.isEmpty()) QFile::remove(inst.Pref(QStringLiteral("Comunes")));
+    else inst.Escribe(QStringLiteral("Pref/Comunes"), comunes);
+    ArranqueEjercicio<FormCSF> a(inst);
+    EXPECT_TRUE(a.terminado) << que;
+    EXPECT_FALSE(a.form->arrancado()) << que;
+    ASSERT_EQ(a.errores.size(), 1) << que;
+    EXPECT_TRUE(a.errores[0].startsWith(QStringLiteral("Error en Comunes"))) << que;
+    ArranqueEjercicio<FormCSF>::Espera([] { return false; }, 300);
+    EXPECT_FALSE(inst.Existe(QStringLiteral("Pref/PrefeCSF"))) << que;
+  }
 }
 
 // Distance, frequency and contrast typed into the data panel: the patch

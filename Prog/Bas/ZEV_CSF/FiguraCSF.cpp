@@ -3,37 +3,13 @@
 #include "Numeros.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <utility>
 
 namespace zev::csf {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-
-// 1 - cos(pi / 2 t) for t in [0, 1]: the fade of the outer band, read
-// from a table with linear interpolation (an error far below a grey level).
-class TablaDesvanece {
- public:
-  TablaDesvanece() {
-    for (int k = 0; k <= kPasos; ++k) m_valores[k] = 1.0 - std::cos(kPi / 2 * k / kPasos);
-    m_valores[kPasos + 1] = m_valores[kPasos];
-  }
-  double operator()(double t) const {
-    t = std::clamp(t, 0.0, 1.0) * kPasos;
-    const int k = static_cast<int>(t);
-    return m_valores[k] + (m_valores[k + 1] - m_valores[k]) * (t - k);
-  }
-
- private:
-  static constexpr int kPasos = 4096;
-  std::array<double, kPasos + 2> m_valores{};
-};
-
-const TablaDesvanece& Desvanece() {
-  static const TablaDesvanece tabla;
-  return tabla;
-}
 
 inline QRgb Gris(int v) { return qRgb(v, v, v); }
 
@@ -103,133 +79,119 @@ void DibujaVertical(QImage& imagen, const Figura& f, const RadiosFigura& r) {
   }
 }
 
-// The grating level b + A cos(2 pi k u) for u in [-u0, u0], tabulated at
-// 1/16 pixel and read with linear interpolation: within 0.05 of a grey
-// level up to a quarter cycle per pixel. The table is stepped by a
-// rotation, so no cosine is taken per entry.
-class TablaRed {
- public:
-  TablaRed(double b, double A, double k, double u0) : m_u0(u0) {
-    const int n = static_cast<int>(std::ceil(2 * u0 * kPorPixel)) + 2;
-    m_niveles.resize(n);
-    const double paso = 2 * kPi * k / kPorPixel;
-    const double cd = std::cos(paso), sd = std::sin(paso);
-    double cr = std::cos(-2 * kPi * k * u0), sr = std::sin(-2 * kPi * k * u0);
-    for (int q = 0; q < n; ++q) {
-      // Every 256 steps the rotation is taken afresh, so no drift builds up.
-      if (q % 256 == 0) {
-        cr = std::cos(2 * kPi * k * (q / kPorPixel - u0));
-        sr = std::sin(2 * kPi * k * (q / kPorPixel - u0));
-      }
-      m_niveles[q] = b + A * cr;
-      const double siguiente = cr * cd - sr * sd;
-      sr = sr * cd + cr * sd;
-      cr = siguiente;
-    }
-  }
-  double operator()(double u) const {
-    const double t = (u + m_u0) * kPorPixel;
-    const int q = static_cast<int>(t);
-    return m_niveles[q] + (m_niveles[q + 1] - m_niveles[q]) * (t - q);
-  }
+// sin x for x in [-pi / 2, pi / 2]: the odd Taylor polynomial to x^9,
+// within 4e-6. Plain arithmetic, so a row of pixels is computed several
+// at a time.
+inline float SenoCuarto(float x) {
+  const float x2 = x * x;
+  float p = 1.0f / 362880.0f;     // 1/9!
+  p = p * x2 - 1.0f / 5040.0f;    // -1/7!
+  p = p * x2 + 1.0f / 120.0f;     // 1/5!
+  p = p * x2 - 1.0f / 6.0f;       // -1/3!
+  return (p * x2 + 1.0f) * x;
+}
 
- private:
-  static constexpr double kPorPixel = 16;
-  double m_u0;
-  std::vector<double> m_niveles;
-};
+// The whole number nearest w, halves to even, for |w| below 2^22: adding
+// and taking away 1.5 x 2^23 leaves what the rounding of the sum gives.
+inline float Redondea(float w) {
+  constexpr float redondeo = 12582912.0f;
+  return (w + redondeo) - redondeo;
+}
 
-// The extents of the patch along the bars at a distance i from the centre
-// line, tabulated at 1/16 pixel: the outer one n = sqrt((R + 1)^2 - i^2),
-// the full-contrast one sqrt(Ri^2 - i^2) (0 past Ri), and 1 / (n - inner)
-// for the fade between them.
-class TablaExtensiones {
- public:
-  struct Extension {
-    double n = 0;
-    double interior = 0;
-    double inversa = 0;
-  };
-  TablaExtensiones(const RadiosFigura& r, double hasta) {
-    const int total = static_cast<int>(std::ceil(hasta * kPorPixel)) + 2;
-    m_tabla.resize(total);
-    const double R1 = (r.R + 1) * (r.R + 1), Ri2 = double(r.Ri) * r.Ri;
-    for (int q = 0; q < total; ++q) {
-      const double i = q / kPorPixel;
-      Extension& e = m_tabla[q];
-      e.n = i * i < R1 ? std::sqrt(R1 - i * i) : 0;
-      e.interior = i <= r.Ri ? std::sqrt(std::max(0.0, Ri2 - i * i)) : 0;
-      e.inversa = e.n > e.interior ? 1 / (e.n - e.interior) : 0;
-    }
-  }
-  Extension operator()(double i) const {
-    const double t = i * kPorPixel;
-    const int q = static_cast<int>(t);
-    const double f = t - q;
-    const Extension& a = m_tabla[q];
-    const Extension& b = m_tabla[q + 1];
-    return {a.n + (b.n - a.n) * f, a.interior + (b.interior - a.interior) * f, a.inversa + (b.inversa - a.inversa) * f};
-  }
+// cos(2 pi p) for any phase p in cycles: with a = |p - nearest(p)| in
+// [0, 1/2], cos(2 pi a) = sin(2 pi (1/4 - a)).
+inline float CosenoCiclo(float p) {
+  const float a = std::abs(p - Redondea(p));
+  return SenoCuarto(2 * static_cast<float>(kPi) * (0.25f - a));
+}
 
- private:
-  static constexpr double kPorPixel = 16;
-  std::vector<Extension> m_tabla;
-};
+// 1 - cos(pi / 2 t), t limited to [0, 1]: the fade of the outer band,
+// with cos(pi / 2 t) = sin(pi / 2 (1 - t)).
+inline float Desvanecido(float t) {
+  return 1 - SenoCuarto(static_cast<float>(kPi) / 2 * (1 - std::clamp(t, 0.0f, 1.0f)));
+}
+
+inline QRgb GrisDe(float w) {
+  const auto nivel = static_cast<uint32_t>(Redondea(std::clamp(w, 0.0f, 255.0f)));
+  return 0xff000000u | (nivel * 0x010101u);
+}
 
 // Every pixel from its own position: u along the grating, v along the
 // bars. Inside the disc of radius Ri - 1 the level is the grating's
-// alone. A pixel and its mirror image through the centre have the same
-// level, so the upper half is computed and set twice.
+// alone; in the outer band the Part's fades along u past Ri and along v
+// past the full-contrast extent. Each row is cut into the disc's span and
+// the band on either side of it, and each span is computed without
+// branches, the pixels outside the patch taking the background, so the
+// compiler computes several pixels at once. A pixel and its mirror image
+// through the centre have the same level, so the upper half is computed
+// and set twice.
 void DibujaInclinada(QImage& imagen, const Figura& f, const RadiosFigura& r) {
   const Inclinacion t = InclinacionDe(f.orientacion);
-  const double s = t.s, c = t.c;
+  const float s = t.s, c = t.c;
   const int b = std::clamp(f.fondo, 0, 255);
-  const double A = f.contraste * b / 100;
+  const float fb = static_cast<float>(b);
+  const float A = static_cast<float>(f.contraste * b / 100);
+  const float k = static_cast<float>(f.ciclosPorPixel);
   const int ox = CentroPixel(imagen.width());
   const int oy = CentroPixel(imagen.height());
   const double interior2 = r.Ri > 1 ? double(r.Ri - 1) * (r.Ri - 1) : -1;
   const double exterior = r.R + 1.5;
-  const double exterior2 = exterior * exterior;
-  const double R1 = (r.R + 1) * (r.R + 1);
-  const TablaRed red(b, A, f.ciclosPorPixel, exterior + 2);
-  const TablaExtensiones extensiones(r, exterior + 2);
-  const double inversaO = r.o > 0 ? 1.0 / r.o : 0;
-  const TablaDesvanece& desvanece = Desvanece();
+  const float exterior2 = static_cast<float>(exterior * exterior);
+  const float R1 = static_cast<float>((r.R + 1) * (r.R + 1));
+  const float Ri = static_cast<float>(r.Ri), Ri2 = Ri * Ri;
+  const float limiteU = r.m + 0.5f;
+  const bool conBandaU = r.o > 0;
+  const float inversaO = r.o > 0 ? 1.0f / r.o : 0.0f;
   const int alto = imagen.height(), ancho = imagen.width();
   const Filas filas(imagen);
   const int y0 = std::max(0, oy - static_cast<int>(exterior) - 1);
   for (int py = y0; py <= oy && py < alto; ++py) {
-    const double y = oy - py;
-    if (y * y > exterior2) continue;
-    const double media = std::sqrt(exterior2 - y * y);
+    const double yd = oy - py;
+    if (yd * yd > exterior * exterior) continue;
+    const double media = std::sqrt(exterior * exterior - yd * yd);
     const int x0 = std::max(0, ox + static_cast<int>(std::floor(-media))),
               x1 = std::min(ancho - 1, ox + static_cast<int>(std::ceil(media)));
-    QRgb* linea = filas[py];
-    const int espejoY = 2 * oy - py;
-    QRgb* espejo = espejoY < alto ? filas[espejoY] : nullptr;
-    for (int px = x0; px <= x1; ++px) {
-      const double x = px - ox;
-      const double d2 = x * x + y * y;
-      if (d2 > exterior2) continue;
-      const double u = x * c + y * s;
-      QRgb color = 0;
-      if (d2 < interior2) {
-        color = Gris(Nivel(red(u)));
-      } else {
-        const double i = std::abs(u), j = std::abs(-x * s + y * c);
-        if (i > r.m + 0.5 || i * i >= R1) continue;
-        const TablaExtensiones::Extension e = extensiones(i);
-        if (j > e.n + 0.5) continue;
-        double g = red(u);
-        if (i > r.Ri && r.o > 0) g += (b - g) * desvanece((i - r.Ri) * inversaO);
-        double w = g;
-        if (j > e.interior) w = e.inversa > 0 ? g + (b - g) * desvanece((j - e.interior) * e.inversa) : b;
-        color = Gris(Nivel(w));
-      }
-      linea[px] = color;
-      const int espejoX = 2 * ox - px;
-      if (espejo && espejoX >= 0 && espejoX < ancho) espejo[espejoX] = color;
+    // The disc's span: |x| <= h with x^2 + y^2 < (Ri - 1)^2, in whole numbers.
+    const double resto = interior2 - yd * yd;
+    int h = -1;
+    if (resto > 0) {
+      h = static_cast<int>(std::sqrt(resto));
+      while (h >= 0 && double(h) * h >= resto) --h;
+      while (double(h + 1) * (h + 1) < resto) ++h;
     }
+    const int xa = std::clamp(ox - h, x0, x1 + 1), xb = std::clamp(ox + h, xa - 1, x1);
+    const float y = static_cast<float>(yd);
+    const float y2 = y * y, ys = y * s, yc = y * c;
+    QRgb* linea = filas[py];
+#pragma omp simd
+    for (int px = xa; px <= xb; ++px) linea[px] = GrisDe(fb + A * CosenoCiclo(k * (static_cast<float>(px - ox) * c + ys)));
+    // The band on either side of the disc's span.
+    for (const auto& [desde, hasta] : {std::pair{x0, xa - 1}, std::pair{xb + 1, x1}}) {
+#pragma omp simd
+      for (int px = desde; px <= hasta; ++px) {
+        const float x = static_cast<float>(px - ox);
+        const float d2 = x * x + y2;
+        const float u = x * c + ys;
+        const float i = std::abs(u), j = std::abs(yc - x * s);
+        const float g = fb + A * CosenoCiclo(k * u);
+        // The extents along the bars at i: the outer one and the full-contrast one.
+        const float i2 = i * i;
+        const float n = std::sqrt(std::max(0.0f, R1 - i2));
+        const float interior = std::sqrt(std::max(0.0f, Ri2 - i2));
+        const float anchoBanda = n - interior;
+        const float inversa = anchoBanda > 0 ? 1 / std::max(anchoBanda, 1e-6f) : 0.0f;
+        const float gu = (conBandaU & (i > Ri)) ? g + (fb - g) * Desvanecido((i - Ri) * inversaO) : g;
+        const float gv = inversa > 0 ? gu + (fb - gu) * Desvanecido((j - interior) * inversa) : fb;
+        const bool fuera = (d2 > exterior2) | (i > limiteU) | (i2 >= R1) | (j > n + 0.5f);
+        linea[px] = GrisDe(fuera ? fb : (j > interior ? gv : gu));
+      }
+    }
+    // The mirror image through the centre, where it falls on the image.
+    const int espejoY = 2 * oy - py;
+    if (espejoY >= alto || espejoY == py) continue;
+    QRgb* espejo = filas[espejoY];
+    const int desde = std::max(x0, 2 * ox - (ancho - 1)), hasta = std::min(x1, 2 * ox);
+    for (int px = desde; px <= hasta; ++px) espejo[2 * ox - px] = linea[px];
   }
 }
 

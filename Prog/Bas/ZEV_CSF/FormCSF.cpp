@@ -10,6 +10,7 @@
 #include "PanelConmutadores.h"
 #include "PanelPregunta.h"
 #include "PanelPulsable.h"
+#include "TamanoReal.h"
 
 #include "Azar.h"
 #include "Decimales.h"
@@ -122,6 +123,15 @@ void FormCSF::CreaResultados() {
 // No metronome, alphabets or binaural sounds: the shell's function keys
 // have nothing to do here.
 void FormCSF::Entra_KeyDown(int) {}
+
+// The patch is drawn at true size from the screen size of Comunes: a file
+// without a usable size is unreadable here, so the shell says so and the
+// program ends instead of drawing on a guessed screen.
+bool FormCSF::LeeComunes() {
+  if (!FormEjercicio::LeeComunes()) return false;
+  return EscalaPantalla(AnchoPantallaTwips(), AltoPantallaTwips(), anchoPantalla(), altoPantalla(), enPulgadas())
+      .has_value();
+}
 
 // The scale is always the physical one: the screen width of Comunes over
 // the window width, whatever the file holds.

@@ -118,6 +118,7 @@ class FormCSF final : public FormEjercicio {
 
  private:
   // Hooks and replaced shell procedures (FormCSF.cpp).
+  bool LeeComunes() override;
   void RelojInicio_Timer() override;
   void LeeEnlace() override;
   void MuestraOjo() override;
