@@ -1,12 +1,17 @@
 #include "CajaEntrada.h"
 
 #include <QKeyEvent>
+#include <QScopeGuard>
 
 namespace zev {
 
 CajaEntrada::CajaEntrada(QWidget* padre) : QLineEdit(padre) { setObjectName(QStringLiteral("Entra")); }
 
 void CajaEntrada::keyPressEvent(QKeyEvent* evento) {
+  m_tecladoNumerico = evento->modifiers().testFlag(Qt::KeypadModifier);
+  // Cleared on every way out, so a key that reaches the handlers by another
+  // path never reads the last box key's origin.
+  const auto limpia = qScopeGuard([this] { m_tecladoNumerico = false; });
   emit KeyDown(evento->key());
   int codigo = 0;
   if (evento->key() == Qt::Key_Escape) codigo = 27;

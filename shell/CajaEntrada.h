@@ -13,6 +13,10 @@ class CajaEntrada : public QLineEdit {
  public:
   explicit CajaEntrada(QWidget* padre = nullptr);
 
+  // While KeyDown and KeyPress are delivered: whether the key comes from the
+  // numeric keypad (its digits share their key codes with the main row's).
+  bool DelTecladoNumerico() const { return m_tecladoNumerico; }
+
  signals:
   // keyAscii: the character's code (27 Esc, 13 Enter, 32 Space); set
   // *tragada to keep it from the box.
@@ -22,6 +26,9 @@ class CajaEntrada : public QLineEdit {
 
  protected:
   void keyPressEvent(QKeyEvent* evento) override;
+
+ private:
+  bool m_tecladoNumerico = false;
 };
 
 }  // namespace zev

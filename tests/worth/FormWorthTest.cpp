@@ -158,6 +158,42 @@ TEST_F(Worth, ModoManualConPasosYElBotonDerechoTermina) {
   EXPECT_TRUE(f().resultadosSinGrabar());
 }
 
+// The main row's 4 to 7 step; the keypad's digits do not, its arrows do.
+TEST_F(Worth, DigitosDelTecladoNumericoNoDanPasos) {
+  Arranca();
+  f().conmutadores()->FijaValorOpcion(FormWorth::Auto, 0);
+  struct Caso {
+    Qt::Key tecla;
+    Qt::KeyboardModifiers mod;
+    int sentido;  // 0: no step
+  };
+  const Caso casos[] = {
+      {Qt::Key_4, Qt::NoModifier, -1},       {Qt::Key_5, Qt::NoModifier, -1},
+      {Qt::Key_6, Qt::NoModifier, 1},        {Qt::Key_7, Qt::NoModifier, 1},
+      {Qt::Key_4, Qt::KeypadModifier, 0},    {Qt::Key_5, Qt::KeypadModifier, 0},
+      {Qt::Key_6, Qt::KeypadModifier, 0},    {Qt::Key_7, Qt::KeypadModifier, 0},
+      {Qt::Key_Left, Qt::KeypadModifier, -1}, {Qt::Key_Down, Qt::KeypadModifier, 1},
+  };
+  for (const Caso& c : casos) {
+    f().CmdInicio_Click();
+    ASSERT_FALSE(f().automatico());
+    const int d = f().separacion();
+    QTest::keyClick(f().Entra(), c.tecla, c.mod);
+    EXPECT_FALSE(f().Entra()->DelTecladoNumerico());
+    EXPECT_EQ(f().Pasa().isActive(), c.sentido != 0) << c.tecla << " " << c.mod.toInt();
+    for (int i = 0; i < 200 && f().Pasa().isActive(); ++i) {
+      reloj.Avanza(30);
+      f().Pasa_Timer();
+    }
+    const int movido = f().separacion() - d;
+    EXPECT_EQ((movido > 0) - (movido < 0), c.sentido) << c.tecla << " " << c.mod.toInt();
+    // A keypad digit is a plain key: the test goes on and takes nothing typed.
+    EXPECT_TRUE(f().corriendo());
+    EXPECT_TRUE(f().Entra()->text().isEmpty());
+    Tecla(Qt::Key_Escape);
+  }
+}
+
 TEST_F(Worth, ModosDeFlashYTeclasDeParpadeo) {
   Arranca();
   struct Caso {

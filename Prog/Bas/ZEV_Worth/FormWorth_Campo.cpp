@@ -169,10 +169,16 @@ void FormWorth::CmdAjustes_Click() {
 void FormWorth::Entra_KeyPress(int, bool* tragada) { *tragada = true; }
 
 void FormWorth::Entra_KeyDown(int keyCode) {
+  // The arrows step wherever they are pressed (the keypad's too, with Num
+  // Lock off); of the digits only the main row's 4 to 7 step, the keypad's
+  // are plain keys.
+  const bool numerico = Entra()->DelTecladoNumerico();
   int sentido = 0;
   switch (keyCode) {
-    case Qt::Key_Left: case Qt::Key_Up: case Qt::Key_4: case Qt::Key_5: sentido = -1; break;
-    case Qt::Key_Right: case Qt::Key_Down: case Qt::Key_6: case Qt::Key_7: sentido = 1; break;
+    case Qt::Key_Left: case Qt::Key_Up: sentido = -1; break;
+    case Qt::Key_Right: case Qt::Key_Down: sentido = 1; break;
+    case Qt::Key_4: case Qt::Key_5: sentido = numerico ? 0 : -1; break;
+    case Qt::Key_6: case Qt::Key_7: sentido = numerico ? 0 : 1; break;
     default: break;
   }
   if (!m_automatico && sentido != 0) {
