@@ -3,6 +3,7 @@
 #include "Numeros.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
@@ -21,15 +22,24 @@ constexpr double kTwipsPorPixelSinPantalla = 15.0;
 constexpr int kAnchoSinPantallaPixeles = 1024;
 constexpr int kAltoSinPantallaPixeles = 768;
 
+QPointer<QScreen> g_pantallaPrograma;
+
 QScreen* PantallaPrincipal() {
   if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return nullptr;
+  if (g_pantallaPrograma) return g_pantallaPrograma;
   return QGuiApplication::primaryScreen();
 }
+
+}  // namespace
+
+void FijaPantallaPrograma(QScreen* pantalla) { g_pantallaPrograma = pantalla; }
 
 QRect GeometriaPantalla() {
   if (QScreen* pantalla = PantallaPrincipal()) return pantalla->geometry();
   return QRect(0, 0, kAnchoSinPantallaPixeles, kAltoSinPantallaPixeles);
 }
+
+namespace {
 
 int EnteroSaturado(double x) {
   if (std::isnan(x)) return 0;

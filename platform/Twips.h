@@ -5,6 +5,7 @@
 
 class QWidget;
 class QRect;
+class QScreen;
 
 namespace zev {
 
@@ -19,7 +20,13 @@ double ATwips(int pixeles);
 // Places a widget at a rectangle given in twips.
 void ColocaTwips(QWidget* w, double izquierda, double arriba, double ancho, double alto);
 
-// Width and height of the primary screen in twips, as whole numbers.
+// The screen the program lays itself out on: the primary screen, unless a
+// test names another.
+void FijaPantallaPrograma(QScreen* pantalla);
+// That screen's geometry in pixels.
+QRect GeometriaPantalla();
+
+// Width and height of that screen in twips, as whole numbers.
 int AnchoPantallaTwips();
 int AltoPantallaTwips();
 

@@ -50,7 +50,8 @@ void FormEjercicio::Form_Load() {
   m_corriendo = false;
   m_vistaPrevia = false;
   m_sinGrabar = false;
-  setGeometry(QRect(QPoint(0, 0), QSize(APixeles(AnchoPantallaTwips()), APixeles(AltoPantallaTwips()))));
+  setGeometry(
+      QRect(GeometriaPantalla().topLeft(), QSize(APixeles(AnchoPantallaTwips()), APixeles(AltoPantallaTwips()))));
   const QString carpeta =
       m_entorno.carpeta.isEmpty() ? QCoreApplication::applicationDirPath() : m_entorno.carpeta;
   const QString base = BaseDesdeEjercicio(carpeta);

@@ -7,12 +7,28 @@
 
 namespace zev {
 
-LienzoEjercicio::LienzoEjercicio(QWidget* padre) : QWidget(padre) {
+LienzoEjercicio::LienzoEjercicio(QWidget* padre, Resolucion resolucion)
+    : QWidget(padre), m_resolucion(resolucion) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+double LienzoEjercicio::Escala() const { return m_resolucion == Resolucion::Completa ? devicePixelRatioF() : 1.0; }
+
+QImage LienzoEjercicio::ImagenNueva() const {
+  const double escala = Escala();
+  const QSize logico = size().expandedTo({1, 1});
+  QImage imagen((QSizeF(logico) * escala).toSize(), QImage::Format_RGB32);
+  imagen.setDevicePixelRatio(escala);
+  return imagen;
+}
+
+bool LienzoEjercicio::ImagenAlDia() const {
+  const double escala = Escala();
+  return m_imagen.devicePixelRatio() == escala && m_imagen.size() == (QSizeF(size()) * escala).toSize();
+}
+
 void LienzoEjercicio::Limpia(const QColor& fondo) {
-  if (m_imagen.size() != size()) m_imagen = QImage(size().expandedTo({1, 1}), QImage::Format_RGB32);
+  if (!ImagenAlDia()) m_imagen = ImagenNueva();
   m_imagen.fill(fondo);
 }
 
@@ -22,8 +38,8 @@ void LienzoEjercicio::paintEvent(QPaintEvent*) {
 }
 
 void LienzoEjercicio::resizeEvent(QResizeEvent*) {
-  if (m_imagen.size() == size()) return;
-  QImage nueva(size().expandedTo({1, 1}), QImage::Format_RGB32);
+  if (ImagenAlDia()) return;
+  QImage nueva = ImagenNueva();
   nueva.fill(Qt::black);
   QPainter p(&nueva);
   p.drawImage(0, 0, m_imagen);

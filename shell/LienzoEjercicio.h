@@ -4,6 +4,12 @@
 // "Campo" and the preview box "Campo0"): the exercise paints into its
 // image and calls repaint() when it must be seen at once. Mouse presses are
 // reported in twips.
+//
+// The image is made at the screen's device pixel ratio, so that a scaled
+// display shows the stimulus at its full resolution. A painter on it works
+// in logical pixels, as the true-size arithmetic does; code that reads or
+// writes single pixels of the image works in device pixels and converts
+// with the image's devicePixelRatio().
 
 #include <QImage>
 #include <QWidget>
@@ -13,11 +19,16 @@ namespace zev {
 class LienzoEjercicio : public QWidget {
   Q_OBJECT
  public:
-  explicit LienzoEjercicio(QWidget* padre = nullptr);
+  // A surface whose drawing reads and writes single pixels on the
+  // assumption of one image pixel per logical pixel keeps to that.
+  enum class Resolucion { Completa, Logica };
+  explicit LienzoEjercicio(QWidget* padre = nullptr, Resolucion resolucion = Resolucion::Completa);
 
   // The image the exercise draws on; sized to the widget, filled with colour.
   QImage& Imagen() { return m_imagen; }
   void Limpia(const QColor& fondo);
+  // Whether the image has the widget's size at the screen's pixel ratio.
+  bool ImagenAlDia() const;
 
  signals:
   // boton: 1 left, 2 right, 4 middle; x and y in twips from the top left.
@@ -34,6 +45,10 @@ class LienzoEjercicio : public QWidget {
   void mouseMoveEvent(QMouseEvent* evento) override;
 
  private:
+  double Escala() const;
+  QImage ImagenNueva() const;
+
+  Resolucion m_resolucion = Resolucion::Completa;
   QImage m_imagen;
 };
 

@@ -8,8 +8,11 @@
 
 #include "InstalacionPrueba.h"
 
+#include "Twips.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QScreen>
 
 #include <memory>
 
@@ -17,7 +20,9 @@ namespace zev::prueba {
 
 template <typename Form>
 struct ArranqueEjercicio {
-  explicit ArranqueEjercicio(const InstalacionPrueba& inst, bool respuesta = true) : respuestaPregunta(respuesta) {
+  // The form covers `pantalla`, the primary screen when none is given.
+  explicit ArranqueEjercicio(const InstalacionPrueba& inst, bool respuesta = true, QScreen* pantalla = nullptr)
+      : respuestaPregunta(respuesta) {
     Entorno entorno;
     entorno.carpeta = inst.Ruta(QStringLiteral("Prog/Exe"));
     entorno.avisaError = [this](QWidget*, const QString& texto) { errores << texto; };
@@ -27,8 +32,17 @@ struct ArranqueEjercicio {
     };
     entorno.termina = [this] { terminado = true; };
     form = std::make_unique<Form>(entorno);
+    if (pantalla) {
+      FijaPantallaPrograma(pantalla);
+      form->setScreen(pantalla);
+    }
     form->Form_Load();
     Espera([this] { return terminado || form->arrancado(); });
+  }
+
+  ~ArranqueEjercicio() {
+    form.reset();
+    FijaPantallaPrograma(nullptr);
   }
 
   template <typename Condicion>

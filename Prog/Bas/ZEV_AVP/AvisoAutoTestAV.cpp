@@ -14,6 +14,9 @@ namespace zev::av {
 namespace {
 
 constexpr double kLadoTapeTw = 3000;
+constexpr int kPuntosLinea = 18;
+constexpr int kPuntosMinimos = 8;
+constexpr double kMargenTw = 120;
 constexpr double kLargoFlechaTw = 700;
 
 QString G(const LineasAviso& l, int linea) { return l.grupos[linea - 300]; }
@@ -51,6 +54,19 @@ QPixmap DibujaTape(int lado) {
   return pix;
 }
 
+// A line sized to its text at the notice's size, or smaller when it would be
+// wider than the notice (a long distance or a large screen on a small one),
+// so that it is read whole.
+void AjustaAlAncho(QLabel* l, int ancho) {
+  QFont f = l->font();
+  for (int puntos = kPuntosLinea; puntos >= kPuntosMinimos; --puntos) {
+    f.setPointSize(puntos);
+    l->setFont(f);
+    l->adjustSize();
+    if (l->width() <= ancho) return;
+  }
+}
+
 }  // namespace
 
 std::array<QString, 12> TextosAviso(const LineasAviso& l, const DatosAviso& d) {
@@ -79,7 +95,7 @@ AvisoAutoTestAV::AvisoAutoTestAV(QWidget* ventana) : QWidget(ventana) {
     m_lbl[i] = new QLabel(m_aviso);
     m_lbl[i]->setObjectName(QStringLiteral("LblAviso%1").arg(i));
     QFont f = m_lbl[i]->font();
-    f.setPointSize(18);
+    f.setPointSize(kPuntosLinea);
     m_lbl[i]->setFont(f);
     m_lbl[i]->installEventFilter(this);
   }
@@ -122,7 +138,7 @@ void AvisoAutoTestAV::Coloca(bool resultados) {
   const int b = m_aviso->height();
   static constexpr std::array<int, 12> kArriba20 = {1, 3, 4, 6, 7, 8, 16, 0, 0, 0, 9, 12};
   for (int i = 0; i < 12; ++i) {
-    m_lbl[i]->adjustSize();
+    AjustaAlAncho(m_lbl[i], m_aviso->width() - 2 * APixeles(kMargenTw));
     m_lbl[i]->move((m_aviso->width() - m_lbl[i]->width()) / 2, kArriba20[i] * b / 20);
   }
   if (resultados)

@@ -24,11 +24,24 @@ QColor Gris(double contraste) {
   return {g, g, g};
 }
 
-// A rectangle whose edges fall on the pixels nearest to them.
-QRect CajaPx(double x0, double y0, double x1, double y1) {
-  const int l = static_cast<int>(R(x0)), t = static_cast<int>(R(y0));
-  const int r = static_cast<int>(R(x1)), b = static_cast<int>(R(y1));
-  return QRect(l, t, std::max(r - l, 1), std::max(b - t, 1));
+// The device pixels per logical pixel of what a painter draws on.
+double Escala(const QPainter& p) { return p.device() ? p.device()->devicePixelRatio() : 1.0; }
+
+// A rectangle given in logical pixels whose edges fall on the device pixels
+// nearest to them, at `escala` device pixels per logical pixel.
+QRectF CajaPx(double x0, double y0, double x1, double y1, double escala) {
+  const double l = R(x0 * escala), t = R(y0 * escala), r = R(x1 * escala), b = R(y1 * escala);
+  return QRectF(l / escala, t / escala, std::max(r - l, 1.0) / escala, std::max(b - t, 1.0) / escala);
+}
+
+// The size of a picture in logical pixels: the field is made at the
+// screen's pixel ratio, the chart arithmetic is in logical units.
+QSizeF TamanoLogico(const QImage& imagen) { return imagen.deviceIndependentSize(); }
+
+// The colour of the device pixel under a point given in logical pixels.
+QColor ColorEn(const QImage& imagen, QPointF logico) {
+  const QPoint p = (logico * imagen.devicePixelRatio()).toPoint();
+  return imagen.rect().contains(p) ? imagen.pixelColor(p) : QColor(Qt::white);
 }
 
 QColor FondoDeImagen(int k) { return k > 8 ? kVerde : k > 4 ? kRojo : QColor(Qt::white); }
@@ -81,7 +94,7 @@ std::pair<double, double> MideLetraE(double puntos, double twipsPorPixel) {
 void DibujaE(QPainter& p, double x, double y, double lado, int direccion, const QColor& tinta) {
   const double k = lado / 5;
   auto caja = [&](double c0, double f0, double c1, double f1) {
-    p.fillRect(CajaPx(x + c0 * k, y + f0 * k, x + c1 * k, y + f1 * k), tinta);
+    p.fillRect(CajaPx(x + c0 * k, y + f0 * k, x + c1 * k, y + f1 * k, Escala(p)), tinta);
   };
   const bool horizontal = direccion == 1 || direccion == 3;
   for (int i = 0; i < 3; ++i) {
@@ -150,8 +163,8 @@ void DibujaLea(QPainter& p, double x, double y, double lado, int simbolo, const 
 PintorAV::PintorAV(QImage& campo, double twipsPorPixel, const ImagenesOptotipo* imagenes, Azar& azar)
     : m_campo(campo),
       m_p(twipsPorPixel),
-      m_anchoTw(campo.width() * twipsPorPixel),
-      m_altoTw(campo.height() * twipsPorPixel),
+      m_anchoTw(TamanoLogico(campo).width() * twipsPorPixel),
+      m_altoTw(TamanoLogico(campo).height() * twipsPorPixel),
       m_imagenes(imagenes),
       m_azar(azar) {
   AjustaResolucion(m_campo, m_p);
@@ -167,7 +180,7 @@ const QImage* PintorAV::Imagen(Optotipo o, int k) const {
 // its shape on the picture's background.
 void PintorAV::PintaImagen(Optotipo o, int k, double x, double y, double lado, const QColor& tinta) {
   QPainter p(&m_campo);
-  const QRect destino = CajaPx(x / m_p, y / m_p, (x + lado) / m_p, (y + lado) / m_p);
+  const QRectF destino = CajaPx(x / m_p, y / m_p, (x + lado) / m_p, (y + lado) / m_p, Escala(p));
   if (const QImage* img = Imagen(o, k)) {
     p.drawImage(destino, *img);
     return;
@@ -216,11 +229,12 @@ Dibujo PintorAV::DibujaFondo(const EstadoCarta& e, bool columna) {
   if (e.duocromo && !columna) {
     texto = Qt::white;
     QPainter p(&m_campo);
-    const int mitad = m_campo.width() / 2;
+    const QSizeF tamano = TamanoLogico(m_campo);
+    const int mitad = static_cast<int>(tamano.width()) / 2;
     const QColor izquierda = e.invertido ? kRojo : kVerde;
     const QColor derecha = e.invertido ? kVerde : kRojo;
-    p.fillRect(0, 0, mitad, m_campo.height(), izquierda);
-    p.fillRect(mitad, 0, m_campo.width() - mitad, m_campo.height(), derecha);
+    p.fillRect(QRectF(0, 0, mitad, tamano.height()), izquierda);
+    p.fillRect(QRectF(mitad, 0, tamano.width() - mitad, tamano.height()), derecha);
     d.colorCaja = derecha;
   }
   QString cabecera;
@@ -237,7 +251,7 @@ Dibujo PintorAV::DibujaFondo(const EstadoCarta& e, bool columna) {
 void PintorAV::EscribeCaja(const QString& texto, const QColor& color, double xDesde) {
   {
     QPainter p(&m_campo);
-    p.fillRect(CajaPx(xDesde * m_anchoTw / m_p, 0.07 * m_altoTw / m_p, 0.99 * m_anchoTw / m_p, 0.12 * m_altoTw / m_p),
+    p.fillRect(CajaPx(xDesde * m_anchoTw / m_p, 0.07 * m_altoTw / m_p, 0.99 * m_anchoTw / m_p, 0.12 * m_altoTw / m_p, Escala(p)),
                color);
   }
   EscribeCentrado(texto, 0.94 * m_anchoTw, 0.09 * m_altoTw, Qt::black);
@@ -345,7 +359,7 @@ void PintorAV::DibujaFilaGris(const TablaAV& t, int fila, double y, const Estado
       } else if (e.optotipo == Optotipo::C) {
         const QPoint centro(static_cast<int>(R((izquierda + S / 2) / p)),
                             static_cast<int>(R((arriba + alto / 4 + S / 4) / p)));
-        const QColor fondo = m_campo.rect().contains(centro) ? m_campo.pixelColor(centro) : QColor(Qt::white);
+        const QColor fondo = ColorEn(m_campo, centro);
         DibujaC(pintor, centro.x() - S / p / 2, centro.y() - S / p / 2, S / p, digito, tinta, fondo);
         fd.zonas.push_back({izquierda + w / 2, y, w / 2, alto / 2});
         izquierda += 2 * S;
@@ -558,7 +572,10 @@ Muestra DibujaMuestra(QImage& caja, double tpp, Optotipo tipo, double logMar, do
   m.alturaMm = AlturaLetraMm(mar, distanciaCm);
   const double puntos = twipsPorMmH * m.alturaMm / kDivisorLetra;
   const auto [ancho, alto] = MideLetraE(puntos, tpp);
-  const double W = caja.width() * tpp, H = caja.height() * tpp;
+  // Sizes in logical pixels; the measuring below reads device pixels.
+  const double e = caja.devicePixelRatio();
+  const QSizeF tamano = TamanoLogico(caja);
+  const double W = tamano.width() * tpp, H = tamano.height() * tpp;
   const double x = R(W / 2 - ancho / 2);
   double y = R(H / 2 - alto / 2);
   const QColor tinta = Gris(contraste);
@@ -567,8 +584,9 @@ Muestra DibujaMuestra(QImage& caja, double tpp, Optotipo tipo, double logMar, do
   QPainter p(&caja);
   if (tipo == Optotipo::E) {
     y = R(H / 2 - 2 * q);
-    for (int i = 0; i < 3; ++i) p.fillRect(CajaPx(x / tpp, (y + 2 * i * q) / tpp, (x + alturaTw) / tpp, (y + (2 * i + 1) * q) / tpp), tinta);
-    p.fillRect(CajaPx(x / tpp, y / tpp, (x + q) / tpp, (y + alturaTw) / tpp), tinta);
+    for (int i = 0; i < 3; ++i)
+      p.fillRect(CajaPx(x / tpp, (y + 2 * i * q) / tpp, (x + alturaTw) / tpp, (y + (2 * i + 1) * q) / tpp, e), tinta);
+    p.fillRect(CajaPx(x / tpp, y / tpp, (x + q) / tpp, (y + alturaTw) / tpp, e), tinta);
   } else if (tipo == Optotipo::C) {
     const double radio = R(2.5 * q);
     const QPointF c(R(x + radio) / tpp, R(y + radio) / tpp);
@@ -578,10 +596,10 @@ Muestra DibujaMuestra(QImage& caja, double tpp, Optotipo tipo, double logMar, do
     p.end();
     // The drawn disc is measured from its centre down to the first pixel
     // that is not the grey.
-    const int cx = static_cast<int>(c.x()), cy = static_cast<int>(c.y());
+    const int cx = static_cast<int>(c.x() * e), cy = static_cast<int>(c.y() * e);
     int fy = cy;
     while (fy < caja.height() && caja.pixelColor(cx, fy) == tinta) ++fy;
-    m.medidaMm = 2 * (fy - c.y()) * tpp / twipsPorMmV;
+    m.medidaMm = 2 * (fy / e - c.y()) * tpp / twipsPorMmV;
     p.begin(&caja);
     p.setPen(Qt::NoPen);
     const double interior = R(radio - q);
@@ -596,12 +614,12 @@ Muestra DibujaMuestra(QImage& caja, double tpp, Optotipo tipo, double logMar, do
   }
   p.end();
   if (tipo != Optotipo::C) {
-    const int fila = std::clamp(static_cast<int>((y + alto / 2) / tpp), 0, caja.height() - 1);
-    int cx = std::max(0, static_cast<int>(x / tpp));
+    const int fila = std::clamp(static_cast<int>((y + alto / 2) / tpp * e), 0, caja.height() - 1);
+    int cx = std::max(0, static_cast<int>(x / tpp * e));
     while (cx < caja.width() && EsBlanco(caja.pixel(cx, fila))) ++cx;
     m.medidaMm = 1.02 * m.alturaMm;
     for (int i = 0; i < 10 && cx + i < caja.width(); ++i) {
-      const double medida = AlturaColumna(caja, cx + i) * tpp / twipsPorMmV;
+      const double medida = AlturaColumna(caja, cx + i) / e * tpp / twipsPorMmV;
       if (std::abs(medida - m.alturaMm) <= 0.1 * m.alturaMm) {
         m.medidaMm = medida;
         break;
@@ -615,7 +633,7 @@ Muestra DibujaMuestra(QImage& caja, double tpp, Optotipo tipo, double logMar, do
   t.setPen(Qt::black);
   const QFontMetricsF fm(f, &caja);
   const auto escribe = [&](const QString& texto, double fraccion) {
-    t.drawText(QPointF(caja.width() / 2.0 - fm.horizontalAdvance(texto) / 2, fraccion * caja.height() + fm.ascent()),
+    t.drawText(QPointF(tamano.width() / 2 - fm.horizontalAdvance(texto) / 2, fraccion * tamano.height() + fm.ascent()),
                texto);
   };
   const QString patron = QStringLiteral("##0.000");

@@ -39,7 +39,7 @@ void FormAVP::MuestraCampo() {
   Campo()->setGeometry(0, 0, width(), height());
   Campo()->show();
   Campo()->raise();
-  if (Campo()->Imagen().size() != Campo()->size()) Campo()->Limpia(Qt::white);
+  if (!Campo()->ImagenAlDia()) Campo()->Limpia(Qt::white);
   m_botones->raise();
   m_labelOjo->raise();
   m_line1->raise();

@@ -107,9 +107,9 @@ void FormCSF::CreaPaneles() {
 }
 
 void FormCSF::CreaFigura() {
-  m_figura = new LienzoEjercicio(this);
+  m_figura = new LienzoEjercicio(this, LienzoEjercicio::Resolucion::Logica);
   m_figura->setObjectName(QStringLiteral("Figura"));
-  m_tira = new LienzoEjercicio(this);
+  m_tira = new LienzoEjercicio(this, LienzoEjercicio::Resolucion::Logica);
   m_tira->setObjectName(QStringLiteral("Tira"));
   m_tira->hide();
   m_fyc = Etiqueta(this, QStringLiteral("FyC"));
@@ -164,10 +164,10 @@ void FormCSF::CreaCalibra() {
   m_cmdDefecto->setEnabled(false);
   // The grey scale beside the patch: 256 bands, white at the top, an
   // arrow at the background level.
-  m_frmCuadro = new LienzoEjercicio(this);
+  m_frmCuadro = new LienzoEjercicio(this, LienzoEjercicio::Resolucion::Logica);
   m_frmCuadro->setObjectName(QStringLiteral("FrmCuadro"));
   m_frmCuadro->hide();
-  m_fondue = new LienzoEjercicio(m_frmCuadro);
+  m_fondue = new LienzoEjercicio(m_frmCuadro, LienzoEjercicio::Resolucion::Logica);
   m_fondue->setObjectName(QStringLiteral("Fondue"));
   for (int k = 0; k < 3; ++k) {
     m_lblCon[k] = Etiqueta(m_frmCuadro, QStringLiteral("LblCon%1").arg(k));
