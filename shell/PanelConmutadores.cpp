@@ -113,6 +113,12 @@ void PanelConmutadores::CargaImagenes(const QString& carpetaGraficos) {
   }
 }
 
+QPixmap PanelConmutadores::ImagenOpcion(int k, int valor) const {
+  if (k < 0 || k >= numeroOpciones()) return {};
+  const std::vector<QPixmap>& imagenes = m_opciones[k].imagenes;
+  return valor >= 0 && valor < static_cast<int>(imagenes.size()) ? imagenes[valor] : QPixmap();
+}
+
 void PanelConmutadores::FijaCelda(const QPixmap& celda) {
   for (QLabel* c : m_celdas) c->setPixmap(celda);
   for (const Opcion& o : m_opciones) o.celda->setPixmap(celda);

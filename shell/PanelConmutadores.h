@@ -44,6 +44,9 @@ class PanelConmutadores : public QObject {
   EtiquetaClic* BotonOpcion(int k) const { return m_opciones[k].boton; }
   QLabel* TipOpcion(int k) const { return m_opciones[k].tip; }
   int valorOpcion(int k) const { return m_opciones[k].valor; }
+  // The picture an option toggle shows for a value (for other places that
+  // show the same state); empty before the pictures are loaded or out of range.
+  QPixmap ImagenOpcion(int k, int valor) const;
   // A value out of the toggle's range is refused.
   bool FijaValorOpcion(int k, int valor);
 

@@ -287,6 +287,13 @@ TEST_F(Worth, AyudaConLaUltimaDiapositivaComoPaginaDeTeclas) {
     diapositiva.fill(QColor(10 * j, 0, 0));
     diapositiva.save(inst.Ruta(QStringLiteral("Prog/Ayuda/ZEV_Worth/Diapositiva%1.jpg").arg(j)), "JPG");
   }
+  // The mode toggle's pictures, manual and automatic, told apart by colour.
+  const std::array<QColor, 2> colorModo = {QColor(0, 0, 255), QColor(255, 255, 0)};
+  for (int v = 0; v < 2; ++v) {
+    QImage modo(40, 40, QImage::Format_RGB32);
+    modo.fill(colorModo[v]);
+    modo.save(inst.Ruta(QStringLiteral("Prog/Graficos/ImgAuto%1.png").arg(v)), "PNG");
+  }
   Arranca();
   ASSERT_EQ(f().numeroDiapositivas(), 3);
   AyudaEjercicio* ayuda = f().ayuda();
@@ -314,6 +321,26 @@ TEST_F(Worth, AyudaConLaUltimaDiapositivaComoPaginaDeTeclas) {
   EXPECT_FALSE(f().Funciones()->pixmap().isNull());
   Tecla(Qt::Key_F1);
   EXPECT_FALSE(f().Funciones()->isVisible());
+  Tecla(Qt::Key_Escape);
+
+  // The page shows the mode the test started in, in its top right corner.
+  for (int modo : {1, 0}) {
+    f().conmutadores()->FijaValorOpcion(FormWorth::Auto, modo);
+    f().CmdInicio_Click();
+    Tecla(Qt::Key_F1);
+    ASSERT_TRUE(f().Funciones()->isVisible());
+    const QRect r = f().ImgFunciones()->geometry();
+    const QRect pagina = f().Funciones()->rect();
+    EXPECT_EQ(r.size(), QSize(40, 40));
+    EXPECT_TRUE(pagina.contains(r)) << r.x() << "," << r.y();
+    EXPECT_LT(pagina.right() - r.right(), pagina.width() / 4);
+    EXPECT_LT(r.top(), pagina.height() / 4);
+    const QImage pintada = f().Funciones()->grab().toImage();
+    EXPECT_EQ(pintada.pixelColor(r.center()), colorModo[modo]) << modo;
+    // The rest of the page is the slide's picture.
+    EXPECT_EQ(pintada.pixelColor(pagina.center()).rgb(), f().Funciones()->pixmap().toImage().pixelColor(pagina.center()).rgb());
+    Tecla(Qt::Key_Escape);
+  }
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "Twips.h"
 
 #include <QCursor>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPixmap>
 #include <QLineEdit>
@@ -125,6 +126,15 @@ FormWorth::FormWorth(EntornoEjercicio entorno, QWidget* padre)
   }
   m_lblmm = new QLabel(QStringLiteral("mm"), FrmResultados());
   m_lblmm->setObjectName(QStringLiteral("Lblmm"));
+  // The automatic-mode state of the running test, in the top right corner
+  // of the function-key page; the layout keeps it there whatever size the
+  // page's picture gives that label.
+  m_imgFunciones = new QLabel(Funciones());
+  m_imgFunciones->setObjectName(QStringLiteral("ImgFunciones"));
+  auto* esquina = new QGridLayout(Funciones());
+  const int margen = APixeles(120);
+  esquina->setContentsMargins(margen, margen, margen, margen);
+  esquina->addWidget(m_imgFunciones, 0, 0, Qt::AlignTop | Qt::AlignRight);
   ConectaControles();
 }
 

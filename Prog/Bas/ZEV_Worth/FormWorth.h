@@ -104,6 +104,7 @@ class FormWorth final : public FormEjercicio {
   Parpadeo& parpadeo() { return *m_parpadeo; }
   QLabel* LbLH() const { return m_lblH; }
   QLabel* LblV() const { return m_lblV; }
+  QLabel* ImgFunciones() const { return m_imgFunciones; }
   const std::array<int, 9>& coloresEnUso() const { return m_color1; }
 
  private:
@@ -170,6 +171,7 @@ class FormWorth final : public FormEjercicio {
   QLabel* m_lblH = nullptr;
   QLabel* m_lblV = nullptr;
   QLabel* m_lblmm = nullptr;
+  QLabel* m_imgFunciones = nullptr;
 
 };
 

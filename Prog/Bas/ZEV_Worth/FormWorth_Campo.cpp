@@ -6,6 +6,7 @@
 
 #include "CajaEntrada.h"
 #include "LienzoEjercicio.h"
+#include "PanelConmutadores.h"
 #include "PanelPulsable.h"
 #include "Parpadeo.h"
 
@@ -151,6 +152,7 @@ void FormWorth::CmdInicio_Click() {
   m_reinicia = true;
   m_derivando = false;
   m_sentidoDeriva = 1;
+  m_imgFunciones->setPixmap(conmutadores()->ImagenOpcion(Auto, opcion(Auto)));
   Campo()->show();
   PreparaCampo(true);
 }
