@@ -69,6 +69,8 @@ void FormEjercicio::ActualizaInforme() {
   m_mensaje->Muestra(
       {}, QStringLiteral("%1 (%2 / %3)").arg(Mensaje(30)).arg(paso.reescritos.size()).arg(paso.viejos), {});
   m_mensaje->repaint();
+  // The count alone would not say which files kept their older layout.
+  if (!paso.fallos.isEmpty()) AvisaError(QStringLiteral("Error\n") + paso.fallos.join(u'\n'));
 }
 
 // Enter searches every patient only where the search is set to; it is

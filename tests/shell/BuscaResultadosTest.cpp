@@ -2,6 +2,7 @@
 // format pass over older files, and the snapshot the search puts back.
 
 #include "ArranqueEjercicioPrueba.h"
+#include "DiscoLleno.h"
 #include "EjercicioPrueba.h"
 
 #include "BuscaEjercicio.h"
@@ -270,6 +271,25 @@ TEST(BuscaResultados, UnaBuscaPropiaRecibeCadaPasoDeLosControles) {
   EXPECT_EQ(f.pasos, (QStringList{"Abre", "Guarda", "Fila", "Cancela", "Restaura", "Abre", "Guarda", "Fila", "Acepta",
                                   "Guarda"}));
   EXPECT_TRUE(a.errores.isEmpty());
+}
+
+
+// A file the format pass cannot write keeps its older layout, and the
+// message names it rather than only counting it.
+TEST(FormatoResultados, UnFalloDelPasoNombraElFichero) {
+  InstalacionPrueba inst;
+  inst.Escribe(QStringLiteral("Resul/Prueba/7(2023-01-01)10h00m"), kViejo);
+  Arranque a(inst);
+  ASSERT_TRUE(a.form->arrancado());
+  const int salida = prueba::EnDiscoLleno(64, [&] {
+    a.form->CmdLee_Click();
+    a.form->FrmBusca()->IDBusca()->clear();
+    a.form->CmdIniciaBusca_Click();
+    if (a.errores.size() != 1) return 1;
+    return a.errores[0].contains(QStringLiteral("7(2023-01-01)10h00m")) ? 0 : 2;
+  });
+  EXPECT_EQ(salida, 0);
+  EXPECT_EQ(inst.Lee(QStringLiteral("Resul/Prueba/7(2023-01-01)10h00m")), kViejo);
 }
 
 }  // namespace
