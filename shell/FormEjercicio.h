@@ -487,6 +487,7 @@ class FormEjercicio : public QWidget {
 
   // FormEjercicio_Resultados.cpp
   bool AplicaResultados(const DatosResultados& d);
+  DatosResultados DatosCorrida() const;
 
   // FormEjercicio_Datos.cpp
   void ConectaPanelDatos();

@@ -37,20 +37,29 @@ bool FormEjercicio::GrabaResumenSesion(const ResumenSesion& resumen, const QStri
   return r.ok;
 }
 
-// The unsaved flag is cleared only once the file is safely on disk; a
-// failed write is reported and the run stays unsaved.
-bool FormEjercicio::GrabaResultados() {
+// The run on show in the shell's own layout.
+DatosResultados FormEjercicio::DatosCorrida() const {
   DatosResultados d;
   d.id = IDPaciente();
   d.nombre = m_ficheroResultados;
   d.resumen = m_resumen;
   d.comun = LineaComunActual();
-  RellenaPrefe(m_p);
   d.p = m_p;
-  d.serie = serieEjercicio();
+  d.serie = m_series[m_descripcion.serie];
   for (int modo = 0; modo < 3; ++modo)
     for (int i = 0; i < 9; ++i) d.colores[modo][i] = tablaColores()[modo][i];
-  const Resultado r = GuardaBytes(CarpetaResultadosEjercicio() + u'/' + m_ficheroResultados, BytesResultados(d));
+  return d;
+}
+
+// The run is written in the program's results format. The unsaved flag is
+// cleared only once the file is safely on disk; a failed write is reported
+// and the run stays unsaved.
+bool FormEjercicio::GrabaResultados() {
+  RellenaPrefe(m_p);
+  const std::unique_ptr<FicheroLeido> corrida = m_formato->Corrida();
+  const Resultado r = corrida ? m_formato->Graba(*corrida, CarpetaResultadosEjercicio(), m_ficheroResultados)
+                              : Resultado::Fallo(m_textos.Propio("El formato de resultados no compone la corrida",
+                                                                 "The results format does not compose the run"));
   if (!r) {
     AvisaError(QStringLiteral("Error\n") + r.mensaje);
     return false;

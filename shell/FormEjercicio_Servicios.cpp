@@ -33,7 +33,9 @@
 namespace zev {
 
 void FormEjercicio::CreaServicios() {
-  m_formato = std::make_unique<FormatoEstandar>([this] { return tablaColores(); }, [this] { return modoColor(); });
+  auto estandar = std::make_unique<FormatoEstandar>([this] { return tablaColores(); }, [this] { return modoColor(); });
+  estandar->FijaCorrida([this] { return DatosCorrida(); });
+  m_formato = std::move(estandar);
   m_busca = std::make_unique<BuscaEjercicio>(*this);
   m_frmBusca = new PanelBusca(this);
   m_frmBusca->FijaEscVaciaFichero(m_descripcion.busca.escVaciaFichero);

@@ -17,6 +17,11 @@ bool EsNombreSimple(const QString& nombre) {
 
 }  // namespace
 
+Resultado FormatoResultados::Graba(const FicheroLeido& f, const QString& carpeta, const QString& nombre) const {
+  if (!EsNombreSimple(nombre)) return Resultado::Fallo(QStringLiteral("Nombre de fichero no válido: ") + nombre);
+  return GuardaBytes(RutaEn(carpeta, nombre), Bytes(f));
+}
+
 QString EtiquetaSesion(const QString& nombre) {
   const auto n = NombreResultados::Lee(nombre);
   return u' ' + (n ? n->fecha() : QString()) + QStringLiteral(" - ") + (n ? n->hora() : QString());
@@ -50,7 +55,7 @@ InformeFormato PasaAFormatoActual(const FormatoResultados& formato, const QStrin
     if (viejo) ++informe.viejos;
     if (!viejo && cuales == Reescritura::Viejos) continue;
     formato.AFormatoActual(*f, nombre);
-    if (const Resultado r = GuardaBytes(RutaEn(carpeta, nombre), formato.Bytes(*f)); !r)
+    if (const Resultado r = formato.Graba(*f, carpeta, nombre); !r)
       informe.fallos << nombre + QStringLiteral(": ") + r.mensaje;
     else
       informe.reescritos << nombre;

@@ -2,14 +2,18 @@
 
 // A program's results file layout behind one interface: read a file, give
 // its bytes, tell an older layout, bring it to the current layout, give its
-// progress-chart session. The format pass, the search and the progress
-// chart are written once against it; each program with a layout of its own
-// adds one format class (FormatoDe<its data>).
+// progress-chart session, compose the run on show and write a file. The
+// shell's save, the format pass, the search and the progress chart are
+// written once against it; each program with a layout of its own adds one
+// format class (FormatoDe<its data>).
+
+#include "Resultado.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -44,6 +48,13 @@ class FormatoResultados {
   virtual void AFormatoActual(FicheroLeido& f, const QString& nombre) const = 0;
   // nullopt for a file that gives the chart no point.
   virtual std::optional<SesionProgreso> Sesion(const FicheroLeido& f, const QString& nombre) const = 0;
+  // The run on show in this layout, as the exercise composes it; nullptr
+  // when no one told the format how (the shell then saves nothing).
+  virtual std::unique_ptr<FicheroLeido> Corrida() const = 0;
+
+  // Writes f as <carpeta>/<nombre> (found whatever its letter case),
+  // atomically; refused for a name that is not a plain file name.
+  Resultado Graba(const FicheroLeido& f, const QString& carpeta, const QString& nombre) const;
 };
 
 // The interface for a layout read into a value of type Datos: the format
@@ -70,6 +81,14 @@ class FormatoDe : public FormatoResultados {
   std::optional<SesionProgreso> Sesion(const FicheroLeido& f, const QString& nombre) const final {
     return SesionDe(DatosDe(f), nombre);
   }
+  std::unique_ptr<FicheroLeido> Corrida() const final {
+    if (!m_corrida) return nullptr;
+    auto f = std::make_unique<Leido>();
+    f->datos = m_corrida();
+    return f;
+  }
+  // How the exercise composes its run on show in this layout.
+  void FijaCorrida(std::function<Datos()> corrida) { m_corrida = std::move(corrida); }
 
  protected:
   virtual std::optional<Datos> LeeDatos(const QByteArray& bytes) const = 0;
@@ -82,6 +101,7 @@ class FormatoDe : public FormatoResultados {
   struct Leido : FicheroLeido {
     Datos datos;
   };
+  std::function<Datos()> m_corrida;
 };
 
 // Reads <carpeta>/<nombre> (found whatever its letter case); nullptr when

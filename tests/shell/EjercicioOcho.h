@@ -131,26 +131,19 @@ class EjercicioOcho final : public FormEjercicio {
  public:
   explicit EjercicioOcho(Entorno entorno) : FormEjercicio(DescripcionOcho(), std::move(entorno)) {
     usaPanelDatos(std::make_unique<PanelDatosOcho>(descripcion().panelDatos, this));
-    usaFormatoResultados(std::make_unique<FormatoOcho>());
-  }
-
-  // The run on show in this program's layout; false, and the run stays
-  // unsaved, when the file cannot be written.
-  bool GrabaResultados() override {
-    DatosOcho d;
-    d.id = IDPaciente();
-    d.nombre = ficheroResultados();
-    for (int k = 0; k < 8; ++k) d.campos[k] = Rdecimal(TextoDato(k));
-    d.pantallas = serie().pantallas;
-    d.aciertos = serie().aciertos;
-    d.fallos = serie().fallos;
-    const Resultado r = GuardaBytes(CarpetaResultadosEjercicio() + u'/' + ficheroResultados(), static_cast<const FormatoOcho&>(formatoResultados()).BytesDe(d));
-    if (!r) {
-      AvisaError(r.mensaje);
-      return false;
-    }
-    FijaSinGrabar(false);
-    return true;
+    // The shell saves the run in this program's layout, as composed here.
+    auto formato = std::make_unique<FormatoOcho>();
+    formato->FijaCorrida([this] {
+      DatosOcho d;
+      d.id = IDPaciente();
+      d.nombre = ficheroResultados();
+      for (int k = 0; k < 8; ++k) d.campos[k] = Rdecimal(TextoDato(k));
+      d.pantallas = serie().pantallas;
+      d.aciertos = serie().aciertos;
+      d.fallos = serie().fallos;
+      return d;
+    });
+    usaFormatoResultados(std::move(formato));
   }
   bool LeeResultados() override {
     const auto f = LeeFichero(formatoResultados(), CarpetaResultadosEjercicio(), ficheroResultados());

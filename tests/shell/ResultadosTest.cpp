@@ -5,6 +5,7 @@
 #include "EjercicioPrueba.h"
 
 #include "FicheroResultados.h"
+#include "FormatoEstandar.h"
 
 #include "Decimales.h"
 #include "Enlace.h"
@@ -246,6 +247,35 @@ TEST(GrabaResultados, SinPacienteElFicheroEsDelPacienteCero) {
   a.form->CmdSiF_Click();
   EXPECT_TRUE(a.terminado);
   EXPECT_TRUE(inst.Existe(QStringLiteral("Resul/Prueba/0(2024-03-01)09h05m")));
+}
+
+
+// An exercise that hands the form a layout of its own without telling it
+// how to compose a run: the save writes nothing and says so, and the run
+// stays unsaved.
+class EjercicioSinCorrida final : public FormEjercicio {
+ public:
+  explicit EjercicioSinCorrida(Entorno entorno) : FormEjercicio(prueba::DescripcionPrueba(), std::move(entorno)) {
+    usaFormatoResultados(std::make_unique<FormatoEstandar>([] { return TablaColores{}; }, [] { return 1; }));
+  }
+  void Corre() {
+    serieEjercicio() = {1, 10, 0, 0, 20, 20};
+    FijaSinGrabar(true);
+  }
+};
+
+TEST(GrabaResultados, UnFormatoQueNoComponeLaCorridaNoGrabaNada) {
+  RelojPrueba reloj;
+  InstalacionPrueba inst;
+  ASSERT_TRUE(GrabaEnlace(inst.Pref(QStringLiteral("Enlace")), {QStringLiteral("5"), {}, false, QStringLiteral("V")}));
+  ArranqueEjercicio<EjercicioSinCorrida> a(inst);
+  ASSERT_TRUE(a.form->arrancado());
+  a.form->Corre();
+  a.form->CmdGraba_Click();
+  a.form->CmdOKGraba_Click();
+  EXPECT_EQ(a.errores.size(), 1);
+  EXPECT_TRUE(a.form->resultadosSinGrabar());
+  EXPECT_FALSE(inst.Existe(QStringLiteral("Resul/Prueba/5(2024-03-01)09h05m")));
 }
 
 }  // namespace
