@@ -20,6 +20,9 @@ namespace zev {
 
 using ValoresPrefe = std::array<Valor, kNumeroPrefe>;
 
+// The name of an exercise's plain preferences file in Pref: Prefe<code>.
+inline QString NombrePrefe(const QString& codigo) { return QStringLiteral("Prefe") + codigo; }
+
 // The six values of line 2 of the preferences and results files: letter-size
 // divisor, beep duration (ms), working distance (cm), screen width, inches
 // flag, the constant 1.

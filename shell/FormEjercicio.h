@@ -164,14 +164,15 @@ class FormEjercicio : public QWidget {
   // the entries of the listed files 0..n, and the chart's print.
   virtual void CmdProgreso_Click();
   virtual void LeeProgreso(int n);
-  virtual void CmdPrintProg_Click();
+  void CmdPrintProg_Click();
   // Printing of the window (FormEjercicio_Imprime.cpp).
   virtual void CmdImprime_Click();
   virtual void CmdPrint_Click();
   // Binaural sounds and the results reader (FormEjercicio_Servicios.cpp).
   virtual void CmdBinaural_Click();
   virtual void Binaurales_Click(int fila);
-  virtual void CmdExcel_Click();
+  // The reader program the description names (programaLector).
+  void CmdExcel_Click();
 
   // Handlers of the shell's controls.
   void mensajero_Oculto();
@@ -289,7 +290,9 @@ class FormEjercicio : public QWidget {
   // answer box of its own); the function may give nullptr for none.
   void FijaControlFoco(std::function<QWidget*()> control) { m_controlFoco = std::move(control); }
   // The preferences file in use: Pref/Prefe<code>, or the session's preset.
-  QString rutaPreferencias() const { return m_rutaPrefe; }
+  // Before the link file is read (or when an exercise reads it in its own
+  // way), the plain one.
+  QString rutaPreferencias() const { return m_rutaPrefe.isEmpty() ? RutaPrefePropia() : m_rutaPrefe; }
 
   // A control by its object name, for tests that check the screen by the
   // programs' control names; exercises use the typed accessors.

@@ -86,8 +86,8 @@ bool FormEjercicio::LeeComunes() {
 // The patient ID and the session code reach file names: an unsafe one is
 // refused with a message, and no session starts.
 void FormEjercicio::LeeEnlaceInicio() {
-  const QString defecto = QStringLiteral("Prefe") + m_descripcion.codigoPrefe;
-  m_rutaPrefe = m_carpetas.pref + defecto;
+  const QString defecto = NombrePrefe(m_descripcion.codigoPrefe);
+  m_rutaPrefe = RutaPrefePropia();
   const QString& etiqueta = m_descripcion.etiquetaPreset;
   if (etiqueta.isEmpty()) return;
   const auto enlace = zev::LeeEnlace(m_carpetas.pref + QStringLiteral("Enlace"));

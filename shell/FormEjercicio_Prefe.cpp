@@ -112,7 +112,7 @@ void FormEjercicio::LeePreferencias() {
   BorraResultados();
   CargaFuentes();
   CargaServicios();
-  const QString ruta = m_rutaPrefe;
+  const QString ruta = rutaPreferencias();
   const DisposicionPrefe& disposicion = m_descripcion.disposicionPrefe;
   const auto f = LeeFicheroPrefe(ruta, disposicion);
   bool bien = false;
@@ -155,7 +155,7 @@ void FormEjercicio::LeePreferencias() {
 }
 
 QString FormEjercicio::RutaPrefePropia() const {
-  return m_carpetas.pref + QStringLiteral("Prefe") + m_descripcion.codigoPrefe;
+  return m_carpetas.pref + NombrePrefe(m_descripcion.codigoPrefe);
 }
 
 void FormEjercicio::AplicaDefectoPrefe() {
