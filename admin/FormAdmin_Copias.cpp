@@ -326,7 +326,7 @@ Resultado FormAdmin::RestauraCopia(const QString& origen) {
                                            .arg(resultados, apartada, nueva));
   }
   // The caller shows where the replaced results were kept.
-  return {true, QStringLiteral("\n(") + apartada + u')'};
+  return {true, QStringLiteral("\n(") + apartada + u')', CausaFallo::Otra, {}};
 }
 
 void FormAdmin::IniciaProgreso(int pasos) {

@@ -29,7 +29,7 @@ Impresion::Impresion(Orientacion orientacion, const QString& que) : m_orientacio
   } else {
     const QPrinterInfo porDefecto = QPrinterInfo::defaultPrinter();
     if (porDefecto.isNull()) {
-      m_error = QStringLiteral("No hay impresora instalada");
+      m_error = CausaFallo::SinImpresora;
       return;
     }
     m_propia = std::make_unique<QPrinter>(porDefecto, QPrinter::HighResolution);
@@ -52,7 +52,7 @@ void Impresion::Abre(const QString& que) {
   if (m_orientacion == Orientacion::Apaisada) m_impresora->setPageOrientation(QPageLayout::Landscape);
   if (!m_pintor.begin(m_impresora)) {
     m_impresora->setPageOrientation(QPageLayout::Portrait);
-    m_error = QStringLiteral("No se puede imprimir");
+    m_error = CausaFallo::NoSeImprime;
     return;
   }
   m_escalaX = m_impresora->logicalDpiX() / kTwipsPorPulgada;
@@ -113,28 +113,26 @@ void Impresion::NuevaPagina() {
 Resultado Impresion::Termina() {
   if (m_terminada) return Resultado::Bien();
   m_terminada = true;
-  if (!Abierta()) return Resultado::Fallo(m_error.isEmpty() ? QStringLiteral("No se puede imprimir") : m_error);
+  if (!Abierta()) return Resultado::Fallo(m_error);
   const bool bien = m_pintor.end();
   m_impresora->setPageOrientation(QPageLayout::Portrait);
-  if (!bien) return Resultado::Fallo(QStringLiteral("No se ha podido terminar la impresión"));
+  if (!bien) return Resultado::Fallo(CausaFallo::ImpresionSinTerminar);
   // The painter's end only says the document was made; the queue says
   // whether it will be printed.
   if (m_propia && m_impresora->outputFormat() == QPrinter::NativeFormat) {
     switch (EstadoDelTrabajo(m_impresora->printerName(), m_impresora->docName(), m_ultimoTrabajo)) {
       case EstadoTrabajo::Aceptado: break;
       case EstadoTrabajo::Rechazado:
-        return Resultado::Fallo(QStringLiteral("La impresora %1 ha rechazado el trabajo: no se ha impreso")
-                                    .arg(m_impresora->printerName()));
+        return Resultado::Fallo(CausaFallo::ImpresoraRechaza, {m_impresora->printerName()});
       case EstadoTrabajo::Retenido:
-        return Resultado::Fallo(QStringLiteral("El trabajo está retenido en la cola de %1: aún no se ha impreso")
-                                    .arg(m_impresora->printerName()));
+        return Resultado::Fallo(CausaFallo::TrabajoRetenido, {m_impresora->printerName()});
     }
   }
   return Resultado::Bien();
 }
 
 Resultado ImprimeImagenPagina(const QImage& imagen, Orientacion orientacion, const QString& que) {
-  if (imagen.isNull()) return Resultado::Fallo(QStringLiteral("No hay imagen que imprimir"));
+  if (imagen.isNull()) return Resultado::Fallo(CausaFallo::SinImagen);
   Impresion impresion(orientacion, que);
   impresion.FijaEscala(imagen.width(), imagen.height());
   impresion.ImprimeImagen(imagen, 0, 0, imagen.width(), imagen.height());

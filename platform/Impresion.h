@@ -77,7 +77,7 @@ class Impresion {
   Orientacion m_orientacion = Orientacion::Vertical;
   bool m_terminada = false;
   int m_ultimoTrabajo = 0;  // the queue's newest job before this document
-  QString m_error;
+  CausaFallo m_error = CausaFallo::NoSeImprime;
 };
 
 // One page holding the picture stretched over the whole printable area, as

@@ -12,11 +12,11 @@ class LanzadorSistema final : public Lanzador {
     // The started program decides its own window; a window manager gives
     // the focus to a new window unless told otherwise, which a detached
     // process cannot be told portably.
-    if (!EsEjecutable(ruta)) return Resultado::Fallo(QStringLiteral("No se encuentra %1").arg(ruta));
+    if (!EsEjecutable(ruta)) return Resultado::Fallo(CausaFallo::NoSeEncuentra, {ruta});
     QProcess proceso;
     proceso.setProgram(ruta);
     proceso.setWorkingDirectory(QFileInfo(ruta).absolutePath());
-    if (!proceso.startDetached()) return Resultado::Fallo(QStringLiteral("No se puede iniciar %1").arg(ruta));
+    if (!proceso.startDetached()) return Resultado::Fallo(CausaFallo::NoSeInicia, {ruta});
     return Resultado::Bien();
   }
 };

@@ -263,16 +263,16 @@ Resultado GuardaBytes(const QString& ruta, const QByteArray& bytes) {
   // rename so that the new name never points at bytes still in the cache.
   const auto falla = [&ruta](QSaveFile& f, const QString& motivo) {
     f.cancelWriting();
-    return Resultado::Fallo(QStringLiteral("No se puede escribir %1: %2").arg(ruta, motivo));
+    return Resultado::Fallo(CausaFallo::Escritura, {ruta, motivo});
   };
   QSaveFile fichero(ruta);
   if (!fichero.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-    return Resultado::Fallo(QStringLiteral("No se puede escribir %1: %2").arg(ruta, fichero.errorString()));
+    return Resultado::Fallo(CausaFallo::Escritura, {ruta, fichero.errorString()});
   if (fichero.write(bytes) != bytes.size() || !fichero.flush()) return falla(fichero, fichero.errorString());
   if (!SincronizaDescriptor(fichero.handle())) return falla(fichero, QString::fromLocal8Bit(std::strerror(errno)));
   if (fichero.error() != QFileDevice::NoError) return falla(fichero, fichero.errorString());
   if (!fichero.commit())
-    return Resultado::Fallo(QStringLiteral("No se puede escribir %1: %2").arg(ruta, fichero.errorString()));
+    return Resultado::Fallo(CausaFallo::Escritura, {ruta, fichero.errorString()});
   return Resultado::Bien();
 }
 

@@ -23,6 +23,7 @@
 #include "Carpetas.h"
 #include "Comunes.h"
 #include "Entorno.h"
+#include "Resultado.h"
 
 #include <QColor>
 #include <QTimer>
@@ -228,6 +229,8 @@ class FormEjercicio : public QWidget {
   const Carpetas& carpetas() const { return m_carpetas; }
   QString CarpetaResultadosEjercicio() const;
   const TextosEjercicio& textos() const { return m_textos; }
+  // A failure in the words of the language the exercise runs in.
+  QString TextoFallo(const Resultado& r) const { return zev::TextoFallo(r, m_textos.Lengua()); }
   QString Mensaje(int k) const { return k >= 0 && k < static_cast<int>(m_mensajes.size()) ? m_mensajes[k] : QString(); }
   const ValoresPrefe& prefe() const { return m_p; }
   const SerieResultados& serie() const { return m_series[m_descripcion.serie]; }

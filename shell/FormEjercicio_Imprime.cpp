@@ -36,7 +36,7 @@ void FormEjercicio::CmdCancelP_Click() { m_frmImprime->hide(); }
 void FormEjercicio::CmdPrint_Click() {
   const Resultado r = ImprimeFormulario(m_texCmd[static_cast<int>(Boton::Imprime)]);
   if (!r) {
-    AvisaError(r.mensaje);
+    AvisaError(TextoFallo(r));
     return;
   }
   m_mensaje->Muestra(Mensaje(2));

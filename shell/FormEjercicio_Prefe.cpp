@@ -254,7 +254,7 @@ bool FormEjercicio::GrabaPreferencias() { return EscribePreferencias(PrefeActual
 bool FormEjercicio::EscribePreferencias(const FicheroPrefe& f) {
   const Resultado r = GrabaFicheroPrefe(RutaPrefePropia(), f, m_descripcion.disposicionPrefe);
   if (!r) {
-    AvisaError(QStringLiteral("Error\n") + r.mensaje);
+    AvisaError(QStringLiteral("Error\n") + TextoFallo(r));
     return false;
   }
   MuestraMensaje({}, Mensaje(10), {});

@@ -75,7 +75,7 @@ void FormEjercicio::CmdPrintProg_Click() {
   m_frmProgreso->repaint();
   const Resultado r = ImprimeCaptura(captura, QStringLiteral("progress chart"));
   if (!r) {
-    AvisaError(r.mensaje);
+    AvisaError(TextoFallo(r));
     return;
   }
   m_mensaje->Muestra(Mensaje(2));

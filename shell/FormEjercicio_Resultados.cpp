@@ -33,7 +33,7 @@ ResumenSesion FormEjercicio::CabeceraResumen() const {
 
 bool FormEjercicio::GrabaResumenSesion(const ResumenSesion& resumen, const QString& etiquetaPrograma) {
   const Resultado r = GrabaResumen(m_carpetas.resultados, resumen, Reloj::Actual().Ahora().time(), etiquetaPrograma);
-  if (!r) AvisaError(QStringLiteral("Error\n") + r.mensaje);
+  if (!r) AvisaError(QStringLiteral("Error\n") + TextoFallo(r));
   return r.ok;
 }
 
@@ -61,7 +61,7 @@ bool FormEjercicio::GrabaResultados() {
                               : Resultado::Fallo(m_textos.Propio("El formato de resultados no compone la corrida",
                                                                  "The results format does not compose the run"));
   if (!r) {
-    AvisaError(QStringLiteral("Error\n") + r.mensaje);
+    AvisaError(QStringLiteral("Error\n") + TextoFallo(r));
     return false;
   }
   m_sinGrabar = false;

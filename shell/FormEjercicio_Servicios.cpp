@@ -196,7 +196,7 @@ void FormEjercicio::CmdExcel_Click() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const Resultado r = Lanzador::Actual().Inicia(ruta, Foco::NoToma);
   QApplication::restoreOverrideCursor();
-  if (!r) AvisaError(r.mensaje);
+  if (!r) AvisaError(TextoFallo(r));
 }
 
 }  // namespace zev

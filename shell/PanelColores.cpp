@@ -131,15 +131,18 @@ PanelColores::PanelColores(QWidget* form, ModosColor* modos, PantallaSyntonic* s
     m_colSyn.push_back(c);
   }
   // The filter labels stand over the swatches, column by column of each
-  // labelled row.
+  // labelled row. The one label of no row is never moved: it stands in the
+  // third row's line as the codes put it, in the last column, where there is
+  // no swatch, clear of the buttons.
   std::map<int, int> columna;
+  constexpr double kArribaSinFila = 1800;
   for (int i = 0; i < kEtiquetasSyntonic; ++i) {
     auto* l = new QLabel(m_frmSyntonic);
     l->setObjectName(QStringLiteral("LbSyn%1").arg(i));
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
     const int arriba = ArribaEtiquetaSyntonic(i, VistaSyntonic::Codigos);
     const int col = arriba < 0 ? 10 : columna[arriba]++;
-    ColocaTw(l, {120.0 + 720 * col, arriba < 0 ? 2520.0 : arriba - 120.0, 600, 300});
+    ColocaTw(l, {120.0 + 720 * col, arriba < 0 ? kArribaSinFila : arriba - 120.0, 600, 300});
     l->setAlignment(Qt::AlignCenter);
     m_lbSyn.push_back(l);
   }

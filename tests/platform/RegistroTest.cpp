@@ -148,6 +148,14 @@ TEST_F(GuardaRegistros, EnUnaCarpetaQueFaltaFallaSinDejarNada) {
   const Resultado r = m_escritor.Guarda(carpeta + QStringLiteral("/Fichero"));
   EXPECT_FALSE(r.ok);
   EXPECT_TRUE(r.mensaje.contains(QStringLiteral("NoExiste"))) << r.mensaje.toStdString();
+  // The failure is known by kind, so each language words it; a "%2" in the
+  // name is not taken for the reason.
+  const Resultado raro = m_escritor.Guarda(carpeta + QStringLiteral("/50%2"));
+  const QString ingles = TextoFallo(raro, 1);
+  EXPECT_TRUE(ingles.startsWith(QStringLiteral("Cannot write ") + carpeta + QStringLiteral("/50%2: ")))
+      << ingles.toStdString();
+  EXPECT_TRUE(TextoFallo(raro, 0).startsWith(QStringLiteral("No se puede escribir ")));
+  EXPECT_EQ(TextoFallo(raro, 0), raro.mensaje);
   EXPECT_FALSE(QDir(carpeta).exists());
   EXPECT_TRUE(QDir(m_dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).isEmpty());
 }

@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 
 #include <cstdlib>
 
@@ -46,6 +47,61 @@ TEST(PanelColores, BotonesLegiblesYPistaEntera) {
                            .boundingRect(QRect(0, 0, etiqueta->width(), 10000), Qt::TextWordWrap, etiqueta->text());
     EXPECT_LE(cabe.height(), etiqueta->height()) << pista.toStdString();
     EXPECT_TRUE(paneles.FrmNormal()->rect().contains(etiqueta->geometry()));
+  }
+}
+
+// Every filter label's text, in both views, leaves its ink inside the panel and
+// clear of the buttons, the swatches of the default palette and the other
+// labels' texts.
+// Where a label's text leaves ink, in the coordinates of its parent.
+QRect TintaDe(const QLabel* l) {
+  QImage imagen(l->size(), QImage::Format_ARGB32);
+  imagen.fill(Qt::transparent);
+  {
+    QPainter p(&imagen);
+    p.setFont(l->font());
+    p.drawText(imagen.rect(), static_cast<int>(l->alignment()), l->text());
+  }
+  QRect tinta;
+  for (int y = 0; y < imagen.height(); ++y)
+    for (int x = 0; x < imagen.width(); ++x)
+      if (qAlpha(imagen.pixel(x, y)) > 0) tinta |= QRect(x, y, 1, 1);
+  return tinta.translated(l->pos());
+}
+
+TEST(PanelColores, EtiquetasDeFiltroNoTapanBotonesNiCuadros) {
+  QWidget form;
+  form.resize(1200, 900);
+  PanelColores paneles(&form, nullptr, nullptr);
+  paneles.CargaPaletas(QStringLiteral("/no/existe/"));
+  paneles.FijaTextos(QStringLiteral("Color normal"), QStringLiteral("Fototerapia"), QStringLiteral("pista"),
+                     QStringLiteral("Cerrar"), QStringLiteral("Ver"));
+  QWidget* panel = paneles.FrmSyntonic();
+  std::vector<QWidget*> ocupados;
+  for (const char* nombre : {"CmdOKSyn", "CmdVerSyn"})
+    ocupados.push_back(panel->findChild<QWidget*>(QString::fromLatin1(nombre)));
+  for (int k = 0; k < 32; ++k) ocupados.push_back(panel->findChild<QWidget*>(QStringLiteral("ColSyn%1").arg(k)));
+  for (QWidget* w : ocupados) {
+    ASSERT_NE(w, nullptr);
+    ASSERT_FALSE(w->isHidden()) << w->objectName().toStdString();
+  }
+  for (int vista = 0; vista < 2; ++vista) {
+    SCOPED_TRACE(vista);
+    std::vector<QRect> textos;
+    for (int i = 0; i < 23; ++i) {
+      auto* l = panel->findChild<QLabel*>(QStringLiteral("LbSyn%1").arg(i));
+      ASSERT_NE(l, nullptr);
+      ASSERT_FALSE(l->text().isEmpty()) << i;
+      const QRect texto = TintaDe(l);
+      ASSERT_FALSE(texto.isEmpty()) << i;
+      EXPECT_TRUE(panel->rect().contains(texto)) << i;
+      for (QWidget* otro : ocupados)
+        EXPECT_FALSE(texto.intersects(otro->geometry()))
+            << l->objectName().toStdString() << " sobre " << otro->objectName().toStdString();
+      for (int j = 0; j < i; ++j) EXPECT_FALSE(texto.intersects(textos[j])) << i << " sobre " << j;
+      textos.push_back(texto);
+    }
+    paneles.LblSyntonic_MouseDown();
   }
 }
 

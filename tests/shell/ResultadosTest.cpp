@@ -7,6 +7,7 @@
 #include "FicheroResultados.h"
 #include "FormatoEstandar.h"
 
+#include "Comunes.h"
 #include "Decimales.h"
 #include "Enlace.h"
 #include "Reloj.h"
@@ -231,6 +232,38 @@ TEST(GrabaResultados, UnFalloSeAvisaYLosResultadosSiguenSinGrabar) {
   a.form->CmdVuelve_Click();
   a.form->CmdNoF_Click();
   EXPECT_TRUE(a.terminado);
+}
+
+// A save that fails is told in the language the exercise runs in, for the
+// results and for the preferences alike.
+TEST(GrabaResultados, UnFalloSeDiceEnLaLenguaDelEjercicio) {
+  for (const int lengua : {0, 1}) {
+    SCOPED_TRACE(lengua);
+    RelojPrueba reloj;
+    InstalacionPrueba inst;
+    auto comunes = LeeComunes(inst.Pref(QStringLiteral("Comunes")));
+    ASSERT_TRUE(comunes);
+    comunes->FijaIdioma(lengua);
+    ASSERT_TRUE(GrabaComunes(inst.Pref(QStringLiteral("Comunes")), *comunes));
+    Arranque a(inst);
+    ASSERT_TRUE(a.form->arrancado());
+    QDir(inst.Resultados(QStringLiteral("Prueba"))).removeRecursively();
+    inst.Escribe(QStringLiteral("Resul/Prueba"), "un fichero, no una carpeta");
+    a.form->serieFinal = {1, 10, 0, 0, 20, 20};
+    a.form->TerminaRun();
+    a.form->CmdGraba_Click();
+    a.form->CmdOKGraba_Click();
+    QFile::remove(inst.Pref(QStringLiteral("PrefePrueba")));
+    QDir().mkpath(inst.Pref(QStringLiteral("PrefePrueba")));
+    a.form->CmdPrefe_Click();
+    a.form->CmdOKPrefe_Click();
+    ASSERT_EQ(a.errores.size(), 2);
+    const QString esperado = lengua == 0 ? QStringLiteral("No se puede escribir ") : QStringLiteral("Cannot write ");
+    EXPECT_TRUE(a.errores[0].startsWith(QStringLiteral("Error\n") + esperado + inst.Ruta(QStringLiteral("Resul/Prueba/"))))
+        << a.errores[0].toStdString();
+    EXPECT_TRUE(a.errores[1].startsWith(QStringLiteral("Error\n") + esperado + inst.Pref(QStringLiteral("PrefePrueba"))))
+        << a.errores[1].toStdString();
+  }
 }
 
 TEST(GrabaResultados, SinPacienteElFicheroEsDelPacienteCero) {

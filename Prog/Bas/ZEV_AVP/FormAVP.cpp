@@ -160,7 +160,7 @@ bool FormAVP::GrabaPreferencias() {
   // that was there.
   FrmPrefe()->hide();
   if (!r) {
-    AvisaError(QStringLiteral("Error\n") + r.mensaje);
+    AvisaError(QStringLiteral("Error\n") + TextoFallo(r));
     return false;
   }
   MuestraMensaje({}, Mensaje(10), {});

@@ -85,7 +85,7 @@ void FormAVP::CmdImprime_Click() {
 void FormAVP::CmdPrint_Click() {
   const Resultado r = ImprimeFormulario(TexCmd(5));
   if (!r) {
-    AvisaError(QStringLiteral("Error\n") + r.mensaje);
+    AvisaError(QStringLiteral("Error\n") + TextoFallo(r));
     return;
   }
   MuestraMensaje({}, Mensaje(2), {});

@@ -34,9 +34,9 @@ void FormAVP::CreaCurva() {
   connect(m_cmdCurva, &QPushButton::clicked, this, &FormAVP::CmdCurva_Click);
   connect(m_lblPotencia, &EtiquetaClic::Click, this, &FormAVP::LblPotencia_Click);
   connect(m_panelCurva, &av::PanelCurvaAV::GrandeCambiado, this, [this](bool grande) { m_prefe.vistaGrande = grande; });
-  connect(m_panelCurva, &av::PanelCurvaAV::Impreso, this, [this](bool bien, const QString& mensaje) {
-    if (bien) MuestraMensaje({}, Mensaje(2), {});
-    else AvisaError(QStringLiteral("Error\n") + mensaje);
+  connect(m_panelCurva, &av::PanelCurvaAV::Impreso, this, [this](const Resultado& r) {
+    if (r) MuestraMensaje({}, Mensaje(2), {});
+    else AvisaError(QStringLiteral("Error\n") + TextoFallo(r));
   });
 }
 

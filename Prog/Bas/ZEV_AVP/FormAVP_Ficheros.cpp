@@ -44,7 +44,7 @@ bool FormAVP::GrabaResultados() {
   if (!r) {
     // The run stays marked unsaved, so leaving still offers to save it.
     FijaSinGrabar(true);
-    AvisaError(QStringLiteral("Error\n") + r.mensaje);
+    AvisaError(QStringLiteral("Error\n") + TextoFallo(r));
     return false;
   }
   return true;
@@ -136,10 +136,10 @@ void FormAVP::CreaProgresoAV() {
     FrmProgreso_MouseMove();
     RestauraEstado();
   });
-  connect(m_frmProgresoAV, &av::PanelProgresoAV::Impreso, this, [this](bool bien, const QString& mensaje) {
+  connect(m_frmProgresoAV, &av::PanelProgresoAV::Impreso, this, [this](const Resultado& r) {
     TexCmd(19)->hide();
-    if (bien) MuestraMensaje({}, Mensaje(2), {});
-    else AvisaError(QStringLiteral("Error\n") + mensaje);
+    if (r) MuestraMensaje({}, Mensaje(2), {});
+    else AvisaError(QStringLiteral("Error\n") + TextoFallo(r));
   });
   connect(m_frmProgresoAV, &av::PanelProgresoAV::FrmProgreso_MouseMove, this, &FormAVP::FrmProgreso_MouseMove);
   connect(m_frmProgresoAV, &av::PanelProgresoAV::CmdClose_MouseMove, this, &FormAVP::CmdClose_MouseMove);

@@ -24,7 +24,7 @@ PanelCurvaAV::PanelCurvaAV(QWidget* ventana) : QObject(ventana), m_ventana(venta
     m_printC[i]->hide();
     connect(m_printC[i], &QPushButton::clicked, this, [this, i] {
       const Resultado r = CmdPrintC_Click(i);
-      emit Impreso(static_cast<bool>(r), r.mensaje);
+      emit Impreso(r);
     });
   }
 }

@@ -7,6 +7,8 @@
 
 #include "CurvaAV.h"
 
+#include "Resultado.h"
+
 #include <QObject>
 
 #include <array>
@@ -53,7 +55,7 @@ class PanelCurvaAV : public QObject {
   // The large view was toggled by a click on a box (preferences value 6).
   void GrandeCambiado(bool grande);
   // A print button's print ended: sent to the printer, or the reason not.
-  void Impreso(bool bien, const QString& mensaje);
+  void Impreso(const zev::Resultado& r);
 
  private:
   bool eventFilter(QObject* objeto, QEvent* evento) override;

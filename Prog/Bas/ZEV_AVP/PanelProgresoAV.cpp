@@ -203,7 +203,7 @@ void PanelProgresoAV::CmdPrintProg_Click() {
   m_close->show();
   m_print->show();
   const Resultado r = ImprimeImagenPagina(captura, Orientacion::Apaisada, QStringLiteral("progress chart"));
-  emit Impreso(r.ok, r.mensaje);
+  emit Impreso(r);
 }
 
 }  // namespace zev::av

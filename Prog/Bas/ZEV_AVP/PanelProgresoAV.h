@@ -7,6 +7,8 @@
 
 #include "ProgresoAV.h"
 
+#include "Resultado.h"
+
 #include <QWidget>
 
 #include <array>
@@ -55,7 +57,7 @@ class PanelProgresoAV : public QWidget {
 
  signals:
   void Cerrado();
-  void Impreso(bool bien, const QString& mensaje);
+  void Impreso(const zev::Resultado& r);
   // The pointer over the panel, its close button or its print button:
   // the form shows the matching tip.
   void FrmProgreso_MouseMove();
