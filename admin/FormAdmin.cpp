@@ -6,6 +6,7 @@
 #include "Aplicacion.h"
 #include "Dialogos.h"
 #include "Disposicion.h"
+#include "FiltroEventos.h"
 #include "SistemaFicheros.h"
 #include "Twips.h"
 
@@ -27,6 +28,8 @@ const QString kTitulo = QStringLiteral("ZEV");
 Q_LOGGING_CATEGORY(lcPantalla, "zev.pantalla.admin", QtWarningMsg)
 
 }  // namespace
+
+FormAdmin::~FormAdmin() { QuitaFiltros(this); }
 
 FormAdmin::FormAdmin(Entorno entorno, QWidget* padre) : QWidget(padre), m_entorno(std::move(entorno)) {
   if (!m_entorno.avisaError) m_entorno.avisaError = [](QWidget* p, const QString& t) { AvisaEnCaja(p, kTitulo, t); };

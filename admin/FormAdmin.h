@@ -49,6 +49,7 @@ class FormAdmin final : public QWidget {
   Q_OBJECT
  public:
   explicit FormAdmin(Entorno entorno = {}, QWidget* padre = nullptr);
+  ~FormAdmin() override;
 
   // Start-up.
   void Form_Load();

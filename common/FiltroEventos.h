@@ -24,6 +24,18 @@ class FiltroEventos final : public QObject {
   std::function<bool(QObject*, QEvent*)> m_filtro;
 };
 
+// Removes every event hook under raiz. A form calls it first in its
+// destructor: its controls are destroyed after its members and still get
+// events then (a box that had the focus loses it), which must not reach
+// handlers whose state is gone.
+// The hooks are only taken off, not deleted: a deletion is itself an event
+// of the watched object.
+inline void QuitaFiltros(QObject* raiz) {
+  const auto filtros = raiz->findChildren<FiltroEventos*>();
+  for (FiltroEventos* f : filtros)
+    if (f->parent()) f->parent()->removeEventFilter(f);
+}
+
 // Calls accion with each event of the object; true swallows the event.
 inline void AlEvento(QObject* objeto, std::function<bool(QEvent*)> accion) {
   objeto->installEventFilter(

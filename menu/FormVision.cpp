@@ -4,6 +4,7 @@
 #include "EtiquetaClic.h"
 
 #include "Disposicion.h"
+#include "FiltroEventos.h"
 #include "SistemaFicheros.h"
 #include "Sonido.h"
 #include "Twips.h"
@@ -30,6 +31,8 @@ const QString kTitulo = QStringLiteral("ZEV Vision");
 Q_LOGGING_CATEGORY(lcPantalla, "zev.pantalla.vision", QtWarningMsg)
 
 }  // namespace
+
+FormVision::~FormVision() { QuitaFiltros(this); }
 
 FormVision::FormVision(Entorno entorno, QWidget* padre) : QWidget(padre), m_entorno(std::move(entorno)) {
   if (!m_entorno.avisaError) m_entorno.avisaError = [](QWidget* p, const QString& t) { InformaEnCaja(p, kTitulo, t); };

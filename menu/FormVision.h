@@ -60,6 +60,7 @@ class FormVision final : public QWidget {
   Q_OBJECT
  public:
   explicit FormVision(Entorno entorno = {}, QWidget* padre = nullptr);
+  ~FormVision() override;
 
   // Start-up.
   void Form_Load();
@@ -323,6 +324,7 @@ class FormVision final : public QWidget {
   void DisponeGestion();
   void ColocaRotulos();
   void PreparaGestion();
+  void MuestraControlesGestion(bool visibles);
   bool ValidaIDActual();
   void LlenaListaID();
   void LlenaListaOrden();

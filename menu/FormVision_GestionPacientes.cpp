@@ -33,6 +33,7 @@ void FormVision::PreparaGestion() {
   const RectTw id = GeometriaTw(m_frmID);
   ColocaTw(m_frmID, {id.izquierda, id.arriba, id.ancho, ATwips(height()) - id.arriba - 120});
   DisponeGestion();
+  MuestraControlesGestion(true);
   if (QWidget* botones2 = findChild<QWidget*>(QStringLiteral("Botones2"))) botones2->hide();
   m_g.botones3->hide();
   m_botones1->show();
@@ -47,6 +48,16 @@ void FormVision::PreparaGestion() {
   m_g.modoSesiones ? CmdCambio_Click(0) : CmdCambio_Click(1);
   OcultaRotulos();
   OcultaAyuda();
+}
+
+// The manager's own controls share FrmID with the preferences bar. They show
+// only in the manager, where they are laid out: elsewhere, never placed yet,
+// they would pile up over the bar's commands.
+void FormVision::MuestraControlesGestion(bool visibles) {
+  for (QWidget* w : std::initializer_list<QWidget*>{m_dni2, m_g.nombre1, m_g.lbl3, m_g.label12, m_g.listaID,
+                                                    m_g.optOrden[0], m_g.optOrden[1]})
+    w->setVisible(visibles);
+  if (!visibles) m_g.cambia->hide();
 }
 
 bool FormVision::ValidaIDActual() {

@@ -145,6 +145,7 @@ void FormVision::MuestraPreferencias() {
   OcultaRotulos();
   m_botones1->hide();
   if (m_g.botones3) m_g.botones3->hide();
+  MuestraControlesGestion(false);
   const RectTw id = GeometriaTw(m_frmID);
   ColocaTw(m_p.botones2, {Centrado(id.ancho, 3855), 240, 3855, 600});
   m_p.botones2->show();

@@ -4,6 +4,7 @@
 
 #include "FormVision.h"
 
+#include "ApoyoMenu.h"
 #include "ArranqueVision.h"
 
 #include "Fuentes.h"
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -196,6 +198,53 @@ TEST_F(Preferencias, UnFalloAlGuardarSeAvisa) {
   f->CmdGuardaPrefe_Click();
   ASSERT_FALSE(a->avisos.isEmpty());
   EXPECT_NE(f->findChild<QLabel*>("Lineas(1)")->text(), f->Texto("Men", 3));
+}
+
+// Where a press at the centre of a control lands.
+QWidget* BajoElCentro(QWidget& form, const QWidget* w) { return form.childAt(w->mapTo(&form, w->rect().center())); }
+
+// A fresh session, as a user goes: the password, then a click on the screen
+// width box opens the slider; the bar's commands are still the controls
+// under the pointer, and a click on the back command leaves.
+TEST(PreferenciasSesionNueva, LaBarraSigueALaVistaYVolverSale) {
+  InstalacionPrueba inst;
+  ArranqueVision a(inst);
+  ASSERT_TRUE(a.EnMenu());
+  FormVision& f = *a.form;
+  f.PulsaMenuPrincipal(1);
+  prueba::Teclea(QStringLiteral("8526"));
+  ASSERT_TRUE(f.findChild<QWidget*>(QStringLiteral("FrmPrefe"))->isVisible());
+  QLineEdit* ancho = f.prefeEditor().prefe[0];
+  QTest::mouseClick(ancho, Qt::LeftButton, {}, ancho->rect().center());
+  ASSERT_TRUE(f.prefeEditor().frmDesliza->isVisible());
+  for (const char* nombre : {"CmdAyudaP", "CmdValeP", "CmdMetro", "CmdBinaural"}) {
+    auto* comando = f.findChild<QWidget*>(QString::fromLatin1(nombre));
+    ASSERT_NE(comando, nullptr);
+    EXPECT_EQ(BajoElCentro(f, comando), comando) << nombre;
+  }
+  auto* vale = f.findChild<QWidget*>(QStringLiteral("CmdValeP"));
+  QWidget* bajo = BajoElCentro(f, vale);
+  ASSERT_NE(bajo, nullptr);
+  QTest::mouseClick(bajo, Qt::LeftButton, {}, bajo->mapFrom(&f, vale->mapTo(&f, vale->rect().center())));
+  EXPECT_FALSE(f.findChild<QWidget*>(QStringLiteral("FrmPrefe"))->isVisible());
+  EXPECT_FALSE(f.prefeEditor().frmDesliza->isVisible());
+  EXPECT_TRUE(a.EnMenu());
+}
+
+// Closing the program while a box holds the focus: the box loses it while
+// the form is being destroyed, and its hook must not reach the form's
+// members, already gone (the sanitizer run sees the stale read).
+TEST(PreferenciasSesionNueva, CerrarConElFocoEnUnaCajaNoTocaElFormularioDestruido) {
+  InstalacionPrueba inst;
+  auto a = std::make_unique<ArranqueVision>(inst);
+  ASSERT_TRUE(a->EnMenu());
+  a->form->MuestraPreferencias();
+  QLineEdit* ancho = a->form->prefeEditor().prefe[0];
+  ancho->setFocus();
+  ancho->setText(QStringLiteral("abc"));
+  ASSERT_TRUE(ancho->hasFocus());
+  a->form.reset();
+  EXPECT_EQ(QApplication::focusWidget(), nullptr);
 }
 
 TEST(Fuentes, LasQueFaltanPasanAArialYSeReescriben) {
