@@ -322,6 +322,7 @@ class FormVision final : public QWidget {
   void CreaListas();
   void CreaAgenda();
   void DisponeGestion();
+  void DisponeNuevoPaciente();
   void ColocaRotulos();
   void PreparaGestion();
   void MuestraControlesGestion(bool visibles);

@@ -130,7 +130,7 @@ void FormVision::DisponePaneles() {
   ColocaTw(m_nuevoPaciente, {0, 0, W, H});
   m_nuevoPaciente->FijaImagen(m_fondito);
   ColocaTw(m_frmNuevo, {Centrado(W, 7200), Centrado(H, 3600), 7200, 3600});
-  ColocaTw(m_dni1, {240, 600, 2400, 480});
+  DisponeNuevoPaciente();
   DisponePreferencias();
 }
 

@@ -198,20 +198,7 @@ void FormVision::DisponeGestion() {
   ColocaTw(m_g.optOrden[0], {2400, 2000, 1200, 360});
   ColocaTw(m_g.optOrden[1], {3700, 2000, 2400, 360});
   ColocaTw(m_g.listaID, {240, 2520, id.ancho - 480, id.alto - 2520 - 240});
-
-  ColocaTw(m_g.lbl0, {240, 900, 2000, 360});
-  ColocaTw(m_g.nombre2, {2400, 600, 4560, 480});
-  ColocaTw(m_dni1, {240, 600, 2000, 480});
-  MueveTw(m_g.lbl0, 2400, 240);
-  ColocaTw(m_g.label8[1], {240, 1320, 6720, 360});
-  ColocaTw(m_g.label8[2], {240, 1800, 6720, 360});
-  ColocaTw(m_g.cmdIncluye, {1200, 2640, 2200, 600});
-  ColocaTw(m_g.cmdCancelN, {3800, 2640, 2200, 600});
-  for (QLabel* l : {m_g.noVale, m_g.yaEsta}) {
-    DimensionaTw(l->parentWidget(), 6960, 480);
-    ColocaTw(l, {0, 0, 6960, 480});
-    l->show();
-  }
+  DisponeNuevoPaciente();
 
   ColocaTw(m_g.cambia, {0, 0, 6960, 3480});
   for (int i = 0; i < 6; ++i) AjustaATexto(m_g.label8x[i]);
@@ -232,6 +219,26 @@ void FormVision::DisponeGestion() {
   ColocaTw(m_g.cmdNoElimina, {4200, 840, 1800, 540});
   ColocaListas();
   ColocaRotulos();
+}
+
+// The new-patient panel opens from the manager's "+" and also from the main
+// page and a launch when the patient is not in the table, before the manager
+// was ever opened: it is laid out with the other panels at start and again
+// with the manager.
+void FormVision::DisponeNuevoPaciente() {
+  ColocaTw(m_g.lbl0, {240, 900, 2000, 360});
+  ColocaTw(m_g.nombre2, {2400, 600, 4560, 480});
+  ColocaTw(m_dni1, {240, 600, 2000, 480});
+  MueveTw(m_g.lbl0, 2400, 240);
+  ColocaTw(m_g.label8[1], {240, 1320, 6720, 360});
+  ColocaTw(m_g.label8[2], {240, 1800, 6720, 360});
+  ColocaTw(m_g.cmdIncluye, {1200, 2640, 2200, 600});
+  ColocaTw(m_g.cmdCancelN, {3800, 2640, 2200, 600});
+  for (QLabel* l : {m_g.noVale, m_g.yaEsta}) {
+    DimensionaTw(l->parentWidget(), 6960, 480);
+    ColocaTw(l, {0, 0, 6960, 480});
+    l->show();
+  }
 }
 
 void FormVision::ColocaRotulos() {

@@ -93,6 +93,43 @@ class Gestion : public ::testing::Test {
   std::unique_ptr<ArranqueVision> m_a;
 };
 
+// Patient "0" is not in the table: a main-page command opens the new-patient
+// panel before the manager was ever opened. It is laid out as the manager's
+// "+" lays it out, with its name box apart from the ID box.
+TEST(NuevoPacienteDesdeElMenu, SeDisponeComoConElMas) {
+  InstalacionPrueba inst;
+  { ArranqueVision primera(inst); }
+  prueba::EscribePacientes(inst, {QStringLiteral("P1")});
+  ArranqueVision a(inst);
+  ASSERT_TRUE(a.EnMenu());
+  FormVision& f = *a.form;
+  const QStringList nombres = {QStringLiteral("DNI1"),      QStringLiteral("Nombre2"),    QStringLiteral("Lbl(0)"),
+                               QStringLiteral("Label8(1)"), QStringLiteral("CmdIncluye"), QStringLiteral("CmdCancelN")};
+  const auto lugares = [&] {
+    std::vector<QRect> v;
+    for (const QString& n : nombres) {
+      auto* w = f.findChild<QWidget*>(n);
+      v.push_back(w ? QRect(w->mapTo(&f, QPoint()), w->size()) : QRect());
+    }
+    return v;
+  };
+  f.PulsaMenuPrincipal(3);
+  ASSERT_TRUE(f.findChild<QWidget*>(QStringLiteral("NuevoPaciente"))->isVisible());
+  const std::vector<QRect> desdeMenu = lugares();
+  EXPECT_TRUE(f.findChild<QWidget*>(QStringLiteral("Nombre2"))->isVisible());
+  EXPECT_FALSE(desdeMenu[0].intersects(desdeMenu[1]));
+  // Esc in the ID box forgets the patient; the manager then opens.
+  EXPECT_TRUE(f.DNI1_KeyPress(27));
+  f.CmdCancelN_Click();
+  f.PulsaMenuPrincipal(0);
+  prueba::Teclea(QStringLiteral("8526"));
+  ASSERT_TRUE(f.findChild<QWidget*>(QStringLiteral("FrmID"))->isVisible());
+  f.CmdNuevo_Click();
+  ASSERT_TRUE(f.findChild<QWidget*>(QStringLiteral("NuevoPaciente"))->isVisible());
+  const std::vector<QRect> conElMas = lugares();
+  for (int i = 0; i < nombres.size(); ++i) EXPECT_EQ(desdeMenu[i], conElMas[i]) << nombres[i].toStdString();
+}
+
 TEST_F(Gestion, AbreElGestorConSusBarras) {
   ASSERT_TRUE(C("FrmID")->isVisible());
   EXPECT_TRUE(C("Botones1")->isVisible());
