@@ -15,6 +15,7 @@
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QScreen>
+#include <QThreadPool>
 
 namespace zev {
 namespace {
@@ -39,9 +40,13 @@ FormAdmin::FormAdmin(Entorno entorno, QWidget* padre) : QWidget(padre), m_entorn
   if (!m_entorno.informa) m_entorno.informa = [](QWidget* p, const QString& t) { InformaEnCaja(p, kTitulo, t); };
   PreparaFormulario(this, QStringLiteral("FormAdmin"), QStringLiteral("ZEV_Admin"), 15.75);
   // The background of the loading screen and the cover is decoded on a
-  // worker thread while the controls are made.
-  m_fondito[0] = ImagenDiferida(CarpetasDesdeBase(Base()).Graficos() + QStringLiteral("Fondito0.png"));
+  // worker thread while the controls are made, and the results sub-folders
+  // are read on another for the upkeep of the start-up.
+  const Carpetas carpetas = CarpetasDesdeBase(Base());
+  m_fondito[0] = ImagenDiferida(carpetas.Graficos() + QStringLiteral("Fondito0.png"));
   m_fondito[0].Anticipa();
+  m_listadoInicio = std::make_unique<ListadoResultados>();
+  m_listadoInicio->Anticipa(carpetas.resultados);
   CreaControles();
 }
 
@@ -207,7 +212,8 @@ void FormAdmin::RelojInicio_Timer() {
   DisponeMenuCopias();
   m_pasoInicio = 8;
   CuentaPruebas();
-  m_listadoInicio.reset();
+  // Tens of thousands of names are freed off the event loop.
+  QThreadPool::globalInstance()->start([listado = std::shared_ptr<ListadoResultados>(std::move(m_listadoInicio))] {});
   m_aviso->setText(QString());
   LeePrograma();
   m_aviso->hide();

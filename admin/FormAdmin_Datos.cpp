@@ -15,12 +15,15 @@ namespace {
 
 // The temporary copies that writes cut off by the end of their process left
 // beside the results, the patients and doctors and the settings: the file
-// beside each is the one in force.
-void BorraTemporales(const Carpetas& carpetas) {
+// beside each is the one in force. The results sub-folders are taken from
+// the start-up's listing, which then no longer holds the names removed.
+void BorraTemporales(const Carpetas& carpetas, ListadoResultados& listado) {
   const QDateTime inicio = InicioDelProceso();
   BorraTemporalesDeEscritura(carpetas.resultados, inicio);
-  for (const QString& sub : ListaCarpetas(carpetas.resultados))
-    BorraTemporalesDeEscritura(carpetas.resultados + u'/' + sub, inicio);
+  for (const QString& sub : ListaCarpetas(carpetas.resultados)) {
+    const QString carpeta = carpetas.resultados + u'/' + sub;
+    BorraTemporalesDeEscritura(carpeta, inicio, listado.Ficheros(carpeta));
+  }
   BorraTemporalesDeEscritura(carpetas.pref, inicio);
 }
 
@@ -49,8 +52,8 @@ bool FormAdmin::CargaPacientes() {
   m_ayudaCreada = false;
   CargaIdioma();
   if (m_terminado) return false;
-  BorraTemporales(m_carpetas);
-  m_listadoInicio = std::make_unique<ListadoResultados>();
+  if (!m_listadoInicio) m_listadoInicio = std::make_unique<ListadoResultados>();
+  BorraTemporales(m_carpetas, *m_listadoInicio);
   if (!FechaResultados() || !CreaResultadosCaracteres()) return false;
   CargaAyuda();
   m_mensaje->move((width() - m_mensaje->width()) / 2, (height() - m_mensaje->height()) / 2);
@@ -79,7 +82,7 @@ bool FormAdmin::LeeFicheroPacientes() {
   AvisaPacientesQuitados(quitados);
   m_ordenadoPorID = true;
   OrdenaPorID(m_pacientes);
-  return static_cast<bool>(GrabaPacientes(m_ficheroPacientes, m_pacientes));
+  return static_cast<bool>(GrabaPacientes(m_ficheroPacientes, m_pacientes, Escritura::SiCambia));
 }
 
 void FormAdmin::AvisaPacientesQuitados(const std::vector<Paciente>& quitados) {

@@ -22,8 +22,9 @@ bool SonDigitos(QStringView texto) {
 
 // Names that do not decode are renamed on their bytes: the date is plain
 // ASCII, and Latin-1 carries every other byte through unchanged.
-void RenombraIlegibles(const QString& carpeta, const QString& visible, InformeFechas& informe) {
-  for (const QByteArray& viejo : FicherosIlegibles(carpeta)) {
+void RenombraIlegibles(const QString& carpeta, const QString& visible, const std::vector<QByteArray>& ilegibles,
+                       InformeFechas& informe) {
+  for (const QByteArray& viejo : ilegibles) {
     const auto nuevo = NombreOrdenActual(QString::fromLatin1(viejo));
     if (!nuevo) continue;
     if (ExisteNombreCrudo(carpeta, nuevo->toLatin1())) {
@@ -39,6 +40,11 @@ void RenombraIlegibles(const QString& carpeta, const QString& visible, InformeFe
 }  // namespace
 
 std::optional<QString> NombreOrdenActual(const QString& nombre) {
+  // Nearly every name of a folder is in the current order already; those
+  // are told apart on the name itself, before any of it is copied.
+  const qsizetype p = nombre.indexOf(u'(');
+  if (p < 0 || nombre.size() <= p + 11 || nombre[p + 11] != u')' || nombre[p + 3] != u'-' || nombre[p + 6] != u'-')
+    return std::nullopt;
   const auto n = NombreResultados::Lee(nombre);
   if (!n || !n->FechaCerrada()) return std::nullopt;
   // The current order has the year in the four characters after "(", the
@@ -83,7 +89,7 @@ InformeFechas FechaResultados(const QString& resultados, const QStringList& carp
     // Names that could not be read are not in the listing: once renamed
     // they are, for the steps that follow.
     const int renombrados = informe.renombrados;
-    RenombraIlegibles(carpeta, *real, informe);
+    RenombraIlegibles(carpeta, *real, lista.Ilegibles(carpeta), informe);
     if (informe.renombrados != renombrados) lista.Olvida(carpeta);
   }
   return informe;

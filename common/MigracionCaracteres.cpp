@@ -466,7 +466,7 @@ InformeMigracion CreaResultadosCaracteres(const AjustesMigracion& ajustes) {
   if (ajustes.listado && (informe.cuentaCar || informe.igualCar)) ajustes.listado->OlvidaTodo();
   EscritorRegistros marca;
   marca.BooleanoTexto(informe.cuentaCar).BooleanoTexto(informe.igualCar).FinLinea();
-  if (const Resultado r = marca.Guarda(RutaEn(ajustes.resultados, QStringLiteral("Carac"))); !r)
+  if (const Resultado r = marca.Guarda(RutaEn(ajustes.resultados, QStringLiteral("Carac")), Escritura::SiCambia); !r)
     informe.graves << r.mensaje;
   return informe;
 }

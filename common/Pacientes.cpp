@@ -98,11 +98,11 @@ LecturaPacientes LeeFichero(const QString& ruta, bool convertido) {
 
 LecturaPacientes LeePacientes(const QString& ruta) { return LeeFichero(ruta, false); }
 
-Resultado GrabaPacientes(const QString& ruta, const std::vector<Paciente>& pacientes) {
+Resultado GrabaPacientes(const QString& ruta, const std::vector<Paciente>& pacientes, Escritura escritura) {
   EscritorRegistros e;
   e.Entero(-static_cast<int64_t>(pacientes.size())).FinLinea();
   for (const Paciente& p : pacientes) e.Texto(p.id).Texto(Codifica(p.nombre)).FinLinea();
-  return e.Guarda(ruta);
+  return e.Guarda(ruta, escritura);
 }
 
 Resultado GrabaPacientesPorDefecto(const QString& ruta) {

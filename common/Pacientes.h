@@ -6,6 +6,7 @@
 // by Codifica. An older plain format, still read and converted, starts with
 // the positive last index M followed by M + 1 plain records.
 
+#include "Registro.h"
 #include "Resultado.h"
 
 #include <QString>
@@ -43,7 +44,8 @@ struct LecturaPacientes {
 // in place (atomically) and then read; a failed conversion leaves it whole.
 LecturaPacientes LeePacientes(const QString& ruta);
 
-Resultado GrabaPacientes(const QString& ruta, const std::vector<Paciente>& pacientes);
+Resultado GrabaPacientes(const QString& ruta, const std::vector<Paciente>& pacientes,
+                         Escritura escritura = Escritura::Siempre);
 
 // The file written when there is none: one patient "0" named "Test".
 Resultado GrabaPacientesPorDefecto(const QString& ruta);

@@ -254,9 +254,21 @@ QByteArray EscritorRegistros::Bytes() const {
   return bytes;
 }
 
-Resultado EscritorRegistros::Guarda(const QString& ruta) const { return GuardaBytes(ruta, Bytes()); }
+Resultado EscritorRegistros::Guarda(const QString& ruta, Escritura escritura) const {
+  return GuardaBytes(ruta, Bytes(), escritura);
+}
 
-Resultado GuardaBytes(const QString& ruta, const QByteArray& bytes) {
+namespace {
+
+bool TieneLosBytes(const QString& ruta, const QByteArray& bytes) {
+  QFile fichero(ruta);
+  return fichero.open(QIODevice::ReadOnly) && fichero.size() == bytes.size() && fichero.readAll() == bytes;
+}
+
+}  // namespace
+
+Resultado GuardaBytes(const QString& ruta, const QByteArray& bytes, Escritura escritura) {
+  if (escritura == Escritura::SiCambia && TieneLosBytes(ruta, bytes)) return Resultado::Bien();
   // Unbuffered, so that a full disk shows at the write itself: a buffered
   // payload would only fail in commit()'s flush, and the temporary file
   // would replace the old one all the same. The file is synced before the

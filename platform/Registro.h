@@ -87,6 +87,9 @@ class LectorRegistros {
   bool m_trasComa = false;
 };
 
+// Whether a write whose bytes equal the file's replaces it all the same.
+enum class Escritura { Siempre, SiCambia };
+
 class EscritorRegistros {
  public:
   EscritorRegistros& Texto(const QString& texto);
@@ -102,7 +105,7 @@ class EscritorRegistros {
   QByteArray Bytes() const;
 
   // Writes the file atomically: a failure leaves any old file whole.
-  Resultado Guarda(const QString& ruta) const;
+  Resultado Guarda(const QString& ruta, Escritura escritura = Escritura::Siempre) const;
 
  private:
   EscritorRegistros& Escribe(const QString& campo);
@@ -112,6 +115,8 @@ class EscritorRegistros {
 };
 
 // Atomic write of bytes to a file (QSaveFile); the message says what failed.
-Resultado GuardaBytes(const QString& ruta, const QByteArray& bytes);
+// SiCambia leaves a file that already holds exactly these bytes as it is:
+// a file rewritten at every start unchanged would only wait for the disk.
+Resultado GuardaBytes(const QString& ruta, const QByteArray& bytes, Escritura escritura = Escritura::Siempre);
 
 }  // namespace zev

@@ -8,6 +8,7 @@
 #include <optional>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #ifdef Q_OS_UNIX
 #include <dirent.h>
@@ -43,8 +44,10 @@ bool EsAscii(const char* nombre) {
 // followed, broken links and special files left out), read straight from
 // the folder: the entry's type comes with its name, so only links and
 // entries of unknown type are looked up. A folder of results files holds
-// tens of thousands of names, and this listing serves every start.
-std::optional<QStringList> ListaDirecta(const QString& carpeta, QDir::Filters filtro, Ocultos ocultos) {
+// tens of thousands of names, and this listing serves every start. The
+// names that do not decode go to ilegibles when it is given.
+std::optional<QStringList> ListaDirecta(const QString& carpeta, QDir::Filters filtro, Ocultos ocultos,
+                                        std::vector<QByteArray>* ilegibles = nullptr) {
   if (filtro != QDir::Files && filtro != QDir::Dirs) return std::nullopt;
   const QByteArray ruta = QFile::encodeName(carpeta);
   DIR* dir = ::opendir(ruta.constData());
@@ -66,9 +69,13 @@ std::optional<QStringList> ListaDirecta(const QString& carpeta, QDir::Filters fi
     // leaves it out; the copy of a folder takes those names on its own.
     if (!tomar) continue;
     const QString decodificado = QFile::decodeName(nombre);
-    if (EsAscii(nombre) || QFile::encodeName(decodificado) == nombre) nombres << decodificado;
+    if (EsAscii(nombre) || QFile::encodeName(decodificado) == nombre)
+      nombres << decodificado;
+    else if (ilegibles)
+      ilegibles->emplace_back(nombre);
   }
   ::closedir(dir);
+  if (ilegibles) std::sort(ilegibles->begin(), ilegibles->end());
   return nombres;
 }
 #endif
@@ -215,14 +222,21 @@ bool EsTemporalDeEscritura(const QString& nombre, const QStringList& ficheros) {
 }
 
 int BorraTemporalesDeEscritura(const QString& carpeta, const QDateTime& antesDe) {
-  const QStringList ficheros = ListaOrdenada(carpeta, QDir::Files, Ocultos::Dentro);
-  int borrados = 0;
-  for (const QString& nombre : ficheros) {
+  QStringList ficheros = ListaSinOrden(carpeta, QDir::Files, Ocultos::Dentro);
+  return BorraTemporalesDeEscritura(carpeta, antesDe, ficheros);
+}
+
+int BorraTemporalesDeEscritura(const QString& carpeta, const QDateTime& antesDe, QStringList& ficheros) {
+  // Each name is judged against the folder as it was read, so the order of
+  // the names does not matter.
+  QStringList borrados;
+  for (const QString& nombre : std::as_const(ficheros)) {
     if (!EsTemporalDeEscritura(nombre, ficheros)) continue;
     const QString ruta = carpeta + u'/' + nombre;
-    if (QFileInfo(ruta).lastModified() < antesDe && QFile::remove(ruta)) ++borrados;
+    if (QFileInfo(ruta).lastModified() < antesDe && QFile::remove(ruta)) borrados << nombre;
   }
-  return borrados;
+  if (!borrados.isEmpty()) ficheros.removeIf([&borrados](const QString& n) { return borrados.contains(n); });
+  return static_cast<int>(borrados.size());
 }
 
 QDateTime InicioDelProceso() { return kInicioProceso; }
@@ -231,6 +245,20 @@ QStringList ListaFicherosSinOrden(const QString& carpeta) { return ListaSinOrden
 
 QStringList ListaFicherosConOcultosSinOrden(const QString& carpeta) {
   return ListaSinOrden(carpeta, QDir::Files, Ocultos::Dentro);
+}
+
+FicherosCarpeta LeeFicherosCarpeta(const QString& carpeta) {
+  FicherosCarpeta ficheros;
+#ifdef Q_OS_LINUX
+  if (carpeta.isEmpty() || !ExisteCarpeta(carpeta)) return ficheros;
+  if (auto directa = ListaDirecta(carpeta, QDir::Files, Ocultos::Dentro, &ficheros.ilegibles)) {
+    ficheros.nombres = std::move(*directa);
+    return ficheros;
+  }
+#endif
+  ficheros.nombres = ListaFicherosConOcultosSinOrden(carpeta);
+  ficheros.ilegibles = FicherosIlegibles(carpeta);
+  return ficheros;
 }
 
 void OrdenaComoListado(QStringList& nombres) { OrdenaNombres(nombres); }

@@ -33,6 +33,15 @@ QStringList ListaFicheros(const QString& carpeta);
 QStringList ListaFicherosSinOrden(const QString& carpeta);
 // The same with the hidden files too, as copies and counts take them.
 QStringList ListaFicherosConOcultosSinOrden(const QString& carpeta);
+// The files of a folder, hidden ones too, from one reading of it, for a
+// pass that needs both kinds of name: those that decode, in the order the
+// system gives (as ListaFicherosConOcultosSinOrden), and those that do not,
+// as raw bytes, sorted (as FicherosIlegibles).
+struct FicherosCarpeta {
+  QStringList nombres;
+  std::vector<QByteArray> ilegibles;
+};
+FicherosCarpeta LeeFicherosCarpeta(const QString& carpeta);
 // Sorts names in the order of ListaFicheros and ListaCarpetas.
 void OrdenaComoListado(QStringList& nombres);
 
@@ -84,6 +93,9 @@ bool EsTemporalDeEscritura(const QString& nombre, const QStringList& ficheros);
 // write still under way is newer). Only names of the writer's pattern
 // beside a file of the base name are touched. Gives how many went.
 int BorraTemporalesDeEscritura(const QString& carpeta, const QDateTime& antesDe);
+// The same on the folder's files as already read (hidden ones too, in any
+// order); the names removed leave the list.
+int BorraTemporalesDeEscritura(const QString& carpeta, const QDateTime& antesDe, QStringList& ficheros);
 
 // When this process started.
 QDateTime InicioDelProceso();

@@ -129,5 +129,24 @@ TEST_F(FechaCarpetas, LaCuentaSobreElMismoListadoVeLosNombresNuevos) {
   EXPECT_EQ(aparte[0].pruebas, compartido[0].pruebas);
 }
 
+// The listing read ahead on a worker thread serves the steps as one read
+// on request: the rename finds the old names, those that do not decode
+// too, and the count sees the new names.
+TEST_F(FechaCarpetas, ElListadoLeidoDeAntemanoSirveIgual) {
+  Fichero(QStringLiteral("AV/X(01-05-2024)10h30m"));
+  Fichero(QStringLiteral("AV/X(2024-05-03)10h30m"));
+  Fichero(QStringLiteral("Worth/Y(03-07-2022)11h11m"));
+  ASSERT_TRUE(prueba::EscribeCrudo(Res(QStringLiteral("AV")), "P\xE9(01-05-2024)10h30m", "p"));
+
+  ListadoResultados listado;
+  listado.Anticipa(Res());
+  ASSERT_EQ(FechaResultados(Res(), CarpetasFecha(), &listado).renombrados, 3);
+  EXPECT_EQ(prueba::LeeCrudo(Res(QStringLiteral("AV")), "P\xE9(2024-05-01)10h30m"), QByteArray("p"));
+  std::vector<Paciente> pacientes = {{"X", "X", 0}, {"Y", "Y", 0}};
+  CuentaPruebas(Res(), NombresCarpetasPrueba({true, false, false, false, false}), pacientes, &listado);
+  EXPECT_EQ(pacientes[0].pruebas, 2);
+  EXPECT_EQ(pacientes[1].pruebas, 1);
+}
+
 }  // namespace
 }  // namespace zev

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace zev {
@@ -171,6 +173,34 @@ TEST_F(GuardaRegistros, SobreUnFicheroQueExisteLoReemplaza) {
   QFile f(ruta);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), QByteArray("\"nuevo\"\r\n"));
+  EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Fichero")});
+}
+
+// A file rewritten unchanged at every start is left as it is when it holds
+// the same bytes already; other bytes replace it as always.
+TEST_F(GuardaRegistros, SiCambiaSoloEscribeBytesDistintos) {
+  const QString ruta = m_dir.filePath(QStringLiteral("Fichero"));
+  const QDateTime antes = QDateTime::currentDateTime().addSecs(-3600);
+  const auto fecha = [&ruta] { return QFileInfo(ruta).lastModified(); };
+  const auto envejece = [&ruta, &antes] {
+    QFile f(ruta);
+    return f.open(QIODevice::ReadWrite) && f.setFileTime(antes, QFileDevice::FileModificationTime);
+  };
+  ASSERT_TRUE(m_escritor.Guarda(ruta, Escritura::SiCambia));
+  ASSERT_TRUE(envejece());
+  ASSERT_TRUE(m_escritor.Guarda(ruta, Escritura::SiCambia));
+  EXPECT_EQ(fecha(), antes);
+  ASSERT_TRUE(m_escritor.Guarda(ruta));
+  EXPECT_NE(fecha(), antes);
+
+  ASSERT_TRUE(envejece());
+  EscritorRegistros otro;
+  otro.Texto(QStringLiteral("nuevo")).Texto(QStringLiteral("mas")).FinLinea();
+  ASSERT_TRUE(otro.Guarda(ruta, Escritura::SiCambia));
+  EXPECT_NE(fecha(), antes);
+  QFile f(ruta);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("\"nuevo\",\"mas\"\r\n"));
   EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Fichero")});
 }
 

@@ -155,12 +155,39 @@ TEST_F(SistemaFicherosTest, LasCopiasDeEscriturasCortadasNoSeListanYLasViejasSeB
   const QStringList ajenos = {"Notas.aB3xYz", "P1(2024-05-01)10h30m", "Pacientes", "Pacientes.a-3xYz", "Pacientes.aB3x"};
   EXPECT_EQ(ListaFicheros(m_dir.path()), ajenos);
 
-  EXPECT_EQ(BorraTemporalesDeEscritura(m_dir.path(), corte), 2);
+  // On names already read, the names removed leave the list as well.
+  QStringList leidos = ListaFicherosConOcultosSinOrden(m_dir.path());
+  EXPECT_EQ(BorraTemporalesDeEscritura(m_dir.path(), corte, leidos), 2);
   QStringList quedan = QDir(m_dir.path()).entryList(QDir::Files);
   QStringList esperados = QStringList(ajenos) << "Pacientes.Qw9Rt2";
   quedan.sort();
   esperados.sort();
   EXPECT_EQ(quedan, esperados);
+  leidos.sort();
+  EXPECT_EQ(leidos, esperados);
+  EXPECT_EQ(BorraTemporalesDeEscritura(m_dir.path(), corte), 0);
+}
+
+// One reading of a folder gives what the two listings give: the names that
+// decode (hidden ones too, no folders) and, apart, those that do not.
+TEST_F(SistemaFicherosTest, UnaLecturaDaLosNombresYLosQueNoSeDescodifican) {
+  CreaArbol();
+  const QByteArray uno("P\xE9rez(2024-05-01)10h30m");
+  const QByteArray dos("Nu\xF1" "ez");
+  const QString origen = Ruta(QStringLiteral("origen"));
+  ASSERT_TRUE(prueba::EscribeCrudo(origen, uno, "1"));
+  ASSERT_TRUE(prueba::EscribeCrudo(origen, dos, "2"));
+  ASSERT_TRUE(prueba::CreaCarpetaCruda(origen, "Ca\xF1" "a"));
+
+  FicherosCarpeta leidos = LeeFicherosCarpeta(origen);
+  QStringList nombres = ListaFicherosConOcultosSinOrden(origen);
+  leidos.nombres.sort();
+  nombres.sort();
+  EXPECT_EQ(leidos.nombres, nombres);
+  EXPECT_EQ(leidos.nombres, (QStringList{QStringLiteral(".oculto"), QStringLiteral("a.txt")}));
+  EXPECT_EQ(leidos.ilegibles, FicherosIlegibles(origen));
+  EXPECT_EQ(leidos.ilegibles, (std::vector<QByteArray>{dos, uno}));
+  EXPECT_TRUE(LeeFicherosCarpeta(Ruta(QStringLiteral("falta"))).nombres.isEmpty());
 }
 
 TEST_F(SistemaFicherosTest, CopiaCarpetaNoSustituyeLoQueYaExiste) {
