@@ -28,6 +28,14 @@ const QString kTitulo = QStringLiteral("ZEV");
 
 Q_LOGGING_CATEGORY(lcPantalla, "zev.pantalla.admin", QtWarningMsg)
 
+// The small pictures of the commands, put on their controls by CargaImagenes.
+QStringList ImagenesComandos() {
+  QStringList nombres{QStringLiteral("Boton.png"), QStringLiteral("Logo.png"), QStringLiteral("Ayuda.png"),
+                      QStringLiteral("Fin.png"), QStringLiteral("Volver.png")};
+  for (int j = 0; j < 5; ++j) nombres << QStringLiteral("LogoPrograma%1.png").arg(j);
+  return nombres;
+}
+
 }  // namespace
 
 FormAdmin::~FormAdmin() { QuitaFiltros(this); }
@@ -47,6 +55,7 @@ FormAdmin::FormAdmin(Entorno entorno, QWidget* padre) : QWidget(padre), m_entorn
   m_fondito[0].Anticipa();
   m_listadoInicio = std::make_unique<ListadoResultados>();
   m_listadoInicio->Anticipa(carpetas.resultados);
+  for (const QString& nombre : ImagenesComandos()) m_imagenesInicio.Anticipa(carpetas.Graficos() + nombre);
   CreaControles();
 }
 
@@ -132,23 +141,25 @@ void FormAdmin::CreaControles() {
 }
 
 // The backgrounds are decoded when their screen is first painted; the small
-// pictures of the commands once each, shared by every command that shows them.
+// pictures of the commands once each (ahead, from the form's creation on),
+// shared by every command that shows them.
 void FormAdmin::CargaImagenes() {
   const QString graficos = m_carpetas.Graficos();
   for (int k = 0; k < static_cast<int>(m_fondito.size()); ++k) {
     const QString ruta = graficos + QStringLiteral("Fondito%1.png").arg(k);
     if (m_fondito[k].Ruta() != ruta) m_fondito[k] = ImagenDiferida(ruta);
   }
-  m_imagenBoton = CargaImagen(graficos + QStringLiteral("Boton.png"));
-  m_imagenLogo = CargaImagen(graficos + QStringLiteral("Logo.png"));
+  const auto imagen = [this, &graficos](const QString& nombre) { return m_imagenesInicio.Toma(graficos + nombre); };
+  m_imagenBoton = imagen(QStringLiteral("Boton.png"));
+  m_imagenLogo = imagen(QStringLiteral("Logo.png"));
   m_logo->setPixmap(m_imagenLogo);
-  const QPixmap ayuda = CargaImagen(graficos + QStringLiteral("Ayuda.png"));
+  const QPixmap ayuda = imagen(QStringLiteral("Ayuda.png"));
   for (EtiquetaClic* e : m_imgAyuda) e->FijaImagen(ayuda);
-  m_imgFin->FijaImagen(CargaImagen(graficos + QStringLiteral("Fin.png")));
+  m_imgFin->FijaImagen(imagen(QStringLiteral("Fin.png")));
   for (int j = 0; j < static_cast<int>(m_logoPrograma.size()); ++j)
-    m_logoPrograma[j]->FijaImagen(CargaImagen(graficos + QStringLiteral("LogoPrograma%1.png").arg(j)));
+    m_logoPrograma[j]->FijaImagen(imagen(QStringLiteral("LogoPrograma%1.png").arg(j)));
   for (EtiquetaClic* e : m_cmdM0) e->FijaImagen(m_imagenBoton);
-  const QPixmap volver = CargaImagen(graficos + QStringLiteral("Volver.png"));
+  const QPixmap volver = imagen(QStringLiteral("Volver.png"));
   for (EtiquetaClic* e : m_cmdVuelta)
     if (e) e->FijaImagen(volver);
 }

@@ -333,6 +333,7 @@ class FormAdmin final : public QWidget {
   std::array<bool, 5> m_familiaInstalada{};
 
   std::array<ImagenDiferida, 6> m_fondito;
+  ImagenesAnticipadas m_imagenesInicio;
   QPixmap m_imagenBoton;
   QLabel* m_aviso = nullptr;
   PanelMensaje* m_mensaje = nullptr;

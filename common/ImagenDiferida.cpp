@@ -55,6 +55,20 @@ const QPixmap& ImagenDiferida::Pixmap() const {
   return m_estado->pixmap;
 }
 
+void ImagenesAnticipadas::Anticipa(const QString& ruta) {
+  ImagenDiferida imagen(ruta);
+  imagen.Anticipa();
+  m_imagenes.insert(ruta, imagen);
+}
+
+QPixmap ImagenesAnticipadas::Toma(const QString& ruta) {
+  const ImagenDiferida imagen = m_imagenes.take(ruta);
+  if (!imagen.Vacia()) return imagen.Pixmap();
+  QPixmap leida;
+  leida.load(ruta);
+  return leida;
+}
+
 void CargaAlMostrar(QWidget* widget, std::function<void()> carga) {
   auto* pendiente = CargaPendiente::De(widget);
   if (widget->isVisible()) {

@@ -6,6 +6,7 @@
 // use is decoded once.
 
 #include <QFuture>
+#include <QHash>
 #include <QImage>
 #include <QPixmap>
 #include <QString>
@@ -39,6 +40,19 @@ class ImagenDiferida {
     bool leida = false;
   };
   std::shared_ptr<Estado> m_estado;
+};
+
+// Small pictures a form shows at its first screen, decoded on worker
+// threads from the form's creation on, while its controls are made; each is
+// taken once, by the load that puts it on its controls. A picture not
+// decoded ahead, or taken already, is read from its file then.
+class ImagenesAnticipadas {
+ public:
+  void Anticipa(const QString& ruta);
+  QPixmap Toma(const QString& ruta);
+
+ private:
+  QHash<QString, ImagenDiferida> m_imagenes;
 };
 
 // Runs carga once, when the widget is next shown and before it is painted

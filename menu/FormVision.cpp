@@ -30,6 +30,10 @@ const QString kTitulo = QStringLiteral("ZEV Vision");
 
 Q_LOGGING_CATEGORY(lcPantalla, "zev.pantalla.vision", QtWarningMsg)
 
+QString NombreLogo(int programa) {
+  return programa == 0 ? QStringLiteral("LogoAdmin.png") : QStringLiteral("LogoPrograma%1.png").arg(programa);
+}
+
 }  // namespace
 
 FormVision::~FormVision() { QuitaFiltros(this); }
@@ -49,6 +53,12 @@ FormVision::FormVision(Entorno entorno, QWidget* padre) : QWidget(padre), m_ento
   m_imgMenu[kPrincipal] = ImagenDiferida(graficos + QStringLiteral("ImgMenu0.png"));
   m_fondito.Anticipa();
   m_imgMenu[kPrincipal].Anticipa();
+  m_imagenesInicio.Anticipa(graficos + QStringLiteral("Logo.png"));
+  for (int i = 0; i < static_cast<int>(m_logoPrograma.size()); ++i) m_imagenesInicio.Anticipa(graficos + NombreLogo(i));
+  // The results sub-folders are read on another, for the date rename of
+  // the start-up.
+  m_listadoInicio = std::make_unique<ListadoResultados>();
+  m_listadoInicio->Anticipa(CarpetasDesdeBase(Base()).resultados);
   CreaControles();
 }
 
@@ -134,15 +144,14 @@ void FormVision::CargaImagenes() {
   const QString graficos = m_carpetas.Graficos();
   if (m_fondito.Ruta() != graficos + QStringLiteral("Fondito0.png"))
     m_fondito = ImagenDiferida(graficos + QStringLiteral("Fondito0.png"));
-  m_escudo = CargaImagen(graficos + QStringLiteral("Logo.png"));
+  m_escudo = m_imagenesInicio.Toma(graficos + QStringLiteral("Logo.png"));
   constexpr std::array<int, 6> kImagenPagina{0, 1, 2, 3, 4, 7};
   for (int k = 0; k < static_cast<int>(m_imgMenu.size()); ++k) {
     const QString ruta = graficos + QStringLiteral("ImgMenu%1.png").arg(kImagenPagina[k]);
     if (m_imgMenu[k].Ruta() != ruta) m_imgMenu[k] = ImagenDiferida(ruta);
   }
   for (int i = 0; i < static_cast<int>(m_logoPrograma.size()); ++i)
-    m_logoPrograma[i]->FijaImagen(CargaImagen(
-        graficos + (i == 0 ? QStringLiteral("LogoAdmin.png") : QStringLiteral("LogoPrograma%1.png").arg(i))));
+    m_logoPrograma[i]->FijaImagen(m_imagenesInicio.Toma(graficos + NombreLogo(i)));
 }
 
 QString FormVision::Base() const {

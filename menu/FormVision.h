@@ -14,6 +14,7 @@
 #include "Doctores.h"
 #include "Entorno.h"
 #include "FicherosMenu.h"
+#include "ListadoResultados.h"
 #include "MigracionCaracteres.h"
 #include "Pacientes.h"
 #include "PanelMensaje.h"
@@ -30,6 +31,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QListWidget;
@@ -417,6 +419,10 @@ class FormVision final : public QWidget {
   ImagenDiferida m_fondito;
   QPixmap m_escudo;
   std::array<ImagenDiferida, 6> m_imgMenu;
+  ImagenesAnticipadas m_imagenesInicio;
+  // The start-up's one reading of the results sub-folders, for the
+  // character split and the date rename; gone once the start is done.
+  std::unique_ptr<ListadoResultados> m_listadoInicio;
   PanelImagen* m_portada = nullptr;
   QLabel* m_avisoPortada = nullptr;
   QLabel* m_escudoPortada = nullptr;

@@ -17,6 +17,7 @@
 #include "Twips.h"
 
 #include <QLineEdit>
+#include <QThreadPool>
 
 namespace zev {
 
@@ -216,7 +217,9 @@ void FormVision::IniciaCambios() {
 void FormVision::FechaResultadosMenu() {
   QStringList carpetas;
   for (const ProgramaMenu& p : TablaProgramas()) carpetas << QString::fromLatin1(p.carpeta);
-  const InformeFechas informe = zev::FechaResultados(m_carpetas.resultados, carpetas);
+  const InformeFechas informe = zev::FechaResultados(m_carpetas.resultados, carpetas, m_listadoInicio.get());
+  // Tens of thousands of names are freed off the event loop.
+  QThreadPool::globalInstance()->start([listado = std::shared_ptr<ListadoResultados>(std::move(m_listadoInicio))] {});
   if (!informe.Bien()) MuestraMensaje(informe.fallos.first(), QString(), QString());
 }
 
@@ -243,6 +246,7 @@ void FormVision::CreaResultadosCaracteres() {
   ajustes.resultados = m_carpetas.resultados;
   ajustes.ficheroFuentes = m_carpetas.pref + QStringLiteral("Fuentes");
   ajustes.textos = m_textosMigracion;
+  ajustes.listado = m_listadoInicio.get();
   const InformeMigracion informe = zev::CreaResultadosCaracteres(ajustes);
   const QStringList problemas = informe.graves + informe.fallos;
   if (!problemas.isEmpty()) m_entorno.avisaError(this, QStringLiteral("Error: ") + problemas.mid(0, 3).join(u'\n'));

@@ -46,6 +46,27 @@ TEST(ImagenDiferida, ElPanelPintaLaImagenDeSuFichero) {
   EXPECT_EQ(c.grab().toImage().pixelColor(5, 5), QColor(Qt::green));
 }
 
+// A picture decoded ahead is the file's picture, taken once; a picture
+// taken again, or never decoded ahead, is read from its file, and a missing
+// file gives no picture either way.
+TEST(ImagenDiferida, LasAnticipadasSeTomanUnaVezComoSuFichero) {
+  QTemporaryDir dir;
+  const QString boton = EscribeImagen(dir, QStringLiteral("Boton.png"), {12, 8}, Qt::blue);
+  const QString otra = EscribeImagen(dir, QStringLiteral("Otra.png"), {5, 5}, Qt::yellow);
+  const QString falta = dir.path() + QStringLiteral("/Falta.png");
+  ImagenesAnticipadas anticipadas;
+  anticipadas.Anticipa(boton);
+  anticipadas.Anticipa(falta);
+  for (int vez = 0; vez < 2; ++vez) {
+    SCOPED_TRACE(vez);
+    const QPixmap tomada = anticipadas.Toma(boton);
+    EXPECT_EQ(tomada.size(), QSize(12, 8));
+    EXPECT_EQ(tomada.toImage().pixelColor(3, 3), QColor(Qt::blue));
+    EXPECT_EQ(anticipadas.Toma(otra).toImage().pixelColor(1, 1), QColor(Qt::yellow));
+    EXPECT_TRUE(anticipadas.Toma(falta).isNull());
+  }
+}
+
 TEST(ImagenDiferida, LaCargaEsperaAlPrimerShowYRespetaLosOtrosFiltros) {
   QWidget ventana;
   ventana.resize(100, 100);
