@@ -3,18 +3,6 @@
 #include <QFile>
 
 namespace zev {
-namespace {
-
-template <size_t N>
-bool LeeValores(LectorRegistros& lector, std::array<Valor, N>& valores) {
-  for (auto& v : valores) {
-    auto leido = lector.Lee();
-    if (!leido) return false;
-    v = *leido;
-  }
-  return true;
-}
-
 std::optional<int16_t> LeeEntero16(LectorRegistros& lector) {
   const auto n = lector.LeeNumero();
   if (!n) return std::nullopt;
@@ -33,8 +21,6 @@ bool LeeSerie(LectorRegistros& lector, SerieResultados& s) {
        static_cast<float>(*medio)};
   return true;
 }
-
-}  // namespace
 
 std::optional<DatosResultados> LeeDatosResultados(const QByteArray& bytes) {
   LectorRegistros lector(bytes);

@@ -1,5 +1,6 @@
 #include "FormatoCuenta.h"
 
+#include "FicheroResultados.h"
 #include "FormatoEstandar.h"
 
 #include "Numeros.h"
@@ -7,35 +8,6 @@
 
 namespace zev {
 namespace {
-
-template <size_t N>
-bool LeeValores(LectorRegistros& lector, std::array<Valor, N>& valores) {
-  for (auto& v : valores) {
-    auto leido = lector.Lee();
-    if (!leido) return false;
-    v = *leido;
-  }
-  return true;
-}
-
-std::optional<int16_t> LeeEntero16(LectorRegistros& lector) {
-  const auto n = lector.LeeNumero();
-  if (!n) return std::nullopt;
-  return AEntero16(*n);
-}
-
-bool LeeSerie(LectorRegistros& lector, SerieResultados& s) {
-  const auto pantallas = LeeEntero16(lector);
-  const auto aciertos = LeeEntero16(lector);
-  const auto fallos = LeeEntero16(lector);
-  const auto errores = lector.LeeNumero();
-  const auto total = lector.LeeNumero();
-  const auto medio = lector.LeeNumero();
-  if (!pantallas || !aciertos || !fallos || !errores || !total || !medio) return false;
-  s = {*pantallas, *aciertos, *fallos, static_cast<float>(*errores), static_cast<float>(*total),
-       static_cast<float>(*medio)};
-  return true;
-}
 
 bool LeeColor(LectorRegistros& lector, int& c) {
   const auto n = lector.LeeNumero();
