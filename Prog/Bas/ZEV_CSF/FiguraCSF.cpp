@@ -166,7 +166,10 @@ void DibujaInclinada(QImage& imagen, const Figura& f, const RadiosFigura& r) {
 #pragma omp simd
     for (int px = xa; px <= xb; ++px) linea[px] = GrisDe(fb + A * CosenoCiclo(k * (static_cast<float>(px - ox) * c + ys)));
     // The band on either side of the disc's span.
-    for (const auto& [desde, hasta] : {std::pair{x0, xa - 1}, std::pair{xb + 1, x1}}) {
+    for (const auto& tramo : {std::pair{x0, xa - 1}, std::pair{xb + 1, x1}}) {
+      // Plain variables, not a structured binding: the simd loop below may
+      // be outlined, and an outlined region cannot refer to a binding.
+      const int desde = tramo.first, hasta = tramo.second;
 #pragma omp simd
       for (int px = desde; px <= hasta; ++px) {
         const float x = static_cast<float>(px - ox);
