@@ -27,7 +27,7 @@ namespace {
 
 Sonido* g_actual = nullptr;
 
-void LiberaActual() {
+void Libera() {
   delete g_actual;
   g_actual = nullptr;
 }
@@ -96,11 +96,13 @@ Sonido::Sonido(SalidaSonido salida) : m_salida(salida) {}
 
 Sonido::~Sonido() = default;
 
+void Sonido::LiberaActual() { Libera(); }
+
 Sonido& Sonido::Actual() {
   if (!g_actual) {
     g_actual = new Sonido;
     // The output is released while the application still exists.
-    qAddPostRoutine(LiberaActual);
+    qAddPostRoutine(Libera);
   }
   return *g_actual;
 }

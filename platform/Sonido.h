@@ -37,6 +37,9 @@ class Sonido final {
 
   // The program's sound service; released when the application ends.
   static Sonido& Actual();
+  // Releases it now (its output and feeding thread), for a process whose
+  // application object is never destroyed; the next Actual() makes a new one.
+  static void LiberaActual();
 
   // 0 on success, else the command's error number (see SonidoOrdenes.h);
   // a file that cannot be decoded does not open.

@@ -1,6 +1,7 @@
 // GUI tests need one QApplication for the whole test executable.
 
 #include "PantallasPrueba.h"
+#include "Sonido.h"
 
 #include <QApplication>
 #include <QFile>
@@ -23,6 +24,11 @@ class EntornoQt : public ::testing::Environment {
     qputenv("QT_QPA_PLATFORM", plataforma);
     if (!pantallas.isEmpty()) QFile::remove(pantallas);
   }
+
+  // The application object outlives main here, so the sound service is
+  // released before the process ends: its feeding thread must stop before
+  // the multimedia library tears its own state down at exit.
+  void TearDown() override { zev::Sonido::LiberaActual(); }
 
  private:
   QApplication* m_app = nullptr;
