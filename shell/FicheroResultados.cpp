@@ -57,20 +57,25 @@ std::optional<DatosResultados> LeeDatosResultados(const QString& ruta) {
   return LeeDatosResultados(fichero.readAll());
 }
 
-QByteArray BytesResultados(const DatosResultados& d) {
-  EscritorRegistros e;
-  e.Texto(d.id).Texto(kEtiquetaFormato + d.nombre).Entero(d.resumen.size()).FinLinea();
-  for (const QString& linea : d.resumen) e.Texto(linea).FinLinea();
-  for (const auto& v : d.comun) e.Campo(v);
+void EscribeCuerpoResultados(EscritorRegistros& e, const QString& id, const QString& nombreEtiquetado,
+                             const QStringList& resumen, const LineaComun& comun, const ValoresPrefe& p,
+                             const SerieResultados& s) {
+  e.Texto(id).Texto(nombreEtiquetado).Entero(resumen.size()).FinLinea();
+  for (const QString& linea : resumen) e.Texto(linea).FinLinea();
+  for (const auto& v : comun) e.Campo(v);
   e.FinLinea();
   for (int i = 0; i < kNumeroPrefe; ++i) {
-    e.Campo(d.p[i]);
+    e.Campo(p[i]);
     if (i == 9 || i == 18 || i == 27) e.FinLinea();
   }
-  const SerieResultados& s = d.serie;
   e.Entero(s.pantallas).Entero(s.aciertos).Entero(s.fallos);
   e.Numero(s.sumaErrores, Precision::Simple).Numero(s.tiempoTotal, Precision::Simple);
   e.Numero(s.tiempoMedio, Precision::Simple).FinLinea();
+}
+
+QByteArray BytesResultados(const DatosResultados& d) {
+  EscritorRegistros e;
+  EscribeCuerpoResultados(e, d.id, kEtiquetaFormato + d.nombre, d.resumen, d.comun, d.p, d.serie);
   for (const auto& modo : d.colores) {
     for (int c : modo) e.Entero(c);
     e.FinLinea();

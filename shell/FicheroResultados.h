@@ -68,6 +68,13 @@ bool LeeSerie(LectorRegistros& lector, SerieResultados& s);
 std::optional<DatosResultados> LeeDatosResultados(const QByteArray& bytes);
 std::optional<DatosResultados> LeeDatosResultados(const QString& ruta);
 
+// Everything of a results file before its colour lines: the ID and the
+// tagged name, the summary, the common line, the preference values and the
+// series. The layouts built on this one write their colours after it.
+void EscribeCuerpoResultados(EscritorRegistros& e, const QString& id, const QString& nombreEtiquetado,
+                             const QStringList& resumen, const LineaComun& comun, const ValoresPrefe& p,
+                             const SerieResultados& s);
+
 // Always the current layout.
 QByteArray BytesResultados(const DatosResultados& d);
 

@@ -89,18 +89,7 @@ TablaColores ColoresDeFichero(const DatosCuenta& d, const TablaColores& enUso) {
 
 QByteArray BytesCuenta(const DatosCuenta& d) {
   EscritorRegistros e;
-  e.Texto(d.id).Texto(kEtiquetaCuenta + d.nombre).Entero(d.resumen.size()).FinLinea();
-  for (const QString& linea : d.resumen) e.Texto(linea).FinLinea();
-  for (const auto& v : d.comun) e.Campo(v);
-  e.FinLinea();
-  for (int i = 0; i < kNumeroPrefe; ++i) {
-    e.Campo(d.p[i]);
-    if (i == 9 || i == 18 || i == 27) e.FinLinea();
-  }
-  const SerieResultados& s = d.serie;
-  e.Entero(s.pantallas).Entero(s.aciertos).Entero(s.fallos);
-  e.Numero(s.sumaErrores, Precision::Simple).Numero(s.tiempoTotal, Precision::Simple);
-  e.Numero(s.tiempoMedio, Precision::Simple).FinLinea();
+  EscribeCuerpoResultados(e, d.id, kEtiquetaCuenta + d.nombre, d.resumen, d.comun, d.p, d.serie);
   for (const auto& modo : d.colores)
     for (int c : modo) e.Entero(c).FinLinea();
   return e.Bytes();
