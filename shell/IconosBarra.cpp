@@ -77,6 +77,24 @@ QPixmap IconoBorraTecla() {
   return p;
 }
 
+QPixmap IconoRepiteTecla() {
+  QPixmap p = Lienzo(QColor(71, 78, 112));
+  QPainter pintor(&p);
+  pintor.setRenderHint(QPainter::Antialiasing);
+  const QColor trazo(233, 237, 244);
+  pintor.setPen(QPen(trazo, 5, Qt::SolidLine, Qt::RoundCap));
+  pintor.setBrush(Qt::NoBrush);
+  // Three quarters of a circle, from the top clockwise round to the left.
+  const QRectF circulo(24, 24, 48, 48);
+  pintor.drawArc(circulo, 90 * 16, -270 * 16);
+  // The head at the arc's end on the left, pointing on up round the circle.
+  pintor.setPen(Qt::NoPen);
+  pintor.setBrush(trazo);
+  const QPointF punta[] = {{24, 32}, {13, 50}, {35, 50}};
+  pintor.drawPolygon(punta, 3);
+  return p;
+}
+
 QPixmap IconoTexto(const QString& texto) { return ConTexto(QColor(71, 78, 112), texto); }
 
 QPixmap IconoPodium() {

@@ -16,6 +16,8 @@ QPixmap IconoBoton(Boton b);
 QPixmap IconoConmutador(Conmutador c, int valor, int lengua);
 // The delete key of an on-screen keypad.
 QPixmap IconoBorraTecla();
+// The repeat key of an on-screen keypad: a circular arrow.
+QPixmap IconoRepiteTecla();
 // A button that shows a short caption, for a picture the program lacks.
 QPixmap IconoTexto(const QString& texto);
 // The preferences button of a session: a podium, the session's own preset.

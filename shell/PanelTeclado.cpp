@@ -13,12 +13,16 @@ constexpr double kHuecoTw = 90;
 
 }  // namespace
 
-PanelTeclado::PanelTeclado(QWidget* padre) : QWidget(padre) {
+PanelTeclado::PanelTeclado(QWidget* padre, Forma forma) : QWidget(padre), m_forma(forma) {
   setObjectName(QStringLiteral("Teclado"));
   setAttribute(Qt::WA_StyledBackground);
+  const bool salida = forma == Forma::ConSalida;
   const double paso = kLadoTw + kHuecoTw;
-  DimensionaTw(this, kHuecoTw + 3 * paso, kHuecoTw + 5 * paso);
-  for (int k = 0; k < 13; ++k) {
+  // The Exit key takes a row of its own above the digits.
+  const int filaArriba = salida ? 1 : 0;
+  DimensionaTw(this, kHuecoTw + 3 * paso, kHuecoTw + (4 + filaArriba) * paso);
+  const int cuantas = salida ? 13 : 12;
+  for (int k = 0; k < cuantas; ++k) {
     auto* t = new EtiquetaClic(this);
     t->setObjectName(QStringLiteral("Tecla%1").arg(k));
     t->setAlignment(Qt::AlignCenter);
@@ -28,23 +32,26 @@ PanelTeclado::PanelTeclado(QWidget* padre) : QWidget(padre) {
     letra.setBold(true);
     t->setFont(letra);
     if (k <= 9) t->setText(QString::number(k));
-    m_teclas[k] = t;
+    m_teclas.push_back(t);
     connect(t, &EtiquetaClic::Click, this, [this, k] { emit Tecla_Click(k); });
   }
-  ColocaTw(m_teclas[kTeclaSalir], {kHuecoTw, kHuecoTw, 3 * paso - kHuecoTw, kLadoTw});
+  if (salida) ColocaTw(m_teclas[kTeclaSalir], {kHuecoTw, kHuecoTw, 3 * paso - kHuecoTw, kLadoTw});
   for (int d = 1; d <= 9; ++d) {
-    const int fila = 3 - (d - 1) / 3;
+    const int fila = filaArriba + 2 - (d - 1) / 3;
     const int columna = (d - 1) % 3;
     ColocaTw(m_teclas[d], {kHuecoTw + columna * paso, kHuecoTw + fila * paso, kLadoTw, kLadoTw});
   }
-  ColocaTw(m_teclas[kTeclaBorra], {kHuecoTw, kHuecoTw + 4 * paso, kLadoTw, kLadoTw});
-  ColocaTw(m_teclas[0], {kHuecoTw + paso, kHuecoTw + 4 * paso, kLadoTw, kLadoTw});
-  ColocaTw(m_teclas[kTeclaOK], {kHuecoTw + 2 * paso, kHuecoTw + 4 * paso, kLadoTw, kLadoTw});
+  const double abajo = kHuecoTw + (filaArriba + 3) * paso;
+  ColocaTw(m_teclas[kTeclaBorra], {kHuecoTw, abajo, kLadoTw, kLadoTw});
+  ColocaTw(m_teclas[0], {kHuecoTw + paso, abajo, kLadoTw, kLadoTw});
+  ColocaTw(m_teclas[11], {kHuecoTw + 2 * paso, abajo, kLadoTw, kLadoTw});
   m_teclas[kTeclaBorra]->FijaImagen(IconoBorraTecla());
+  if (!salida) m_teclas[kTeclaRepite]->FijaImagen(IconoRepiteTecla());
   hide();
 }
 
 void PanelTeclado::FijaTextos(const QString& ok, const QString& salir) {
+  if (m_forma != Forma::ConSalida) return;
   m_teclas[kTeclaOK]->setText(ok);
   m_teclas[kTeclaSalir]->setText(salir);
 }
