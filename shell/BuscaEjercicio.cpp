@@ -32,6 +32,7 @@ void BuscaEjercicio::Abre() {
   busca->show();
   busca->raise();
   f.Campo()->hide();
+  FijaAlAbrir(f.IDPaciente(), f.resultadosSinGrabar());
   f.GuardaEstado();
   busca->FileBusca()->clear();
   busca->IDBusca()->setText(f.IDPaciente());
@@ -60,10 +61,34 @@ void BuscaEjercicio::Acepta() {
     f.AvisaError(f.Mensaje(5));
     return;
   }
+  if (!PuedeElegir(nombre)) return;
   f.FijaFicheroResultados(nombre);
   if (!f.LeeResultados()) return;
+  m_sinGrabarAlAbrir = false;
   f.FijaCaptionPrograma(f.tituloPrograma() + QStringLiteral(" - ") + nombre);
   f.FrmBusca()->hide();
+}
+
+void BuscaEjercicio::FijaAlAbrir(const QString& id, bool sinGrabar) {
+  m_idAlAbrir = id;
+  m_sinGrabarAlAbrir = sinGrabar;
+}
+
+// The patient of a file is the text before the first "(" of its name, as
+// the list takes it.
+bool BuscaEjercicio::PuedeElegir(const QString& nombre) {
+  FormEjercicio& f = m_form;
+  const AjustesBusca& a = f.descripcion().busca;
+  if (a.eligeSoloDelPaciente && nombre.section(u'(', 0, 0) != m_idAlAbrir) {
+    f.AvisaError(f.textos().Propio("El fichero es de otro paciente: puede verse, pero no tomarse como la sesión actual",
+                                   "The file is another patient's: it can be viewed, not taken as the current run"));
+    return false;
+  }
+  if (a.preguntaSinGrabar && m_sinGrabarAlAbrir &&
+      !f.Pregunta(f.textos().Propio("Los resultados de la sesión no están grabados. ¿Abrir el fichero igualmente?",
+                                    "The session's results are not saved. Open the file anyway?")))
+    return false;
+  return true;
 }
 
 // Cancel puts back the settings and the run that were there before the

@@ -40,9 +40,19 @@ class BuscaEjercicio {
   void FijaCaption(const QString& texto);
   void Avisa(const QString& texto);
   void ApagaReescritura();
+  // What was on show when the panel opened: its patient and whether its
+  // run was unsaved.
+  const QString& idAlAbrir() const { return m_idAlAbrir; }
+  bool sinGrabarAlAbrir() const { return m_sinGrabarAlAbrir; }
+  void FijaAlAbrir(const QString& id, bool sinGrabar);
+  // The checks the search's settings ask of OK before the file named
+  // replaces the run on show; false when it must not.
+  bool PuedeElegir(const QString& nombre);
 
  private:
   FormEjercicio& m_form;
+  QString m_idAlAbrir;
+  bool m_sinGrabarAlAbrir = false;
 };
 
 }  // namespace zev

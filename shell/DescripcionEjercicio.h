@@ -277,6 +277,12 @@ struct AjustesBusca {
   // A click on a listed file also makes its patient the run's (the ID is
   // checked as every ID that can reach a file name).
   bool listaFijaPaciente = false;
+  // OK over a run that was unsaved when the search opened asks first, so
+  // that run is only given up when the user says so.
+  bool preguntaSinGrabar = false;
+  // A file of another patient than the one on show when the search opened
+  // can be viewed, but OK does not take it as the current run.
+  bool eligeSoloDelPaciente = false;
 };
 
 struct DescripcionEjercicio {

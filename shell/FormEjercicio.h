@@ -477,6 +477,8 @@ class FormEjercicio : public QWidget {
   void ColocaCabeza();
   void ColocaBarra();
   std::vector<PuestoBarra> PuestosBarra() const;
+  // The tip the toolbar places at button b; nullptr when it has none.
+  QLabel* TipBoton(Boton b) const;
   MedidasBarra MedidasBarraEjercicio() const;
   void ColocaPaneles();
   void ColocaConmutadores();

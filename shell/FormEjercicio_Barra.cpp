@@ -42,13 +42,17 @@ void FormEjercicio::ActualizaBotones() {
   ColocaTipoLetra();
 }
 
+QLabel* FormEjercicio::TipBoton(Boton b) const {
+  for (const PuestoBarra& p : PuestosBarra())
+    if (p.propio < 0 && p.boton == b && p.tip >= 0) return m_texCmd[p.tip];
+  return nullptr;
+}
+
 void FormEjercicio::Boton_MouseMove(Boton b) {
   Form_MouseMove();
-  for (const PuestoBarra& p : PuestosBarra()) {
-    if (p.propio >= 0 || p.boton != b || p.tip < 0) continue;
-    m_texCmd[p.tip]->show();
-    m_texCmd[p.tip]->raise();
-    return;
+  if (QLabel* tip = TipBoton(b)) {
+    tip->show();
+    tip->raise();
   }
 }
 

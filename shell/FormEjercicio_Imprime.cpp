@@ -34,7 +34,8 @@ void FormEjercicio::CmdImprime_Click() {
 void FormEjercicio::CmdCancelP_Click() { m_frmImprime->hide(); }
 
 void FormEjercicio::CmdPrint_Click() {
-  const Resultado r = ImprimeFormulario(m_texCmd[static_cast<int>(Boton::Imprime)]);
+  // The print button's own tip, wherever the toolbar's description numbers it.
+  const Resultado r = ImprimeFormulario(TipBoton(Boton::Imprime));
   if (!r) {
     AvisaError(TextoFallo(r));
     return;

@@ -22,8 +22,10 @@ namespace zev {
 
 void FormEjercicio::CmdProgreso_Click() {
   OcultaDeslizador();
-  GuardaEstado();
+  // An open search first puts back the run it kept, so that is what the
+  // chart's snapshot holds.
   OcultaPaneles();
+  GuardaEstado();
   m_frmProgreso->FijaCabecera(m_titulo, QStringLiteral("ID: ") + IDPaciente() + QStringLiteral("    (") +
                                             NombreResultados::TextoFecha(Reloj::Actual().Ahora().date()) + u')');
   m_frmBusca->IDBusca()->setText(IDPaciente());

@@ -107,10 +107,15 @@ void FormEjercicio::CargaServicios() {
                          m_carpetas.Sonidos() + QStringLiteral("Metro2.wav"));
 }
 
+// A search closed any way but OK or Cancel (another toolbar button, or its
+// own button again) puts back what was on show before it, so a run never
+// gives way to a file that was only being viewed.
 void FormEjercicio::OcultaServicios() {
-  for (QWidget* w : {static_cast<QWidget*>(m_binaurales), static_cast<QWidget*>(m_frmImprime),
-                     static_cast<QWidget*>(m_frmBusca)})
-    w->hide();
+  for (QWidget* w : {static_cast<QWidget*>(m_binaurales), static_cast<QWidget*>(m_frmImprime)}) w->hide();
+  if (m_frmBusca->isVisible()) {
+    m_frmBusca->hide();
+    RestauraEstado();
+  }
   if (m_panelColores) m_panelColores->OcultaPaletas();
 }
 

@@ -274,6 +274,70 @@ TEST(BuscaResultados, UnaBuscaPropiaRecibeCadaPasoDeLosControles) {
 }
 
 
+// A search set to guard the run on show: OK over an unsaved run asks
+// first, and a file of another patient is only viewed.
+class EjercicioCuidadoso final : public FormEjercicio {
+ public:
+  explicit EjercicioCuidadoso(Entorno entorno) : FormEjercicio(Descripcion(), std::move(entorno)) {}
+  static DescripcionEjercicio Descripcion() {
+    DescripcionEjercicio d = prueba::DescripcionPrueba();
+    d.busca.preguntaSinGrabar = true;
+    d.busca.eligeSoloDelPaciente = true;
+    return d;
+  }
+  void TerminaRun(const SerieResultados& s) {
+    serieEjercicio() = s;
+    FijaSinGrabar(true);
+  }
+};
+
+TEST(BuscaResultados, ElegirNoDejaAtrasUnaCorridaSinPreguntarNiTomaOtroPaciente) {
+  InstalacionPrueba inst;
+  inst.Escribe(QStringLiteral("Resul/Prueba/7(2023-01-01)10h00m"), kViejo);
+  inst.Escribe(QStringLiteral("Resul/Prueba/8(2023-01-02)10h00m"), kViejo);
+  GrabaEnlace(inst.Pref(QStringLiteral("Enlace")), {QStringLiteral("7"), {}, false, QStringLiteral("V")});
+  prueba::ArranqueEjercicio<EjercicioCuidadoso> a(inst, false);
+  ASSERT_TRUE(a.form->arrancado());
+  EjercicioCuidadoso& f = *a.form;
+  const SerieResultados corrida{3, 30, 4, 0, 37.5f, 12.5f};
+  const QString dato1 = f.TextoDato(1);
+  f.TerminaRun(corrida);
+  f.CmdLee_Click();
+  // Another patient's file is shown, but OK leaves the search open.
+  f.FrmBusca()->IDBusca()->setText(QStringLiteral("8"));
+  f.CmdIniciaBusca_Click();
+  ASSERT_EQ(f.busqueda().ultimo, 0);
+  f.ListaFichBusca_Click(0);
+  ASSERT_NE(f.TextoDato(1), dato1);
+  f.CmdOKLee_Click();
+  ASSERT_EQ(a.errores.size(), 1);
+  EXPECT_TRUE(a.preguntas.isEmpty());
+  EXPECT_TRUE(f.FrmBusca()->isVisible());
+  // The patient's own file asks over the unsaved run; No keeps the search open.
+  f.FrmBusca()->IDBusca()->setText(QStringLiteral("7"));
+  f.CmdIniciaBusca_Click();
+  f.ListaFichBusca_Click(0);
+  f.CmdOKLee_Click();
+  ASSERT_EQ(a.preguntas.size(), 1);
+  EXPECT_TRUE(f.FrmBusca()->isVisible());
+  // Leaving the search by another toolbar button brings the unsaved run back.
+  QTest::mouseClick(f.BotonBarra(Boton::Graba), Qt::LeftButton);
+  EXPECT_FALSE(f.FrmBusca()->isVisible());
+  EXPECT_EQ(f.serie(), corrida);
+  EXPECT_EQ(f.TextoDato(1), dato1);
+  EXPECT_TRUE(f.resultadosSinGrabar());
+  // Said yes, the file replaces the run.
+  f.CmdCancelaG_Click();
+  f.CmdLee_Click();
+  f.ListaFichBusca_Click(0);
+  a.respuestaPregunta = true;
+  f.CmdOKLee_Click();
+  EXPECT_EQ(a.preguntas.size(), 2);
+  EXPECT_FALSE(f.FrmBusca()->isVisible());
+  EXPECT_EQ(f.ficheroResultados(), QStringLiteral("7(2023-01-01)10h00m"));
+  EXPECT_FALSE(f.resultadosSinGrabar());
+}
+
 // A file the format pass cannot write keeps its older layout, and the
 // message names it rather than only counting it.
 TEST(FormatoResultados, UnFalloDelPasoNombraElFichero) {
