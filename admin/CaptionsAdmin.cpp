@@ -16,8 +16,8 @@ constexpr LineaCaption kLineas[] = {
     {48, "LblDoc(2)", "Clave", "Password"},
     {48, "CabeDoc(3)", "Clave", "Password"},
     {53, "LblClave(5)", "Fin", "End"},
-    {90, "LblM0(0)", "Gestión de pacientes", "Patient's management"},
-    {91, "LblM0(1)", "Gestión de doctores", "Doctor's management"},
+    {90, "LblM0(0)", "Gestión de pacientes", "Patient management"},
+    {91, "LblM0(1)", "Gestión de doctores", "Doctor management"},
     {92, "LblM0(2)", "Crea fichero Excel", "Create Excel file"},
     {93, "LblM0(3)", "Cambia contraseña", "Change password"},
     {94, "LblM0(4)", "Ver últimos cambios", "View last changes"},
@@ -29,7 +29,7 @@ constexpr LineaCaption kLineas[] = {
     {51, "LblClave(3)", "Se ha cambiado la clave", "Password has been changed"},
     {52, "LblClave(4)", "Error al cambiar la clave", "Error in changing password"},
     // Patients and the merge question.
-    {90, "LbPortada(2)", "Gestión de pacientes", "Patient's management"},
+    {90, "LbPortada(2)", "Gestión de pacientes", "Patient management"},
     {20, "LbPortada(1)", "Nuevo paciente", "New Patient"},
     {22, "LblIncluye", "Incluye paciente", "Include patient"},
     {37, "LblM2(0)", "Alta de paciente", "New patient"},
@@ -64,7 +64,7 @@ constexpr LineaCaption kLineas[] = {
     {110, "CabePac(0)", nullptr, "List of patients"},
     {109, "CabePac(5)", "Ordenar por:", "Order by:"},
     // Doctors.
-    {91, "LbPortada(3)", "Gestión de doctores", "Doctor's management"},
+    {91, "LbPortada(3)", "Gestión de doctores", "Doctor management"},
     {39, "LblM3(0)", "Alta de doctor", "New doctor"},
     {40, "LblM3(1)", "Baja de doctor", "Remove doctor"},
     {97, "LblM3(2)", "Guarda cambios", "Save changes"},
@@ -81,7 +81,7 @@ constexpr LineaCaption kLineas[] = {
     // Change list, export list, backups and calendar.
     {102, "LbPortada(7)", "Listado de cambios", "Changes listing"},
     {104, "LblCam(0)", "      Fecha             Hora              Cambio", "      Date              Hour              Change"},
-    {35, "NoExiste", "no existe fichero de cambios", "there is not change file"},
+    {35, "NoExiste", "no existe fichero de cambios", "there is no change file"},
     {36, "NombresCambio(0)", "Contraseña admin.", "Password admin."},
     {37, "NombresCambio(1)", "Alta de paciente", "New patient"},
     {38, "NombresCambio(2)", "Baja de paciente", "Remove patient"},

@@ -4,6 +4,7 @@
 #include "EtiquetaClic.h"
 
 #include "Aplicacion.h"
+#include "CaracteresID.h"
 #include "Dialogos.h"
 #include "Disposicion.h"
 #include "FiltroEventos.h"
@@ -310,6 +311,8 @@ void FormAdmin::MuestraMensaje(const QString& linea0, const QString& linea1, con
   m_mensaje->move((width() - m_mensaje->width()) / 2, (height() - m_mensaje->height()) / 2);
   m_mensaje->Muestra(linea0, linea1, linea2);
 }
+
+void FormAdmin::AvisaComillas() { MuestraMensaje(TextoSinComillas(m_idioma), QString(), QString()); }
 
 void FormAdmin::mensajero_Timer() {
   m_mensajero->stop();

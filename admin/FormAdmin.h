@@ -246,6 +246,8 @@ class FormAdmin final : public QWidget {
   void DisponeMenuPacientes();
   void AbrePacientes();
   void AvisaID(bool invalido);
+  // A name box refused a typed double quote.
+  void AvisaComillas();
   bool ActualizaPaciente(int codigo, const QString& texto3);
   void UnePacientes();
   bool OrdenaYGrabaPacientes(const std::vector<Paciente>& anterior);

@@ -157,7 +157,7 @@ void FormAdmin::ClaveR_KeyPress(int, int keyAscii) {
     // Nothing changed: the old password still opens the administrator.
     m_lblClave[4]->show();
     VaciaFila(m_claveR, m_claveEscrita);
-    MuestraMensaje(r.mensaje, QString(), QString());
+    MuestraMensaje(TextoFallo(r, m_idioma), QString(), QString());
     return;
   }
   m_doctores = std::move(nuevo);

@@ -252,7 +252,7 @@ void FormAdmin::CmdCopiaResul_Click() {
   if (r)
     m_entorno.informa(this, Textos(28));
   else
-    m_entorno.avisaError(this, r.mensaje);
+    m_entorno.avisaError(this, TextoFallo(r, m_idioma));
   nombre->setText(PropuestaCopia());
 }
 
@@ -272,9 +272,9 @@ void FormAdmin::CmdRecuperaResul_Click() {
   if (r) RecargaTablas();
   BuscaCopias();
   if (r)
-    m_entorno.informa(this, Textos(30) + origen + r.mensaje);
+    m_entorno.informa(this, Textos(30) + origen + TextoFallo(r, m_idioma));
   else
-    m_entorno.avisaError(this, r.mensaje);
+    m_entorno.avisaError(this, TextoFallo(r, m_idioma));
   m_menu[7]->findChild<QWidget*>(QStringLiteral("CmdRecuperaResul"))->setEnabled(false);
 }
 
@@ -292,13 +292,13 @@ Resultado FormAdmin::CopiaPorEntradas(const QString& origen, const QString& dest
     AvanzaProgreso();
   }
   for (const QString& c : carpetas) {
-    if (const Resultado r = CopiaCarpeta(origen + u'/' + c, destino + u'/' + c); !r) fallos << r.mensaje;
+    if (const Resultado r = CopiaCarpeta(origen + u'/' + c, destino + u'/' + c); !r) fallos << TextoFallo(r, m_idioma);
     AvanzaProgreso();
   }
   // Qt's listing leaves out names that do not decode: they are copied on
   // their bytes, or named as failures.
   for (const QByteArray& f : FicherosIlegibles(origen))
-    if (const Resultado r = CopiaFicheroIlegible(origen, f, destino); !r) fallos << r.mensaje;
+    if (const Resultado r = CopiaFicheroIlegible(origen, f, destino); !r) fallos << TextoFallo(r, m_idioma);
   for (const QByteArray& c : CarpetasIlegibles(origen))
     fallos << QStringLiteral("%1: el nombre de la carpeta no se puede leer y no se copia").arg(NombreVisible(c));
   if (fallos.isEmpty()) return Resultado::Bien();

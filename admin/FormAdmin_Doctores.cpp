@@ -65,6 +65,7 @@ void FormAdmin::CreaMenuDoctores() {
     ColocaTw(l, {240, 240 + 660.0 * i, 1500, 480});
     m_datDoc[i] = CreaCaja(datos, QStringLiteral("DatDoc(%1)").arg(i), entradas[i]);
     ColocaTw(m_datDoc[i], {1800, 240 + 660.0 * i, anchos[i], 480});
+    if (entradas[i] == Entrada::Libre) connect(m_datDoc[i], &QLineEdit::inputRejected, this, &FormAdmin::AvisaComillas);
     AlEvento(m_datDoc[i], [this, i](QEvent* e) {
       if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(e)->key() != Qt::Key_Escape) return false;
       DatDoc_KeyPress(i, kTeclaEsc);
@@ -266,7 +267,7 @@ void FormAdmin::GuardaDoctor() {
     m_doctores.doctores[m_doctorElegido] = d;
   if (const Resultado r = GrabaDoctores(m_ficheroDoctores, m_doctores); !r) {
     m_doctores = anterior;
-    MuestraMensaje(r.mensaje, QString(), QString());
+    MuestraMensaje(TextoFallo(r, m_idioma), QString(), QString());
     return;
   }
   LlenaListaDoctores();
@@ -287,7 +288,7 @@ void FormAdmin::BorraDoctorElegido() {
   m_doctores.doctores.erase(m_doctores.doctores.begin() + m_doctorElegido);
   if (const Resultado r = GrabaDoctores(m_ficheroDoctores, m_doctores); !r) {
     m_doctores = anterior;
-    MuestraMensaje(r.mensaje, QString(), QString());
+    MuestraMensaje(TextoFallo(r, m_idioma), QString(), QString());
     return;
   }
   LlenaListaDoctores();
@@ -307,7 +308,7 @@ void FormAdmin::CmdPrintDoctores_Click() {
   Impresion impresion(Orientacion::Vertical, QStringLiteral("doctor list"));
   impresion.FijaFuente(QStringLiteral("Courier New"), 10, false);
   for (const QString& l : LineasImpresionDoctores(c, lineas)) impresion.Imprime(l);
-  if (const Resultado r = impresion.Termina(); !r) MuestraMensaje(r.mensaje, QString(), QString());
+  if (const Resultado r = impresion.Termina(); !r) MuestraMensaje(TextoFallo(r, m_idioma), QString(), QString());
 }
 
 }  // namespace zev

@@ -68,6 +68,7 @@ void FormAdmin::CreaMenuNuevo() {
   ColocaTw(m_dni1, {1800, 300, 2400, 480});
   CreaLabelN(frm, 11, QStringLiteral("Nombre:"), {240, 960, 1500, 480});
   m_nombre1 = CreaCaja(frm, QStringLiteral("Nombre1"));
+  connect(m_nombre1, &QLineEdit::inputRejected, this, &FormAdmin::AvisaComillas);
   ColocaTw(m_nombre1, {1800, 960, 6900, 480});
   CreaLabelN(frm, 8, QString(), {240, 1620, 8600, 420});
   CreaLabelN(frm, 9, QString(), {240, 2100, 8600, 420});
@@ -134,6 +135,7 @@ void FormAdmin::CreaMenuPacientes() {
   ColocaTw(m_dni0, {1440, 240, 2400, 480});
   CreaLabelN(datos, 5, QString(), {240, 900, 1200, 480});
   m_nombre0 = CreaCaja(datos, QStringLiteral("Nombre0"));
+  connect(m_nombre0, &QLineEdit::inputRejected, this, &FormAdmin::AvisaComillas);
   ColocaTw(m_nombre0, {1440, 900, 5000, 480});
   m_numPruebas = CreaEtiqueta(datos, QStringLiteral("NumPruebas"));
   m_numPruebas->setAttribute(Qt::WA_TranslucentBackground);

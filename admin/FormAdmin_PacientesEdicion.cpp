@@ -138,7 +138,7 @@ bool FormAdmin::OrdenaYGrabaPacientes(const std::vector<Paciente>& anterior) {
   const Resultado r = GrabaPacientes(m_ficheroPacientes, m_pacientes);
   if (r) return true;
   m_pacientes = anterior;
-  MuestraMensaje(r.mensaje, QString(), QString());
+  MuestraMensaje(TextoFallo(r, m_idioma), QString(), QString());
   return false;
 }
 
@@ -150,7 +150,8 @@ void FormAdmin::CmdIncluye_Click() {
 
 void FormAdmin::IncluyePaciente() {
   const ResultadoValidaID v = ValidaID(m_idActual, m_pacientes);
-  if (!v.valido || m_nombreActual.contains(u'"')) {
+  if (m_nombreActual.contains(u'"')) return AvisaComillas();
+  if (!v.valido) {
     AvisaID(true);
     return;
   }
@@ -182,7 +183,8 @@ void FormAdmin::GuardaPaciente() {
   const QString escrito = m_dni0->text();
   m_nombreActual = m_nombre0->text();
   const ResultadoValidaID v = ValidaID(escrito, m_pacientes);
-  if (!v.valido || m_nombreActual.contains(u'"')) {
+  if (m_nombreActual.contains(u'"')) return AvisaComillas();
+  if (!v.valido) {
     AvisaID(true);
     return;
   }
@@ -230,9 +232,8 @@ void FormAdmin::MuestraRenombre(const ResultadoRenombre& r, const QString& linea
     return;
   }
   // A file of the new name existed already: neither file was touched.
-  const QStringList pendientes = r.conflictos + r.fallos;
-  MuestraMensaje(linea0, pendientes.join(QStringLiteral(", ")),
-                 QStringLiteral("%1 / %2").arg(r.renombrados).arg(r.renombrados + pendientes.size()));
+  const std::array<QString, 3> lineas = TextoRenombreIncompleto(r, m_idAnterior, m_idActual, m_idioma);
+  MuestraMensaje(lineas[0], lineas[1], lineas[2]);
 }
 
 void FormAdmin::CmdUnePac_Click() {
@@ -282,7 +283,7 @@ void FormAdmin::CmdBorra_Click() {
   m_pacientes.erase(m_pacientes.begin() + m_pacienteElegido);
   if (const Resultado r = GrabaPacientes(m_ficheroPacientes, m_pacientes); !r) {
     m_pacientes = anterior;
-    MuestraMensaje(r.mensaje, QString(), QString());
+    MuestraMensaje(TextoFallo(r, m_idioma), QString(), QString());
     return;
   }
   LlenaListaPacientes();
@@ -303,7 +304,7 @@ void FormAdmin::CmdPrintPacientes_Click() {
   Impresion impresion(Orientacion::Vertical, QStringLiteral("patient list"));
   impresion.FijaFuente(QStringLiteral("Courier New"), 10, false);
   for (const QString& l : LineasImpresionPacientes(c, lineas)) impresion.Imprime(l);
-  if (const Resultado r = impresion.Termina(); !r) MuestraMensaje(r.mensaje, QString(), QString());
+  if (const Resultado r = impresion.Termina(); !r) MuestraMensaje(TextoFallo(r, m_idioma), QString(), QString());
 }
 
 }  // namespace zev

@@ -49,4 +49,9 @@ ResultadoValidaID ValidaID(const QString& id, const std::vector<Paciente>& tabla
   return r;
 }
 
+QString TextoSinComillas(int lengua) {
+  return lengua == 0 ? QStringLiteral("Un nombre no puede llevar comillas (\")")
+                     : QStringLiteral("A name cannot contain double quotes (\")");
+}
+
 }  // namespace zev

@@ -27,6 +27,10 @@ struct ResultadoValidaID {
   bool conocido = false;  // some patient of the table has exactly this ID
 };
 
+// Why a typed name lost its double quote: no record file can hold one
+// inside a text. Language 0 is Spanish, any other English.
+QString TextoSinComillas(int lengua);
+
 // An ID as it is entered: cleaned and cut to its first 9 characters.
 ResultadoValidaID ValidaID(const QString& id, const std::vector<Paciente>& tabla);
 

@@ -94,4 +94,30 @@ ResultadoRenombre RenombraResultados(const QString& carpetaResultados, const QSt
   return resultado;
 }
 
+std::array<QString, 3> TextoRenombreIncompleto(const ResultadoRenombre& r, const QString& idViejo,
+                                               const QString& idNuevo, int lengua) {
+  const bool es = lengua == 0;
+  const QStringList quedan = r.conflictos + r.fallos;
+  if (quedan.size() == 1) {
+    const QString& fichero = quedan.first();
+    const QString carpeta = fichero.section(u'/', 0, 0);
+    const QString destino = carpeta + u'/' + NombreConNuevoID(fichero.section(u'/', 1), idViejo, idNuevo);
+    if (r.fallos.isEmpty())
+      return {(es ? QStringLiteral("El fichero %1") : QStringLiteral("The file %1")).arg(fichero),
+              es ? QStringLiteral("conserva su nombre porque ya existe") : QStringLiteral("kept its old name: there is already"),
+              destino};
+    return {(es ? QStringLiteral("El fichero %1") : QStringLiteral("The file %1")).arg(fichero),
+            es ? QStringLiteral("conserva su nombre:") : QStringLiteral("kept its old name:"),
+            es ? QStringLiteral("el sistema no ha permitido cambiarlo") : QStringLiteral("the system refused the rename")};
+  }
+  const QString cuantos = es ? QStringLiteral("%1 ficheros conservan el ID %2") : QStringLiteral("%1 files kept the ID %2");
+  const QString porque = r.fallos.isEmpty()
+                             ? (es ? QStringLiteral("porque ya hay ficheros con el ID %1") : QStringLiteral("because files with the ID %1 exist already"))
+                                   .arg(idNuevo)
+                             : (es ? QStringLiteral("porque ya existen o el sistema no lo ha permitido")
+                                   : QStringLiteral("because they exist already or the system refused"));
+  return {cuantos.arg(quedan.size()).arg(idViejo), porque,
+          (es ? QStringLiteral("el primero: %1") : QStringLiteral("the first: %1")).arg(quedan.first())};
+}
+
 }  // namespace zev

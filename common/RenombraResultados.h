@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <vector>
 
 namespace zev {
@@ -39,5 +40,11 @@ struct ResultadoRenombre {
 };
 
 ResultadoRenombre RenombraResultados(const QString& carpetaResultados, const QString& idViejo, const QString& idNuevo);
+
+// The three message lines that tell, in language 0 (Spanish) or any other
+// (English), which file kept its old name and why, after a rename that was
+// not complete.
+std::array<QString, 3> TextoRenombreIncompleto(const ResultadoRenombre& r, const QString& idViejo,
+                                               const QString& idNuevo, int lengua);
 
 }  // namespace zev

@@ -8,6 +8,7 @@
 #include "SistemaFicheros.h"
 #include "Sonido.h"
 #include "Twips.h"
+#include "CaracteresID.h"
 #include "Aplicacion.h"
 #include "Dialogos.h"
 
@@ -247,6 +248,8 @@ void FormVision::MuestraPagina(int k) {
 void FormVision::MuestraMensaje(const QString& linea0, const QString& linea1, const QString& linea2) {
   m_mensaje->Muestra(linea0, linea1, linea2);
 }
+
+void FormVision::AvisaComillas() { MuestraMensaje(TextoSinComillas(m_idioma), QString(), QString()); }
 
 void FormVision::mensajero_Timer() {
   m_mensajero->stop();

@@ -228,6 +228,8 @@ class FormVision final : public QWidget {
   // Shared services of the panels.
   // Shows the message panel: the menu writes its first and third line.
   void MuestraMensaje(const QString& linea0, const QString& linea1, const QString& linea2);
+  // A name box refused a typed double quote.
+  void AvisaComillas();
   // A text of a text table: Texto("Men", 26), Texto("Cabe", 3).
   QString Texto(const QString& tabla, int indice) const;
   QString Caption(const QString& objetivo) const { return m_captions.Caption(objetivo); }

@@ -83,10 +83,8 @@ void FormVision::CmdCambia_Click() {
   } else {
     // Files whose new name was taken keep the old ID, and so does a
     // patient entry, so that they can still be found.
-    const QString no = m_idioma == 0 ? QStringLiteral("%1 ficheros siguen con el ID %2")
-                                     : QStringLiteral("%1 files keep the ID %2");
-    const QStringList quedan = r.conflictos + r.fallos;
-    MuestraMensaje(no.arg(quedan.size()).arg(viejo), QString(), quedan.first());
+    const std::array<QString, 3> lineas = TextoRenombreIncompleto(r, viejo, nuevo, m_idioma);
+    MuestraMensaje(lineas[0], lineas[1], lineas[2]);
   }
   m_g.cambia->hide();
   if (grabado) {

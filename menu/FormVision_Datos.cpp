@@ -63,7 +63,7 @@ bool FormVision::CreaPreferenciasQueFaltan() {
   if (falta("Color0")) escritos.push_back(GrabaColor0(pref + QStringLiteral("Color0"), m_prefe.cajas));
   for (const Resultado& r : escritos)
     if (!r) {
-      m_entorno.avisaError(this, Texto(QStringLiteral("Men"), 14) + u'\n' + r.mensaje);
+      m_entorno.avisaError(this, Texto(QStringLiteral("Men"), 14) + u'\n' + TextoFallo(r, m_idioma));
       return false;
     }
   m_prefeGuardada = m_prefe;
@@ -84,7 +84,7 @@ bool FormVision::GrabaPreferencias() {
                              GrabaColorZV(pref + QStringLiteral("ColorZV"), m_prefe.cajas),
                              GrabaColor0(pref + QStringLiteral("Color0"), m_prefe.cajas)}) {
     if (!r) {
-      m_entorno.avisaError(this, Texto(QStringLiteral("Men"), 14) + u'\n' + r.mensaje);
+      m_entorno.avisaError(this, Texto(QStringLiteral("Men"), 14) + u'\n' + TextoFallo(r, m_idioma));
       return false;
     }
   }
@@ -121,7 +121,7 @@ bool FormVision::GrabaComunes() {
   if (r)
     m_comunes = c;
   else
-    MuestraMensaje(r.mensaje, QString(), QString());
+    MuestraMensaje(TextoFallo(r, m_idioma), QString(), QString());
   return static_cast<bool>(r);
 }
 
@@ -200,7 +200,7 @@ void FormVision::LeePrograma() {
 void FormVision::CopiaPacientes() {
   if (m_ficheroCopia.isEmpty() || ExisteFichero(m_ficheroCopia)) return;
   const Resultado r = zev::GrabaPacientes(m_ficheroCopia, m_pacientes);
-  if (!r) MuestraMensaje(r.mensaje, QString(), QString());
+  if (!r) MuestraMensaje(TextoFallo(r, m_idioma), QString(), QString());
 }
 
 void FormVision::IniciaCambios() {

@@ -15,6 +15,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 
 namespace zev {
 namespace {
@@ -125,6 +127,9 @@ void FormVision::CreaGestion() {
 void FormVision::CreaNuevoPaciente() {
   m_g.nombre2 = new QLineEdit(m_frmNuevo);
   m_g.nombre2->setObjectName(QStringLiteral("Nombre2"));
+  // No record file can hold a double quote inside a name.
+  m_g.nombre2->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^\"]*")), m_g.nombre2));
+  connect(m_g.nombre2, &QLineEdit::inputRejected, this, &FormVision::AvisaComillas);
   m_g.lbl0 = CreaEtiqueta(m_frmNuevo, QStringLiteral("Lbl(0)"));
   for (int i = 1; i <= 2; ++i) m_g.label8[i] = CreaEtiqueta(m_frmNuevo, QStringLiteral("Label8(%1)").arg(i));
   m_g.cmdIncluye = new QPushButton(m_frmNuevo);

@@ -106,7 +106,7 @@ void FormVision::OrdenaTabla() {
 
 bool FormVision::GrabaTablaPacientes() {
   const Resultado r = GrabaPacientes(m_ficheroPacientes, m_pacientes);
-  if (!r) MuestraMensaje(r.mensaje, QString(), QString());
+  if (!r) MuestraMensaje(TextoFallo(r, m_idioma), QString(), QString());
   return r.ok;
 }
 
@@ -114,7 +114,7 @@ void FormVision::AnotaCambioMenu(int16_t codigo, int16_t indice, const QString& 
                                  const QString& t3) {
   const RegistroCambio registro{m_fechaHoy, TextoHora(Reloj::Actual().Ahora().time()), codigo, indice, t1, t2, t3};
   const Resultado r = AnotaCambio(m_g.ficheroCambios, m_fechaHoy, registro);
-  if (!r) MuestraMensaje(r.mensaje, QString(), QString());
+  if (!r) MuestraMensaje(TextoFallo(r, m_idioma), QString(), QString());
 }
 
 void FormVision::LlenaListaID() {
@@ -216,7 +216,10 @@ void FormVision::DNI2_Click() {
 void FormVision::Nombre1_Click() { DNI2_Click(); }
 
 bool FormVision::Nombre1_KeyPress(int keyAscii) {
-  if (keyAscii == kComillas) return true;
+  if (keyAscii == kComillas) {
+    AvisaComillas();
+    return true;
+  }
   if (keyAscii == kEsc) {
     m_g.nombre1->clear();
     return true;
@@ -356,7 +359,7 @@ void FormVision::CmdIncluye_Click() {
   }
   const QString id = m_idActual;
   const QString nombre = m_g.nombre2->text();
-  if (!EsNombreValido(nombre)) return MuestraAviso(m_g.noVale);
+  if (!EsNombreValido(nombre)) return AvisaComillas();
   const std::vector<Paciente> previa = m_pacientes;
   m_pacientes.push_back({id, nombre, 0});
   const auto indice = static_cast<int16_t>(m_pacientes.size());

@@ -309,7 +309,7 @@ void FormVision::CmdGuardaPrefe_Click() {
   for (const Resultado& r : {zev::GrabaColorSyntonic(pref + QStringLiteral("ColorSyntonic"), m_paletaSyntonic, m_fechaHoy),
                              zev::GrabaColorNormal(pref + QStringLiteral("ColorNormal"), m_paletaNormal, m_fechaHoy)}) {
     if (r) continue;
-    m_entorno.avisaError(this, Texto(QStringLiteral("Men"), 14) + u'\n' + r.mensaje);
+    m_entorno.avisaError(this, Texto(QStringLiteral("Men"), 14) + u'\n' + TextoFallo(r, m_idioma));
     bien = false;
   }
   if (!bien) return m_mensaje->hide();

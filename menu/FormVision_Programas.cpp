@@ -57,7 +57,7 @@ void FormVision::GrabaEnlace() {
     m_mensaje->raise();
   }
   const Resultado r = zev::GrabaEnlace(m_carpetas.pref + QStringLiteral("Enlace"), enlace);
-  if (!r) MuestraMensaje(r.mensaje, QString(), QString());
+  if (!r) MuestraMensaje(TextoFallo(r, m_idioma), QString(), QString());
 }
 
 void FormVision::LanzaPrograma(int k, int espere) {
@@ -77,7 +77,7 @@ void FormVision::IniciaPrograma(int k) {
                    QString(), nombre);
   } else if (const Resultado r = Lanzador::Actual().Inicia(ruta, Foco::NoToma); !r) {
     MuestraMensaje(espanol ? QStringLiteral("No se puede iniciar el programa") : QStringLiteral("Unable to start"),
-                   QString(), r.mensaje);
+                   QString(), TextoFallo(r, m_idioma));
   }
   unsetCursor();
   m_respere->start();

@@ -14,7 +14,9 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLabel>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -157,6 +159,22 @@ TEST_F(PantallaDoctores, BorrarEImprimir) {
   EXPECT_EQ(Cambios()[0].codigo, 4);
   EXPECT_EQ(Descodifica(Cambios()[0].texto3), QStringLiteral("Doctora Uno"));
   EXPECT_FALSE(m_a->Control(QStringLiteral("CmdM3(1)"))->isEnabled());
+}
+
+// Without a printer the message says so in the program's language.
+TEST(ImprimeDoctores, SinImpresoraLoDiceEnSuLengua) {
+  if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "hay impresora";
+  const std::pair<int, const char*> casos[] = {{0, "No hay impresora instalada"}, {1, "No printer is installed"}};
+  for (const auto& [idioma, texto] : casos) {
+    InstalacionPrueba inst;
+    inst.Escribe("Pref/Comunes",
+                 QStringLiteral("\"102\",\"57\",#FALSE#,%1,\"\"\r\n0,60,1,50,900,500\r\n\"\"\r\n").arg(idioma).toLatin1());
+    AdminEnMenu a(inst);
+    Pincha(a.Control(QStringLiteral("LblM0(1)")));
+    Pincha(a.Control(QStringLiteral("CmdPrintDoctores")));
+    ASSERT_TRUE(a.Control(QStringLiteral("Mensaje"))->isVisible());
+    EXPECT_EQ(a.Control<QLabel>(QStringLiteral("Lineas(0)"))->text(), QString::fromUtf8(texto)) << idioma;
+  }
 }
 
 }  // namespace

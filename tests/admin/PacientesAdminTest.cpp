@@ -7,6 +7,7 @@
 #include "ListasAdmin.h"
 #include "ManejoAdmin.h"
 
+#include "CaracteresID.h"
 #include "Codificador.h"
 #include "Impresion.h"
 #include "Pacientes.h"
@@ -194,6 +195,8 @@ TEST_F(PantallaPacientes, NuevoPacienteLimpiaYCortaElID) {
     ASSERT_TRUE(m_a->Control(QStringLiteral("Menu(1)"))->isVisible());
     prueba::Escribe(m_a->Control(QStringLiteral("DNI1")), c.escrito);
     prueba::Escribe(m_a->Control(QStringLiteral("Nombre1")), QStringLiteral("Nuevo \"X\""));
+    // and the user is told why.
+    EXPECT_EQ(m_a->Control<QLabel>(QStringLiteral("Lineas(0)"))->text(), TextoSinComillas(0));
     Pincha(m_a->Control(QStringLiteral("CmdIncluye")));
     EXPECT_TRUE(IDsGuardados().contains(c.guardado)) << c.escrito.toStdString();
     EXPECT_TRUE(m_a->Control(QStringLiteral("Menu(2)"))->isVisible());
@@ -265,6 +268,10 @@ TEST_F(PantallaPacientes, UnirDejaUnaEntradaPorIDYNoPisaFicheros) {
   EXPECT_EQ(m_inst.Lee(QStringLiteral("Resul/AV/A1(2017-12-07)18h25m")), "de A1");
   EXPECT_EQ(m_inst.Lee(QStringLiteral("Resul/AV/B2(2017-12-07)18h25m")), "de B2");
   EXPECT_EQ(m_inst.Lee(QStringLiteral("Resul/AV/A1(2018-02-02)08h00m")), "otro de B2");
+  // The message names the file that kept its name, and the one in its way.
+  EXPECT_EQ(m_a->Control<QLabel>(QStringLiteral("Lineas(0)"))->text(), QStringLiteral("El fichero AV/B2(2017-12-07)18h25m"));
+  EXPECT_EQ(m_a->Control<QLabel>(QStringLiteral("Lineas(1)"))->text(), QStringLiteral("conserva su nombre porque ya existe"));
+  EXPECT_EQ(m_a->Control<QLabel>(QStringLiteral("Lineas(2)"))->text(), QStringLiteral("AV/A1(2017-12-07)18h25m"));
   const auto cambios = Cambios();
   ASSERT_EQ(cambios.size(), 1u);
   EXPECT_EQ(cambios[0].codigo, 8);

@@ -147,6 +147,21 @@ TEST(Idioma, TablasQueFaltanDanLosTextosIncorporados) {
   }
 }
 
+// The English captions read as English, from the installed tables and from
+// the built-in texts alike.
+TEST(Idioma, LosTextosInglesesSonIngleses) {
+  for (const bool sinTablas : {false, true}) {
+    InstalacionPrueba inst;
+    if (sinTablas) QFile::remove(inst.Pref(QStringLiteral("General1")));
+    inst.Escribe("Pref/Comunes", "\"102\",\"57\",#FALSE#,1,\"\"\r\n0,60,1,50,900,500\r\n\"\"\r\n");
+    prueba::ArranqueAdmin a(inst);
+    ASSERT_TRUE(a.EnPortada()) << sinTablas;
+    EXPECT_EQ(a.form->Caption("LblM0(0)"), QStringLiteral("Patient management")) << sinTablas;
+    EXPECT_EQ(a.form->Caption("LblM0(1)"), QStringLiteral("Doctor management")) << sinTablas;
+    EXPECT_EQ(a.form->Caption("NoExiste"), QStringLiteral("there is no change file")) << sinTablas;
+  }
+}
+
 TEST(Idioma, TablaGeneralCortaTerminaConError) {
   InstalacionPrueba inst;
   QByteArray corta = "200\r\n";

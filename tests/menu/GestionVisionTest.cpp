@@ -8,6 +8,7 @@
 #include "ApoyoMenu.h"
 #include "ArranqueVision.h"
 
+#include "CaracteresID.h"
 #include "Codificador.h"
 #include "Impresion.h"
 #include "RegistroCambios.h"
@@ -236,7 +237,10 @@ TEST_F(Gestion, CambioSobreUnIDQueExistePideConfirmacionYConservaLoQueNoSeRenomb
   for (const Paciente& p : f().pacientes()) ids << p.id;
   EXPECT_EQ(ids, (QStringList{"P1", "P10", "P2"}));
   EXPECT_NE(C<QLabel>("Lineas(0)")->text(), f().Texto("Men", 12));
-  EXPECT_TRUE(C<QLabel>("Lineas(2)")->text().contains(QStringLiteral("P1(2024-05-03)09h30m")));
+  // The message names the file that kept its name, and the one in its way.
+  EXPECT_EQ(C<QLabel>("Lineas(0)")->text(), QStringLiteral("El fichero Hess/P1(2024-05-03)09h30m"));
+  EXPECT_EQ(C<QLabel>("Lineas(1)")->text(), QStringLiteral("conserva su nombre porque ya existe"));
+  EXPECT_EQ(C<QLabel>("Lineas(2)")->text(), QStringLiteral("Hess/P2(2024-05-03)09h30m"));
 }
 
 TEST_F(Gestion, BorrarUnPacienteYSusResultadosSoloLosDeSuID) {
@@ -335,6 +339,22 @@ TEST_F(Gestion, NuevoPacienteSeAnotaEnElRegistro) {
   f().CmdIncluye_Click();
   EXPECT_TRUE(C("YaEsta")->isVisible());
   EXPECT_EQ(f().pacientes().size(), 4u);
+}
+
+// A double quote is refused as it is typed in a name box, and the user is
+// told why.
+TEST_F(Gestion, LasComillasDeUnNombreSeRechazanDiciendoPorQue) {
+  f().CmdNuevo_Click();
+  for (const char* caja : {"Nombre2", "Nombre1"}) {
+    f().findChild<QWidget*>(QStringLiteral("Mensaje"))->hide();
+    auto* nombre = C<QLineEdit>(caja);
+    nombre->clear();
+    nombre->setFocus();
+    QTest::keyClicks(nombre, QStringLiteral("Eva \"Sol\""));
+    EXPECT_EQ(nombre->text(), QStringLiteral("Eva Sol")) << caja;
+    EXPECT_EQ(C<QLabel>("Lineas(0)")->text(), TextoSinComillas(0)) << caja;
+    f().CmdCancelN_Click();
+  }
 }
 
 TEST_F(Gestion, ActualizarElNombreGuardaElAnterior) {

@@ -42,7 +42,7 @@ const std::array<Pagina, kDiapositivasMenu>& Paginas() {
        {"Click the date to see the month", "Click the calendar to close it"}},
       {{"Otros programas", "Other programs"}, {"Los logos abren el administrador u otra familia"},
        {"The logos open the administrator or another family"}},
-      {{"Gestión de pacientes", "Patient's management"},
+      {{"Gestión de pacientes", "Patient management"},
        {"Escriba el ID y pulse Intro, o busque por nombre", "Pinche un paciente para ver sus pruebas",
         "Nuevo paciente añade un paciente", "Editar muestra la barra de edición"},
        {"Type the ID and press Enter, or search by name", "Click a patient to see his tests",
