@@ -8,6 +8,7 @@
 #include "ResultadosZedU.h"
 
 #include "Aviso.h"
+#include "BuscaTipoLetra.h"
 #include "LienzoEjercicio.h"
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
@@ -181,19 +182,7 @@ void FormZedU::AplicaPrefe(const zedu::PrefeZedU& p) {
 }
 
 void FormZedU::BuscaTipoLetra() {
-  if (m_fuentes.size() != 16) return;
-  int indice = -1;
-  for (int i = 0; i < 16; ++i)
-    if (m_fuentes[i] == m_letra) indice = i;
-  if (indice < 0 && FuentePresente(m_letra)) {
-    m_fuentes[15] = m_letra;
-    indice = 15;
-  }
-  if (indice < 0) {
-    m_letra = m_fuentes[0];
-    indice = 0;
-  }
-  m_indiceFuente = indice;
+  if (const int indice = zev::BuscaTipoLetra(m_fuentes, m_letra); indice >= 0) m_indiceFuente = indice;
 }
 
 void FormZedU::LeeEnlace() { FijaIDPaciente(sesionEnlace().paciente); }

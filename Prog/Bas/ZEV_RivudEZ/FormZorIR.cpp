@@ -1,0 +1,247 @@
+// The central tachistoscope's start-up and files: the description the
+// shell reads, phase 2 with the standard session's instruction screen, the
+// file PrefeCentral (or the session's preset), the clamping of the data
+// fields and the sequence file.
+
+#include "FormZorIR.h"
+
+#include "Aviso.h"
+#include "BuscaTipoLetra.h"
+#include "LienzoEjercicio.h"
+#include "PanelConmutadores.h"
+#include "PanelDatos.h"
+#include "PanelPregunta.h"
+#include "PanelTeclado.h"
+
+#include "Azar.h"
+#include "Decimales.h"
+#include "FicheroDanado.h"
+#include "Fuentes.h"
+#include "Numeros.h"
+#include "TablasIdioma.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace zev {
+namespace {
+
+using namespace zorir;
+
+DescripcionEjercicio DescripcionZorIR() {
+  DescripcionEjercicio d;
+  d.codigoPrefe = QStringLiteral("Central");
+  d.carpetaResultados = QStringLiteral("Central");
+  d.etiquetaPreset = QStringLiteral("TCP");
+  d.ayuda.subcarpeta = QStringLiteral("ZEV_ZorIR");
+  d.ayuda.extension = QStringLiteral(".JPG");
+  d.lineaTitulo = 137;
+  d.minimoGeneral = 307;
+  d.minimoIdioma = 467;
+  d.intervaloInicioMs = 50;
+  // Captions, limits, steps and decimals of the nine data fields; their
+  // values and limits are kept in PrefeCentral, not in the shell's slots.
+  d.panelDatos.campos = {{64, 1000, 0, 10},  {240, 100, 1, 1}, {353, 1, 0.02, 0.01, 2},
+                         {457, 5, 1, 1},     {458, 100, 1, 1}, {459, 10, 1, 1},
+                         {460, 10, 1, 1},    {461, 40, 0, 1},  {462, 40, 0, 1}};
+  d.panelDatos.filaOrden = false;
+  d.conmutadores.visibles = {Conmutador::Capital, Conmutador::Negrita, Conmutador::Pausa, Conmutador::Sonido};
+  d.componentes.progreso = false;
+  return d;
+}
+
+// The instruction screen's third line: Grupos 347 holds the peripheral
+// tachistoscope's wording, this program says where the corners start.
+struct LineaPropia {
+  int linea;
+  const char* espanol;
+  const char* ingles;
+};
+constexpr std::array<LineaPropia, 1> kGruposPropio = {
+    {{347, "la esquina superior izquierda y continuando en el sentido de las agujas del reloj",
+      "then the top left corner, going on clockwise"}}};
+
+double NumeroDe(const Valor& v) {
+  if (v.tipo() == TipoValor::Numero) return v.numero().value_or(0);
+  return Rdecimal(v.texto());
+}
+
+}  // namespace
+
+FormZorIR::FormZorIR(Entorno entorno, QWidget* padre) : FormEjercicio(DescripcionZorIR(), std::move(entorno), padre) {
+  setObjectName(QStringLiteral("FormZorIR"));
+  CreaCampo();
+  // The focus goes back to the answer box in use, not to the input box.
+  FijaControlFoco([this]() -> QWidget* {
+    const int b = m_respuesta.actual();
+    if (m_enRespuesta && b < kCajas && m_txc[b]->isVisible()) return m_txc[b];
+    return nullptr;
+  });
+}
+
+FormZorIR::~FormZorIR() = default;
+
+void FormZorIR::CreaResultados() { QDir().mkpath(CarpetaResultadosEjercicio()); }
+
+// Phase 2 as the shell runs it, then this program's texts, and in a
+// standard session the instruction screen at once.
+void FormZorIR::RelojInicio_Timer() {
+  FormEjercicio::RelojInicio_Timer();
+  if (terminado()) return;
+  FijaTextosZorIR();
+  Campo()->hide();
+  if (m_defectoZ) {
+    MuestraMensaje({}, textos().Idioma(52), {});
+    // The defaults are written once the message has been read, unless a
+    // damaged file could not be kept aside.
+    QTimer::singleShot(1000, this, [this] {
+      if (m_defectoZ && !m_conservaZ) GrabaPreferencias();
+      m_defectoZ = false;
+    });
+  }
+  if (sesionEstandar()) MuestraAviso();
+}
+
+// The patient of the link file ("0" without one); a handed-over results
+// file is opened only when it is listed in Central, never in a session.
+void FormZorIR::LeeEnlace() {
+  FijaIDPaciente(sesionEnlace().paciente);
+  if (sesionEnlace().fichero && !enSesion()) AbreFicheroEnlace(*sesionEnlace().fichero);
+}
+
+void FormZorIR::LeePreferencias() {
+  FijaCargando(true);
+  BorraResultados();
+  CargaServiciosComunes();
+  const auto fuentes = LeeFuentes(carpetas().pref + QStringLiteral("Fuentes"));
+  m_fuentes = fuentes && fuentes->size() == 16 ? *fuentes : std::vector<QString>{};
+  const QString ruta = rutaPreferencias();
+  const auto leidas = LeePrefeZorIR(ruta);
+  m_defectoZ = !leidas;
+  // A file that was there but could not be read is kept aside before the
+  // defaults are written over it; when the copy fails it is left alone.
+  m_conservaZ = !leidas && !GuardaDanado(ruta);
+  m_prefe = leidas ? *leidas : PrefeDefecto();
+  if (!leidas) m_prefe.comun[2] = m_prefe.p[0];
+  AplicaPrefe();
+  m_secuencias = CargaDatosCentral(carpetas().pref + QStringLiteral("DatosCentral"), Azar::Actual());
+  m_intercambio = true;
+  m_vistaPrevia = false;
+  m_corriendo = false;
+  AplicaColores();
+  Campo()->hide();
+  FijaCargando(false);
+}
+
+int FormZorIR::Opcion(int slot) const { return EnteroDe(m_prefe.p[slot]).value_or(0); }
+
+void FormZorIR::AplicaPrefe() {
+  const PrefeZorIR& p = m_prefe;
+  for (int k = 0; k < kDatos; ++k) {
+    panelDatos()->FijaLimites(k, p.limites[k]);
+    FijaTextoDato(k, TextoLocal(NumeroDe(p.p[k])));
+  }
+  conmutadores()->FijaValor(Conmutador::Pausa, Opcion(kPausa) == 1 ? 1 : 0);
+  conmutadores()->FijaValor(Conmutador::Negrita, Opcion(kNegrita) == 1 ? 1 : 0);
+  conmutadores()->FijaValor(Conmutador::Capital, Opcion(kCapital) == 1 ? 1 : 0);
+  conmutadores()->FijaValor(Conmutador::Sonido, Opcion(kSonido) == 1 ? 1 : 0);
+  const Valor& fuente = p.p[kFuente];
+  const auto indice = fuente.tipo() == TipoValor::Numero || Rdecimal(fuente.texto(), kDecimalVacio).numero
+                          ? EnteroDe(fuente)
+                          : std::nullopt;
+  if (indice && *indice >= 0 && *indice < static_cast<int>(m_fuentes.size())) {
+    m_indiceFuente = *indice;
+    m_letra = m_fuentes[*indice];
+  } else {
+    if (!indice) m_letra = fuente.texto();
+    BuscaTipoLetra();
+  }
+  FijaOjo(Opcion(kOjo));
+  const float distancia = static_cast<float>(NumeroDe(p.comun[2]));
+  FijaDistanciaTrabajo(distancia);
+  FijaTextoDato(0, TextoLocal(distancia));
+  LimitaDatos();
+}
+
+void FormZorIR::BuscaTipoLetra() {
+  if (const int indice = zev::BuscaTipoLetra(m_fuentes, m_letra); indice >= 0) m_indiceFuente = indice;
+}
+
+// Every field within its limits; the central row also within the 1 to 5
+// boxes it has, whatever limits a file holds.
+void FormZorIR::LimitaDatos() {
+  const bool cargando = this->cargando();
+  FijaCargando(true);
+  for (int k = 0; k < kDatos; ++k) {
+    const Limites& l = panelDatos()->limites(k);
+    const double leido = Rdecimal(TextoDato(k));
+    double v = leido;
+    if (v > l.maximo) v = l.maximo;
+    if (!(v >= l.minimo)) v = l.minimo;
+    if (k == 3) v = std::clamp(RedondeaPar(v), 1.0, 5.0);
+    if (v != leido) FijaTextoDato(k, TextoLocal(v));
+  }
+  FijaCargando(cargando);
+}
+
+bool FormZorIR::GrabaPreferencias() {
+  PrefeZorIR p = m_prefe;
+  p.id = IDPaciente();
+  p.comun = {Valor::Texto(TextoLocal(kDivisorLetra)),  Valor::Numero(duracionPitidoMs()),
+             Valor::Texto(TextoLocal(Rdecimal(TextoDato(0)))), Valor::Texto(TextoLocal(altoPantalla())),
+             Valor::Booleano(enPulgadas()),            Valor::Texto(QStringLiteral("1"))};
+  for (int k = 0; k < kDatos; ++k) {
+    p.p[k] = Valor::Texto(TextoDato(k));
+    p.limites[k] = panelDatos()->limites(k);
+  }
+  p.p[kFuente] = Valor::Numero(m_indiceFuente);
+  p.p[kVersion] = Valor::Texto(QStringLiteral("v3.0"));
+  p.p[kPausa] = Valor::Numero(conmutador(Conmutador::Pausa));
+  p.p[kNegrita] = Valor::Numero(conmutador(Conmutador::Negrita));
+  p.p[kCapital] = Valor::Numero(conmutador(Conmutador::Capital));
+  p.p[kSonido] = Valor::Numero(conmutador(Conmutador::Sonido));
+  const Resultado r = GrabaPrefeZorIR(rutaPreferencias(), p);
+  FrmPrefe()->hide();
+  if (!r) {
+    AvisaError(QStringLiteral("Error\n") + TextoFallo(r));
+    return false;
+  }
+  m_prefe = p;
+  MuestraMensaje({}, textos().Idioma(51), {});
+  return true;
+}
+
+bool FormZorIR::GrabaResultados() {
+  AvisaError(textos().Propio("Este programa todavía no graba sus resultados: no se ha grabado nada.",
+                             "This program does not save its results yet: nothing was saved."));
+  return false;
+}
+
+bool FormZorIR::LeeResultados() {
+  AvisaError(Mensaje(5));
+  return false;
+}
+
+QString FormZorIR::TextoGrupos(int linea) const {
+  if (lengua() == 0 || lengua() == 1)
+    for (const LineaPropia& l : kGruposPropio)
+      if (l.linea == linea) return QString::fromUtf8(lengua() == 0 ? l.espanol : l.ingles);
+  const auto grupos = LeeTablaTextos(carpetas().pref + NombreTabla(QStringLiteral("Grupos"), lengua()));
+  if (grupos && linea >= 1 && linea <= grupos->size()) return (*grupos)[linea - 1];
+  return {};
+}
+
+// The run's labels keep their design captions in every language; the
+// instruction screen takes its lines from the tables.
+void FormZorIR::FijaTextosZorIR() {
+  m_listo->setText(QStringLiteral("Preparado"));
+  m_correcto->setText(QStringLiteral("Correcto"));
+  m_incorrecto->setText(QStringLiteral("Incorrecto"));
+  m_espera->setText(QStringLiteral("Pulse para continuar..."));
+  for (QLabel* l : {m_listo, m_correcto, m_incorrecto, m_espera}) l->adjustSize();
+  const std::array<int, 7> lineasAviso = {345, 346, 347, 338, 340, 339, 99};
+  for (int k = 0; k < 7; ++k) m_aviso->FijaTexto(k, TextoGrupos(lineasAviso[k]));
+}
+
+}  // namespace zev

@@ -1,0 +1,194 @@
+#pragma once
+
+// The central-peripheral tachistoscope: a row of one to five characters in
+// the centre and one character near each corner, flashed together for a
+// short exposure, then typed back centre first and the corners clockwise
+// from the top-left, on the keyboard or the on-screen keypad, and scored
+// per position. Built on the exercise shell: its own preferences file
+// PrefeCentral with session presets Sta/StaTCP<code>, the shared sequence
+// file DatosCentral, the field at true size, the presentation on the
+// shell's exposure layer.
+
+#include "CampoZorIR.h"
+#include "PrefeZorIR.h"
+#include "RespuestaZorIR.h"
+
+#include "DatosCentral.h"
+#include "FormEjercicio.h"
+#include "TamanoReal.h"
+
+#include <QTimer>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+
+namespace zev {
+
+class Aviso;
+class PanelTeclado;
+
+class FormZorIR final : public FormEjercicio {
+  Q_OBJECT
+ public:
+  explicit FormZorIR(Entorno entorno = {}, QWidget* padre = nullptr);
+  ~FormZorIR() override;
+
+  // ---- start-up and files ----
+  void RelojInicio_Timer() override;
+  void LeeEnlace() override;
+  void LeePreferencias() override;
+  bool GrabaPreferencias() override;
+  void CreaResultados() override;
+  // This program's results file is not built yet: nothing is written or
+  // read, and the user is told; a finished run stays unsaved.
+  bool GrabaResultados() override;
+  bool LeeResultados() override;
+  void BuscaTipoLetra();
+
+  // ---- the field ----
+  void CalculaMedidas() override;
+  void DisponePantalla();
+  void DibujaMuestra() override;
+  // The colours of the colour mode in use, the central text and frame
+  // colours exchanged when the role swap is off.
+  void AplicaColores();
+  // The preview of the settings screen, on or off.
+  void CmdAjustes_Click() override;
+
+  // ---- the run ----
+  void CmdInicio_Click() override { MuestraAviso(); }
+  void MuestraAviso();
+  void IniciaPrueba();
+  void GeneraGrupos();
+  void PresentaRuvev(bool nueva);
+  void AvanzaPantalla();
+  void CalculaResultados() override;
+  void BorraResultados() override;
+
+  // ---- answers ----
+  // A key typed in an answer box; the key code and its text.
+  void TxC_KeyPress(int tecla, const QString& texto);
+  void TxC_KeyDown(int tecla);
+  void RelojEntra_Timer();
+  void RelojEspera_Timer();
+  void RelojListo_Timer();
+  void Tecla_Click(int indice);
+  void Campo_MouseDown(int boton, double xTwips, double yTwips);
+  void Campo_MouseMove(double xTwips);
+  void CompruebaGrupos();
+  // Esc or the exit corner: every timer stops, the screen is not checked.
+  void TerminaAntes();
+
+  // ---- read access, for tests ----
+  QLineEdit* TxC(int b) const { return m_txc[b]; }
+  QLabel* Listo() const { return m_listo; }
+  QLabel* Correcto() const { return m_correcto; }
+  QLabel* Incorrecto() const { return m_incorrecto; }
+  QLabel* Espera() const { return m_espera; }
+  QLabel* Cuenta() const { return m_cuenta; }
+  Aviso* aviso() const { return m_aviso; }
+  PanelTeclado* Teclado() const { return m_teclado; }
+  const zorir::PrefeZorIR& prefeZorIR() const { return m_prefe; }
+  const zorir::ContadoresZorIR& contadores() const { return m_c; }
+  const zorir::DisposicionZorIR& disposicion() const { return m_disposicion; }
+  const zorir::Textos& mostrados() const { return m_mostrados; }
+  const zorir::RespuestaZorIR& respuesta() const { return m_respuesta; }
+  const DatosCentral& secuencias() const { return m_secuencias; }
+  int indiceSecuencia() const { return m_indiceSecuencia; }
+  int pantallaActual() const { return m_pantalla; }
+  int numPresentaciones() const { return m_numPresentaciones; }
+  bool pruebaEnCurso() const { return m_corriendo; }
+  bool vistaPrevia() const { return m_vistaPrevia; }
+  bool esperaContinuar() const { return m_esperaContinuar; }
+  bool intercambio() const { return m_intercambio; }
+  double puntosLetra() const { return m_puntos; }
+  QString nombreLetra() const { return m_letra; }
+  int indiceFuente() const { return m_indiceFuente; }
+  QColor colorFondo() const { return m_fondo; }
+  QColor colorTexto() const { return m_texto; }
+  QColor colorMarco() const { return m_marco; }
+  QColor ColorEsquina(int caja) const;
+  bool relojesParados() const;
+  // The exposure of the last presentation as it was on the screen.
+  int64_t ultimaExposicionNs() const { return m_ultimaExposicionNs; }
+  int ultimosFotogramas() const { return m_ultimosFotogramas; }
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+ private:
+  void CreaCampo();
+  void FijaTextosZorIR();
+  QString TextoGrupos(int linea) const;
+  void AplicaPrefe();
+  void LimitaDatos();
+  int Opcion(int slot) const;
+  zorir::Contenidos ContenidosEnUso() const;
+  zorir::ParametrosCampo Parametros() const;
+  zorir::MetricaLetras Metrica(const QFont& central, const QFont& esquina) const;
+  QFont LetraCampo(double puntos) const;
+  void ColocaCajas(const zorir::DisposicionZorIR& d);
+  void PintaCampo(bool conMarco);
+  void ColoreaCajas();
+  void MuestraCajas(bool visibles);
+  void ParaRelojes();
+  void FinCorrida();
+  void EnfocaActual();
+  double Segundos() const;
+  double AnchoTw() const;
+  double AltoTw() const;
+
+  std::array<QLineEdit*, zorir::kCajas> m_txc{};
+  QLabel* m_listo = nullptr;
+  QLabel* m_correcto = nullptr;
+  QLabel* m_incorrecto = nullptr;
+  QLabel* m_espera = nullptr;
+  QLabel* m_cuenta = nullptr;
+  Aviso* m_aviso = nullptr;
+  PanelTeclado* m_teclado = nullptr;
+
+  QTimer m_relojEntra;
+  QTimer m_relojEspera;
+  QTimer m_relojListo;
+
+  // Preferences.
+  zorir::PrefeZorIR m_prefe = zorir::PrefeDefecto();
+  bool m_defectoZ = false;
+  bool m_conservaZ = false;
+  DatosCentral m_secuencias;
+  QString m_letra = QStringLiteral("Arial");
+  std::vector<QString> m_fuentes;
+  int m_indiceFuente = 0;
+  bool m_intercambio = true;
+
+  // The field.
+  std::optional<EscalaReal> m_escala;
+  double m_puntos = 0;
+  double m_espacio = 0;
+  double m_tiempoListo = 1.0;
+  bool m_pausaZ = false;
+  QColor m_fondo;
+  QColor m_texto;
+  QColor m_marco;
+  zorir::DisposicionZorIR m_disposicion;
+
+  // The run.
+  zorir::ContadoresZorIR m_c;
+  zorir::RespuestaZorIR m_respuesta;
+  zorir::Textos m_mostrados;
+  int m_indiceSecuencia = 0;
+  int m_pantalla = 1;
+  int m_numPresentaciones = 0;
+  int m_n = 1;
+  bool m_enRespuesta = false;
+  bool m_esperaContinuar = false;
+  double m_inicioRespuesta = 0;
+  int64_t m_ultimaExposicionNs = 0;
+  int m_ultimosFotogramas = 0;
+};
+
+}  // namespace zev

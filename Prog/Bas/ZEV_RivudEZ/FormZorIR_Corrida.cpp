@@ -1,0 +1,608 @@
+// A run of the central tachistoscope: the field laid out at true size, the
+// characters of each screen, the presentation on the shell's exposure
+// layer (ready sign, pause, exposure, each in whole frames), the keys,
+// keypad and clicks of the answer, the check of a screen and the step to
+// the next one; and the preview of the settings screen.
+
+#include "FormZorIR.h"
+
+#include "Aviso.h"
+#include "Exposicion.h"
+#include "LienzoEjercicio.h"
+#include "PanelTeclado.h"
+
+#include "Azar.h"
+#include "Decimales.h"
+#include "Numeros.h"
+#include "Reloj.h"
+#include "Twips.h"
+
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+
+namespace zev {
+namespace {
+
+using namespace zorir;
+
+const QColor kColorError(255, 50, 50);
+
+QColor ColorDe(int32_t rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
+
+void Colorea(QWidget* w, const QColor& fondo, const QColor& texto) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, fondo);
+  p.setColor(QPalette::Base, fondo);
+  p.setColor(QPalette::WindowText, texto);
+  p.setColor(QPalette::Text, texto);
+  w->setPalette(p);
+}
+
+void Coloca(QWidget* w, const QRectF& r) {
+  w->setGeometry(APixeles(r.left()), APixeles(r.top()), APixeles(r.width()), APixeles(r.height()));
+}
+
+}  // namespace
+
+void FormZorIR::CreaCampo() {
+  LienzoEjercicio* campo = Campo();
+  campo->setMouseTracking(true);
+  auto etiqueta = [campo](const QString& nombre, int puntos) {
+    auto* l = new QLabel(campo);
+    l->setObjectName(nombre);
+    QFont letra(QStringLiteral("Arial"));
+    letra.setBold(true);
+    letra.setPointSize(puntos);
+    l->setFont(letra);
+    l->setAutoFillBackground(true);
+    // A click on a label is a click on the field.
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    l->hide();
+    return l;
+  };
+  m_listo = etiqueta(QStringLiteral("Listo"), 20);
+  m_correcto = etiqueta(QStringLiteral("Correcto"), 20);
+  m_incorrecto = etiqueta(QStringLiteral("Incorrecto"), 20);
+  m_espera = etiqueta(QStringLiteral("Espera"), 16);
+  m_cuenta = etiqueta(QStringLiteral("Cuenta"), 12);
+  for (int b = 0; b < kCajas; ++b) {
+    auto* caja = new QLineEdit(campo);
+    caja->setObjectName(QStringLiteral("TxC%1").arg(b));
+    caja->setFrame(false);
+    caja->setAlignment(Qt::AlignCenter);
+    caja->setMaxLength(1);
+    // A box shows its caret only while it takes an answer.
+    caja->setReadOnly(true);
+    caja->setTextMargins(0, 0, 0, 0);
+    caja->setContentsMargins(0, 0, 0, 0);
+    caja->setAttribute(Qt::WA_TransparentForMouseEvents);
+    caja->hide();
+    caja->installEventFilter(this);
+    m_txc[b] = caja;
+  }
+  m_teclado = new PanelTeclado(campo, PanelTeclado::Forma::ConRepite);
+  connect(m_teclado, &PanelTeclado::Tecla_Click, this, &FormZorIR::Tecla_Click);
+  m_aviso = new Aviso({1, 2, 3, 5, 6, 7, 9}, this);
+  connect(m_aviso, &Aviso::Pulsado, this, [this] {
+    m_aviso->hide();
+    IniciaPrueba();
+  });
+  for (QTimer* t : {&m_relojEntra, &m_relojEspera, &m_relojListo}) t->setSingleShot(true);
+  m_relojEntra.setInterval(10);
+  m_relojEspera.setInterval(1000);
+  m_relojListo.setInterval(40);
+  connect(&m_relojEntra, &QTimer::timeout, this, &FormZorIR::RelojEntra_Timer);
+  connect(&m_relojEspera, &QTimer::timeout, this, &FormZorIR::RelojEspera_Timer);
+  connect(&m_relojListo, &QTimer::timeout, this, &FormZorIR::RelojListo_Timer);
+  connect(campo, &LienzoEjercicio::MouseDown, this, &FormZorIR::Campo_MouseDown);
+  connect(campo, &LienzoEjercicio::MouseArrastra, this,
+          [this](int, double xTwips, double) { Campo_MouseMove(xTwips); });
+}
+
+double FormZorIR::Segundos() const { return Reloj::Actual().MonotonicoNs() / 1e9; }
+double FormZorIR::AnchoTw() const { return RedondeaPar(ATwips(Campo()->width())); }
+double FormZorIR::AltoTw() const { return RedondeaPar(ATwips(Campo()->height())); }
+
+void FormZorIR::ParaRelojes() {
+  m_relojEntra.stop();
+  m_relojEspera.stop();
+  m_relojListo.stop();
+}
+
+bool FormZorIR::relojesParados() const {
+  return !m_relojEntra.isActive() && !m_relojEspera.isActive() && !m_relojListo.isActive();
+}
+
+// ---- the field ----
+
+void FormZorIR::AplicaColores() {
+  const auto& c = m_prefe.colores[std::clamp(Opcion(kModoColor), 0, 2)];
+  m_fondo = QColor(c[0], c[1], c[2]);
+  const QColor texto(c[3], c[4], c[5]);
+  const QColor marco(c[6], c[7], c[8]);
+  m_texto = m_intercambio ? texto : marco;
+  m_marco = m_intercambio ? marco : texto;
+  LimitaDatos();
+}
+
+// Colour mode 1 gives each corner its own colour; modes 0 and 2 one
+// colour for the four.
+QColor FormZorIR::ColorEsquina(int caja) const {
+  const int modo = std::clamp(Opcion(kModoColor), 0, 2);
+  const int entrada = modo == 1 ? caja - kCentrales : (modo == 0 ? 4 : 5);
+  return ColorDe(Opcion(kColoresPeriferia + std::clamp(entrada, 0, 5)));
+}
+
+// Twips per millimetre from the window and the screen size of Comunes,
+// the central font size from the letter height, the spacing from it.
+void FormZorIR::CalculaMedidas() {
+  m_escala = EscalaPantalla(RedondeaPar(ATwips(width())), RedondeaPar(ATwips(height())), anchoPantalla(),
+                            altoPantalla(), enPulgadas());
+  if (!m_escala) return;
+  m_puntos = PuntosLetra(Rdecimal(TextoDato(4)), *m_escala);
+  m_espacio = Rdecimal(TextoDato(6)) * 7 * m_puntos / 100;
+}
+
+zorir::Contenidos FormZorIR::ContenidosEnUso() const {
+  // The sequence file has letters for the centre and digits for the corners.
+  if (Opcion(kAzar) != 1) return {1, 0};
+  return {std::clamp(Opcion(kContenidoCentro), 0, 2), std::clamp(Opcion(kContenidoPeriferia), 0, 2)};
+}
+
+zorir::ParametrosCampo FormZorIR::Parametros() const {
+  ParametrosCampo p;
+  p.n = std::clamp(static_cast<int>(RedondeaPar(Rdecimal(TextoDato(3)))), 1, kCentrales);
+  const Contenidos c = ContenidosEnUso();
+  p.centroNumeros = c.centro == 0;
+  p.periferiaNumeros = c.periferia == 0;
+  p.espacioTwips = m_espacio;
+  p.distanciaH = Rdecimal(TextoDato(7));
+  p.distanciaV = Rdecimal(TextoDato(8));
+  return p;
+}
+
+QFont FormZorIR::LetraCampo(double puntos) const {
+  QFont letra(m_letra);
+  letra.setPointSizeF(std::max(1.0, puntos));
+  letra.setBold(conmutador(Conmutador::Negrita) == 1);
+  return letra;
+}
+
+zorir::MetricaLetras FormZorIR::Metrica(const QFont& central, const QFont& esquina) const {
+  const double tw = ATwips(1);
+  const QFontMetricsF c(central, Campo());
+  const QFontMetricsF e(esquina, Campo());
+  MetricaLetras m;
+  m.ancho5 = c.horizontalAdvance(u'5') * tw;
+  m.anchoW = c.horizontalAdvance(u'W') * tw;
+  m.anchoM = c.horizontalAdvance(u'M') * tw;
+  m.alto5 = c.height() * tw;
+  m.altoJ = c.height() * tw;
+  m.anchoMEsquina = e.horizontalAdvance(u'M') * tw;
+  m.altoJEsquina = e.height() * tw;
+  return m;
+}
+
+void FormZorIR::ColocaCajas(const zorir::DisposicionZorIR& d) {
+  m_disposicion = d;
+  const QFont central = LetraCampo(m_puntos);
+  const QFont esquina = LetraCampo(Rdecimal(TextoDato(5)) * m_puntos);
+  for (int b = 0; b < kCajas; ++b) {
+    m_txc[b]->setFont(b < kCentrales ? central : esquina);
+    Coloca(m_txc[b], d.cajas[b]);
+  }
+  ColoreaCajas();
+}
+
+void FormZorIR::ColoreaCajas() {
+  for (int b = 0; b < kCajas; ++b) Colorea(m_txc[b], m_fondo, b < kCentrales ? m_texto : ColorEsquina(b));
+}
+
+void FormZorIR::MuestraCajas(bool visibles) {
+  for (int b = 0; b < kCajas; ++b) m_txc[b]->setVisible(visibles && m_disposicion.visible[b]);
+}
+
+// The field in its background, with the frame round the central row.
+void FormZorIR::PintaCampo(bool conMarco) {
+  Campo()->Limpia(m_fondo);
+  if (conMarco) {
+    QPainter p(&Campo()->Imagen());
+    p.setPen(QPen(m_marco, 1));
+    const QRectF& m = m_disposicion.marco;
+    p.drawRect(QRect(APixeles(m.left()), APixeles(m.top()), APixeles(m.width()), APixeles(m.height())));
+  }
+  Campo()->update();
+}
+
+void FormZorIR::DisponePantalla() {
+  m_tiempoListo = 1.0;
+  m_vistaPrevia = false;
+  m_pausaZ = conmutador(Conmutador::Pausa) == 1;
+  AplicaColores();
+  CalculaMedidas();
+  Campo()->setGeometry(rect());
+  Campo()->show();
+  Campo()->raise();
+  Colorea(Campo(), m_fondo, m_texto);
+  const double W = AnchoTw();
+  const double H = AltoTw();
+  const ParametrosCampo p = Parametros();
+  m_n = p.n;
+  ColocaCajas(DisponeCampo(W, H, p, Metrica(LetraCampo(m_puntos), LetraCampo(Rdecimal(TextoDato(5)) * m_puntos))));
+  MuestraCajas(false);
+  for (QLineEdit* caja : m_txc) caja->clear();
+  m_teclado->hide();
+  m_teclado->Colorea(m_fondo, m_texto);
+  m_teclado->move(Campo()->width() - m_teclado->width(), (Campo()->height() - m_teclado->height()) / 2);
+  for (QLabel* l : {m_listo, m_correcto, m_incorrecto}) {
+    Colorea(l, m_fondo, l == m_incorrecto ? kColorError : m_texto);
+    l->adjustSize();
+    l->move(APixeles(m_disposicion.listo.x()), APixeles(m_disposicion.listo.y()));
+    l->hide();
+  }
+  Colorea(m_espera, m_fondo, m_texto);
+  m_espera->adjustSize();
+  m_espera->move(APixeles(W / 2) - m_espera->width() / 2, APixeles(m_disposicion.esperaArriba));
+  m_espera->hide();
+  Colorea(m_cuenta, m_fondo, m_marco);
+  m_cuenta->show();
+  PintaCampo(false);
+}
+
+void FormZorIR::DibujaMuestra() {
+  if (!m_vistaPrevia || cargando()) return;
+  AplicaColores();
+  CalculaMedidas();
+  if (!m_escala) return;
+  m_teclado->hide();
+  const int izquierda = width() / 2;
+  Campo()->setGeometry(izquierda, 0, width() - izquierda, height());
+  Campo()->show();
+  Campo()->raise();
+  Colorea(Campo(), m_fondo, m_texto);
+  for (QLabel* l : {m_cuenta, m_listo, m_espera, m_correcto, m_incorrecto}) l->hide();
+  const double W = AnchoTw();
+  const double H = AltoTw();
+  const ParametrosCampo p = Parametros();
+  const double puntosEsquina = Rdecimal(TextoDato(5)) * m_puntos;
+  ColocaCajas(DisponeMuestra(W, H, RedondeaPar(ATwips(width())), p,
+                             Metrica(LetraCampo(m_puntos), LetraCampo(puntosEsquina))));
+  const QString letras = LetrasAzar(conmutador(Conmutador::Capital) == 1);
+  for (int j = 0; j < kCentrales; ++j) m_txc[j]->setText(p.centroNumeros ? QString::number(j + 1) : QString(letras[j]));
+  m_txc[7]->setText(p.periferiaNumeros ? QStringLiteral("7") : QString(letras[6]));
+  m_txc[8]->setText(p.periferiaNumeros ? QStringLiteral("8") : QString(letras[7]));
+  // The two right-hand corners show the top-right and bottom-right colours.
+  Colorea(m_txc[7], m_fondo, ColorEsquina(6));
+  Colorea(m_txc[8], m_fondo, ColorEsquina(7));
+  MuestraCajas(true);
+  PintaCampo(QString(m_prefe.p[kMarcos].texto()).startsWith(u'1'));
+}
+
+void FormZorIR::CmdAjustes_Click() {
+  OcultaPaneles();
+  m_vistaPrevia = !m_vistaPrevia;
+  if (m_vistaPrevia) DibujaMuestra();
+  else Campo()->hide();
+}
+
+// ---- the run ----
+
+void FormZorIR::MuestraAviso() {
+  OcultaPaneles();
+  AplicaColores();
+  m_aviso->Muestra(m_fondo, m_texto);
+}
+
+void FormZorIR::IniciaPrueba() {
+  OcultaPaneles();
+  if (Rdecimal(TextoDato(2)) == 0) {
+    AvisaError(textos().Idioma(346));
+    return;
+  }
+  CalculaMedidas();
+  if (!m_escala) {
+    AvisaError(textos().Propio("Falta el tamaño de la pantalla en las preferencias comunes",
+                               "The screen size is missing from the common preferences"));
+    return;
+  }
+  m_vistaPrevia = false;
+  m_pantalla = 1;
+  m_numPresentaciones = static_cast<int>(RedondeaPar(Rdecimal(TextoDato(1))));
+  m_corriendo = true;
+  DisponePantalla();
+  PresentaRuvev(true);
+}
+
+void FormZorIR::GeneraGrupos() {
+  const bool capitales = conmutador(Conmutador::Capital) == 1;
+  const Contenidos c = ContenidosEnUso();
+  if (Opcion(kAzar) == 1) {
+    m_mostrados = GrupoAlAzar(Azar::Actual(), c, capitales);
+  } else {
+    Textos antes;
+    for (int b = 0; b < kCajas; ++b) antes[b] = m_txc[b]->text();
+    m_mostrados = GrupoDeSecuencia(m_secuencias, m_indiceSecuencia, m_n, c.centro, capitales, antes);
+  }
+  for (int b = 0; b < kCajas; ++b) m_txc[b]->setText(m_mostrados[b]);
+}
+
+// The ready sign, the pause and the characters, each held its whole frames
+// on the exposure layer; keys and clicks made meanwhile wait and are
+// handled after it, as answers from the first box on.
+void FormZorIR::PresentaRuvev(bool nueva) {
+  ParaRelojes();
+  m_enRespuesta = false;
+  m_esperaContinuar = false;
+  for (QLineEdit* caja : m_txc) caja->setReadOnly(true);
+  for (QLabel* l : {m_incorrecto, m_correcto, m_espera, m_listo}) l->hide();
+  ColoreaCajas();
+  MuestraCajas(false);
+  m_cuenta->setText(QStringLiteral("%1/%2").arg(m_pantalla).arg(m_numPresentaciones));
+  m_cuenta->adjustSize();
+  m_cuenta->move((Campo()->width() - m_cuenta->width()) / 2, Campo()->height() - m_cuenta->height() * 3 / 2);
+  const bool marcos = m_prefe.p[kMarcos].texto().startsWith(u'1');
+  const Exposicion exposicion(Campo());
+  exposicion.Muestra(
+      [&] {
+        PintaCampo(marcos);
+        m_listo->show();
+      },
+      m_tiempoListo);
+  exposicion.Muestra(
+      [&] {
+        m_listo->hide();
+        if (nueva) GeneraGrupos();
+        else
+          for (int b = 0; b < kCajas; ++b) m_txc[b]->setText(m_mostrados[b]);
+      },
+      0.6 * m_tiempoListo);
+  const MedidaExposicion m = exposicion.Expone([&] { MuestraCajas(true); }, Rdecimal(TextoDato(2)),
+                                               [&] { MuestraCajas(false); });
+  m_ultimaExposicionNs = m.EncendidaNs();
+  m_ultimosFotogramas = m.fotogramas;
+  // The empty boxes take the answers, the frame round the centre whatever
+  // the frames option.
+  exposicion.Presenta([&] {
+    for (QLineEdit* caja : m_txc) caja->clear();
+    MuestraCajas(true);
+    PintaCampo(true);
+  });
+  m_respuesta.Inicia(m_n, ContenidosEnUso(), conmutador(Conmutador::Capital) == 1);
+  for (QLineEdit* caja : m_txc) caja->setReadOnly(false);
+  m_inicioRespuesta = Segundos();
+  m_enRespuesta = true;
+  // The first box takes the focus before the queued keys are handled.
+  EnfocaActual();
+}
+
+void FormZorIR::AvanzaPantalla() {
+  ++m_pantalla;
+  if (m_pantalla > m_numPresentaciones) {
+    FinCorrida();
+    return;
+  }
+  PresentaRuvev(true);
+}
+
+void FormZorIR::FinCorrida() {
+  ParaRelojes();
+  m_corriendo = false;
+  m_enRespuesta = false;
+  m_esperaContinuar = false;
+  m_teclado->hide();
+  Campo()->hide();
+  CalculaResultados();
+  // The run is kept until it is saved or the user leaves without saving.
+  FijaSinGrabar(true);
+}
+
+void FormZorIR::CalculaResultados() {
+  m_c.tiempoMedio = m_c.pantallasCorregidas > 0 ? m_c.tiempoTotal / m_c.pantallasCorregidas : 0.0f;
+}
+
+void FormZorIR::BorraResultados() {
+  FormEjercicio::BorraResultados();
+  m_c = {};
+  m_indiceSecuencia = 0;
+  CalculaResultados();
+  FijaSinGrabar(false);
+}
+
+// ---- answers ----
+
+void FormZorIR::EnfocaActual() {
+  const int b = m_respuesta.actual();
+  if (b < kCajas && m_txc[b]->isVisible()) m_txc[b]->setFocus();
+}
+
+bool FormZorIR::eventFilter(QObject* objeto, QEvent* evento) {
+  const auto it = std::find(m_txc.begin(), m_txc.end(), objeto);
+  if (it == m_txc.end() || evento->type() != QEvent::KeyPress) return FormEjercicio::eventFilter(objeto, evento);
+  auto* tecla = static_cast<QKeyEvent*>(evento);
+  switch (tecla->key()) {
+    case Qt::Key_F1:
+    case Qt::Key_F3:
+    case Qt::Key_F5:
+    case Qt::Key_F10:
+    case Qt::Key_F11:
+    case Qt::Key_F12:
+      TxC_KeyDown(tecla->key());
+      break;
+    default:
+      TxC_KeyPress(tecla->key(), tecla->text());
+  }
+  // The box never takes a key itself: the handler writes what it accepts.
+  return true;
+}
+
+void FormZorIR::TxC_KeyDown(int tecla) {
+  if (m_vistaPrevia) return;
+  Entra_KeyDown(tecla);
+}
+
+// Keys go to the answer box in use, whichever box holds the focus when a
+// queued key arrives, so keys typed during the flash fill the boxes in
+// order. Once the last box is typed, the screen takes no more keys.
+void FormZorIR::TxC_KeyPress(int tecla, const QString& texto) {
+  if (m_vistaPrevia || !m_corriendo) return;
+  switch (tecla) {
+    case Qt::Key_Escape:
+      TerminaAntes();
+      return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (m_esperaContinuar) {
+        m_esperaContinuar = false;
+        m_relojListo.start();
+      }
+      return;
+    case Qt::Key_Space:
+      if (!m_enRespuesta || m_respuesta.completa()) return;
+      ++m_c.repeticiones;
+      PresentaRuvev(false);
+      return;
+    case Qt::Key_Backspace: {
+      if (!m_enRespuesta) return;
+      const int antes = m_respuesta.actual();
+      if (!m_respuesta.Borra()) return;
+      m_txc[antes]->clear();
+      m_txc[m_respuesta.actual()]->clear();
+      EnfocaActual();
+      return;
+    }
+    default:
+      break;
+  }
+  if (!m_enRespuesta || texto.isEmpty() || !texto[0].isPrint()) return;
+  const int b = m_respuesta.actual();
+  switch (m_respuesta.Escribe(texto[0])) {
+    case RespuestaZorIR::Tecla::Tomada:
+      m_txc[b]->setText(m_respuesta.tecleados()[b]);
+      m_relojEntra.start();
+      break;
+    case RespuestaZorIR::Tecla::SoloDigitos:
+      AvisaError(textos().Idioma(466) + u'\n' + textos().Idioma(467));
+      EnfocaActual();
+      break;
+    case RespuestaZorIR::Tecla::Ignorada:
+      break;
+  }
+}
+
+// 10 ms after an accepted key: the focus follows, or the screen is checked.
+void FormZorIR::RelojEntra_Timer() {
+  m_relojEntra.stop();
+  if (!m_enRespuesta) return;
+  if (m_respuesta.completa()) {
+    CompruebaGrupos();
+    m_teclado->hide();
+    return;
+  }
+  EnfocaActual();
+}
+
+void FormZorIR::RelojEspera_Timer() {
+  m_relojEntra.stop();
+  m_relojEspera.stop();
+  m_relojListo.start();
+}
+
+void FormZorIR::RelojListo_Timer() {
+  m_relojListo.stop();
+  m_espera->hide();
+  AvanzaPantalla();
+}
+
+void FormZorIR::Tecla_Click(int indice) {
+  if (!m_corriendo || !m_enRespuesta) return;
+  if (indice >= 0 && indice <= 9) {
+    TxC_KeyPress(Qt::Key_0 + indice, QString::number(indice));
+  } else if (indice == PanelTeclado::kTeclaBorra) {
+    TxC_KeyPress(Qt::Key_Backspace, QString());
+  } else if (indice == PanelTeclado::kTeclaRepite && !m_respuesta.completa()) {
+    ++m_c.repeticiones;
+    m_teclado->hide();
+    PresentaRuvev(false);
+  }
+}
+
+void FormZorIR::Campo_MouseDown(int boton, double xTwips, double yTwips) {
+  if (boton == 2) {
+    m_intercambio = !m_intercambio;
+    AplicaColores();
+    if (m_vistaPrevia) DibujaMuestra();
+    return;
+  }
+  const double W = AnchoTw();
+  const double H = AltoTw();
+  if (m_vistaPrevia) {
+    if (conmutador(Conmutador::Sonido) == 1) {
+      if (yTwips < H / 3) {
+        Exposicion::Pita(frecuenciaAcierto(), duracionPitidoMs());
+        return;
+      }
+      if (yTwips > static_cast<int>(RedondeaPar(2 * H)) / 3) {
+        Exposicion::Pita(frecuenciaFallo(), duracionPitidoMs());
+        return;
+      }
+    }
+    Campo()->hide();
+    m_vistaPrevia = false;
+    return;
+  }
+  if (!m_corriendo) return;
+  const Contenidos c = ContenidosEnUso();
+  if (xTwips > 0.85 * W && c.centro == 0 && c.periferia == 0) m_teclado->show();
+  if (xTwips < m_disposicion.salidaX && yTwips < m_disposicion.salidaY) {
+    TerminaAntes();
+    return;
+  }
+  if (m_pausaZ && m_esperaContinuar) {
+    m_esperaContinuar = false;
+    m_relojListo.start();
+    return;
+  }
+  EnfocaActual();
+}
+
+void FormZorIR::Campo_MouseMove(double xTwips) {
+  if (!m_corriendo || m_vistaPrevia) return;
+  const Contenidos c = ContenidosEnUso();
+  if (xTwips <= 0.85 * AnchoTw()) m_teclado->hide();
+  else if (c.centro == 0 && c.periferia == 0) m_teclado->show();
+}
+
+void FormZorIR::CompruebaGrupos() {
+  m_relojEntra.stop();
+  m_enRespuesta = false;
+  for (QLineEdit* caja : m_txc) caja->setReadOnly(true);
+  const ComprobacionZorIR r =
+      zorir::CompruebaGrupos(m_c, m_n, m_mostrados, m_respuesta.tecleados(), Segundos() - m_inicioRespuesta);
+  for (int b = 0; b < kCajas; ++b) {
+    if (!m_disposicion.visible[b]) continue;
+    m_txc[b]->setText(m_mostrados[b]);
+    Colorea(m_txc[b], m_fondo, r.cajaBien[b] ? (b < kCentrales ? m_texto : ColorEsquina(b)) : kColorError);
+  }
+  QLabel* veredicto = r.pantallaBien ? m_correcto : m_incorrecto;
+  // The verdict is on the screen before the beep holds the program.
+  Exposicion(Campo()).Presenta([veredicto] { veredicto->show(); });
+  if (conmutador(Conmutador::Sonido) == 1)
+    Exposicion::Pita(r.pantallaBien ? frecuenciaAcierto() : frecuenciaFallo(), duracionPitidoMs());
+  if (!m_pausaZ) {
+    m_relojEspera.start();
+  } else {
+    m_espera->show();
+    m_esperaContinuar = true;
+  }
+}
+
+void FormZorIR::TerminaAntes() {
+  ParaRelojes();
+  if (Funciones()) Funciones()->hide();
+  FinCorrida();
+}
+
+}  // namespace zev
