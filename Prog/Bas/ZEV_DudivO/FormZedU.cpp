@@ -5,6 +5,7 @@
 
 #include "FormZedU.h"
 
+#include "BuscaZedU.h"
 #include "ResultadosZedU.h"
 
 #include "Aviso.h"
@@ -57,7 +58,11 @@ DescripcionEjercicio DescripcionZedU() {
   d.conmutadores.visibles = {Conmutador::Capital, Conmutador::Negrita, Conmutador::Pausa, Conmutador::Sonido};
   d.componentes.progreso = false;
   // The save question is right-aligned on 33 columns, the name on 30.
-  d.preguntaGrabar = {{33, 1}, {30, 1}, false};
+  // A results file needs a patient.
+  d.preguntaGrabar = {{33, 1}, {30, 1}, true};
+  // A run on show is never given up by mistake for a file of the search.
+  d.busca.preguntaSinGrabar = true;
+  d.busca.eligeSoloDelPaciente = true;
   return d;
 }
 
@@ -88,7 +93,9 @@ std::optional<QString> Propio(const std::array<TextoPropio, N>& tabla, int linea
 
 FormZedU::FormZedU(Entorno entorno, QWidget* padre) : FormEjercicio(DescripcionZedU(), std::move(entorno), padre) {
   setObjectName(QStringLiteral("FormZedU"));
-  usaFormatoResultados(std::make_unique<zedu::FormatoZedU>());
+  usaFormatoResultados(std::make_unique<zedu::FormatoZedU>([this] { return m_prefe.colores; },
+                                                           [this] { return ModoColorZ(); }));
+  usaBusca(std::make_unique<BuscaZedU>(*this));
   CreaCampo();
   CreaResultadosZ();
   // The focus goes back to the answer box in use, not to the input box.
@@ -129,6 +136,8 @@ void FormZedU::RelojInicio_Timer() {
       m_defectoZ = false;
     });
   }
+  // A results file handed over by the launcher, outside a session.
+  if (!enSesion() && sesionEnlace().fichero) AbreFicheroEnlace(*sesionEnlace().fichero);
   if (sesionEstandar()) MuestraAviso();
 }
 
@@ -177,7 +186,7 @@ void FormZedU::AplicaPrefe(const zedu::PrefeZedU& p) {
   m_conjunto = Entero(25);
   if (auto l = zedu::PosicionesDe(m_conjunto)) m_lista = *l;
   m_contenido = std::clamp(Entero(26), 0, 2);
-  m_ojoZ = std::clamp(Entero(27), 0, 2);
+  FijaOjo(std::clamp(Entero(27), 0, 2));
   LimitaDatos();
 }
 
@@ -186,45 +195,6 @@ void FormZedU::BuscaTipoLetra() {
 }
 
 void FormZedU::LeeEnlace() { FijaIDPaciente(sesionEnlace().paciente); }
-
-bool FormZedU::GrabaResultados() {
-  zedu::DatosResultadosZedU d;
-  d.id = IDPaciente();
-  d.nombre = ficheroResultados();
-  d.resumen = resumen();
-  d.comun = {Valor::Texto(TextoLocal(kDivisorLetra)), Valor::Numero(duracionPitidoMs()),
-             Valor::Texto(TextoLocal(Rdecimal(TextoDato(0)))), Valor::Texto(TextoLocal(anchoPantalla())),
-             Valor::Booleano(enPulgadas()), Valor::Texto(QStringLiteral("1"))};
-  for (int k = 0; k < kDatos; ++k) d.p[k] = Valor::Texto(TextoDato(k));
-  d.p[8] = Valor::Texto(m_letra);
-  d.p[9] = Valor::Texto(QString::number(m_indiceFuente));
-  d.p[10] = Valor::Texto(QStringLiteral("v2.5"));
-  for (int k = 11; k < 19; ++k) d.p[k] = Valor::Texto(QString());
-  const std::array<int, 8> opciones = {m_azar ? 1 : 0,       conmutador(Conmutador::Negrita),
-                                       conmutador(Conmutador::Capital), conmutador(Conmutador::Sonido),
-                                       conmutador(Conmutador::Pausa),   m_marcos ? 1 : 0,
-                                       m_conjunto,                      m_contenido};
-  for (int i = 0; i < 8; ++i) d.p[19 + i] = Valor::Texto(QString::number(opciones[i]));
-  d.p[27] = Valor::Texto(QString::number(std::clamp(Entero(9), 0, 2)) + QString::number(m_ojoZ));
-  for (int p = 0; p < 8; ++p) d.activa[p] = m_activa[p];
-  for (int k = 0; k < 41; ++k) d.resul[k] = ResulZ(k)->text();
-  d.tiempoTotal = contadores().tiempoTotal;
-  d.pantallas = contadores().pantallasContestadas;
-  d.repeticiones = contadores().repeticiones;
-  d.colores = m_prefe.colores;
-  const Resultado r = GuardaBytes(CarpetaResultadosEjercicio() + u'/' + ficheroResultados(), zedu::BytesResultadosZedU(d));
-  if (!r) {
-    AvisaError(QStringLiteral("Error\n") + r.mensaje);
-    return false;
-  }
-  FijaSinGrabar(false);
-  return true;
-}
-
-bool FormZedU::LeeResultados() {
-  AvisaError(Mensaje(5));
-  return false;
-}
 
 // Every field within its bounds; the group length also within the 1 to 5
 // characters the field has boxes for, and the exposure at least one frame,
@@ -257,7 +227,7 @@ bool FormZedU::GrabaPreferencias() {
                                        m_marcos ? 1 : 0,
                                        m_conjunto,
                                        m_contenido,
-                                       m_ojoZ};
+                                       std::clamp(codigoOjo(), 0, 2)};
   for (int i = 0; i < 9; ++i) p.p[19 + i] = Valor::Texto(QString::number(opciones[i]));
   const Resultado r = zedu::GrabaPrefeZedU(rutaPreferencias(), p);
   FrmPrefe()->hide();

@@ -11,6 +11,7 @@
 #include "CampoZedU.h"
 #include "PrefeZedU.h"
 #include "PuntuacionZedU.h"
+#include "ResultadosZedU.h"
 
 #include "DatosCentral.h"
 #include "TamanoReal.h"
@@ -42,8 +43,8 @@ class FormZedU final : public FormEjercicio {
   bool GrabaPreferencias() override;
   void CreaResultados() override;
   void CalculaMedidas() override;
-  // The patient of the link file; a handed-over results file is not opened
-  // here (a session never opens one).
+  // The patient of the link file; a handed-over results file is opened at
+  // the end of phase 2 (a session never opens one).
   void LeeEnlace() override;
   // The chosen font in the font list of Pref/Fuentes (the last equal entry);
   // an installed font not in the list takes entry 15, any other gives way
@@ -52,9 +53,11 @@ class FormZedU final : public FormEjercicio {
   // The run on show in this program's results layout; false, and the run
   // stays unsaved, when the file cannot be written.
   bool GrabaResultados() override;
-  // This program's reader, with the snapshot and the search, is not built
-  // yet: a file is not opened (nothing is applied), and the user is told.
+  // The current results file, in this layout or the older one, into the
+  // settings and counts; a file that does not read whole, or holds a value
+  // the program cannot use, changes nothing and is named in a message.
   bool LeeResultados() override;
+  void CmdOKGraba_Click() override;
   int indiceFuente() const { return m_indiceFuente; }
 
   // ---- the run ----
@@ -131,6 +134,19 @@ class FormZedU final : public FormEjercicio {
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
+  // The search's snapshot is of this form's settings and counts.
+  friend class BuscaZedU;
+
+  // FormZedU_Ficheros.cpp
+  zedu::DatosResultadosZedU CorridaZedU() const;
+  bool AplicaResultadosZedU(const zedu::DatosResultadosZedU& d);
+  int ModoColorZ() const;
+  void FijaModoColorZ(int modo);
+  // ListaPosiciones from the position set.
+  void AsignaPosiciones();
+  // The settings view, as a file chosen in the search opens in.
+  void MuestraVistaAjustes();
+
   void CreaCampo();
   void CreaResultadosZ();
   void FijaTextosZedU();
@@ -172,7 +188,6 @@ class FormZedU final : public FormEjercicio {
   int m_contenido = 0;
   bool m_azar = true;
   bool m_marcos = false;
-  int m_ojoZ = 0;
   QString m_letra = QStringLiteral("Arial");
   std::vector<QString> m_fuentes;
   int m_indiceFuente = 0;

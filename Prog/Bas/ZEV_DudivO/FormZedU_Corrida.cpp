@@ -103,7 +103,7 @@ void FormZedU::CreaCampo() {
 }
 
 QColor FormZedU::ColorZ(int papel) const {
-  const int modo = std::clamp(Entero(9), 0, 2);
+  const int modo = ModoColorZ();
   const auto& c = m_prefe.colores[modo];
   return QColor(c[3 * papel], c[3 * papel + 1], c[3 * papel + 2]);
 }

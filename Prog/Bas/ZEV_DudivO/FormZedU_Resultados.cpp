@@ -13,6 +13,7 @@
 
 #include "Decimales.h"
 #include "Numeros.h"
+#include "SistemaFicheros.h"
 #include "Twips.h"
 
 #include <QDir>
@@ -151,7 +152,19 @@ void FormZedU::GrabaStandard() {
                     {QStringLiteral("% ") + m_captionR[2], porCiento(rc, rc + wc)}};
   QDir().mkpath(CarpetaResultadosEjercicio());
   ComponeNombreFichero();
-  if (!GrabaResultados()) return;
+  // A name already taken is never replaced; with no question to ask in a
+  // session, the user is told and the run stays on show, unsaved.
+  if (ExisteFichero(CarpetaResultadosEjercicio() + u'/' + ficheroResultados())) {
+    AvisaError(textos().Propio("Ya existe el fichero\n%1\nLos resultados no se han grabado.",
+                               "The file\n%1\nalready exists. The results have not been saved.")
+                   .arg(ficheroResultados()));
+    MuestraResultados();
+    return;
+  }
+  if (!GrabaResultados()) {
+    MuestraResultados();
+    return;
+  }
   if (!GrabaResumenSesion(resumen, QStringLiteral("TaP"))) {
     FijaSinGrabar(true);
     MuestraResultados();

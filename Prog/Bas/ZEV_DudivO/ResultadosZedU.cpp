@@ -1,6 +1,20 @@
 #include "ResultadosZedU.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace zev::zedu {
+namespace {
+
+// A colour of an older file: a whole number 0..255, bare or as text.
+std::optional<int> ColorViejo(const Valor& v) {
+  if (v.tipo() == TipoValor::Vacio || (v.esTexto() && v.texto().trimmed().isEmpty())) return std::nullopt;
+  const auto n = v.numero();
+  if (!n || *n != std::floor(*n) || *n < 0 || *n > 255) return std::nullopt;
+  return static_cast<int>(*n);
+}
+
+}  // namespace
 
 QByteArray BytesResultadosZedU(const DatosResultadosZedU& d) {
   EscritorRegistros e;
@@ -50,7 +64,10 @@ std::optional<DatosResultadosZedU> LeeResultadosZedU(const QByteArray& bytes) {
     if (!leido) return std::nullopt;
     d.p[k] = *leido;
   }
-  if (d.p[10].texto() != QStringLiteral("v2.5")) return std::nullopt;
+  d.formatoActual = d.p[10].texto() == QStringLiteral("v2.5");
+  if (!d.formatoActual)
+    for (int k = 10; k < 19; ++k)
+      if (!ColorViejo(d.p[k])) return std::nullopt;
   for (bool& a : d.activa) {
     const auto b = l.LeeBooleano();
     if (!b) return std::nullopt;
@@ -68,14 +85,37 @@ std::optional<DatosResultadosZedU> LeeResultadosZedU(const QByteArray& bytes) {
   d.tiempoTotal = *tiempo;
   d.pantallas = *pantallas;
   d.repeticiones = *repeticiones;
-  for (auto& modo : d.colores)
-    for (int& v : modo) {
-      const auto n = l.LeeEntero();
-      if (!n || *n < 0 || *n > 255) return std::nullopt;
-      v = *n;
-    }
+  if (d.formatoActual)
+    for (auto& modo : d.colores)
+      for (int& v : modo) {
+        const auto n = l.LeeEntero();
+        if (!n || *n < 0 || *n > 255) return std::nullopt;
+        v = *n;
+      }
   if (!l.AlFinal()) return std::nullopt;
   return d;
+}
+
+std::array<int, 9> ColoresViejos(const DatosResultadosZedU& d) {
+  std::array<int, 9> c{};
+  for (int i = 0; i < 9; ++i) c[i] = ColorViejo(d.p[10 + i]).value_or(0);
+  return c;
+}
+
+DatosResultadosZedU AFormatoActual(DatosResultadosZedU d, const ColoresZedU& enUso, int modo) {
+  if (d.formatoActual) return d;
+  const std::array<int, 9> viejos = ColoresViejos(d);
+  d.colores = enUso;
+  d.colores[std::clamp(modo, 0, 2)] = viejos;
+  d.p[10] = Valor::Texto(QStringLiteral("v2.5"));
+  for (int k = 11; k < 19; ++k) d.p[k] = Valor::Texto(QString());
+  d.formatoActual = true;
+  return d;
+}
+
+void FormatoZedU::ActualizaDe(DatosResultadosZedU& d, const QString& nombre) const {
+  d = zedu::AFormatoActual(std::move(d), m_coloresEnUso ? m_coloresEnUso() : ColoresDefecto(), m_modoEnUso ? m_modoEnUso() : 0);
+  d.nombre = nombre;
 }
 
 }  // namespace zev::zedu
