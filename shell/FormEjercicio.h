@@ -64,6 +64,9 @@ struct ColoresEnUso;
 // The outside world of an exercise: the suite's one structure.
 using EntornoEjercicio = Entorno;
 
+// Room of the message table: the shell's messages and every exercise's own.
+inline constexpr int kMensajesEjercicio = 36;
+
 // The tips TexCmd(i) of the six toggles, by toggle.
 inline constexpr std::array<int, kConmutadores> kTipsConmutadores = {12, 13, 15, 16, 17, 18, 14};
 
@@ -270,8 +273,10 @@ class FormEjercicio : public QWidget {
   QString fechaHoy() const { return m_fechaHoy; }
   float anchoPantallaMm() const;
   int duracionPitidoMs() const { return static_cast<int32_t>(m_valoresComunes.duracion); }
-  int frecuenciaAcierto() const { return static_cast<int16_t>(m_valoresComunes.frecuenciaAcierto); }
-  int frecuenciaFallo() const { return static_cast<int16_t>(m_valoresComunes.frecuenciaFallo); }
+  // The beep frequencies as the program's row of Comunes converted them
+  // (16- or 32-bit whole numbers, already range-checked).
+  int frecuenciaAcierto() const { return static_cast<int32_t>(m_valoresComunes.frecuenciaAcierto); }
+  int frecuenciaFallo() const { return static_cast<int32_t>(m_valoresComunes.frecuenciaFallo); }
   float distanciaTrabajo() const { return m_distancia; }
   int numeroDiapositivas() const;
   AyudaEjercicio* ayuda() const { return m_ayuda; }
@@ -508,7 +513,7 @@ class FormEjercicio : public QWidget {
   QString m_carpetaPrograma;
   Comunes m_comunes;
   TextosEjercicio m_textos;
-  std::array<QString, 31> m_mensajes;
+  std::array<QString, kMensajesEjercicio> m_mensajes;
   QString m_titulo;
   QString m_fechaHoy;
   QString m_ficheroResultados;

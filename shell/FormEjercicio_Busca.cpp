@@ -62,12 +62,13 @@ void FormEjercicio::ActualizaInforme() {
   m_formatoRevisado = true;
   const QStringList nombres = m_busqueda.Nombres();
   if (!HayFicherosViejos(*m_formato, CarpetaResultadosEjercicio(), nombres)) return;
-  m_mensaje->Muestra(Mensaje(28), {}, Mensaje(29));
+  const int k = m_descripcion.busca.mensajesPaso;
+  m_mensaje->Muestra(Mensaje(k), {}, Mensaje(k + 1));
   m_mensaje->repaint();
   const InformeFormato paso = PasaAFormatoActual(*m_formato, CarpetaResultadosEjercicio(), nombres,
                                                  m_descripcion.busca.reescribeTodos ? Reescritura::Todos : Reescritura::Viejos);
   m_mensaje->Muestra(
-      {}, QStringLiteral("%1 (%2 / %3)").arg(Mensaje(30)).arg(paso.reescritos.size()).arg(paso.viejos), {});
+      {}, QStringLiteral("%1 (%2 / %3)").arg(Mensaje(k + 2)).arg(paso.reescritos.size()).arg(paso.viejos), {});
   m_mensaje->repaint();
   // The count alone would not say which files kept their older layout.
   if (!paso.fallos.isEmpty()) AvisaError(QStringLiteral("Error\n") + paso.fallos.join(u'\n'));

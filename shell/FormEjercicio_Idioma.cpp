@@ -30,7 +30,7 @@ namespace {
 
 // Idioma lines of the message table: message k from line kLineasMensaje[k]
 // (0 for the messages the tables do not give).
-constexpr std::array<int, 31> kLineasMensaje = {36, 37, 38, 39, 40, 41, 42, 0,  0,  0,   51,
+constexpr std::array<int, kMensajesEjercicio> kLineasMensaje = {36, 37, 38, 39, 40, 41, 42, 0,  0,  0,   51,
                                                 0,  0,  0,  173, 322, 52, 430, 327, 0, 260,
                                                 114, 115, 167, 50, 0, 0, 0, 0, 0, 0};
 

@@ -121,9 +121,10 @@ void FormEjercicio::OcultaServicios() {
 
 void FormEjercicio::FijaCaptionsServicios() {
   const TextosEjercicio& t = m_textos;
-  m_mensajes[28] = t.General(307);
-  m_mensajes[29] = t.General(284);
-  m_mensajes[30] = t.General(306);
+  const int paso = m_descripcion.busca.mensajesPaso;
+  m_mensajes.at(paso) = t.General(307);
+  m_mensajes.at(paso + 1) = t.General(284);
+  m_mensajes.at(paso + 2) = t.General(306);
   m_frmBusca->FijaTextos(t.Idioma(99), t.Idioma(98), t.Idioma(90), t.Idioma(93));
   m_frmProgreso->FijaTextos(t.Idioma(236), t.Idioma(152), {t.Idioma(256), t.Idioma(257), t.Idioma(121)},
                             {t.Idioma(122), t.Idioma(123), t.Idioma(121)},

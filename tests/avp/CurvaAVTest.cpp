@@ -1,14 +1,10 @@
 // The acuity curve: its axis labels, scale, views and boxes, the Bezier
-// smoothing, the painted box (pixels and the text of a PDF page) and the
-// aspect-keeping print of a window picture.
+// smoothing and the painted box (pixels and the text of a PDF page).
 
 #include "CurvaAV.h"
 
-#include "Impresion.h"
-
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -201,49 +197,6 @@ TEST(CurvaAV, TextosDeLaCajaEnUnaPagina) {
                         "Agudeza visual", "\u221e"})
     EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << texto.toStdString();
   EXPECT_FALSE(texto.contains("O.I."));
-}
-
-TEST(CurvaAV, AjusteALaPaginaConservaLaProporcion) {
-  const struct {
-    QSizeF ventana;
-    double e;
-    QSizeF escala;
-    QRectF imagen;
-  } casos[] = {
-      {{2000, 500}, 1.5, {2000, 2000 / 1.5}, {0, (2000 / 1.5 - 500) / 2, 2000, 500}},
-      {{1000, 1000}, 1.5, {1500, 1000}, {250, 0, 1000, 1000}},
-      {{1500, 1000}, 1.5, {1500, 1000}, {0, 0, 1500, 1000}},
-  };
-  for (const auto& c : casos) {
-    const AjustePagina a = AjustaAPagina(c.ventana, c.e);
-    EXPECT_EQ(a.escala, c.escala);
-    EXPECT_EQ(a.imagen, c.imagen);
-  }
-}
-
-TEST(CurvaAV, ImprimeLaVentanaSinDeformarla) {
-  QTemporaryDir dir;
-  const QString pdf = dir.filePath("ventana.pdf");
-  QPrinter impresora(QPrinter::HighResolution);
-  impresora.setOutputFormat(QPrinter::PdfFormat);
-  impresora.setOutputFileName(pdf);
-  Impresion::InstalaImpresora(&impresora);
-  QImage ventana(1000, 200, QImage::Format_RGB32);
-  ventana.fill(Qt::black);
-  const Resultado r = ImprimeVentanaAV(ventana);
-  Impresion::InstalaImpresora(nullptr);
-  ASSERT_TRUE(r) << r.mensaje.toStdString();
-  Salida("pdftoppm", {"-r", "30", "-png", "-singlefile", pdf, dir.filePath("pagina")});
-  const QImage pagina(dir.filePath("pagina.png"));
-  ASSERT_FALSE(pagina.isNull());
-  EXPECT_GT(pagina.width(), pagina.height());  // landscape
-  QRect negro;
-  for (int y = 0; y < pagina.height(); ++y)
-    for (int x = 0; x < pagina.width(); ++x)
-      if (qGray(pagina.pixel(x, y)) < 60) negro |= QRect(x, y, 1, 1);
-  ASSERT_FALSE(negro.isEmpty());
-  EXPECT_NEAR(double(negro.width()) / negro.height(), 5.0, 0.3);
-  EXPECT_NEAR(negro.center().y(), pagina.height() / 2.0, 3);
 }
 
 }  // namespace

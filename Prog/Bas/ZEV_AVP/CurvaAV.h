@@ -8,7 +8,6 @@
 
 #include "MedidasAV.h"
 
-#include "Resultado.h"
 
 #include <QColor>
 #include <QImage>
@@ -123,16 +122,5 @@ void DibujaCajaCurva(QPainter& pintor, double unidadesPorTwip, QSize cajaTw, Vis
 // The box as a picture at a screen's twips per pixel.
 QImage ImagenCajaCurva(QSize cajaTw, double twipsPorPixel, VistaCurva vista, const std::vector<int>& ojos,
                        const PuntosOjos& puntos, RangoPotencias rango, const TextosCurva& textos);
-
-// The area a window picture of w x h takes on a page of ratio e (width /
-// height), keeping its aspect: the page's scale and the picture's place.
-struct AjustePagina {
-  QSizeF escala;
-  QRectF imagen;
-};
-AjustePagina AjustaAPagina(QSizeF ventana, double e);
-
-// The picture printed on one landscape page without distortion, centred.
-Resultado ImprimeVentanaAV(const QImage& ventana);
 
 }  // namespace zev::av

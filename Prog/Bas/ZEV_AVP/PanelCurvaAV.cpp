@@ -1,5 +1,7 @@
 #include "PanelCurvaAV.h"
 
+#include "ImprimeVentana.h"
+
 #include "Twips.h"
 
 #include <QEvent>
@@ -96,7 +98,7 @@ Resultado PanelCurvaAV::CmdPrintC_Click(int i) {
   const bool visible = m_printC[i]->isVisible();
   m_printC[i]->hide();
   m_ventana->repaint();
-  const Resultado r = ImprimeVentanaAV(m_ventana->grab().toImage());
+  const Resultado r = ImprimeVentana(m_ventana->grab().toImage(), Orientacion::Apaisada, QStringLiteral("acuity curve"));
   m_printC[i]->setVisible(visible);
   return r;
 }
