@@ -5,6 +5,7 @@
 // fixed-pitch lists, and mouse or key hooks on plain controls.
 
 #include "FiltroEventos.h"
+#include "IconoImpresora.h"
 
 #include <QString>
 
@@ -36,8 +37,5 @@ QListWidget* CreaListaFija(QWidget* padre, const QString& nombre);
 // Calls accion when the control is pressed with a mouse button; the event
 // then goes on as usual.
 void AlPulsar(QWidget* w, std::function<void(QMouseEvent*)> accion);
-
-// A small printer icon for the print commands.
-QPixmap DibujaIconoImpresora(int lado);
 
 }  // namespace zev

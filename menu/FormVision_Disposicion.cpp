@@ -15,6 +15,8 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
+#include <QListWidget>
 
 namespace zev {
 namespace {
@@ -88,8 +90,17 @@ void FormVision::AplicaTema() {
   for (QWidget* w : {m_frmID, m_frmGestion, m_frmPrefe, m_frame8, static_cast<QWidget*>(m_nuevoPaciente)})
     pinta(w, &panel, nullptr);
   pinta(m_frmNuevo, &panel, &texto);
-  for (QWidget* w : std::initializer_list<QWidget*>{m_dni2, m_dni1, m_listIdioma, m_lblIdioma, m_botones1})
+  for (QWidget* w : std::initializer_list<QWidget*>{m_dni2, m_dni1, m_listIdioma, m_lblIdioma, m_botones1, m_g.botones3,
+                                                    m_g.nombre1, m_g.listaID, m_g.listaPruebas, m_g.listaSesiones})
     pinta(w, &caja, &texto);
+  for (QWidget* w : std::initializer_list<QWidget*>{m_g.lbl0, m_g.lbl[1], m_g.lbl[2], m_g.lbl3, m_g.label12})
+    pinta(w, &panel, &texto);
+  // An option draws its round mark on the box colour; only its caption
+  // takes the text colour.
+  for (QRadioButton* o : m_g.optOrden) pinta(o, nullptr, &texto);
+  // The header strip has no colour of its own in the theme; on the panels'
+  // colour its light title can be read.
+  pinta(m_gestion, &panel, nullptr);
   for (QWidget* w : std::initializer_list<QWidget*>{m_avisoPortada, m_tdoctor, m_tdoctor1, m_dni0, m_tfecha0,
                                                     m_lbPortada[0], m_espereClave, m_labelGestion, m_labelPrefe})
     pinta(w, nullptr, &texto);

@@ -10,6 +10,7 @@
 #include "Disposicion.h"
 #include "Enlace.h"
 #include "EtiquetaClic.h"
+#include "IconoImpresora.h"
 #include "NombreResultados.h"
 #include "SistemaFicheros.h"
 
@@ -59,7 +60,8 @@ void FormVision::CreaListas() {
     return c;
   };
   m_g.cmdInforme = comando("CmdInforme", "▤", &FormVision::CmdInforme_Click);
-  m_g.cmdPrinter = comando("CmdPrinter", "⎙", &FormVision::CmdPrinter_Click);
+  m_g.cmdPrinter = comando("CmdPrinter", "", &FormVision::CmdPrinter_Click);
+  m_g.cmdPrinter->setPixmap(DibujaIconoImpresora(28));
   m_g.pizarra = new PizarraInforme(this);
   connect(m_g.pizarra, &PizarraInforme::MouseDown, this, &FormVision::Pizarra_MouseDown);
   connect(m_g.pizarra->CmdPagina(), &QPushButton::clicked, this, &FormVision::CmdPagina_Click);

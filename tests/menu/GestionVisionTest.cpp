@@ -15,6 +15,8 @@
 #include "Reloj.h"
 #include "SistemaFicheros.h"
 
+#include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -26,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 namespace zev {
@@ -33,6 +36,17 @@ namespace {
 
 using prueba::ArranqueVision;
 using prueba::InstalacionPrueba;
+
+// The contrast ratio of two colours as the readability guidelines define it.
+double Contraste(const QColor& a, const QColor& b) {
+  const auto luz = [](const QColor& c) {
+    const auto canal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * canal(c.redF()) + 0.7152 * canal(c.greenF()) + 0.0722 * canal(c.blueF());
+  };
+  const double la = luz(a);
+  const double lb = luz(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 const char* const kAV1 = "AV/P1(2024-05-03)17h05m";
 const char* const kAV2 = "AV/P1(2024-04-30)08h00m";
@@ -355,6 +369,29 @@ TEST_F(Gestion, LasComillasDeUnNombreSeRechazanDiciendoPorQue) {
     EXPECT_EQ(C<QLabel>("Lineas(0)")->text(), TextoSinComillas(0)) << caja;
     f().CmdCancelN_Click();
   }
+}
+
+// The manager's captions, boxes and lists are drawn in the theme's light
+// text colour on its panel or box colour, and the header's title can be
+// read on its strip.
+TEST_F(Gestion, ElGestorSeLeeConLosColoresDelTema) {
+  const QColor texto(233, 237, 244);
+  const auto tinta = [](QWidget* w) { return w->palette().color(w->foregroundRole()); };
+  for (const char* nombre : {"Lbl(1)", "Lbl(2)", "Lbl(3)", "Label12", "OptOrden(0)", "OptOrden(1)"})
+    EXPECT_EQ(tinta(C(nombre)), texto) << nombre;
+  for (const char* nombre : {"Nombre1", "ListaID", "ListaPruebas", "ListaSesiones"}) {
+    EXPECT_EQ(C(nombre)->palette().color(QPalette::Text), texto) << nombre;
+    EXPECT_EQ(C(nombre)->palette().color(QPalette::Base), QColor(71, 78, 112)) << nombre;
+  }
+  const QImage franja = C("Gestion")->grab().toImage();
+  EXPECT_GE(Contraste(tinta(C("LabelGestion")), franja.pixelColor(2, 2)), 3.0);
+}
+
+// The print command shows a picture, not a glyph the fonts lack.
+TEST_F(Gestion, ElComandoDeImprimirSeVe) {
+  auto* imprime = C<QLabel>("CmdPrinter");
+  EXPECT_FALSE(imprime->pixmap().isNull());
+  for (QChar c : imprime->text()) EXPECT_TRUE(QFontMetrics(imprime->font()).inFont(c)) << static_cast<int>(c.unicode());
 }
 
 TEST_F(Gestion, ActualizarElNombreGuardaElAnterior) {
