@@ -14,24 +14,25 @@ constexpr double kHuecoTw = 90;
 }  // namespace
 
 PanelTeclado::PanelTeclado(QWidget* padre, Forma forma) : QWidget(padre), m_forma(forma) {
-  setObjectName(QStringLiteral("Teclado"));
+  const bool flechas = forma == Forma::Flechas;
+  setObjectName(flechas ? QStringLiteral("Flechado") : QStringLiteral("Teclado"));
   setAttribute(Qt::WA_StyledBackground);
   const bool salida = forma == Forma::ConSalida;
   const double paso = kLadoTw + kHuecoTw;
   // The Exit key takes a row of its own above the digits.
   const int filaArriba = salida ? 1 : 0;
   DimensionaTw(this, kHuecoTw + 3 * paso, kHuecoTw + (4 + filaArriba) * paso);
-  const int cuantas = salida ? 13 : 12;
+  const int cuantas = salida ? 13 : flechas ? 10 : 12;
   for (int k = 0; k < cuantas; ++k) {
     auto* t = new EtiquetaClic(this);
-    t->setObjectName(QStringLiteral("Tecla%1").arg(k));
+    t->setObjectName((flechas ? QStringLiteral("Flecha%1") : QStringLiteral("Tecla%1")).arg(k));
     t->setAlignment(Qt::AlignCenter);
     t->setCursor(Qt::PointingHandCursor);
     QFont letra(QStringLiteral("Arial"));
     letra.setPointSize(18);
     letra.setBold(true);
     t->setFont(letra);
-    if (k <= 9) t->setText(QString::number(k));
+    if (k <= 9 && !flechas) t->setText(QString::number(k));
     m_teclas.push_back(t);
     connect(t, &EtiquetaClic::Click, this, [this, k] { emit Tecla_Click(k); });
   }
@@ -39,9 +40,18 @@ PanelTeclado::PanelTeclado(QWidget* padre, Forma forma) : QWidget(padre), m_form
   for (int d = 1; d <= 9; ++d) {
     const int fila = filaArriba + 2 - (d - 1) / 3;
     const int columna = (d - 1) % 3;
-    ColocaTw(m_teclas[d], {kHuecoTw + columna * paso, kHuecoTw + fila * paso, kLadoTw, kLadoTw});
+    if (!flechas || d != kFlechaBorra)
+      ColocaTw(m_teclas[d], {kHuecoTw + columna * paso, kHuecoTw + fila * paso, kLadoTw, kLadoTw});
   }
   const double abajo = kHuecoTw + (filaArriba + 3) * paso;
+  if (flechas) {
+    ColocaTw(m_teclas[kFlechaBorra], {kHuecoTw, abajo, kLadoTw, kLadoTw});
+    ColocaTw(m_teclas[kFlechaRepite], {kHuecoTw + 2 * paso, abajo, kLadoTw, kLadoTw});
+    m_teclas[kFlechaBorra]->FijaImagen(IconoBorraTecla());
+    m_teclas[kFlechaRepite]->FijaImagen(IconoRepiteTecla());
+    hide();
+    return;
+  }
   ColocaTw(m_teclas[kTeclaBorra], {kHuecoTw, abajo, kLadoTw, kLadoTw});
   ColocaTw(m_teclas[0], {kHuecoTw + paso, abajo, kLadoTw, kLadoTw});
   ColocaTw(m_teclas[11], {kHuecoTw + 2 * paso, abajo, kLadoTw, kLadoTw});
@@ -57,7 +67,11 @@ void PanelTeclado::FijaTextos(const QString& ok, const QString& salir) {
 }
 
 void PanelTeclado::Colorea(const QColor& fondo, const QColor& texto) {
-  setStyleSheet(QStringLiteral("#Teclado{background:rgb(%1,%2,%3);}").arg(fondo.red()).arg(fondo.green()).arg(fondo.blue()));
+  setStyleSheet(QStringLiteral("#%4{background:rgb(%1,%2,%3);}")
+                    .arg(fondo.red())
+                    .arg(fondo.green())
+                    .arg(fondo.blue())
+                    .arg(objectName()));
   for (EtiquetaClic* t : m_teclas)
     t->setStyleSheet(QStringLiteral("color:rgb(%1,%2,%3);background:rgb(71,78,112);border:2px solid rgb(%1,%2,%3);")
                          .arg(texto.red())

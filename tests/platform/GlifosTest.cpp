@@ -38,6 +38,8 @@ TEST(Glifos, MapeaCadaCaracterASuUnicode) {
       {kWingdings, CaracterWindows1252(0x8C), 0x2776},  // byte 0x8C arrives as Œ
       {kWingdings, QChar(0x8C), 0x2776},
       {kWingdings, u'1', u'1'},     // no Unicode counterpart: left as it is
+      {kWingdings, QChar(0xE1), 0x2B06}, {kWingdings, QChar(0xE5), 0x2B0B},  // solid up, down-left
+      {kWingdings, QChar(0xF0), 0x21E8}, {kWingdings, QChar(0xF6), 0x2B00},  // outlined right, up-right
       {kSymbol, u'a', 0x03B1},     {kSymbol, u'd', 0x03B4}, {kSymbol, u'q', 0x03B8}, {kSymbol, u'p', 0x03C0},
       {kSymbol, u'w', 0x03C9},     {kSymbol, u'u', 0x03C5}, {kSymbol, u'l', 0x03BB}, {kSymbol, u'm', 0x03BC},
       {kSymbol, u'A', 0x0391},     {kSymbol, u'B', 0x0392}, {kSymbol, u'G', 0x0393}, {kSymbol, u'D', 0x0394},

@@ -1,0 +1,273 @@
+// The group tachistoscope's start-up and files: the description the shell
+// reads, phase 2 with the deferred save of defaults, PrefeZodivu in both
+// of its forms, the sequence file DatosRuvev and the toggles that choose
+// the groups.
+
+#include "FormZodivu.h"
+
+#include "BuscaTipoLetra.h"
+#include "PanelConmutadores.h"
+#include "PanelDatos.h"
+#include "PanelPregunta.h"
+#include "PanelPulsable.h"
+
+#include "EtiquetaClic.h"
+#include "FicheroDanado.h"
+#include "Fuentes.h"
+
+#include "Azar.h"
+#include "Decimales.h"
+#include "Registro.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+
+namespace zev {
+namespace {
+
+using zodivu::kDatos;
+using zodivu::TipoCaracteres;
+
+// The option toggles of the side column, in this order.
+enum Opcion { kOpcionLetras, kOpcionNivel, kOpcionTipo, kOpcion5, kOpcionMarcos };
+
+OpcionConmutador Opcion(const char* nombre, const std::vector<std::pair<const char*, int>>& valores) {
+  OpcionConmutador o;
+  o.nombre = QString::fromLatin1(nombre);
+  for (const auto& [texto, linea] : valores) o.valores.push_back({QString(), QString::fromUtf8(texto), linea});
+  return o;
+}
+
+DescripcionEjercicio DescripcionZodivu() {
+  DescripcionEjercicio d;
+  d.codigoPrefe = QStringLiteral("Zodivu");
+  d.carpetaResultados = QStringLiteral("Zodivu");
+  d.ayuda.subcarpeta = QStringLiteral("ZEV_Ruvev");
+  d.ayuda.extension = QStringLiteral(".JPG");
+  d.lineaTitulo = 135;
+  d.minimoGeneral = 135;
+  d.minimoIdioma = 2;
+  d.idDesdePrefe = false;
+  // Working distance, groups, presentation time, characters, size and
+  // spacing; the steps do not stop at the limits.
+  d.panelDatos.campos = {{64, 500, 0, 1, 0, false},   {240, 100, 0, 1, 0, false},  {353, 2, 0.01, 0.1, 2, false},
+                         {419, 12, 0, 1, 0, false},   {468, 100, 0, 1, 0, false},  {460, 100, 1, 1, 0, false}};
+  d.panelDatos.filaOrden = false;
+  d.conmutadores.visibles = {Conmutador::Pausa, Conmutador::Sonido, Conmutador::Capital, Conmutador::Negrita};
+  d.conmutadores.opciones = {
+      Opcion("CmdLetras", {{"←", 478}, {"1", 157}, {"A", 135}, {"A1", 464}, {"Pu", 479}}),
+      Opcion("CmdNivel", {{"N1", 47}, {"N2", 47}, {"N3", 47}}),
+      Opcion("CmdTipo", {{"Sec", 328}, {"Az", 327}}),
+      Opcion("Cmd5", {{"-05", 704}, {"05", 703}}),
+      Opcion("CmdMarcos", {{"□", 426}, {"▣", 245}}),
+  };
+  d.componentes.progreso = false;
+  d.textosPropios = {{TextoPropio::Tabla::Idioma, 234, "Pulse para continuar...", "Click or Press to continue..."},
+                     {TextoPropio::Tabla::Idioma, 52, "Se usan preferencias por defecto", "Default preferences applied"}};
+  return d;
+}
+
+}  // namespace
+
+FormZodivu::FormZodivu(Entorno entorno, QWidget* padre) : FormEjercicio(DescripcionZodivu(), std::move(entorno), padre) {
+  setObjectName(QStringLiteral("FormZodivu"));
+  CreaCampo();
+  CreaTeclados();
+  connect(conmutadores(), &PanelConmutadores::OpcionCambiada, this, [this](int k, int) {
+    switch (k) {
+      case kOpcionLetras: return CmdLetras_Click();
+      case kOpcionNivel: return CmdNivel_Click();
+      case kOpcionTipo: return CmdTipo_Click();
+      case kOpcion5: return Cmd5_Click();
+      default: return CmdMarcos_Click();
+    }
+  });
+}
+
+FormZodivu::~FormZodivu() = default;
+
+QString FormZodivu::TextoIdioma(int linea) const { return textos().Idioma(linea); }
+
+void FormZodivu::CreaResultados() { QDir().mkpath(CarpetaResultadosEjercicio()); }
+
+void FormZodivu::RelojInicio_Timer() {
+  m_cero5 = 1;
+  FormEjercicio::RelojInicio_Timer();
+  if (terminado()) return;
+  FijaTextosZodivu();
+  FrmResultados()->hide();
+  // Defaults applied: they are on disk a second later, after the message.
+  if (m_defectoZ) {
+    MuestraMensaje({}, TextoIdioma(52), {});
+    QTimer::singleShot(1000, this, [this] {
+      if (m_defectoZ && !m_conservaZ) GrabaPreferencias();
+      m_defectoZ = false;
+    });
+  }
+}
+
+void FormZodivu::LeePreferencias() {
+  FijaCargando(true);
+  BorraResultados();
+  CargaServiciosComunes();
+  const QString ruta = rutaPreferencias();
+  std::optional<zodivu::PrefeZodivu> leidas;
+  QFile f(ruta);
+  const bool existe = f.exists();
+  if (existe && f.open(QIODevice::ReadOnly)) leidas = zodivu::LeePrefeZodivu(f.readAll());
+  f.close();
+  m_defectoZ = !leidas;
+  // A file that was there but could not be read is kept aside before the
+  // defaults are written over it; when the copy fails it is left alone.
+  m_conservaZ = existe && !leidas && !GuardaDanado(ruta);
+  if (leidas) {
+    m_prefe = *leidas;
+  } else {
+    m_prefe = zodivu::PrefeDefecto();
+  }
+  AplicaPrefe();
+  if (const auto fuentes = LeeFuentes(carpetas().pref + QStringLiteral("Fuentes")); fuentes && fuentes->size() == 16)
+    m_fuentes = *fuentes;
+  BuscaTipoLetra();
+  const zodivu::CargaSecuencias s = zodivu::CargaDatosRuvev(carpetas().pref + QStringLiteral("DatosRuvev"), m_azar);
+  m_secuencias = s.tabla;
+  if (!s.escritura) AvisaError(QStringLiteral("Error\n") + TextoFallo(s.escritura));
+  FijaCargando(false);
+}
+
+// The values of the file into the controls: the data fields as numbers
+// in the locale's notation (not held to their limits), the settings of
+// line 4 within their ranges, the colour mode and the eye.
+void FormZodivu::AplicaPrefe() {
+  for (int k = 0; k < panelDatos()->campos(); ++k) {
+    panelDatos()->FijaLimites(k, m_prefe.limites[k]);
+    FijaTextoDato(k, TextoLocal(Rdecimal(m_prefe.p[k].texto())));
+  }
+  m_ajustes = zodivu::AjustesDe(m_prefe, tipoMaximo());
+  if (m_ajustes.nivel) m_nivel = *m_ajustes.nivel;
+  m_letra = m_prefe.p[9].texto();
+  FijaOjo(m_ajustes.ojo);
+  FijaModoColor(m_ajustes.modoColor);
+  SincronizaConmutadores();
+}
+
+void FormZodivu::SincronizaConmutadores() {
+  conmutadores()->FijaValor(Conmutador::Negrita, m_ajustes.negrita);
+  conmutadores()->FijaValor(Conmutador::Capital, m_ajustes.capitales);
+  conmutadores()->FijaValor(Conmutador::Pausa, m_ajustes.pausa);
+  conmutadores()->FijaValor(Conmutador::Sonido, m_ajustes.sonido);
+  conmutadores()->FijaValorOpcion(kOpcionLetras, m_ajustes.tipo);
+  conmutadores()->FijaValorOpcion(kOpcionNivel, m_nivel);
+  conmutadores()->FijaValorOpcion(kOpcionTipo, m_ajustes.seleccion);
+  conmutadores()->FijaValorOpcion(kOpcion5, m_cero5);
+  conmutadores()->FijaValorOpcion(kOpcionMarcos, m_ajustes.marco);
+}
+
+void FormZodivu::BuscaTipoLetra() {
+  const int indice = zev::BuscaTipoLetra(m_fuentes, m_letra);
+  if (indice < 0) return;
+  m_indiceFuente = indice;
+  FijaIndiceLetra(indice);
+}
+
+bool FormZodivu::GrabaPreferencias() {
+  zodivu::PrefeZodivu p = m_prefe;
+  p.id = IDPaciente();
+  for (int k = 0; k < panelDatos()->campos(); ++k) {
+    p.p[k] = Valor::Texto(TextoDato(k));
+    p.limites[k] = panelDatos()->limites(k);
+  }
+  for (int k = 6; k < kDatos; ++k) p.p[k] = Valor::Texto(TextoLocal(Rdecimal(m_prefe.p[k].texto())));
+  p.p[9] = Valor::Texto(m_letra);
+  m_ajustes.negrita = conmutador(Conmutador::Negrita);
+  m_ajustes.capitales = conmutador(Conmutador::Capital);
+  m_ajustes.pausa = conmutador(Conmutador::Pausa);
+  m_ajustes.sonido = conmutador(Conmutador::Sonido);
+  m_ajustes.modoColor = std::clamp(modoColor(), 0, 2);
+  m_ajustes.ojo = std::clamp(codigoOjo(), 0, 2);
+  for (int k = 0; k < 9; ++k) p.p[10 + k] = Valor::Texto(QString::number(p.colores[m_ajustes.modoColor][k]));
+  zodivu::FijaAjustes(p, m_ajustes, m_nivel);
+  p.conLimites = true;
+  const Resultado r = GuardaBytes(rutaPreferencias(), zodivu::BytesPrefeZodivu(p));
+  if (!r) {
+    AvisaError(QStringLiteral("Error\n") + TextoFallo(r));
+    return false;
+  }
+  m_prefe = p;
+  MuestraMensaje({}, Mensaje(10), {});
+  FrmPrefe()->hide();
+  return true;
+}
+
+bool FormZodivu::GrabaResultados() {
+  AvisaError(textos().Propio("Este programa todavía no graba sus resultados; la corrida no se ha grabado.",
+                             "This program does not save its results yet; the run was not saved."));
+  return false;
+}
+
+bool FormZodivu::LeeResultados() {
+  AvisaError(textos().Propio("Este programa todavía no lee sus ficheros de resultados.",
+                             "This program does not read its results files yet."));
+  return false;
+}
+
+void FormZodivu::BorraResultados() {
+  FormEjercicio::BorraResultados();
+  m_c = {};
+  m_grupos.indiceSecuencia = 0;
+}
+
+void FormZodivu::FijaTextosZodivu() {
+  m_listo->setText(TextoIdioma(323));
+  m_correcto->setText(TextoIdioma(258));
+  m_incorrecto->setText(TextoIdioma(259));
+  m_espera->setText(TextoIdioma(234));
+  m_espera->adjustSize();
+}
+
+void FormZodivu::FijaPalabras(const QStringList& palabras) {
+  m_palabras = zodivu::TablaPalabras::DesdeLista(palabras);
+  m_ajustes.tipo = std::min(m_ajustes.tipo, tipoMaximo());
+  SincronizaConmutadores();
+}
+
+void FormZodivu::CmdLetras_Click() {
+  m_ajustes.tipo = m_ajustes.tipo + 1 > tipoMaximo() ? 0 : m_ajustes.tipo + 1;
+  ActualizaBotones();
+  SincronizaConmutadores();
+  DibujaMuestra();
+}
+
+void FormZodivu::CmdNivel_Click() {
+  m_nivel = m_nivel >= 2 ? 0 : m_nivel + 1;
+  ActualizaBotones();
+  SincronizaConmutadores();
+  DibujaMuestra();
+}
+
+void FormZodivu::CmdTipo_Click() {
+  m_ajustes.seleccion = 1 - m_ajustes.seleccion;
+  ActualizaBotones();
+  SincronizaConmutadores();
+}
+
+void FormZodivu::LblPueblos_Click() {
+  m_ajustes.secuencia = m_ajustes.secuencia >= 9 ? 0 : m_ajustes.secuencia + 1;
+  ActualizaBotones();
+}
+
+void FormZodivu::Cmd5_Click() {
+  m_cero5 = 1 - m_cero5;
+  ActualizaBotones();
+  SincronizaConmutadores();
+}
+
+void FormZodivu::CmdMarcos_Click() {
+  m_ajustes.marco = 1 - m_ajustes.marco;
+  ActualizaBotones();
+  SincronizaConmutadores();
+  DibujaMuestra();
+}
+
+}  // namespace zev

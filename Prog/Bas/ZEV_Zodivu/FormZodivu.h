@@ -1,0 +1,206 @@
+#pragma once
+
+// The group tachistoscope: one group of arrows, digits, letters, mixed
+// characters, symbols or a word flashed in the centre of the screen, at
+// random or from a numbered sequence, typed back and checked character by
+// character. Built on the exercise shell: its own preferences file
+// PrefeZodivu, the sequence file DatosRuvev, the groups at true size from
+// Comunes, the ready phase on one-shot timers and the exposure on the
+// shell's exposure layer.
+
+#include "GruposZodivu.h"
+#include "PrefeZodivu.h"
+#include "RespuestaZodivu.h"
+#include "SecuenciasRuvev.h"
+
+#include "FormEjercicio.h"
+#include "TamanoReal.h"
+
+#include <QTimer>
+
+#include <array>
+#include <optional>
+
+class QFrame;
+class QLabel;
+
+namespace zev {
+
+class EtiquetaClic;
+class PanelTeclado;
+
+class FormZodivu final : public FormEjercicio {
+  Q_OBJECT
+ public:
+  // The phases of a group, from the start of its ready text.
+  enum class Fase { Parado, Listo, Blanco, Respuesta, Corrigiendo, Esperando };
+
+  explicit FormZodivu(Entorno entorno = {}, QWidget* padre = nullptr);
+  ~FormZodivu() override;
+
+  // ---- start-up and files ----
+  void RelojInicio_Timer() override;
+  void LeePreferencias() override;
+  bool GrabaPreferencias() override;
+  void CreaResultados() override;
+  void BuscaTipoLetra();
+  // The results file of this program is not written yet: the user is
+  // told, and the run is not reported as saved.
+  bool GrabaResultados() override;
+  bool LeeResultados() override;
+  void BorraResultados() override;
+
+  // ---- the field ----
+  void CalculaMedidas() override;
+  void DisponePantalla();
+  void DibujaMuestra() override;
+  // The large preview, in the right half of the screen, on or off.
+  void CmdAjustes_Click() override;
+
+  // ---- the toggles that choose the groups ----
+  void CmdLetras_Click();
+  void CmdNivel_Click();
+  void CmdTipo_Click();
+  void LblPueblos_Click();
+  void Cmd5_Click();
+  void CmdMarcos_Click();
+  // The word list (its installed files are read elsewhere): words sorted
+  // by length; with one, the character type goes up to words.
+  void FijaPalabras(const QStringList& palabras);
+
+  // ---- the run ----
+  void CmdInicio_Click() override;
+  void PreparaRuvev(bool nuevo);
+  void RelojListo_Timer();
+  void RelojPresenta_Timer();
+  void PresentaRuvev();
+  void RelojEntra_Timer();
+  void RelojEspera_Timer();
+  void RelojNuevo_Timer();
+  void AvanzaPantalla();
+  void CompruebaGrupo();
+  // Ends the run at once (Esc, the exit corner, the last group).
+  void CalculaResultados() override;
+
+  // ---- answers ----
+  void Entra_KeyPress(int keyAscii, bool* tragada) override;
+  void Entra_KeyDown(int keyCode) override;
+  void Tecla_Click(int k);
+  void Flecha_Click(int k);
+  void Campo_MouseDown(int boton, double xTwips, double yTwips);
+  void Campo_MouseMove(double xTwips);
+
+  // ---- read access, for tests ----
+  Fase fase() const { return m_fase; }
+  bool corriendo() const { return m_fase != Fase::Parado; }
+  QLabel* TE(int i) const { return m_te[i - 1]; }
+  QLabel* TS(int i) const { return m_ts[i - 1]; }
+  QFrame* ShT() const { return m_shT; }
+  QLabel* Listo() const { return m_listo; }
+  EtiquetaClic* Correcto() const { return m_correcto; }
+  EtiquetaClic* Incorrecto() const { return m_incorrecto; }
+  EtiquetaClic* Espera() const { return m_espera; }
+  QLabel* Cuenta() const { return m_cuenta; }
+  PanelTeclado* Teclado() const { return m_teclado; }
+  PanelTeclado* Flechado() const { return m_flechado; }
+  QTimer& RelojListo() { return m_relojListo; }
+  QTimer& RelojPresenta() { return m_relojPresenta; }
+  QTimer& RelojEntra() { return m_relojEntra; }
+  QTimer& RelojEspera() { return m_relojEspera; }
+  QTimer& RelojNuevo() { return m_relojNuevo; }
+  const zodivu::EstadoGrupos& grupos() const { return m_grupos; }
+  const zodivu::AjustesCorrida& ajustesCorrida() const { return m_corrida; }
+  const zodivu::ContadoresZodivu& contadores() const { return m_c; }
+  const zodivu::FilaRespuesta& fila() const { return m_fila; }
+  const zodivu::TablaSecuencias& secuencias() const { return m_secuencias; }
+  const zodivu::PrefeZodivu& prefeZodivu() const { return m_prefe; }
+  const zodivu::AjustesPrefe& ajustes() const { return m_ajustes; }
+  int nivel() const { return m_nivel; }
+  int cero5() const { return m_cero5; }
+  int tipoMaximo() const { return m_palabras.Cuenta() > 0 ? 4 : 3; }
+  int grupoActual() const { return m_k; }
+  double puntosLetra() const { return m_puntos; }
+  QString nombreLetra() const { return m_letra; }
+  bool disposicionCorrida() const { return m_disposicionCorrida; }
+  bool vistaGrande() const { return m_vistaGrande; }
+  int64_t ultimaExposicionNs() const { return m_ultimaExposicionNs; }
+  int ultimosFotogramas() const { return m_ultimosFotogramas; }
+
+ private:
+  void CreaCampo();
+  void CreaTeclados();
+  void FijaTextosZodivu();
+  QString TextoIdioma(int linea) const;
+  void AplicaPrefe();
+  void SincronizaConmutadores();
+  QColor ColorZ(int papel) const;
+  double Segundos() const;
+  void ParaRelojes();
+  void ColocaEntra(int posicion);
+  void AparcaEntra();
+  void EntraCaracter(QChar c);
+  void Atras();
+  void Repite();
+  void MuestraCaracter(QLabel* caja, QChar c);
+  int TwipsAncho() const;
+  int TwipsAlto() const;
+
+  std::array<QLabel*, zodivu::kCajas> m_te{};
+  std::array<QLabel*, zodivu::kCajas> m_ts{};
+  QFrame* m_shT = nullptr;
+  QLabel* m_listo = nullptr;
+  EtiquetaClic* m_correcto = nullptr;
+  EtiquetaClic* m_incorrecto = nullptr;
+  EtiquetaClic* m_espera = nullptr;
+  QLabel* m_cuenta = nullptr;
+  PanelTeclado* m_teclado = nullptr;
+  PanelTeclado* m_flechado = nullptr;
+
+  QTimer m_relojListo;
+  QTimer m_relojPresenta;
+  QTimer m_relojEntra;
+  QTimer m_relojEspera;
+  QTimer m_relojNuevo;
+
+  // Settings.
+  zodivu::PrefeZodivu m_prefe = zodivu::PrefeDefecto();
+  zodivu::AjustesPrefe m_ajustes;
+  bool m_defectoZ = false;
+  bool m_conservaZ = false;
+  int m_nivel = 0;
+  int m_cero5 = 1;
+  QString m_letra = QStringLiteral("Arial");
+  std::vector<QString> m_fuentes;
+  int m_indiceFuente = 0;
+  zodivu::TablaSecuencias m_secuencias;
+  zodivu::TablaPalabras m_palabras;
+
+  // The field.
+  std::optional<EscalaReal> m_escala;
+  double m_puntos = 0;
+  double m_espacioTw = 0;
+  bool m_disposicionCorrida = false;
+  bool m_vistaGrande = false;
+  double m_anchoCaja = 0;
+  double m_altoCaja = 0;
+
+  // The run.
+  zodivu::AzarZodivu m_azar;
+  zodivu::AjustesCorrida m_corrida;
+  zodivu::EstadoGrupos m_grupos;
+  zodivu::FilaRespuesta m_fila;
+  zodivu::ContadoresZodivu m_c;
+  QString m_mostrado;
+  Fase m_fase = Fase::Parado;
+  int m_k = 1;
+  int m_total = 0;
+  bool m_pausa = false;
+  bool m_sonido = false;
+  double m_tiempoListo = 1.2;
+  double m_inicioRespuesta = 0;
+  double m_finRespuesta = 0;
+  int64_t m_ultimaExposicionNs = 0;
+  int m_ultimosFotogramas = 0;
+};
+
+}  // namespace zev

@@ -1,0 +1,389 @@
+// The group tachistoscope on a test installation: start-up with and
+// without its files, the true size of the groups on the screen, and runs
+// driven with real key and mouse events, the timers' handlers called in
+// turn and the exposure held on the clock and frame seams.
+
+#include "FormZodivu.h"
+
+#include "ArranqueEjercicioPrueba.h"
+
+#include "CajaEntrada.h"
+#include "LienzoEjercicio.h"
+#include "PanelTeclado.h"
+
+#include "Decimales.h"
+#include "EtiquetaClic.h"
+#include "Fotogramas.h"
+#include "Numeros.h"
+#include "Reloj.h"
+#include "Twips.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace zev {
+namespace {
+
+using prueba::InstalacionPrueba;
+using Arranque = prueba::ArranqueEjercicio<FormZodivu>;
+using Fase = FormZodivu::Fase;
+using namespace zodivu;
+
+// PrefeZodivu with the built-in values but these settings of line 4.
+QByteArray Prefe(const AjustesPrefe& a, int nivel = 0, const QString& presentacion = QStringLiteral("0.05"),
+                 const QString& largo = QStringLiteral("5"), const QString& grupos = QStringLiteral("3")) {
+  PrefeZodivu p = PrefeDefecto();
+  p.id = QStringLiteral("77");
+  p.p[1] = Valor::Texto(grupos);
+  p.p[2] = Valor::Texto(presentacion);
+  p.p[3] = Valor::Texto(largo);
+  FijaAjustes(p, a, nivel);
+  return BytesPrefeZodivu(p);
+}
+
+AjustesPrefe Secuencia(int tipo, int pausa = 0, int capitales = 1) {
+  AjustesPrefe a;
+  a.seleccion = 0;
+  a.tipo = tipo;
+  a.pausa = pausa;
+  a.capitales = capitales;
+  return a;
+}
+
+// Every entry of a block the same, so that each group is known.
+QByteArray Ruvev() {
+  TablaSecuencias t;
+  for (int i = 0; i < 24; ++i) t.bloques[0] << QString::number(10000 + i);
+  const std::array<const char*, 5> entradas = {"1234678", "ABCDEFG", "A1234BC", "A1B2C3D", "$1234%&"};
+  for (int b = 1; b < kBloques; ++b)
+    for (int i = 0; i < 40; ++i) t.bloques[b] << QString::fromLatin1(entradas[b - 1]);
+  return BytesDatosRuvev(t);
+}
+
+class FormZodivuTest : public ::testing::Test {
+ protected:
+  FormZodivuTest() : reloj(10'000, 1'000'000'000), pantalla(60'000) {
+    Reloj::Instala(&reloj);
+    Fotogramas::Instala(&pantalla);
+  }
+  ~FormZodivuTest() override {
+    arranque.reset();
+    Reloj::Instala(nullptr);
+    Fotogramas::Instala(nullptr);
+  }
+  void Arranca(const QByteArray& prefe, const QByteArray& enlace = {}) {
+    QDir().mkpath(inst.Ruta(QStringLiteral("Resul")));
+    if (!prefe.isEmpty()) inst.Escribe(QStringLiteral("Pref/PrefeZodivu"), prefe);
+    inst.Escribe(QStringLiteral("Pref/DatosRuvev"), Ruvev());
+    if (!enlace.isEmpty()) inst.Escribe(QStringLiteral("Pref/Enlace"), enlace);
+    arranque = std::make_unique<Arranque>(inst);
+    ASSERT_TRUE(form().arrancado());
+  }
+  FormZodivu& form() { return *arranque->form; }
+  void Teclea(const QString& teclas) {
+    for (QChar c : teclas) {
+      int clave = static_cast<int>(c.toUpper().unicode());
+      if (c == u' ') clave = Qt::Key_Space;
+      if (c == u'\r') clave = Qt::Key_Return;
+      if (c == u'\b') clave = Qt::Key_Backspace;
+      QCoreApplication::postEvent(form().Entra(), new QKeyEvent(QEvent::KeyPress, clave, Qt::NoModifier, QString(c)));
+    }
+  }
+  void Tecla(int clave) {
+    QCoreApplication::postEvent(form().Entra(), new QKeyEvent(QEvent::KeyPress, clave, Qt::NoModifier));
+    QCoreApplication::processEvents();
+  }
+  // The ready text and the blank, each timer's handler in turn, then the
+  // exposure.
+  void Presenta() {
+    ASSERT_EQ(form().fase(), Fase::Listo);
+    form().RelojListo_Timer();
+    ASSERT_EQ(form().fase(), Fase::Blanco);
+    form().RelojPresenta_Timer();
+  }
+  void EsperaComprobacion() {
+    Arranque::Espera([&] { return form().fase() == Fase::Corrigiendo || form().fase() == Fase::Esperando; }, 3000);
+  }
+  bool RelojesParados() {
+    return !form().RelojListo().isActive() && !form().RelojPresenta().isActive() && !form().RelojEntra().isActive() &&
+           !form().RelojEspera().isActive() && !form().RelojNuevo().isActive();
+  }
+
+  RelojPasos reloj;
+  FotogramasFijos pantalla;
+  InstalacionPrueba inst;
+  std::unique_ptr<Arranque> arranque;
+};
+
+TEST_F(FormZodivuTest, SinPreferenciasSeUsanYGrabanLasDeDefecto) {
+  Arranca({});
+  EXPECT_EQ(form().TextoDato(0), QStringLiteral("300"));
+  EXPECT_EQ(form().TextoDato(1), QStringLiteral("10"));
+  EXPECT_EQ(form().TextoDato(2), TextoLocal(0.1));
+  EXPECT_EQ(form().TextoDato(5), QStringLiteral("15"));
+  EXPECT_EQ(form().nombreLetra(), QStringLiteral("Arial"));
+  EXPECT_EQ(form().ajustes().seleccion, 1);
+  EXPECT_EQ(form().ajustes().tipo, 2);
+  EXPECT_EQ(form().conmutador(Conmutador::Pausa), 1);
+  EXPECT_EQ(form().conmutador(Conmutador::Sonido), 0);
+  EXPECT_EQ(form().ajustes().secuencia, 3);
+  EXPECT_EQ(form().cero5(), 1);
+  EXPECT_TRUE(form().CarpetaResultadosEjercicio().endsWith(QStringLiteral("/Zodivu")));
+  // Written a second later, in the program's whole form; the patient is the
+  // link's ("0" without one).
+  EXPECT_FALSE(inst.Existe(QStringLiteral("Pref/PrefeZodivu")));
+  Arranque::Espera([&] { return inst.Existe(QStringLiteral("Pref/PrefeZodivu")); }, 3000);
+  EXPECT_EQ(inst.Lee(QStringLiteral("Pref/PrefeZodivu")), BytesPrefeZodivu(PrefeDefecto()));
+}
+
+TEST_F(FormZodivuTest, LaFormaCortaSeAplicaSinReescribirseYUnaDanadaQuedaAparte) {
+  const QByteArray completa = Prefe(Secuencia(1, 1, 0), 2);
+  const QByteArray corta = completa.left(completa.indexOf("500,0\r\n"));
+  Arranca(corta, "\"1234\",\"\",#FALSE#\r\n\"V\",#FALSE#,#FALSE#\r\n");
+  EXPECT_EQ(form().ajustes().tipo, 1);
+  EXPECT_EQ(form().ajustes().seleccion, 0);
+  EXPECT_EQ(form().nivel(), 2);
+  EXPECT_EQ(form().IDPaciente(), QStringLiteral("1234"));
+  QTest::qWait(1300);
+  EXPECT_EQ(inst.Lee(QStringLiteral("Pref/PrefeZodivu")), corta);
+  // Saved on demand: the whole form, with the link's patient.
+  ASSERT_TRUE(form().GrabaPreferencias());
+  QByteArray esperado = completa;
+  esperado.replace("\"77\"", "\"1234\"");
+  EXPECT_EQ(inst.Lee(QStringLiteral("Pref/PrefeZodivu")), esperado);
+  arranque.reset();
+  QFile::remove(inst.Pref(QStringLiteral("Enlace")));
+  // A damaged file: kept aside, the defaults applied and written.
+  inst.Escribe(QStringLiteral("Pref/PrefeZodivu"), "\"0\"\r\n\"1\",\"x\"\r\n");
+  arranque = std::make_unique<Arranque>(inst);
+  ASSERT_TRUE(form().arrancado());
+  EXPECT_EQ(form().IDPaciente(), QStringLiteral("0"));
+  EXPECT_EQ(form().ajustes().tipo, 2);
+  Arranque::Espera([&] { return inst.Lee(QStringLiteral("Pref/PrefeZodivu")).size() > 100; }, 3000);
+  const QStringList aparte = QDir(inst.Ruta(QStringLiteral("Pref"))).entryList({QStringLiteral("PrefeZodivu.*")});
+  ASSERT_EQ(aparte.size(), 1);
+  EXPECT_EQ(inst.Lee(QStringLiteral("Pref/") + aparte[0]), QByteArray("\"0\"\r\n\"1\",\"x\"\r\n"));
+}
+
+// The letters of the run stand the height asked for in millimetres, from
+// the screen width of Comunes, whatever the system's DPI.
+TEST_F(FormZodivuTest, LasLetrasDeLaCorridaMidenSuAlturaEnMilimetros) {
+  Arranca(Prefe(Secuencia(2)));
+  for (double mm : {20.0, 40.0}) {
+    form().FijaTextoDato(4, TextoLocal(mm));
+    form().CmdInicio_Click();
+    Presenta();
+    Teclea(QStringLiteral("EEEEE"));
+    EsperaComprobacion();
+    const double twipsPorMm = RedondeaPar(ATwips(form().width())) / (form().anchoPantalla() * 10);
+    EXPECT_NEAR(form().puntosLetra(), mm * twipsPorMm / 14.33, 1e-9);
+    const double esperadoPx = mm * twipsPorMm / ATwips(1);
+    const QImage imagen = form().TE(1)->grab().toImage();
+    const QColor fondo = imagen.pixelColor(0, 0);
+    int arriba = -1, abajo = -1;
+    for (int y = 0; y < imagen.height(); ++y)
+      for (int x = 0; x < imagen.width(); ++x)
+        if (std::abs(imagen.pixelColor(x, y).red() - fondo.red()) > 128) {
+          if (arriba < 0) arriba = y;
+          abajo = y;
+        }
+    ASSERT_GE(arriba, 0);
+    // The rule is made for Arial's capitals; Liberation Sans, which stands
+    // in for it, draws them up to 4 % shorter.
+    EXPECT_NEAR(abajo - arriba + 1, 0.98 * esperadoPx, std::max(1.5, 0.03 * esperadoPx)) << mm << " mm";
+    Tecla(Qt::Key_Escape);
+  }
+}
+
+TEST_F(FormZodivuTest, UnaCorridaSinPausaPresentaCuentaYTermina) {
+  Arranca(Prefe(Secuencia(2)));
+  form().CmdInicio_Click();
+  EXPECT_EQ(form().fase(), Fase::Listo);
+  EXPECT_TRUE(form().Listo()->isVisible());
+  EXPECT_EQ(form().Cuenta()->text(), QStringLiteral("1/3"));
+  EXPECT_EQ(form().RelojListo().interval(), 1200);
+  EXPECT_EQ(form().RelojPresenta().interval(), 720);
+  EXPECT_TRUE(form().RelojListo().isActive());
+  EXPECT_EQ(form().grupos().grupo, QStringLiteral("ABCDE"));
+  // Keys of the ready phase answer nothing.
+  Teclea(QStringLiteral("ab"));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form().fila().posicion(), 1);
+  // Keys typed during the exposure are the answer, in order, once.
+  form().RelojListo_Timer();
+  Teclea(QStringLiteral("abcde"));
+  form().RelojPresenta_Timer();
+  EXPECT_EQ(form().ultimosFotogramas(), 3);
+  EXPECT_NEAR(form().ultimaExposicionNs(), 50'000'000, 50'000);
+  EsperaComprobacion();
+  ASSERT_EQ(form().fase(), Fase::Corrigiendo);
+  EXPECT_TRUE(form().Correcto()->isVisible());
+  EXPECT_FALSE(form().TS(1)->isVisible());
+  EXPECT_EQ(form().TE(3)->text(), QStringLiteral("C"));
+  EXPECT_EQ(form().contadores().gruposBien, 1);
+  EXPECT_EQ(form().contadores().caracteresBien, 5);
+  EXPECT_GT(form().contadores().ultimoTiempo, 0);
+  // During the feedback keys neither check nor repeat.
+  Teclea(QStringLiteral("x "));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form().contadores().gruposMostrados, 1);
+  EXPECT_EQ(form().contadores().repeticiones, 0);
+  ASSERT_TRUE(form().RelojEspera().isActive());
+  form().RelojEspera_Timer();
+  ASSERT_TRUE(form().RelojNuevo().isActive());
+  form().RelojNuevo_Timer();
+  EXPECT_EQ(form().grupoActual(), 2);
+  EXPECT_EQ(form().Cuenta()->text(), QStringLiteral("2/3"));
+  for (int g = 2; g <= 3; ++g) {
+    Presenta();
+    Teclea(QStringLiteral("abcdx"));
+    EsperaComprobacion();
+    EXPECT_TRUE(form().Incorrecto()->isVisible());
+    // The shown group above the answer, the wrong character in red.
+    EXPECT_TRUE(form().TS(5)->isVisible());
+    EXPECT_EQ(form().TS(5)->text(), QStringLiteral("E"));
+    EXPECT_EQ(form().TE(5)->palette().color(QPalette::WindowText), QColor(255, 50, 50));
+    EXPECT_NE(form().TE(4)->palette().color(QPalette::WindowText), QColor(255, 50, 50));
+    form().RelojEspera_Timer();
+    form().RelojNuevo_Timer();
+  }
+  EXPECT_EQ(form().fase(), Fase::Parado);
+  EXPECT_TRUE(RelojesParados());
+  EXPECT_EQ(form().contadores().gruposMostrados, 3);
+  EXPECT_EQ(form().contadores().gruposMal, 2);
+  EXPECT_EQ(form().contadores().caracteresMal, 2);
+  // The run cannot be saved yet: it is not reported as saved.
+  form().CmdOKGraba_Click();
+  EXPECT_FALSE(arranque->errores.isEmpty());
+  EXPECT_TRUE(QDir(inst.Resultados(QStringLiteral("Zodivu"))).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(FormZodivuTest, RepeticionRetrocesoYEnterAlEscribir) {
+  Arranca(Prefe(Secuencia(2, 1, 0)));
+  form().CmdInicio_Click();
+  // Space in the ready phase: the same group after a whole ready phase.
+  Teclea(QStringLiteral(" "));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form().contadores().repeticiones, 1);
+  EXPECT_EQ(form().fase(), Fase::Listo);
+  EXPECT_EQ(form().grupos().grupo, QStringLiteral("abcde"));
+  Presenta();
+  // The capital A enters a small a; Backspace erases the last one only.
+  Teclea(QStringLiteral("AX\b"));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form().fila().posicion(), 2);
+  EXPECT_FALSE(form().TE(2)->isVisible());
+  // A repeat in the answer drops what was typed.
+  Teclea(QStringLiteral(" "));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form().contadores().repeticiones, 2);
+  EXPECT_EQ(form().grupoActual(), 1);
+  Presenta();
+  // Enter while typing fills its place and is a wrong character.
+  Teclea(QStringLiteral("abc\rE"));
+  EsperaComprobacion();
+  ASSERT_EQ(form().fase(), Fase::Esperando);
+  EXPECT_TRUE(form().Espera()->isVisible());
+  EXPECT_EQ(form().contadores().caracteresMal, 1);
+  EXPECT_EQ(form().contadores().gruposMal, 1);
+  // With the pause the next group waits for Enter or a click.
+  QTest::qWait(50);
+  EXPECT_EQ(form().grupoActual(), 1);
+  Tecla(Qt::Key_Return);
+  EXPECT_EQ(form().grupoActual(), 2);
+  EXPECT_EQ(form().fase(), Fase::Listo);
+}
+
+TEST_F(FormZodivuTest, EscTerminaEnCadaFaseYLaEsquinaTambien) {
+  Arranca(Prefe(Secuencia(2, 1)));
+  const std::vector<Fase> fases = {Fase::Listo, Fase::Blanco, Fase::Respuesta, Fase::Esperando};
+  for (Fase f : fases) {
+    form().CmdInicio_Click();
+    if (f != Fase::Listo) form().RelojListo_Timer();
+    if (f == Fase::Respuesta || f == Fase::Esperando) form().RelojPresenta_Timer();
+    if (f == Fase::Esperando) {
+      Teclea(QStringLiteral("abcde"));
+      EsperaComprobacion();
+    }
+    ASSERT_EQ(form().fase(), f);
+    Tecla(Qt::Key_Escape);
+    EXPECT_EQ(form().fase(), Fase::Parado) << int(f);
+    EXPECT_TRUE(RelojesParados()) << int(f);
+  }
+  // The feedback without the pause, then a click in the top-left corner.
+  form().CmdTipo_Click();
+  form().CmdInicio_Click();
+  Presenta();
+  QTest::mouseClick(form().Campo(), Qt::LeftButton, {}, QPoint(2, 2));
+  EXPECT_EQ(form().fase(), Fase::Parado);
+  EXPECT_TRUE(RelojesParados());
+}
+
+TEST_F(FormZodivuTest, UnaTeclaDeFuncionAntesDeLaExposicionReiniciaElListo) {
+  Arranca(Prefe(Secuencia(2)));
+  form().CmdInicio_Click();
+  form().RelojListo_Timer();
+  ASSERT_EQ(form().fase(), Fase::Blanco);
+  Tecla(Qt::Key_F1);
+  ASSERT_NE(form().Funciones(), nullptr);
+  EXPECT_TRUE(form().Funciones()->isVisible());
+  EXPECT_EQ(form().fase(), Fase::Listo);
+  EXPECT_TRUE(form().Listo()->isVisible());
+  EXPECT_FALSE(form().RelojPresenta().isActive());
+  EXPECT_TRUE(form().RelojListo().isActive());
+  Tecla(Qt::Key_F1);
+  EXPECT_FALSE(form().Funciones()->isVisible());
+  Tecla(Qt::Key_Escape);
+}
+
+TEST_F(FormZodivuTest, LasFlechasSeContestanConCursoresDigitosYTeclado) {
+  Arranca(Prefe(Secuencia(0), 0));
+  form().CmdInicio_Click();
+  EXPECT_TRUE(form().ajustesCorrida().flechas);
+  // The stored 1234678 at level 0: up, down, down, left, right.
+  EXPECT_EQ(form().grupos().grupo, QStringLiteral("12346"));
+  Presenta();
+  EXPECT_EQ(form().TS(1)->text(), QString(GlifoFlecha(0, 1)));
+  // Up is key 8; the digit 7 is ignored at level 0.
+  Tecla(Qt::Key_Up);
+  Teclea(QStringLiteral("72"));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form().fila().posicion(), 3);
+  // The arrow pad, shown at the right edge, without its diagonals at
+  // level 0; it hides when its key fills the row.
+  form().Campo_MouseMove(0.9 * ATwips(form().width()));
+  ASSERT_TRUE(form().Flechado()->isVisible());
+  EXPECT_FALSE(form().Flechado()->Tecla(7)->isVisible());
+  QTest::mouseClick(form().Flechado()->Tecla(2), Qt::LeftButton);
+  Tecla(Qt::Key_Left);
+  QTest::mouseClick(form().Flechado()->Tecla(6), Qt::LeftButton);
+  EsperaComprobacion();
+  EXPECT_TRUE(form().Correcto()->isVisible());
+  EXPECT_FALSE(form().Flechado()->isVisible());
+  EXPECT_EQ(form().contadores().caracteresBien, 5);
+  Tecla(Qt::Key_Escape);
+}
+
+TEST_F(FormZodivuTest, LosNumerosSeContestanConElTecladoNumerico) {
+  Arranca(Prefe(Secuencia(1)));
+  form().CmdInicio_Click();
+  Presenta();
+  form().Campo_MouseMove(0.9 * ATwips(form().width()));
+  ASSERT_TRUE(form().Teclado()->isVisible());
+  for (int k : {1, 2, 9}) QTest::mouseClick(form().Teclado()->Tecla(k), Qt::LeftButton);
+  QTest::mouseClick(form().Teclado()->Tecla(10), Qt::LeftButton);  // back
+  for (int k : {3, 4, 6}) QTest::mouseClick(form().Teclado()->Tecla(k), Qt::LeftButton);
+  EsperaComprobacion();
+  EXPECT_TRUE(form().Correcto()->isVisible());
+  EXPECT_EQ(form().contadores().caracteresBien, 5);
+  Tecla(Qt::Key_Escape);
+}
+
+}  // namespace
+}  // namespace zev
