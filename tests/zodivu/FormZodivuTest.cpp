@@ -9,6 +9,8 @@
 
 #include "CajaEntrada.h"
 #include "LienzoEjercicio.h"
+#include "ModosColor.h"
+#include "PanelPulsable.h"
 #include "PanelTeclado.h"
 
 #include "Decimales.h"
@@ -23,6 +25,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -79,7 +82,9 @@ class FormZodivuTest : public ::testing::Test {
   }
   void Arranca(const QByteArray& prefe, const QByteArray& enlace = {}) {
     QDir().mkpath(inst.Ruta(QStringLiteral("Resul")));
-    if (!prefe.isEmpty()) inst.Escribe(QStringLiteral("Pref/PrefeZodivu"), prefe);
+    // A run from the build tree may have left its own file for the copy.
+    if (prefe.isEmpty()) QFile::remove(inst.Pref(QStringLiteral("PrefeZodivu")));
+    else inst.Escribe(QStringLiteral("Pref/PrefeZodivu"), prefe);
     inst.Escribe(QStringLiteral("Pref/DatosRuvev"), Ruvev());
     if (!enlace.isEmpty()) inst.Escribe(QStringLiteral("Pref/Enlace"), enlace);
     arranque = std::make_unique<Arranque>(inst);
@@ -135,6 +140,9 @@ TEST_F(FormZodivuTest, SinPreferenciasSeUsanYGrabanLasDeDefecto) {
   EXPECT_EQ(form().ajustes().secuencia, 3);
   EXPECT_EQ(form().cero5(), 1);
   EXPECT_TRUE(form().CarpetaResultadosEjercicio().endsWith(QStringLiteral("/Zodivu")));
+  // No binaural folder: an empty list and no message.
+  EXPECT_EQ(form().Binaurales()->count(), 0);
+  EXPECT_TRUE(arranque->errores.isEmpty()) << arranque->errores.join(u'|').toStdString();
   // Written a second later, in the program's whole form; the patient is the
   // link's ("0" without one).
   EXPECT_FALSE(inst.Existe(QStringLiteral("Pref/PrefeZodivu")));
@@ -169,6 +177,39 @@ TEST_F(FormZodivuTest, LaFormaCortaSeAplicaSinReescribirseYUnaDanadaQuedaAparte)
   const QStringList aparte = QDir(inst.Ruta(QStringLiteral("Pref"))).entryList({QStringLiteral("PrefeZodivu.*")});
   ASSERT_EQ(aparte.size(), 1);
   EXPECT_EQ(inst.Lee(QStringLiteral("Pref/") + aparte[0]), QByteArray("\"0\"\r\n\"1\",\"x\"\r\n"));
+}
+
+// The preview shows seven samples for a length of 0, in the box under the
+// panels or in the right half of the screen.
+TEST_F(FormZodivuTest, LaMuestraEnseniaSieteCaracteresPequenaOGrande) {
+  Arranca(Prefe(Secuencia(1), 1, QStringLiteral("0.1"), QStringLiteral("0")));
+  auto textos = [&] {
+    QString t;
+    for (int i = 1; i <= 8; ++i)
+      if (form().TE(i)->isVisible()) t += form().TE(i)->text();
+    return t;
+  };
+  EXPECT_EQ(textos(), QStringLiteral("1234567"));
+  form().CmdLetras_Click();
+  EXPECT_EQ(textos(), QStringLiteral("ABCDEFG"));
+  form().CmdLetras_Click();
+  form().CmdLetras_Click();
+  ASSERT_EQ(form().ajustes().tipo, 0);
+  QString flechas;
+  for (int j : {1, 2, 3, 4, 1, 2, 3}) flechas += GlifoFlecha(1, j);
+  EXPECT_EQ(textos(), flechas);
+  const QRect pequena = form().Campo()->geometry();
+  const QWidget* color = form().modosColor()->FrmColor();
+  EXPECT_EQ(pequena.left(), color->x());
+  EXPECT_EQ(pequena.top(), color->y() + color->height() + APixeles(240));
+  EXPECT_NEAR(double(pequena.height()) / pequena.width(), double(form().height()) / form().width(), 0.01);
+  form().CmdAjustes_Click();
+  EXPECT_EQ(form().Campo()->geometry(), QRect(form().width() / 2, 0, form().width() - form().width() / 2,
+                                              form().height()));
+  // A click on the field puts the large preview away.
+  QTest::mouseClick(form().Campo(), Qt::LeftButton, {}, QPoint(50, 50));
+  EXPECT_FALSE(form().vistaGrande());
+  EXPECT_EQ(form().Campo()->geometry(), pequena);
 }
 
 // The letters of the run stand the height asked for in millimetres, from
