@@ -160,10 +160,18 @@ TEST_F(FormZodivuTest, LaFormaCortaSeAplicaSinReescribirseYUnaDanadaQuedaAparte)
   EXPECT_EQ(form().IDPaciente(), QStringLiteral("1234"));
   QTest::qWait(1300);
   EXPECT_EQ(inst.Lee(QStringLiteral("Pref/PrefeZodivu")), corta);
+  // A font chosen in the font chooser is the groups' and is saved.
+  form().LetraLoca_Click(1);
+  form().CmdOKL_Click();
+  const QString elegida = form().FuenteDeIndice(1);
+  ASSERT_NE(elegida, QStringLiteral("Arial"));
+  EXPECT_EQ(form().nombreLetra(), elegida);
+  EXPECT_EQ(form().TE(1)->font().family(), QFont(elegida).family());
   // Saved on demand: the whole form, with the link's patient.
   ASSERT_TRUE(form().GrabaPreferencias());
   QByteArray esperado = completa;
   esperado.replace("\"77\"", "\"1234\"");
+  esperado.replace("\"Arial\"", "\"" + elegida.toLatin1() + "\"");
   EXPECT_EQ(inst.Lee(QStringLiteral("Pref/PrefeZodivu")), esperado);
   arranque.reset();
   QFile::remove(inst.Pref(QStringLiteral("Enlace")));

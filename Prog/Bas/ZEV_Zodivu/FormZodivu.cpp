@@ -171,6 +171,16 @@ void FormZodivu::BuscaTipoLetra() {
   FijaIndiceLetra(indice);
 }
 
+void FormZodivu::ActualizaBotones() {
+  const int indice = indiceLetra();
+  if (!cargando() && indice != m_indiceFuente && indice >= 0 && indice < static_cast<int>(m_fuentes.size())) {
+    m_indiceFuente = indice;
+    m_letra = FuenteDeIndice(indice);
+    m_fuentes[indice] = m_letra;
+  }
+  FormEjercicio::ActualizaBotones();
+}
+
 bool FormZodivu::GrabaPreferencias() {
   zodivu::PrefeZodivu p = m_prefe;
   p.id = IDPaciente();

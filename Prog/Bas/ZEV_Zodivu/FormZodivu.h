@@ -44,6 +44,9 @@ class FormZodivu final : public FormEjercicio {
   bool GrabaPreferencias() override;
   void CreaResultados() override;
   void BuscaTipoLetra();
+  // After a toggle or the font chooser: a font chosen there is the
+  // groups' font from then on.
+  void ActualizaBotones() override;
   // The results file of this program is not written yet: the user is
   // told, and the run is not reported as saved.
   bool GrabaResultados() override;
