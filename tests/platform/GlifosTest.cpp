@@ -37,6 +37,8 @@ TEST(Glifos, MapeaCadaCaracterASuUnicode) {
       {kWingdings, u'T', 0x2744},  // the filled password box
       {kWingdings, CaracterWindows1252(0x8C), 0x2776},  // byte 0x8C arrives as Œ
       {kWingdings, QChar(0x8C), 0x2776},
+      {kWingdings, QChar(231), 0x2B05}, {kWingdings, QChar(232), 0x27A1},  // the arrow keys
+      {kWingdings, QChar(233), 0x2B06}, {kWingdings, QChar(234), 0x2B07},
       {kWingdings, u'1', u'1'},     // no Unicode counterpart: left as it is
       {kWingdings, QChar(0xE1), 0x2B06}, {kWingdings, QChar(0xE5), 0x2B0B},  // solid up, down-left
       {kWingdings, QChar(0xF0), 0x21E8}, {kWingdings, QChar(0xF6), 0x2B00},  // outlined right, up-right

@@ -46,6 +46,26 @@ bool BiseccionCSF::IniciaBiseccion(int ojo, const std::array<bool, 6>& seleccion
   return true;
 }
 
+void BiseccionCSF::ContinuaConOjo(int ojo) {
+  if (!m_corriendo || !m_tablas) return;
+  m_ojo = ojo;
+  m_finOjo = false;
+  m_cursor = 0;
+  for (int i = 1; i <= kPruebas && m_cursor == 0; ++i)
+    if (m_seleccion[i]) m_cursor = i;
+  if (m_cursor == 0) return;
+  m_posContraste = 1;
+  EmpiezaFrecuencia();
+}
+
+void BiseccionCSF::FijaCuentas(
+    const std::array<std::array<std::array<int, kMaxFrecuencias + 1>, kMaxContrastes + 1>, kOjos + 1>& c) {
+  m_cuentas = c;
+  for (auto& ojo : m_respuestas)
+    for (auto& fila : ojo)
+      for (QString& r : fila) r.clear();
+}
+
 // The bounds belong to the frequency under test: a new frequency starts
 // with none, so it never bisects against another one's.
 void BiseccionCSF::EmpiezaFrecuencia() {

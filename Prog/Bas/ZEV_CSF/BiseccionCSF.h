@@ -46,6 +46,12 @@ class BiseccionCSF {
   // A run of one eye over the chosen test frequencies (flags 1..5); false
   // when none is chosen.
   bool IniciaBiseccion(int ojo, const std::array<bool, 6>& seleccion, Azar& azar);
+  // The run goes on with another eye (the stop panel's next or repeat):
+  // from the first chosen test frequency at its lower normal sensitivity.
+  void ContinuaConOjo(int ojo);
+  // Escape: the eye ends at once.
+  void MarcaFinOjo() { m_finOjo = true; }
+  void Detiene() { m_corriendo = false; }
   // A re-measure of cell k (0..14) of the values grid: column k mod 5 + 1,
   // eye k / 5.
   void IniciaMedida(int k);
@@ -71,6 +77,7 @@ class BiseccionCSF {
   int posicionFrecuencia() const { return m_posFrecuencia; }
   int posicionContraste() const { return m_posContraste; }
   void FijaPosicionContraste(int p) { m_posContraste = p < 1 ? 1 : (p > kMaxContrastes ? kMaxContrastes : p); }
+  void FijaPosicionFrecuencia(int p) { m_posFrecuencia = p < 1 ? 1 : (p > kMaxFrecuencias ? kMaxFrecuencias : p); }
   int paso() const { return m_paso; }
   int codigo() const { return m_codigo; }
   // 1 left, 2 vertical, 3 right, from the code drawn.
@@ -82,6 +89,9 @@ class BiseccionCSF {
   const FilaResultado& fila(int i) const { return m_resultados[i]; }
   int cuenta(int ojo, int contraste, int frecuencia) const { return m_cuentas[ojo][contraste][frecuencia]; }
   const QString& respuestas(int ojo, int contraste, int frecuencia) const { return m_respuestas[ojo][contraste][frecuencia]; }
+  // A results file's scores; the answer strings of the cells are emptied.
+  void FijaCuentas(const std::array<std::array<std::array<int, kMaxFrecuencias + 1>, kMaxContrastes + 1>, kOjos + 1>& c);
+  const auto& cuentas() const { return m_cuentas; }
   // The sensitivity a re-measure left in its cell.
   float valorMedida() const { return m_valorMedida; }
 

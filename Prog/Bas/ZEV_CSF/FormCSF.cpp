@@ -2,6 +2,8 @@
 
 #include "FormCSF.h"
 
+#include "BuscaCSF.h"
+#include "FormatoCSF.h"
 #include "PanelDatosCSF.h"
 
 #include "BarraHerramientas.h"
@@ -70,6 +72,10 @@ DescripcionEjercicio DescripcionCSF() {
       {QStringLiteral("CmdPuntero"),
        {{QStringLiteral("PunteroNo.png"), QStringLiteral("P"), 199}, {QStringLiteral("PunteroSi.png"), QStringLiteral("P"), 200}}}};
   d.conmutadores.opcionesTras = 1;
+  // A click on a listed file makes its patient the run's; the format pass
+  // shows messages 31 to 33 (28 to 30 title the graph here).
+  d.busca.listaFijaPaciente = true;
+  d.busca.mensajesPaso = 31;
   d.preguntaGrabar = {{32, 1}, {30, 1}, false};
   // Idioma 705 holds the acuity test's "Ojo a medir"; here it titles the
   // panel shown when an eye has been measured.
@@ -95,7 +101,14 @@ FormCSF::FormCSF(Entorno entorno, QWidget* padre) : FormEjercicio(DescripcionCSF
   setObjectName(QStringLiteral("FormCSF"));
   usaPanelDatos(std::make_unique<csf::PanelDatosCSF>(descripcion().panelDatos, this));
   CreaPaneles();
+  CreaPrueba();
+  CreaGrafico();
   barra()->FijaPropio(0, m_mGrafico, m_cmdGrafico);
+  auto formato = std::make_unique<csf::FormatoCSF>(
+      [this](const std::vector<csf::FilaResultado>& filas) { return ComponeInforme(filas); }, [this] { return PrefeActual(); });
+  formato->FijaCorrida([this] { return DatosCorrida(); });
+  usaFormatoResultados(std::move(formato));
+  usaBusca(std::make_unique<BuscaCSF>(*this));
   ConectaDatos();
   connect(conmutadores(), &PanelConmutadores::OpcionCambiada, this, [this] { ActualizaBotones(); });
 }
@@ -119,10 +132,6 @@ void FormCSF::CreaResultados() {
   const QString carpeta = RutaEn(carpetas().resultados, QStringLiteral("CSF"));
   if (!ExisteCarpeta(carpeta)) CreaCarpeta(carpeta);
 }
-
-// No metronome, alphabets or binaural sounds: the shell's function keys
-// have nothing to do here.
-void FormCSF::Entra_KeyDown(int) {}
 
 // The patch is drawn at true size from the screen size of Comunes: a file
 // without a usable size is unreadable here, so the shell says so and the
@@ -171,6 +180,7 @@ void FormCSF::AplicaPrefe(const csf::PrefeCSF& p) {
   for (int k = 0; k < csf::kCamposCSF; ++k) m_datoEnVigor[k] = TextoDato(k);
   m_optSoC[p.modo == 1 ? 1 : 0]->setChecked(true);
   for (int k = 0; k < 3; ++k) m_chkOjo[k]->setChecked(p.ojos[k] == 1);
+  for (int k = 0; k < 4; ++k) m_chkGrafico[k]->setChecked(p.graficas[k] == 1);
   conmutadores()->FijaValor(Conmutador::Sonido, p.sonido);
   conmutadores()->FijaValorOpcion(0, p.puntero);
   conmutadores()->FijaValor(Conmutador::Leyendas, p.leyendas);
@@ -196,6 +206,7 @@ csf::PrefeCSF FormCSF::PrefeActual() const {
   p.pulgadas = enPulgadas();
   p.modo = m_optSoC[1]->isChecked() ? 1 : 0;
   for (int k = 0; k < 3; ++k) p.ojos[k] = m_chkOjo[k]->isChecked() ? 1 : 0;
+  for (int k = 0; k < 4; ++k) p.graficas[k] = m_chkGrafico[k]->isChecked() ? 1 : 0;
   p.sonido = conmutador(Conmutador::Sonido);
   p.puntero = puntero();
   p.leyendas = leyendas();
@@ -229,8 +240,11 @@ void FormCSF::RelojInicio_Timer() {
   m_leyenda->hide();
   FrmDatos()->show();
   PreparaFigura();
-  for (int i = 1; i <= 5; ++i) m_frecuenciasFila[i] = m_prefe.tablas.frecuenciasPrueba[i];
-  m_filas = 5;
+  m_biseccion.FijaTablas(&m_prefe.tablas);
+  m_biseccion.BorraResultados();
+  m_fechaResultados = fechaHoy();
+  for (int i = 1; i <= 5; ++i) m_biseccion.fila(i).frecuencia = m_prefe.tablas.frecuenciasPrueba[i];
+  m_biseccion.FijaFilas(5);
   m_vistaPrevia = csf::Orientacion::Ninguna;
   m_C = static_cast<float>(Rdecimal(TextoDato(2)));
   m_F = static_cast<float>(Rdecimal(TextoDato(1)));
@@ -244,6 +258,13 @@ void FormCSF::RelojInicio_Timer() {
     });
   }
   PrimeraFigura();
+  // A run handed over by the menu is shown with its graph; a standard
+  // session opens the instructions at once, without beeps.
+  if (sesionEnlace().fichero && !sesionEnlace().fichero->isEmpty()) AbreFicheroEnlace(*sesionEnlace().fichero);
+  if (sesionEstandar()) {
+    m_sonido = false;
+    MuestraAviso();
+  }
 }
 
 // A first patch in a random orientation, from the generator's fixed start.
@@ -261,6 +282,11 @@ void FormCSF::OcultaPaneles() {
   OcultaDiapositivas();
   FormEjercicio::OcultaPaneles();
   m_vistaPrevia = csf::Orientacion::Ninguna;
+}
+
+void FormCSF::ActualizaBotones() {
+  FormEjercicio::ActualizaBotones();
+  m_sonido = conmutador(Conmutador::Sonido) == 1;
 }
 
 void FormCSF::CmdLeyendas_Click() { Conmutador_Click(Conmutador::Leyendas); }

@@ -8,7 +8,10 @@
 // is in plain parts (FiguraCSF, TablasCSF, PrefeCSF); this form wires them
 // to the controls.
 
+#include "BiseccionCSF.h"
 #include "FiguraCSF.h"
+#include "FicherosCSF.h"
+#include "GraficoCSF.h"
 #include "PrefeCSF.h"
 #include "TablasCSF.h"
 
@@ -28,6 +31,10 @@ namespace zev {
 class EtiquetaClic;
 class LienzoEjercicio;
 class PanelPulsable;
+class PaginaGraficoCSF;
+namespace csf {
+class AvisoCSF;
+}
 
 // The toolbar's geometry: frames of 2u (u = 4.5 % of the screen height)
 // centred on the screen at 1.6u from the top, buttons of 1.6u.
@@ -81,6 +88,54 @@ class FormCSF final : public FormEjercicio {
   void CmdLeyendas_Click();
   void CmdPuntero_Click();
 
+  // ---- the run (FormCSF_Prueba.cpp) ----
+  void CmdInicio_Click() override;
+  void MuestraAviso();
+  void Aviso_Click();
+  void IniciaPrueba();
+  void OcultaControles();
+  void PresentaSiguiente();
+  void ContestaVertical();
+  void ContestaIzquierda();
+  void ContestaDerecha();
+  void ContestaNoVisto();
+  void AnotaVisto();
+  void AnotaNoVisto();
+  void SiguienteOjo();
+  void TerminaOjo();
+  void CmdSigue_Click();
+  void CmdRepite_Click();
+  void CmdTermina_Click();
+  void MuestraResultados();
+  void SubeContraste();
+  void BajaContraste();
+  void SubeFrecuencia();
+  void BajaFrecuencia();
+  void ChkOjo_Click(int k);
+  void CmdComprueba_Click();
+  void IniciaMedida(int k);
+  void BorraResultados() override;
+  void CmdBorra_Click() override;
+
+  // ---- the graph (FormCSF_Grafico.cpp) ----
+  void DibujaGraficoCSF();
+  void OrdenaFrecuencias();
+  void AlternaGrafico();
+  void OptGojo_Click(int k);
+  void ChkGrafico_Click(int k);
+  void CmdClipboard_Click();
+  void ImprimeGrafico();
+  void Grafico_Click();
+  csf::DatosGraficoCSF DatosGrafico(bool pagina) const;
+
+  // ---- results (FormCSF_Ficheros.cpp) ----
+  bool GrabaResultados() override;
+  bool LeeResultados() override;
+  // The run on show as a results file.
+  csf::DatosCSF DatosCorrida() const;
+  QStringList ComponeInforme(const std::vector<csf::FilaResultado>& filas) const;
+  void GrabaStandard();
+
   // ---- for tests ----
   const csf::PrefeCSF& prefeCSF() const { return m_prefe; }
   const csf::TablasCSF& tablas() const { return m_prefe.tablas; }
@@ -110,13 +165,34 @@ class FormCSF final : public FormEjercicio {
   bool editorAbierto() const { return m_editorAbierto; }
   int celdaElegida() const { return m_celdaElegida; }
   // The sensitivity of each result row (1..5) by eye (0 O.D., 1 O.I., 2 A.O.).
-  float sensibilidad(int fila, int ojo) const { return m_sensibilidades[fila][ojo]; }
-  float frecuenciaFila(int fila) const { return m_frecuenciasFila[fila]; }
-  int filasResultado() const { return m_filas; }
+  float sensibilidad(int fila, int ojo) const { return m_biseccion.fila(fila).sensibilidad[ojo]; }
+  float frecuenciaFila(int fila) const { return m_biseccion.fila(fila).frecuencia; }
+  int filasResultado() const { return m_biseccion.filas(); }
+  const csf::BiseccionCSF& biseccion() const { return m_biseccion; }
+  csf::AvisoCSF* Aviso() const { return m_aviso; }
+  PanelPulsable* Detencion() const { return m_detencion; }
+  QLabel* Label8() const { return m_label8; }
+  EtiquetaClic* CmdSigue() const { return m_cmdSigue; }
+  EtiquetaClic* CmdRepite() const { return m_cmdRepite; }
+  EtiquetaClic* CmdTermina() const { return m_cmdTermina; }
+  EtiquetaClic* LblComprueba() const { return m_lblComprueba; }
+  QLabel* EtiquetaOjo() const { return m_etiquetaOjo; }
+  QWidget* FondoPrueba() const { return m_fondoPrueba; }
+  LienzoEjercicio* Grafico() const { return m_grafico; }
+  PanelPulsable* FrmOpciones() const { return m_frmOpciones; }
+  PaginaGraficoCSF* FormDibujo() const { return m_formDibujo; }
+  QRadioButton* OptGojo(int k) const { return m_optGojo[k]; }
+  QCheckBox* ChkGrafico(int k) const { return m_chkGrafico[k]; }
+  bool teclasActivas() const { return m_teclasActivas; }
+  bool sonidoCorrida() const { return m_sonido; }
+  bool punteroMostrado() const { return m_punteroMostrado; }
+  QString fechaResultados() const { return m_fechaResultados; }
   int puntero() const;
   int leyendas() const;
 
  private:
+  friend class BuscaCSF;
+
   // Hooks and replaced shell procedures (FormCSF.cpp).
   bool LeeComunes() override;
   void RelojInicio_Timer() override;
@@ -128,6 +204,22 @@ class FormCSF final : public FormEjercicio {
   void CreaResultados() override;
   void OcultaPaneles() override;
   void Entra_KeyDown(int keyCode) override;
+  void Entra_KeyPress(int keyAscii, bool* tragada) override;
+  void ActualizaBotones() override;
+  void IniciaBiseccion();
+  void ContinuaOjo();
+  void FinCorrida();
+  void TrasTecla();
+  void Contesta(int orientacion);
+  void FijaFondoVentana(const QColor& color);
+  void FijaPunteroCorrida();
+  int SiguienteOjoElegido(int desde) const;
+  QString EtiquetaDeOjo(int ojo) const;
+  void MuestraEtiquetaOjo();
+  void AplicaDatos(const csf::DatosCSF& d);
+  void CreaPrueba();
+  void CreaGrafico();
+  void ColocaGrafico();
   void AplicaPrefe(const csf::PrefeCSF& p);
   csf::PrefeCSF PrefeActual() const;
   void CalculaEscala();
@@ -167,10 +259,18 @@ class FormCSF final : public FormEjercicio {
   bool m_etiquetaCorrida = false;
   bool m_editorAbierto = false;
   int m_celdaElegida = -1;
-  // Result rows 1..5 (room for 10): frequency and sensitivity per eye.
-  int m_filas = 5;
-  std::array<float, 11> m_frecuenciasFila{};
-  std::array<std::array<float, 3>, 11> m_sensibilidades{};
+  // The results, the score table and the state of a run.
+  csf::BiseccionCSF m_biseccion;
+  std::array<bool, 3> m_ojosPrueba{};
+  int m_ojoPrueba = 0;
+  int m_ojoMedido = 0;
+  bool m_teclasActivas = false;
+  // A key taken by the key-down handler does not reach the character one.
+  bool m_teclaTomada = false;
+  bool m_sonido = true;
+  bool m_punteroMostrado = false;
+  QString m_fechaResultados;
+  int m_ojosGrafico = csf::kTodosLosOjos;
   // The values in force of the fields that refuse 0 or less.
   std::array<QString, csf::kCamposCSF> m_datoEnVigor;
 
@@ -207,6 +307,23 @@ class FormCSF final : public FormEjercicio {
   EtiquetaClic* m_lblComprueba = nullptr;
   QLabel* m_mGrafico = nullptr;
   EtiquetaClic* m_cmdGrafico = nullptr;
+  csf::AvisoCSF* m_aviso = nullptr;
+  PanelPulsable* m_detencion = nullptr;
+  QLabel* m_label8 = nullptr;
+  EtiquetaClic* m_cmdSigue = nullptr;
+  EtiquetaClic* m_cmdRepite = nullptr;
+  EtiquetaClic* m_cmdTermina = nullptr;
+  QLabel* m_etiquetaOjo = nullptr;
+  QWidget* m_fondoPrueba = nullptr;
+  LienzoEjercicio* m_grafico = nullptr;
+  PanelPulsable* m_frmOpciones = nullptr;
+  QLabel* m_lblOpciones = nullptr;
+  std::array<QRadioButton*, 4> m_optGojo{};
+  // ChkNumeros, ChkColor, ChkID, ChkLogo.
+  std::array<QCheckBox*, 4> m_chkGrafico{};
+  EtiquetaClic* m_lblClipboard = nullptr;
+  EtiquetaClic* m_lblImprimeGrafico = nullptr;
+  PaginaGraficoCSF* m_formDibujo = nullptr;
 };
 
 }  // namespace zev

@@ -57,6 +57,7 @@ void FormCSF::DibujaFigura() {
   csf::DibujaFigura(m_figura->Imagen(), f);
   m_espera->hide();
   m_figura->update();
+  MuestraEtiquetaOjo();
 }
 
 void FormCSF::DibujaIzquierda() {
@@ -260,17 +261,6 @@ void FormCSF::CmdAjustes_Click() {
     m_figura->show();
     DibujaFigura();
   }
-}
-
-// The graph itself is drawn with the results; its button shows the
-// values grid of the result rows.
-void FormCSF::CmdGrafico_Click() {
-  const bool visible = !m_frmValores->isHidden();
-  OcultaPaneles();
-  if (visible) return;
-  LlenaTablaValores();
-  m_frmValores->show();
-  m_frmValores->raise();
 }
 
 void FormCSF::ConectaDatos() {

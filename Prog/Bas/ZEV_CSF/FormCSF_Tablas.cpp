@@ -121,7 +121,7 @@ bool FormCSF::FrEd_KeyPress(int i, int keyAscii) {
   const Decimal d = Rdecimal(m_frEd[i]->text(), kDecimalComun);
   if (d.numero && *d.numero > 0) {
     m_prefe.tablas.frecuenciasPrueba[i + 1] = static_cast<float>(*d.numero);
-    m_frecuenciasFila[i + 1] = m_prefe.tablas.frecuenciasPrueba[i + 1];
+    m_biseccion.fila(i + 1).frecuencia = m_prefe.tablas.frecuenciasPrueba[i + 1];
   }
   MuestraTablas();
   return true;
@@ -170,14 +170,15 @@ void FormCSF::CmdCambiaSoC_Click() {
 // Five columns of result rows; the grid shows the first five, every row
 // stays in the results.
 void FormCSF::LlenaTablaValores() {
-  const int k = m_filas > 0 ? std::min(m_filas, 5) : 5;
+  const int filas = m_biseccion.filas();
+  const int k = filas > 0 ? std::min(filas, 5) : 5;
   m_caCurva[0]->setText(QStringLiteral("Frec"));
-  for (int i = 1; i <= 5; ++i) m_caCurva[i]->setText(i <= k ? TextoLocal(m_frecuenciasFila[i]) : QString());
+  for (int i = 1; i <= 5; ++i) m_caCurva[i]->setText(i <= k ? TextoLocal(m_biseccion.fila(i).frecuencia) : QString());
   for (int e = 0; e < 3; ++e) m_caCurva[6 + e]->setText(Idioma(32 + e));
   for (int c = 0; c < 15; ++c) m_edCurva[c]->clear();
-  if (m_filas <= 0) return;
+  if (filas <= 0) return;
   for (int i = 1; i <= k; ++i)
-    for (int e = 0; e < 3; ++e) m_edCurva[i - 1 + 5 * e]->setText(TextoLocal(m_sensibilidades[i][e]));
+    for (int e = 0; e < 3; ++e) m_edCurva[i - 1 + 5 * e]->setText(TextoLocal(m_biseccion.fila(i).sensibilidad[e]));
 }
 
 void FormCSF::EdCurva_Click(int k) {
@@ -198,7 +199,8 @@ bool FormCSF::EdCurva_KeyPress(int k, int keyAscii) {
   if (m_edCurva[k]->text().trimmed().isEmpty()) m_edCurva[k]->setText(QStringLiteral("0"));
   const float v = Rdecimal(m_edCurva[k]->text());
   m_edCurva[k]->setText(TextoLocal(v));
-  m_sensibilidades[k % 5 + 1][k / 5] = v;
+  m_biseccion.fila(k % 5 + 1).sensibilidad[k / 5] = v;
+  DibujaGraficoCSF();
   return true;
 }
 

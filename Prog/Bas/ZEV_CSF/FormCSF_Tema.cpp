@@ -56,6 +56,7 @@ void FormCSF::ColocaPanelesCSF() {
   MueveTw(m_frmValores, AnchoPantallaTwips() - m.lado - GeometriaTw(m_frmValores).ancho, datos.arriba);
   const RectTw calibra = GeometriaTw(FrmCalibra());
   MueveTw(m_frmEditor2, calibra.Derecha() + 120, calibra.arriba);
+  ColocaGrafico();
 }
 
 void FormCSF::ColoreaCSF() {
@@ -78,6 +79,16 @@ void FormCSF::ColoreaCSF() {
   for (EtiquetaClic* b : {m_lblSoC, m_lblComprueba})
     b->setStyleSheet(QStringLiteral("color:%1;%2border:1px solid %1;").arg(t.t3.name(), fondo(t.t2)));
   m_lblComprueba->setEnabled(false);
+  m_frmOpciones->FijaColor(t.t1);
+  m_lblOpciones->setStyleSheet(texto);
+  for (QRadioButton* o : m_optGojo) o->setStyleSheet(texto);
+  for (QCheckBox* c : m_chkGrafico) c->setStyleSheet(texto);
+  for (EtiquetaClic* b : {m_lblClipboard, m_lblImprimeGrafico})
+    b->setStyleSheet(QStringLiteral("color:%1;%2border:1px solid %1;").arg(t.t3.name(), fondo(t.t2)));
+  m_detencion->FijaColor(t.t1);
+  m_label8->setStyleSheet(texto);
+  for (EtiquetaClic* b : {m_cmdSigue, m_cmdRepite, m_cmdTermina})
+    b->setStyleSheet(QStringLiteral("color:%1;%2border:1px solid %1;").arg(t.t3.name(), fondo(t.t2)));
   if (!m_frmCuadro->isHidden()) PintaEscalaGrises();
 }
 

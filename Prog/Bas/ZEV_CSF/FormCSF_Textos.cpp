@@ -3,11 +3,15 @@
 
 #include "FormCSF.h"
 
+#include "AvisoCSF.h"
+#include "PaginaGraficoCSF.h"
+
 #include "LienzoEjercicio.h"
 #include "PanelDatos.h"
 #include "PanelPregunta.h"
 
 #include "EtiquetaClic.h"
+#include "TablasIdioma.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -44,6 +48,30 @@ void FormCSF::FijaTextosCSF() {
   FijaMensaje(27, u' ' + Idioma(187).left(4) + u'.');
   FijaMensaje(28, u' ' + Idioma(187));
   FijaMensaje(30, Idioma(189));
+  FijaMensaje(31, textos().General(307));
+  FijaMensaje(32, textos().General(284));
+  FijaMensaje(33, textos().General(306));
+  FijaMensaje(34, Idioma(705));
+  FijaMensaje(35, Idioma(340) + u' ');
+  // The instruction screen: its own lines of Idioma, and of Grupos when
+  // the table reads (else the captions it was built with stay).
+  m_aviso->FijaTexto(0, Idioma(197));
+  m_aviso->FijaTexto(2, Idioma(347));
+  m_aviso->FijaTexto(3, Idioma(440));
+  m_aviso->FijaTexto(4, Idioma(348));
+  const auto grupos = LeeTablaTextos(carpetas().pref + NombreTabla(QStringLiteral("Grupos"), lengua()));
+  const std::array<std::pair<int, int>, 6> lineasGrupos = {{{1, 318}, {5, 297}, {6, 321}, {11, 99}, {12, 319}, {13, 320}}};
+  for (const auto& [k, linea] : lineasGrupos)
+    if (grupos && linea <= grupos->size()) m_aviso->FijaTexto(k, (*grupos)[linea - 1]);
+  m_cmdTermina->setText(Idioma(706));
+  // The graph's options panel.
+  m_lblOpciones->setText(Idioma(226));
+  for (int k = 0; k < 3; ++k) m_optGojo[k]->setText(Idioma(32 + k));
+  m_optGojo[3]->setText(Idioma(219));
+  const std::array<int, 4> opciones = {220, 221, 224, 225};
+  for (int k = 0; k < 4; ++k) m_chkGrafico[k]->setText(Idioma(opciones[k]));
+  m_lblClipboard->setText(Idioma(222));
+  m_lblImprimeGrafico->setText(Idioma(150) + u' ' + Idioma(194));
   // Tips of the toolbar, each padded by a blank.
   const std::array<int, 11> tips = {65, 193, 66, 194, 67, 68, 71, 70, 75, 74, 69};
   for (int k = 0; k < 11; ++k) TexCmd(k)->setText(Acolchado(Idioma(tips[k])));

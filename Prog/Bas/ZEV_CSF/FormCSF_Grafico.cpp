@@ -1,0 +1,242 @@
+// The sensitivity graph on the window's box and on the print page, its
+// options panel, the clipboard and the print of the graph.
+
+#include "FormCSF.h"
+
+#include "PaginaGraficoCSF.h"
+
+#include "ImprimeVentana.h"
+#include "LienzoEjercicio.h"
+#include "PaletaTema.h"
+#include "PanelDatos.h"
+#include "PanelMensaje.h"
+#include "PanelPregunta.h"
+#include "PanelPulsable.h"
+
+#include "Disposicion.h"
+#include "EtiquetaClic.h"
+#include "SistemaFicheros.h"
+#include "Twips.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QScreen>
+
+namespace zev {
+namespace {
+
+constexpr double kFila = 5435.0 / 9;
+
+EtiquetaClic* BotonOpciones(QWidget* padre, const QString& nombre) {
+  auto* b = new EtiquetaClic(padre);
+  b->setObjectName(nombre);
+  b->setAlignment(Qt::AlignCenter);
+  b->setCursor(Qt::PointingHandCursor);
+  b->setAttribute(Qt::WA_NoMousePropagation);
+  return b;
+}
+
+// Width over height of the printer's page, upright.
+double ProporcionImpresora() {
+  QPrinter impresora;
+  const QRectF pagina = impresora.pageLayout().fullRectPoints();
+  if (pagina.width() <= 0 || pagina.height() <= 0) return 210.0 / 297.0;
+  return std::min(pagina.width(), pagina.height()) / std::max(pagina.width(), pagina.height());
+}
+
+}  // namespace
+
+void FormCSF::CreaGrafico() {
+  m_grafico = new LienzoEjercicio(this, LienzoEjercicio::Resolucion::Logica);
+  m_grafico->setObjectName(QStringLiteral("Grafico"));
+  m_grafico->hide();
+  connect(m_grafico, &LienzoEjercicio::MouseDown, this, [this](int boton) {
+    if (boton == 1) Grafico_Click();
+  });
+  m_frmOpciones = new PanelPulsable(QStringLiteral("FrmOpciones"), this);
+  m_frmOpciones->hide();
+  DimensionaTw(m_frmOpciones, 6420, 8 * kFila);
+  m_lblOpciones = new QLabel(m_frmOpciones);
+  m_lblOpciones->setObjectName(QStringLiteral("LblOpciones"));
+  ColocaTw(m_lblOpciones, {120, 60, 6180, kFila - 120});
+  for (int k = 0; k < 4; ++k) {
+    m_optGojo[k] = new QRadioButton(m_frmOpciones);
+    m_optGojo[k]->setObjectName(QStringLiteral("OptGojo%1").arg(k));
+    ColocaTw(m_optGojo[k], {240 + 3000.0 * (k % 2), (1 + k / 2) * kFila + 60, 2900, kFila - 120});
+    connect(m_optGojo[k], &QRadioButton::clicked, this, [this, k] { OptGojo_Click(k); });
+  }
+  m_optGojo[3]->setChecked(true);
+  const std::array<QString, 4> nombres = {QStringLiteral("ChkNumeros"), QStringLiteral("ChkColor"), QStringLiteral("ChkID"),
+                                          QStringLiteral("ChkLogo")};
+  for (int k = 0; k < 4; ++k) {
+    m_chkGrafico[k] = new QCheckBox(m_frmOpciones);
+    m_chkGrafico[k]->setObjectName(nombres[k]);
+    ColocaTw(m_chkGrafico[k], {240 + 3000.0 * (k % 2), (3 + k / 2) * kFila + 60, 2900, kFila - 120});
+    connect(m_chkGrafico[k], &QCheckBox::clicked, this, [this, k] { ChkGrafico_Click(k); });
+  }
+  m_lblClipboard = BotonOpciones(m_frmOpciones, QStringLiteral("LblClipboard"));
+  ColocaTw(m_lblClipboard, {600, 5 * kFila + 60, 5220, kFila - 120});
+  connect(m_lblClipboard, &EtiquetaClic::Click, this, &FormCSF::CmdClipboard_Click);
+  m_lblImprimeGrafico = BotonOpciones(m_frmOpciones, QStringLiteral("LblImprimeGrafico"));
+  ColocaTw(m_lblImprimeGrafico, {600, 6 * kFila + 120, 5220, kFila - 120});
+  connect(m_lblImprimeGrafico, &EtiquetaClic::Click, this, &FormCSF::ImprimeGrafico);
+  connect(m_lblComprueba, &EtiquetaClic::Click, this, &FormCSF::CmdComprueba_Click);
+  m_formDibujo = new PaginaGraficoCSF();
+  m_formDibujo->move(0, 0);
+  connect(this, &QObject::destroyed, m_formDibujo, &QObject::deleteLater);
+}
+
+// The box under the toolbar, 0.707 as wide as it is high; at the right
+// edge while the norm editor is open, else centred.
+void FormCSF::ColocaGrafico() {
+  const RectTw ventana = GeometriaTw(this);
+  const double arriba = GeometriaTw(FrmDatos()).arriba;
+  const double alto = std::max(600.0, ventana.alto - arriba - 240);
+  const double ancho = RedondeaPar(0.707 * alto);
+  const double izquierda = m_frmEditor2->isHidden() ? Centrado(ventana.ancho, ancho) : AnchoPantallaTwips() - ancho - 120;
+  ColocaTw(m_grafico, {izquierda, arriba, ancho, alto});
+  MueveTw(m_frmOpciones, GeometriaTw(FrmDatos()).izquierda, arriba);
+}
+
+csf::DatosGraficoCSF FormCSF::DatosGrafico(bool pagina) const {
+  csf::DatosGraficoCSF d;
+  for (int j = 1; j <= m_biseccion.filas(); ++j) d.filas.push_back(m_biseccion.fila(j));
+  const csf::TablasCSF& t = m_prefe.tablas;
+  for (int i = 1; i <= csf::kPruebas; ++i) {
+    d.frecuenciasPrueba[i] = t.frecuenciasPrueba[i];
+    d.superior[i] = t.norma(i, csf::FilaNorma::Superior).sensibilidad;
+    d.inferior[i] = t.norma(i, csf::FilaNorma::Inferior).sensibilidad;
+  }
+  d.fecha = m_fechaResultados;
+  if (m_chkGrafico[2]->isChecked()) d.id = IDPaciente();
+  d.ojos = m_ojosGrafico;
+  d.numeros = m_chkGrafico[0]->isChecked();
+  d.color = m_chkGrafico[1]->isChecked();
+  d.pagina = pagina;
+  d.textos = {Idioma(197), Idioma(189), Idioma(190), Idioma(113) + QStringLiteral(" %"), Idioma(187), Idioma(191),
+              {Idioma(32), Idioma(33), Idioma(34)}};
+  return d;
+}
+
+void FormCSF::DibujaGraficoCSF() {
+  if (cargando()) return;
+  if (m_biseccion.filas() == 0) m_biseccion.CalculaSensibilidades();
+  ColocaGrafico();
+  OrdenaFrecuencias();
+  OcultaDiapositivas();
+  m_grafico->show();
+  m_grafico->raise();
+  m_grafico->Limpia(Qt::white);
+  csf::DibujaGraficoCSF(m_grafico->Imagen(), DatosGrafico(false));
+  m_grafico->update();
+  m_lblComprueba->setEnabled(false);
+}
+
+// The first five result rows in ascending order of frequency.
+void FormCSF::OrdenaFrecuencias() {
+  const int n = std::min(5, m_biseccion.filas());
+  for (int i = n; i >= 2; --i)
+    for (int j = 1; j < i; ++j)
+      if (m_biseccion.fila(j).frecuencia > m_biseccion.fila(j + 1).frecuencia)
+        std::swap(m_biseccion.fila(j), m_biseccion.fila(j + 1));
+}
+
+void FormCSF::CmdGrafico_Click() {
+  OcultaPaneles();
+  m_frmEditor2->hide();
+  m_editorAbierto = false;
+  if (!m_grafico->isHidden()) {
+    m_grafico->hide();
+    FrmDatos()->show();
+    m_figura->show();
+    m_frmOpciones->hide();
+    m_frmValores->hide();
+    return;
+  }
+  FrmDatos()->hide();
+  FrmCalibra()->hide();
+  m_frmCuadro->hide();
+  if (FrmBusca()) FrmBusca()->hide();
+  m_leyenda->hide();
+  OcultaDiapositivas();
+  m_figura->hide();
+  m_frmOpciones->show();
+  m_frmOpciones->raise();
+  DibujaGraficoCSF();
+  for (QLineEdit* c : m_edCurva) c->setStyleSheet(QStringLiteral("background:rgb(192,192,255);color:black;"));
+  m_frmValores->show();
+  m_frmValores->raise();
+  LlenaTablaValores();
+}
+
+// Backspace during a run: the run's own rows, rebuilt from the score table
+// only when there are none.
+void FormCSF::AlternaGrafico() {
+  if (!m_grafico->isHidden()) {
+    m_grafico->hide();
+    m_frmOpciones->hide();
+    return;
+  }
+  DibujaGraficoCSF();
+  m_frmOpciones->show();
+  m_frmOpciones->raise();
+}
+
+void FormCSF::OptGojo_Click(int k) {
+  m_ojosGrafico = std::clamp(k, 0, 3);
+  if (!m_grafico->isHidden()) DibujaGraficoCSF();
+}
+
+void FormCSF::ChkGrafico_Click(int k) {
+  m_prefe.graficas[k] = m_chkGrafico[k]->isChecked() ? 1 : 0;
+  if (!m_grafico->isHidden()) DibujaGraficoCSF();
+}
+
+void FormCSF::CmdClipboard_Click() {
+  m_frmValores->hide();
+  const QImage captura = m_grafico->grab().toImage();
+  QImage dentro = captura.copy(2, 2, std::max(1, captura.width() - 4), std::max(1, captura.height() - 4));
+  QApplication::clipboard()->clear();
+  QApplication::clipboard()->setImage(dentro);
+}
+
+// The graph on a landscape page with its proportions kept.
+void FormCSF::ImprimeGrafico() {
+  if (FrmImprime()) FrmImprime()->hide();
+  if (TexCmd(5)) TexCmd(5)->hide();
+  m_grafico->repaint();
+  const QImage captura = m_grafico->grab().toImage();
+  const Resultado r = ImprimeVentana(captura.copy(2, 2, std::max(1, captura.width() - 4), std::max(1, captura.height() - 4)),
+                                     Orientacion::Apaisada, QStringLiteral("contrast graph"));
+  if (!r) {
+    AvisaError(QStringLiteral("Error\n") + TextoFallo(r));
+    return;
+  }
+  MuestraMensaje({}, Mensaje(2), {});
+}
+
+// The print page, built afresh at every click on the graph.
+void FormCSF::Grafico_Click() {
+  m_formDibujo->hide();
+  const int alto = GeometriaPantalla().height();
+  m_formDibujo->Dimensiona(alto, ProporcionImpresora());
+  m_formDibujo->FijaTextos(Idioma(150) + u' ' + Idioma(194), textos().Propio("página enviada a la impresora", "page sent to printer"));
+  LienzoEjercicio* pagina = m_formDibujo->Lienzo();
+  pagina->Limpia(Qt::white);
+  csf::DibujaGraficoCSF(pagina->Imagen(), DatosGrafico(true));
+  pagina->update();
+  const QString ruta = RutaEn(carpetas().programa, QStringLiteral("Logo.bmp"));
+  const QString logo = ExisteFichero(ruta) ? ruta : QString();
+  m_formDibujo->ColocaLogo(m_chkGrafico[3]->isChecked(), logo, pagina->width() / 750.0);
+  m_formDibujo->CmdPrint()->show();
+  m_formDibujo->show();
+  m_formDibujo->raise();
+}
+
+}  // namespace zev
