@@ -349,6 +349,38 @@ TEST_F(FormZodivuTest, RepeticionRetrocesoYEnterAlEscribir) {
   EXPECT_EQ(form().fase(), Fase::Listo);
 }
 
+// In pause mode a wrong group is revealed character by character on the
+// exposure layer, 0.36 s each in whole frames (22 at 60 Hz): twelve
+// characters hold the program 4.4 s.
+TEST_F(FormZodivuTest, EnPausaUnGrupoMalSeRevelaCaracterACaracter) {
+  Arranca(Prefe(Secuencia(2, 1), 0, QStringLiteral("0.05"), QStringLiteral("12")));
+  form().CmdInicio_Click();
+  Presenta();
+  ASSERT_EQ(form().grupos().grupo, QStringLiteral("ABCDEFGABCDE"));
+  Teclea(QStringLiteral("abcdefgabcdx"));
+  int64_t antes = 0;
+  Arranque::Espera([&] { return form().fila().completa(); }, 3000);
+  antes = reloj.MonotonicoNs();
+  EsperaComprobacion();
+  const double segundos = (reloj.MonotonicoNs() - antes) / 1e9;
+  EXPECT_NEAR(segundos, 12 * 22 / 60.0, 0.05);
+  for (int i = 1; i <= 12; ++i) EXPECT_TRUE(form().TS(i)->isVisible()) << i;
+  EXPECT_EQ(form().contadores().caracteresBien, 11);
+  // A function key does nothing in the feedback; in the answer phase it
+  // acts and leaves the entry box where typing goes on.
+  Tecla(Qt::Key_F3);
+  EXPECT_TRUE(form().punteroVisible());
+  Tecla(Qt::Key_Return);
+  Presenta();
+  Teclea(QStringLiteral("ab"));
+  QCoreApplication::processEvents();
+  Tecla(Qt::Key_F3);
+  EXPECT_FALSE(form().punteroVisible());
+  EXPECT_EQ(form().Entra()->geometry().left(), form().TE(3)->geometry().translated(form().Campo()->pos()).left());
+  EXPECT_EQ(QApplication::focusWidget(), form().Entra());
+  Tecla(Qt::Key_Escape);
+}
+
 TEST_F(FormZodivuTest, EscTerminaEnCadaFaseYLaEsquinaTambien) {
   Arranca(Prefe(Secuencia(2, 1)));
   const std::vector<Fase> fases = {Fase::Listo, Fase::Blanco, Fase::Respuesta, Fase::Esperando};
