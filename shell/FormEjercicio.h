@@ -493,6 +493,8 @@ class FormEjercicio : public QWidget {
   void CargaServicios();
   void OcultaServicios();
   void ColocaServicios();
+  double ArribaBusca() const;
+  void MueveEnPantalla(QWidget* panel, double izquierdaTw, double arribaTw) const;
   void FijaCaptionsServicios();
   void DevuelveFocoEntra();
   // FormEjercicio_Imprime.cpp

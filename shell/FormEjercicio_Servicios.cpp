@@ -141,20 +141,40 @@ void FormEjercicio::ColocaServicios() {
   const MedidasTema m = CalculaMedidasTema(AltoPantallaTwips());
   const double W = AnchoPantallaTwips();
   const auto celda = [this](Boton b) { return GeometriaTw(m_barra->Celda(b)); };
-  MueveTw(m_frmBusca, W - GeometriaTw(m_frmBusca).ancho - 120, 1.5 * m.b);
-  MueveTw(m_frmImprime, celda(Boton::Imprime).izquierda - 1.5 * m.Z, m.T + m.Z);
+  MueveTw(m_frmBusca, W - GeometriaTw(m_frmBusca).ancho - 120, ArribaBusca());
+  MueveEnPantalla(m_frmImprime, celda(Boton::Imprime).izquierda - 1.5 * m.Z, m.T + m.Z);
   const RectTw binaural = celda(Boton::Binaural);
-  MueveTw(m_binaurales, binaural.izquierda + binaural.ancho / 2 - GeometriaTw(m_binaurales).ancho / 2, m.T + m.Z);
+  MueveEnPantalla(m_binaurales, binaural.izquierda + binaural.ancho / 2 - GeometriaTw(m_binaurales).ancho / 2,
+                  m.T + m.Z);
   const QString estilo = QStringLiteral("#%1{background:rgb(233,237,244);} QLabel{color:rgb(0,0,128);}"
                                         " zev--EtiquetaClic{border:1px solid rgb(0,0,128);}");
   m_frmImprime->setStyleSheet(estilo.arg(m_frmImprime->objectName()));
   m_hercios->setStyleSheet(QStringLiteral("color:rgb(255,255,0);background:rgb(37,37,37);"));
   MueveTw(m_hercios, 480, m.Y + 120);
   if (m_panelColores) {
-    m_panelColores->Coloca(m_frmResultados->pos());
+    RectTw paleta = GeometriaTw(m_panelColores->FrmNormal());
+    paleta.izquierda = GeometriaTw(m_frmResultados).izquierda;
+    paleta.arriba = GeometriaTw(m_frmResultados).arriba;
+    paleta.alto = std::max(paleta.alto, GeometriaTw(m_panelColores->FrmSyntonic()).alto);
+    paleta = DentroDePantalla(paleta, W, AltoPantallaTwips());
+    m_panelColores->Coloca(QPoint(APixeles(paleta.izquierda), APixeles(paleta.arriba)));
     m_panelColores->AplicaTema(m_temaOscuro ? QColor(71, 78, 112) : QColor(208, 216, 232),
                                m_temaOscuro ? QColor(233, 237, 244) : QColor(20, 20, 70), QColor(233, 237, 244));
   }
+}
+
+// The search panel stands at the right edge 1.5 b from the top, or, where
+// the toolbar row reaches under it there, under the row's tips.
+double FormEjercicio::ArribaBusca() const {
+  const MedidasTema m = CalculaMedidasTema(AltoPantallaTwips());
+  const double izquierda = AnchoPantallaTwips() - GeometriaTw(m_frmBusca).ancho - 120;
+  double derechaBarra = 0;
+  for (int k = 0; k < kBotonesBarra; ++k) {
+    const QWidget* celda = m_barra->Celda(static_cast<Boton>(k));
+    if (celda && !celda->isHidden()) derechaBarra = std::max(derechaBarra, GeometriaTw(celda).Derecha());
+  }
+  if (derechaBarra <= izquierda) return 1.5 * m.b;
+  return m.T + m.Z + GeometriaTw(m_texCmd[0]).alto + 120;
 }
 
 void FormEjercicio::DevuelveFocoEntra() {

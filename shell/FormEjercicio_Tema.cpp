@@ -117,10 +117,18 @@ void FormEjercicio::ColocaBarra() {
   const MedidasTema m = CalculaMedidasTema(AltoPantallaTwips());
   m_barra->Coloca(PuestosBarra(), MedidasBarraEjercicio(), [this](int t) { return m_texCmd[t]; });
   const auto celda = [this](Boton b) { return GeometriaTw(m_barra->Celda(b)); };
-  MueveTw(m_frmPrefe, celda(Boton::Prefe).izquierda - 1.5 * m.Z, m.T + m.Z);
-  MueveTw(m_frmGraba, celda(Boton::Graba).izquierda - 1.5 * m.Z, m.T + m.Z);
+  MueveEnPantalla(m_frmPrefe, celda(Boton::Prefe).izquierda - 1.5 * m.Z, m.T + m.Z);
+  MueveEnPantalla(m_frmGraba, celda(Boton::Graba).izquierda - 1.5 * m.Z, m.T + m.Z);
   const RectTw vuelve = celda(Boton::Vuelve);
-  MueveTw(m_cuadroFinal, vuelve.izquierda + vuelve.ancho / 2 - GeometriaTw(m_cuadroFinal).ancho / 2, m.T + m.Z);
+  MueveEnPantalla(m_cuadroFinal, vuelve.izquierda + vuelve.ancho / 2 - GeometriaTw(m_cuadroFinal).ancho / 2, m.T + m.Z);
+}
+
+// A pop-up placed from its anchor, kept wholly on the screen.
+void FormEjercicio::MueveEnPantalla(QWidget* panel, double izquierdaTw, double arribaTw) const {
+  RectTw r = GeometriaTw(panel);
+  r.izquierda = izquierdaTw;
+  r.arriba = arribaTw;
+  ColocaTw(panel, DentroDePantalla(r, AnchoPantallaTwips(), AltoPantallaTwips()));
 }
 
 void FormEjercicio::ColocaConmutadores() {
@@ -143,29 +151,30 @@ void FormEjercicio::ColocaConmutadores() {
 
 void FormEjercicio::ColocaPaneles() {
   const double W = AnchoPantallaTwips();
+  const double H = AltoPantallaTwips();
   m_panelDatos->Coloca();
-  const RectTw datos = GeometriaTw(FrmDatos());
   // The colour panel is as tall as its roles make it.
-  RectTw color{datos.Derecha() + 120, datos.arriba, 3330,
-               m_modosColor ? GeometriaTw(m_modosColor->FrmColor()).alto : 3050};
+  const PanelesAjustes p = ColocaPanelesAjustes(
+      W, GeometriaTw(FrmDatos()), m_modosColor ? GeometriaTw(m_modosColor->FrmColor()).alto : 3050,
+      m_panelPropio ? GeometriaTw(m_panelPropio) : RectTw{}, GeometriaTw(m_frmResultados), m_modosColor != nullptr);
   if (m_modosColor) {
-    ColocaTw(m_modosColor->FrmColor(), color);
+    ColocaTw(m_modosColor->FrmColor(), p.color);
     m_modosColor->FrmColor()->show();
   }
   if (m_selector) {
     if (m_indiceLetra < 0 || m_indiceLetra > 15) m_indiceLetra = 2;
-    MueveTw(m_selector->FrmLetra(), color.izquierda, color.Abajo() + 120);
+    MueveEnPantalla(m_selector->FrmLetra(), p.color.izquierda, p.color.Abajo() + 120);
     m_selector->MueveMarca(m_indiceLetra);
   }
   if (m_panelPropio) {
-    MueveTw(m_panelPropio, color.izquierda, color.Abajo() + 120);
+    MueveTw(m_panelPropio, p.propio.izquierda, p.propio.arriba);
     const PaletaTema t = Paleta(m_temaOscuro);
     ColoreaPanelPropio(t.t1, t.t2, t.t3);
     m_panelPropio->show();
   }
-  MueveTw(m_frmResultados, color.Derecha() + 120, datos.arriba);
+  MueveTw(m_frmResultados, p.resultados.izquierda, p.resultados.arriba);
   m_frmResultados->show();
-  MueveTw(m_mensaje, Centrado(W, GeometriaTw(m_mensaje).ancho), Centrado(AltoPantallaTwips(), GeometriaTw(m_mensaje).alto));
+  MueveTw(m_mensaje, Centrado(W, GeometriaTw(m_mensaje).ancho), Centrado(H, GeometriaTw(m_mensaje).alto));
 }
 
 void FormEjercicio::LblID_Click() {

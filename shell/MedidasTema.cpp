@@ -2,6 +2,8 @@
 
 #include "Numeros.h"
 
+#include <algorithm>
+
 namespace zev {
 
 MedidasTema CalculaMedidasTema(int altoTwips) {
@@ -21,6 +23,34 @@ std::vector<int> IzquierdasBarra(int anchoTwips, int Z, int n) {
   std::vector<int> izquierdas;
   for (int k = 1; k <= n; ++k) izquierdas.push_back(static_cast<int>(RedondeaPar(derecha - k * Z)));
   return izquierdas;
+}
+
+PanelesAjustes ColocaPanelesAjustes(double anchoPantallaTwips, const RectTw& datos, double altoColor,
+                                    const RectTw& propio, const RectTw& resultados, bool conColor) {
+  constexpr double kHueco = 120;
+  PanelesAjustes p;
+  p.color = {datos.Derecha() + kHueco, datos.arriba, 3330, altoColor};
+  p.propio = {p.color.izquierda, p.color.Abajo() + kHueco, propio.ancho, propio.alto};
+  p.resultados = {p.color.Derecha() + kHueco, datos.arriba, resultados.ancho, resultados.alto};
+  if (p.resultados.Derecha() <= anchoPantallaTwips - kHueco) return p;
+  p.propio.izquierda = p.color.Derecha() + kHueco;
+  p.propio.arriba = datos.arriba;
+  p.resultados.izquierda = p.color.izquierda;
+  // Under the colour panel, and under the own panel where the wider results
+  // panel reaches below it.
+  double abajo = conColor ? p.color.Abajo() : datos.arriba - kHueco;
+  if (p.propio.ancho > 0 && p.resultados.Derecha() > p.propio.izquierda) abajo = std::max(abajo, p.propio.Abajo());
+  p.resultados.arriba = abajo + kHueco;
+  return p;
+}
+
+RectTw DentroDePantalla(RectTw panel, double anchoPantallaTwips, double altoPantallaTwips) {
+  constexpr double kMargen = 120;
+  if (panel.Derecha() > anchoPantallaTwips - kMargen) panel.izquierda = anchoPantallaTwips - kMargen - panel.ancho;
+  if (panel.Abajo() > altoPantallaTwips - kMargen) panel.arriba = altoPantallaTwips - kMargen - panel.alto;
+  panel.izquierda = std::max(0.0, panel.izquierda);
+  panel.arriba = std::max(0.0, panel.arriba);
+  return panel;
 }
 
 }  // namespace zev

@@ -5,6 +5,8 @@
 // unit of the data panel. Pure arithmetic, so the layout is the same on
 // every screen of the same size.
 
+#include "Disposicion.h"
+
 #include <vector>
 
 namespace zev {
@@ -23,5 +25,25 @@ MedidasTema CalculaMedidasTema(int altoTwips);
 // Left edges of n toolbar cells centred on a screen of width W, cell 0 at
 // the right end: cell k (from 0) has its left at (W + n Z) / 2 - (k + 1) Z.
 std::vector<int> IzquierdasBarra(int anchoTwips, int Z, int n);
+
+// The panels of the settings screen right of the data panel: the colour
+// panel beside it, the exercise's own panel under the colour panel and the
+// results panel beside the colour panel, 120 twips apart, in the sizes of
+// the window design. Where the results panel would not end 120 twips inside
+// the screen's right edge, it stands under the colour panel instead and the
+// own panel moves up beside the colour panel, so no panel is cut by the
+// edge. Without colour modes the colour panel's place stays empty.
+struct PanelesAjustes {
+  RectTw color;
+  RectTw propio;
+  RectTw resultados;
+};
+PanelesAjustes ColocaPanelesAjustes(double anchoPantallaTwips, const RectTw& datos, double altoColor,
+                                    const RectTw& propio, const RectTw& resultados, bool conColor);
+
+// A pop-up panel placed from its anchor moves left and up as far as it must
+// to end 120 twips inside the screen's right and bottom edges, never past
+// the left or top edge.
+RectTw DentroDePantalla(RectTw panel, double anchoPantallaTwips, double altoPantallaTwips);
 
 }  // namespace zev

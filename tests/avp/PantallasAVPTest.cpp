@@ -7,6 +7,7 @@
 
 #include "ArranqueEjercicioPrueba.h"
 #include "InstalacionPrueba.h"
+#include "PantallasEjercicio.h"
 #include "PantallasPrueba.h"
 
 #include "AvisoAutoTestAV.h"
@@ -77,6 +78,8 @@ TEST_P(PantallasAVP, AvisoConLineasEnteras) {
   }
   EXPECT_GE(lineas, 6);
 }
+
+TEST_P(PantallasAVP, PanelesEnPantalla) { prueba::CompruebaPantallaAjustes<FormAVP>(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Pantallas, PantallasAVP, ::testing::ValuesIn(prueba::kPantallasPrueba),
                          [](const auto& info) {

@@ -44,6 +44,46 @@ TEST(MedidasTema, LaBarraSeCentraSinHuecos) {
   EXPECT_EQ(izquierdas.back() + (izquierdas.front() + 1458), 28800);
 }
 
+// The marking exercise's panels (data at 3 b and 3.2 Y, colour 3050 high,
+// periphery 3255 x 3015, results 4575 x 3375): on 1920 x 1080 the design's
+// row; on 1024 x 768, where the results panel would end past the edge, it
+// stands under the colour panel and the periphery panel beside that.
+TEST(MedidasTema, LosPanelesDeAjustesCabenEnLaPantalla) {
+  const RectTw propio{0, 0, 3255, 3015};
+  const RectTw resultados{0, 0, 4575, 3375};
+  const PanelesAjustes ancha = ColocaPanelesAjustes(28800, {2721, 3110, 6320, 5435}, 3050, propio, resultados, true);
+  EXPECT_EQ(ancha.color.izquierda, 9161);
+  EXPECT_EQ(ancha.propio.izquierda, 9161);
+  EXPECT_EQ(ancha.propio.arriba, 3110 + 3050 + 120);
+  EXPECT_EQ(ancha.resultados.izquierda, 9161 + 3330 + 120);
+  EXPECT_EQ(ancha.resultados.arriba, 3110);
+
+  const PanelesAjustes estrecha = ColocaPanelesAjustes(15360, {1935, 2212, 6320, 5435}, 3050, propio, resultados, true);
+  EXPECT_EQ(estrecha.resultados.izquierda, estrecha.color.izquierda);
+  EXPECT_EQ(estrecha.resultados.arriba, 2212 + 3050 + 120);
+  EXPECT_EQ(estrecha.propio.izquierda, estrecha.color.Derecha() + 120);
+  EXPECT_EQ(estrecha.propio.arriba, 2212);
+  for (const RectTw& r : {estrecha.color, estrecha.propio, estrecha.resultados}) {
+    EXPECT_LE(r.Derecha(), 15360 - 120);
+    EXPECT_LE(r.Abajo(), 11520 - 120);
+  }
+}
+
+TEST(MedidasTema, UnPanelEmergenteSeQuedaEnLaPantalla) {
+  struct Caso {
+    RectTw panel;
+    double izquierda;
+    double arriba;
+  };
+  for (const Caso& c : {Caso{{100, 200, 3000, 2000}, 100, 200}, Caso{{14000, 200, 3000, 2000}, 12240, 200},
+                        Caso{{-500, 10000, 3000, 2000}, 0, 9400}, Caso{{0, 0, 20000, 2000}, 0, 0}}) {
+    const RectTw r = DentroDePantalla(c.panel, 15360, 11520);
+    EXPECT_EQ(r.izquierda, c.izquierda);
+    EXPECT_EQ(r.arriba, c.arriba);
+    EXPECT_EQ(r.ancho, c.panel.ancho);
+  }
+}
+
 TEST(Deslizador, EscalaYCentroDelMando) {
   const EscalaDeslizador e = *CalculaEscala(0, 600, 1000, 3000, 50);
   EXPECT_DOUBLE_EQ(e.escala, 5);

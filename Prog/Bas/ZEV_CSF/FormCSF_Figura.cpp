@@ -7,6 +7,7 @@
 #include "PanelDatosCSF.h"
 
 #include "LienzoEjercicio.h"
+#include "MedidasTema.h"
 #include "PaletaTema.h"
 #include "PanelPulsable.h"
 
@@ -132,7 +133,9 @@ void FormCSF::DimensionaFigura() {
   ColocaTw(m_leyenda, {patch.izquierda - 1000, AltoPantallaTwips() - 600.0 - 240, calibra.ancho, 600});
   // The grey scale beside the patch, level with it.
   const double arribaFondue = 1580;
-  ColocaTw(m_frmCuadro, {patch.Derecha(), patch.arriba - arribaFondue, 6200, patch.alto + arribaFondue + 100});
+  ColocaTw(m_frmCuadro, DentroDePantalla({patch.Derecha(), patch.arriba - arribaFondue, 6200,
+                                          patch.alto + arribaFondue + 100},
+                                         AnchoPantallaTwips(), AltoPantallaTwips()));
   ColocaTw(m_fondue, {2200, arribaFondue, 600, patch.alto});
   const int b = Fondo(*this);
   m_lblCon[1]->setText(TextoLocal(RedondeaPar(10000.0 * (255 - b) / 255) / 100) + QStringLiteral(" %"));

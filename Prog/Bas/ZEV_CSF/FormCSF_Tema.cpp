@@ -8,6 +8,7 @@
 
 #include "BarraHerramientas.h"
 #include "LienzoEjercicio.h"
+#include "MedidasTema.h"
 #include "PaletaTema.h"
 #include "PanelConmutadores.h"
 #include "PanelPregunta.h"
@@ -55,7 +56,10 @@ void FormCSF::ColocaPanelesCSF() {
   const RectTw datos = GeometriaTw(FrmDatos());
   MueveTw(m_frmValores, AnchoPantallaTwips() - m.lado - GeometriaTw(m_frmValores).ancho, datos.arriba);
   const RectTw calibra = GeometriaTw(FrmCalibra());
-  MueveTw(m_frmEditor2, calibra.Derecha() + 120, calibra.arriba);
+  RectTw editor = GeometriaTw(m_frmEditor2);
+  editor.izquierda = calibra.Derecha() + 120;
+  editor.arriba = calibra.arriba;
+  ColocaTw(m_frmEditor2, DentroDePantalla(editor, AnchoPantallaTwips(), AltoPantallaTwips()));
   ColocaGrafico();
 }
 

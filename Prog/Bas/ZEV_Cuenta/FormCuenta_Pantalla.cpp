@@ -326,7 +326,10 @@ void FormCuenta::DibujaMuestra() {
   const RectTw color = modosColor() ? GeometriaTw(modosColor()->FrmColor()) : resultados;
   const double arriba = resultados.arriba + resultados.alto + 120;
   const double alto = ATwips(height()) - arriba - 240;
-  ColocaTw(Campo0(), {color.izquierda, arriba, color.ancho + 120 + resultados.ancho, std::max(0.0, alto)});
+  // Under the colour and results panels, across both wherever the screen
+  // has them stand.
+  const double ancho = std::max(color.Derecha(), resultados.Derecha()) - color.izquierda;
+  ColocaTw(Campo0(), {color.izquierda, arriba, ancho, std::max(0.0, alto)});
   LienzoEjercicio* caja = Campo0();
   caja->show();
   caja->lower();

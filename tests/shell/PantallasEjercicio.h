@@ -1,0 +1,104 @@
+#pragma once
+
+// The settings screen of an exercise on every screen size the suite is
+// used on, checked on the rectangles of its panels: every panel stands
+// wholly on the screen, the panels that stay open side by side do not
+// overlap, and the search panel, once open, leaves the toolbar free.
+
+#include "FormEjercicio.h"
+
+#include "ArranqueEjercicioPrueba.h"
+#include "InstalacionPrueba.h"
+#include "PantallasPrueba.h"
+
+#include "BarraHerramientas.h"
+#include "BuscaResultados.h"
+
+#include <QLabel>
+#include <QStringList>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace zev::prueba {
+
+// Comunes with the panel's real size, a screen 34.5 cm wide at 1024 x 768
+// growing with the pixels.
+inline void EscribeComunesPantalla(const InstalacionPrueba& inst, const PantallaPrueba& p) {
+  const double ancho = 34.5 * p.ancho / 1024.0;
+  const double alto = ancho * p.alto / p.ancho;
+  inst.Escribe(QStringLiteral("Pref/Comunes"), "\"" + QByteArray::number(ancho, 'f', 2) + "\",\"" +
+                                                   QByteArray::number(alto, 'f', 2) +
+                                                   "\",#FALSE#,0,\"\"\r\n0,60,1,50,900,500\r\n\"\"\r\n");
+}
+
+inline std::string NombrePantalla(const ::testing::TestParamInfo<PantallaPrueba>& info) {
+  std::string n = info.param.nombre;
+  for (char& c : n)
+    if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+  return n;
+}
+
+// What stands directly on the form, hidden pop-ups too, but the
+// full-screen field, the header strip, the transient message panel and the
+// key box, which a run puts out of sight.
+inline std::vector<Pieza> PiezasDelForm(const QWidget* form, bool soloVisibles) {
+  std::vector<Pieza> piezas;
+  for (const QWidget* w : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    const QString n = w->objectName();
+    if (n == QLatin1String("Campo") || n == QLatin1String("Cabeza") || n == QLatin1String("Mensaje") ||
+        n == QLatin1String("Entra"))
+      continue;
+    if (soloVisibles && !w->isVisible()) continue;
+    piezas.push_back(PiezaDe(w, form));
+  }
+  return piezas;
+}
+
+// The pieces that do not stand inside another one (a button in its frame
+// counts as the frame), each less its last row and column of pixels:
+// frames laid edge to edge in twips may share one pixel when rounded.
+inline std::vector<Pieza> SinContenidas(const std::vector<Pieza>& piezas) {
+  std::vector<Pieza> sueltas;
+  for (size_t i = 0; i < piezas.size(); ++i) {
+    bool dentro = piezas[i].rect.width() * piezas[i].rect.height() <= 4;
+    for (size_t j = 0; j < piezas.size() && !dentro; ++j)
+      dentro = j != i && piezas[j].rect.contains(piezas[i].rect) && piezas[j].rect != piezas[i].rect;
+    if (!dentro) sueltas.push_back({piezas[i].nombre, piezas[i].rect.adjusted(0, 0, -1, -1)});
+  }
+  return sueltas;
+}
+
+// On the settings screen as the exercise starts: everything placed stands
+// on the screen, the panels and frames shown do not overlap, and the open
+// search panel covers no frame of the toolbar. `estimulos` names the
+// true-size stimuli that stand where the measurement puts them (centred on
+// the screen), whatever they cover.
+template <typename Form>
+void CompruebaPantallaAjustes(const PantallaPrueba& p, const QStringList& estimulos = {}) {
+  InstalacionPrueba inst;
+  EscribeComunesPantalla(inst, p);
+  ArranqueEjercicio<Form> a(inst, true, Pantalla(p));
+  ASSERT_TRUE(a.form->arrancado());
+  Form* form = a.form.get();
+  ASSERT_EQ(form->size(), QSize(p.ancho, p.alto));
+  const Pieza pantalla{QStringLiteral("screen"), form->rect()};
+  for (const Pieza& pieza : PiezasDelForm(form, false)) EsperaDentro(pieza, pantalla);
+  std::vector<Pieza> paneles = SinContenidas(PiezasDelForm(form, true));
+  std::erase_if(paneles, [&](const Pieza& pieza) { return estimulos.contains(pieza.nombre); });
+  EsperaSinSolapes(paneles);
+
+  form->CmdLee_Click();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(form->FrmBusca()->isVisible());
+  const Pieza busca = PiezaDe(form->FrmBusca(), form);
+  EsperaDentro(busca, pantalla);
+  for (int k = 0; k < kBotonesBarra; ++k) {
+    const QWidget* celda = form->barra()->Celda(static_cast<Boton>(k));
+    if (celda && celda->isVisible()) EsperaSinSolapes({busca, PiezaDe(celda, form)});
+  }
+}
+
+}  // namespace zev::prueba
