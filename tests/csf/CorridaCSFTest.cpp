@@ -13,6 +13,7 @@
 
 #include "BarraHerramientas.h"
 #include "BuscaResultados.h"
+#include "CuadroFinal.h"
 #include "CajaEntrada.h"
 #include "LienzoEjercicio.h"
 #include "PanelPregunta.h"
@@ -21,7 +22,12 @@
 
 #include "EtiquetaClic.h"
 
+#include "Impresion.h"
+
 #include <QApplication>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
@@ -210,6 +216,155 @@ TEST_F(CorridaCSF, UnaSesionEstandarSinResultadosNoEscribeNada) {
   EXPECT_FALSE(inst.Existe(QStringLiteral("Resul/Standard")) &&
                !QDir(inst.Ruta(QStringLiteral("Resul/Standard"))).entryList(QDir::Files).isEmpty());
   EXPECT_TRUE(QDir(inst.Ruta(QStringLiteral("Resul/CSF"))).entryList(QDir::Files).isEmpty());
+}
+
+// A file of the folder as another installation wrote it: the summary in
+// other words, no settings block; and a file that does not read.
+TEST_F(CorridaCSF, LaBusquedaDeTodosReescribeLosResumenesYDejaLoDemas) {
+  Arranca();
+  Empieza();
+  for (int i = 0; i < 10; ++i) Acierta();
+  Pulsa(form().BotonBarra(Boton::Graba));
+  form().CmdOKGraba_Click();
+  const QString propio = form().ficheroResultados();
+  const QByteArray actual = inst.Lee(QStringLiteral("Resul/CSF/") + propio);
+  csf::DatosCSF viejo;
+  viejo.id = QStringLiteral("Q02");
+  viejo.fecha = QStringLiteral("2020-05-06");
+  viejo.resumen = {QStringLiteral("Otro titulo"), QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z"), QStringLiteral("w")};
+  viejo.filas = {{3, {80, 70, 60}}, {6, {100, 90, 0}}};
+  viejo.frecuencias = {3, 6};
+  viejo.sensibilidades = {100, 50};
+  viejo.nC = 2;
+  viejo.cuentas = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {2, 0, 0}};
+  const QString nombreViejo = QStringLiteral("Q02(2020-05-06)10h11m");
+  inst.Escribe(QStringLiteral("Resul/CSF/") + nombreViejo, csf::BytesDatosCSF(viejo));
+  inst.Escribe(QStringLiteral("Resul/CSF/R03(2021-01-01)09h00m"), "\"R03\",\"2021-01-01\",5\r\n");
+  Pulsa(form().BotonBarra(Boton::Lee));
+  form().FrmBusca()->IDBusca()->clear();
+  form().CmdIniciaBusca_Click();
+  EXPECT_EQ(form().FrmBusca()->ListaFichBusca()->count(), 3);
+  // The older file keeps its ID, date, rows and scores, gains no block,
+  // and its summary is the one its rows give.
+  const auto leido = csf::LeeDatosCSF(inst.Lee(QStringLiteral("Resul/CSF/") + nombreViejo), {});
+  ASSERT_TRUE(leido);
+  EXPECT_EQ(leido->id, "Q02");
+  EXPECT_EQ(leido->fecha, "2020-05-06");
+  EXPECT_FALSE(leido->prefe);
+  EXPECT_EQ(leido->cuentas, viejo.cuentas);
+  EXPECT_EQ(leido->resumen, form().ComponeInforme(viejo.filas));
+  // The current file is left as it was, the unreadable one untouched.
+  EXPECT_EQ(inst.Lee(QStringLiteral("Resul/CSF/") + propio), actual);
+  EXPECT_EQ(inst.Lee(QStringLiteral("Resul/CSF/R03(2021-01-01)09h00m")), "\"R03\",\"2021-01-01\",5\r\n");
+  // The run on show is untouched by the pass, and Cancel keeps it.
+  form().CmdCancelaBusca_Click();
+  EXPECT_EQ(form().sensibilidad(3, 2), 250.0f);
+}
+
+// The menu hands over a saved run: it opens with its graph and grid.
+TEST_F(CorridaCSF, UnaCorridaDelMenuSeAbreConSuGrafico) {
+  csf::DatosCSF d;
+  d.id = QStringLiteral("P01");
+  d.fecha = QStringLiteral("2025-03-04");
+  d.filas = {{1.5f, {20, 30, 40}}, {3, {50, 60, 70}}, {6, {90, 80, 70}}, {12, {30, 20, 10}}, {18, {5, 6, 7}}, {24, {3, 3, 3}}};
+  d.resumen = QStringList(5, QStringLiteral("-"));
+  d.frecuencias = {1.5f, 3};
+  d.sensibilidades = {100};
+  d.nC = 1;
+  d.cuentas = {{0, 0, 0}, {0, 0, 0}};
+  d.prefe = csf::PrefeCSF{};
+  d.prefe->distanciaCm = 250;
+  inst.Escribe(QStringLiteral("Resul/CSF/P01(2025-03-04)08h30m"), csf::BytesDatosCSF(d));
+  QFile::remove(inst.Pref(QStringLiteral("PrefeCSF")));
+  prueba::EscribePantallaCSF(inst);
+  inst.Escribe(QStringLiteral("Pref/Enlace"), "\"P01\",\"P01(2025-03-04)08h30m\",#TRUE#\r\n\"V\",#FALSE#,#FALSE#\r\n");
+  arranque = std::make_unique<ArranqueEjercicio<FormCSF>>(inst);
+  ASSERT_TRUE(form().arrancado());
+  EXPECT_TRUE(arranque->errores.isEmpty()) << arranque->errores.join(u'|').toStdString();
+  EXPECT_FALSE(form().Grafico()->isHidden());
+  EXPECT_EQ(form().fechaResultados(), "2025-03-04");
+  EXPECT_EQ(form().TextoDato(0), "250");
+  // Six rows: the grid shows the first five, the graph and the file all.
+  EXPECT_EQ(form().filasResultado(), 6);
+  EXPECT_EQ(form().EdCurva(4)->text(), "5");
+  EXPECT_EQ(form().sensibilidad(6, 0), 3.0f);
+  EXPECT_FALSE(form().resultadosSinGrabar());
+}
+
+TEST_F(CorridaCSF, ImprimeElGraficoYLaPaginaConElLogotipo) {
+  QTemporaryDir dir;
+  QPrinter impresora(QPrinter::HighResolution);
+  impresora.setOutputFormat(QPrinter::PdfFormat);
+  impresora.setOutputFileName(dir.filePath("grafico.pdf"));
+  Impresion::InstalaImpresora(&impresora);
+  QImage logo(300, 100, QImage::Format_RGB32);
+  logo.fill(Qt::red);
+  ASSERT_TRUE(logo.save(inst.Ruta(QStringLiteral("Prog/Logo.bmp")), "BMP"));
+  Arranca();
+  Empieza();
+  for (int i = 0; i < 10; ++i) Acierta();
+  form().ImprimeGrafico();
+  EXPECT_TRUE(arranque->errores.isEmpty()) << arranque->errores.join(u'|').toStdString();
+  EXPECT_GT(QFileInfo(dir.filePath("grafico.pdf")).size(), 1000);
+  // The page: the printer's proportions, the logo 200 units wide and a
+  // third as high, then its own print and the page goes away.
+  Pulsa(form().Grafico());
+  PaginaGraficoCSF* pagina = form().FormDibujo();
+  ASSERT_TRUE(pagina->isVisible());
+  EXPECT_NEAR(double(pagina->width()) / pagina->height(), 210.0 / 297.0, 0.05);
+  ASSERT_TRUE(pagina->Logotipo()->isVisible());
+  EXPECT_NEAR(double(pagina->Logotipo()->width()) / pagina->width(), 200.0 / 750, 0.01);
+  EXPECT_NEAR(double(pagina->Logotipo()->width()) / pagina->Logotipo()->height(), 3.0, 0.1);
+  impresora.setOutputFileName(dir.filePath("pagina.pdf"));
+  Pulsa(pagina->CmdPrint());
+  EXPECT_TRUE(pagina->ultimaImpresion()) << pagina->ultimaImpresion().mensaje.toStdString();
+  EXPECT_TRUE(pagina->Mensaje()->isVisible());
+  ArranqueEjercicio<FormCSF>::Espera([&] { return !pagina->isVisible(); }, 3000);
+  EXPECT_FALSE(pagina->isVisible());
+  Impresion::InstalaImpresora(nullptr);
+  EXPECT_GT(QFileInfo(dir.filePath("pagina.pdf")).size(), 1000);
+}
+
+TEST_F(CorridaCSF, LasTeclasDelOperador) {
+  Arranca();
+  Empieza();
+  EXPECT_TRUE(form().sonidoCorrida());
+  Tecla(Qt::Key_ParenLeft);
+  EXPECT_FALSE(form().sonidoCorrida());
+  // "/" at the first position goes to the fifth, "*" back to the first;
+  // later answers count at contrast position 8.
+  Tecla(Qt::Key_Slash);
+  EXPECT_EQ(form().biseccion().posicionFrecuencia(), 5);
+  EXPECT_EQ(form().biseccion().posicionContraste(), 8);
+  Tecla(Qt::Key_Asterisk);
+  EXPECT_EQ(form().biseccion().posicionFrecuencia(), 1);
+  Tecla(Qt::Key_Minus);
+  EXPECT_EQ(form().biseccion().posicionContraste(), 7);
+  Tecla(Qt::Key_Plus);
+  Tecla(Qt::Key_Plus);
+  EXPECT_EQ(form().biseccion().posicionContraste(), 9);
+  // "." scores a seen answer and the patch on show stays.
+  const QImage antes = form().Figura()->Imagen();
+  Tecla(Qt::Key_Period);
+  EXPECT_EQ(form().biseccion().respuestas(2, 9, 1), "1");
+  EXPECT_EQ(form().Figura()->Imagen(), antes);
+  // F3 switches the pointer; Backspace shows the graph and hides it again.
+  const bool puntero = form().punteroMostrado();
+  Tecla(Qt::Key_F3);
+  EXPECT_NE(form().punteroMostrado(), puntero);
+  EXPECT_EQ(form().cursor().shape(), form().punteroMostrado() ? Qt::ArrowCursor : Qt::BlankCursor);
+  Tecla(Qt::Key_Backspace);
+  EXPECT_FALSE(form().Grafico()->isHidden());
+  Tecla(Qt::Key_Backspace);
+  EXPECT_TRUE(form().Grafico()->isHidden());
+  // "=" with no further eye ends the run; the frame of the return button
+  // then asks about the unsaved run.
+  Tecla(Qt::Key_Equal);
+  EXPECT_FALSE(form().biseccion().corriendo());
+  EXPECT_FALSE(form().FrmValores()->isHidden());
+  QTest::mouseClick(form().CeldaBarra(Boton::Vuelve), Qt::LeftButton, {}, QPoint(2, 2));
+  EXPECT_FALSE(arranque->terminado);
+  EXPECT_TRUE(form().cuadroFinal()->isVisible());
 }
 
 }  // namespace

@@ -21,10 +21,12 @@
 #include "Decimales.h"
 #include "Disposicion.h"
 #include "EtiquetaClic.h"
+#include "FiltroEventos.h"
 #include "Numeros.h"
 #include "Twips.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -71,6 +73,13 @@ void FormCSF::CreaPrueba() {
   connect(m_cmdRepite, &EtiquetaClic::Click, this, &FormCSF::CmdRepite_Click);
   connect(m_cmdTermina, &EtiquetaClic::Click, this, &FormCSF::CmdTermina_Click);
   for (int k = 0; k < 3; ++k) connect(m_chkOjo[k], &QCheckBox::clicked, this, [this, k] { ChkOjo_Click(k); });
+  // A click on the frame around the return button returns as the button
+  // does, asking first about an unsaved run.
+  QLabel* mVuelve = CeldaBarra(Boton::Vuelve);
+  mVuelve->installEventFilter(new FiltroEventos(this, [this, mVuelve](QObject* o, QEvent* e) {
+    if (o == mVuelve && e->type() == QEvent::MouseButtonPress) CmdVuelve_Click();
+    return false;
+  }));
 }
 
 QString FormCSF::EtiquetaDeOjo(int ojo) const { return Idioma(32 + (ojo < 0 || ojo > 2 ? 0 : ojo)); }
