@@ -178,6 +178,12 @@ struct DescripcionModosColor {
   // A swapped role shows the caption of the role whose colour it took;
   // false: every role keeps its own caption.
   bool captionSigueColor = true;
+  // A change of mode forgets a colour picked in a palette and hides both
+  // palettes' markers.
+  bool modoOlvidaEleccion = false;
+  // A click on a role's caption with a picked colour gives it the colour
+  // and then shows the palette of the mode as well.
+  bool asignaYMuestraPaleta = false;
 };
 
 // The layout of the preferences file after the 28 values. TresYMarcos: nine
@@ -288,6 +294,14 @@ struct AjustesBusca {
   int mensajesPaso = 28;
 };
 
+// What closing the panels (before a run, a search, the help...) also puts
+// away besides the shell's pop-up panels, the slider and the help.
+struct AjustesOcultaPaneles {
+  bool funciones = true;        // the function-key picture
+  bool selectorLetra = false;   // the font chooser
+  bool eleccionPaleta = false;  // a colour picked in a palette, and the markers
+};
+
 struct DescripcionEjercicio {
   QString codigoPrefe;         // "Marca": the preferences file is Pref/PrefeMarca
   QString carpetaResultados;   // "Marca": the results go to <results root>/Marca
@@ -330,6 +344,7 @@ struct DescripcionEjercicio {
   PreguntaGrabar preguntaGrabar;
   LetraControles letra;
   AjustesBusca busca;
+  AjustesOcultaPaneles ocultaPaneles;
 };
 
 }  // namespace zev

@@ -12,7 +12,9 @@
 #include "IconosBarra.h"
 #include "BarraHerramientas.h"
 #include "ModosColor.h"
+#include "PanelColores.h"
 #include "PanelConmutadores.h"
+#include "SelectorLetra.h"
 
 #include "EtiquetaClic.h"
 #include "Decimales.h"
@@ -77,7 +79,10 @@ void FormEjercicio::Ojo_Click() {
 }
 
 void FormEjercicio::OcultaPaneles() {
-  m_funciones->hide();
+  const AjustesOcultaPaneles& oculta = m_descripcion.ocultaPaneles;
+  if (oculta.funciones) m_funciones->hide();
+  if (oculta.selectorLetra && m_selector) m_selector->FrmLetra()->hide();
+  if (oculta.eleccionPaleta && m_panelColores) m_panelColores->OlvidaEleccion();
   if (m_modosColor) m_modosColor->FrmColor()->raise();
   for (QWidget* w : {static_cast<QWidget*>(m_frmPrefe), static_cast<QWidget*>(m_frmGraba),
                      static_cast<QWidget*>(m_cuadroFinal)})

@@ -150,7 +150,10 @@ PanelColores::PanelColores(QWidget* form, ModosColor* modos, PantallaSyntonic* s
   m_cmdOKSyn = boton(m_frmSyntonic, "CmdOKSyn", {6600, 2700, 1400, 460}, &PanelColores::OcultaPaletas);
   m_cmdVerSyn = boton(m_frmSyntonic, "CmdVerSyn", {5600, 2700, 900, 460}, &PanelColores::CmdVerSyn_Click);
   if (m_modos) {
-    connect(m_modos, &ModosColor::ModoCambiado, this, &PanelColores::MuestraPaletaModo);
+    connect(m_modos, &ModosColor::ModoCambiado, this, [this] {
+      if (m_modos->descripcion().modoOlvidaEleccion) OlvidaEleccion();
+      MuestraPaletaModo();
+    });
     connect(m_modos, &ModosColor::LblCol_Click, this, &PanelColores::LblCol_Click);
     connect(m_modos, &ModosColor::ColFig_Click, this, &PanelColores::ColFig_Click);
     connect(m_modos, &ModosColor::BandaPulsada, this, &PanelColores::FrmColor_Banda);
@@ -235,7 +238,7 @@ void PanelColores::DesactivaVer() {
   m_cmdVerSyn->setEnabled(false);
 }
 
-void PanelColores::LimpiaEleccion() {
+void PanelColores::OlvidaEleccion() {
   m_normal = -1;
   m_syntonic = -1;
   m_shN->hide();
@@ -261,7 +264,7 @@ void PanelColores::AsignaColor(int k) {
     m_modos->AplicaColores();
   }
   emit ColorCambiado();
-  LimpiaEleccion();
+  OlvidaEleccion();
 }
 
 void PanelColores::ColNor_Click(int k) {
@@ -285,6 +288,7 @@ void PanelColores::ColSyn_Click(int k) {
 void PanelColores::LblCol_Click(int k) {
   if (m_normal >= 0 || m_syntonic >= 0) {
     AsignaColor(k);
+    if (m_modos && m_modos->descripcion().asignaYMuestraPaleta) MuestraPaletaModo();
     return;
   }
   const bool syntonic = m_modos && m_modos->modo() == 2;
@@ -303,7 +307,7 @@ void PanelColores::MuestraPaletas() {
 
 void PanelColores::ColFig_Click(int k) {
   if (!m_frmNormal->isVisible() && !m_frmSyntonic->isVisible()) {
-    LimpiaEleccion();
+    OlvidaEleccion();
     MuestraPaletas();
     return;
   }

@@ -71,6 +71,8 @@ class PanelColores : public QObject {
   int numeroNormal() const { return static_cast<int>(m_paletaNormal.size()); }
 
   void OcultaPaletas();
+  // Forgets a picked colour and hides both markers.
+  void OlvidaEleccion();
   // The palette of the current mode (syntonic for mode 2), the other hidden.
   void MuestraPaletaModo();
   void AsignaColor(int k);
@@ -90,7 +92,6 @@ class PanelColores : public QObject {
   void ColorCambiado();
 
  private:
-  void LimpiaEleccion();
   void MuestraPaletas();
 
   ModosColor* m_modos = nullptr;

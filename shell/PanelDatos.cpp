@@ -160,6 +160,9 @@ void PanelDatos::CreaFilas() {
   }
   if (m_descripcion.filaLetra) {
     m_tipoLetra = CreaEtiqueta(m_frmDatos, QStringLiteral("TipoLetra"));
+    // The press opens the chooser; passed on to the panel, its row would
+    // open it a second time, which closes it again.
+    m_tipoLetra->setAttribute(Qt::WA_NoMousePropagation);
     m_tipoLetra->installEventFilter(new FiltroEventos(this, [this](QObject*, QEvent* e) {
       if (e->type() == QEvent::MouseButtonPress) TipoLetra_MouseDown();
       return false;

@@ -10,7 +10,10 @@
 #include "BuscaResultados.h"
 #include "CajaEntrada.h"
 #include "LienzoEjercicio.h"
+#include "ModosColor.h"
+#include "PanelColores.h"
 #include "PanelConmutadores.h"
+#include "PanelDatos.h"
 
 #include "Decimales.h"
 #include "Enlace.h"
@@ -293,6 +296,51 @@ TEST_F(Cuenta, LaBusquedaDeTodosPasaLosViejosAV26) {
   form().CmdOKLee_Click();
   EXPECT_FALSE(form().FrmBusca()->isVisible());
   EXPECT_EQ(form().serie().aciertos, 7);
+}
+
+// The colour panel of this program: a change of mode or closing the panels
+// forgets a colour picked in a palette and hides the markers; a role's
+// caption takes the picked colour and the mode's palette shows again.
+// Closing the panels also puts the font chooser away, but leaves the
+// function-key picture.
+TEST_F(Cuenta, LaEleccionDePaletaSeOlvidaYElSelectorSeCierra) {
+  Arranca();
+  PanelColores* paletas = form().panelColores();
+  const auto clic = [this](const char* nombre) {
+    auto* w = form().findChild<QWidget*>(QString::fromLatin1(nombre));
+    ASSERT_NE(w, nullptr) << nombre;
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+  };
+
+  paletas->MuestraPaletaModo();
+  paletas->ColNor_Click(3);
+  ASSERT_TRUE(paletas->ShN()->isVisible());
+  clic("LblColor");
+  EXPECT_EQ(paletas->elegidoNormal(), -1);
+  EXPECT_FALSE(paletas->ShN()->isVisible());
+  EXPECT_FALSE(paletas->ShS()->isVisible());
+
+  clic("LblColor");
+  clic("LblColor");
+  ASSERT_EQ(form().modosColor()->modo(), 0);
+  paletas->ColNor_Click(3);
+  paletas->OcultaPaletas();
+  const TablaColores antes = form().modosColor()->tabla();
+  clic("LblCol2");
+  EXPECT_NE(form().modosColor()->tabla()[0], antes[0]);
+  EXPECT_TRUE(paletas->FrmNormal()->isVisible());
+
+  paletas->ColNor_Click(4);
+  ASSERT_TRUE(paletas->ShN()->isVisible());
+  QTest::mouseClick(form().panelDatos()->TipoLetra(), Qt::LeftButton);
+  QWidget* selector = form().findChild<QWidget*>(QStringLiteral("FrmLetra"));
+  ASSERT_TRUE(selector->isVisible());
+  form().Funciones()->show();
+  form().OcultaPaneles();
+  EXPECT_FALSE(selector->isVisible());
+  EXPECT_EQ(paletas->elegidoNormal(), -1);
+  EXPECT_FALSE(paletas->ShN()->isVisible());
+  EXPECT_TRUE(form().Funciones()->isVisible());
 }
 
 }  // namespace

@@ -76,6 +76,9 @@ DescripcionEjercicio DescripcionCuenta() {
   d.panelResultados.filas = {{0, 1, 5}, {1, 2, 6}, {2, 4}, {3, 3}, {4, 0}};
   d.modosColor.roles = {{0, 171}, {3, 173}, {6, 233}, {9, 245}};
   d.modosColor.captionSigueColor = false;
+  d.modosColor.modoOlvidaEleccion = true;
+  d.modosColor.asignaYMuestraPaleta = true;
+  d.ocultaPaneles = {false, true, true};
   d.conmutadores.visibles = {Conmutador::Pausa,   Conmutador::Sonido,  Conmutador::Leyendas, Conmutador::Capital,
                              Conmutador::Negrita, Conmutador::Italica, Conmutador::Dislexia};
   d.preguntaGrabar = {{33, 1}, {33, 1}, true, false};
