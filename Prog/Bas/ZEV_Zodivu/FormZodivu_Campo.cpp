@@ -30,7 +30,6 @@ namespace {
 using zodivu::kCajas;
 using zodivu::TipoCaracteres;
 
-const QColor kColorError(255, 50, 50);
 const QString kWingdings = QStringLiteral("Wingdings");
 const QString kMayusculas = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVXYZ");
 const QString kMinusculas = QStringLiteral("abcdefghijklmnopqrstuvxyz");
