@@ -1,8 +1,17 @@
-// The marking exercise's settings screen on every screen size.
+// The marking exercise's settings screen on every screen size, and the
+// letter sizes a small screen has no room for.
 
 #include "FormMarca.h"
 
 #include "PantallasEjercicio.h"
+
+#include "PanelDatos.h"
+#include "PanelMensaje.h"
+
+#include "Decimales.h"
+
+#include <QLineEdit>
+#include <QTest>
 
 namespace zev {
 namespace {
@@ -15,6 +24,49 @@ TEST_P(PantallasMarca, PanelesEnPantalla) { prueba::CompruebaPantallaAjustes<For
 
 INSTANTIATE_TEST_SUITE_P(Pantallas, PantallasMarca, ::testing::ValuesIn(prueba::kPantallasPrueba),
                          prueba::NombrePantalla);
+
+// On a 1024 x 768 panel 34.5 cm wide a letter size the grid and the
+// targets have no room for is refused with a message, typed or stepped,
+// and the size in force stays; one that fits is taken.
+TEST(PantallaPequenaMarca, UnTamanoQueNoCabeSeRechaza) {
+  const prueba::PantallaPrueba& p = prueba::kPantallasPrueba[0];
+  prueba::InstalacionPrueba inst;
+  prueba::EscribeComunesPantalla(inst, p);
+  prueba::ArranqueEjercicio<FormMarca> a(inst, true, prueba::Pantalla(p));
+  ASSERT_TRUE(a.form->arrancado());
+  FormMarca& form = *a.form;
+  QLineEdit* dato = form.panelDatos()->Dato(2);
+  const auto escribe = [&](const QString& texto) {
+    QTest::mouseClick(dato, Qt::LeftButton);
+    dato->selectAll();
+    QTest::keyClicks(dato, texto);
+    QTest::keyClick(dato, Qt::Key_Return);
+  };
+  const auto avisa = [&] {
+    return form.panelMensaje()->isVisible() && form.panelMensaje()->Linea(0).contains(QStringLiteral("grandes"));
+  };
+  escribe(QStringLiteral("10"));
+  EXPECT_EQ(form.TextoDato(2), QStringLiteral("10"));
+  EXPECT_FALSE(avisa());
+
+  escribe(QStringLiteral("16"));
+  EXPECT_EQ(form.TextoDato(2), QStringLiteral("10"));
+  EXPECT_TRUE(avisa());
+
+  // Stepping up stops at the last size that fits.
+  form.panelDatos()->LabelD_Click(2);
+  for (int i = 0; i < 10; ++i) form.panelDatos()->DatMas_Click();
+  const double tope = Rdecimal(form.TextoDato(2));
+  EXPECT_GT(tope, 10);
+  EXPECT_LT(tope, 16);
+  form.CmdAjustes_Click();
+  const std::vector<marca::CeldaRejilla>& rejilla = form.rejilla();
+  ASSERT_FALSE(rejilla.empty());
+  for (const marca::LugarBorde& l : form.borde())
+    for (const marca::CeldaRejilla& c : rejilla)
+      EXPECT_FALSE(l.letra.size() && std::abs(l.y - c.y) < form.altoCelda() / 2 &&
+                   std::abs(l.x - c.x) < form.anchoCelda() / 2);
+}
 
 }  // namespace
 }  // namespace zev

@@ -6,6 +6,7 @@
 #include "Metronomo.h"
 #include "ModosColor.h"
 #include "PanelColores.h"
+#include "PanelDatos.h"
 
 #include "Decimales.h"
 #include "MigracionCaracteres.h"
@@ -67,6 +68,39 @@ FormMarca::FormMarca(Entorno entorno, QWidget* padre)
   connect(m_periferia, &PanelPeriferia::LT_Click, this, &FormMarca::FrmMarca_Click);
   connect(Campo(), &LienzoEjercicio::MouseDown, this, &FormMarca::Campo_MouseDown);
   connect(Campo0(), &LienzoEjercicio::MouseDown, this, [this](int boton, double, double) { Campo0_MouseDown(boton); });
+  connect(panelDatos(), &PanelDatos::datoEscrito, this, &FormMarca::CompruebaTamano);
+  connect(panelDatos(), &PanelDatos::datoPasado, this, &FormMarca::CompruebaTamano);
+  connect(panelDatos(), &PanelDatos::deslizadorSoltado, this, &FormMarca::CompruebaTamano);
+}
+
+// The run screen's grid and border at the current settings, on the
+// full-screen field the form's size.
+bool FormMarca::CabePantalla() {
+  CalculaMedidas();
+  MideCeldas(LetraCampo());
+  const double W = RedondeaPar(ATwips(width()));
+  const double H = RedondeaPar(ATwips(height()));
+  const QString juego = marca::JuegoLetras(conmutador(Conmutador::Capital) == 1, conmutador(Conmutador::Dislexia) == 1);
+  return marca::RejillaYBordeSeparados(juego, W, H, W * Rdecimal(TextoDato(5)) / 200, m_metrica);
+}
+
+// A size, spacing or border distance set on the settings screen that would
+// put the targets over the grid goes back to the value in force, with a
+// message. While no value has fitted yet (a screen too small for the
+// stored settings), any change is taken, with the message, so the user can
+// step down to one that fits.
+void FormMarca::CompruebaTamano(int k) {
+  if (k < 2 || k > 5 || corriendo()) return;
+  if (CabePantalla()) return;
+  MuestraMensaje(textos().Propio("Letras demasiado grandes para esta pantalla:",
+                                 "Letters too large for this screen:"),
+                 textos().Propio("las letras del borde taparían la rejilla",
+                                 "the border letters would cover the grid"),
+                 {});
+  if (m_enVigor[k - 2].isEmpty()) return;
+  FijaTextoDato(k, m_enVigor[k - 2]);
+  if (panelDatos()->deslizadorVisible()) panelDatos()->ColocaDeslizador();
+  DibujaMuestra();
 }
 
 FormMarca::~FormMarca() = default;
@@ -152,6 +186,8 @@ void FormMarca::CalculaResultados() {
 // the grid and one border row on top, in the current settings.
 void FormMarca::DibujaMuestra() {
   if (cargando()) return;
+  if (CabePantalla())
+    for (int i = 2; i <= 5; ++i) m_enVigor[i - 2] = TextoDato(i);
   m_vistaPrevia = true;
   AplicaColores();
   const QRect resultados = FrmResultados()->geometry();

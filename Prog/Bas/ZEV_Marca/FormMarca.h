@@ -68,6 +68,11 @@ int CeldaTocada(const std::vector<CeldaRejilla>& rejilla, double x, double y, do
 // letters of the dyslexia set.
 QString JuegoLetras(bool capital, bool dislexia);
 
+// Whether, on a W x H screen, the grid of the letter set (its letters and
+// the areas a click counts in) and the border places of every periphery
+// mode stand apart and inside the screen.
+bool RejillaYBordeSeparados(const QString& juego, double W, double H, double g, const Metrica& m);
+
 }  // namespace marca
 
 // A run: the patient looks for the targets of a screen, then either the
@@ -113,6 +118,11 @@ class FormMarca final : public FormEjercicio {
   void CalculaResultados() override;
   void ColoreaPanelPropio(const QColor& panel, const QColor& boton, const QColor& texto) override;
 
+  // Letter size, spacings and border distance, refused on the settings
+  // screen when the grid and the targets would not stand apart.
+  bool CabePantalla();
+  void CompruebaTamano(int k);
+
   // FormMarca_Pantalla.cpp
   void CreaPantalla(bool nueva);
   void AvanzaPantalla();
@@ -132,6 +142,8 @@ class FormMarca final : public FormEjercicio {
   double m_espacioH = 0;     // twips
   double m_espacioV = 0;
   marca::Metrica m_metrica;
+  // Fields 2 to 5 as they last fitted the screen; empty until they have.
+  std::array<QString, 4> m_enVigor;
 
   // The run.
   int m_numeroPantallas = 0;

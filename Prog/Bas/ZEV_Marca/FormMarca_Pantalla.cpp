@@ -124,6 +124,25 @@ QString JuegoLetras(bool capital, bool dislexia) {
   return capital ? QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ") : QStringLiteral("abcdefghijklmnopqrstuvwxyz");
 }
 
+bool RejillaYBordeSeparados(const QString& juego, double W, double H, double g, const Metrica& m) {
+  const QRectF pantalla(0, 0, W, H);
+  std::vector<QRectF> celdas;
+  for (const CeldaRejilla& c : ColocaRejilla(juego, W, H, m)) {
+    const QRectF letra(c.x, c.y, m.ancho(c.letra), m.alto(c.letra));
+    if (!pantalla.contains(letra)) return false;
+    celdas.push_back(letra.united(QRectF(c.cx - m.cw / 2, c.cy - m.ch / 2, m.cw, m.ch)));
+  }
+  for (int modo = 0; modo <= 6; ++modo)
+    for (const LugarBorde& l : ColocaBorde(juego, modo, W, H, g, m)) {
+      if (l.letra.isEmpty()) continue;
+      const QRectF letra(l.x, l.y, m.ancho(l.letra), m.alto(l.letra));
+      if (!pantalla.contains(letra)) return false;
+      for (const QRectF& c : celdas)
+        if (c.intersects(letra)) return false;
+    }
+  return true;
+}
+
 }  // namespace marca
 
 namespace {
