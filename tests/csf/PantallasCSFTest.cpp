@@ -4,6 +4,12 @@
 
 #include "PantallasEjercicio.h"
 
+#include "LienzoEjercicio.h"
+
+#include <QImage>
+
+#include <vector>
+
 namespace zev {
 namespace {
 
@@ -18,6 +24,51 @@ TEST_P(PantallasCSF, PanelesEnPantalla) {
 
 INSTANTIATE_TEST_SUITE_P(Pantallas, PantallasCSF, ::testing::ValuesIn(prueba::kPantallasPrueba),
                          prueba::NombrePantalla);
+
+int Gris(const QImage& img, int x, int y) { return qGray(img.pixel(x, y)); }
+
+// The centre row of the patch as the settings screen shows it at start.
+QImage PatchEn(const prueba::PantallaPrueba& p) {
+  prueba::InstalacionPrueba inst;
+  prueba::EscribeComunesPantalla(inst, p);
+  prueba::ArranqueEjercicio<FormCSF> a(inst, true, prueba::Pantalla(p));
+  EXPECT_TRUE(a.form->arrancado());
+  return a.form->Figura()->Imagen().convertToFormat(QImage::Format_RGB32);
+}
+
+// Where the grating's grey level rises through the background along the
+// centre row, in the image's own pixels.
+std::vector<int> Subidas(const QImage& img) {
+  const int y = img.height() / 2;
+  const int fondo = Gris(img, 0, y);
+  std::vector<int> subidas;
+  for (int x = 1; x < img.width(); ++x)
+    if (Gris(img, x - 1, y) <= fondo && Gris(img, x, y) > fondo) subidas.push_back(x);
+  return subidas;
+}
+
+// On a 3840 x 2160 panel at a scale of 2 the patch has twice the pixels
+// each way and the same cycles in logical units as on 1920 x 1080, and
+// neighbouring device pixels differ across it, which a patch drawn at the
+// logical size and doubled never shows.
+TEST(PantallaEscaladaCSF, LaFiguraSeDibujaAResolucionCompleta) {
+  const QImage simple = PatchEn(prueba::kPantallasPrueba[3]);
+  const QImage doble = PatchEn(prueba::kPantallasPrueba[5]);
+  ASSERT_FALSE(simple.isNull());
+  ASSERT_EQ(doble.devicePixelRatio(), 2.0);
+  ASSERT_EQ(doble.size(), simple.size() * 2);
+  const std::vector<int> a = Subidas(simple);
+  const std::vector<int> b = Subidas(doble);
+  ASSERT_GE(a.size(), 3u);
+  ASSERT_EQ(b.size(), a.size());
+  EXPECT_NEAR((b.back() - b.front()) / 2.0, a.back() - a.front(), 2);
+
+  const int y = doble.height() / 2;
+  int distintos = 0;
+  for (int x = 1; x < doble.width(); x += 2)
+    if (Gris(doble, x, y) != Gris(doble, x - 1, y)) ++distintos;
+  EXPECT_GT(distintos, doble.width() / 8);
+}
 
 }  // namespace
 }  // namespace zev

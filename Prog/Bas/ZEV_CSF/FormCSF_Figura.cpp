@@ -53,8 +53,11 @@ void FormCSF::DibujaFigura() {
   f.fondo = b;
   f.difuminado = a;
   f.orientacion = m_orientacion;
-  f.ciclosPorPixel = csf::CiclosPorPixel(m_F, mmPorPixel(), m_P, m_ajusteX);
+  // The patch is drawn at the screen's full resolution: its image has
+  // devicePixelRatio pixels to each logical one, so a cycle spans that many
+  // more of them.
   m_figura->Limpia(fondo);
+  f.ciclosPorPixel = csf::CiclosPorPixel(m_F, mmPorPixel(), m_P, m_ajusteX) / m_figura->Imagen().devicePixelRatio();
   csf::DibujaFigura(m_figura->Imagen(), f);
   m_espera->hide();
   m_figura->update();

@@ -107,7 +107,7 @@ void FormCSF::CreaPaneles() {
 }
 
 void FormCSF::CreaFigura() {
-  m_figura = new LienzoEjercicio(this, LienzoEjercicio::Resolucion::Logica);
+  m_figura = new LienzoEjercicio(this);
   m_figura->setObjectName(QStringLiteral("Figura"));
   m_tira = new LienzoEjercicio(this, LienzoEjercicio::Resolucion::Logica);
   m_tira->setObjectName(QStringLiteral("Tira"));
