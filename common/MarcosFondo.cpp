@@ -11,7 +11,10 @@ std::vector<QRectF> MarcosFondito(int indice) {
     case 2:
       return {{0.22, 0.16, 0.56, 0.72}};
     case 3:
-      return {{0.05, 0.16, 0.42, 0.74}, {0.53, 0.16, 0.42, 0.74}};
+      // The right panel holds the patients' list, which keeps its design
+      // width from the right edge and reaches 19/20 of the height, and the
+      // doctors' list.
+      return {{0.05, 0.16, 0.42, 0.74}, {0.50, 0.16, 0.499, 0.80}};
     case 5:
       return {{0.32, 0.26, 0.36, 0.48}};
     default:

@@ -111,6 +111,7 @@ TEST_P(PantallasAdmin, PacientesSinSolapes) {
   // The ID column and its head stand inside the list and its title.
   for (const char* rotulo : {"CabePac(0)", "CabePac(1)", "CmdPrintPacientes"})
     EsperaDentro(De(rotulo, 2), De("ListaPacientes", 2));
+  EsperaDentro(De("ListaPacientes", 2), Marco(3, 1));
   const Pieza lista = De("ListPac", 2);
   const Pieza id = De("CabePac(1)", 2);
   EXPECT_TRUE(lista.rect.left() <= id.rect.left() && id.rect.right() <= lista.rect.right());
@@ -123,6 +124,7 @@ TEST_P(PantallasAdmin, DoctoresSinSolapes) {
   EsperaSinSolapes(piezas);
   for (const char* rotulo : {"CabeDoc(0)", "CabeDoc(1)", "CmdPrintDoctores"})
     EsperaDentro(De(rotulo, 3), De("ListaDoctores", 3));
+  EsperaDentro(De("ListaDoctores", 3), Marco(3, 1));
 }
 
 TEST_P(PantallasAdmin, CopiasDentroDeSusMarcos) {
