@@ -25,6 +25,7 @@
 #include "Impresion.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -303,6 +304,9 @@ TEST_F(CorridaCSF, ImprimeElGraficoYLaPaginaConElLogotipo) {
   Arranca();
   Empieza();
   for (int i = 0; i < 10; ++i) Acierta();
+  // The clipboard takes the inside of the box, 4 pixels smaller.
+  form().CmdClipboard_Click();
+  EXPECT_EQ(QApplication::clipboard()->image().size(), form().Grafico()->size() - QSize(4, 4));
   form().ImprimeGrafico();
   EXPECT_TRUE(arranque->errores.isEmpty()) << arranque->errores.join(u'|').toStdString();
   EXPECT_GT(QFileInfo(dir.filePath("grafico.pdf")).size(), 1000);
@@ -327,6 +331,13 @@ TEST_F(CorridaCSF, ImprimeElGraficoYLaPaginaConElLogotipo) {
 
 TEST_F(CorridaCSF, LasTeclasDelOperador) {
   Arranca();
+  // The beep frequencies of Comunes are 32-bit whole numbers here.
+  EXPECT_EQ(form().frecuenciaAcierto(), 900);
+  inst.Escribe(QStringLiteral("Pref/Comunes"), QByteArray(inst.Lee(QStringLiteral("Pref/Comunes"))).replace(",900,", ",40000,"));
+  arranque.reset();
+  arranque = std::make_unique<ArranqueEjercicio<FormCSF>>(inst);
+  ASSERT_TRUE(form().arrancado());
+  EXPECT_EQ(form().frecuenciaAcierto(), 40000);
   Empieza();
   EXPECT_TRUE(form().sonidoCorrida());
   Tecla(Qt::Key_ParenLeft);
