@@ -86,10 +86,18 @@ TEST_F(CorridaCSF, DosOjosConElPanelDeParadaYLaVistaDeResultados) {
   EXPECT_EQ(form().CmdSigue()->text(), "Mide A.O.");
   EXPECT_EQ(form().CmdRepite()->text(), "Repite O.D.");
   for (int i = 1; i <= 5; ++i) EXPECT_EQ(form().sensibilidad(i, 0), tablas().norma(i, csf::FilaNorma::Maximo).sensibilidad) << i;
-  // An arrow while the panel is up answers nothing.
+  // An arrow or Escape while the panel is up does nothing.
   Tecla(Qt::Key_Up);
+  Tecla(Qt::Key_Escape);
   EXPECT_TRUE(form().Detencion()->isVisible());
-  Pulsa(form().CmdSigue());
+  EXPECT_EQ(form().CmdSigue()->text(), "Mide A.O.");
+  // The eye again, ended at once, then "=" measures the next one.
+  Pulsa(form().CmdRepite());
+  EXPECT_EQ(form().EtiquetaOjo()->text(), "O.D.");
+  Tecla(Qt::Key_Escape);
+  ASSERT_TRUE(form().Detencion()->isVisible());
+  Tecla(Qt::Key_Equal);
+  EXPECT_TRUE(form().Detencion()->isHidden());
   EXPECT_EQ(form().EtiquetaOjo()->text(), "A.O.");
   // The keypad answers through its characters: a miss at 1.5 cycles per
   // degree ("2") leaves the row's sensitivity as it was.

@@ -4,6 +4,7 @@
 
 #include "BuscaCSF.h"
 #include "FormatoCSF.h"
+#include "PaginaGraficoCSF.h"
 #include "PanelDatosCSF.h"
 
 #include "BarraHerramientas.h"
@@ -113,7 +114,8 @@ FormCSF::FormCSF(Entorno entorno, QWidget* padre) : FormEjercicio(DescripcionCSF
   connect(conmutadores(), &PanelConmutadores::OpcionCambiada, this, [this] { ActualizaBotones(); });
 }
 
-FormCSF::~FormCSF() = default;
+// The print page is a window of its own, not a child of this one.
+FormCSF::~FormCSF() { delete m_formDibujo; }
 
 QWidget* FormCSF::FrmCalibra() const { return panelDatos()->FrmSegundo(); }
 

@@ -89,7 +89,6 @@ void FormCSF::CreaGrafico() {
   connect(m_lblComprueba, &EtiquetaClic::Click, this, &FormCSF::CmdComprueba_Click);
   m_formDibujo = new PaginaGraficoCSF();
   m_formDibujo->move(0, 0);
-  connect(this, &QObject::destroyed, m_formDibujo, &QObject::deleteLater);
 }
 
 // The box under the toolbar, 0.707 as wide as it is high; at the right

@@ -252,7 +252,11 @@ void FormCSF::Entra_KeyDown(int keyCode) {
       m_punteroMostrado = !m_punteroMostrado;
       FijaPunteroCorrida();
       break;
-    case Qt::Key_Escape: m_biseccion.MarcaFinOjo(); break;
+    case Qt::Key_Escape:
+      // At the stop panel the eye has already ended: a second end would
+      // pass over the next eye unmeasured.
+      if (m_detencion->isHidden()) m_biseccion.MarcaFinOjo();
+      break;
     case Qt::Key_Right: ContestaDerecha(); break;
     case Qt::Key_Left: ContestaIzquierda(); break;
     case Qt::Key_Up: ContestaVertical(); break;
@@ -374,6 +378,11 @@ void FormCSF::CmdTermina_Click() {
 }
 
 void FormCSF::SiguienteOjo() {
+  // At the stop panel the next eye is already the one under test.
+  if (!m_detencion->isHidden()) {
+    CmdSigue_Click();
+    return;
+  }
   m_frmOpciones->hide();
   m_grafico->hide();
   m_teclasActivas = true;
