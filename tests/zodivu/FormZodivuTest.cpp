@@ -30,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace zev {
 namespace {
 
@@ -311,6 +313,59 @@ TEST_F(FormZodivuTest, UnaCorridaSinPausaPresentaCuentaYTermina) {
   form().CmdOKGraba_Click();
   EXPECT_FALSE(arranque->errores.isEmpty());
   EXPECT_TRUE(QDir(inst.Resultados(QStringLiteral("Zodivu"))).entryList(QDir::Files).isEmpty());
+}
+
+// A run of 0 groups still presents one; a second run adds its counts to
+// the first's and counts its repeats from 0.
+TEST_F(FormZodivuTest, CeroGruposPresentaUnoYLasCorridasSeSuman) {
+  Arranca(Prefe(Secuencia(1), 0, QStringLiteral("0.05"), QStringLiteral("5"), QStringLiteral("0")));
+  for (int corrida = 1; corrida <= 2; ++corrida) {
+    form().CmdInicio_Click();
+    EXPECT_EQ(form().Cuenta()->text(), QStringLiteral("1/0"));
+    EXPECT_EQ(form().contadores().repeticiones, 0);
+    Teclea(QStringLiteral(" "));
+    QCoreApplication::processEvents();
+    Presenta();
+    Teclea(QStringLiteral("12346"));
+    EsperaComprobacion();
+    form().RelojEspera_Timer();
+    form().RelojNuevo_Timer();
+    EXPECT_EQ(form().fase(), Fase::Parado);
+    EXPECT_EQ(form().contadores().gruposMostrados, corrida);
+    EXPECT_EQ(form().contadores().gruposBien, corrida);
+    EXPECT_EQ(form().contadores().repeticiones, 1);
+  }
+  // The erase command clears the counts and the sequence index.
+  form().CmdBorra_Click();
+  EXPECT_EQ(form().contadores().gruposMostrados, 0);
+  EXPECT_EQ(form().grupos().indiceSecuencia, 0);
+}
+
+// With a word list the type of the file may be words: a length of 3 gives
+// words of nine letters, in the case of the run, none twice.
+TEST_F(FormZodivuTest, ConListaDePalabrasLaCorridaEsDePalabras) {
+  Arranca(Prefe(Secuencia(4, 0, 0), 0, QStringLiteral("0.05"), QStringLiteral("3"), QStringLiteral("3")));
+  EXPECT_EQ(form().ajustes().tipo, 3);  // no list yet
+  QStringList palabras;
+  for (int i = 0; i < 20; ++i) palabras << QStringLiteral("Pueblo%1xy").arg(QChar(u'a' + i));
+  form().FijaPalabras(palabras);
+  ASSERT_EQ(form().ajustes().tipo, 4);
+  std::set<QString> vistas;
+  form().CmdInicio_Click();
+  for (int g = 1; g <= 3; ++g) {
+    const QString p = form().grupos().grupo;
+    EXPECT_EQ(p.size(), 9);
+    EXPECT_EQ(p, p.toLower());
+    vistas.insert(p);
+    Presenta();
+    Teclea(p);
+    EsperaComprobacion();
+    EXPECT_TRUE(form().Correcto()->isVisible());
+    form().RelojEspera_Timer();
+    form().RelojNuevo_Timer();
+  }
+  EXPECT_EQ(vistas.size(), 3u);
+  EXPECT_EQ(form().fase(), Fase::Parado);
 }
 
 TEST_F(FormZodivuTest, RepeticionRetrocesoYEnterAlEscribir) {

@@ -238,7 +238,8 @@ void FormZodivu::FijaTextosZodivu() {
 
 void FormZodivu::FijaPalabras(const QStringList& palabras) {
   m_palabras = zodivu::TablaPalabras::DesdeLista(palabras);
-  m_ajustes.tipo = std::min(m_ajustes.tipo, tipoMaximo());
+  // The character type of the file, which words may now be.
+  m_ajustes.tipo = zodivu::AjustesDe(m_prefe, tipoMaximo()).tipo;
   SincronizaConmutadores();
 }
 

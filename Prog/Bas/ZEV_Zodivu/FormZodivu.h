@@ -68,7 +68,8 @@ class FormZodivu final : public FormEjercicio {
   void Cmd5_Click();
   void CmdMarcos_Click();
   // The word list (its installed files are read elsewhere): words sorted
-  // by length; with one, the character type goes up to words.
+  // by length; with one, the character type goes up to words, and the
+  // preferences' type is taken again (it may be words).
   void FijaPalabras(const QStringList& palabras);
 
   // ---- the run ----
