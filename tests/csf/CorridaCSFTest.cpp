@@ -384,6 +384,10 @@ TEST_F(CorridaCSF, LasTeclasDelOperador) {
   QTest::mouseClick(form().CeldaBarra(Boton::Vuelve), Qt::LeftButton, {}, QPoint(2, 2));
   EXPECT_FALSE(arranque->terminado);
   EXPECT_TRUE(form().cuadroFinal()->isVisible());
+  // Yes saves the run, then the program ends.
+  form().CmdSiF_Click();
+  EXPECT_TRUE(arranque->terminado);
+  EXPECT_EQ(QDir(inst.Ruta(QStringLiteral("Resul/CSF"))).entryList(QDir::Files).size(), 1);
 }
 
 }  // namespace
