@@ -103,6 +103,10 @@ struct DescripcionConmutadores {
                                    Conmutador::Negrita, Conmutador::Italica, Conmutador::Dislexia};
   std::vector<OpcionConmutador> opciones;
   int opcionesTras = -1;
+  // The column's left edge and the top of its first frame, in twips; below
+  // 0: the shell's, half and three units of the data panel.
+  double izquierdaTw = -1;
+  double arribaTw = -1;
 };
 
 // One numeric row of the data panel: the caption's Idioma line, the limits
@@ -153,6 +157,12 @@ struct DescripcionPanelDatos {
   double altoFilaTwips = 5435.0 / 9;
   double anchoTwips = 6320;
   int bandas = 0;
+  // The panel's left edge in toolbar frames; 0: three units of the data
+  // panel.
+  double izquierdaMarcos = 0;
+  // The unit the slider under the panel is measured in (the bar's inset and
+  // distance, the knob, the step buttons); 0: the data panel's unit.
+  double unidadDeslizadorTw = 0;
   SegundoPanelDatos segundo;
   Escritura escritura = Escritura::Limitada;
 };

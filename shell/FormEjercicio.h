@@ -388,6 +388,10 @@ class FormEjercicio : public QWidget {
   void FijaCaptionOjo(const QString& texto);
   // Hides every help slide; the slide index is kept.
   void OcultaDiapositivas();
+  // The metronome's rate label in the window's bottom right corner, for a
+  // run (left = width - 1.2 x its width, top = height - 1.2 x its height);
+  // the theme's layout puts it back under the header.
+  void ColocaHerciosEnEsquina();
   // For an exercise with its own language loading: takes the tables as
   // read (empty when they could not be), with the help folder, the program
   // title, the eye captions and the message table they give.

@@ -165,6 +165,11 @@ void FormEjercicio::ColocaServicios() {
 
 // The search panel stands at the right edge 1.5 b from the top, or, where
 // the toolbar row reaches under it there, under the row's tips.
+void FormEjercicio::ColocaHerciosEnEsquina() {
+  const RectTw h = GeometriaTw(m_hercios);
+  MueveTw(m_hercios, ATwips(width()) - 1.2 * h.ancho, ATwips(height()) - 1.2 * h.alto);
+}
+
 double FormEjercicio::ArribaBusca() const {
   const MedidasTema m = CalculaMedidasTema(AltoPantallaTwips());
   const double izquierda = AnchoPantallaTwips() - GeometriaTw(m_frmBusca).ancho - 120;

@@ -134,12 +134,15 @@ void FormEjercicio::MueveEnPantalla(QWidget* panel, double izquierdaTw, double a
 void FormEjercicio::ColocaConmutadores() {
   const MedidasTema m = CalculaMedidasTema(AltoPantallaTwips());
   const std::array<int, kConmutadores>& tips = kTipsConmutadores;
-  m_conmutadores->Coloca(0.5 * m.b, 3.0 * m.b, m.Z, m.B, m.m);
+  const DescripcionConmutadores& d = m_descripcion.conmutadores;
+  const double izquierda = d.izquierdaTw >= 0 ? d.izquierdaTw : 0.5 * m.b;
+  const double arriba = d.arribaTw >= 0 ? d.arribaTw : 3.0 * m.b;
+  m_conmutadores->Coloca(izquierda, arriba, m.Z, m.B, m.m);
   for (int k = 0; k < kConmutadores; ++k) {
     const int fila = m_conmutadores->fila(static_cast<Conmutador>(k));
     if (fila < 0) continue;
     AjustaATexto(m_texCmd[tips[k]]);
-    MueveTw(m_texCmd[tips[k]], 0.5 * m.b + 0.5 * m.Z - GeometriaTw(m_texCmd[12]).ancho / 2, 3.0 * m.b + (fila + 1) * m.Z);
+    MueveTw(m_texCmd[tips[k]], izquierda + 0.5 * m.Z - GeometriaTw(m_texCmd[12]).ancho / 2, arriba + (fila + 1) * m.Z);
   }
   // The toggles on the toolbar's line, from one frame in at the left.
   const MedidasBarra barra = MedidasBarraEjercicio();

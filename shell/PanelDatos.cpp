@@ -316,7 +316,8 @@ void PanelDatos::Desmarca() {
 
 void PanelDatos::Coloca() {
   const MedidasTema m = CalculaMedidasTema(AltoPantallaTwips());
-  MueveTw(m_frmDatos, 3.0 * m.b, 3.2 * m.Y);
+  const double marcos = m_descripcion.izquierdaMarcos;
+  MueveTw(m_frmDatos, marcos > 0 ? marcos * m.Z : 3.0 * m.b, 3.2 * m.Y);
   AjustaATexto(m_lblDatos);
   const QFontMetrics medida(m_frmDatos->font());
   MueveTw(m_lblDatos, Centrado(GeometriaTw(m_frmDatos).ancho, GeometriaTw(m_lblDatos).ancho),
@@ -329,8 +330,8 @@ void PanelDatos::Coloca() {
 void PanelDatos::ColocaDeslizadorShell() { ColocaDeslizadorBajo(GeometriaTw(m_frmDatos)); }
 
 void PanelDatos::ColocaDeslizadorBajo(const RectTw& panel) {
-  const MedidasTema m = CalculaMedidasTema(AltoPantallaTwips());
-  const double b = m.b;
+  const double unidad = m_descripcion.unidadDeslizadorTw;
+  const double b = unidad > 0 ? unidad : CalculaMedidasTema(AltoPantallaTwips()).b;
   ColocaTw(m_linDes, {panel.izquierda + 2 * b, panel.Abajo() + b, panel.ancho - 4 * b, 240});
   const RectTw pista = GeometriaTw(m_linDes);
   const double altoMando = RedondeaPar(1.2 * b);

@@ -16,8 +16,10 @@
 #include "PanelDatos.h"
 
 #include "Decimales.h"
+#include "Disposicion.h"
 #include "Enlace.h"
 #include "EtiquetaClic.h"
+#include "Numeros.h"
 #include "Twips.h"
 
 #include <QLabel>
@@ -25,6 +27,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace zev {
 namespace {
@@ -341,6 +345,55 @@ TEST_F(Cuenta, LaEleccionDePaletaSeOlvidaYElSelectorSeCierra) {
   EXPECT_EQ(paletas->elegidoNormal(), -1);
   EXPECT_FALSE(paletas->ShN()->isVisible());
   EXPECT_TRUE(form().Funciones()->isVisible());
+}
+
+// The window's places as fractions of the screen: the toolbar of eleven
+// frames centred, the toggle column, the data panel two frames in with its
+// rows of 615 twips, the slider measured in rows, the colour panel beside
+// it; the metronome's rate in the bottom right corner during a run.
+TEST_F(Cuenta, LaVentanaTieneSusLugares) {
+  Arranca();
+  const double W = AnchoPantallaTwips();
+  const double H = AltoPantallaTwips();
+  const double h = RedondeaPar(0.06 * H);
+  const double P = RedondeaPar(0.09 * H);
+  const double t = RedondeaPar(1.2 * h);
+  const auto lugar = [this](const char* nombre) {
+    auto* w = form().findChild<QWidget*>(QString::fromLatin1(nombre));
+    EXPECT_NE(w, nullptr) << nombre;
+    return w ? GeometriaTw(w) : RectTw{};
+  };
+  const auto cerca = [](double a, double b) { return std::abs(a - b) <= 15; };  // a pixel
+
+  const char* barra[] = {"MVuelve", "Majustes", "MBorra", "MGraba", "MLee", "Mprogreso",
+                         "Mimprime", "MPrefe", "MBinaural", "Mayuda", "MInicio"};
+  for (int k = 0; k < 11; ++k) {
+    const RectTw r = lugar(barra[k]);
+    EXPECT_TRUE(cerca(r.izquierda, (W - 11 * P) / 2 + k * P) && cerca(r.arriba, t) && cerca(r.ancho, P)) << barra[k];
+  }
+  const char* columna[] = {"Mpausa", "Msonido", "Mleyendas", "Mcapital", "Mnegrita", "Mitalica", "Mdislexia"};
+  for (int k = 0; k < 7; ++k) {
+    const RectTw r = lugar(columna[k]);
+    EXPECT_TRUE(cerca(r.izquierda, 461) && cerca(r.arriba, 1845 + k * P) && cerca(r.ancho, P)) << columna[k];
+  }
+  const RectTw datos = lugar("FrmDatos");
+  EXPECT_TRUE(cerca(datos.izquierda, 2 * P) && cerca(datos.arriba, 3.2 * h)) << datos.izquierda << " " << datos.arriba;
+  EXPECT_TRUE(cerca(lugar("ShD0").alto, 615));
+  EXPECT_TRUE(cerca(datos.alto, 9 * 615));
+  form().panelDatos()->LabelD_Click(1);
+  const RectTw pista = lugar("LinDes");
+  EXPECT_TRUE(cerca(pista.izquierda, datos.izquierda + 1230) && cerca(pista.arriba, datos.Abajo() + 615) &&
+              cerca(pista.ancho, datos.ancho - 2460) && cerca(pista.alto, 240));
+  EXPECT_TRUE(cerca(lugar("Deslizador").alto, 738));
+  EXPECT_TRUE(cerca(lugar("DatMas").ancho, 922.5) && cerca(lugar("DatMas").Derecha(), datos.Derecha()));
+  EXPECT_TRUE(cerca(lugar("LblMin").arriba, pista.arriba + 615));
+  const RectTw color = lugar("FrmColor");
+  EXPECT_TRUE(cerca(color.izquierda, datos.Derecha() + 120) && cerca(color.arriba, datos.arriba));
+
+  form().IniciaPrueba();
+  const RectTw hercios = lugar("Hercios");
+  EXPECT_TRUE(cerca(hercios.izquierda, ATwips(form().width()) - 1.2 * hercios.ancho) &&
+              cerca(hercios.arriba, ATwips(form().height()) - 1.2 * hercios.alto));
 }
 
 }  // namespace

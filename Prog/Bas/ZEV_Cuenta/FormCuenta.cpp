@@ -72,6 +72,11 @@ DescripcionEjercicio DescripcionCuenta() {
   d.panelDatos.campos[4].sueloEscrito = 1;
   d.panelDatos.filaOrden = false;
   d.panelDatos.escritura = DescripcionPanelDatos::Escritura::Libre;
+  // Two frames in from the left, eight rows and the title band of 615
+  // twips; the slider measured in rows.
+  d.panelDatos.izquierdaMarcos = 2;
+  d.panelDatos.altoFilaTwips = 615;
+  d.panelDatos.unidadDeslizadorTw = 615;
   d.disposicionPrefe = {DisposicionPrefe::Colores::PorModo, 8, {{90, 10}}};
   d.panelResultados.filas = {{0, 1, 5}, {1, 2, 6}, {2, 4}, {3, 3}, {4, 0}};
   d.modosColor.roles = {{0, 171}, {3, 173}, {6, 233}, {9, 245}};
@@ -81,6 +86,8 @@ DescripcionEjercicio DescripcionCuenta() {
   d.ocultaPaneles = {false, true, true};
   d.conmutadores.visibles = {Conmutador::Pausa,   Conmutador::Sonido,  Conmutador::Leyendas, Conmutador::Capital,
                              Conmutador::Negrita, Conmutador::Italica, Conmutador::Dislexia};
+  d.conmutadores.izquierdaTw = 461;
+  d.conmutadores.arribaTw = 1845;
   d.preguntaGrabar = {{33, 1}, {33, 1}, true, false};
   d.busca.reescribeTodos = true;
   d.textosPropios = TextosCuenta();

@@ -43,6 +43,7 @@ void FormCuenta::IniciaPrueba() {
   }
   m_numeroPantallas = static_cast<int>(RedondeaPar(Rdecimal(TextoDato(1))));
   m_pantalla = 1;
+  ColocaHerciosEnEsquina();
   m_corriendo = true;
   m_sonido = conmutador(Conmutador::Sonido) == 1;
   DisponePantalla();
