@@ -67,6 +67,7 @@ void FormEjercicio::ColoreaTema() {
   for (auto* tip : m_texCmd) tip->setStyleSheet(EstiloTexto(t.t3));
   const QPixmap celda = IconoCelda();
   m_barra->FijaCelda(celda);
+  if (m_selector) m_selector->FijaCelda(celda);
   m_conmutadores->FijaCelda(celda);
   m_conmutadores->FijaEstiloTips(EstiloTexto(t.t3));
 }

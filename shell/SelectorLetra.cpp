@@ -5,6 +5,9 @@
 
 #include <QLabel>
 
+#include <tuple>
+#include <utility>
+
 namespace zev {
 namespace {
 
@@ -32,15 +35,24 @@ SelectorLetra::SelectorLetra(QWidget* form) : QObject(form) {
     ColocaTw(m_letraLoca[k], SitioFuente(k));
     connect(m_letraLoca[k], &EtiquetaClic::Click, this, [this, k] { emit LetraLoca_Click(k); });
   }
-  m_cmdOKL = new EtiquetaClic(m_frmLetra);
-  m_cmdOKL->setObjectName(QStringLiteral("CmdOKL"));
-  ColocaTw(m_cmdOKL, {7200, 960, 1500, 600});
-  m_cmdCancelL = new EtiquetaClic(m_frmLetra);
-  m_cmdCancelL->setObjectName(QStringLiteral("CmdCancelL"));
-  ColocaTw(m_cmdCancelL, {7200, 1800, 1500, 600});
-  for (auto* boton : {m_cmdOKL, m_cmdCancelL}) boton->setAlignment(Qt::AlignCenter);
-  connect(m_cmdOKL, &EtiquetaClic::Click, this, &SelectorLetra::CmdOKL_Click);
-  connect(m_cmdCancelL, &EtiquetaClic::Click, this, &SelectorLetra::CmdCancelL_Click);
+  // OK and Cancel are pictures with their captions over them; a click on
+  // a caption acts as one on its picture.
+  const auto boton = [this](const QString& nombre, const QString& caption, double arriba, auto senal) {
+    auto* imagen = new EtiquetaClic(m_frmLetra);
+    imagen->setObjectName(nombre);
+    imagen->setScaledContents(true);
+    ColocaTw(imagen, {7200, arriba, 1500, 600});
+    auto* texto = new EtiquetaClic(imagen);
+    texto->setObjectName(caption);
+    texto->setAlignment(Qt::AlignCenter);
+    ColocaTw(texto, {0, 0, 1500, 600});
+    connect(imagen, &EtiquetaClic::Click, this, senal);
+    connect(texto, &EtiquetaClic::Click, this, senal);
+    return std::pair{imagen, texto};
+  };
+  std::tie(m_cmdOKL, m_lblOKL) = boton(QStringLiteral("CmdOKL"), QStringLiteral("LblOKL"), 960, &SelectorLetra::CmdOKL_Click);
+  std::tie(m_cmdCancelL, m_lblCancelL) =
+      boton(QStringLiteral("CmdCancelL"), QStringLiteral("LblCancelL"), 1800, &SelectorLetra::CmdCancelL_Click);
   m_marcaLetra->raise();
   m_frmLetra->hide();
 }
@@ -57,8 +69,8 @@ void SelectorLetra::FijaFuentes(const std::vector<QString>& fuentes) {
 
 void SelectorLetra::FijaTextos(const QString& titulo, const QString& ok, const QString& cancela) {
   m_texLetra->setText(titulo);
-  m_cmdOKL->setText(ok);
-  m_cmdCancelL->setText(cancela);
+  m_lblOKL->setText(ok);
+  m_lblCancelL->setText(cancela);
 }
 
 void SelectorLetra::AplicaTema(const QColor& fondo, const QColor& texto) {
@@ -66,9 +78,15 @@ void SelectorLetra::AplicaTema(const QColor& fondo, const QColor& texto) {
   const QString estilo = QStringLiteral("color:%1;background:transparent;").arg(texto.name());
   m_texLetra->setStyleSheet(estilo);
   for (auto* l : m_letraLoca) l->setStyleSheet(estilo);
-  const QString boton = QStringLiteral("color:rgb(0,0,128);background:rgb(189,189,255);");
-  m_cmdOKL->setStyleSheet(boton);
-  m_cmdCancelL->setStyleSheet(boton);
+  // Light on the frames' dark picture, in either theme.
+  const QString caption = QStringLiteral("color:rgb(233,237,244);background:transparent;");
+  m_lblOKL->setStyleSheet(caption);
+  m_lblCancelL->setStyleSheet(caption);
+}
+
+void SelectorLetra::FijaCelda(const QPixmap& celda) {
+  m_cmdOKL->setPixmap(celda);
+  m_cmdCancelL->setPixmap(celda);
 }
 
 void SelectorLetra::MueveMarca(int k) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 class QLabel;
+class QPixmap;
 
 namespace zev {
 
@@ -27,6 +28,8 @@ class SelectorLetra : public QObject {
   QString Fuente(int k) const { return k >= 0 && k < kFuentesSelector ? m_fuentes[k] : QString(); }
   void FijaTextos(const QString& titulo, const QString& ok, const QString& cancela);
   void AplicaTema(const QColor& fondo, const QColor& texto);
+  // The toolbar frames' picture, under the OK and Cancel captions.
+  void FijaCelda(const QPixmap& celda);
   // Moves the marker to the name of font k (0..15).
   void MueveMarca(int k);
   EtiquetaClic* LetraLoca(int k) const { return m_letraLoca[k]; }
@@ -42,6 +45,8 @@ class SelectorLetra : public QObject {
   QWidget* m_marcaLetra = nullptr;
   EtiquetaClic* m_cmdOKL = nullptr;
   EtiquetaClic* m_cmdCancelL = nullptr;
+  EtiquetaClic* m_lblOKL = nullptr;
+  EtiquetaClic* m_lblCancelL = nullptr;
   std::array<EtiquetaClic*, kFuentesSelector> m_letraLoca{};
   std::array<QString, kFuentesSelector> m_fuentes;
 };

@@ -396,5 +396,23 @@ TEST_F(Cuenta, LaVentanaTieneSusLugares) {
               cerca(hercios.arriba, ATwips(form().height()) - 1.2 * hercios.alto));
 }
 
+// The font chooser's OK caption confirms the chosen font as its picture
+// does; both pictures are the toolbar frames' picture.
+TEST_F(Cuenta, ElRotuloOKDelSelectorConfirmaLaLetra) {
+  Arranca();
+  QTest::mouseClick(form().panelDatos()->TipoLetra(), Qt::LeftButton);
+  QWidget* selector = form().findChild<QWidget*>(QStringLiteral("FrmLetra"));
+  ASSERT_TRUE(selector->isVisible());
+  for (const char* imagen : {"CmdOKL", "CmdCancelL"})
+    EXPECT_FALSE(selector->findChild<QLabel*>(QString::fromLatin1(imagen))->pixmap().isNull()) << imagen;
+  QTest::mouseClick(selector->findChild<QWidget*>(QStringLiteral("LetraLoca5")), Qt::LeftButton);
+  auto* ok = selector->findChild<QLabel*>(QStringLiteral("LblOKL"));
+  ASSERT_NE(ok, nullptr);
+  EXPECT_EQ(ok->text(), QStringLiteral("OK"));
+  QTest::mouseClick(ok, Qt::LeftButton);
+  EXPECT_FALSE(selector->isVisible());
+  EXPECT_EQ(form().indiceLetra(), 5);
+}
+
 }  // namespace
 }  // namespace zev
