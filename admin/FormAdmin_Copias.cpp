@@ -158,6 +158,12 @@ void FormAdmin::DisponeMenuCopias() {
   for (QWidget* f : {frame1, frame2}) {
     f->hide();
     PintaFondo(f, m_paletaTema.marco);
+    // On the darkest colour only the light text can be read: the name, the
+    // frame's title and the buttons' captions take it.
+    QPalette p = f->palette();
+    p.setColor(QPalette::WindowText, m_paletaTema.texto);
+    p.setColor(QPalette::ButtonText, m_paletaTema.texto);
+    f->setPalette(p);
     EscalaDesdeDiseno(f, fx, fy);
   }
   MueveTw(frame1, W / 3 - GeometriaTw(frame2).ancho / 2, 4080 * fy);

@@ -2,6 +2,7 @@
 
 #include "FormAdmin.h"
 
+#include "Contraste.h"
 #include "ManejoAdmin.h"
 #include "NombresCrudos.h"
 
@@ -132,6 +133,23 @@ TEST(Copias, SoloSeRestauraUnaCopiaDeLaLista) {
   }
   EXPECT_TRUE(m.arranque->preguntas.isEmpty());
   EXPECT_EQ(inst.Lee("Resul/Notas"), "actual");
+}
+
+// On the frames' darkest colour the name, the list's title and the buttons'
+// captions can be read.
+TEST(Copias, LosMarcosSeLeen) {
+  InstalacionPrueba inst;
+  AdminEnMenu m(inst);
+  AbreCopias(m);
+  Pincha(m.Control(QStringLiteral("CmdCreaCopia")));
+  for (const char* marco : {"Frame1", "Frame2"}) {
+    const QPalette p = m.Control(QString::fromLatin1(marco))->palette();
+    EXPECT_GE(prueba::Contraste(p.color(QPalette::WindowText), p.color(QPalette::Window)), 3.0) << marco;
+  }
+  const QPalette nombre = Nombre(m)->palette();
+  EXPECT_GE(prueba::Contraste(nombre.color(QPalette::WindowText), nombre.color(QPalette::Window)), 3.0);
+  const QPalette graba = m.Control(QStringLiteral("CmdCopiaResul"))->palette();
+  EXPECT_GE(prueba::Contraste(graba.color(QPalette::ButtonText), graba.color(QPalette::Button)), 3.0);
 }
 
 }  // namespace

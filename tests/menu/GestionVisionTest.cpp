@@ -7,6 +7,7 @@
 
 #include "ApoyoMenu.h"
 #include "ArranqueVision.h"
+#include "Contraste.h"
 
 #include "CaracteresID.h"
 #include "Codificador.h"
@@ -28,7 +29,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <functional>
 
 namespace zev {
@@ -36,17 +36,6 @@ namespace {
 
 using prueba::ArranqueVision;
 using prueba::InstalacionPrueba;
-
-// The contrast ratio of two colours as the readability guidelines define it.
-double Contraste(const QColor& a, const QColor& b) {
-  const auto luz = [](const QColor& c) {
-    const auto canal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * canal(c.redF()) + 0.7152 * canal(c.greenF()) + 0.0722 * canal(c.blueF());
-  };
-  const double la = luz(a);
-  const double lb = luz(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 const char* const kAV1 = "AV/P1(2024-05-03)17h05m";
 const char* const kAV2 = "AV/P1(2024-04-30)08h00m";
@@ -384,7 +373,7 @@ TEST_F(Gestion, ElGestorSeLeeConLosColoresDelTema) {
     EXPECT_EQ(C(nombre)->palette().color(QPalette::Base), QColor(71, 78, 112)) << nombre;
   }
   const QImage franja = C("Gestion")->grab().toImage();
-  EXPECT_GE(Contraste(tinta(C("LabelGestion")), franja.pixelColor(2, 2)), 3.0);
+  EXPECT_GE(prueba::Contraste(tinta(C("LabelGestion")), franja.pixelColor(2, 2)), 3.0);
 }
 
 // The print command shows a picture, not a glyph the fonts lack.
