@@ -279,9 +279,10 @@ void FormAdmin::AplicaTema() {
   for (auto* w : m_lblClave) pintaTexto(w);
   for (auto* w : m_lblM0) pintaTexto(w);
   for (auto* w : m_label1) pintaTexto(w);
-  pintaTexto(m_listIdioma);
+  // The language list and the calendar's day heads stand on light
+  // backgrounds of their own: they keep their dark text.
   // The named controls of the other screens, when they exist.
-  static const QStringList kNombresTexto = {QStringLiteral("LblS"),     QStringLiteral("CabePac"),
+  static const QStringList kNombresTexto = {QStringLiteral("CabePac"),
                                             QStringLiteral("NumPruebas"), QStringLiteral("LabelN"),
                                             QStringLiteral("CabeDoc"),  QStringLiteral("LblDoc"),
                                             QStringLiteral("LblCambio"), QStringLiteral("LblCam"),

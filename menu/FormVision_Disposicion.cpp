@@ -98,9 +98,12 @@ void FormVision::AplicaTema() {
   // An option draws its round mark on the box colour; only its caption
   // takes the text colour.
   for (QRadioButton* o : m_g.optOrden) pinta(o, nullptr, &texto);
-  // The header strip has no colour of its own in the theme; on the panels'
-  // colour its light title can be read.
+  // The header strip and the ID notices have no colour of their own in the
+  // theme; on the panels' colour the light title and the yellow notices can
+  // be read.
   pinta(m_gestion, &panel, nullptr);
+  for (QLabel* aviso : {m_g.noVale, m_g.yaEsta})
+    if (aviso) pinta(aviso->parentWidget(), &panel, nullptr);
   for (QWidget* w : std::initializer_list<QWidget*>{m_avisoPortada, m_tdoctor, m_tdoctor1, m_dni0, m_tfecha0,
                                                     m_lbPortada[0], m_espereClave, m_labelGestion, m_labelPrefe})
     pinta(w, nullptr, &texto);

@@ -4,6 +4,7 @@
 #include "FormAdmin.h"
 
 #include "ArranqueAdmin.h"
+#include "Contraste.h"
 #include "LanzadorPrueba.h"
 
 #include "CaptionsAdmin.h"
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -149,6 +151,23 @@ TEST(Idioma, TablasQueFaltanDanLosTextosIncorporados) {
 
 // The English captions read as English, from the installed tables and from
 // the built-in texts alike.
+// The language list and the calendar's day heads, on their light
+// backgrounds, keep a text that can be read there.
+TEST(Idioma, LaListaYElCalendarioSeLeen) {
+  InstalacionPrueba inst;
+  prueba::ArranqueAdmin a(inst);
+  ASSERT_TRUE(a.EnPortada());
+  const auto legible = [](QWidget* w, QPalette::ColorRole texto, QPalette::ColorRole fondo) {
+    return prueba::Contraste(w->palette().color(texto), w->palette().color(fondo));
+  };
+  QWidget* lista = a.form->findChild<QWidget*>(QStringLiteral("ListIdioma"));
+  EXPECT_GE(legible(lista, QPalette::Text, QPalette::Base), 3.0);
+  const auto cabezas = a.form->findChildren<QWidget*>(QRegularExpression(QStringLiteral("^LblS\\(\\d\\)$")));
+  ASSERT_EQ(cabezas.size(), 7);
+  for (QWidget* cabeza : cabezas)
+    EXPECT_GE(legible(cabeza, QPalette::WindowText, QPalette::Window), 3.0) << cabeza->objectName().toStdString();
+}
+
 TEST(Idioma, LosTextosInglesesSonIngleses) {
   for (const bool sinTablas : {false, true}) {
     InstalacionPrueba inst;

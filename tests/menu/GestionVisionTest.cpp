@@ -376,6 +376,15 @@ TEST_F(Gestion, ElGestorSeLeeConLosColoresDelTema) {
   EXPECT_GE(prueba::Contraste(tinta(C("LabelGestion")), franja.pixelColor(2, 2)), 3.0);
 }
 
+// The yellow ID notices stand on a colour they can be read on.
+TEST_F(Gestion, LosAvisosDeIDSeLeen) {
+  for (const char* aviso : {"Label2", "Label11"}) {
+    QWidget* l = C(aviso);
+    EXPECT_GE(prueba::Contraste(l->palette().color(QPalette::WindowText), l->parentWidget()->palette().color(QPalette::Window)), 3.0)
+        << aviso;
+  }
+}
+
 // The print command shows a picture, not a glyph the fonts lack.
 TEST_F(Gestion, ElComandoDeImprimirSeVe) {
   auto* imprime = C<QLabel>("CmdPrinter");
