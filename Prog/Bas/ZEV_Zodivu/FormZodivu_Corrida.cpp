@@ -188,7 +188,12 @@ void FormZodivu::PresentaRuvev() {
   const Exposicion exposicion(Campo());
   const MedidaExposicion m = exposicion.Expone(
       [this] {
-        for (int i = 0; i < m_mostrado.size(); ++i) m_te[i]->show();
+        // Raised as they are shown: a box shown under its siblings is not
+        // in the frame the window system gets during the hold.
+        for (int i = 0; i < m_mostrado.size(); ++i) {
+          m_te[i]->show();
+          m_te[i]->raise();
+        }
       },
       Rdecimal(TextoDato(2)),
       [this] {
@@ -241,11 +246,20 @@ void FormZodivu::CompruebaGrupo() {
   if (m_sonido) Exposicion::Pita(r.grupoBien ? frecuenciaAcierto() : frecuenciaFallo(), duracionPitidoMs());
   if (!r.grupoBien) {
     if (m_pausa) {
-      for (int i = 0; i < m_mostrado.size(); ++i) exposicion.Muestra([this, i] { m_ts[i]->show(); }, 0.3 * m_tiempoListo);
+      for (int i = 0; i < m_mostrado.size(); ++i)
+        exposicion.Muestra(
+            [this, i] {
+              m_ts[i]->show();
+              m_ts[i]->raise();
+            },
+            0.3 * m_tiempoListo);
       exposicion.Presenta([] {});
     } else {
       exposicion.Presenta([this] {
-        for (int i = 0; i < m_mostrado.size(); ++i) m_ts[i]->show();
+        for (int i = 0; i < m_mostrado.size(); ++i) {
+          m_ts[i]->show();
+          m_ts[i]->raise();
+        }
       });
     }
   }
