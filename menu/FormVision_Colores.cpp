@@ -173,9 +173,16 @@ void FormVision::DisponeColores() {
   const auto disponeRol = [&](QWidget* rol, int i, QWidget* muestra, int primera) {
     ColocaTw(rol, {120 + i * anchoRol, 300, anchoRol - 120, 1080});
     ColocaTw(muestra, {120, 300, 500, 500});
+    // Three boxes side by side in the role's frame, each wide enough for a
+    // value of three digits in their font.
     for (int c = 0; c < 3; ++c) {
-      ColocaTw(m_p.lblP[primera + c], {720.0 + c * 400, 280, 380, 300});
-      ColocaTw(m_p.prefe[primera + c], {720.0 + c * 400, 600, 380, 300});
+      ColocaTw(m_p.lblP[primera + c], {680.0 + c * 400, 280, 400, 300});
+      QLineEdit* caja = m_p.prefe[primera + c];
+      QFont letra = caja->font();
+      letra.setPointSize(10);
+      caja->setFont(letra);
+      caja->setTextMargins(0, 0, 0, 0);
+      ColocaTw(caja, {680.0 + c * 400, 600, 400, 300});
     }
   };
   constexpr std::array<int, 6> kFrame6 = {3, 1, 5, 0, 2, 4};

@@ -11,6 +11,7 @@
 #include "FuentesSistema.h"
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -50,6 +51,17 @@ class Preferencias : public ::testing::Test {
   std::unique_ptr<ArranqueVision> a;
   FormVision* f = nullptr;
 };
+
+// Every colour box holds a three-digit value whole.
+TEST_F(Preferencias, LasCajasDeColorCabenTresCifras) {
+  for (int k = 4; k < 40; ++k) {
+    QLineEdit* caja = f->prefeEditor().prefe[k];
+    caja->setText(QStringLiteral("255"));
+    const int hueco = caja->contentsRect().width() - caja->textMargins().left() - caja->textMargins().right() - 4;
+    EXPECT_LE(QFontMetrics(caja->font()).horizontalAdvance(QStringLiteral("255")), hueco)
+        << k;
+  }
+}
 
 TEST_F(Preferencias, GuardaPantallaColoresYFuentesByteAByte) {
   Escribe(*f, 0, QStringLiteral("34.5"));
