@@ -5,7 +5,9 @@
 // measured: QT_QPA_PLATFORM=offscreen, or xcb on a (virtual) X display.
 // The flashes take turns: groups near three edges (the peripheral
 // tachistoscopes), a long word and a row of arrows in the centre (the
-// group tachistoscope); the largest error of each kind is reported too.
+// group tachistoscope), a row of five in the centre with a character near
+// each corner (the central-peripheral tachistoscope); the largest error of
+// each kind is reported too.
 // Goal: largest error <= 1 ms, no flash missed.
 //   bench_exposicion [flashes]
 
@@ -29,8 +31,9 @@ namespace {
 // The exposures a tachistoscope asks for, from one frame up.
 constexpr double kTiempos[] = {0.01, 0.0167, 0.02, 0.03, 0.05, 0.1, 0.2};
 
-enum class Estimulo { Bordes, Palabra, Flechas };
-constexpr std::array<Estimulo, 3> kEstimulos = {Estimulo::Bordes, Estimulo::Palabra, Estimulo::Flechas};
+enum class Estimulo { Bordes, Palabra, Flechas, CentroEsquinas };
+constexpr std::array<Estimulo, 4> kEstimulos = {Estimulo::Bordes, Estimulo::Palabra, Estimulo::Flechas,
+                                                Estimulo::CentroEsquinas};
 
 // A twelve-letter word, and twelve arrows as the group tachistoscope's
 // glyph table draws them.
@@ -48,6 +51,18 @@ void PintaGrupo(zev::LienzoEjercicio& campo, bool visible, int n) {
   p.setPen(QColor(255, 255, 192));
   const int w = campo.width();
   const int h = campo.height();
+  if (e == Estimulo::CentroEsquinas) {
+    p.drawText(QRect(0, 0, w, h), Qt::AlignCenter, QString::number(10000 + (n * 7919) % 90000));
+    // The corners three times the size, in from the edges.
+    letra.setPixelSize(std::max(12, campo.height() / 4));
+    p.setFont(letra);
+    const QRect dentro(w / 100, h * 3 / 200, w - w / 50, h - h * 3 / 100);
+    const QString esquina = QString::number(n % 10);
+    for (Qt::Alignment a : {Qt::AlignLeft | Qt::AlignTop, Qt::AlignRight | Qt::AlignTop,
+                            Qt::AlignRight | Qt::AlignBottom, Qt::AlignLeft | Qt::AlignBottom})
+      p.drawText(dentro, a, esquina);
+    return;
+  }
   if (e != Estimulo::Bordes) {
     p.drawText(QRect(0, 0, w, h), Qt::AlignCenter, e == Estimulo::Palabra ? kPalabra : kFlechas);
     return;
@@ -94,7 +109,8 @@ int main(int argc, char** argv) {
   std::printf("platform %s, %dx%d, %.3f Hz: %d flashes, largest error %.3f ms, mean %.4f ms, over 1 ms %d, missed %d\n",
               qPrintable(QGuiApplication::platformName()), campo.width(), campo.height(),
               pantalla.Milihercios() / 1000.0, destellos, mayor / 1e6, suma / destellos / 1e6, sobreMs, perdidos);
-  std::printf("largest error: edge groups %.3f ms, centred word %.3f ms, centred arrows %.3f ms\n",
-              mayorPorEstimulo[0] / 1e6, mayorPorEstimulo[1] / 1e6, mayorPorEstimulo[2] / 1e6);
+  std::printf(
+      "largest error: edge groups %.3f ms, centred word %.3f ms, centred arrows %.3f ms, centre and corners %.3f ms\n",
+      mayorPorEstimulo[0] / 1e6, mayorPorEstimulo[1] / 1e6, mayorPorEstimulo[2] / 1e6, mayorPorEstimulo[3] / 1e6);
   return mayor <= 1e6 && perdidos == 0 ? 0 : 1;
 }

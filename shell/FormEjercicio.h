@@ -362,10 +362,12 @@ class FormEjercicio : public QWidget {
   void FijaResumen(QStringList lineas) { m_resumen = std::move(lineas); }
   // What the shell's LeePreferencias loads besides the preferences, for a
   // program that reads its own preferences file: the palettes, the font
-  // list, the binaural list and the metronome's rate and sounds.
-  void CargaServiciosComunes() {
+  // list, the binaural list and the metronome's rate and sounds. Gives
+  // the names of the palette files that could not be read (their default
+  // palettes stand in), empty when all were.
+  QString CargaServiciosComunes() {
     CargaFuentes();
-    CargaServicios();
+    return CargaServicios();
   }
   void FijaSinGrabar(bool sinGrabar) { m_sinGrabar = sinGrabar; }
   // Opening the search panel turns the rewrite of a search of every
@@ -494,7 +496,7 @@ class FormEjercicio : public QWidget {
 
   // FormEjercicio_Servicios.cpp
   void CreaServicios();
-  void CargaServicios();
+  QString CargaServicios();
   void OcultaServicios();
   void ColocaServicios();
   double ArribaBusca() const;

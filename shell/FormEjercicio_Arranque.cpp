@@ -55,6 +55,15 @@ void FormEjercicio::Form_Load() {
   const QString carpeta =
       m_entorno.carpeta.isEmpty() ? QCoreApplication::applicationDirPath() : m_entorno.carpeta;
   const QString base = BaseDesdeEjercicio(carpeta);
+  // Outside the installation's Prog folder every folder would be taken
+  // from wherever the program was started: it does not start there.
+  if (base.isEmpty()) {
+    AvisaError(QStringLiteral("Falta la carpeta Prog en la ruta del programa / The Prog folder is missing from the "
+                              "program's path: %1")
+                   .arg(QDir::toNativeSeparators(carpeta)));
+    Termina();
+    return;
+  }
   m_carpetas = CarpetasDesdeBase(base);
   m_carpetas.resultados = CarpetaResultadosDe(base);
   // The program folder is the one that holds this executable's Exe folder.

@@ -88,9 +88,10 @@ void FormEjercicio::CreaServicios() {
 }
 
 // From LeePreferencias: the palettes, the binaural list and the metronome.
-void FormEjercicio::CargaServicios() {
+QString FormEjercicio::CargaServicios() {
+  QString faltan;
   if (m_panelColores) {
-    const QString faltan = m_panelColores->CargaPaletas(m_carpetas.pref);
+    faltan = m_panelColores->CargaPaletas(m_carpetas.pref);
     if (!faltan.isEmpty())
       qWarning("Paletas por defecto: %s", qUtf8Printable(faltan));
   }
@@ -105,6 +106,7 @@ void FormEjercicio::CargaServicios() {
   m_punteroVisible = true;
   m_metronomo->Configura(static_cast<float>(m_valoresComunes.ritmo), static_cast<int16_t>(m_valoresComunes.paso), m_carpetas.Sonidos() + QStringLiteral("Metro1.wav"),
                          m_carpetas.Sonidos() + QStringLiteral("Metro2.wav"));
+  return faltan;
 }
 
 // A search closed any way but OK or Cancel (another toolbar button, or its

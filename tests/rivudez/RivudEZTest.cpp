@@ -10,6 +10,7 @@
 #include "Aviso.h"
 #include "LienzoEjercicio.h"
 #include "PanelDatos.h"
+#include "PanelMensaje.h"
 #include "PanelTeclado.h"
 
 #include "Azar.h"
@@ -294,6 +295,10 @@ TEST_F(RunZorIR, SinFicherosTomaLosValoresPropiosYLosGrabaAlSegundo) {
   for (int k = 0; k < kDatos; ++k) EXPECT_EQ(form().TextoDato(k), datos[k]);
   EXPECT_EQ(form().IDPaciente(), QStringLiteral("0"));
   EXPECT_EQ(form().nombreLetra(), QStringLiteral("Arial"));
+  // The message says the defaults are in use, and which palettes stand in
+  // for the files the test installation lacks.
+  EXPECT_EQ(form().panelMensaje()->Linea(1), form().textos().Idioma(52));
+  EXPECT_TRUE(form().panelMensaje()->Linea(0).contains(QStringLiteral("ColorSyntonic")));
   EXPECT_FALSE(inst.Existe(QStringLiteral("Pref/PrefeCentral")));
   Arranque::Espera([&] { return inst.Existe(QStringLiteral("Pref/PrefeCentral")); }, 3000);
   EXPECT_EQ(inst.Lee(QStringLiteral("Pref/PrefeCentral")).toStdString(), kDefecto.toStdString());
@@ -498,6 +503,24 @@ TEST_F(RunZorIR, ConPausaCadaPantallaEsperaYLaCorridaTerminaTrasN) {
   EXPECT_EQ(form().contadores().pantallasCorregidas, 2);
   EXPECT_EQ(form().contadores().gruposPeriferiaBien, 2);
   EXPECT_TRUE(form().resultadosSinGrabar());
+}
+
+// Started from a folder outside an installation's Prog folder, the
+// program says so and ends instead of taking folders from wherever it was.
+TEST(FormZorIR, FueraDeProgAvisaYTermina) {
+  QTemporaryDir dir;
+  QDir(dir.path()).mkpath(QStringLiteral("Otra/Exe"));
+  QStringList errores;
+  bool terminado = false;
+  Entorno entorno;
+  entorno.carpeta = dir.filePath(QStringLiteral("Otra/Exe"));
+  entorno.avisaError = [&](QWidget*, const QString& texto) { errores << texto; };
+  entorno.termina = [&] { terminado = true; };
+  FormZorIR form(entorno);
+  form.Form_Load();
+  EXPECT_TRUE(terminado);
+  ASSERT_EQ(errores.size(), 1);
+  EXPECT_TRUE(errores[0].contains(QStringLiteral("Prog")));
 }
 
 }  // namespace

@@ -91,8 +91,12 @@ void FormZorIR::RelojInicio_Timer() {
   if (terminado()) return;
   FijaTextosZorIR();
   Campo()->hide();
+  const QString faltan =
+      m_faltan.isEmpty() ? QString()
+                         : textos().Propio("Valores por defecto en lugar de: ", "Defaults in place of: ") + m_faltan.join(u',');
+  if (!faltan.isEmpty() && !m_defectoZ) MuestraMensaje({}, faltan, {});
   if (m_defectoZ) {
-    MuestraMensaje({}, textos().Idioma(52), {});
+    MuestraMensaje(faltan, textos().Idioma(52), {});
     // The defaults are written once the message has been read, unless a
     // damaged file could not be kept aside.
     QTimer::singleShot(1000, this, [this] {
@@ -113,9 +117,11 @@ void FormZorIR::LeeEnlace() {
 void FormZorIR::LeePreferencias() {
   FijaCargando(true);
   BorraResultados();
-  CargaServiciosComunes();
+  const QString paletas = CargaServiciosComunes();
+  m_faltan = paletas.isEmpty() ? QStringList{} : paletas.split(QStringLiteral(", "));
   const auto fuentes = LeeFuentes(carpetas().pref + QStringLiteral("Fuentes"));
   m_fuentes = fuentes && fuentes->size() == 16 ? *fuentes : std::vector<QString>{};
+  if (m_fuentes.empty()) m_faltan << QStringLiteral("Fuentes");
   const QString ruta = rutaPreferencias();
   const auto leidas = LeePrefeZorIR(ruta);
   m_defectoZ = !leidas;
