@@ -154,10 +154,9 @@ void FormEjercicio::ColocaServicios() {
   m_hercios->setStyleSheet(QStringLiteral("color:rgb(255,255,0);background:rgb(37,37,37);"));
   MueveTw(m_hercios, 480, m.Y + 120);
   if (m_panelColores) {
-    RectTw paleta = GeometriaTw(m_panelColores->FrmNormal());
-    paleta.izquierda = GeometriaTw(m_frmResultados).izquierda;
-    paleta.arriba = GeometriaTw(m_frmResultados).arriba;
-    paleta.alto = std::max(paleta.alto, GeometriaTw(m_panelColores->FrmSyntonic()).alto);
+    const RectTw resultados = GeometriaTw(m_frmResultados);
+    RectTw paleta{resultados.izquierda, resultados.arriba, PanelColores::kAnchoTw,
+                  std::max(PanelColores::kAltoNormalTw, PanelColores::kAltoSyntonicTw)};
     paleta = DentroDePantalla(paleta, W, AltoPantallaTwips());
     m_panelColores->Coloca(QPoint(APixeles(paleta.izquierda), APixeles(paleta.arriba)));
     m_panelColores->AplicaTema(m_temaOscuro ? QColor(71, 78, 112) : QColor(208, 216, 232),

@@ -79,11 +79,27 @@ void PantallaSyntonic::mouseReleaseEvent(QMouseEvent* evento) {
 
 PanelColores::PanelColores(QWidget* form, ModosColor* modos, PantallaSyntonic* syntonic)
     : QObject(form), m_modos(modos), m_pantalla(syntonic), m_form(form) {
+  if (m_modos) {
+    connect(m_modos, &ModosColor::ModoCambiado, this, [this] {
+      if (m_modos->descripcion().modoOlvidaEleccion) OlvidaEleccion();
+      MuestraPaletaModo();
+    });
+    connect(m_modos, &ModosColor::LblCol_Click, this, &PanelColores::LblCol_Click);
+    connect(m_modos, &ModosColor::ColFig_Click, this, &PanelColores::ColFig_Click);
+    connect(m_modos, &ModosColor::BandaPulsada, this, &PanelColores::FrmColor_Banda);
+  }
+}
+
+// About a hundred controls with a style sheet each: made when the panels are
+// first wanted, so that the window shows without them.
+void PanelColores::Construye() {
+  if (construido()) return;
+  QWidget* form = m_form;
   const auto panel = [form](const char* nombre, double alto) {
     auto* w = new QWidget(form);
     w->setObjectName(QString::fromLatin1(nombre));
     w->setAttribute(Qt::WA_StyledBackground);
-    DimensionaTw(w, 8175, alto);
+    DimensionaTw(w, kAnchoTw, alto);
     w->hide();
     return w;
   };
@@ -96,7 +112,7 @@ PanelColores::PanelColores(QWidget* form, ModosColor* modos, PantallaSyntonic* s
     connect(b, &EtiquetaClic::Click, this, manejador);
     return b;
   };
-  m_frmNormal = panel("FrmNormal", 3135);
+  m_frmNormal = panel("FrmNormal", kAltoNormalTw);
   m_lblNormal = new QLabel(m_frmNormal);
   m_lblNormal->setObjectName(QStringLiteral("LblNormal"));
   ColocaTw(m_lblNormal, {120, 60, 3000, 360});
@@ -117,7 +133,7 @@ PanelColores::PanelColores(QWidget* form, ModosColor* modos, PantallaSyntonic* s
   m_cmdOKNorm = boton(m_frmNormal, "CmdOKNorm", {6600, 2580, 1400, 460}, &PanelColores::OcultaPaletas);
   m_cmdVerNor = boton(m_frmNormal, "CmdVerNor", {5600, 2580, 900, 460}, &PanelColores::CmdVerNor_Click);
 
-  m_frmSyntonic = panel("FrmSyntonic", 3255);
+  m_frmSyntonic = panel("FrmSyntonic", kAltoSyntonicTw);
   m_lblSyntonic = new EtiquetaClic(m_frmSyntonic);
   m_lblSyntonic->setObjectName(QStringLiteral("LblSyntonic"));
   ColocaTw(m_lblSyntonic, {120, 0, 3000, 330});
@@ -149,16 +165,15 @@ PanelColores::PanelColores(QWidget* form, ModosColor* modos, PantallaSyntonic* s
   m_shS = Marca(m_frmSyntonic, "ShS");
   m_cmdOKSyn = boton(m_frmSyntonic, "CmdOKSyn", {6600, 2700, 1400, 460}, &PanelColores::OcultaPaletas);
   m_cmdVerSyn = boton(m_frmSyntonic, "CmdVerSyn", {5600, 2700, 900, 460}, &PanelColores::CmdVerSyn_Click);
-  if (m_modos) {
-    connect(m_modos, &ModosColor::ModoCambiado, this, [this] {
-      if (m_modos->descripcion().modoOlvidaEleccion) OlvidaEleccion();
-      MuestraPaletaModo();
-    });
-    connect(m_modos, &ModosColor::LblCol_Click, this, &PanelColores::LblCol_Click);
-    connect(m_modos, &ModosColor::ColFig_Click, this, &PanelColores::ColFig_Click);
-    connect(m_modos, &ModosColor::BandaPulsada, this, &PanelColores::FrmColor_Banda);
-  }
   DesactivaVer();
+  AplicaTextos();
+  PintaSwatches();
+  if (m_lugar) {
+    m_frmNormal->move(*m_lugar);
+    m_frmSyntonic->move(*m_lugar);
+  }
+  if (m_cargadas || m_lugar) MuestraCodigos(m_lbSyn);
+  AplicaEstilos();
 }
 
 QString PanelColores::CargaPaletas(const QString& carpetaPref) {
@@ -175,6 +190,16 @@ QString PanelColores::CargaPaletas(const QString& carpetaPref) {
     anaglifo = std::vector<ColorPaleta>{{{}, 255, 255, 255}, {{}, 255, 0, 0}, {{}, 0, 255, 255}};
   }
   m_paletaNormal.insert(m_paletaNormal.end(), anaglifo->begin(), anaglifo->end());
+  m_cargadas = true;
+  if (construido()) {
+    PintaSwatches();
+    MuestraCodigos(m_lbSyn);
+  }
+  return faltan.join(QStringLiteral(", "));
+}
+
+// Each swatch shown with its palette colour, those beyond the palette hidden.
+void PanelColores::PintaSwatches() {
   for (int k = 0; k < kSwatchesNormal; ++k) {
     m_colNor[k]->setVisible(k < numeroNormal());
     if (k < numeroNormal()) PintaSwatch(m_colNor[k], ColorDe(m_paletaNormal[k]));
@@ -184,22 +209,28 @@ QString PanelColores::CargaPaletas(const QString& carpetaPref) {
     m_colSyn[k]->setVisible(hay);
     if (hay) PintaSwatch(m_colSyn[k], ColorDe(m_paletaSyntonic[k]));
   }
-  MuestraCodigos(m_lbSyn);
-  return faltan.join(QStringLiteral(", "));
 }
 
 void PanelColores::FijaTextos(const QString& normal, const QString& syntonic, const QString& pista,
                               const QString& cerrar, const QString& ver) {
-  m_lblNormal->setText(normal);
-  m_lblSyntonic->setText(syntonic);
-  m_label4->setText(pista);
-  m_cmdOKNorm->setText(cerrar);
-  m_cmdOKSyn->setText(cerrar);
-  m_cmdVerNor->setText(ver);
-  m_cmdVerSyn->setText(ver);
+  m_textos = {normal, syntonic, pista, cerrar, ver};
+  if (construido()) AplicaTextos();
+}
+
+void PanelColores::AplicaTextos() {
+  if (m_textos.size() != 5) return;
+  m_lblNormal->setText(m_textos[0]);
+  m_lblSyntonic->setText(m_textos[1]);
+  m_label4->setText(m_textos[2]);
+  m_cmdOKNorm->setText(m_textos[3]);
+  m_cmdOKSyn->setText(m_textos[3]);
+  m_cmdVerNor->setText(m_textos[4]);
+  m_cmdVerSyn->setText(m_textos[4]);
 }
 
 void PanelColores::Coloca(const QPoint& lugarPixeles) {
+  m_lugar = lugarPixeles;
+  if (!construido()) return;
   m_frmNormal->move(lugarPixeles);
   m_frmSyntonic->move(lugarPixeles);
   OcultaPaletas();
@@ -207,6 +238,13 @@ void PanelColores::Coloca(const QPoint& lugarPixeles) {
 }
 
 void PanelColores::AplicaTema(const QColor& fondo, const QColor& texto, const QColor& boton) {
+  m_tema = std::array<QColor, 3>{fondo, texto, boton};
+  if (construido()) AplicaEstilos();
+}
+
+void PanelColores::AplicaEstilos() {
+  if (!m_tema) return;
+  const auto& [fondo, texto, boton] = *m_tema;
   for (QWidget* w : {m_frmNormal, m_frmSyntonic})
     w->setStyleSheet(QStringLiteral("#%1{background:%2;} QLabel{color:%3;background:transparent;}")
                          .arg(w->objectName(), fondo.name(), texto.name()));
@@ -221,11 +259,13 @@ void PanelColores::AplicaTema(const QColor& fondo, const QColor& texto, const QC
 }
 
 void PanelColores::OcultaPaletas() {
+  if (!construido()) return;
   m_frmNormal->hide();
   m_frmSyntonic->hide();
 }
 
 void PanelColores::MuestraPaletaModo() {
+  Construye();
   const bool syntonic = m_modos && m_modos->modo() == 2;
   QWidget* muestra = syntonic ? m_frmSyntonic : m_frmNormal;
   (syntonic ? m_frmNormal : m_frmSyntonic)->hide();
@@ -234,6 +274,7 @@ void PanelColores::MuestraPaletaModo() {
 }
 
 void PanelColores::DesactivaVer() {
+  if (!construido()) return;
   m_cmdVerNor->setEnabled(false);
   m_cmdVerSyn->setEnabled(false);
 }
@@ -241,6 +282,7 @@ void PanelColores::DesactivaVer() {
 void PanelColores::OlvidaEleccion() {
   m_normal = -1;
   m_syntonic = -1;
+  if (!construido()) return;
   m_shN->hide();
   m_shS->hide();
   DesactivaVer();
@@ -270,6 +312,7 @@ void PanelColores::AsignaColor(int k) {
 void PanelColores::ColNor_Click(int k) {
   if (k < 0 || k >= numeroNormal()) return;
   m_normal = k;
+  Construye();
   m_shN->setGeometry(m_colNor[k]->geometry());
   m_shN->show();
   m_shN->raise();
@@ -279,6 +322,7 @@ void PanelColores::ColNor_Click(int k) {
 void PanelColores::ColSyn_Click(int k) {
   if (k < 0 || k >= static_cast<int>(m_paletaSyntonic.size())) return;
   m_syntonic = k;
+  Construye();
   m_shS->setGeometry(m_colSyn[k]->geometry());
   m_shS->show();
   m_shS->raise();
@@ -298,6 +342,7 @@ void PanelColores::LblCol_Click(int k) {
 }
 
 void PanelColores::MuestraPaletas() {
+  Construye();
   const bool syntonic = m_modos && m_modos->modo() == 2;
   (syntonic ? m_frmNormal : m_frmSyntonic)->hide();
   QWidget* muestra = syntonic ? m_frmSyntonic : m_frmNormal;
@@ -306,7 +351,7 @@ void PanelColores::MuestraPaletas() {
 }
 
 void PanelColores::ColFig_Click(int k) {
-  if (!m_frmNormal->isVisible() && !m_frmSyntonic->isVisible()) {
+  if (!construido() || (!m_frmNormal->isVisible() && !m_frmSyntonic->isVisible())) {
     OlvidaEleccion();
     MuestraPaletas();
     return;
@@ -328,6 +373,7 @@ void PanelColores::CmdVerSyn_Click() {
 }
 
 void PanelColores::LblSyntonic_MouseDown() {
+  Construye();
   if (VistaActual(m_lbSyn) == VistaSyntonic::Codigos) MuestraLetrasGriegas(m_lbSyn);
   else MuestraCodigos(m_lbSyn);
 }

@@ -10,8 +10,12 @@
 #include "FicherosColor.h"
 
 #include <QColor>
+#include <QPoint>
+#include <QStringList>
 #include <QWidget>
 
+#include <array>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -45,10 +49,22 @@ class PantallaSyntonic : public QWidget {
   bool m_gris = false;
 };
 
+// The panels' controls are made when first shown or asked for, not with the
+// window: what is set before (palettes, texts, place, theme) is kept and
+// given to them then.
 class PanelColores : public QObject {
   Q_OBJECT
  public:
+  // Size of the two panels in twips; the syntonic one is the taller.
+  static constexpr double kAnchoTw = 8175;
+  static constexpr double kAltoNormalTw = 3135;
+  static constexpr double kAltoSyntonicTw = 3255;
+
   PanelColores(QWidget* form, ModosColor* modos, PantallaSyntonic* syntonic);
+
+  // Makes the controls now (once); every accessor and show does it first.
+  void Construye();
+  bool construido() const { return m_frmNormal != nullptr; }
 
   // ColorNormal + three of Color0, ColorSyntonic; a file that is missing
   // or damaged gives the default palette and a line in the returned text.
@@ -59,15 +75,15 @@ class PanelColores : public QObject {
   void Coloca(const QPoint& lugarPixeles);
   void AplicaTema(const QColor& fondo, const QColor& texto, const QColor& boton);
 
-  QWidget* FrmNormal() const { return m_frmNormal; }
-  QWidget* FrmSyntonic() const { return m_frmSyntonic; }
-  const std::vector<QLabel*>& LbSyn() const { return m_lbSyn; }
+  QWidget* FrmNormal() { Construye(); return m_frmNormal; }
+  QWidget* FrmSyntonic() { Construye(); return m_frmSyntonic; }
+  const std::vector<QLabel*>& LbSyn() { Construye(); return m_lbSyn; }
   int elegidoNormal() const { return m_normal; }
   int elegidoSyntonic() const { return m_syntonic; }
-  EtiquetaClic* CmdVerNor() const { return m_cmdVerNor; }
-  EtiquetaClic* CmdVerSyn() const { return m_cmdVerSyn; }
-  QWidget* ShN() const { return m_shN; }
-  QWidget* ShS() const { return m_shS; }
+  EtiquetaClic* CmdVerNor() { Construye(); return m_cmdVerNor; }
+  EtiquetaClic* CmdVerSyn() { Construye(); return m_cmdVerSyn; }
+  QWidget* ShN() { Construye(); return m_shN; }
+  QWidget* ShS() { Construye(); return m_shS; }
   int numeroNormal() const { return static_cast<int>(m_paletaNormal.size()); }
 
   void OcultaPaletas();
@@ -93,6 +109,9 @@ class PanelColores : public QObject {
 
  private:
   void MuestraPaletas();
+  void PintaSwatches();
+  void AplicaTextos();
+  void AplicaEstilos();
 
   ModosColor* m_modos = nullptr;
   PantallaSyntonic* m_pantalla = nullptr;
@@ -101,6 +120,11 @@ class PanelColores : public QObject {
   std::vector<ColorPaleta> m_paletaSyntonic;
   int m_normal = -1;
   int m_syntonic = -1;
+  // Kept for the controls until they are made.
+  bool m_cargadas = false;
+  QStringList m_textos;
+  std::optional<QPoint> m_lugar;
+  std::optional<std::array<QColor, 3>> m_tema;
   QWidget* m_frmNormal = nullptr;
   QWidget* m_frmSyntonic = nullptr;
   QLabel* m_lblNormal = nullptr;

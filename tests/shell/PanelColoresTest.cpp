@@ -105,5 +105,56 @@ TEST(PanelColores, EtiquetasDeFiltroNoTapanBotonesNiCuadros) {
   }
 }
 
+// The panels are made when first shown. Palettes, texts, place and theme
+// given before then hold on the first show exactly as on panels made at
+// once and given the same, control by control.
+TEST(PanelColores, LoFijadoAntesDeMostrarseSeConserva) {
+  const auto prepara = [](PanelColores& p) {
+    p.CargaPaletas(QStringLiteral("/no/existe/"));
+    p.FijaTextos(QStringLiteral("Color normal"), QStringLiteral("Fototerapia"), QStringLiteral("pista"),
+                 QStringLiteral("Cerrar"), QStringLiteral("Ver"));
+    p.Coloca(QPoint(37, 51));
+    p.AplicaTema(QColor(71, 78, 112), QColor(233, 237, 244), QColor(233, 237, 244));
+    p.OlvidaEleccion();
+    p.DesactivaVer();
+  };
+  QWidget formAhora, formDespues;
+  for (QWidget* f : {&formAhora, &formDespues}) {
+    f->resize(1200, 900);
+    f->show();
+  }
+  PanelColores ahora(&formAhora, nullptr, nullptr);
+  ahora.Construye();
+  prepara(ahora);
+  PanelColores despues(&formDespues, nullptr, nullptr);
+  prepara(despues);
+  EXPECT_FALSE(despues.construido());
+  despues.MuestraPaletaModo();
+  ahora.MuestraPaletaModo();
+  ASSERT_TRUE(despues.FrmNormal()->isVisible());
+
+  const auto compara = [](QWidget* a, QWidget* b) {
+    SCOPED_TRACE(a->objectName().toStdString());
+    ASSERT_EQ(a->objectName(), b->objectName());
+    EXPECT_EQ(a->geometry(), b->geometry());
+    EXPECT_EQ(a->isHidden(), b->isHidden());
+    EXPECT_EQ(a->isEnabled(), b->isEnabled());
+    EXPECT_EQ(a->styleSheet(), b->styleSheet());
+    EXPECT_EQ(a->font(), b->font());
+    if (auto* l = qobject_cast<QLabel*>(a)) {
+      EXPECT_EQ(l->text(), qobject_cast<QLabel*>(b)->text());
+    }
+  };
+  for (auto panel : {&PanelColores::FrmNormal, &PanelColores::FrmSyntonic}) {
+    QWidget* a = (ahora.*panel)();
+    QWidget* b = (despues.*panel)();
+    compara(a, b);
+    const auto hijosA = a->findChildren<QWidget*>();
+    const auto hijosB = b->findChildren<QWidget*>();
+    ASSERT_EQ(hijosA.size(), hijosB.size());
+    for (qsizetype i = 0; i < hijosA.size(); ++i) compara(hijosA[i], hijosB[i]);
+  }
+}
+
 }  // namespace
 }  // namespace zev
