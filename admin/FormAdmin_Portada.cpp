@@ -60,8 +60,11 @@ void FormAdmin::CreaPortada() {
     connect(m_clave[i], &CasillaClave::KeyDown, this, &FormAdmin::Clave_KeyDown);
   }
 
+  // Icon k stands on its screen: the cover, the main menu, patients,
+  // doctors, the password change, the change list, the new patient, the
+  // export list and the backups.
   const std::array<QWidget*, 9> padresAyuda{m_portada, m_menu[0], m_menu[2], m_menu[3], m_menu[4],
-                                            m_menu[5], m_menu[6], m_menu[1], m_menu[7]};
+                                            m_menu[5], m_menu[1], m_menu[6], m_menu[7]};
   for (int i = 0; i < static_cast<int>(m_imgAyuda.size()); ++i)
     m_imgAyuda[i] = CreaImagen(padresAyuda[i], QStringLiteral("ImgAyuda(%1)").arg(i), QPixmap());
 

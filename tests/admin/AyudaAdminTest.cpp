@@ -124,5 +124,29 @@ TEST_F(Ayuda, SinCarpetaNoHayDiapositivas) {
   EXPECT_TRUE(m_a->arranque->EnPortada() || m_a->Control(QStringLiteral("Menu(0)"))->isVisible());
 }
 
+// The help icon of each screen stands on that screen (the new-patient one
+// in its top right corner) and opens that screen's page: the new-patient
+// screen's the new-patient page, the export list's the export page.
+TEST_F(Ayuda, CadaIconoEstaEnSuPantalla) {
+  EscribeDiapositivas(m_inst, 11);
+  m_a = std::make_unique<AdminEnMenu>(m_inst);
+  struct Caso {
+    int icono;
+    const char* pantalla;
+    int diapositiva;
+  };
+  for (const Caso& c : {Caso{6, "Menu(1)", 8}, Caso{7, "Menu(6)", 9}}) {
+    QWidget* icono = m_a->Control(QStringLiteral("ImgAyuda(%1)").arg(c.icono));
+    EXPECT_EQ(icono->parentWidget(), m_a->Control(QString::fromLatin1(c.pantalla))) << c.icono;
+    // The export list is laid out only when there is something to export.
+    if (c.icono == 6) {
+      EXPECT_GT(icono->x(), icono->parentWidget()->width() * 9 / 10);
+    }
+    m_a->form().ImgAyuda_MouseDown(c.icono, Qt::LeftButton, {});
+    EXPECT_EQ(Visible(), c.diapositiva) << c.icono;
+    m_a->form().ImgAyuda_MouseDown(c.icono, Qt::LeftButton, {});
+  }
+}
+
 }  // namespace
 }  // namespace zev
