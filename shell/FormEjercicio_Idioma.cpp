@@ -9,6 +9,7 @@
 #include "CuadroFinal.h"
 #include "PanelDatos.h"
 #include "ModosColor.h"
+#include "PanelColores.h"
 #include "PanelConmutadores.h"
 #include "PanelPregunta.h"
 #include "SelectorLetra.h"
@@ -56,6 +57,9 @@ void FormEjercicio::TipoComando() {
     base.setBold(true);
     setFont(base);
   }
+  // Every control of the window includes the colour panels, which are
+  // otherwise made when first shown.
+  if (d.alcance == LetraControles::Alcance::TodaLaVentana && m_panelColores) m_panelColores->Construye();
   const std::vector<QWidget*> controles = d.alcance == LetraControles::Alcance::TodaLaVentana
                                               ? [this] {
                                                   const auto hijos = findChildren<QWidget*>();
