@@ -19,6 +19,12 @@ int64_t MargenNs(double periodoNs) { return std::min<int64_t>(500'000, std::llro
 
 }  // namespace
 
+void MuestraEncima(QWidget* w) {
+  if (!w) return;
+  w->show();
+  w->raise();
+}
+
 int Exposicion::FotogramasDe(double segundos, int64_t milihercios) {
   if (!(segundos > 0) || milihercios <= 0) return 1;
   // Frames = microseconds × mHz / 10^9, rounded half to even in whole numbers.

@@ -25,6 +25,12 @@ struct MedidaExposicion {
   int64_t EncendidaNs() const { return apagadoNs - encendidoNs; }
 };
 
+// Shows a widget of the field above its siblings. A child shown where
+// others overlap it keeps its place in the stacking order; under a window
+// system the flush of the hold then holds the siblings, not it. Every
+// stimulus shown for an exposure goes up with this.
+void MuestraEncima(QWidget* w);
+
 class Exposicion {
  public:
   // superficie: the widget whose flush puts a frame on the screen (the

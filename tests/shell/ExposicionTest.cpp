@@ -8,8 +8,11 @@
 #include "Reloj.h"
 
 #include <QApplication>
+#include <QColor>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -154,6 +157,29 @@ TEST(Exposicion, LosInicioCaenEnLaRejillaDeRetrazos) {
   EXPECT_NEAR(static_cast<double>(pausa.encendidoNs - listo.encendidoNs), 75 * costura.periodo(), 30'000);
   EXPECT_NEAR(static_cast<double>(grupos.encendidoNs - pausa.encendidoNs), 45 * costura.periodo(), 30'000);
   EXPECT_NEAR(static_cast<double>(grupos.EncendidaNs()), 3 * costura.periodo(), 30'000);
+}
+
+// A box made before a sibling that overlaps it, shown for an exposure: it
+// is the topmost child and its pixels, not the sibling's, are in the frame.
+TEST(Exposicion, LoMostradoQuedaEncimaDeSusHermanos) {
+  Costura costura(60'000);
+  QWidget campo;
+  campo.resize(60, 40);
+  QLineEdit caja(&campo);
+  caja.setGeometry(10, 10, 40, 20);
+  caja.setStyleSheet(QStringLiteral("QLineEdit{background:#ff0000;border:none;}"));
+  caja.hide();
+  QWidget tapa(&campo);
+  tapa.setGeometry(0, 0, 60, 40);
+  tapa.setStyleSheet(QStringLiteral("background:#0000ff;"));
+  tapa.setAttribute(Qt::WA_StyledBackground);
+  campo.show();
+  const Exposicion e(&campo);
+  e.Muestra([&] { MuestraEncima(&caja); }, 0.1);
+  EXPECT_TRUE(caja.isVisible());
+  EXPECT_EQ(campo.children().last(), &caja);
+  EXPECT_EQ(campo.grab().toImage().pixelColor(30, 20), QColor(255, 0, 0));
+  MuestraEncima(nullptr);
 }
 
 }  // namespace

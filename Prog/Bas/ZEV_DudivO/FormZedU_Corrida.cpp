@@ -256,11 +256,11 @@ void FormZedU::PresentaRuvev(bool nueva) {
   else
     for (int b = 0; b <= UltimaCaja(); ++b) m_tp[b]->setText(m_mostrados[b]);
   const Exposicion exposicion(Campo());
-  exposicion.Muestra([this] { m_listo->show(); }, m_tiempoListo);
+  exposicion.Muestra([this] { MuestraEncima(m_listo); }, m_tiempoListo);
   exposicion.Muestra([this] { m_listo->hide(); }, 0.6 * m_tiempoListo);
   const MedidaExposicion m = exposicion.Expone(
       [this] {
-        for (int b = 0; b <= UltimaCaja(); ++b) m_tp[b]->show();
+        for (int b = 0; b <= UltimaCaja(); ++b) MuestraEncima(m_tp[b]);
       },
       Rdecimal(TextoDato(2)),
       [this] {
@@ -270,7 +270,7 @@ void FormZedU::PresentaRuvev(bool nueva) {
   m_ultimosFotogramas = m.fotogramas;
   for (int b = 0; b <= UltimaCaja(); ++b) {
     m_tp[b]->clear();
-    m_tp[b]->show();
+    MuestraEncima(m_tp[b]);
   }
   m_actual = 0;
   // The first box takes the focus before the queued keys are handled.
@@ -411,7 +411,7 @@ void FormZedU::CompruebaGrupos() {
   m_listo->hide();
   QLabel* veredicto = r.pantallaBien ? static_cast<QLabel*>(m_correcto) : static_cast<QLabel*>(m_incorrecto);
   // The verdict is on the screen before the beep holds the program.
-  Exposicion(Campo()).Presenta([veredicto] { veredicto->show(); });
+  Exposicion(Campo()).Presenta([veredicto] { MuestraEncima(veredicto); });
   if (conmutador(Conmutador::Sonido) == 1)
     Exposicion::Pita(r.pantallaBien ? frecuenciaAcierto() : frecuenciaFallo(), duracionPitidoMs());
   m_contestado = true;

@@ -202,7 +202,10 @@ void FormZorIR::ColoreaCajas() {
 }
 
 void FormZorIR::MuestraCajas(bool visibles) {
-  for (int b = 0; b < kCajas; ++b) m_txc[b]->setVisible(visibles && m_disposicion.visible[b]);
+  for (int b = 0; b < kCajas; ++b) {
+    if (visibles && m_disposicion.visible[b]) MuestraEncima(m_txc[b]);
+    else m_txc[b]->hide();
+  }
 }
 
 // The field in its background, with the frame round the central row.
@@ -348,7 +351,7 @@ void FormZorIR::PresentaRuvev(bool nueva) {
   exposicion.Muestra(
       [&] {
         PintaCampo(marcos);
-        m_listo->show();
+        MuestraEncima(m_listo);
       },
       m_tiempoListo);
   exposicion.Muestra(
@@ -588,7 +591,7 @@ void FormZorIR::CompruebaGrupos() {
   }
   QLabel* veredicto = r.pantallaBien ? m_correcto : m_incorrecto;
   // The verdict is on the screen before the beep holds the program.
-  Exposicion(Campo()).Presenta([veredicto] { veredicto->show(); });
+  Exposicion(Campo()).Presenta([veredicto] { MuestraEncima(veredicto); });
   if (conmutador(Conmutador::Sonido) == 1)
     Exposicion::Pita(r.pantallaBien ? frecuenciaAcierto() : frecuenciaFallo(), duracionPitidoMs());
   if (!m_pausaZ) {

@@ -188,12 +188,7 @@ void FormZodivu::PresentaRuvev() {
   const Exposicion exposicion(Campo());
   const MedidaExposicion m = exposicion.Expone(
       [this] {
-        // Raised as they are shown: a box shown under its siblings is not
-        // in the frame the window system gets during the hold.
-        for (int i = 0; i < m_mostrado.size(); ++i) {
-          m_te[i]->show();
-          m_te[i]->raise();
-        }
+        for (int i = 0; i < m_mostrado.size(); ++i) MuestraEncima(m_te[i]);
       },
       Rdecimal(TextoDato(2)),
       [this] {
@@ -239,27 +234,16 @@ void FormZodivu::CompruebaGrupo() {
   QLabel* veredicto = r.grupoBien ? static_cast<QLabel*>(m_correcto) : static_cast<QLabel*>(m_incorrecto);
   const Exposicion exposicion(Campo());
   // The verdict is on the screen before the beep holds the program.
-  exposicion.Presenta([veredicto] {
-    veredicto->show();
-    veredicto->raise();
-  });
+  exposicion.Presenta([veredicto] { MuestraEncima(veredicto); });
   if (m_sonido) Exposicion::Pita(r.grupoBien ? frecuenciaAcierto() : frecuenciaFallo(), duracionPitidoMs());
   if (!r.grupoBien) {
     if (m_pausa) {
       for (int i = 0; i < m_mostrado.size(); ++i)
-        exposicion.Muestra(
-            [this, i] {
-              m_ts[i]->show();
-              m_ts[i]->raise();
-            },
-            0.3 * m_tiempoListo);
+        exposicion.Muestra([this, i] { MuestraEncima(m_ts[i]); }, 0.3 * m_tiempoListo);
       exposicion.Presenta([] {});
     } else {
       exposicion.Presenta([this] {
-        for (int i = 0; i < m_mostrado.size(); ++i) {
-          m_ts[i]->show();
-          m_ts[i]->raise();
-        }
+        for (int i = 0; i < m_mostrado.size(); ++i) MuestraEncima(m_ts[i]);
       });
     }
   }
