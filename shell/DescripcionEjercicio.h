@@ -194,6 +194,10 @@ struct DescripcionModosColor {
   // A click on a role's caption with a picked colour gives it the colour
   // and then shows the palette of the mode as well.
   bool asignaYMuestraPaleta = false;
+  // The panel's width and the height of each band (the title's and each
+  // role's), in twips.
+  double anchoTwips = 3330;
+  double altoBandaTwips = 610;
 };
 
 // The layout of the preferences file after the 28 values. TresYMarcos: nine

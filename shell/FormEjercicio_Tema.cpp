@@ -160,7 +160,8 @@ void FormEjercicio::ColocaPaneles() {
   // The colour panel is as tall as its roles make it.
   const PanelesAjustes p = ColocaPanelesAjustes(
       W, GeometriaTw(FrmDatos()), m_modosColor ? GeometriaTw(m_modosColor->FrmColor()).alto : 3050,
-      m_panelPropio ? GeometriaTw(m_panelPropio) : RectTw{}, GeometriaTw(m_frmResultados), m_modosColor != nullptr);
+      m_panelPropio ? GeometriaTw(m_panelPropio) : RectTw{}, GeometriaTw(m_frmResultados), m_modosColor != nullptr,
+      m_modosColor ? GeometriaTw(m_modosColor->FrmColor()).ancho : 3330);
   if (m_modosColor) {
     ColocaTw(m_modosColor->FrmColor(), p.color);
     m_modosColor->FrmColor()->show();

@@ -26,10 +26,11 @@ std::vector<int> IzquierdasBarra(int anchoTwips, int Z, int n) {
 }
 
 PanelesAjustes ColocaPanelesAjustes(double anchoPantallaTwips, const RectTw& datos, double altoColor,
-                                    const RectTw& propio, const RectTw& resultados, bool conColor) {
+                                    const RectTw& propio, const RectTw& resultados, bool conColor,
+                                    double anchoColor) {
   constexpr double kHueco = 120;
   PanelesAjustes p;
-  p.color = {datos.Derecha() + kHueco, datos.arriba, 3330, altoColor};
+  p.color = {datos.Derecha() + kHueco, datos.arriba, anchoColor, altoColor};
   p.propio = {p.color.izquierda, p.color.Abajo() + kHueco, propio.ancho, propio.alto};
   p.resultados = {p.color.Derecha() + kHueco, datos.arriba, resultados.ancho, resultados.alto};
   if (p.resultados.Derecha() <= anchoPantallaTwips - kHueco) return p;

@@ -32,14 +32,16 @@ std::vector<int> IzquierdasBarra(int anchoTwips, int Z, int n);
 // the window design. Where the results panel would not end 120 twips inside
 // the screen's right edge, it stands under the colour panel instead and the
 // own panel moves up beside the colour panel, so no panel is cut by the
-// edge. Without colour modes the colour panel's place stays empty.
+// edge. Without colour modes the colour panel's place stays empty. The
+// colour panel is as wide as the exercise describes it.
 struct PanelesAjustes {
   RectTw color;
   RectTw propio;
   RectTw resultados;
 };
 PanelesAjustes ColocaPanelesAjustes(double anchoPantallaTwips, const RectTw& datos, double altoColor,
-                                    const RectTw& propio, const RectTw& resultados, bool conColor);
+                                    const RectTw& propio, const RectTw& resultados, bool conColor,
+                                    double anchoColor = 3330);
 
 // A pop-up panel placed from its anchor moves left and up as far as it must
 // to end 120 twips inside the screen's right and bottom edges, never past

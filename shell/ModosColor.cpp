@@ -25,8 +25,9 @@ ModosColor::ModosColor(DescripcionModosColor descripcion, QWidget* form)
     : QObject(form), m_descripcion(std::move(descripcion)) {
   const int bandas = roles() + 1;
   m_frmColor = new PanelPulsable(QStringLiteral("FrmColor"), form);
-  DimensionaTw(m_frmColor, 3330, 610.0 * bandas);
-  const double banda = 610;
+  const double ancho = m_descripcion.anchoTwips;
+  const double banda = m_descripcion.altoBandaTwips;
+  DimensionaTw(m_frmColor, ancho, banda * bandas);
   m_shC.resize(bandas);
   m_lblCol.resize(bandas, nullptr);
   m_colFig.resize(bandas, nullptr);
@@ -34,12 +35,12 @@ ModosColor::ModosColor(DescripcionModosColor descripcion, QWidget* form)
     m_shC[j] = new QWidget(m_frmColor);
     m_shC[j]->setObjectName(QStringLiteral("ShC%1").arg(j));
     m_shC[j]->setAttribute(Qt::WA_TransparentForMouseEvents);
-    ColocaTw(m_shC[j], j == 0 ? RectTw{6, 6, 3300, banda - 30} : RectTw{6, banda * j, 3300, banda - 30});
+    ColocaTw(m_shC[j], j == 0 ? RectTw{6, 6, ancho - 30, banda - 30} : RectTw{6, banda * j, ancho - 30, banda - 30});
   }
   m_lblColor = new EtiquetaClic(m_frmColor);
   m_lblColor->setObjectName(QStringLiteral("LblColor"));
   m_lblColor->setAlignment(Qt::AlignCenter);
-  ColocaTw(m_lblColor, {120, 120, 3090, banda - 240});
+  ColocaTw(m_lblColor, {120, 120, ancho - 240, banda - 240});
   connect(m_lblColor, &EtiquetaClic::Click, this, &ModosColor::LblColor_Click);
   m_lblColor->installEventFilter(this);
   for (int j = 1; j < bandas; ++j) {
@@ -50,7 +51,7 @@ ModosColor::ModosColor(DescripcionModosColor descripcion, QWidget* form)
     auto* lblCol = new EtiquetaClic(m_frmColor);
     m_lblCol[j] = lblCol;
     m_lblCol[j]->setObjectName(QStringLiteral("LblCol%1").arg(j));
-    ColocaTw(m_lblCol[j], {960, banda * j + 120, 2250, banda - 300});
+    ColocaTw(m_lblCol[j], {960, banda * j + 120, ancho - 1080, banda - 300});
     colFig->installEventFilter(this);
     lblCol->installEventFilter(this);
     connect(colFig, &EtiquetaClic::Click, this, [this, j] { emit ColFig_Click(j); });

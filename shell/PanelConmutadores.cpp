@@ -143,6 +143,7 @@ int PanelConmutadores::Tras() const {
 }
 
 void PanelConmutadores::Coloca(double izquierda, double arriba, double lado, double boton, double margen) {
+  m_lugar = Lugar{izquierda, arriba, lado, boton, margen};
   int fila = 0;
   const auto coloca = [&](QLabel* celda, EtiquetaClic* b) {
     const double y = arriba + fila++ * lado;
@@ -163,6 +164,22 @@ void PanelConmutadores::Coloca(double izquierda, double arriba, double lado, dou
     MuestraOpcion(k);
   }
   for (int i = Tras(); i < static_cast<int>(v.size()); ++i) coloca(Celda(v[i]), Boton(v[i]));
+}
+
+void PanelConmutadores::OcultaColumna() {
+  for (int i = 0; i < kConmutadores; ++i) {
+    m_celdas[i]->hide();
+    m_botones[i]->hide();
+  }
+  for (const Opcion& o : m_opciones) {
+    o.celda->hide();
+    o.boton->hide();
+  }
+  OcultaTips();
+}
+
+void PanelConmutadores::MuestraColumna() {
+  if (m_lugar) Coloca(m_lugar->izquierda, m_lugar->arriba, m_lugar->lado, m_lugar->boton, m_lugar->margen);
 }
 
 void PanelConmutadores::OcultaTips() {

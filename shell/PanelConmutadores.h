@@ -13,6 +13,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -62,6 +63,10 @@ class PanelConmutadores : public QObject {
   // The row of a shown toggle in the column; -1 when it is hidden.
   int fila(Conmutador c) const;
   void OcultaTips();
+  // The whole column out of sight (a view without its options), and back
+  // where it was last placed.
+  void OcultaColumna();
+  void MuestraColumna();
 
  signals:
   void Pulsado(Conmutador c);
@@ -83,7 +88,11 @@ class PanelConmutadores : public QObject {
   void MuestraOpcion(int k);
   int Tras() const;
 
+  struct Lugar {
+    double izquierda = 0, arriba = 0, lado = 0, boton = 0, margen = 0;
+  };
   DescripcionConmutadores m_descripcion;
+  std::optional<Lugar> m_lugar;
   std::array<QLabel*, kConmutadores> m_celdas{};
   std::array<EtiquetaClic*, kConmutadores> m_botones{};
   std::array<int, kConmutadores> m_valores{};

@@ -138,8 +138,9 @@ TEST_F(FicherosZedU, LaFormaViejaSeLeeYElPasoLaReescribe) {
   ASSERT_GE(fila, 0);
   Elige(fila);
   EXPECT_TRUE(arranque->errores.isEmpty());
-  EXPECT_EQ(form().prefeZedU().colores[0], (std::array<int, 9>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
-  EXPECT_EQ(form().prefeZedU().p[9].texto(), QStringLiteral("2"));
+  EXPECT_EQ(std::vector<int>(form().tablaColores()[0].begin(), form().tablaColores()[0].begin() + 9),
+            (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  EXPECT_EQ(form().modoColor(), 2);
   EXPECT_EQ(form().codigoOjo(), 0);
   EXPECT_EQ(form().contadores().pantallasContestadas, 1);
 }

@@ -44,14 +44,14 @@ void BuscaZedU::GuardaEstado() {
   for (int k = 0; k < zedu::kDatos; ++k) e.datos << f.TextoDato(k);
   e.letra = f.m_letra;
   e.modoColor = f.ModoColorZ();
-  e.azar = f.m_azar;
-  e.marcos = f.m_marcos;
+  e.azar = f.azar();
+  e.marcos = f.marcos();
   for (int i = 0; i < 4; ++i) e.estilo[i] = f.conmutador(kEstilo[i]);
   e.conjunto = f.m_conjunto;
-  e.contenido = f.m_contenido;
+  e.contenido = f.tipoContenido();
   e.ojo = f.codigoOjo();
   e.distancia = f.distanciaTrabajo();
-  e.colores = f.m_prefe.colores;
+  e.colores = f.ColoresZ();
   e.p = f.m_prefe.p;
   e.contadores = f.m_c;
   e.sinGrabar = f.resultadosSinGrabar();
@@ -66,7 +66,7 @@ void BuscaZedU::RestauraEstado() {
   f.FijaIDPaciente(e.id);
   for (int k = 0; k < zedu::kDatos && k < e.datos.size(); ++k) f.FijaTextoDato(k, e.datos[k]);
   f.m_prefe.p = e.p;
-  f.m_prefe.colores = e.colores;
+  f.FijaColoresZ(e.colores);
   f.m_letra = e.letra;
   f.FijaModoColorZ(e.modoColor);
   f.BuscaTipoLetra();

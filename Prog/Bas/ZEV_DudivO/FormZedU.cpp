@@ -54,8 +54,24 @@ DescripcionEjercicio DescripcionZedU() {
                          {419, 5, 1, 1},           {468, 100, 1, 1}, {460, 10, 1, 1},
                          {461, 40, 0, 1},          {462, 40, 0, 1}};
   d.panelDatos.filaOrden = false;
-  d.panelDatos.altoFilaTwips = 450;
-  d.conmutadores.visibles = {Conmutador::Capital, Conmutador::Negrita, Conmutador::Pausa, Conmutador::Sonido};
+  // Rows of 615 twips on every screen.
+  d.panelDatos.altoFilaTwips = 615;
+  // The column top down: pause, sound, capitals, bold, then the program's
+  // frames, order and content, each tip naming the state it is in.
+  d.conmutadores.visibles = {Conmutador::Pausa, Conmutador::Sonido, Conmutador::Capital, Conmutador::Negrita};
+  d.conmutadores.opciones = {
+      {QStringLiteral("CmdMarcos"), {{{}, QStringLiteral("-"), 426}, {{}, QStringLiteral("[ ]"), 245}}},
+      {QStringLiteral("CmdAzar"), {{{}, QStringLiteral("123"), 328}, {{}, QStringLiteral("?"), 327}}},
+      {QStringLiteral("CmdContenido"),
+       {{{}, QStringLiteral("0-9"), 157}, {{}, QStringLiteral("a-z"), 135}, {{}, QStringLiteral("a1"), 464}}}};
+  // Three roles: background, text and frame, nine values a mode; with the
+  // swap flag off the text and the frame change places and captions.
+  d.modosColor.roles = {{0, 171}, {3, 173}, {6, 245}};
+  d.modosColor.altoBandaTwips = 615;
+  d.modosColor.anchoTwips = 4.5 * 615;
+  // A click on the bare window hides the help page; the next help click
+  // shows it again.
+  d.ayuda.repiteTrasClic = true;
   d.componentes.progreso = false;
   // The save question is right-aligned on 33 columns, the name on 30.
   // A results file needs a patient.
@@ -93,11 +109,12 @@ std::optional<QString> Propio(const std::array<TextoPropio, N>& tabla, int linea
 
 FormZedU::FormZedU(Entorno entorno, QWidget* padre) : FormEjercicio(DescripcionZedU(), std::move(entorno), padre) {
   setObjectName(QStringLiteral("FormZedU"));
-  usaFormatoResultados(std::make_unique<zedu::FormatoZedU>([this] { return m_prefe.colores; },
+  usaFormatoResultados(std::make_unique<zedu::FormatoZedU>([this] { return ColoresZ(); },
                                                            [this] { return ModoColorZ(); }));
   usaBusca(std::make_unique<BuscaZedU>(*this));
   CreaCampo();
   CreaResultadosZ();
+  CreaOpciones();
   // The focus goes back to the answer box in use, not to the input box.
   FijaControlFoco([this]() -> QWidget* {
     if (m_actual >= 0 && m_actual < zedu::kCajas && m_tp[m_actual]->isVisible()) return m_tp[m_actual];
@@ -136,6 +153,8 @@ void FormZedU::RelojInicio_Timer() {
       m_defectoZ = false;
     });
   }
+  m_vistaDatos = 0;
+  CambiaVista();
   // A results file handed over by the launcher, outside a session.
   if (!enSesion() && sesionEnlace().fichero) AbreFicheroEnlace(*sesionEnlace().fichero);
   if (sesionEstandar()) MuestraAviso();
@@ -162,6 +181,8 @@ void FormZedU::LeePreferencias() {
   }
   m_secuencias = CargaDatosCentral(carpetas().pref + QStringLiteral("DatosCentral"), Azar::Actual());
   m_indiceSecuencia = 1;
+  FijaCambioColores(true);
+  m_vistaPrevia = false;
 }
 
 int FormZedU::Entero(int k) const {
@@ -180,18 +201,21 @@ void FormZedU::AplicaPrefe(const zedu::PrefeZedU& p) {
   BuscaTipoLetra();
   const std::array<Conmutador, 4> orden = {Conmutador::Negrita, Conmutador::Capital, Conmutador::Sonido,
                                            Conmutador::Pausa};
-  m_azar = Entero(19) == 1;
+  FijaAzar(Entero(19) == 1);
   for (int i = 0; i < 4; ++i) conmutadores()->FijaValor(orden[i], Entero(20 + i) == 1 ? 1 : 0);
-  m_marcos = Entero(24) == 1;
+  FijaMarcos(Entero(24) == 1);
   m_conjunto = Entero(25);
   if (auto l = zedu::PosicionesDe(m_conjunto)) m_lista = *l;
-  m_contenido = std::clamp(Entero(26), 0, 2);
+  FijaTipoContenido(Entero(26));
   FijaOjo(std::clamp(Entero(27), 0, 2));
+  FijaColoresZ(p.colores);
+  FijaModoColorZ(Entero(9));
   LimitaDatos();
 }
 
 void FormZedU::BuscaTipoLetra() {
   if (const int indice = zev::BuscaTipoLetra(m_fuentes, m_letra); indice >= 0) m_indiceFuente = indice;
+  FijaIndiceLetra(m_indiceFuente);
 }
 
 void FormZedU::LeeEnlace() { FijaIDPaciente(sesionEnlace().paciente); }
@@ -219,14 +243,16 @@ bool FormZedU::GrabaPreferencias() {
     p.limites[k] = panelDatos()->limites(k);
   }
   p.p[8] = Valor::Texto(m_letra);
-  const std::array<int, 9> opciones = {m_azar ? 1 : 0,
+  p.p[9] = Valor::Texto(QString::number(modoColor()));
+  p.colores = ColoresZ();
+  const std::array<int, 9> opciones = {azar() ? 1 : 0,
                                        conmutador(Conmutador::Negrita),
                                        conmutador(Conmutador::Capital),
                                        conmutador(Conmutador::Sonido),
                                        conmutador(Conmutador::Pausa),
-                                       m_marcos ? 1 : 0,
+                                       marcos() ? 1 : 0,
                                        m_conjunto,
-                                       m_contenido,
+                                       tipoContenido(),
                                        std::clamp(codigoOjo(), 0, 2)};
   for (int i = 0; i < 9; ++i) p.p[19 + i] = Valor::Texto(QString::number(opciones[i]));
   const Resultado r = zedu::GrabaPrefeZedU(rutaPreferencias(), p);
@@ -262,6 +288,8 @@ void FormZedU::FijaTextosZedU() {
     m_labelRZ[k]->setText(m_captionR[k]);
   }
   m_nombreContenido = {TextoIdioma(157), TextoIdioma(135), TextoIdioma(464)};
+  m_textosVista = {QStringLiteral("    ") + TextoIdioma(129) + QStringLiteral("    "),
+                   u' ' + TextoIdioma(94) + u' '};
   m_titCaracteres->setText(TextoIdioma(422));
 }
 

@@ -117,15 +117,39 @@ class FormZedU final : public FormEjercicio {
   QString nombreLetra() const { return m_letra; }
   const zedu::PrefeZedU& prefeZedU() const { return m_prefe; }
   const QStringList& resumenZedU() const { return resumen(); }
-  // Options the option buttons set (their panel is drawn elsewhere).
+  // The options: the frames, the order and the content are the program's
+  // own toggles in the shell's column, after pause, sound, capitals, bold.
   int conjuntoPosiciones() const { return m_conjunto; }
-  int tipoContenido() const { return m_contenido; }
-  bool azar() const { return m_azar; }
-  bool marcos() const { return m_marcos; }
+  int tipoContenido() const;
+  bool azar() const;
+  bool marcos() const;
   void FijaConjuntoPosiciones(int c) { m_conjunto = c; }
-  void FijaTipoContenido(int t) { m_contenido = std::clamp(t, 0, 2); }
-  void FijaAzar(bool azar) { m_azar = azar; }
-  void FijaMarcos(bool marcos) { m_marcos = marcos; }
+  void FijaTipoContenido(int t);
+  void FijaAzar(bool azar);
+  void FijaMarcos(bool marcos);
+
+  // ---- options, preview and views (FormZedU_Opciones.cpp) ----
+  void ActualizaBotones() override;
+  void DibujaMuestra() override;
+  void CmdAjustes_Click() override;
+  void CmdBorra_Click() override;
+  void Form_Click() override;
+  void LblID_Click() override;
+  void Previsualiza_Click();
+  // 1 while the settings view shows, 0 while the results view shows; each
+  // call shows the other one.
+  void CambiaVista();
+  void OcultaOpciones();
+  void MuestraOpciones();
+  int vistaDatos() const { return m_vistaDatos; }
+  bool modoMuestra() const { return m_vistaPrevia; }
+  EtiquetaClic* Previsualiza() const { return m_previsualiza; }
+  QLabel* TexVista() const { return m_texVista; }
+  // The text and frame colours swap roles (a right click on the field).
+  bool coloresDirectos() const;
+
+  // ---- layout and theme (FormZedU_Tema.cpp) ----
+  void AplicaTema() override;
   // The exposure of the last presentation as it was on the screen.
   int64_t ultimaExposicionNs() const { return m_ultimaExposicionNs; }
   int ultimosFotogramas() const { return m_ultimosFotogramas; }
@@ -140,8 +164,12 @@ class FormZedU final : public FormEjercicio {
   // FormZedU_Ficheros.cpp
   zedu::DatosResultadosZedU CorridaZedU() const;
   bool AplicaResultadosZedU(const zedu::DatosResultadosZedU& d);
+  // The colour mode and the colour table are the shell's colour modes',
+  // nine values a mode.
   int ModoColorZ() const;
   void FijaModoColorZ(int modo);
+  zedu::ColoresZedU ColoresZ() const;
+  void FijaColoresZ(const zedu::ColoresZedU& colores);
   // ListaPosiciones from the position set.
   void AsignaPosiciones();
   // The settings view, as a file chosen in the search opens in.
@@ -160,6 +188,11 @@ class FormZedU final : public FormEjercicio {
   int UltimaCaja() const { return m_disposicion.ultimaCaja; }
   void ParaRelojes();
   double Segundos() const;
+  // FormZedU_Opciones.cpp
+  void CreaOpciones();
+  void PintaMarcos(const std::vector<int>& posiciones);
+  // FormZedU_Tema.cpp
+  void ColocaFilaResultados();
 
   std::array<QLineEdit*, zedu::kCajas> m_tp{};
   QLabel* m_listo = nullptr;
@@ -174,6 +207,11 @@ class FormZedU final : public FormEjercicio {
   std::array<QLabel*, 5> m_labelRZ{};
   QLabel* m_grafico = nullptr;
   QLabel* m_titCaracteres = nullptr;
+  QLabel* m_mPrevisualiza = nullptr;
+  EtiquetaClic* m_previsualiza = nullptr;
+  QLabel* m_texVista = nullptr;
+  std::array<QString, 2> m_textosVista;
+  int m_vistaDatos = 0;
 
   QTimer m_relojEntra;
   QTimer m_relojEspera;
@@ -185,9 +223,6 @@ class FormZedU final : public FormEjercicio {
   DatosCentral m_secuencias;
   int m_indiceSecuencia = 1;
   int m_conjunto = 2;
-  int m_contenido = 0;
-  bool m_azar = true;
-  bool m_marcos = false;
   QString m_letra = QStringLiteral("Arial");
   std::vector<QString> m_fuentes;
   int m_indiceFuente = 0;

@@ -8,6 +8,7 @@
 #include "Aviso.h"
 #include "Exposicion.h"
 #include "LienzoEjercicio.h"
+#include "ModosColor.h"
 #include "PanelDatos.h"
 
 #include "Azar.h"
@@ -102,11 +103,8 @@ void FormZedU::CreaCampo() {
   connect(Campo(), &LienzoEjercicio::MouseDown, this, &FormZedU::Campo_MouseDown);
 }
 
-QColor FormZedU::ColorZ(int papel) const {
-  const int modo = ModoColorZ();
-  const auto& c = m_prefe.colores[modo];
-  return QColor(c[3 * papel], c[3 * papel + 1], c[3 * papel + 2]);
-}
+// Background, text and frame of the mode in force, the swap applied.
+QColor FormZedU::ColorZ(int papel) const { return modosColor()->ColorRol(papel); }
 
 double FormZedU::Segundos() const { return Reloj::Actual().MonotonicoNs() / 1e9; }
 
@@ -151,18 +149,26 @@ void FormZedU::IniciaPrueba() {
 }
 
 void FormZedU::PintaFondo() {
+  PintaMarcos(std::vector<int>(m_lista.posiciones.begin(), m_lista.posiciones.begin() + m_lista.cuenta));
+}
+
+// The field in the background colour, with the frames of these positions
+// when frames are on.
+void FormZedU::PintaMarcos(const std::vector<int>& posiciones) {
   Campo()->Limpia(ColorZ(0));
-  if (!m_marcos) return;
+  if (!marcos()) return;
   QPainter p(&Campo()->Imagen());
   p.setPen(QPen(ColorZ(2), 1));
-  for (int i = 0; i < m_lista.cuenta; ++i) {
-    const QRectF& m = m_disposicion.marcos[m_lista.posiciones[i]];
+  for (int pos : posiciones) {
+    const QRectF& m = m_disposicion.marcos[pos];
     p.drawRect(QRect(APixeles(m.left()), APixeles(m.top()), APixeles(m.width()), APixeles(m.height())));
   }
 }
 
 void FormZedU::DisponePantalla() {
   m_tiempoListo = 1.0;
+  m_vistaPrevia = false;
+  AplicaColores();
   m_pausaZ = conmutador(Conmutador::Pausa) == 1;
   const QColor fondo = ColorZ(0), texto = ColorZ(1), marco = ColorZ(2);
   Campo()->setGeometry(rect());
@@ -218,16 +224,20 @@ void FormZedU::DisponePantalla() {
 
 void FormZedU::GeneraGrupos() {
   const QString& alfabeto = m_capital == 1 ? kMayusculas : kMinusculas;
-  Azar& azar = Azar::Actual();
+  Azar& generador = Azar::Actual();
+  const int contenido = tipoContenido();
+  const bool alAzar = azar();
   for (int i = 0; i < m_lista.cuenta; ++i) {
     QString c;
-    if (m_azar) {
+    if (alAzar) {
       for (int j = 0; j < zedu::kMaxCaracteres; ++j) {
-        const bool letra = m_contenido == 1 || (m_contenido == 2 && static_cast<int>(azar.Siguiente() * 3) + 1 == 1);
-        c += letra ? alfabeto[static_cast<int>(azar.Siguiente() * 24)] : kDigitos[static_cast<int>(azar.Siguiente() * 10)];
+        const bool letra =
+            contenido == 1 || (contenido == 2 && static_cast<int>(generador.Siguiente() * 3) + 1 == 1);
+        c += letra ? alfabeto[static_cast<int>(generador.Siguiente() * 24)]
+                   : kDigitos[static_cast<int>(generador.Siguiente() * 10)];
       }
     } else {
-      c = m_secuencias.Secuencia(m_indiceSecuencia, m_contenido);
+      c = m_secuencias.Secuencia(m_indiceSecuencia, contenido);
       if (m_capital != 1) c = c.toLower();
       if (++m_indiceSecuencia > m_secuencias.Cuenta()) m_indiceSecuencia = 1;
     }
@@ -382,19 +392,36 @@ void FormZedU::TP_Click(int indice) {
   if (!m_contestado && indice <= UltimaCaja()) m_actual = indice;
 }
 
+// A press on the field: the next screen after a paused verdict; the right
+// button swaps the text and frame colours (the preview shows it at once);
+// the left one closes the preview, or in the exit corner ends the run.
 void FormZedU::Campo_MouseDown(int boton, double xTwips, double yTwips) {
-  if (!m_corriendo) return;
-  if (m_pausaZ && m_esperando) {
+  if (m_corriendo && m_pausaZ && m_esperando) {
     AvanzaPantalla();
     return;
   }
+  const auto enfoca = [this] {
+    if (m_corriendo && m_actual <= UltimaCaja() && m_tp[m_actual]->isVisible()) m_tp[m_actual]->setFocus();
+  };
+  if (boton == 2) {
+    FijaCambioColores(!cambioColores());
+    if (m_vistaPrevia) DibujaMuestra();
+    else enfoca();
+    return;
+  }
+  if (m_vistaPrevia) {
+    Campo()->hide();
+    m_vistaPrevia = false;
+    return;
+  }
+  if (!m_corriendo) return;
   const double W = RedondeaPar(ATwips(width()));
   const double H = RedondeaPar(ATwips(height()));
-  if (boton != 2 && xTwips < W / 15 && yTwips < H / 15) {
+  if (xTwips < W / 15 && yTwips < H / 15) {
     FinCorrida();
     return;
   }
-  if (m_actual <= UltimaCaja() && m_tp[m_actual]->isVisible()) m_tp[m_actual]->setFocus();
+  enfoca();
 }
 
 void FormZedU::CompruebaGrupos() {
@@ -438,6 +465,7 @@ void FormZedU::AvanzaPantalla() {
 void FormZedU::FinCorrida() {
   ParaRelojes();
   Campo()->hide();
+  OcultaOpciones();
   m_corriendo = false;
   m_enRespuesta = false;
   m_contestado = false;

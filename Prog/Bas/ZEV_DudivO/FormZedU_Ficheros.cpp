@@ -40,8 +40,8 @@ std::optional<int> CuentaDe(const QString& caption) {
 
 }  // namespace
 
-int FormZedU::ModoColorZ() const { return std::clamp(Entero(9), 0, 2); }
-void FormZedU::FijaModoColorZ(int modo) { m_prefe.p[9] = Valor::Texto(QString::number(std::clamp(modo, 0, 2))); }
+int FormZedU::ModoColorZ() const { return modoColor(); }
+void FormZedU::FijaModoColorZ(int modo) { FijaModoColor(std::clamp(modo, 0, 2)); }
 
 void FormZedU::AsignaPosiciones() {
   if (auto l = zedu::PosicionesDe(m_conjunto)) m_lista = *l;
@@ -60,10 +60,10 @@ zedu::DatosResultadosZedU FormZedU::CorridaZedU() const {
   d.p[9] = Valor::Texto(QString::number(m_indiceFuente));
   d.p[10] = Valor::Texto(QStringLiteral("v2.5"));
   for (int k = 11; k < 19; ++k) d.p[k] = Valor::Texto(QString());
-  const std::array<int, 8> opciones = {m_azar ? 1 : 0,       conmutador(Conmutador::Negrita),
+  const std::array<int, 8> opciones = {azar() ? 1 : 0,       conmutador(Conmutador::Negrita),
                                        conmutador(Conmutador::Capital), conmutador(Conmutador::Sonido),
-                                       conmutador(Conmutador::Pausa),   m_marcos ? 1 : 0,
-                                       m_conjunto,                      m_contenido};
+                                       conmutador(Conmutador::Pausa),   marcos() ? 1 : 0,
+                                       m_conjunto,                      tipoContenido()};
   for (int i = 0; i < 8; ++i) d.p[19 + i] = Valor::Texto(QString::number(opciones[i]));
   d.p[27] = Valor::Texto(QString::number(ModoColorZ()) + QString::number(std::clamp(codigoOjo(), 0, 2)));
   for (int p = 0; p < 8; ++p) d.activa[p] = m_activa[p];
@@ -71,7 +71,7 @@ zedu::DatosResultadosZedU FormZedU::CorridaZedU() const {
   d.tiempoTotal = m_c.tiempoTotal;
   d.pantallas = m_c.pantallasContestadas;
   d.repeticiones = m_c.repeticiones;
-  d.colores = m_prefe.colores;
+  d.colores = ColoresZ();
   return d;
 }
 
@@ -147,7 +147,7 @@ bool FormZedU::AplicaResultadosZedU(const zedu::DatosResultadosZedU& d) {
   c.repeticiones = *repite;
   c.tiempoTotal = d.tiempoTotal;
   // An older file's colours go to the mode in force before the file's own is set.
-  zedu::ColoresZedU colores = m_prefe.colores;
+  zedu::ColoresZedU colores = ColoresZ();
   if (d.formatoActual) colores = d.colores;
   else colores[ModoColorZ()] = zedu::ColoresViejos(d);
 
@@ -155,7 +155,7 @@ bool FormZedU::AplicaResultadosZedU(const zedu::DatosResultadosZedU& d) {
   for (int k = 0; k < kDatos; ++k) FijaTextoDato(k, TextoLocal(Rdecimal(d.p[k].texto())));
   FijaDistanciaTrabajo(Rdecimal(TextoDato(0)));
   for (int k = 10; k < 19; ++k) m_prefe.p[k] = d.p[k];
-  m_prefe.colores = colores;
+  FijaColoresZ(colores);
   m_letra = d.p[8].texto();
   BuscaTipoLetra();
   FijaAzar(opciones[0] == 1);
@@ -187,11 +187,8 @@ void FormZedU::CmdOKGraba_Click() {
 }
 
 void FormZedU::MuestraVistaAjustes() {
-  m_frmResultadosZ->hide();
-  m_grafico->hide();
-  FrmResultados()->hide();
-  FrmDatos()->show();
-  if (modosColor()) modosColor()->FrmColor()->show();
+  m_vistaDatos = 0;
+  CambiaVista();
 }
 
 }  // namespace zev

@@ -7,6 +7,7 @@
 
 #include "GraficoPolar.h"
 #include "Metronomo.h"
+#include "ModosColor.h"
 #include "LienzoEjercicio.h"
 #include "PanelDatos.h"
 #include "PanelPulsable.h"
@@ -112,21 +113,20 @@ void FormZedU::CalculaResultados() {
   DibujaGrafico();
 }
 
-// The results stand where the data panel stood, the chart under them.
+// The results view: the results panel and the chart in the place of the
+// settings panels; the view button then names the data view.
 void FormZedU::MuestraResultados() {
-  const QRect datos = FrmDatos()->geometry();
   FrmDatos()->hide();
   FrmResultados()->hide();
-  m_frmResultadosZ->setPalette(FrmDatos()->palette());
-  m_frmResultadosZ->adjustSize();
-  m_frmResultadosZ->move(datos.topLeft());
+  modosColor()->FrmColor()->hide();
   m_frmResultadosZ->show();
   m_frmResultadosZ->raise();
   CalculaResultados();
-  m_frmResultadosZ->adjustSize();
-  m_grafico->move(datos.left(), m_frmResultadosZ->geometry().bottom() + APixeles(240));
+  ColocaFilaResultados();
   m_grafico->show();
   m_grafico->raise();
+  m_vistaDatos = 0;
+  m_texVista->setText(m_textosVista[0]);
 }
 
 void FormZedU::GrabaStandard() {

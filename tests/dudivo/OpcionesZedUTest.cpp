@@ -1,0 +1,166 @@
+// The tachistoscope's settings side, driven with real clicks: the option
+// toggles and their tips, the colour panel of three roles, the preview of
+// the field and the switch between the settings and the results view.
+
+#include "CorridaZedU.h"
+
+#include "LienzoEjercicio.h"
+#include "ModosColor.h"
+#include "PanelConmutadores.h"
+#include "PanelPulsable.h"
+
+#include "Twips.h"
+
+#include <QLineEdit>
+
+namespace zev {
+namespace {
+
+using OpcionesZedU = prueba::RunZedU;
+
+QLabel* Caption(FormZedU& f, int k) {
+  return f.modosColor()->FrmColor()->findChild<QLabel*>(QStringLiteral("LblCol%1").arg(k));
+}
+
+// The column reads pause, sound, capitals, bold, frames, order, content;
+// each click steps its toggle, its tip names the state it is in, and the
+// preferences file keeps the values in their slots.
+TEST_F(OpcionesZedU, LosConmutadoresDicenSuEstadoYSeGuardan) {
+  Arranca();
+  PanelConmutadores* c = form().conmutadores();
+  std::vector<int> arribas;
+  for (Conmutador k : {Conmutador::Pausa, Conmutador::Sonido, Conmutador::Capital, Conmutador::Negrita})
+    arribas.push_back(c->Celda(k)->y());
+  for (int k = 0; k < 3; ++k) arribas.push_back(c->CeldaOpcion(k)->y());
+  EXPECT_TRUE(std::is_sorted(arribas.begin(), arribas.end()));
+  EXPECT_EQ(std::adjacent_find(arribas.begin(), arribas.end()), arribas.end());
+  // Content: digits, letters, alphanumeric, digits again.
+  EXPECT_EQ(form().tipoContenido(), 0);
+  const std::vector<QString> tips = {QStringLiteral(" Letras "), QStringLiteral(" Alfanumérico "),
+                                     QStringLiteral(" Números ")};
+  for (int i = 0; i < 3; ++i) {
+    QTest::mouseClick(c->BotonOpcion(2), Qt::LeftButton);
+    EXPECT_EQ(form().tipoContenido(), (i + 1) % 3);
+    EXPECT_EQ(c->TipOpcion(2)->text(), tips[i]);
+  }
+  // Frames off (the file had them on), random order on; the tips say so.
+  EXPECT_TRUE(form().marcos());
+  QTest::mouseClick(c->BotonOpcion(0), Qt::LeftButton);
+  QTest::mouseClick(c->BotonOpcion(1), Qt::LeftButton);
+  EXPECT_FALSE(form().marcos());
+  EXPECT_TRUE(form().azar());
+  EXPECT_EQ(c->TipOpcion(0)->text(), QStringLiteral(" Sin marcos "));
+  EXPECT_EQ(c->TipOpcion(1)->text(), QStringLiteral(" Al azar "));
+  QTest::mouseClick(c->Boton(Conmutador::Pausa), Qt::LeftButton);
+  QTest::mouseClick(c->Boton(Conmutador::Sonido), Qt::LeftButton);
+  ASSERT_TRUE(form().GrabaPreferencias());
+  const QList<QByteArray> lineas = inst.Lee(QStringLiteral("Pref/PrefeTPerif")).split('\n');
+  ASSERT_GE(lineas.size(), 4);
+  // Order, bold, capitals, sound, pause, frames, set, content, eye.
+  EXPECT_EQ(lineas[3], "\"1\",\"0\",\"0\",\"0\",\"1\",\"0\",\"0\",\"0\",\"0\"\r");
+}
+
+// Background, text and frame: the right button on the field swaps the
+// text and frame colours, the captions follow, and what is assigned to a
+// role is kept in that role's slots of the mode in force.
+TEST_F(OpcionesZedU, ElPanelDeColorTieneTresPapelesQueElBotonDerechoCambia) {
+  Arranca();
+  ModosColor* m = form().modosColor();
+  ASSERT_EQ(m->roles(), 3);
+  EXPECT_FALSE(m->FrmColor()->findChild<QLabel*>(QStringLiteral("LblCol4")));
+  EXPECT_EQ(Caption(form(), 2)->text(), QStringLiteral("Texto"));
+  EXPECT_EQ(Caption(form(), 3)->text(), QStringLiteral("Marco"));
+  form().FijaTextoDato(3, QStringLiteral("1"));
+  form().CmdAjustes_Click();
+  ASSERT_TRUE(form().modoMuestra());
+  EXPECT_EQ(form().TP(2)->palette().color(QPalette::Text), QColor(255, 255, 192));
+  QTest::mouseClick(form().Campo(), Qt::RightButton, {}, QPoint(200, 200));
+  EXPECT_FALSE(form().coloresDirectos());
+  EXPECT_TRUE(form().Campo()->isVisible());
+  EXPECT_EQ(form().TP(2)->palette().color(QPalette::Text), QColor(180, 180, 180));
+  EXPECT_EQ(Caption(form(), 2)->text(), QStringLiteral("Marco"));
+  EXPECT_EQ(Caption(form(), 3)->text(), QStringLiteral("Texto"));
+  // A left click closes the preview.
+  QTest::mouseClick(form().Campo(), Qt::LeftButton, {}, QPoint(200, 200));
+  EXPECT_FALSE(form().modoMuestra());
+  EXPECT_FALSE(form().Campo()->isVisible());
+  // The next mode; the preferences keep it and the nine values a mode.
+  m->tabla()[1][6] = 1;
+  QTest::mouseClick(m->FrmColor(), Qt::LeftButton, {}, QPoint(20, 5));
+  EXPECT_EQ(form().modoColor(), 1);
+  ASSERT_TRUE(form().GrabaPreferencias());
+  const QList<QByteArray> lineas = inst.Lee(QStringLiteral("Pref/PrefeTPerif")).split('\n');
+  EXPECT_TRUE(lineas[1].endsWith(",\"Arial\",\"1\"\r"));
+  EXPECT_EQ(lineas[9], "1,140,140\r");
+}
+
+// The preview on the right half of the screen: sample groups at the three
+// places of the right column, whatever the position set.
+TEST_F(OpcionesZedU, LaMuestraPoneGruposDeEjemploEnLaColumnaDerecha) {
+  Arranca();
+  form().FijaTextoDato(3, QStringLiteral("5"));
+  form().CmdAjustes_Click();
+  ASSERT_TRUE(form().Campo()->isVisible());
+  EXPECT_EQ(form().Campo()->x(), APixeles(std::floor(RedondeaPar(ATwips(form().width())) / 2)));
+  const auto textos = [&](int desde) {
+    QString t;
+    for (int b = desde; b < desde + 5; ++b) {
+      EXPECT_TRUE(form().TP(b)->isVisible()) << b;
+      t += form().TP(b)->text();
+    }
+    return t;
+  };
+  EXPECT_EQ(textos(10) + textos(15) + textos(20), QStringLiteral("012345678901234"));
+  EXPECT_FALSE(form().TP(0)->isVisible());
+  // Letters by the place of each box in the alphabet; the top right group
+  // stands above the middle one, in the same column.
+  QTest::mouseClick(form().conmutadores()->BotonOpcion(2), Qt::LeftButton);
+  EXPECT_EQ(textos(10) + textos(15) + textos(20), QStringLiteral("jklmnopqrstuvwx"));
+  EXPECT_EQ(form().TP(10)->x(), form().TP(15)->x());
+  EXPECT_LT(form().TP(10)->y(), form().TP(15)->y());
+  // No characters a group: no box.
+  form().FijaTextoDato(3, QStringLiteral("0"));
+  form().DibujaMuestra();
+  for (int b = 0; b < 40; ++b) EXPECT_FALSE(form().TP(b)->isVisible()) << b;
+  // The preview button closes it again.
+  form().CmdAjustes_Click();
+  EXPECT_FALSE(form().Campo()->isVisible());
+}
+
+// The view button switches between the settings and the results view, the
+// option column going with the settings; the erase button shows the other
+// view too; after a run the view button leads back to the settings.
+TEST_F(OpcionesZedU, ElBotonDeVistaYElBorradoCambianDeVista) {
+  Arranca();
+  const auto ajustes = [&] {
+    return form().vistaDatos() == 1 && form().FrmDatos()->isVisible() &&
+           form().modosColor()->FrmColor()->isVisible() && !form().FrmResultadosZ()->isVisible() &&
+           form().conmutadores()->BotonOpcion(2)->isVisible() &&
+           form().conmutadores()->Boton(Conmutador::Pausa)->isVisible();
+  };
+  const auto resultados = [&] {
+    return form().vistaDatos() == 0 && !form().FrmDatos()->isVisible() &&
+           !form().modosColor()->FrmColor()->isVisible() && form().FrmResultadosZ()->isVisible() &&
+           form().Grafico()->isVisible() && !form().conmutadores()->BotonOpcion(2)->isVisible() &&
+           !form().conmutadores()->Boton(Conmutador::Pausa)->isVisible();
+  };
+  EXPECT_TRUE(ajustes());
+  EXPECT_EQ(form().TexVista()->text().trimmed(), QStringLiteral("Resultados"));
+  QTest::mouseClick(form().Previsualiza(), Qt::LeftButton);
+  EXPECT_TRUE(resultados());
+  EXPECT_EQ(form().TexVista()->text().trimmed(), QStringLiteral("Datos"));
+  QTest::mouseClick(form().Previsualiza(), Qt::LeftButton);
+  EXPECT_TRUE(ajustes());
+  form().CmdBorra_Click();
+  EXPECT_TRUE(resultados());
+  form().CmdBorra_Click();
+  EXPECT_TRUE(ajustes());
+  Inicia();
+  QTest::mouseClick(form().Campo(), Qt::LeftButton, {}, QPoint(2, 2));
+  EXPECT_TRUE(resultados());
+  QTest::mouseClick(form().Previsualiza(), Qt::LeftButton);
+  EXPECT_TRUE(ajustes());
+}
+
+}  // namespace
+}  // namespace zev
