@@ -46,13 +46,13 @@ Resultado GrabaImagen(const QString& ruta, const QImage& imagen, const char* for
 }
 
 Resultado GrabaDiapositivasAyuda(const QString& carpetaPrograma, const QString& sub, int n,
-                                 const std::function<QImage(int, int)>& dibuja) {
+                                 const std::function<QImage(int, int)>& dibuja, const QString& extension) {
   const std::array<const char*, 2> carpetas = {"Ayuda", "Help"};
   for (int idioma = 0; idioma < 2; ++idioma) {
     const QString carpeta = carpetaPrograma + u'/' + QLatin1String(carpetas[idioma]) + u'/' + sub;
     if (!QDir().mkpath(carpeta)) return Resultado::Fallo(QStringLiteral("cannot create the folder %1").arg(carpeta));
     for (int j = 0; j < n; ++j)
-      if (Resultado r = GrabaImagen(carpeta + QStringLiteral("/Diapositiva%1.jpg").arg(j + 1), dibuja(j, idioma), "JPG");
+      if (Resultado r = GrabaImagen(carpeta + QStringLiteral("/Diapositiva%1").arg(j + 1) + extension, dibuja(j, idioma), "JPG");
           !r)
         return r;
   }

@@ -27,8 +27,10 @@ QImage DibujaPaginaAyuda(const QString& titulo, const QStringList& lineas, const
 Resultado GrabaImagen(const QString& ruta, const QImage& imagen, const char* formato);
 // Diapositiva1.jpg .. Diapositiva<n>.jpg in <program folder>/Ayuda/<sub> and
 // <program folder>/Help/<sub>; `dibuja(j, idioma)` draws slide j (from 0)
-// in language 0 (Spanish) or 1 (English).
+// in language 0 (Spanish) or 1 (English). `extension` is the one the
+// program looks for.
 Resultado GrabaDiapositivasAyuda(const QString& carpetaPrograma, const QString& sub, int n,
-                                 const std::function<QImage(int, int)>& dibuja);
+                                 const std::function<QImage(int, int)>& dibuja,
+                                 const QString& extension = QStringLiteral(".jpg"));
 
 }  // namespace zev

@@ -12,6 +12,7 @@
 #include "DiapositivasCuenta.h"
 #include "DiapositivasShell.h"
 #include "DiapositivasWorth.h"
+#include "DiapositivasZedU.h"
 #include "GraficosMenu.h"
 #include "Instalacion.h"
 #include "OptotiposAV.h"
@@ -39,6 +40,7 @@ int main(int argc, char* argv[]) {
   if (r) r = zev::GrabaCSFdefecto(argumentos[2] + QStringLiteral("/Pref"));
   if (r) r = zev::GrabaDiapositivasWorth(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaGraficosWorth(argumentos[2] + QStringLiteral("/Prog/Graficos"));
+  if (r) r = zev::GrabaDiapositivasZedU(argumentos[2] + QStringLiteral("/Prog"));
   if (!r) {
     std::fprintf(stderr, "zev_datos: error: %s\n", qUtf8Printable(r.mensaje));
     return 1;
