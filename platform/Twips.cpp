@@ -34,6 +34,8 @@ QScreen* PantallaPrincipal() {
 
 void FijaPantallaPrograma(QScreen* pantalla) { g_pantallaPrograma = pantalla; }
 
+QScreen* PantallaPrograma() { return PantallaPrincipal(); }
+
 QRect GeometriaPantalla() {
   if (QScreen* pantalla = PantallaPrincipal()) return pantalla->geometry();
   return QRect(0, 0, kAnchoSinPantallaPixeles, kAltoSinPantallaPixeles);

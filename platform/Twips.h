@@ -23,6 +23,8 @@ void ColocaTwips(QWidget* w, double izquierda, double arriba, double ancho, doub
 // The screen the program lays itself out on: the primary screen, unless a
 // test names another.
 void FijaPantallaPrograma(QScreen* pantalla);
+// That screen; null without an application of widgets.
+QScreen* PantallaPrograma();
 // That screen's geometry in pixels.
 QRect GeometriaPantalla();
 

@@ -50,6 +50,10 @@ void FormEjercicio::Form_Load() {
   m_corriendo = false;
   m_vistaPrevia = false;
   m_sinGrabar = false;
+  // The window stands on the screen it lays itself out on; left to the
+  // platform, it would open on another one (where the pointer is) and be
+  // made full screen there, at that screen's size.
+  if (QScreen* pantalla = PantallaPrograma()) setScreen(pantalla);
   setGeometry(
       QRect(GeometriaPantalla().topLeft(), QSize(APixeles(AnchoPantallaTwips()), APixeles(AltoPantallaTwips()))));
   const QString carpeta =

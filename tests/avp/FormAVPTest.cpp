@@ -148,6 +148,7 @@ TEST_F(CartaAVP, RatonMarcaLaFilaYUnDigitoAnotaLaMedida) {
 // A digit scores only the row whose marker the operator sees: after the
 // column view on another page, or with the marker off, it scores nothing.
 TEST_F(CartaAVP, UnDigitoSoloAnotaLaFilaMarcadaEnPantalla) {
+  ASSERT_GE(form().dibujo().filas.size(), 2u);
   const av::FilaDibujada fila = form().dibujo().filas[1];
   // The pointer comes from elsewhere, so the move reaches the chart.
   QTest::mouseMove(form().Campo(), QPoint(1, 1));

@@ -14,8 +14,11 @@
 #include "LienzoEjercicio.h"
 
 #include "Azar.h"
+#include "Twips.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -88,6 +91,14 @@ INSTANTIATE_TEST_SUITE_P(Pantallas, PantallasAVP, ::testing::ValuesIn(prueba::kP
                              if (!isalnum(static_cast<unsigned char>(c))) c = '_';
                            return n;
                          });
+
+// The test screens stand beside the platform's own screen, which stays the
+// primary one: the program lays out there unless a test names another.
+TEST(PantallasPrueba, LaPrincipalSigueSiendoLaDeLaPlataforma) {
+  ASSERT_NE(QGuiApplication::primaryScreen(), nullptr);
+  EXPECT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 800, 800));
+  EXPECT_EQ(GeometriaPantalla(), QRect(0, 0, 800, 800));
+}
 
 bool Tinta(QRgb c) { return qRed(c) < 128 && qGreen(c) < 128 && qBlue(c) < 128; }
 

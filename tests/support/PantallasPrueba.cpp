@@ -35,7 +35,7 @@ QString PreparaPantallasPrueba() {
   const QByteArray plataforma = qgetenv("QT_QPA_PLATFORM");
   if (!plataforma.isEmpty() && plataforma != "offscreen") return {};
   // The screens stand side by side to the right of the primary one.
-  QJsonArray pantallas{Objeto("primaria", 0, 800, 600, 1)};
+  QJsonArray pantallas{Objeto("", 0, 800, 800, 1)};
   int x = 800;
   for (const PantallaPrueba& p : kPantallasPrueba) {
     pantallas.append(Objeto(p.nombre, x, p.ancho, p.alto, p.escala));

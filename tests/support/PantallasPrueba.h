@@ -4,7 +4,8 @@
 // platform, and rules checked on the rectangles of a laid-out screen.
 // A test executable that asks for them (PidePantallasPrueba, from a static
 // initialiser of a test file) starts with these screens beside the
-// platform's usual 800 x 600 primary screen.
+// platform's own 800 x 800 screen, which stays the primary one, so that
+// the executable's other tests see the screen they always see.
 
 #include <QRect>
 #include <QString>
