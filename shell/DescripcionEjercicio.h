@@ -6,6 +6,7 @@
 // the optional toolbar cells. Each exercise fills one of these in.
 
 #include "AyudaEjercicio.h"
+#include "TextosEjercicio.h"
 #include "Comunes.h"
 #include "Registro.h"
 
@@ -236,6 +237,17 @@ struct TextoPropio {
   const char* ingles = "";
 };
 
+// Texts a program carries for when its language tables cannot be read
+// (missing, a count that is no number, fewer texts than the count).
+struct TextosIncorporados {
+  // The tables that must read whole for the installed texts to be taken.
+  QStringList tablas{QStringLiteral("General"), QStringLiteral("Idioma")};
+  // The tables as the program would read them, for a language (Spanish
+  // for 0, English for any other). Unset: such a table ends the program
+  // as a table that lacks a line does.
+  std::function<TextosEjercicio(int lengua)> textos;
+};
+
 // Which optional pieces the exercise takes from the shell.
 struct ComponentesEjercicio {
   bool modosColor = true;
@@ -348,6 +360,7 @@ struct DescripcionEjercicio {
   DisposicionPrefe disposicionPrefe;
   DescripcionPanelResultados panelResultados;
   std::vector<TextoPropio> textosPropios;
+  TextosIncorporados textosIncorporados;
   DescripcionModosColor modosColor;
   // P[0] to P[27] of a new installation or of a preferences file that
   // cannot be read.

@@ -240,6 +240,8 @@ class FormEjercicio : public QWidget {
   bool resultadosSinGrabar() const { return m_sinGrabar; }
   bool cargando() const { return m_cargando; }
   bool defectoAplicado() const { return m_defecto; }
+  // The language tables could not be read: the texts are the program's own.
+  bool textosIncorporadosEnUso() const { return m_textosIncorporados; }
   bool terminado() const { return m_terminado; }
   bool arrancado() const { return m_arrancado; }
   // The patient of the run; the header's caption only shows it.
@@ -551,6 +553,7 @@ class FormEjercicio : public QWidget {
   // Flags.
   bool m_cargando = false;
   bool m_defecto = false;
+  bool m_textosIncorporados = false;
   bool m_conservaPrefe = false;
   bool m_sinGrabar = false;
   bool m_temaOscuro = true;

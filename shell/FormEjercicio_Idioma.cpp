@@ -84,6 +84,11 @@ void FormEjercicio::TipoComando() {
 
 bool FormEjercicio::CargaIdioma() {
   auto textos = LeeTextosEjercicio(m_carpetas.pref, m_valoresComunes.idioma, m_descripcion.minimoGeneral, m_descripcion.minimoIdioma);
+  // A table that cannot be read gives the program's own texts, where it
+  // carries them; one that reads but lacks a line ends the program.
+  const TextosIncorporados& propios = m_descripcion.textosIncorporados;
+  m_textosIncorporados = propios.textos && !TablasLegibles(m_carpetas.pref, m_valoresComunes.idioma, propios.tablas);
+  if (m_textosIncorporados) textos = propios.textos(m_valoresComunes.idioma);
   if (!textos) return false;
   AdoptaTextos(std::move(*textos));
   FijaCaptions();

@@ -4,6 +4,12 @@
 
 namespace zev {
 
+bool TablasLegibles(const QString& carpetaPref, int lengua, const QStringList& tablas) {
+  for (const QString& tabla : tablas)
+    if (!LeeTablaTextos(carpetaPref + NombreTabla(tabla, lengua))) return false;
+  return true;
+}
+
 std::optional<TextosEjercicio> LeeTextosEjercicio(const QString& carpetaPref, int lengua, int minimoGeneral,
                                                   int minimoIdioma) {
   auto general = LeeTablaTextos(carpetaPref + NombreTabla(QStringLiteral("General"), lengua));

@@ -44,6 +44,10 @@ class TextosEjercicio {
   int m_lengua = 0;
 };
 
+// True when each of the tables (General, Idioma, Grupos...) of the language
+// reads whole: a count and that many texts.
+bool TablasLegibles(const QString& carpetaPref, int lengua, const QStringList& tablas);
+
 // nullopt when a table is missing, damaged, or shorter than the minimum.
 std::optional<TextosEjercicio> LeeTextosEjercicio(const QString& carpetaPref, int lengua, int minimoGeneral,
                                                   int minimoIdioma);

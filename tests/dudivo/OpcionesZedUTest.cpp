@@ -11,6 +11,7 @@
 
 #include "Twips.h"
 
+#include <QFile>
 #include <QLineEdit>
 
 namespace zev {
@@ -160,6 +161,33 @@ TEST_F(OpcionesZedU, ElBotonDeVistaYElBorradoCambianDeVista) {
   EXPECT_TRUE(resultados());
   QTest::mouseClick(form().Previsualiza(), Qt::LeftButton);
   EXPECT_TRUE(ajustes());
+}
+
+// A table that cannot be read: the program's own Spanish texts, the
+// instruction screen as designed; a table that reads but lacks a line the
+// program takes ends it with the fixed message.
+TEST_F(OpcionesZedU, SinTablaLegibleTomaSusTextosYConUnaCortaTermina) {
+  QFile::remove(inst.Pref(QStringLiteral("Grupos0")));
+  Arranca();
+  EXPECT_TRUE(form().textosIncorporadosEnUso());
+  EXPECT_EQ(form().Listo()->text(), QStringLiteral("Preparado"));
+  EXPECT_EQ(form().Espera()->text(), QStringLiteral("Click o Enter para continuar..."));
+  EXPECT_EQ(form().CmdPrograma()->text(), QStringLiteral("Vuzoduruzurovo Vedozirivo"));
+  EXPECT_EQ(Caption(form(), 3)->text(), QStringLiteral("Marco"));
+  EXPECT_EQ(form().conmutadores()->TipOpcion(2)->text(), QStringLiteral(" Números "));
+  EXPECT_EQ(form().aviso()->findChild<QLabel*>(QStringLiteral("LblAviso6"))->text(),
+            QStringLiteral("Pulse para continuar"));
+
+  prueba::InstalacionPrueba corta;
+  QDir().mkpath(corta.Ruta(QStringLiteral("Resul")));
+  QList<QByteArray> lineas = corta.Lee(QStringLiteral("Pref/Idioma0")).split('\n');
+  ASSERT_GT(lineas.size(), 473);
+  lineas[0] = "472\r";
+  lineas = lineas.mid(0, 473);
+  corta.Escribe(QStringLiteral("Pref/Idioma0"), lineas.join('\n') + '\n');
+  const prueba::Arranque fin(corta);
+  EXPECT_TRUE(fin.terminado);
+  EXPECT_TRUE(fin.errores.contains(QStringLiteral("Error en idioma")));
 }
 
 }  // namespace

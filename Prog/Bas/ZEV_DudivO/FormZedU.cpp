@@ -7,6 +7,7 @@
 
 #include "BuscaZedU.h"
 #include "ResultadosZedU.h"
+#include "TextosZedU.h"
 
 #include "Aviso.h"
 #include "BuscaTipoLetra.h"
@@ -48,6 +49,9 @@ DescripcionEjercicio DescripcionZedU() {
   d.minimoGeneral = 307;
   d.minimoIdioma = 473;
   d.intervaloInicioMs = 50;
+  // Tables that cannot be read give the program's own texts.
+  d.textosIncorporados = {{QStringLiteral("General"), QStringLiteral("Idioma"), QStringLiteral("Grupos")},
+                          &zedu::TextosIncorporadosZedU};
   // Captions, limits, steps and decimals of the eight data fields; the
   // values and limits are kept in PrefeTPerif, not in the shell's slots.
   d.panelDatos.campos = {{64, 1000, 0, 10},        {240, 100, 0, 1}, {353, 1, 0.01, 0.01, 2},
@@ -115,6 +119,16 @@ FormZedU::FormZedU(Entorno entorno, QWidget* padre) : FormEjercicio(DescripcionZ
   CreaCampo();
   CreaResultadosZ();
   CreaOpciones();
+  // The instruction screen keeps these when the tables cannot be read.
+  const std::array<const char*, 7> aviso = {
+      "Se presentan letras o números al borde de la pantalla un tiempo corto.",
+      "Debe entrar los caracteres empezando por la esquina superior izquierda",
+      "y continuando en el sentido de las agujas del reloj",
+      "Si no recuerda algún carácter, intente adivinarlo.",
+      "Si se equivoca al entrar un carácter, la tecla de retroceso borra el último carácter",
+      "La barra espaciadora repite la presentación, pero se tienen en cuenta las repeticiones",
+      "Pulse para continuar"};
+  for (int k = 0; k < 7; ++k) m_aviso->FijaTexto(k, QString::fromUtf8(aviso[k]));
   // The focus goes back to the answer box in use, not to the input box.
   FijaControlFoco([this]() -> QWidget* {
     if (m_actual >= 0 && m_actual < zedu::kCajas && m_tp[m_actual]->isVisible()) return m_tp[m_actual];
@@ -277,7 +291,7 @@ void FormZedU::FijaTextosZedU() {
     l->adjustSize();
   const auto grupos = LeeTablaTextos(carpetas().pref + NombreTabla(QStringLiteral("Grupos"), lengua()));
   const std::array<int, 7> lineasAviso = {348, 349, 347, 338, 340, 339, 99};
-  for (int k = 0; k < 7; ++k) {
+  for (int k = 0; k < 7 && !textosIncorporadosEnUso(); ++k) {
     const int linea = lineasAviso[k];
     if (auto propio = Propio(kGruposPropio, linea, lengua())) m_aviso->FijaTexto(k, *propio);
     else if (grupos && linea <= grupos->size()) m_aviso->FijaTexto(k, (*grupos)[linea - 1]);
