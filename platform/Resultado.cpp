@@ -24,6 +24,8 @@ constexpr std::array kTextos{
     TextosCausa{CausaFallo::TrabajoRetenido, "El trabajo está retenido en la cola de %1: aún no se ha impreso",
                 "The job is held in the queue of %1: it has not been printed yet"},
     TextosCausa{CausaFallo::SinImagen, "No hay imagen que imprimir", "There is no picture to print"},
+    TextosCausa{CausaFallo::YaExiste, "Ya existe el fichero %1: no se sustituye",
+                "The file %1 already exists: it is not replaced"},
 };
 
 QString Compone(CausaFallo causa, const QStringList& datos, int lengua) {

@@ -21,6 +21,7 @@ enum class CausaFallo {
   ImpresoraRechaza,   // printer
   TrabajoRetenido,    // printer
   SinImagen,
+  YaExiste,           // file, never replaced
 };
 
 struct Resultado {

@@ -381,6 +381,12 @@ class FormEjercicio : public QWidget {
   // at the current time, a failure reported to the user.
   ResumenSesion CabeceraResumen() const;
   bool GrabaResumenSesion(const ResumenSesion& resumen, const QString& etiquetaPrograma);
+  // The end of a standard session: the run's results file (the folder made
+  // when missing), then the summary; the program ends only when both are
+  // written. A results name already taken is not replaced, as there is no
+  // one to ask in a session. False, each failure reported and the run
+  // unsaved, when the program stays open.
+  bool GrabaSesionEstandar(const ResumenSesion& resumen, const QString& etiquetaPrograma);
   // A results file handed over by the launcher: read when it is one of the
   // names listed in the exercise's results folder. True when it was read.
   bool AbreFicheroEnlace(const QString& nombre);

@@ -37,6 +37,27 @@ bool FormEjercicio::GrabaResumenSesion(const ResumenSesion& resumen, const QStri
   return r.ok;
 }
 
+bool FormEjercicio::GrabaSesionEstandar(const ResumenSesion& resumen, const QString& etiquetaPrograma) {
+  m_sinGrabar = true;
+  Resultado r = CreaCarpeta(CarpetaResultadosEjercicio());
+  if (r) {
+    ComponeNombreFichero();
+    if (ExisteFichero(CarpetaResultadosEjercicio() + u'/' + m_ficheroResultados))
+      r = Resultado::Fallo(CausaFallo::YaExiste, {m_ficheroResultados});
+  }
+  if (!r) {
+    AvisaError(QStringLiteral("Error\n") + TextoFallo(r));
+    return false;
+  }
+  if (!GrabaResultados()) return false;
+  if (!GrabaResumenSesion(resumen, etiquetaPrograma)) {
+    m_sinGrabar = true;
+    return false;
+  }
+  Termina();
+  return true;
+}
+
 // The run on show in the shell's own layout.
 DatosResultados FormEjercicio::DatosCorrida() const {
   DatosResultados d;

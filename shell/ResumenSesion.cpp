@@ -46,6 +46,9 @@ Resultado GrabaResumen(const QString& raizResultados, const ResumenSesion& r, co
   if (Resultado creada = CreaCarpeta(carpeta); !creada) return creada;
   const QString destino = RutaEn(carpeta, NombreResumen(r, hora, etiquetaPrograma));
   if (ruta) *ruta = destino;
+  // Two summaries of one patient, code and minute share a name: the first
+  // one written stays.
+  if (ExisteFichero(destino)) return Resultado::Fallo(CausaFallo::YaExiste, {destino});
   return GuardaBytes(destino, BytesResumen(r));
 }
 

@@ -10,6 +10,7 @@
 #include "BuscaResultados.h"
 #include "LienzoEjercicio.h"
 #include "PanelPulsable.h"
+#include "ResumenSesion.h"
 
 #include <QLabel>
 #include <QTime>
@@ -234,28 +235,53 @@ TEST_F(FicherosZedU, CancelarDevuelveLaCorridaSinGrabarYElegirPregunta) {
   EXPECT_FALSE(form().resultadosSinGrabar());
 }
 
-// A standard session whose results name is taken writes nothing, says so
-// and stays open with the run unsaved.
-TEST_F(FicherosZedU, UnaSesionEstandarNoSustituyeUnFicheroDelMismoNombre) {
-  inst.Escribe(QStringLiteral("Pref/Sta/StaTaPB7"), kPrefe + kColores + kLimites);
-  Arranca(kPrefe + kColores + kLimites, "\"P1\",\"\",\"#FALSE#\"\r\n\"B7\",\"#TRUE#\",\"#TRUE#\"\r\n");
-  ASSERT_TRUE(form().aviso()->isVisible());
-  const QString ahora = form().ComponeNombreFichero();
-  QString luego = ahora;
-  luego.replace(ahora.indexOf(u')') + 1, 6, QTime::currentTime().addSecs(60).toString(QStringLiteral("hh'h'mm'm'")));
-  for (const QString& n : {ahora, luego}) inst.Escribe(QStringLiteral("Resul/Standard/") + n, "otro");
-  QTest::mouseClick(form().aviso(), Qt::LeftButton, {}, QPoint(10, 10));
-  Teclea(QStringLiteral("126724"));
-  EsperaComprobacion();
-  QTest::keyClick(form().TP(0), Qt::Key_Escape);
-  EXPECT_FALSE(arranque->terminado);
-  ASSERT_EQ(arranque->errores.size(), 1);
-  EXPECT_TRUE(arranque->errores[0].contains(form().ficheroResultados()));
-  EXPECT_TRUE(form().resultadosSinGrabar());
-  EXPECT_TRUE(form().FrmResultadosZ()->isVisible());
-  const QStringList ficheros = QDir(inst.Resultados(QStringLiteral("Standard"))).entryList(QDir::Files);
-  EXPECT_EQ(ficheros.size(), 2);
-  for (const QString& n : {ahora, luego}) EXPECT_EQ(inst.Lee(QStringLiteral("Resul/Standard/") + n), "otro");
+// A results file handed over in the link file opens at start when it is
+// one of the results folder's files; any other name only gives a message.
+TEST_F(FicherosZedU, ElFicheroDelEnlaceSeAbreSiEstaEnLaCarpeta) {
+  ArrancaP1();
+  UnaPantalla(QStringLiteral("126725"));
+  const QString nombre = Graba();
+  for (const QString& enlazado : {nombre, QStringLiteral("../Perif/") + nombre}) {
+    arranque.reset();
+    Arranca(kPrefe + kColores + kLimites, "\"P1\",\"" + enlazado.toLatin1() + "\",#TRUE#\r\n\"\",#FALSE#,#FALSE#\r\n");
+    const bool listado = enlazado == nombre;
+    EXPECT_EQ(arranque->errores.isEmpty(), listado) << enlazado.toStdString();
+    EXPECT_EQ(form().contadores().pantallasContestadas, listado ? 1 : 0) << enlazado.toStdString();
+    EXPECT_FALSE(form().resultadosSinGrabar());
+  }
+}
+
+// A standard session whose results name or summary name is taken never
+// replaces that file: it says so and stays open with the run unsaved.
+TEST_F(FicherosZedU, UnaSesionEstandarNoSustituyeNingunFichero) {
+  for (const bool resumenOcupado : {false, true}) {
+    arranque.reset();
+    inst.Escribe(QStringLiteral("Pref/Sta/StaTaPB7"), kPrefe + kColores + kLimites);
+    Arranca(kPrefe + kColores + kLimites, "\"P1\",\"\",\"#FALSE#\"\r\n\"B7\",\"#TRUE#\",\"#TRUE#\"\r\n");
+    ASSERT_TRUE(form().aviso()->isVisible());
+    QDir(inst.Resultados(QStringLiteral("Standard"))).removeRecursively();
+    // The names of this minute and the next, so the test does not depend on the time it runs at.
+    QStringList ocupados;
+    for (const QTime& hora : {QTime::currentTime(), QTime::currentTime().addSecs(60)}) {
+      const ResumenSesion r{QStringLiteral("P1"), form().fechaHoy(), QStringLiteral("B7"), {}, {}};
+      const QString resumen = NombreResumen(r, hora, QStringLiteral("TaP"));
+      ocupados << (resumenOcupado ? resumen : resumen.left(resumen.indexOf(QStringLiteral("TaP"))));
+    }
+    for (const QString& n : ocupados) inst.Escribe(QStringLiteral("Resul/Standard/") + n, "otro");
+    QTest::mouseClick(form().aviso(), Qt::LeftButton, {}, QPoint(10, 10));
+    Teclea(QStringLiteral("126724"));
+    EsperaComprobacion();
+    QTest::keyClick(form().TP(0), Qt::Key_Escape);
+    EXPECT_FALSE(arranque->terminado) << resumenOcupado;
+    ASSERT_EQ(arranque->errores.size(), 1) << resumenOcupado;
+    EXPECT_TRUE(arranque->errores[0].contains(QStringLiteral("Ya existe"))) << arranque->errores[0].toStdString();
+    EXPECT_TRUE(form().resultadosSinGrabar());
+    EXPECT_TRUE(form().FrmResultadosZ()->isVisible());
+    for (const QString& n : ocupados) EXPECT_EQ(inst.Lee(QStringLiteral("Resul/Standard/") + n), "otro");
+    // With the summary's name taken, the results file is written first all the same.
+    const int esperados = resumenOcupado ? 3 : 2;
+    EXPECT_EQ(QDir(inst.Resultados(QStringLiteral("Standard"))).entryList(QDir::Files).size(), esperados);
+  }
 }
 
 }  // namespace

@@ -14,7 +14,6 @@
 
 #include "Decimales.h"
 #include "Numeros.h"
-#include "SistemaFicheros.h"
 #include "Twips.h"
 
 #include <QDir>
@@ -150,27 +149,7 @@ void FormZedU::GrabaStandard() {
                     {QStringLiteral("% ") + m_captionR[0], porCiento(m_c.pantallasBien, pantallas)},
                     {QStringLiteral("% ") + m_captionR[1], porCiento(rg, rg + wg)},
                     {QStringLiteral("% ") + m_captionR[2], porCiento(rc, rc + wc)}};
-  QDir().mkpath(CarpetaResultadosEjercicio());
-  ComponeNombreFichero();
-  // A name already taken is never replaced; with no question to ask in a
-  // session, the user is told and the run stays on show, unsaved.
-  if (ExisteFichero(CarpetaResultadosEjercicio() + u'/' + ficheroResultados())) {
-    AvisaError(textos().Propio("Ya existe el fichero\n%1\nLos resultados no se han grabado.",
-                               "The file\n%1\nalready exists. The results have not been saved.")
-                   .arg(ficheroResultados()));
-    MuestraResultados();
-    return;
-  }
-  if (!GrabaResultados()) {
-    MuestraResultados();
-    return;
-  }
-  if (!GrabaResumenSesion(resumen, QStringLiteral("TaP"))) {
-    FijaSinGrabar(true);
-    MuestraResultados();
-    return;
-  }
-  Termina();
+  if (!GrabaSesionEstandar(resumen, QStringLiteral("TaP"))) MuestraResultados();
 }
 
 void FormZedU::DibujaGrafico() {
