@@ -29,9 +29,28 @@ void Aviso::FijaTexto(int k, const QString& texto) {
   m_lineas[k]->adjustSize();
 }
 
+void Aviso::FijaTamano(double anchoTwips, double altoTwips) {
+  m_anchoTwips = anchoTwips;
+  m_altoTwips = altoTwips;
+}
+
+void Aviso::FijaTrazos(std::vector<Trazo> trazos, int grosorPixeles, const QColor& color) {
+  m_trazos = std::move(trazos);
+  m_grosorTrazo = grosorPixeles;
+  m_colorTrazo = color;
+}
+
 // Line k at (H × tenth) \ 10, centred: (W − its width) \ 2.
 void Aviso::Coloca() {
-  if (parentWidget()) setGeometry(parentWidget()->rect());
+  if (parentWidget()) {
+    const QRect ventana = parentWidget()->rect();
+    if (m_anchoTwips > 0 && m_altoTwips > 0) {
+      const QSize tamano(APixeles(m_anchoTwips), APixeles(m_altoTwips));
+      setGeometry(QRect(ventana.center() - QPoint(tamano.width() / 2, tamano.height() / 2), tamano));
+    } else {
+      setGeometry(ventana);
+    }
+  }
   const int w = qRound(ATwips(width()));
   const int h = qRound(ATwips(height()));
   for (size_t k = 0; k < m_lineas.size(); ++k) {
@@ -60,6 +79,12 @@ void Aviso::mousePressEvent(QMouseEvent* evento) {
   emit Pulsado();
 }
 
-void Aviso::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), m_fondo); }
+void Aviso::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), m_fondo);
+  p.setPen(QPen(m_colorTrazo, m_grosorTrazo));
+  for (const Trazo& t : m_trazos)
+    p.drawLine(QPointF(APixeles(t.x1), APixeles(t.y1)), QPointF(APixeles(t.x2), APixeles(t.y2)));
+}
 
 }  // namespace zev

@@ -5,6 +5,7 @@
 // height, centred. A click anywhere on it, a line included, reports
 // Pulsado once; the exercise hides it and starts its run.
 
+#include <QColor>
 #include <QWidget>
 
 #include <vector>
@@ -22,6 +23,15 @@ class Aviso final : public QWidget {
   int lineas() const { return static_cast<int>(m_lineas.size()); }
   QLabel* LblAviso(int k) const { return m_lineas[k]; }
   void FijaTexto(int k, const QString& texto);
+  // A notice of a fixed size in twips, centred on the window, instead of
+  // one that covers it; a size of 0 covers the window again.
+  void FijaTamano(double anchoTwips, double altoTwips);
+  // Lines drawn on the notice, in twips from its top left, each
+  // `grosorPixeles` wide (a fixation mark in its middle).
+  struct Trazo {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  };
+  void FijaTrazos(std::vector<Trazo> trazos, int grosorPixeles, const QColor& color);
   // Covers the window, takes the colours and shows over everything.
   void Muestra(const QColor& fondo, const QColor& texto);
 
@@ -36,6 +46,11 @@ class Aviso final : public QWidget {
   void Coloca();
 
   std::vector<int> m_decimas;
+  double m_anchoTwips = 0;
+  double m_altoTwips = 0;
+  std::vector<Trazo> m_trazos;
+  int m_grosorTrazo = 1;
+  QColor m_colorTrazo;
   std::vector<QLabel*> m_lineas;
   QColor m_fondo;
 };

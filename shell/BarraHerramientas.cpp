@@ -35,6 +35,18 @@ std::vector<PuestoBarra> PuestosBarraShell(const ComponentesEjercicio& c) {
   return puestos;
 }
 
+MedidasBarra MedidasBarraCentrada(double anchoTwips, double altoTwips, int puestos) {
+  const double v = RedondeaPar(0.045 * altoTwips);
+  MedidasBarra m;
+  m.lado = 2 * v;
+  m.boton = RedondeaPar(1.6 * v);
+  m.arriba = RedondeaPar(1.6 * v);
+  m.margen = (m.lado - m.boton) / 2;
+  const double izquierda = (anchoTwips - puestos * m.lado) / 2;
+  for (int k = 1; k <= puestos; ++k) m.izquierdas.push_back(izquierda + (puestos - k) * m.lado);
+  return m;
+}
+
 MedidasBarra MedidasBarraShell(double anchoTwips, double altoTwips, int puestos) {
   const MedidasTema t = CalculaMedidasTema(static_cast<int>(altoTwips));
   MedidasBarra m;

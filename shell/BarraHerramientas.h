@@ -28,6 +28,10 @@ std::vector<PuestoBarra> PuestosBarraShell(const ComponentesEjercicio& component
 // The shell's geometry: cells of 0.09 H centred on the screen under the
 // header strip.
 MedidasBarra MedidasBarraShell(double anchoTwips, double altoTwips, int puestos);
+// The anaglyph tests' toolbar: frames of side 2v (v = 4.5 % of the screen
+// height, whole twips), the row exactly as wide as its frames, centred on
+// the screen at 1.6 v from the top, buttons of 1.6 v.
+MedidasBarra MedidasBarraCentrada(double anchoTwips, double altoTwips, int puestos);
 
 class BarraHerramientas : public QObject {
   Q_OBJECT

@@ -127,6 +127,9 @@ struct CampoDato {
   bool pasoPropio = false;
   // Where a typed value is not held to the limits, it never goes below this.
   double sueloEscrito = 0;
+  // The value divides (a distance, a rate): the limit editors refuse a
+  // minimum of 0 or below.
+  bool minimoPositivo = false;
 };
 
 // A second panel of data rows (a calibration panel beside the data panel):

@@ -538,6 +538,7 @@ std::optional<double> PanelDatos::LimiteValido(const QString& tecleado, bool min
   if (!EsNumerico(texto, SignosActuales().local)) return std::nullopt;
   const double v = Rdecimal(texto);
   if (minimo ? v >= l.maximo : v <= l.minimo) return std::nullopt;
+  if (minimo && v <= 0 && m_descripcion.campos[m_elegido].minimoPositivo) return std::nullopt;
   return v;
 }
 

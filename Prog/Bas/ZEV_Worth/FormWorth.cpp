@@ -93,15 +93,7 @@ int Conmuta(const std::optional<int>& v) { return v && *v == 1 ? 1 : 0; }
 }  // namespace
 
 MedidasBarra MedidasBarraWorth(double anchoTwips, double altoTwips, int puestos) {
-  const double v = RedondeaPar(0.045 * altoTwips);
-  MedidasBarra m;
-  m.lado = 2 * v;
-  m.boton = RedondeaPar(1.6 * v);
-  m.arriba = RedondeaPar(1.6 * v);
-  m.margen = (m.lado - m.boton) / 2;
-  const double izquierda = (anchoTwips - puestos * m.lado) / 2;
-  for (int k = 1; k <= puestos; ++k) m.izquierdas.push_back(izquierda + (puestos - k) * m.lado);
-  return m;
+  return MedidasBarraCentrada(anchoTwips, altoTwips, puestos);
 }
 
 FormWorth::FormWorth(EntornoEjercicio entorno, QWidget* padre)
