@@ -364,6 +364,9 @@ struct DescripcionEjercicio {
   DescripcionPanelResultados panelResultados;
   std::vector<TextoPropio> textosPropios;
   TextosIncorporados textosIncorporados;
+  // The window's print keeps the window's proportions on the page instead
+  // of stretching it over the whole printable area.
+  bool impresionProporcionada = false;
   DescripcionModosColor modosColor;
   // P[0] to P[27] of a new installation or of a preferences file that
   // cannot be read.

@@ -4,6 +4,8 @@
 
 #include "FormEjercicio.h"
 
+#include "ImprimeVentana.h"
+
 #include "AyudaEjercicio.h"
 
 #include "CuadroFinal.h"
@@ -53,6 +55,8 @@ Resultado FormEjercicio::ImprimeFormulario(QLabel* tipOculto) {
 
 Resultado FormEjercicio::ImprimeCaptura(const QPixmap& captura, const QString& que) {
   if (QClipboard* portapapeles = QGuiApplication::clipboard()) portapapeles->setPixmap(captura);
+  if (m_descripcion.impresionProporcionada)
+    return ImprimeVentana(captura.toImage(), Orientacion::Apaisada, que + u' ' + IDPaciente());
   return ImprimeImagenPagina(captura.toImage(), Orientacion::Apaisada, que + u' ' + IDPaciente());
 }
 

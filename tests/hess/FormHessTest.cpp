@@ -81,5 +81,142 @@ TEST_F(Hess, PrimerArranqueConLosValoresPorDefecto) {
   EXPECT_TRUE(inst.Lee(QStringLiteral("Pref/PrefeHess")).startsWith("\"P-7\"\r\n\"250\",\"3\",6,\"2\","));
 }
 
+TEST_F(Hess, OjoDerechoEnSecuenciaConElRatonYEnter) {
+  Arranca();
+  PanelDatos* datos = f().panelDatos();
+  datos->LabelD_Click(datos->filaOpcion(FormHess::FilaFijacion));
+  ASSERT_EQ(f().fijacion(), 0);
+  f().CmdInicio_Click();
+  ASSERT_TRUE(f().aviso()->isVisible());
+  EXPECT_TRUE(f().Campo()->isVisible());
+  QTest::mouseClick(f().aviso(), Qt::LeftButton);
+  ASSERT_TRUE(f().midiendo());
+  EXPECT_FALSE(f().aviso()->isVisible());
+  // The first Enter only shows target 1.
+  Tecla(Qt::Key_Return);
+  EXPECT_EQ(f().contador(), 1);
+  EXPECT_TRUE(f().dianaVisible(1));
+  EXPECT_FALSE(f().dianaVisible(2));
+  const auto& g = *f().geometria();
+  // Two centimetres right and one centimetre down of every target.
+  const double dx = 20 * g.twipsPorMmH, dy = 10 * g.twipsPorMmV;
+  for (int k = 1; k <= 9; ++k) {
+    const double x = f().dianas().x[k] + dx, y = f().dianas().y[k] + dy;
+    Mueve(x, y);
+    EXPECT_NEAR(f().cruzX(), x, 15) << k;
+    if (k < 9) Tecla(Qt::Key_Return);
+    else Pulsa(x, y);
+    // Earlier targets stay on show.
+    if (k < 9) {
+      EXPECT_TRUE(f().dianaVisible(1));
+    }
+  }
+  EXPECT_FALSE(f().midiendo());
+  EXPECT_FALSE(f().Campo()->isVisible());
+  EXPECT_TRUE(f().resultadosSinGrabar());
+  const double cmPantalla = f().anchoPantalla() * (f().enPulgadas() ? 2.54 : 1);
+  const double distancia = f().TextoDato(0).toDouble();
+  for (int k = 1; k <= 9; ++k) {
+    const hess::Punto& q = f().puntos()[0][k];
+    const double cm = q.dx * cmPantalla / ATwips(f().width());
+    EXPECT_NEAR(q.h.toDouble(), 100 * cm / distancia, 0.006) << k;
+    EXPECT_GT(q.v.toDouble(), 0) << k;  // positive downwards
+  }
+  // Millimetres: 20 across, 10 up shown as -10.
+  EXPECT_EQ(f().panelResultados()->Resul(1)->text(), QStringLiteral("20.0"));
+  EXPECT_EQ(f().panelResultados()->Resul(10)->text(), QStringLiteral("-10.0"));
+  EXPECT_TRUE(f().panelResultados()->Resul(19)->text().isEmpty());
+  datos->LabelD_Click(datos->filaOpcion(FormHess::FilaUnidad));
+  EXPECT_EQ(f().panelResultados()->Resul(1)->text(), f().puntos()[0][1].h);
+  EXPECT_EQ(f().resumen().size(), 5);
+}
+
+TEST_F(Hess, OjoIzquierdoTodasALaVezConParpadeo) {
+  Arranca();
+  f().Ojo_Click();
+  ASSERT_EQ(f().ojo(), 1);
+  ASSERT_EQ(f().fijacion(), 1);
+  // Flash 1: colour A flickers; for the left eye with filter 1 the targets are colour A.
+  f().conmutadores()->FijaValorOpcion(FormHess::Flash, 1);
+  f().CmdInicio_Click();
+  QTest::mouseClick(f().aviso(), Qt::LeftButton);
+  ASSERT_TRUE(f().dianasParpadean());
+  for (int k = 1; k <= 9; ++k) EXPECT_TRUE(f().dianaVisible(k));
+  // Targets 5 then 1 marked; a switch-off and a switch-on bring back the others only.
+  Pulsa(f().dianas().x[5] + 30, f().dianas().y[5]);
+  Pulsa(f().dianas().x[1] - 30, f().dianas().y[1] + 45);
+  f().parpadeo().Apaga_Timer();
+  EXPECT_FALSE(f().dianaVisible(2));
+  f().parpadeo().Enciende_Timer();
+  EXPECT_TRUE(f().dianaVisible(2));
+  EXPECT_FALSE(f().dianaVisible(5));
+  EXPECT_FALSE(f().dianaVisible(1));
+  // A press in the off phase still takes the nearest target not yet marked.
+  f().parpadeo().Apaga_Timer();
+  for (int k : {9, 8, 7, 6, 4, 3, 2}) {
+    ASSERT_TRUE(f().midiendo()) << k;
+    Pulsa(f().dianas().x[k], f().dianas().y[k]);
+  }
+  EXPECT_FALSE(f().midiendo());
+  EXPECT_DOUBLE_EQ(f().puntos()[1][5].dx, 30);
+  EXPECT_DOUBLE_EQ(f().puntos()[1][1].dy, 45);
+  EXPECT_TRUE(hess::OjoCompleto(f().puntos()[1]));
+  EXPECT_FALSE(hess::OjoCompleto(f().puntos()[0]));
+  // Enlarged, a chart covers the data panel; a second click restores both.
+  f().Figura_Click(1);
+  EXPECT_TRUE(f().ampliado());
+  EXPECT_FALSE(f().Figura(0)->isVisible());
+  EXPECT_GT(f().Figura(1)->width(), f().width() / 2);
+  f().Figura_Click(1);
+  EXPECT_TRUE(f().Figura(0)->isVisible());
+}
+
+TEST_F(Hess, GrabaYVuelveALeerLaCorrida) {
+  Arranca();
+  f().CmdInicio_Click();
+  QTest::mouseClick(f().aviso(), Qt::LeftButton);
+  for (int k = 1; k <= 9; ++k) Pulsa(f().dianas().x[k] + 15 * k, f().dianas().y[k] - 30);
+  ASSERT_TRUE(hess::OjoCompleto(f().puntos()[0]));
+  const auto puntos = f().puntos();
+  f().CmdGraba_Click();
+  f().CmdOKGraba_Click();
+  EXPECT_TRUE(a->errores.isEmpty()) << a->errores.join(u'|').toStdString();
+  const QString nombre = f().ficheroResultados();
+  const QByteArray bytes = inst.Lee(QStringLiteral("Resul/Hess/") + nombre);
+  ASSERT_FALSE(bytes.isEmpty());
+  EXPECT_TRUE(bytes.startsWith("\"P-7\",\"" + nombre.toLatin1() + "\",5\r\n\"Hess-Lancaster\"\r\n"));
+  EXPECT_TRUE(bytes.contains(",\"v2.5\","));
+  EXPECT_FALSE(f().resultadosSinGrabar());
+  f().CmdBorra_Click();
+  EXPECT_FALSE(hess::OjoCompleto(f().puntos()[0]));
+  f().CmdLee_Click();
+  f().FrmBusca()->FileBusca()->setText(nombre);
+  f().CmdOKLee_Click();
+  EXPECT_TRUE(a->errores.isEmpty()) << a->errores.join(u'|').toStdString();
+  for (int k = 1; k <= 9; ++k) {
+    EXPECT_EQ(f().puntos()[0][k].h, puntos[0][k].h) << k;
+    EXPECT_DOUBLE_EQ(f().puntos()[0][k].dx, puntos[0][k].dx) << k;
+  }
+  EXPECT_TRUE(f().CmdPrograma()->text().endsWith(nombre));
+  // Saved again unchanged, the file is the same bytes.
+  QFile::remove(inst.Ruta(QStringLiteral("Resul/Hess/") + nombre));
+  f().CmdGraba_Click();
+  f().CmdOKGraba_Click();
+  EXPECT_EQ(inst.Lee(QStringLiteral("Resul/Hess/") + f().ficheroResultados()), bytes);
+}
+
+TEST_F(Hess, SinTablasDeIdiomaUsaSusTextos) {
+  for (const QString& n : QDir(inst.Ruta(QStringLiteral("Pref"))).entryList({"Idioma*", "General*"}))
+    QFile::remove(inst.Pref(n));
+  Arranca();
+  EXPECT_FALSE(a->terminado);
+  const bool espanol = f().lengua() == 0;
+  EXPECT_EQ(f().tituloPrograma(), espanol ? QStringLiteral("Hess-Lancaster") : QStringLiteral("Hess - Lancaster"));
+  EXPECT_EQ(f().Mensaje(7), espanol ? QStringLiteral("Desviación") : QStringLiteral("Deviation "));
+  EXPECT_EQ(f().EtiquetaOjo(1), espanol ? QStringLiteral("O.I.") : QStringLiteral("O.S."));
+  EXPECT_EQ(f().Mensaje(11), espanol ? QStringLiteral("Dioptrías prismáticas O.D.") : QStringLiteral("Prism diopters O.D."));
+  EXPECT_TRUE(f().Mensaje(28).isEmpty());
+}
+
 }  // namespace
 }  // namespace zev

@@ -97,6 +97,7 @@ DescripcionEjercicio DescripcionHess(bool lector) {
   // Idioma 186 holds another program's "measure again".
   d.textosPropios = {{TextoPropio::Tabla::Idioma, 186, "Medida", "Measurement"}};
   d.textosIncorporados.textos = hess::TablasIncorporadas;
+  d.impresionProporcionada = true;
   d.panelResultados.filas = {};
   d.prefeDefecto = hess::PrefeDefecto();
   return d;
@@ -128,6 +129,8 @@ FormHess::FormHess(EntornoEjercicio entorno, QWidget* padre)
   grande.setPointSizeF(14.25);
   m_aviso->LblAviso(1)->setFont(grande);
   m_aviso->LblAviso(1)->setObjectName(QStringLiteral("Label2"));
+  // The cross follows the pointer without a button held.
+  Campo()->setMouseTracking(true);
   FrmResultados()->hide();
   m_panel = new PanelResultadosHess(this);
   for (int e = 0; e < 2; ++e) {

@@ -60,6 +60,7 @@ QRectF CruzIzquierda(const Geometria& g, double x, double y) {
 }
 
 void DibujaCampo(QImage& imagen, const Geometria& g, const Dianas& d, const VistaCampo& v, double tpp) {
+  if (imagen.isNull()) return;
   QPainter p(&imagen);
   p.setRenderHint(QPainter::Antialiasing, false);
   p.fillRect(QRectF(QPointF(0, 0), QSizeF(imagen.size()) / imagen.devicePixelRatio()), v.fondo);
