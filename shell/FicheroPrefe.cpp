@@ -75,15 +75,19 @@ std::optional<FicheroPrefe> LeeFicheroPrefe(const QString& ruta, const Disposici
   return LeeFicheroPrefe(fichero.readAll(), d);
 }
 
+void EscribeValoresPrefe(EscritorRegistros& e, const ValoresPrefe& p) {
+  for (int i = 0; i < kNumeroPrefe; ++i) {
+    e.Campo(p[i]);
+    if (i == 9 || i == 18 || i == 27) e.FinLinea();
+  }
+}
+
 QByteArray BytesFicheroPrefe(const FicheroPrefe& f, const DisposicionPrefe& d) {
   EscritorRegistros e;
   e.Texto(f.id).FinLinea();
   for (const auto& v : f.comun) e.Campo(v);
   e.FinLinea();
-  for (int i = 0; i < kNumeroPrefe; ++i) {
-    e.Campo(f.p[i]);
-    if (i == 9 || i == 18 || i == 27) e.FinLinea();
-  }
+  EscribeValoresPrefe(e, f.p);
   const auto linea = [&](int modo, int rol) {
     for (int i = 0; i < 3; ++i) e.Entero(f.colores[modo][3 * rol + i]);
     e.FinLinea();

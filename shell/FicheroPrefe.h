@@ -52,6 +52,10 @@ TablaColores ColoresDefecto();
 // nullopt when the file is missing, ends before its colour lines (the nine
 // of TresYMarcos, the twelve of PorModo) or inside its limits, or a field
 // is not of the kind its place needs.
+// The 28 preference values as every file carries them: three lines of
+// 10, 9 and 9 values.
+void EscribeValoresPrefe(EscritorRegistros& e, const ValoresPrefe& p);
+
 std::optional<FicheroPrefe> LeeFicheroPrefe(const QByteArray& bytes, const DisposicionPrefe& d = {});
 std::optional<FicheroPrefe> LeeFicheroPrefe(const QString& ruta, const DisposicionPrefe& d = {});
 

@@ -64,10 +64,7 @@ void EscribeCuerpoResultados(EscritorRegistros& e, const QString& id, const QStr
   for (const QString& linea : resumen) e.Texto(linea).FinLinea();
   for (const auto& v : comun) e.Campo(v);
   e.FinLinea();
-  for (int i = 0; i < kNumeroPrefe; ++i) {
-    e.Campo(p[i]);
-    if (i == 9 || i == 18 || i == 27) e.FinLinea();
-  }
+  EscribeValoresPrefe(e, p);
   e.Entero(s.pantallas).Entero(s.aciertos).Entero(s.fallos);
   e.Numero(s.sumaErrores, Precision::Simple).Numero(s.tiempoTotal, Precision::Simple);
   e.Numero(s.tiempoMedio, Precision::Simple).FinLinea();

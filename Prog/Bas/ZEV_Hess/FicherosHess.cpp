@@ -1,6 +1,7 @@
 #include "FicherosHess.h"
 
 #include "Decimales.h"
+#include "FicheroResultados.h"
 #include "Numeros.h"
 #include "Registro.h"
 
@@ -10,25 +11,12 @@ namespace zev::hess {
 namespace {
 
 bool LeeValores(LectorRegistros& l, ValoresPrefe& p) {
-  for (Valor& v : p) {
-    const auto leido = l.Lee();
-    if (!leido) return false;
-    v = *leido;
-  }
+  if (!zev::LeeValores(l, p)) return false;
   // The colours and the switches become whole numbers: a file whose
   // values there are none is damaged.
   for (int i = 10; i <= 25; ++i)
     if (i != 22 && i != 23 && !EnteroDeValor(p[i])) return false;
   return true;
-}
-
-void EscribeValores(EscritorRegistros& e, const ValoresPrefe& p) {
-  for (int i = 0; i <= 9; ++i) e.Campo(p[i]);
-  e.FinLinea();
-  for (int i = 10; i <= 18; ++i) e.Campo(p[i]);
-  e.FinLinea();
-  for (int i = 19; i <= 27; ++i) e.Campo(p[i]);
-  e.FinLinea();
 }
 
 std::optional<double> NumeroDe(const std::optional<Valor>& v) {
@@ -109,7 +97,7 @@ std::optional<PrefeHess> LeePrefeHess(const QString& ruta) {
 QByteArray BytesPrefeHess(const PrefeHess& f) {
   EscritorRegistros e;
   e.Texto(f.id).FinLinea();
-  EscribeValores(e, f.p);
+  EscribeValoresPrefe(e, f.p);
   const auto& limites = f.limites ? *f.limites : LimitesDefecto();
   for (const Limites& l : limites)
     e.Numero(l.maximo, Precision::Simple).Numero(l.minimo, Precision::Simple).FinLinea();
@@ -166,7 +154,7 @@ QByteArray FormatoHess::BytesDe(const ResultadoHess& r) const {
   for (const QString& linea : r.resumen) e.Texto(linea).FinLinea();
   for (const Valor& v : r.comun) e.Campo(v);
   e.FinLinea();
-  EscribeValores(e, r.p);
+  EscribeValoresPrefe(e, r.p);
   for (const auto& ojo : r.puntos)
     for (const PuntoGuardado& q : ojo) {
       e.Campo(q.dx).Campo(q.dy).FinLinea();

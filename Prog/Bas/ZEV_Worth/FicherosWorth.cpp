@@ -1,6 +1,7 @@
 #include "FicherosWorth.h"
 
 #include "Decimales.h"
+#include "FicheroResultados.h"
 #include "Numeros.h"
 #include "Registro.h"
 
@@ -10,25 +11,12 @@ namespace zev::worth {
 namespace {
 
 bool LeeValores(LectorRegistros& l, ValoresPrefe& p) {
-  for (Valor& v : p) {
-    const auto leido = l.Lee();
-    if (!leido) return false;
-    v = *leido;
-  }
+  if (!zev::LeeValores(l, p)) return false;
   // The options and the colours become whole numbers: a file whose values
   // there are none is damaged.
   for (int i = 10; i <= 25; ++i)
     if (!EnteroDeValor(p[i])) return false;
   return true;
-}
-
-void EscribeValores(EscritorRegistros& e, const ValoresPrefe& p) {
-  for (int i = 0; i <= 9; ++i) e.Campo(p[i]);
-  e.FinLinea();
-  for (int i = 10; i <= 18; ++i) e.Campo(p[i]);
-  e.FinLinea();
-  for (int i = 19; i <= 27; ++i) e.Campo(p[i]);
-  e.FinLinea();
 }
 
 std::optional<double> NumeroDe(const std::optional<Valor>& v) {
@@ -97,7 +85,7 @@ std::optional<PrefeWorth> LeePrefeWorth(const QString& ruta) {
 QByteArray BytesPrefeWorth(const PrefeWorth& f) {
   EscritorRegistros e;
   e.Texto(f.id).FinLinea();
-  EscribeValores(e, f.p);
+  EscribeValoresPrefe(e, f.p);
   if (f.limites)
     for (const Limites& l : *f.limites)
       e.Numero(l.minimo, Precision::Simple).Numero(l.maximo, Precision::Simple).FinLinea();
@@ -138,7 +126,7 @@ QByteArray FormatoWorth::BytesDe(const ResultadoWorth& r) const {
   for (const QString& linea : r.resumen) e.Texto(linea).FinLinea();
   for (const Valor& v : r.comun) e.Campo(v);
   e.FinLinea();
-  EscribeValores(e, r.p);
+  EscribeValoresPrefe(e, r.p);
   e.Numero(r.mm, Precision::Simple).Numero(r.dp, Precision::Simple).Entero(r.separacion).FinLinea();
   return e.Bytes();
 }
