@@ -218,5 +218,47 @@ TEST_F(Hess, SinTablasDeIdiomaUsaSusTextos) {
   EXPECT_TRUE(f().Mensaje(28).isEmpty());
 }
 
+// The build installs four slides in each language and the field's pointer;
+// started from a tree that holds them, the help has its slides, the side
+// toggles show their pictures and the measurement uses that pointer.
+TEST_F(Hess, DiapositivasDibujosYPunteroInstalados) {
+  const QString base = prueba::InstalacionConstruida();
+  for (const char* ayuda : {"Ayuda", "Help"}) {
+    const QDir carpeta(base + QStringLiteral("/Prog/") + QLatin1String(ayuda) + QStringLiteral("/ZEV_Hess"));
+    ASSERT_EQ(carpeta.entryList({QStringLiteral("Diapositiva*.jpg")}, QDir::Files).size(), 4) << ayuda;
+    for (int j = 1; j <= 4; ++j)
+      EXPECT_FALSE(QImage(carpeta.filePath(QStringLiteral("Diapositiva%1.jpg").arg(j))).isNull()) << ayuda << j;
+  }
+  QDir().mkpath(inst.Ruta(QStringLiteral("Prog/Ayuda/ZEV_Hess")));
+  for (int j = 1; j <= 4; ++j)
+    QFile::copy(base + QStringLiteral("/Prog/Ayuda/ZEV_Hess/Diapositiva%1.jpg").arg(j),
+                inst.Ruta(QStringLiteral("Prog/Ayuda/ZEV_Hess/Diapositiva%1.jpg").arg(j)));
+  const QStringList dibujos = {"ImgSon0", "ImgSon1", "ImgFil0", "ImgFil1", "ImgFla0",
+                               "ImgFla1", "ImgFla2", "ImgFla3", "PunteroHess"};
+  for (const QString& d : dibujos)
+    ASSERT_TRUE(QFile::copy(base + QStringLiteral("/Prog/Graficos/") + d + QStringLiteral(".png"),
+                            inst.Ruta(QStringLiteral("Prog/Graficos/") + d + QStringLiteral(".png"))))
+        << d.toStdString();
+  Arranca();
+  EXPECT_EQ(f().numeroDiapositivas(), 4);
+  const std::array<std::pair<int, const char*>, 3> opciones = {
+      {{FormHess::SonidoOpcion, "ImgSon"}, {FormHess::Filtro, "ImgFil"}, {FormHess::Flash, "ImgFla"}}};
+  for (const auto& [k, nombre] : opciones)
+    for (int v = 0; v < (k == FormHess::Flash ? 4 : 2); ++v) {
+      const QImage esperada(base + QStringLiteral("/Prog/Graficos/%1%2.png").arg(QLatin1String(nombre)).arg(v));
+      EXPECT_EQ(f().conmutadores()->ImagenOpcion(k, v).toImage().convertToFormat(esperada.format()), esperada)
+          << nombre << v;
+    }
+  f().CmdInicio_Click();
+  EXPECT_EQ(f().Campo()->cursor().shape(), Qt::ArrowCursor);
+  QTest::mouseClick(f().aviso(), Qt::LeftButton);
+  ASSERT_EQ(f().Campo()->cursor().shape(), Qt::BitmapCursor);
+  const QImage puntero = f().Campo()->cursor().pixmap().toImage();
+  // Clear at the centre, drawn on the arms.
+  EXPECT_EQ(qAlpha(puntero.pixel(16, 16)), 0);
+  EXPECT_GT(qAlpha(puntero.pixel(16, 4)), 0);
+  EXPECT_GT(qAlpha(puntero.pixel(28, 16)), 0);
+}
+
 }  // namespace
 }  // namespace zev

@@ -10,6 +10,7 @@
 #include "DiapositivasAV.h"
 #include "DiapositivasCSF.h"
 #include "DiapositivasCuenta.h"
+#include "DiapositivasHess.h"
 #include "DiapositivasShell.h"
 #include "DiapositivasWorth.h"
 #include "DiapositivasZedU.h"
@@ -41,6 +42,8 @@ int main(int argc, char* argv[]) {
   if (r) r = zev::GrabaDiapositivasWorth(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaGraficosWorth(argumentos[2] + QStringLiteral("/Prog/Graficos"));
   if (r) r = zev::GrabaDiapositivasZedU(argumentos[2] + QStringLiteral("/Prog"));
+  if (r) r = zev::GrabaDiapositivasHess(argumentos[2] + QStringLiteral("/Prog"));
+  if (r) r = zev::GrabaGraficosHess(argumentos[2] + QStringLiteral("/Prog/Graficos"));
   if (!r) {
     std::fprintf(stderr, "zev_datos: error: %s\n", qUtf8Printable(r.mensaje));
     return 1;

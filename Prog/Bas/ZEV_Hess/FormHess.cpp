@@ -29,6 +29,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 
 namespace zev {
 namespace {
@@ -197,7 +198,9 @@ void FormHess::RelojInicio_Timer() {
   m_sinDibujo = false;
   m_midiendo = false;
   Campo()->hide();
-  Campo()->setCursor(Qt::CrossCursor);
+  const QPixmap puntero(carpetas().programa + QStringLiteral("Graficos/PunteroHess.png"));
+  if (!puntero.isNull()) m_puntero = QCursor(puntero, 16, 16);
+  Campo()->setCursor(m_puntero);
   CalculaGeometria();
   MuestraResultados();
   FijaTitulosResultados();

@@ -13,6 +13,7 @@
 #include "BuscaEjercicio.h"
 #include "FormEjercicio.h"
 
+#include <QCursor>
 #include <QString>
 #include <QStringList>
 
@@ -192,6 +193,8 @@ class FormHess final : public FormEjercicio {
   int m_contador = 0;
   double m_x = 0;
   double m_y = 0;
+  // The field's own pointer while measuring; a plain cross without its picture.
+  QCursor m_puntero{Qt::CrossCursor};
   Parpadeo* m_parpadeo = nullptr;
   Aviso* m_aviso = nullptr;
 

@@ -141,7 +141,7 @@ void FormHess::IniciaOjo() {
 void FormHess::ComienzaMedida() {
   m_aviso->hide();
   FijaVisibles(9, m_fijacion == 1);
-  Campo()->setCursor(Qt::CrossCursor);
+  Campo()->setCursor(m_puntero);
   m_cruzVisible = true;
   if (opcion(Flash) != 0) m_parpadeo->Apaga().start();
   m_pitaAbierto = false;
@@ -309,7 +309,7 @@ void FormHess::CmdAjustes_Click() {
     return;
   }
   Campo()->raise();
-  Campo()->setCursor(Qt::CrossCursor);
+  Campo()->setCursor(m_puntero);
   PreparaCampo();
   m_parpadeo->Enciende().stop();
 }
