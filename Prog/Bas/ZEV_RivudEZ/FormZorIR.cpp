@@ -5,6 +5,8 @@
 
 #include "FormZorIR.h"
 
+#include "BuscaZorIR.h"
+
 #include "Aviso.h"
 #include "BuscaTipoLetra.h"
 #include "LienzoEjercicio.h"
@@ -48,6 +50,11 @@ DescripcionEjercicio DescripcionZorIR() {
   d.panelDatos.filaOrden = false;
   d.conmutadores.visibles = {Conmutador::Capital, Conmutador::Negrita, Conmutador::Pausa, Conmutador::Sonido};
   d.componentes.progreso = false;
+  // The save question centred on 20 columns; a results file needs a patient.
+  d.preguntaGrabar = {{20, 2}, {20, 2}, true};
+  // A run on show is never given up by mistake for a file of the search.
+  d.busca.preguntaSinGrabar = true;
+  d.busca.eligeSoloDelPaciente = true;
   return d;
 }
 
@@ -71,6 +78,10 @@ double NumeroDe(const Valor& v) {
 
 FormZorIR::FormZorIR(Entorno entorno, QWidget* padre) : FormEjercicio(DescripcionZorIR(), std::move(entorno), padre) {
   setObjectName(QStringLiteral("FormZorIR"));
+  auto formato = std::make_unique<FormatoZorIR>([this] { return m_prefe.colores; }, [this] { return EsquinasZorIR(); });
+  formato->FijaCorrida([this] { return CorridaZorIR(); });
+  usaFormatoResultados(std::move(formato));
+  usaBusca(std::make_unique<BuscaZorIR>(*this));
   CreaCampo();
   // The focus goes back to the answer box in use, not to the input box.
   FijaControlFoco([this]() -> QWidget* {
@@ -194,9 +205,7 @@ void FormZorIR::LimitaDatos() {
 bool FormZorIR::GrabaPreferencias() {
   PrefeZorIR p = m_prefe;
   p.id = IDPaciente();
-  p.comun = {Valor::Texto(TextoLocal(kDivisorLetra)),  Valor::Numero(duracionPitidoMs()),
-             Valor::Texto(TextoLocal(Rdecimal(TextoDato(0)))), Valor::Texto(TextoLocal(altoPantalla())),
-             Valor::Booleano(enPulgadas()),            Valor::Texto(QStringLiteral("1"))};
+  p.comun = LineaComunZorIR();
   for (int k = 0; k < kDatos; ++k) {
     p.p[k] = Valor::Texto(TextoDato(k));
     p.limites[k] = panelDatos()->limites(k);
@@ -216,17 +225,6 @@ bool FormZorIR::GrabaPreferencias() {
   m_prefe = p;
   MuestraMensaje({}, textos().Idioma(51), {});
   return true;
-}
-
-bool FormZorIR::GrabaResultados() {
-  AvisaError(textos().Propio("Este programa todavía no graba sus resultados: no se ha grabado nada.",
-                             "This program does not save its results yet: nothing was saved."));
-  return false;
-}
-
-bool FormZorIR::LeeResultados() {
-  AvisaError(Mensaje(5));
-  return false;
 }
 
 QString FormZorIR::TextoGrupos(int linea) const {

@@ -12,6 +12,7 @@
 #include "CampoZorIR.h"
 #include "PrefeZorIR.h"
 #include "RespuestaZorIR.h"
+#include "ResultadosZorIR.h"
 
 #include "DatosCentral.h"
 #include "FormEjercicio.h"
@@ -43,10 +44,10 @@ class FormZorIR final : public FormEjercicio {
   void LeePreferencias() override;
   bool GrabaPreferencias() override;
   void CreaResultados() override;
-  // This program's results file is not built yet: nothing is written or
-  // read, and the user is told; a finished run stays unsaved.
-  bool GrabaResultados() override;
+  // The results file is written by the shell in this program's layout
+  // (CorridaZorIR); reading applies a file only once it has read whole.
   bool LeeResultados() override;
+  zorir::DatosResultadosZorIR CorridaZorIR() const;
   void BuscaTipoLetra();
 
   // ---- the field ----
@@ -121,7 +122,12 @@ class FormZorIR final : public FormEjercicio {
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
+  friend class BuscaZorIR;
+
   void CreaCampo();
+  LineaComun LineaComunZorIR() const;
+  std::array<int, 6> EsquinasZorIR() const;
+  void AplicaResultadosZorIR(const zorir::DatosResultadosZorIR& d);
   void FijaTextosZorIR();
   QString TextoGrupos(int linea) const;
   void AplicaPrefe();
