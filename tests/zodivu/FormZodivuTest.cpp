@@ -10,6 +10,7 @@
 #include "CajaEntrada.h"
 #include "LienzoEjercicio.h"
 #include "ModosColor.h"
+#include "BuscaResultados.h"
 #include "PanelPulsable.h"
 #include "PanelTeclado.h"
 
@@ -116,6 +117,23 @@ class FormZodivuTest : public ::testing::Test {
   }
   void EsperaComprobacion() {
     Arranque::Espera([&] { return form().fase() == Fase::Corrigiendo || form().fase() == Fase::Esperando; }, 3000);
+  }
+  // A run of one group answered with these keys, to its end.
+  void UnGrupo(const QString& respuesta) {
+    form().CmdInicio_Click();
+    Presenta();
+    Teclea(respuesta);
+    EsperaComprobacion();
+    form().RelojEspera_Timer();
+    form().RelojNuevo_Timer();
+    ASSERT_EQ(form().fase(), Fase::Parado);
+  }
+  // Saves the run on show; the bytes written.
+  QByteArray Graba() {
+    form().CmdGraba_Click();
+    form().CmdOKGraba_Click();
+    EXPECT_FALSE(form().resultadosSinGrabar());
+    return inst.Lee(QStringLiteral("Resul/Zodivu/") + form().ficheroResultados());
   }
   bool RelojesParados() {
     return !form().RelojListo().isActive() && !form().RelojPresenta().isActive() && !form().RelojEntra().isActive() &&
@@ -309,10 +327,14 @@ TEST_F(FormZodivuTest, UnaCorridaSinPausaPresentaCuentaYTermina) {
   EXPECT_EQ(form().contadores().gruposMostrados, 3);
   EXPECT_EQ(form().contadores().gruposMal, 2);
   EXPECT_EQ(form().contadores().caracteresMal, 2);
-  // The run cannot be saved yet: it is not reported as saved.
-  form().CmdOKGraba_Click();
-  EXPECT_FALSE(arranque->errores.isEmpty());
-  EXPECT_TRUE(QDir(inst.Resultados(QStringLiteral("Zodivu"))).entryList(QDir::Files).isEmpty());
+  // The results panel, and the run saved in 15 lines.
+  EXPECT_EQ(form().Resul(0)->text(), QStringLiteral("1"));
+  EXPECT_EQ(form().Resul(4)->text(), QStringLiteral("33%"));
+  EXPECT_EQ(form().Resul(1)->text(), QStringLiteral("13"));
+  EXPECT_EQ(form().Resul(5)->text(), QStringLiteral("87%"));
+  ASSERT_TRUE(form().resultadosSinGrabar());
+  EXPECT_EQ(Graba().count("\r\n"), 15);
+  EXPECT_TRUE(arranque->errores.isEmpty()) << arranque->errores.join(u'|').toStdString();
 }
 
 // A run of 0 groups still presents one; a second run adds its counts to
@@ -366,6 +388,67 @@ TEST_F(FormZodivuTest, ConListaDePalabrasLaCorridaEsDePalabras) {
   }
   EXPECT_EQ(vistas.size(), 3u);
   EXPECT_EQ(form().fase(), Fase::Parado);
+  // A run of words is saved with six rows of the per-font table, the
+  // run's totals in the first.
+  const QByteArray bytes = Graba();
+  EXPECT_EQ(bytes.count("\r\n"), 21);
+  EXPECT_TRUE(bytes.contains("\r\n#FALSE#\r\n3,27,"));
+  form().CmdBorra_Click();
+  EXPECT_TRUE(form().Resul(0)->text().isEmpty());
+  form().CmdLee_Click();
+  form().ListaFichBusca_Click(0);
+  form().CmdOKLee_Click();
+  EXPECT_EQ(form().contadores().gruposBien, 3);
+  EXPECT_EQ(form().ajustes().tipo, 4);
+  ASSERT_TRUE(form().GrabaResultados());
+  EXPECT_EQ(inst.Lee(QStringLiteral("Resul/Zodivu/") + form().ficheroResultados()), bytes);
+}
+
+// Viewing files from the search and cancelling brings back the run on
+// show with its counts and its unsaved mark; OK over it asks first; a
+// file that does not read changes nothing.
+TEST_F(FormZodivuTest, LaBusquedaDevuelveLaCorridaSinGrabar) {
+  Arranca(Prefe(Secuencia(1), 0, QStringLiteral("0.05"), QStringLiteral("5"), QStringLiteral("1")));
+  UnGrupo(QStringLiteral("12346"));
+  const QString nombre = (Graba(), form().ficheroResultados());
+  form().FijaTextoDato(4, QStringLiteral("20"));
+  form().CmdMarcos_Click();
+  UnGrupo(QStringLiteral("12345"));
+  ASSERT_EQ(form().contadores().gruposMostrados, 2);
+  ASSERT_TRUE(form().resultadosSinGrabar());
+  form().CmdLee_Click();
+  form().ListaFichBusca_Click(0);
+  EXPECT_EQ(form().contadores().gruposMostrados, 1);
+  EXPECT_EQ(form().TextoDato(4), QStringLiteral("15"));
+  EXPECT_EQ(form().ajustes().marco, 0);
+  form().CmdCancelaBusca_Click();
+  EXPECT_EQ(form().contadores().gruposMostrados, 2);
+  EXPECT_EQ(form().contadores().gruposBien, 1);
+  EXPECT_EQ(form().Resul(4)->text(), QStringLiteral("50%"));
+  EXPECT_EQ(form().TextoDato(4), QStringLiteral("20"));
+  EXPECT_EQ(form().ajustes().marco, 1);
+  EXPECT_TRUE(form().resultadosSinGrabar());
+  // A damaged file is named and changes nothing.
+  const QString malo = QStringLiteral("0(2020-01-01)10h00m");
+  inst.Escribe(QStringLiteral("Resul/Zodivu/") + malo, "\"0\",\"v2.5\",4\r\n");
+  form().CmdLee_Click();
+  const int fila = static_cast<int>(form().busqueda().Nombres().indexOf(malo));
+  ASSERT_GE(fila, 0);
+  form().ListaFichBusca_Click(fila);
+  ASSERT_EQ(arranque->errores.size(), 1);
+  EXPECT_TRUE(arranque->errores[0].contains(malo));
+  EXPECT_EQ(form().contadores().gruposMostrados, 2);
+  // OK over the unsaved run: No keeps it, Yes opens the file.
+  form().ListaFichBusca_Click(static_cast<int>(form().busqueda().Nombres().indexOf(nombre)));
+  arranque->respuestaPregunta = false;
+  form().CmdOKLee_Click();
+  EXPECT_TRUE(form().FrmBusca()->isVisible());
+  arranque->respuestaPregunta = true;
+  form().CmdOKLee_Click();
+  EXPECT_FALSE(form().FrmBusca()->isVisible());
+  EXPECT_EQ(form().contadores().gruposMostrados, 1);
+  EXPECT_FALSE(form().resultadosSinGrabar());
+  EXPECT_TRUE(form().CmdPrograma()->text().endsWith(QStringLiteral(" - ") + nombre));
 }
 
 TEST_F(FormZodivuTest, RepeticionRetrocesoYEnterAlEscribir) {

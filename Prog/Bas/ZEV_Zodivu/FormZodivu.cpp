@@ -5,6 +5,8 @@
 
 #include "FormZodivu.h"
 
+#include "BuscaZodivu.h"
+
 #include "BuscaTipoLetra.h"
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
@@ -63,6 +65,14 @@ DescripcionEjercicio DescripcionZodivu() {
       Opcion("CmdMarcos", {{"□", 426}, {"▣", 245}}),
   };
   d.componentes.progreso = false;
+  // Groups right and characters right with their percentages, the mean
+  // time in seconds, the repeats.
+  d.panelResultados.filas = {{0, 0, 4}, {1, 1, 5}, {2, 2, 6}, {3, 3}};
+  // A results file needs a patient; a run on show is never given up by
+  // mistake for a file of the search.
+  d.preguntaGrabar.requiereID = true;
+  d.busca.preguntaSinGrabar = true;
+  d.busca.eligeSoloDelPaciente = true;
   d.textosPropios = {{TextoPropio::Tabla::Idioma, 234, "Pulse para continuar...", "Click or Press to continue..."},
                      {TextoPropio::Tabla::Idioma, 52, "Se usan preferencias por defecto", "Default preferences applied"}};
   return d;
@@ -72,6 +82,10 @@ DescripcionEjercicio DescripcionZodivu() {
 
 FormZodivu::FormZodivu(Entorno entorno, QWidget* padre) : FormEjercicio(DescripcionZodivu(), std::move(entorno), padre) {
   setObjectName(QStringLiteral("FormZodivu"));
+  usaFormatoResultados(std::make_unique<zodivu::FormatoZodivu>([this] { return ColoresZ(); },
+                                                               [this] { return tituloPrograma(); },
+                                                               [this] { return CaptionsResultados(); }));
+  usaBusca(std::make_unique<BuscaZodivu>(*this));
   CreaCampo();
   CreaTeclados();
   connect(conmutadores(), &PanelConmutadores::OpcionCambiada, this, [this](int k, int) {
@@ -210,30 +224,14 @@ bool FormZodivu::GrabaPreferencias() {
   return true;
 }
 
-bool FormZodivu::GrabaResultados() {
-  AvisaError(textos().Propio("Este programa todavía no graba sus resultados; la corrida no se ha grabado.",
-                             "This program does not save its results yet; the run was not saved."));
-  return false;
-}
-
-bool FormZodivu::LeeResultados() {
-  AvisaError(textos().Propio("Este programa todavía no lee sus ficheros de resultados.",
-                             "This program does not read its results files yet."));
-  return false;
-}
-
-void FormZodivu::BorraResultados() {
-  FormEjercicio::BorraResultados();
-  m_c = {};
-  m_grupos.indiceSecuencia = 0;
-}
-
 void FormZodivu::FijaTextosZodivu() {
   m_listo->setText(TextoIdioma(323));
   m_correcto->setText(TextoIdioma(258));
   m_incorrecto->setText(TextoIdioma(259));
   m_espera->setText(TextoIdioma(234));
   m_espera->adjustSize();
+  for (int k = 0; k < 4; ++k) LabelR(k)->setText(TextoIdioma(std::array{471, 470, 152, 340}[k]));
+  Resul(6)->setText(QStringLiteral("s"));
 }
 
 void FormZodivu::FijaPalabras(const QStringList& palabras) {

@@ -11,6 +11,7 @@
 #include "GruposZodivu.h"
 #include "PrefeZodivu.h"
 #include "RespuestaZodivu.h"
+#include "ResultadosZodivu.h"
 #include "SecuenciasRuvev.h"
 
 #include "FormEjercicio.h"
@@ -47,11 +48,18 @@ class FormZodivu final : public FormEjercicio {
   // After a toggle or the font chooser: a font chosen there is the
   // groups' font from then on.
   void ActualizaBotones() override;
-  // The results file of this program is not written yet: the user is
-  // told, and the run is not reported as saved.
+  // ---- results (FormZodivu_Resultados.cpp) ----
   bool GrabaResultados() override;
   bool LeeResultados() override;
   void BorraResultados() override;
+  void CmdBorra_Click() override;
+  void CmdVuelve_Click() override;
+  // The run on show in the results file's layout.
+  zodivu::DatosResultadosZodivu CorridaZodivu() const;
+  // The colour table of the three modes, nine values a mode.
+  zodivu::ColoresZodivu ColoresZ() const;
+  void FijaColoresZ(const zodivu::ColoresZodivu& colores);
+  const zodivu::TablaPorFuente& porFuente() const { return m_porFuente; }
 
   // ---- the field ----
   void CalculaMedidas() override;
@@ -83,7 +91,8 @@ class FormZodivu final : public FormEjercicio {
   void RelojNuevo_Timer();
   void AvanzaPantalla();
   void CompruebaGrupo();
-  // Ends the run at once (Esc, the exit corner, the last group).
+  // Ends a run at once (Esc, the exit corner, the last group); the
+  // results panel and the summary from the counts.
   void CalculaResultados() override;
 
   // ---- answers ----
@@ -131,6 +140,10 @@ class FormZodivu final : public FormEjercicio {
   int ultimosFotogramas() const { return m_ultimosFotogramas; }
 
  private:
+  friend class BuscaZodivu;
+  bool AplicaResultadosZodivu(const zodivu::DatosResultadosZodivu& d);
+  void LimitaDatosZ();
+  std::array<QString, 4> CaptionsResultados() const;
   void CreaCampo();
   void CreaTeclados();
   void FijaTextosZodivu();
@@ -187,6 +200,12 @@ class FormZodivu final : public FormEjercicio {
   bool m_vistaGrande = false;
   double m_anchoCaja = 0;
   double m_altoCaja = 0;
+
+  // Results.
+  zodivu::TablaPorFuente m_porFuente{};
+  QString m_porcentajeGrupos;
+  QString m_porcentajeCaracteres;
+  double m_tiempoMedio = 0;
 
   // The run.
   zodivu::AzarZodivu m_azar;

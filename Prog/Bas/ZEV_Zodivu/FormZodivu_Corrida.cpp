@@ -275,19 +275,6 @@ void FormZodivu::AvanzaPantalla() {
   PreparaRuvev(true);
 }
 
-// The end of a run, by its last group, Esc or the exit corner: every
-// timer of the run stops and the settings view comes back.
-void FormZodivu::CalculaResultados() {
-  ParaRelojes();
-  m_fila.Cierra();
-  m_fase = Fase::Parado;
-  m_corriendo = false;
-  metronomo()->Para();
-  if (Syntonic()->campoGris()) Syntonic()->Limpia();
-  Entra()->hide();
-  DibujaMuestra();
-}
-
 void FormZodivu::EntraCaracter(QChar c) {
   if (m_fase != Fase::Respuesta || !m_fila.Entra(c)) return;
   QLabel* caja = m_te[m_fila.posicion() - 2];
