@@ -10,36 +10,14 @@
 namespace zev::hess {
 namespace {
 
-bool LeeValores(LectorRegistros& l, ValoresPrefe& p) {
-  if (!zev::LeeValores(l, p)) return false;
-  // The colours and the switches become whole numbers: a file whose
-  // values there are none is damaged.
-  for (int i = 10; i <= 25; ++i)
-    if (i != 22 && i != 23 && !EnteroDeValor(p[i])) return false;
-  return true;
-}
-
-std::optional<double> NumeroDe(const std::optional<Valor>& v) {
-  if (!v) return std::nullopt;
-  if (const auto n = v->numero()) return *n;
-  return Rdecimal(v->texto(), kDecimalVacio).numero;
-}
-
 Valor TextoDe(const char* t) { return Valor::Texto(QString::fromLatin1(t)); }
 
 }  // namespace
 
-std::optional<int> EnteroDeValor(const Valor& v) {
-  std::optional<double> n = v.numero();
-  if (!n && v.tipo() == TipoValor::Texto) n = Rdecimal(v.texto(), kDecimalVacio).numero;
-  if (!n) {
-    const auto b = v.booleano();
-    if (!b) return std::nullopt;
-    return *b ? -1 : 0;
-  }
-  const auto e = AEntero16(*n);
-  if (!e) return std::nullopt;
-  return *e;
+const FormaPrefeAnaglifo& FormaPrefe() {
+  static const FormaPrefeAnaglifo forma{OrdenLimites::MaximoMinimo,
+                                        {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 24, 25}};
+  return forma;
 }
 
 ValoresPrefe PrefeDefecto() {
@@ -70,38 +48,13 @@ const std::array<Limites, kCamposHess>& LimitesDefecto() {
 }
 
 std::optional<PrefeHess> LeePrefeHess(const QByteArray& bytes) {
-  LectorRegistros l(bytes);
-  PrefeHess f;
-  const auto id = l.LeeTexto();
-  if (!id) return std::nullopt;
-  f.id = *id;
-  if (!LeeValores(l, f.p)) return std::nullopt;
-  if (l.AlFinal()) return f;
-  std::array<Limites, kCamposHess> limites{};
-  for (Limites& lim : limites) {
-    const auto maximo = NumeroDe(l.Lee());
-    const auto minimo = NumeroDe(l.Lee());
-    if (!minimo || !maximo) return std::nullopt;
-    lim = {*maximo, *minimo};
-  }
-  f.limites = limites;
-  return f;
-}
-
-std::optional<PrefeHess> LeePrefeHess(const QString& ruta) {
-  QFile fichero(ruta);
-  if (!fichero.open(QIODevice::ReadOnly)) return std::nullopt;
-  return LeePrefeHess(fichero.readAll());
+  return LeeFicheroPrefeAnaglifo<kCamposHess>(bytes, FormaPrefe());
 }
 
 QByteArray BytesPrefeHess(const PrefeHess& f) {
-  EscritorRegistros e;
-  e.Texto(f.id).FinLinea();
-  EscribeValoresPrefe(e, f.p);
-  const auto& limites = f.limites ? *f.limites : LimitesDefecto();
-  for (const Limites& l : limites)
-    e.Numero(l.maximo, Precision::Simple).Numero(l.minimo, Precision::Simple).FinLinea();
-  return e.Bytes();
+  PrefeHess g = f;
+  if (!g.limites) g.limites = LimitesDefecto();
+  return BytesFicheroPrefeAnaglifo(g, OrdenLimites::MaximoMinimo);
 }
 
 bool ResultadoHess::OjoCompleto(int e) const {
@@ -122,22 +75,7 @@ void FormatoHess::CambiaCabeceras(ResultadoHess& r, const CabecerasHess& c) {
 std::optional<ResultadoHess> FormatoHess::LeeDatos(const QByteArray& bytes) const {
   LectorRegistros l(bytes);
   ResultadoHess r;
-  const auto id = l.LeeTexto(), nombre = l.LeeTexto();
-  const auto cuenta = l.LeeEntero();
-  if (!id || !nombre || !cuenta || *cuenta < 0 || *cuenta > 100) return std::nullopt;
-  r.id = *id;
-  r.nombre = *nombre;
-  for (int i = 0; i < *cuenta; ++i) {
-    const auto linea = l.LeeTexto();
-    if (!linea) return std::nullopt;
-    r.resumen << *linea;
-  }
-  for (Valor& v : r.comun) {
-    const auto leido = l.Lee();
-    if (!leido) return std::nullopt;
-    v = *leido;
-  }
-  if (!LeeValores(l, r.p)) return std::nullopt;
+  if (!LeeCabeceraResultado(l, r, FormaPrefe())) return std::nullopt;
   for (auto& ojo : r.puntos)
     for (PuntoGuardado& q : ojo) {
       const auto dx = l.Lee(), dy = l.Lee();
@@ -150,11 +88,7 @@ std::optional<ResultadoHess> FormatoHess::LeeDatos(const QByteArray& bytes) cons
 
 QByteArray FormatoHess::BytesDe(const ResultadoHess& r) const {
   EscritorRegistros e;
-  e.Texto(r.id).Texto(r.nombre).Entero(r.resumen.size()).FinLinea();
-  for (const QString& linea : r.resumen) e.Texto(linea).FinLinea();
-  for (const Valor& v : r.comun) e.Campo(v);
-  e.FinLinea();
-  EscribeValoresPrefe(e, r.p);
+  EscribeCabeceraResultado(e, r);
   for (const auto& ojo : r.puntos)
     for (const PuntoGuardado& q : ojo) {
       e.Campo(q.dx).Campo(q.dy).FinLinea();

@@ -12,6 +12,7 @@
 #include "DescripcionEjercicio.h"
 #include "FicheroPrefe.h"
 #include "FormatoResultados.h"
+#include "PruebasAnaglifo.h"
 
 #include <QByteArray>
 #include <QString>
@@ -31,17 +32,16 @@ ValoresPrefe PrefeDefecto();
 // The default (maximum, minimum) of each data field.
 const std::array<Limites, kCamposHess>& LimitesDefecto();
 
-struct PrefeHess {
-  QString id;
-  ValoresPrefe p;
-  // Empty when the file ends after line 4: the limits take their defaults.
-  std::optional<std::array<Limites, kCamposHess>> limites;
-};
+using PrefeHess = FicheroPrefeAnaglifo<kCamposHess>;
 
-// nullopt when the file is missing, ends early, or a value that becomes a
-// switch or a colour is not a whole number.
+// The pairs stored maximum first; the colours and the switches (slots 10
+// to 25 but for the carried 22 and 23) are whole numbers.
+const FormaPrefeAnaglifo& FormaPrefe();
+
+// nullopt when the file ends early, or a value that becomes a switch or a
+// colour is not a whole number.
 std::optional<PrefeHess> LeePrefeHess(const QByteArray& bytes);
-std::optional<PrefeHess> LeePrefeHess(const QString& ruta);
+// Without limits, those of the defaults are written.
 QByteArray BytesPrefeHess(const PrefeHess& f);
 
 // One point as stored: the two deviations as read (reals) and the texts.
@@ -50,13 +50,9 @@ struct PuntoGuardado {
   QString h, v;
 };
 
-struct ResultadoHess {
-  QString id;
-  QString nombre;
-  QStringList resumen;
-  // 14.33, beep duration, working distance, screen width, inches flag, 1.
-  std::array<Valor, 6> comun;
-  ValoresPrefe p;
+// The common line: 14.33, beep duration, working distance, screen width,
+// inches flag, 1.
+struct ResultadoHess : CabeceraResultadoAnaglifo {
   std::array<std::array<PuntoGuardado, 9>, 2> puntos;
   bool Actual() const { return p[2].texto() == kVersion; }
   bool OjoCompleto(int e) const;
@@ -90,7 +86,6 @@ class FormatoHess final : public FormatoDe<ResultadoHess> {
   CabecerasHess m_cabeceras;
 };
 
-// A value of a switch or a colour slot as a whole number, when it is one.
-std::optional<int> EnteroDeValor(const Valor& v);
+using zev::EnteroDeValor;
 
 }  // namespace zev::hess

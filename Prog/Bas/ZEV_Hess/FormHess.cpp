@@ -19,8 +19,6 @@
 #include "Decimales.h"
 #include "Disposicion.h"
 #include "EtiquetaClic.h"
-#include "FicheroDanado.h"
-#include "FicherosColor.h"
 #include "Numeros.h"
 #include "Proceso.h"
 #include "SistemaFicheros.h"
@@ -29,7 +27,6 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 
 namespace zev {
 namespace {
@@ -198,16 +195,13 @@ void FormHess::RelojInicio_Timer() {
   m_sinDibujo = false;
   m_midiendo = false;
   Campo()->hide();
-  const QPixmap puntero(carpetas().programa + QStringLiteral("Graficos/PunteroHess.png"));
-  if (!puntero.isNull()) m_puntero = QCursor(puntero, 16, 16);
+  m_puntero = PunteroDeGraficos(carpetas().programa, QStringLiteral("PunteroHess.png"));
   Campo()->setCursor(m_puntero);
   CalculaGeometria();
   MuestraResultados();
   FijaTitulosResultados();
   FijaSinGrabar(false);
-  if (m_faltaColor0)
-    AvisaError(Propio("No se puede leer Color0: se usan los colores por defecto.",
-                      "Color0 cannot be read: the default colours are used."));
+  if (m_faltaColor0) AvisaError(TextoFaltaColor0(lengua()));
   update();
 }
 
@@ -230,7 +224,7 @@ void FormHess::AplicaValores(const ValoresPrefe& p) {
     if ((k == 0 || k == 5) && Rdecimal(texto) <= 0) texto = TextoLocal(Rdecimal(defecto[kRanuraDato[k]].texto()));
     FijaTextoDato(k, texto);
   }
-  for (int i = 0; i < 9; ++i) m_color[i] = hess::EnteroDeValor(p[10 + i]).value_or(0);
+  m_color = FilaDeValores(p);
   const auto flash = hess::EnteroDeValor(p[19]);
   conmutadores()->FijaValorOpcion(Flash, flash && *flash >= 0 && *flash <= 3 ? *flash : 0);
   m_unidad = Conmuta(hess::EnteroDeValor(p[20]));
@@ -254,22 +248,7 @@ void FormHess::LeePreferencias() {
   m_sinDibujo = true;
   FijaCargando(true);
   BorraResultados();
-  const QString ruta = rutaPreferencias();
-  const auto f = hess::LeePrefeHess(ruta);
-  panelDatos()->RestableceLimites();
-  m_defectoHess = !f;
-  if (f) {
-    if (IDPaciente().isEmpty()) FijaIDPaciente(f->id);
-    m_valores = f->p;
-    if (f->limites)
-      for (int k = 0; k < hess::kCamposHess; ++k) panelDatos()->FijaLimites(k, (*f->limites)[k]);
-  } else {
-    // A file that was there but could not be read is copied aside before
-    // the defaults are written over it; when the copy fails it is left.
-    m_conservaPrefeHess = !GuardaDanado(ruta);
-    m_valores = hess::PrefeDefecto();
-    FijaIDPaciente(QStringLiteral("0"));
-  }
+  m_valores = m_prefe.Lee(*this);
   AplicaValores(m_valores);
   LeeColor0();
   CalculaGeometria();
@@ -279,58 +258,25 @@ void FormHess::LeePreferencias() {
 }
 
 // Color0 lines 1 to 3: background, colour A, colour B of this test; lines
-// 4 to 6 fill the other row. Without the file the preference colours
-// stand (those of the defaults when the preferences were missing too); the
-// file is the menu's and is never written here.
+// 4 to 6 fill the other row. Without the file the colours of the defaults
+// stand.
 void FormHess::LeeColor0() {
-  const auto colores = zev::LeeColor0(carpetas().pref + QStringLiteral("Color0"), 6);
-  m_faltaColor0 = !colores;
-  if (!colores) {
-    const ValoresPrefe defecto = hess::PrefeDefecto();
-    for (int i = 0; i < 9; ++i) m_color[i] = hess::EnteroDeValor(defecto[10 + i]).value_or(0);
-    return;
-  }
-  for (int j = 0; j < 3; ++j) {
-    const ColorPaleta& c0 = (*colores)[j];
-    const ColorPaleta& c1 = (*colores)[3 + j];
-    m_color[3 * j] = c0.rojo;
-    m_color[3 * j + 1] = c0.verde;
-    m_color[3 * j + 2] = c0.azul;
-    m_otraFila[3 * j] = c1.rojo;
-    m_otraFila[3 * j + 1] = c1.verde;
-    m_otraFila[3 * j + 2] = c1.azul;
-  }
+  m_faltaColor0 = !LeeFilasColor0(carpetas().pref + QStringLiteral("Color0"), {&m_color, &m_otraFila}, 0,
+                                  FilaDeValores(hess::PrefeDefecto()));
 }
 
 bool FormHess::GrabaPreferencias() {
-  hess::PrefeHess f;
-  f.id = IDPaciente();
   RellenaValores(m_valores);
   m_valores[20] = Valor::Numero(m_unidad);
-  f.p = m_valores;
-  std::array<Limites, hess::kCamposHess> limites{};
-  for (int k = 0; k < hess::kCamposHess; ++k) limites[k] = panelDatos()->limites(k);
-  f.limites = limites;
-  const Resultado r = GuardaBytes(rutaPreferencias(), hess::BytesPrefeHess(f));
-  FrmPrefe()->hide();
-  if (!r) {
-    AvisaError(QStringLiteral("Error\n") + r.mensaje);
-    return false;
-  }
-  MuestraMensaje({}, Mensaje(10), {});
-  return true;
+  const Resultado r = m_prefe.Graba(*this, m_valores);
+  if (!r) AvisaError(QStringLiteral("Error\n") + r.mensaje);
+  return static_cast<bool>(r);
 }
 
 bool FormHess::CargaIdioma() {
   if (!FormEjercicio::CargaIdioma()) return false;
   FijaTextosHess();
-  // The defaults are saved one second after the message, when the file
-  // that was there could be kept aside.
-  if (m_defectoHess) {
-    MuestraMensaje({}, Mensaje(16), {});
-    m_defectoHess = false;
-    if (!m_conservaPrefeHess) QTimer::singleShot(1000, this, [this] { GrabaPreferencias(); });
-  }
+  m_prefe.AvisaDefecto(*this, [this] { GrabaPreferencias(); });
   return true;
 }
 

@@ -12,6 +12,7 @@
 
 #include "BuscaEjercicio.h"
 #include "FormEjercicio.h"
+#include "PruebasAnaglifo.h"
 
 #include <QCursor>
 #include <QString>
@@ -162,8 +163,7 @@ class FormHess final : public FormEjercicio {
   int m_unidad = 0;
   int m_fijacion = 1;
   bool m_faltaColor0 = false;
-  bool m_defectoHess = false;
-  bool m_conservaPrefeHess = false;
+  PreferenciasAnaglifo m_prefe{hess::FormaPrefe(), hess::PrefeDefecto(), QStringLiteral("0")};
   bool m_sinDibujo = false;
 
   // Texts of this program.

@@ -8,37 +8,11 @@
 #include <QFile>
 
 namespace zev::worth {
-namespace {
 
-bool LeeValores(LectorRegistros& l, ValoresPrefe& p) {
-  if (!zev::LeeValores(l, p)) return false;
-  // The options and the colours become whole numbers: a file whose values
-  // there are none is damaged.
-  for (int i = 10; i <= 25; ++i)
-    if (!EnteroDeValor(p[i])) return false;
-  return true;
-}
-
-std::optional<double> NumeroDe(const std::optional<Valor>& v) {
-  if (!v) return std::nullopt;
-  if (const auto n = v->numero()) return *n;
-  const Decimal d = Rdecimal(v->texto(), kDecimalVacio);
-  return d.numero;
-}
-
-}  // namespace
-
-std::optional<int> EnteroDeValor(const Valor& v) {
-  std::optional<double> n = v.numero();
-  if (!n && v.tipo() == TipoValor::Texto) n = Rdecimal(v.texto(), kDecimalVacio).numero;
-  if (!n) {
-    const auto b = v.booleano();
-    if (!b) return std::nullopt;
-    return *b ? -1 : 0;
-  }
-  const auto e = AEntero16(*n);
-  if (!e) return std::nullopt;
-  return *e;
+const FormaPrefeAnaglifo& FormaPrefe() {
+  static const FormaPrefeAnaglifo forma{OrdenLimites::MinimoMaximo,
+                                        {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25}};
+  return forma;
 }
 
 ValoresPrefe PrefeDefecto() {
@@ -58,59 +32,15 @@ ValoresPrefe PrefeDefecto() {
 }
 
 std::optional<PrefeWorth> LeePrefeWorth(const QByteArray& bytes) {
-  LectorRegistros l(bytes);
-  PrefeWorth f;
-  const auto id = l.LeeTexto();
-  if (!id) return std::nullopt;
-  f.id = *id;
-  if (!LeeValores(l, f.p)) return std::nullopt;
-  if (l.AlFinal()) return f;
-  std::array<Limites, kCamposWorth> limites{};
-  for (Limites& lim : limites) {
-    const auto minimo = NumeroDe(l.Lee());
-    const auto maximo = NumeroDe(l.Lee());
-    if (!minimo || !maximo) return std::nullopt;
-    lim = {*maximo, *minimo};
-  }
-  f.limites = limites;
-  return f;
+  return LeeFicheroPrefeAnaglifo<kCamposWorth>(bytes, FormaPrefe());
 }
 
-std::optional<PrefeWorth> LeePrefeWorth(const QString& ruta) {
-  QFile fichero(ruta);
-  if (!fichero.open(QIODevice::ReadOnly)) return std::nullopt;
-  return LeePrefeWorth(fichero.readAll());
-}
-
-QByteArray BytesPrefeWorth(const PrefeWorth& f) {
-  EscritorRegistros e;
-  e.Texto(f.id).FinLinea();
-  EscribeValoresPrefe(e, f.p);
-  if (f.limites)
-    for (const Limites& l : *f.limites)
-      e.Numero(l.minimo, Precision::Simple).Numero(l.maximo, Precision::Simple).FinLinea();
-  return e.Bytes();
-}
+QByteArray BytesPrefeWorth(const PrefeWorth& f) { return BytesFicheroPrefeAnaglifo(f, OrdenLimites::MinimoMaximo); }
 
 std::optional<ResultadoWorth> FormatoWorth::LeeDatos(const QByteArray& bytes) const {
   LectorRegistros l(bytes);
   ResultadoWorth r;
-  const auto id = l.LeeTexto(), nombre = l.LeeTexto();
-  const auto cuenta = l.LeeEntero();
-  if (!id || !nombre || !cuenta || *cuenta < 0 || *cuenta > 100) return std::nullopt;
-  r.id = *id;
-  r.nombre = *nombre;
-  for (int i = 0; i < *cuenta; ++i) {
-    const auto linea = l.LeeTexto();
-    if (!linea) return std::nullopt;
-    r.resumen << *linea;
-  }
-  for (Valor& v : r.comun) {
-    const auto leido = l.Lee();
-    if (!leido) return std::nullopt;
-    v = *leido;
-  }
-  if (!LeeValores(l, r.p)) return std::nullopt;
+  if (!LeeCabeceraResultado(l, r, FormaPrefe())) return std::nullopt;
   const auto mm = l.LeeNumero(), dp = l.LeeNumero();
   const auto s = l.LeeEntero();
   if (!mm || !dp || !s) return std::nullopt;
@@ -122,11 +52,7 @@ std::optional<ResultadoWorth> FormatoWorth::LeeDatos(const QByteArray& bytes) co
 
 QByteArray FormatoWorth::BytesDe(const ResultadoWorth& r) const {
   EscritorRegistros e;
-  e.Texto(r.id).Texto(r.nombre).Entero(r.resumen.size()).FinLinea();
-  for (const QString& linea : r.resumen) e.Texto(linea).FinLinea();
-  for (const Valor& v : r.comun) e.Campo(v);
-  e.FinLinea();
-  EscribeValoresPrefe(e, r.p);
+  EscribeCabeceraResultado(e, r);
   e.Numero(r.mm, Precision::Simple).Numero(r.dp, Precision::Simple).Entero(r.separacion).FinLinea();
   return e.Bytes();
 }

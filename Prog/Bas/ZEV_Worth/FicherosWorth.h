@@ -8,6 +8,7 @@
 
 #include "FicheroPrefe.h"
 #include "FormatoResultados.h"
+#include "PruebasAnaglifo.h"
 
 #include "Resultado.h"
 
@@ -25,29 +26,22 @@ inline constexpr int kCamposWorth = 6;
 // P[0] to P[27] of a first start (or of a file that cannot be read).
 ValoresPrefe PrefeDefecto();
 
-struct PrefeWorth {
-  QString id;
-  ValoresPrefe p;
-  // Empty when the file ends after line 4: the limits then take their
-  // defaults and are written the next time the preferences are saved.
-  std::optional<std::array<Limites, kCamposWorth>> limites;
-};
+// Without limits (a file that ended after line 4) they take their defaults
+// and are written the next time the preferences are saved.
+using PrefeWorth = FicheroPrefeAnaglifo<kCamposWorth>;
 
-// nullopt when the file is missing, ends early, or a value that becomes an
-// option or a colour is not a whole number.
+// The pairs stored minimum first; the options and the colours (slots 10 to
+// 25) are whole numbers.
+const FormaPrefeAnaglifo& FormaPrefe();
+
+// nullopt when the file ends early, or a value that becomes an option or a
+// colour is not a whole number.
 std::optional<PrefeWorth> LeePrefeWorth(const QByteArray& bytes);
-std::optional<PrefeWorth> LeePrefeWorth(const QString& ruta);
 QByteArray BytesPrefeWorth(const PrefeWorth& f);
 
-// A results file.
-struct ResultadoWorth {
-  QString id;
-  QString nombre;
-  QStringList resumen;
-  // 14.33, beep duration, working distance, screen width, inches flag,
-  // screen height.
-  std::array<Valor, 6> comun;
-  ValoresPrefe p;
+// A results file; its common line: 14.33, beep duration, working distance,
+// screen width, inches flag, screen height.
+struct ResultadoWorth : CabeceraResultadoAnaglifo {
   double mm = 0;
   double dp = 0;
   int32_t separacion = 0;
@@ -69,7 +63,6 @@ class FormatoWorth final : public FormatoDe<ResultadoWorth> {
   QByteArray BytesResultado(const ResultadoWorth& r) const { return BytesDe(r); }
 };
 
-// A value of an option or a colour slot as a whole number, when it is one.
-std::optional<int> EnteroDeValor(const Valor& v);
+using zev::EnteroDeValor;
 
 }  // namespace zev::worth

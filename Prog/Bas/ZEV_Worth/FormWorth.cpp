@@ -13,16 +13,12 @@
 
 #include "Decimales.h"
 #include "Disposicion.h"
-#include "FicheroDanado.h"
-#include "FicherosColor.h"
 #include "Numeros.h"
 #include "SistemaFicheros.h"
 #include "Twips.h"
 
-#include <QCursor>
 #include <QGridLayout>
 #include <QLabel>
-#include <QPixmap>
 #include <QLineEdit>
 
 namespace zev {
@@ -181,15 +177,11 @@ void FormWorth::RelojInicio_Timer() {
   m_corriendo = false;
   m_sinDibujo = false;
   // The field has a pointer of its own; without its picture, a cross.
-  const QPixmap puntero(carpetas().programa + QStringLiteral("Graficos/PunteroWorth.png"));
-  if (puntero.isNull()) Campo()->setCursor(Qt::CrossCursor);
-  else Campo()->setCursor(QCursor(puntero, 16, 16));
+  Campo()->setCursor(PunteroDeGraficos(carpetas().programa, QStringLiteral("PunteroWorth.png")));
   Campo()->show();
   m_reinicia = true;
   PreparaCampo(false);
-  if (m_faltaColor0)
-    AvisaError(Propio("No se puede leer Color0: se usan los colores por defecto.",
-                      "Color0 cannot be read: the default colours are used."));
+  if (m_faltaColor0) AvisaError(TextoFaltaColor0(lengua()));
   update();
 }
 
@@ -201,7 +193,7 @@ void FormWorth::CreaResultados() {
 void FormWorth::AplicaValores(const ValoresPrefe& p, bool conOpcionCirculo) {
   for (int k = 0; k < 6; ++k)
     if (kRanuraDato[k] >= 0) FijaTextoDato(k, TextoLocal(Rdecimal(p[kRanuraDato[k]].texto())));
-  for (int i = 0; i < 9; ++i) m_color1[i] = worth::EnteroDeValor(p[10 + i]).value_or(0);
+  m_color1 = FilaDeValores(p);
   const auto flash = worth::EnteroDeValor(p[19]);
   conmutadores()->FijaValorOpcion(Flash, flash && *flash >= 0 && *flash <= 3 ? *flash : 0);
   if (conOpcionCirculo) m_opcionCirculo = Conmuta(worth::EnteroDeValor(p[20]));
@@ -236,21 +228,7 @@ void FormWorth::RellenaValores(ValoresPrefe& p, bool opciones, bool pantalla) co
 void FormWorth::LeePreferencias() {
   m_sinDibujo = true;
   BorraResultados();
-  const QString ruta = rutaPreferencias();
-  const auto f = worth::LeePrefeWorth(ruta);
-  panelDatos()->RestableceLimites();
-  m_defectoWorth = !f;
-  if (f) {
-    if (IDPaciente().isEmpty()) FijaIDPaciente(f->id);
-    m_valores = f->p;
-    if (f->limites)
-      for (int k = 0; k < 6; ++k) panelDatos()->FijaLimites(k, (*f->limites)[k]);
-  } else {
-    // A file that was there but could not be read is copied aside before
-    // the defaults are written over it; when the copy fails it is left.
-    m_conservaPrefeWorth = !GuardaDanado(ruta);
-    m_valores = worth::PrefeDefecto();
-  }
+  m_valores = m_prefe.Lee(*this);
   AplicaValores(m_valores, true);
   if (Rdecimal(TextoDato(0)) == 0) FijaTextoDato(0, QStringLiteral("40"));
   LeeColor0();
@@ -260,58 +238,23 @@ void FormWorth::LeePreferencias() {
 }
 
 // Color0 lines 1 to 3 (not used) and 4 to 6: background, colour A, colour
-// B. Without the file the colours of the preference defaults stand; the
-// file is the menu's and is never written here.
+// B. Without the file the colours of the preference defaults stand.
 void FormWorth::LeeColor0() {
-  const auto colores = zev::LeeColor0(carpetas().pref + QStringLiteral("Color0"), 6);
-  m_faltaColor0 = !colores;
-  if (!colores) {
-    const ValoresPrefe defecto = worth::PrefeDefecto();
-    for (int i = 0; i < 9; ++i) m_color1[i] = worth::EnteroDeValor(defecto[10 + i]).value_or(0);
-    return;
-  }
-  for (int j = 0; j < 3; ++j) {
-    const ColorPaleta& c0 = (*colores)[j];
-    const ColorPaleta& c1 = (*colores)[3 + j];
-    m_color0[3 * j] = c0.rojo;
-    m_color0[3 * j + 1] = c0.verde;
-    m_color0[3 * j + 2] = c0.azul;
-    m_color1[3 * j] = c1.rojo;
-    m_color1[3 * j + 1] = c1.verde;
-    m_color1[3 * j + 2] = c1.azul;
-  }
+  m_faltaColor0 = !LeeFilasColor0(carpetas().pref + QStringLiteral("Color0"), {&m_color0, &m_color1}, 1,
+                                  FilaDeValores(worth::PrefeDefecto()));
 }
 
 bool FormWorth::GrabaPreferencias() {
-  worth::PrefeWorth f;
-  f.id = IDPaciente();
   RellenaValores(m_valores, true, false);
-  f.p = m_valores;
-  std::array<Limites, 6> limites{};
-  for (int k = 0; k < 6; ++k) limites[k] = panelDatos()->limites(k);
-  f.limites = limites;
-  const Resultado r = GuardaBytes(rutaPreferencias(), worth::BytesPrefeWorth(f));
-  FrmPrefe()->hide();
-  if (!r) {
-    AvisaError(QStringLiteral("Error\n") + r.mensaje);
-    return false;
-  }
-  MuestraMensaje({}, Mensaje(10), {});
-  return true;
+  const Resultado r = m_prefe.Graba(*this, m_valores);
+  if (!r) AvisaError(QStringLiteral("Error\n") + r.mensaje);
+  return static_cast<bool>(r);
 }
 
 bool FormWorth::CargaIdioma() {
   if (!FormEjercicio::CargaIdioma()) return false;
   FijaTextosWorth();
-  // The defaults are saved one second after the message, when the file
-  // that was there could be kept aside.
-  if (m_defectoWorth) {
-    MuestraMensaje({}, Mensaje(16), {});
-    m_defectoWorth = false;
-    if (!m_conservaPrefeWorth) {
-      QTimer::singleShot(1000, this, [this] { GrabaPreferencias(); });
-    }
-  }
+  m_prefe.AvisaDefecto(*this, [this] { GrabaPreferencias(); });
   return true;
 }
 

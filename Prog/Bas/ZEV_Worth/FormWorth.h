@@ -11,6 +11,7 @@
 
 #include "BuscaEjercicio.h"
 #include "FormEjercicio.h"
+#include "PruebasAnaglifo.h"
 
 #include <QString>
 #include <QStringList>
@@ -139,8 +140,7 @@ class FormWorth final : public FormEjercicio {
   std::array<int, 9> m_color1{};
   ValoresPrefe m_valores;
   bool m_faltaColor0 = false;
-  bool m_defectoWorth = false;
-  bool m_conservaPrefeWorth = false;
+  PreferenciasAnaglifo m_prefe{worth::FormaPrefe(), worth::PrefeDefecto()};
   std::array<QString, 2> m_textosCirculo;
 
   // The field and the run.

@@ -1,0 +1,184 @@
+#include "PruebasAnaglifo.h"
+
+#include "FicheroResultados.h"
+#include "FormEjercicio.h"
+#include "PanelDatos.h"
+#include "PanelPregunta.h"
+
+#include "Decimales.h"
+#include "FicheroDanado.h"
+#include "FicherosColor.h"
+#include "Numeros.h"
+
+#include <QFile>
+#include <QPixmap>
+#include <QTimer>
+
+namespace zev {
+namespace {
+
+std::optional<double> NumeroDe(const std::optional<Valor>& v) {
+  if (!v) return std::nullopt;
+  if (const auto n = v->numero()) return *n;
+  return Rdecimal(v->texto(), kDecimalVacio).numero;
+}
+
+}  // namespace
+
+std::optional<int> EnteroDeValor(const Valor& v) {
+  std::optional<double> n = v.numero();
+  if (!n && v.tipo() == TipoValor::Texto) n = Rdecimal(v.texto(), kDecimalVacio).numero;
+  if (!n) {
+    const auto b = v.booleano();
+    if (!b) return std::nullopt;
+    return *b ? -1 : 0;
+  }
+  const auto e = AEntero16(*n);
+  if (!e) return std::nullopt;
+  return *e;
+}
+
+bool LeeValoresAnaglifo(LectorRegistros& l, ValoresPrefe& p, const FormaPrefeAnaglifo& forma) {
+  if (!LeeValores(l, p)) return false;
+  for (int i : forma.ranurasEnteras)
+    if (!EnteroDeValor(p[i])) return false;
+  return true;
+}
+
+std::optional<LecturaPrefeAnaglifo> LeePrefeAnaglifo(const QByteArray& bytes, std::span<Limites> limites,
+                                                     const FormaPrefeAnaglifo& forma) {
+  LectorRegistros l(bytes);
+  LecturaPrefeAnaglifo f;
+  const auto id = l.LeeTexto();
+  if (!id) return std::nullopt;
+  f.id = *id;
+  if (!LeeValoresAnaglifo(l, f.p, forma)) return std::nullopt;
+  if (l.AlFinal()) return f;
+  std::vector<Limites> leidos(limites.size());
+  for (Limites& lim : leidos) {
+    const auto primero = NumeroDe(l.Lee());
+    const auto segundo = NumeroDe(l.Lee());
+    if (!primero || !segundo) return std::nullopt;
+    lim = forma.orden == OrdenLimites::MaximoMinimo ? Limites{*primero, *segundo} : Limites{*segundo, *primero};
+  }
+  std::copy(leidos.begin(), leidos.end(), limites.begin());
+  f.conLimites = true;
+  return f;
+}
+
+QByteArray BytesPrefeAnaglifo(const QString& id, const ValoresPrefe& p, std::span<const Limites> limites,
+                              OrdenLimites orden) {
+  EscritorRegistros e;
+  e.Texto(id).FinLinea();
+  EscribeValoresPrefe(e, p);
+  for (const Limites& l : limites) {
+    const bool maximoPrimero = orden == OrdenLimites::MaximoMinimo;
+    e.Numero(maximoPrimero ? l.maximo : l.minimo, Precision::Simple)
+        .Numero(maximoPrimero ? l.minimo : l.maximo, Precision::Simple)
+        .FinLinea();
+  }
+  return e.Bytes();
+}
+
+bool LeeCabeceraResultado(LectorRegistros& l, CabeceraResultadoAnaglifo& c, const FormaPrefeAnaglifo& forma) {
+  const auto id = l.LeeTexto(), nombre = l.LeeTexto();
+  const auto cuenta = l.LeeEntero();
+  if (!id || !nombre || !cuenta || *cuenta < 0 || *cuenta > 100) return false;
+  c.id = *id;
+  c.nombre = *nombre;
+  c.resumen.clear();
+  for (int i = 0; i < *cuenta; ++i) {
+    const auto linea = l.LeeTexto();
+    if (!linea) return false;
+    c.resumen << *linea;
+  }
+  for (Valor& v : c.comun) {
+    const auto leido = l.Lee();
+    if (!leido) return false;
+    v = *leido;
+  }
+  return LeeValoresAnaglifo(l, c.p, forma);
+}
+
+void EscribeCabeceraResultado(EscritorRegistros& e, const CabeceraResultadoAnaglifo& c) {
+  e.Texto(c.id).Texto(c.nombre).Entero(c.resumen.size()).FinLinea();
+  for (const QString& linea : c.resumen) e.Texto(linea).FinLinea();
+  for (const Valor& v : c.comun) e.Campo(v);
+  e.FinLinea();
+  EscribeValoresPrefe(e, c.p);
+}
+
+FilaColores FilaDeValores(const ValoresPrefe& p) {
+  FilaColores fila{};
+  for (int i = 0; i < 9; ++i) fila[i] = EnteroDeValor(p[10 + i]).value_or(0);
+  return fila;
+}
+
+bool LeeFilasColor0(const QString& ruta, std::array<FilaColores*, 2> filas, int filaPrueba, const FilaColores& defecto) {
+  const auto colores = LeeColor0(ruta, 6);
+  if (!colores) {
+    *filas[filaPrueba == 1 ? 1 : 0] = defecto;
+    return false;
+  }
+  for (int f = 0; f < 2; ++f)
+    for (int j = 0; j < 3; ++j) {
+      const ColorPaleta& c = (*colores)[3 * f + j];
+      (*filas[f])[3 * j] = c.rojo;
+      (*filas[f])[3 * j + 1] = c.verde;
+      (*filas[f])[3 * j + 2] = c.azul;
+    }
+  return true;
+}
+
+QString TextoFaltaColor0(int lengua) {
+  return lengua == 0 ? QString::fromUtf8("No se puede leer Color0: se usan los colores por defecto.")
+                     : QStringLiteral("Color0 cannot be read: the default colours are used.");
+}
+
+QCursor PunteroDeGraficos(const QString& carpetaPrograma, const QString& nombre) {
+  const QPixmap puntero(carpetaPrograma + QStringLiteral("Graficos/") + nombre);
+  if (puntero.isNull()) return QCursor(Qt::CrossCursor);
+  return QCursor(puntero, puntero.width() / 2, puntero.height() / 2);
+}
+
+PreferenciasAnaglifo::PreferenciasAnaglifo(FormaPrefeAnaglifo forma, ValoresPrefe defecto,
+                                           std::optional<QString> idSinFichero)
+    : m_forma(std::move(forma)), m_defectoValores(std::move(defecto)), m_idSinFichero(std::move(idSinFichero)) {}
+
+ValoresPrefe PreferenciasAnaglifo::Lee(FormEjercicio& form) {
+  const QString ruta = form.rutaPreferencias();
+  PanelDatos* panel = form.panelDatos();
+  std::vector<Limites> limites(static_cast<size_t>(panel->campos()));
+  std::optional<LecturaPrefeAnaglifo> f;
+  if (QFile fichero(ruta); fichero.open(QIODevice::ReadOnly)) f = LeePrefeAnaglifo(fichero.readAll(), limites, m_forma);
+  panel->RestableceLimites();
+  m_defecto = !f;
+  if (!f) {
+    m_conserva = !GuardaDanado(ruta);
+    if (m_idSinFichero) form.FijaIDPaciente(*m_idSinFichero);
+    return m_defectoValores;
+  }
+  if (form.IDPaciente().isEmpty()) form.FijaIDPaciente(f->id);
+  if (f->conLimites)
+    for (int k = 0; k < panel->campos(); ++k) panel->FijaLimites(k, limites[k]);
+  return f->p;
+}
+
+Resultado PreferenciasAnaglifo::Graba(FormEjercicio& form, const ValoresPrefe& p) const {
+  PanelDatos* panel = form.panelDatos();
+  std::vector<Limites> limites;
+  for (int k = 0; k < panel->campos(); ++k) limites.push_back(panel->limites(k));
+  const Resultado r = GuardaBytes(form.rutaPreferencias(), BytesPrefeAnaglifo(form.IDPaciente(), p, limites, m_forma.orden));
+  form.FrmPrefe()->hide();
+  if (r) form.MuestraMensaje({}, form.Mensaje(10), {});
+  return r;
+}
+
+void PreferenciasAnaglifo::AvisaDefecto(FormEjercicio& form, std::function<void()> graba) {
+  if (!m_defecto) return;
+  form.MuestraMensaje({}, form.Mensaje(16), {});
+  m_defecto = false;
+  if (!m_conserva) QTimer::singleShot(1000, &form, std::move(graba));
+}
+
+}  // namespace zev

@@ -1,0 +1,146 @@
+#pragma once
+
+// What the two anaglyph tests (Hess-Lancaster and Worth lights) share
+// beyond the shell's common forms: their preferences file (the patient ID,
+// the 28 values, then one pair of limits a data field, each program with
+// its own order in the pair), the head of their results files, the two
+// colour rows of Color0, and the start-up steps around these files.
+
+#include "FicheroPrefe.h"
+
+#include "Registro.h"
+#include "Resultado.h"
+
+#include <QByteArray>
+#include <QCursor>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace zev {
+
+class FormEjercicio;
+
+// A value of a switch or a colour slot as a whole number, when it is one
+// (a boolean as the programs convert it: true -1, false 0).
+std::optional<int> EnteroDeValor(const Valor& v);
+
+// How a preferences file stores each data field's limits.
+enum class OrdenLimites { MaximoMinimo, MinimoMaximo };
+
+struct FormaPrefeAnaglifo {
+  OrdenLimites orden = OrdenLimites::MaximoMinimo;
+  // Slots that become switches or colours: a file whose values there are
+  // no whole numbers is damaged.
+  std::vector<int> ranurasEnteras;
+};
+
+// The 28 values read, with the whole-number slots checked.
+bool LeeValoresAnaglifo(LectorRegistros& l, ValoresPrefe& p, const FormaPrefeAnaglifo& forma);
+
+struct LecturaPrefeAnaglifo {
+  QString id;
+  ValoresPrefe p;
+  // False when the file ends after the values: `limites` is then untouched.
+  bool conLimites = false;
+};
+
+// nullopt when the file ends early or a value is not of its kind; one pair
+// is read into each entry of `limites`.
+std::optional<LecturaPrefeAnaglifo> LeePrefeAnaglifo(const QByteArray& bytes, std::span<Limites> limites,
+                                                     const FormaPrefeAnaglifo& forma);
+// No limit lines when `limites` is empty.
+QByteArray BytesPrefeAnaglifo(const QString& id, const ValoresPrefe& p, std::span<const Limites> limites,
+                              OrdenLimites orden);
+
+// A program's preferences file with its N data fields.
+template <size_t N>
+struct FicheroPrefeAnaglifo {
+  QString id;
+  ValoresPrefe p;
+  // Empty when the file ends after line 4: the limits take their defaults.
+  std::optional<std::array<Limites, N>> limites;
+};
+
+template <size_t N>
+std::optional<FicheroPrefeAnaglifo<N>> LeeFicheroPrefeAnaglifo(const QByteArray& bytes,
+                                                               const FormaPrefeAnaglifo& forma) {
+  std::array<Limites, N> limites{};
+  const auto l = LeePrefeAnaglifo(bytes, limites, forma);
+  if (!l) return std::nullopt;
+  FicheroPrefeAnaglifo<N> f{l->id, l->p, std::nullopt};
+  if (l->conLimites) f.limites = limites;
+  return f;
+}
+
+template <size_t N>
+QByteArray BytesFicheroPrefeAnaglifo(const FicheroPrefeAnaglifo<N>& f, OrdenLimites orden) {
+  return BytesPrefeAnaglifo(f.id, f.p, f.limites ? std::span<const Limites>(*f.limites) : std::span<const Limites>(),
+                            orden);
+}
+
+// The head of a results file: line 1 the ID, the file name and the count T
+// of summary lines; the T lines; the common line; the 28 values.
+struct CabeceraResultadoAnaglifo {
+  QString id;
+  QString nombre;
+  QStringList resumen;
+  std::array<Valor, 6> comun;
+  ValoresPrefe p;
+};
+
+bool LeeCabeceraResultado(LectorRegistros& l, CabeceraResultadoAnaglifo& c, const FormaPrefeAnaglifo& forma);
+void EscribeCabeceraResultado(EscritorRegistros& e, const CabeceraResultadoAnaglifo& c);
+
+// Nine colour values: background, colour A, colour B, R, G, B each.
+using FilaColores = std::array<int, 9>;
+
+// Slots 10 to 18 as whole numbers; a slot that is none gives 0.
+FilaColores FilaDeValores(const ValoresPrefe& p);
+
+// Color0 lines 1 to 3 into row 0, lines 4 to 6 into row 1. When the file
+// cannot be read, row `filaPrueba` (the one the test draws with) takes
+// `defecto` and the other row is left as it is; false then. The file is
+// the menu's and is never written here.
+bool LeeFilasColor0(const QString& ruta, std::array<FilaColores*, 2> filas, int filaPrueba, const FilaColores& defecto);
+
+// The message for a Color0 that could not be read, in language 0 (Spanish) or another.
+QString TextoFaltaColor0(int lengua);
+
+// The field's pointer from a picture of the Graficos folder, its hot spot
+// at the centre; a cross when the picture cannot be read.
+QCursor PunteroDeGraficos(const QString& carpetaPrograma, const QString& nombre);
+
+// The preferences file as an anaglyph test's form reads and writes it, and
+// the defaults written one second after their message.
+class PreferenciasAnaglifo {
+ public:
+  PreferenciasAnaglifo(FormaPrefeAnaglifo forma, ValoresPrefe defecto, std::optional<QString> idSinFichero = {});
+
+  // Reads the form's preferences file: the ID when the form has none, the
+  // limits into the data panel. Without a readable file the defaults (and
+  // the ID `idSinFichero`, when given); a file that was there but could not
+  // be read is copied aside, and left alone when the copy fails.
+  ValoresPrefe Lee(FormEjercicio& form);
+  // The ID, `p` and the data panel's limits; hides the preferences panel
+  // and shows message 10 when written.
+  Resultado Graba(FormEjercicio& form, const ValoresPrefe& p) const;
+  // After the texts: when the defaults were applied, message 16, and
+  // `graba` one second later unless a damaged file could not be kept aside.
+  void AvisaDefecto(FormEjercicio& form, std::function<void()> graba);
+  bool defectoAplicado() const { return m_defecto; }
+
+ private:
+  FormaPrefeAnaglifo m_forma;
+  ValoresPrefe m_defectoValores;
+  std::optional<QString> m_idSinFichero;
+  bool m_defecto = false;
+  bool m_conserva = false;
+};
+
+}  // namespace zev
