@@ -1,22 +1,31 @@
 // The shell's parts of the tachistoscopes: the sequence file, true size,
-// the instruction screen and the polar chart.
+// the instruction screen, the furniture of a flashed run and the polar
+// chart.
+
+#include "ArranqueEjercicioPrueba.h"
+#include "EjercicioPrueba.h"
 
 #include "Aviso.h"
+#include "CorridaDestello.h"
+#include "LienzoEjercicio.h"
 #include "DatosCentral.h"
 #include "GraficoPolar.h"
 #include "TamanoReal.h"
 
 #include "Azar.h"
+#include "EtiquetaClic.h"
 #include "Registro.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -160,6 +169,62 @@ TEST(GraficoPolar, LasPosicionesSiguenElRelojDesdeArribaALaIzquierda) {
   bool hay = false;
   for (int dy = -1; dy <= 1; ++dy) hay = hay || azul(derecha, 80 + dy) || azul(derecha - 1, 80 + dy);
   EXPECT_TRUE(hay);
+}
+
+// Both forms of the run's furniture: the notice starts the run once; a
+// verdict without the pause steps to the next screen by itself, with it
+// the wait sign stays until Continua; signs that take clicks report them,
+// signs that pass them on leave them to the field.
+TEST(CorridaDestello, AvisoVeredictoEsperaYClicsEnSusDosFormas) {
+  prueba::InstalacionPrueba inst;
+  prueba::ArranqueEjercicio<prueba::EjercicioPrueba> a(inst);
+  ASSERT_TRUE(a.form->arrancado());
+  LienzoEjercicio* campo = a.form->Campo();
+  campo->setGeometry(a.form->rect());
+  campo->show();
+  for (const auto clics : {CorridaDestello::Clics::EnSenales, CorridaDestello::Clics::AlCampo}) {
+    const bool alCampo = clics == CorridaDestello::Clics::AlCampo;
+    CorridaDestello c(a.form.get(), {QStringLiteral("Caja"), 3, clics, 40, 16});
+    ASSERT_EQ(c.cajas().size(), 3u);
+    EXPECT_EQ(c.Caja(2)->objectName(), QStringLiteral("Caja2"));
+    EXPECT_EQ(c.Caja(0)->isReadOnly(), alCampo);
+    QSignalSpy empieza(&c, &CorridaDestello::Empieza);
+    c.MuestraAviso(Qt::black, Qt::white);
+    ASSERT_TRUE(c.aviso()->isVisible());
+    QTest::mouseClick(c.aviso(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(empieza.count(), 1);
+    EXPECT_FALSE(c.aviso()->isVisible());
+
+    QSignalSpy listo(&c.relojListo(), &QTimer::timeout);
+    EXPECT_FALSE(c.MuestraVeredicto(true, false));
+    EXPECT_TRUE(c.Correcto()->isVisible());
+    EXPECT_FALSE(c.Incorrecto()->isVisible());
+    EXPECT_FALSE(c.relojesParados());
+    ASSERT_TRUE(listo.wait(3000));
+    EXPECT_EQ(listo.count(), 1);
+    c.OcultaSenales();
+    EXPECT_FALSE(c.Correcto()->isVisible());
+
+    EXPECT_TRUE(c.MuestraVeredicto(false, true));
+    EXPECT_TRUE(c.Incorrecto()->isVisible());
+    EXPECT_TRUE(c.Espera()->isVisible());
+    EXPECT_TRUE(c.esperando());
+    EXPECT_TRUE(c.relojesParados());
+    c.Continua();
+    EXPECT_FALSE(c.esperando());
+    ASSERT_TRUE(listo.wait(3000));
+    EXPECT_EQ(listo.count(), 2);
+
+    QSignalSpy clic(c.Incorrecto(), &EtiquetaClic::Click);
+    QSignalSpy campoPulsado(campo, &LienzoEjercicio::MouseDown);
+    // Through the window, so that the click lands where the pointer is.
+    QWidget* ventana = a.form->window();
+    QTest::mouseClick(ventana->windowHandle(), Qt::LeftButton, {}, c.Incorrecto()->mapTo(ventana, QPoint(2, 2)));
+    EXPECT_EQ(clic.count(), alCampo ? 0 : 1);
+    if (alCampo) {
+      EXPECT_EQ(campoPulsado.count(), 1);
+    }
+  }
 }
 
 }  // namespace

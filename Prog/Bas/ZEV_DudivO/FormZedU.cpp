@@ -31,6 +31,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 
 namespace zev {
 namespace {
@@ -128,7 +129,7 @@ FormZedU::FormZedU(Entorno entorno, QWidget* padre) : FormEjercicio(DescripcionZ
       "Si se equivoca al entrar un carácter, la tecla de retroceso borra el último carácter",
       "La barra espaciadora repite la presentación, pero se tienen en cuenta las repeticiones",
       "Pulse para continuar"};
-  for (int k = 0; k < 7; ++k) m_aviso->FijaTexto(k, QString::fromUtf8(aviso[k]));
+  for (int k = 0; k < 7; ++k) this->aviso()->FijaTexto(k, QString::fromUtf8(aviso[k]));
   // The focus goes back to the answer box in use, not to the input box.
   FijaControlFoco([this]() -> QWidget* {
     if (m_actual >= 0 && m_actual < zedu::kCajas && m_tp[m_actual]->isVisible()) return m_tp[m_actual];
@@ -282,19 +283,19 @@ bool FormZedU::GrabaPreferencias() {
 
 // The run's labels, the instruction screen and the results captions.
 void FormZedU::FijaTextosZedU() {
-  m_listo->setText(TextoIdioma(323));
-  m_correcto->setText(TextoIdioma(258));
-  m_incorrecto->setText(TextoIdioma(259));
-  m_espera->setText(TextoIdioma(234));
-  for (QLabel* l : {m_listo, static_cast<QLabel*>(m_correcto), static_cast<QLabel*>(m_incorrecto),
-                    static_cast<QLabel*>(m_espera)})
+  Listo()->setText(TextoIdioma(323));
+  Correcto()->setText(TextoIdioma(258));
+  Incorrecto()->setText(TextoIdioma(259));
+  Espera()->setText(TextoIdioma(234));
+  for (QLabel* l : {Listo(), static_cast<QLabel*>(Correcto()), static_cast<QLabel*>(Incorrecto()),
+                    static_cast<QLabel*>(Espera())})
     l->adjustSize();
   const auto grupos = LeeTablaTextos(carpetas().pref + NombreTabla(QStringLiteral("Grupos"), lengua()));
   const std::array<int, 7> lineasAviso = {348, 349, 347, 338, 340, 339, 99};
   for (int k = 0; k < 7 && !textosIncorporadosEnUso(); ++k) {
     const int linea = lineasAviso[k];
-    if (auto propio = Propio(kGruposPropio, linea, lengua())) m_aviso->FijaTexto(k, *propio);
-    else if (grupos && linea <= grupos->size()) m_aviso->FijaTexto(k, (*grupos)[linea - 1]);
+    if (auto propio = Propio(kGruposPropio, linea, lengua())) aviso()->FijaTexto(k, *propio);
+    else if (grupos && linea <= grupos->size()) aviso()->FijaTexto(k, (*grupos)[linea - 1]);
   }
   const std::array<int, 5> lineasR = {469, 471, 470, 152, 340};
   for (int k = 0; k < 5; ++k) {

@@ -13,11 +13,10 @@
 #include "PuntuacionZedU.h"
 #include "ResultadosZedU.h"
 
+#include "CorridaDestello.h"
 #include "DatosCentral.h"
 #include "TamanoReal.h"
 #include "FormEjercicio.h"
-
-#include <QTimer>
 
 #include <array>
 #include <optional>
@@ -29,7 +28,6 @@ class QLineEdit;
 namespace zev {
 
 class Aviso;
-class EtiquetaClic;
 
 class FormZedU final : public FormEjercicio {
   Q_OBJECT
@@ -68,7 +66,6 @@ class FormZedU final : public FormEjercicio {
   void GeneraGrupos();
   void PresentaRuvev(bool nueva);
   void RelojEntra_Timer();
-  void RelojEspera_Timer();
   void RelojListo_Timer();
   // A key typed into an answer box; true when it is consumed.
   bool TP_KeyPress(int indice, int tecla, const QString& texto);
@@ -92,12 +89,12 @@ class FormZedU final : public FormEjercicio {
 
   // ---- read access, for tests ----
   QLineEdit* TP(int b) const { return m_tp[b]; }
-  QLabel* Listo() const { return m_listo; }
-  EtiquetaClic* Correcto() const { return m_correcto; }
-  EtiquetaClic* Incorrecto() const { return m_incorrecto; }
-  EtiquetaClic* Espera() const { return m_espera; }
-  QLabel* Cuenta() const { return m_cuenta; }
-  Aviso* aviso() const { return m_aviso; }
+  QLabel* Listo() const { return m_corrida->Listo(); }
+  EtiquetaClic* Correcto() const { return m_corrida->Correcto(); }
+  EtiquetaClic* Incorrecto() const { return m_corrida->Incorrecto(); }
+  EtiquetaClic* Espera() const { return m_corrida->Espera(); }
+  QLabel* Cuenta() const { return m_corrida->Cuenta(); }
+  Aviso* aviso() const { return m_corrida->aviso(); }
   QLabel* ResulZ(int k) const { return m_resulZ[k]; }
   QLabel* Label3(int k) const { return m_label3[k]; }
   QLabel* Grafico() const { return m_grafico; }
@@ -111,7 +108,7 @@ class FormZedU final : public FormEjercicio {
   int pantalla() const { return m_k; }
   int cajaActual() const { return m_actual; }
   bool contestado() const { return m_contestado; }
-  bool esperando() const { return m_esperando; }
+  bool esperando() const;
   bool corriendo() const { return m_corriendo; }
   double puntosLetra() const { return m_puntos; }
   QString nombreLetra() const { return m_letra; }
@@ -151,8 +148,8 @@ class FormZedU final : public FormEjercicio {
   // ---- layout and theme (FormZedU_Tema.cpp) ----
   void AplicaTema() override;
   // The exposure of the last presentation as it was on the screen.
-  int64_t ultimaExposicionNs() const { return m_ultimaExposicionNs; }
-  int ultimosFotogramas() const { return m_ultimosFotogramas; }
+  int64_t ultimaExposicionNs() const;
+  int ultimosFotogramas() const;
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -195,12 +192,6 @@ class FormZedU final : public FormEjercicio {
   void ColocaFilaResultados();
 
   std::array<QLineEdit*, zedu::kCajas> m_tp{};
-  QLabel* m_listo = nullptr;
-  EtiquetaClic* m_correcto = nullptr;
-  EtiquetaClic* m_incorrecto = nullptr;
-  EtiquetaClic* m_espera = nullptr;
-  QLabel* m_cuenta = nullptr;
-  Aviso* m_aviso = nullptr;
   QWidget* m_frmResultadosZ = nullptr;
   std::array<QLabel*, 41> m_resulZ{};
   std::array<QLabel*, 4> m_label3{};
@@ -213,9 +204,9 @@ class FormZedU final : public FormEjercicio {
   std::array<QString, 2> m_textosVista;
   int m_vistaDatos = 0;
 
-  QTimer m_relojEntra;
-  QTimer m_relojEspera;
-  QTimer m_relojListo;
+  // The boxes, signs, notice and timers of the run; the box array above
+  // holds its boxes.
+  CorridaDestello* m_corrida = nullptr;
 
   zedu::PrefeZedU m_prefe = zedu::PrefeDefecto();
   bool m_defectoZ = false;
@@ -239,7 +230,6 @@ class FormZedU final : public FormEjercicio {
   bool m_pausaZ = false;
   int m_capital = 0;
   int m_n = 1;
-  double m_tiempoListo = 1.0;
   std::vector<QString> m_mostrados;
 
   // The screen.
@@ -249,12 +239,9 @@ class FormZedU final : public FormEjercicio {
   int m_total = 0;
   int m_actual = 0;
   bool m_contestado = false;
-  bool m_esperando = false;
   bool m_enRespuesta = false;
   double m_inicioRespuesta = 0;
   double m_finRespuesta = 0;
-  int64_t m_ultimaExposicionNs = 0;
-  int m_ultimosFotogramas = 0;
 };
 
 }  // namespace zev

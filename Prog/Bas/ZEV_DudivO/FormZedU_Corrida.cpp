@@ -6,6 +6,7 @@
 #include "FormZedU.h"
 
 #include "Aviso.h"
+#include "CorridaDestello.h"
 #include "Exposicion.h"
 #include "LienzoEjercicio.h"
 #include "ModosColor.h"
@@ -50,56 +51,15 @@ void ColoreaCaja(QLineEdit* caja, const QColor& fondo, const QColor& texto) {
 }  // namespace
 
 void FormZedU::CreaCampo() {
-  auto etiqueta = [this](QLabel* l, const QString& nombre) {
-    l->setObjectName(nombre);
-    QFont letra(QStringLiteral("Arial"));
-    letra.setBold(true);
-    letra.setPointSize(20);
-    l->setFont(letra);
-    l->setAlignment(Qt::AlignCenter);
-    l->hide();
-  };
-  m_listo = new QLabel(Campo());
-  etiqueta(m_listo, QStringLiteral("Listo"));
-  m_correcto = new EtiquetaClic(Campo());
-  etiqueta(m_correcto, QStringLiteral("Correcto"));
-  m_incorrecto = new EtiquetaClic(Campo());
-  etiqueta(m_incorrecto, QStringLiteral("Incorrecto"));
-  m_espera = new EtiquetaClic(Campo());
-  etiqueta(m_espera, QStringLiteral("Espera"));
-  m_cuenta = new QLabel(Campo());
-  m_cuenta->setObjectName(QStringLiteral("Cuenta"));
-  QFont letraCuenta(QStringLiteral("Arial"));
-  letraCuenta.setBold(true);
-  letraCuenta.setPointSize(12);
-  m_cuenta->setFont(letraCuenta);
-  m_cuenta->hide();
-  for (EtiquetaClic* e : {m_correcto, m_incorrecto, m_espera})
+  m_corrida = new CorridaDestello(this, {QStringLiteral("TP"), zedu::kCajas, CorridaDestello::Clics::EnSenales, 100, 20});
+  for (int b = 0; b < zedu::kCajas; ++b) m_tp[b] = m_corrida->Caja(b);
+  for (EtiquetaClic* e : {Correcto(), Incorrecto(), Espera()})
     connect(e, &EtiquetaClic::Click, this, [this] {
       if (m_contestado) AvanzaPantalla();
     });
-  for (int b = 0; b < zedu::kCajas; ++b) {
-    auto* caja = new QLineEdit(Campo());
-    caja->setObjectName(QStringLiteral("TP%1").arg(b));
-    caja->setFrame(false);
-    caja->setAlignment(Qt::AlignCenter);
-    caja->setMaxLength(1);
-    caja->hide();
-    caja->installEventFilter(this);
-    m_tp[b] = caja;
-  }
-  m_aviso = new Aviso({1, 2, 3, 5, 6, 7, 9}, this);
-  connect(m_aviso, &Aviso::Pulsado, this, [this] {
-    m_aviso->hide();
-    IniciaPrueba();
-  });
-  for (QTimer* t : {&m_relojEntra, &m_relojEspera, &m_relojListo}) t->setSingleShot(true);
-  m_relojEntra.setInterval(10);
-  m_relojEspera.setInterval(1000);
-  m_relojListo.setInterval(100);
-  connect(&m_relojEntra, &QTimer::timeout, this, &FormZedU::RelojEntra_Timer);
-  connect(&m_relojEspera, &QTimer::timeout, this, &FormZedU::RelojEspera_Timer);
-  connect(&m_relojListo, &QTimer::timeout, this, &FormZedU::RelojListo_Timer);
+  connect(m_corrida, &CorridaDestello::Empieza, this, &FormZedU::IniciaPrueba);
+  connect(&m_corrida->relojEntra(), &QTimer::timeout, this, &FormZedU::RelojEntra_Timer);
+  connect(&m_corrida->relojListo(), &QTimer::timeout, this, &FormZedU::RelojListo_Timer);
   connect(Campo(), &LienzoEjercicio::MouseDown, this, &FormZedU::Campo_MouseDown);
 }
 
@@ -108,11 +68,10 @@ QColor FormZedU::ColorZ(int papel) const { return modosColor()->ColorRol(papel);
 
 double FormZedU::Segundos() const { return Reloj::Actual().MonotonicoNs() / 1e9; }
 
-void FormZedU::ParaRelojes() {
-  m_relojEntra.stop();
-  m_relojEspera.stop();
-  m_relojListo.stop();
-}
+void FormZedU::ParaRelojes() { m_corrida->ParaRelojes(); }
+bool FormZedU::esperando() const { return m_corrida->esperando(); }
+int64_t FormZedU::ultimaExposicionNs() const { return m_corrida->ultimaExposicionNs(); }
+int FormZedU::ultimosFotogramas() const { return m_corrida->ultimosFotogramas(); }
 
 // Twips per millimetre from the window and the screen size of Comunes,
 // the font size of the letter height, the spacing from the font size.
@@ -126,7 +85,7 @@ void FormZedU::CalculaMedidas() {
 
 void FormZedU::MuestraAviso() {
   OcultaPaneles();
-  m_aviso->Muestra(ColorZ(0), ColorZ(1));
+  m_corrida->MuestraAviso(ColorZ(0), ColorZ(1));
 }
 
 void FormZedU::IniciaPrueba() {
@@ -166,7 +125,6 @@ void FormZedU::PintaMarcos(const std::vector<int>& posiciones) {
 }
 
 void FormZedU::DisponePantalla() {
-  m_tiempoListo = 1.0;
   m_vistaPrevia = false;
   AplicaColores();
   m_pausaZ = conmutador(Conmutador::Pausa) == 1;
@@ -176,12 +134,12 @@ void FormZedU::DisponePantalla() {
   Campo()->raise();
   const double W = RedondeaPar(ATwips(width()));
   const double H = RedondeaPar(ATwips(height()));
-  for (QLabel* l : {m_listo, static_cast<QLabel*>(m_correcto), static_cast<QLabel*>(m_espera), m_cuenta}) {
+  for (QLabel* l : {Listo(), static_cast<QLabel*>(Correcto()), static_cast<QLabel*>(Espera()), Cuenta()}) {
     l->hide();
     ColoreaEtiqueta(l, fondo, texto);
   }
-  m_incorrecto->hide();
-  ColoreaEtiqueta(m_incorrecto, fondo, kColorError);
+  Incorrecto()->hide();
+  ColoreaEtiqueta(Incorrecto(), fondo, kColorError);
   m_negritaZ = conmutador(Conmutador::Negrita) == 1;
   if (auto l = zedu::PosicionesDe(m_conjunto)) m_lista = *l;
   CalculaMedidas();
@@ -208,17 +166,17 @@ void FormZedU::DisponePantalla() {
   }
   PintaFondo();
   Q_UNUSED(marco);
-  for (QLabel* l : {m_listo, static_cast<QLabel*>(m_correcto), static_cast<QLabel*>(m_incorrecto)}) {
+  for (QLabel* l : {Listo(), static_cast<QLabel*>(Correcto()), static_cast<QLabel*>(Incorrecto())}) {
     l->resize(APixeles(3000), l->sizeHint().height());
     l->move(APixeles(m_disposicion.listo.x()), APixeles(m_disposicion.listo.y()));
   }
-  m_espera->adjustSize();
-  m_espera->move(APixeles(W / 2 - ATwips(m_espera->width()) / 2), APixeles(0.8 * H));
-  ColoreaEtiqueta(m_cuenta, fondo, marco);
-  m_cuenta->setText(QStringLiteral("00/00"));
-  m_cuenta->adjustSize();
-  m_cuenta->move(APixeles(0.98 * W - ATwips(m_cuenta->width())), APixeles(0.02 * H));
-  m_cuenta->show();
+  Espera()->adjustSize();
+  Espera()->move(APixeles(W / 2 - ATwips(Espera()->width()) / 2), APixeles(0.8 * H));
+  ColoreaEtiqueta(Cuenta(), fondo, marco);
+  Cuenta()->setText(QStringLiteral("00/00"));
+  Cuenta()->adjustSize();
+  Cuenta()->move(APixeles(0.98 * W - ATwips(Cuenta()->width())), APixeles(0.02 * H));
+  Cuenta()->show();
   m_mostrados.assign(zedu::kCajas + 1, QString());
 }
 
@@ -251,13 +209,11 @@ void FormZedU::GeneraGrupos() {
 // after it, as answers from the first box on.
 void FormZedU::PresentaRuvev(bool nueva) {
   ParaRelojes();
-  m_espera->hide();
-  m_esperando = false;
+  m_corrida->OcultaSenales();
   m_enRespuesta = false;
   m_contestado = false;
-  m_cuenta->setText(QStringLiteral("%1/%2").arg(m_k).arg(m_total));
-  m_cuenta->adjustSize();
-  for (QLabel* l : {static_cast<QLabel*>(m_incorrecto), static_cast<QLabel*>(m_correcto), m_listo}) l->hide();
+  Cuenta()->setText(QStringLiteral("%1/%2").arg(m_k).arg(m_total));
+  Cuenta()->adjustSize();
   for (QLineEdit* caja : m_tp) {
     caja->hide();
     ColoreaCaja(caja, ColorZ(0), ColorZ(1));
@@ -265,10 +221,8 @@ void FormZedU::PresentaRuvev(bool nueva) {
   if (nueva) GeneraGrupos();
   else
     for (int b = 0; b <= UltimaCaja(); ++b) m_tp[b]->setText(m_mostrados[b]);
-  const Exposicion exposicion(Campo());
-  exposicion.Muestra([this] { MuestraEncima(m_listo); }, m_tiempoListo);
-  exposicion.Muestra([this] { m_listo->hide(); }, 0.6 * m_tiempoListo);
-  const MedidaExposicion m = exposicion.Expone(
+  m_corrida->Destella(
+      {}, {},
       [this] {
         for (int b = 0; b <= UltimaCaja(); ++b) MuestraEncima(m_tp[b]);
       },
@@ -276,8 +230,6 @@ void FormZedU::PresentaRuvev(bool nueva) {
       [this] {
         for (int b = 0; b <= UltimaCaja(); ++b) m_tp[b]->hide();
       });
-  m_ultimaExposicionNs = m.EncendidaNs();
-  m_ultimosFotogramas = m.fotogramas;
   for (int b = 0; b <= UltimaCaja(); ++b) {
     m_tp[b]->clear();
     MuestraEncima(m_tp[b]);
@@ -287,11 +239,11 @@ void FormZedU::PresentaRuvev(bool nueva) {
   if (UltimaCaja() >= 0) m_tp[0]->setFocus();
   m_inicioRespuesta = Segundos();
   m_enRespuesta = true;
-  m_relojEntra.start();
+  m_corrida->relojEntra().start();
 }
 
 void FormZedU::RelojEntra_Timer() {
-  m_relojEntra.stop();
+  m_corrida->relojEntra().stop();
   m_finRespuesta = Segundos();
   if (m_contestado) {
     CompruebaGrupos();
@@ -303,14 +255,8 @@ void FormZedU::RelojEntra_Timer() {
   }
 }
 
-void FormZedU::RelojEspera_Timer() {
-  m_relojEntra.stop();
-  m_relojEspera.stop();
-  m_relojListo.start();
-}
-
 void FormZedU::RelojListo_Timer() {
-  m_relojListo.stop();
+  m_corrida->relojListo().stop();
   AvanzaPantalla();
 }
 
@@ -353,7 +299,7 @@ bool FormZedU::TP_KeyPress(int indice, int tecla, const QString& texto) {
       return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      if (m_esperando) m_relojListo.start();
+      if (m_corrida->esperando()) m_corrida->Continua();
       return true;
     case Qt::Key_Space:
       if (!respuesta || m_contestado) return true;
@@ -367,7 +313,7 @@ bool FormZedU::TP_KeyPress(int indice, int tecla, const QString& texto) {
       m_tp[m_actual]->clear();
       m_tp[m_actual]->setFocus();
       m_contestado = false;
-      m_relojEntra.start();
+      m_corrida->relojEntra().start();
       return true;
     default:
       break;
@@ -379,13 +325,13 @@ bool FormZedU::TP_KeyPress(int indice, int tecla, const QString& texto) {
   ++m_actual;
   m_contestado = m_actual > UltimaCaja();
   if (!m_contestado) m_tp[m_actual]->setFocus();
-  m_relojEntra.start();
+  m_corrida->relojEntra().start();
   return true;
 }
 
 void FormZedU::TP_Click(int indice) {
   if (!m_enRespuesta) return;
-  if (m_contestado && !m_relojEntra.isActive()) {
+  if (m_contestado && !m_corrida->relojEntra().isActive()) {
     AvanzaPantalla();
     return;
   }
@@ -396,7 +342,7 @@ void FormZedU::TP_Click(int indice) {
 // button swaps the text and frame colours (the preview shows it at once);
 // the left one closes the preview, or in the exit corner ends the run.
 void FormZedU::Campo_MouseDown(int boton, double xTwips, double yTwips) {
-  if (m_corriendo && m_pausaZ && m_esperando) {
+  if (m_corriendo && m_pausaZ && m_corrida->esperando()) {
     AvanzaPantalla();
     return;
   }
@@ -435,19 +381,9 @@ void FormZedU::CompruebaGrupos() {
     ColoreaCaja(m_tp[b], ColorZ(0), r.cajaBien[b] ? ColorZ(1) : kColorError);
     m_tp[b]->setText(m_mostrados[b]);
   }
-  m_listo->hide();
-  QLabel* veredicto = r.pantallaBien ? static_cast<QLabel*>(m_correcto) : static_cast<QLabel*>(m_incorrecto);
-  // The verdict is on the screen before the beep holds the program.
-  Exposicion(Campo()).Presenta([veredicto] { MuestraEncima(veredicto); });
-  if (conmutador(Conmutador::Sonido) == 1)
-    Exposicion::Pita(r.pantallaBien ? frecuenciaAcierto() : frecuenciaFallo(), duracionPitidoMs());
+  Listo()->hide();
   m_contestado = true;
-  if (!m_pausaZ) {
-    m_relojEspera.start();
-  } else {
-    m_espera->show();
-    m_esperando = true;
-  }
+  m_corrida->MuestraVeredicto(r.pantallaBien, m_pausaZ);
 }
 
 void FormZedU::AvanzaPantalla() {
@@ -469,7 +405,7 @@ void FormZedU::FinCorrida() {
   m_corriendo = false;
   m_enRespuesta = false;
   m_contestado = false;
-  m_esperando = false;
+  m_corrida->OcultaSenales();
   CalculaResultados();
   FijaSinGrabar(true);
   if (sesionEstandar()) GrabaStandard();

@@ -157,18 +157,17 @@ void FormZedU::CmdAjustes_Click() {
 // running from 0 across the three groups.
 void FormZedU::DibujaMuestra() {
   if (cargando() || !m_vistaPrevia) return;
-  m_tiempoListo = 1.0;
-  m_cuenta->hide();
+  Cuenta()->hide();
   for (QLineEdit* caja : m_tp) caja->hide();
   AplicaColores();
   const QColor fondo = ColorZ(0), texto = ColorZ(1);
-  m_espera->hide();
+  Espera()->hide();
   const double anchoForm = RedondeaPar(ATwips(width()));
   const double mitad = std::floor(anchoForm / 2);
   Campo()->setGeometry(APixeles(mitad), 0, APixeles(mitad), height());
   Campo()->show();
   Campo()->raise();
-  for (QLabel* l : {m_listo, static_cast<QLabel*>(m_correcto), static_cast<QLabel*>(m_incorrecto)}) l->hide();
+  for (QLabel* l : {Listo(), static_cast<QLabel*>(Correcto()), static_cast<QLabel*>(Incorrecto())}) l->hide();
   const double W = RedondeaPar(ATwips(Campo()->width()));
   const double H = RedondeaPar(ATwips(Campo()->height()));
   CalculaMedidas();
@@ -207,7 +206,7 @@ void FormZedU::DibujaMuestra() {
       caja->show();
     }
   }
-  for (QLabel* l : {m_listo, static_cast<QLabel*>(m_correcto), static_cast<QLabel*>(m_incorrecto)})
+  for (QLabel* l : {Listo(), static_cast<QLabel*>(Correcto()), static_cast<QLabel*>(Incorrecto())})
     l->move(APixeles(m_disposicion.listo.x()), APixeles(m_disposicion.listo.y()));
   Campo()->update();
 }

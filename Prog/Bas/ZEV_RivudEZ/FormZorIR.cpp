@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 
 namespace zev {
 namespace {
@@ -239,13 +240,13 @@ QString FormZorIR::TextoGrupos(int linea) const {
 // The run's labels keep their design captions in every language; the
 // instruction screen takes its lines from the tables.
 void FormZorIR::FijaTextosZorIR() {
-  m_listo->setText(QStringLiteral("Preparado"));
-  m_correcto->setText(QStringLiteral("Correcto"));
-  m_incorrecto->setText(QStringLiteral("Incorrecto"));
-  m_espera->setText(QStringLiteral("Pulse para continuar..."));
-  for (QLabel* l : {m_listo, m_correcto, m_incorrecto, m_espera}) l->adjustSize();
+  Listo()->setText(QStringLiteral("Preparado"));
+  Correcto()->setText(QStringLiteral("Correcto"));
+  Incorrecto()->setText(QStringLiteral("Incorrecto"));
+  Espera()->setText(QStringLiteral("Pulse para continuar..."));
+  for (QLabel* l : {Listo(), Correcto(), Incorrecto(), Espera()}) l->adjustSize();
   const std::array<int, 7> lineasAviso = {345, 346, 347, 338, 340, 339, 99};
-  for (int k = 0; k < 7; ++k) m_aviso->FijaTexto(k, TextoGrupos(lineasAviso[k]));
+  for (int k = 0; k < 7; ++k) aviso()->FijaTexto(k, TextoGrupos(lineasAviso[k]));
 }
 
 }  // namespace zev

@@ -14,11 +14,10 @@
 #include "RespuestaZorIR.h"
 #include "ResultadosZorIR.h"
 
+#include "CorridaDestello.h"
 #include "DatosCentral.h"
 #include "FormEjercicio.h"
 #include "TamanoReal.h"
-
-#include <QTimer>
 
 #include <array>
 #include <optional>
@@ -75,7 +74,6 @@ class FormZorIR final : public FormEjercicio {
   void TxC_KeyPress(int tecla, const QString& texto);
   void TxC_KeyDown(int tecla);
   void RelojEntra_Timer();
-  void RelojEspera_Timer();
   void RelojListo_Timer();
   void Tecla_Click(int indice);
   void Campo_MouseDown(int boton, double xTwips, double yTwips);
@@ -86,12 +84,12 @@ class FormZorIR final : public FormEjercicio {
 
   // ---- read access, for tests ----
   QLineEdit* TxC(int b) const { return m_txc[b]; }
-  QLabel* Listo() const { return m_listo; }
-  QLabel* Correcto() const { return m_correcto; }
-  QLabel* Incorrecto() const { return m_incorrecto; }
-  QLabel* Espera() const { return m_espera; }
-  QLabel* Cuenta() const { return m_cuenta; }
-  Aviso* aviso() const { return m_aviso; }
+  QLabel* Listo() const { return m_corrida->Listo(); }
+  QLabel* Correcto() const { return m_corrida->Correcto(); }
+  QLabel* Incorrecto() const { return m_corrida->Incorrecto(); }
+  QLabel* Espera() const { return m_corrida->Espera(); }
+  QLabel* Cuenta() const { return m_corrida->Cuenta(); }
+  Aviso* aviso() const { return m_corrida->aviso(); }
   PanelTeclado* Teclado() const { return m_teclado; }
   const zorir::PrefeZorIR& prefeZorIR() const { return m_prefe; }
   const zorir::ContadoresZorIR& contadores() const { return m_c; }
@@ -104,7 +102,7 @@ class FormZorIR final : public FormEjercicio {
   int numPresentaciones() const { return m_numPresentaciones; }
   bool pruebaEnCurso() const { return m_corriendo; }
   bool vistaPrevia() const { return m_vistaPrevia; }
-  bool esperaContinuar() const { return m_esperaContinuar; }
+  bool esperaContinuar() const;
   bool intercambio() const { return m_intercambio; }
   double puntosLetra() const { return m_puntos; }
   QString nombreLetra() const { return m_letra; }
@@ -115,8 +113,8 @@ class FormZorIR final : public FormEjercicio {
   QColor ColorEsquina(int caja) const;
   bool relojesParados() const;
   // The exposure of the last presentation as it was on the screen.
-  int64_t ultimaExposicionNs() const { return m_ultimaExposicionNs; }
-  int ultimosFotogramas() const { return m_ultimosFotogramas; }
+  int64_t ultimaExposicionNs() const;
+  int ultimosFotogramas() const;
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -149,17 +147,11 @@ class FormZorIR final : public FormEjercicio {
   double AltoTw() const;
 
   std::array<QLineEdit*, zorir::kCajas> m_txc{};
-  QLabel* m_listo = nullptr;
-  QLabel* m_correcto = nullptr;
-  QLabel* m_incorrecto = nullptr;
-  QLabel* m_espera = nullptr;
-  QLabel* m_cuenta = nullptr;
-  Aviso* m_aviso = nullptr;
   PanelTeclado* m_teclado = nullptr;
 
-  QTimer m_relojEntra;
-  QTimer m_relojEspera;
-  QTimer m_relojListo;
+  // The boxes, signs, notice and timers of the run; the box array above
+  // holds its boxes.
+  CorridaDestello* m_corrida = nullptr;
 
   // Preferences.
   zorir::PrefeZorIR m_prefe = zorir::PrefeDefecto();
@@ -177,7 +169,6 @@ class FormZorIR final : public FormEjercicio {
   std::optional<EscalaReal> m_escala;
   double m_puntos = 0;
   double m_espacio = 0;
-  double m_tiempoListo = 1.0;
   bool m_pausaZ = false;
   QColor m_fondo;
   QColor m_texto;
@@ -193,10 +184,7 @@ class FormZorIR final : public FormEjercicio {
   int m_numPresentaciones = 0;
   int m_n = 1;
   bool m_enRespuesta = false;
-  bool m_esperaContinuar = false;
   double m_inicioRespuesta = 0;
-  int64_t m_ultimaExposicionNs = 0;
-  int m_ultimosFotogramas = 0;
 };
 
 }  // namespace zev

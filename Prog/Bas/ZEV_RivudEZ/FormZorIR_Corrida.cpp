@@ -7,12 +7,14 @@
 #include "FormZorIR.h"
 
 #include "Aviso.h"
+#include "CorridaDestello.h"
 #include "Exposicion.h"
 #include "LienzoEjercicio.h"
 #include "PanelTeclado.h"
 
 #include "Azar.h"
 #include "Decimales.h"
+#include "EtiquetaClic.h"
 #include "Numeros.h"
 #include "Reloj.h"
 #include "Twips.h"
@@ -50,53 +52,13 @@ void Coloca(QWidget* w, const QRectF& r) {
 void FormZorIR::CreaCampo() {
   LienzoEjercicio* campo = Campo();
   campo->setMouseTracking(true);
-  auto etiqueta = [campo](const QString& nombre, int puntos) {
-    auto* l = new QLabel(campo);
-    l->setObjectName(nombre);
-    QFont letra(QStringLiteral("Arial"));
-    letra.setBold(true);
-    letra.setPointSize(puntos);
-    l->setFont(letra);
-    l->setAutoFillBackground(true);
-    // A click on a label is a click on the field.
-    l->setAttribute(Qt::WA_TransparentForMouseEvents);
-    l->hide();
-    return l;
-  };
-  m_listo = etiqueta(QStringLiteral("Listo"), 20);
-  m_correcto = etiqueta(QStringLiteral("Correcto"), 20);
-  m_incorrecto = etiqueta(QStringLiteral("Incorrecto"), 20);
-  m_espera = etiqueta(QStringLiteral("Espera"), 16);
-  m_cuenta = etiqueta(QStringLiteral("Cuenta"), 12);
-  for (int b = 0; b < kCajas; ++b) {
-    auto* caja = new QLineEdit(campo);
-    caja->setObjectName(QStringLiteral("TxC%1").arg(b));
-    caja->setFrame(false);
-    caja->setAlignment(Qt::AlignCenter);
-    caja->setMaxLength(1);
-    // A box shows its caret only while it takes an answer.
-    caja->setReadOnly(true);
-    caja->setTextMargins(0, 0, 0, 0);
-    caja->setContentsMargins(0, 0, 0, 0);
-    caja->setAttribute(Qt::WA_TransparentForMouseEvents);
-    caja->hide();
-    caja->installEventFilter(this);
-    m_txc[b] = caja;
-  }
+  m_corrida = new CorridaDestello(this, {QStringLiteral("TxC"), kCajas, CorridaDestello::Clics::AlCampo, 40, 16});
+  for (int b = 0; b < kCajas; ++b) m_txc[b] = m_corrida->Caja(b);
   m_teclado = new PanelTeclado(campo, PanelTeclado::Forma::ConRepite);
   connect(m_teclado, &PanelTeclado::Tecla_Click, this, &FormZorIR::Tecla_Click);
-  m_aviso = new Aviso({1, 2, 3, 5, 6, 7, 9}, this);
-  connect(m_aviso, &Aviso::Pulsado, this, [this] {
-    m_aviso->hide();
-    IniciaPrueba();
-  });
-  for (QTimer* t : {&m_relojEntra, &m_relojEspera, &m_relojListo}) t->setSingleShot(true);
-  m_relojEntra.setInterval(10);
-  m_relojEspera.setInterval(1000);
-  m_relojListo.setInterval(40);
-  connect(&m_relojEntra, &QTimer::timeout, this, &FormZorIR::RelojEntra_Timer);
-  connect(&m_relojEspera, &QTimer::timeout, this, &FormZorIR::RelojEspera_Timer);
-  connect(&m_relojListo, &QTimer::timeout, this, &FormZorIR::RelojListo_Timer);
+  connect(m_corrida, &CorridaDestello::Empieza, this, &FormZorIR::IniciaPrueba);
+  connect(&m_corrida->relojEntra(), &QTimer::timeout, this, &FormZorIR::RelojEntra_Timer);
+  connect(&m_corrida->relojListo(), &QTimer::timeout, this, &FormZorIR::RelojListo_Timer);
   connect(campo, &LienzoEjercicio::MouseDown, this, &FormZorIR::Campo_MouseDown);
   connect(campo, &LienzoEjercicio::MouseArrastra, this,
           [this](int, double xTwips, double) { Campo_MouseMove(xTwips); });
@@ -106,15 +68,11 @@ double FormZorIR::Segundos() const { return Reloj::Actual().MonotonicoNs() / 1e9
 double FormZorIR::AnchoTw() const { return RedondeaPar(ATwips(Campo()->width())); }
 double FormZorIR::AltoTw() const { return RedondeaPar(ATwips(Campo()->height())); }
 
-void FormZorIR::ParaRelojes() {
-  m_relojEntra.stop();
-  m_relojEspera.stop();
-  m_relojListo.stop();
-}
-
-bool FormZorIR::relojesParados() const {
-  return !m_relojEntra.isActive() && !m_relojEspera.isActive() && !m_relojListo.isActive();
-}
+void FormZorIR::ParaRelojes() { m_corrida->ParaRelojes(); }
+bool FormZorIR::relojesParados() const { return m_corrida->relojesParados(); }
+bool FormZorIR::esperaContinuar() const { return m_corrida->esperando(); }
+int64_t FormZorIR::ultimaExposicionNs() const { return m_corrida->ultimaExposicionNs(); }
+int FormZorIR::ultimosFotogramas() const { return m_corrida->ultimosFotogramas(); }
 
 // ---- the field ----
 
@@ -221,7 +179,6 @@ void FormZorIR::PintaCampo(bool conMarco) {
 }
 
 void FormZorIR::DisponePantalla() {
-  m_tiempoListo = 1.0;
   m_vistaPrevia = false;
   m_pausaZ = conmutador(Conmutador::Pausa) == 1;
   AplicaColores();
@@ -240,18 +197,18 @@ void FormZorIR::DisponePantalla() {
   m_teclado->hide();
   m_teclado->Colorea(m_fondo, m_texto);
   m_teclado->move(Campo()->width() - m_teclado->width(), (Campo()->height() - m_teclado->height()) / 2);
-  for (QLabel* l : {m_listo, m_correcto, m_incorrecto}) {
-    Colorea(l, m_fondo, l == m_incorrecto ? kColorError : m_texto);
+  for (QLabel* l : {Listo(), Correcto(), Incorrecto()}) {
+    Colorea(l, m_fondo, l == Incorrecto() ? kColorError : m_texto);
     l->adjustSize();
     l->move(APixeles(m_disposicion.listo.x()), APixeles(m_disposicion.listo.y()));
     l->hide();
   }
-  Colorea(m_espera, m_fondo, m_texto);
-  m_espera->adjustSize();
-  m_espera->move(APixeles(W / 2) - m_espera->width() / 2, APixeles(m_disposicion.esperaArriba));
-  m_espera->hide();
-  Colorea(m_cuenta, m_fondo, m_marco);
-  m_cuenta->show();
+  Colorea(Espera(), m_fondo, m_texto);
+  Espera()->adjustSize();
+  Espera()->move(APixeles(W / 2) - Espera()->width() / 2, APixeles(m_disposicion.esperaArriba));
+  Espera()->hide();
+  Colorea(Cuenta(), m_fondo, m_marco);
+  Cuenta()->show();
   PintaCampo(false);
 }
 
@@ -266,7 +223,7 @@ void FormZorIR::DibujaMuestra() {
   Campo()->show();
   Campo()->raise();
   Colorea(Campo(), m_fondo, m_texto);
-  for (QLabel* l : {m_cuenta, m_listo, m_espera, m_correcto, m_incorrecto}) l->hide();
+  for (QLabel* l : {Cuenta(), Listo(), Espera(), Correcto(), Incorrecto()}) l->hide();
   const double W = AnchoTw();
   const double H = AltoTw();
   const ParametrosCampo p = Parametros();
@@ -296,7 +253,7 @@ void FormZorIR::CmdAjustes_Click() {
 void FormZorIR::MuestraAviso() {
   OcultaPaneles();
   AplicaColores();
-  m_aviso->Muestra(m_fondo, m_texto);
+  m_corrida->MuestraAviso(m_fondo, m_texto);
 }
 
 void FormZorIR::IniciaPrueba() {
@@ -338,37 +295,24 @@ void FormZorIR::GeneraGrupos() {
 void FormZorIR::PresentaRuvev(bool nueva) {
   ParaRelojes();
   m_enRespuesta = false;
-  m_esperaContinuar = false;
+  m_corrida->OcultaSenales();
   for (QLineEdit* caja : m_txc) caja->setReadOnly(true);
-  for (QLabel* l : {m_incorrecto, m_correcto, m_espera, m_listo}) l->hide();
   ColoreaCajas();
   MuestraCajas(false);
-  m_cuenta->setText(QStringLiteral("%1/%2").arg(m_pantalla).arg(m_numPresentaciones));
-  m_cuenta->adjustSize();
-  m_cuenta->move((Campo()->width() - m_cuenta->width()) / 2, Campo()->height() - m_cuenta->height() * 3 / 2);
+  Cuenta()->setText(QStringLiteral("%1/%2").arg(m_pantalla).arg(m_numPresentaciones));
+  Cuenta()->adjustSize();
+  Cuenta()->move((Campo()->width() - Cuenta()->width()) / 2, Campo()->height() - Cuenta()->height() * 3 / 2);
   const bool marcos = m_prefe.p[kMarcos].texto().startsWith(u'1');
-  const Exposicion exposicion(Campo());
-  exposicion.Muestra(
-      [&] {
-        PintaCampo(marcos);
-        MuestraEncima(m_listo);
-      },
-      m_tiempoListo);
-  exposicion.Muestra(
-      [&] {
-        m_listo->hide();
-        if (nueva) GeneraGrupos();
-        else
-          for (int b = 0; b < kCajas; ++b) m_txc[b]->setText(m_mostrados[b]);
-      },
-      0.6 * m_tiempoListo);
-  const MedidaExposicion m = exposicion.Expone([&] { MuestraCajas(true); }, Rdecimal(TextoDato(2)),
-                                               [&] { MuestraCajas(false); });
-  m_ultimaExposicionNs = m.EncendidaNs();
-  m_ultimosFotogramas = m.fotogramas;
+  m_corrida->Destella([&] { PintaCampo(marcos); },
+                      [&] {
+                        if (nueva) GeneraGrupos();
+                        else
+                          for (int b = 0; b < kCajas; ++b) m_txc[b]->setText(m_mostrados[b]);
+                      },
+                      [&] { MuestraCajas(true); }, Rdecimal(TextoDato(2)), [&] { MuestraCajas(false); });
   // The empty boxes take the answers, the frame round the centre whatever
   // the frames option.
-  exposicion.Presenta([&] {
+  Exposicion(Campo()).Presenta([&] {
     for (QLineEdit* caja : m_txc) caja->clear();
     MuestraCajas(true);
     PintaCampo(true);
@@ -394,7 +338,7 @@ void FormZorIR::FinCorrida() {
   ParaRelojes();
   m_corriendo = false;
   m_enRespuesta = false;
-  m_esperaContinuar = false;
+  m_corrida->OcultaSenales();
   m_teclado->hide();
   Campo()->hide();
   CalculaResultados();
@@ -457,10 +401,7 @@ void FormZorIR::TxC_KeyPress(int tecla, const QString& texto) {
       return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      if (m_esperaContinuar) {
-        m_esperaContinuar = false;
-        m_relojListo.start();
-      }
+      if (m_corrida->esperando()) m_corrida->Continua();
       return;
     case Qt::Key_Space:
       if (!m_enRespuesta || m_respuesta.completa()) return;
@@ -484,7 +425,7 @@ void FormZorIR::TxC_KeyPress(int tecla, const QString& texto) {
   switch (m_respuesta.Escribe(texto[0])) {
     case RespuestaZorIR::Tecla::Tomada:
       m_txc[b]->setText(m_respuesta.tecleados()[b]);
-      m_relojEntra.start();
+      m_corrida->relojEntra().start();
       break;
     case RespuestaZorIR::Tecla::SoloDigitos:
       AvisaError(textos().Idioma(466) + u'\n' + textos().Idioma(467));
@@ -497,7 +438,7 @@ void FormZorIR::TxC_KeyPress(int tecla, const QString& texto) {
 
 // 10 ms after an accepted key: the focus follows, or the screen is checked.
 void FormZorIR::RelojEntra_Timer() {
-  m_relojEntra.stop();
+  m_corrida->relojEntra().stop();
   if (!m_enRespuesta) return;
   if (m_respuesta.completa()) {
     CompruebaGrupos();
@@ -507,15 +448,9 @@ void FormZorIR::RelojEntra_Timer() {
   EnfocaActual();
 }
 
-void FormZorIR::RelojEspera_Timer() {
-  m_relojEntra.stop();
-  m_relojEspera.stop();
-  m_relojListo.start();
-}
-
 void FormZorIR::RelojListo_Timer() {
-  m_relojListo.stop();
-  m_espera->hide();
+  m_corrida->relojListo().stop();
+  Espera()->hide();
   AvanzaPantalla();
 }
 
@@ -563,9 +498,8 @@ void FormZorIR::Campo_MouseDown(int boton, double xTwips, double yTwips) {
     TerminaAntes();
     return;
   }
-  if (m_pausaZ && m_esperaContinuar) {
-    m_esperaContinuar = false;
-    m_relojListo.start();
+  if (m_pausaZ && m_corrida->esperando()) {
+    m_corrida->Continua();
     return;
   }
   EnfocaActual();
@@ -579,7 +513,7 @@ void FormZorIR::Campo_MouseMove(double xTwips) {
 }
 
 void FormZorIR::CompruebaGrupos() {
-  m_relojEntra.stop();
+  m_corrida->relojEntra().stop();
   m_enRespuesta = false;
   for (QLineEdit* caja : m_txc) caja->setReadOnly(true);
   const ComprobacionZorIR r =
@@ -589,17 +523,7 @@ void FormZorIR::CompruebaGrupos() {
     m_txc[b]->setText(m_mostrados[b]);
     Colorea(m_txc[b], m_fondo, r.cajaBien[b] ? (b < kCentrales ? m_texto : ColorEsquina(b)) : kColorError);
   }
-  QLabel* veredicto = r.pantallaBien ? m_correcto : m_incorrecto;
-  // The verdict is on the screen before the beep holds the program.
-  Exposicion(Campo()).Presenta([veredicto] { MuestraEncima(veredicto); });
-  if (conmutador(Conmutador::Sonido) == 1)
-    Exposicion::Pita(r.pantallaBien ? frecuenciaAcierto() : frecuenciaFallo(), duracionPitidoMs());
-  if (!m_pausaZ) {
-    m_relojEspera.start();
-  } else {
-    m_espera->show();
-    m_esperaContinuar = true;
-  }
+  m_corrida->MuestraVeredicto(r.pantallaBien, m_pausaZ);
 }
 
 void FormZorIR::TerminaAntes() {

@@ -1,0 +1,135 @@
+#include "CorridaDestello.h"
+
+#include "Aviso.h"
+#include "FormEjercicio.h"
+#include "LienzoEjercicio.h"
+
+#include "EtiquetaClic.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace zev {
+namespace {
+
+constexpr double kListoS = 1.0;
+constexpr double kPausaS = 0.6;
+
+}  // namespace
+
+CorridaDestello::CorridaDestello(FormEjercicio* form, const Forma& forma) : QObject(form), m_form(form) {
+  LienzoEjercicio* campo = form->Campo();
+  const bool alCampo = forma.clics == Clics::AlCampo;
+  auto prepara = [alCampo](QLabel* l, const QString& nombre, int puntos) {
+    l->setObjectName(nombre);
+    QFont letra(QStringLiteral("Arial"));
+    letra.setBold(true);
+    letra.setPointSize(puntos);
+    l->setFont(letra);
+    l->setAlignment(Qt::AlignCenter);
+    l->setAutoFillBackground(true);
+    // A click on a sign is then a click on the field.
+    if (alCampo) l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    l->hide();
+  };
+  m_listo = new QLabel(campo);
+  prepara(m_listo, QStringLiteral("Listo"), 20);
+  m_correcto = new EtiquetaClic(campo);
+  prepara(m_correcto, QStringLiteral("Correcto"), 20);
+  m_incorrecto = new EtiquetaClic(campo);
+  prepara(m_incorrecto, QStringLiteral("Incorrecto"), 20);
+  m_espera = new EtiquetaClic(campo);
+  prepara(m_espera, QStringLiteral("Espera"), forma.puntosEspera);
+  m_cuenta = new QLabel(campo);
+  prepara(m_cuenta, QStringLiteral("Cuenta"), 12);
+  for (int b = 0; b < forma.cajas; ++b) {
+    auto* caja = new QLineEdit(campo);
+    caja->setObjectName(forma.prefijoCajas + QString::number(b));
+    caja->setFrame(false);
+    caja->setAlignment(Qt::AlignCenter);
+    caja->setMaxLength(1);
+    if (alCampo) {
+      // A box shows its caret only while it takes an answer.
+      caja->setReadOnly(true);
+      caja->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    caja->hide();
+    caja->installEventFilter(form);
+    m_cajas.push_back(caja);
+  }
+  m_aviso = new Aviso({1, 2, 3, 5, 6, 7, 9}, form);
+  connect(m_aviso, &Aviso::Pulsado, this, [this] {
+    m_aviso->hide();
+    emit Empieza();
+  });
+  for (QTimer* t : {&m_relojEntra, &m_relojEspera, &m_relojListo}) t->setSingleShot(true);
+  m_relojEntra.setInterval(10);
+  m_relojEspera.setInterval(1000);
+  m_relojListo.setInterval(forma.listoMs);
+  connect(&m_relojEspera, &QTimer::timeout, this, [this] {
+    m_relojEntra.stop();
+    m_relojListo.start();
+  });
+}
+
+void CorridaDestello::ParaRelojes() {
+  m_relojEntra.stop();
+  m_relojEspera.stop();
+  m_relojListo.stop();
+}
+
+bool CorridaDestello::relojesParados() const {
+  return !m_relojEntra.isActive() && !m_relojEspera.isActive() && !m_relojListo.isActive();
+}
+
+void CorridaDestello::MuestraAviso(const QColor& fondo, const QColor& texto) { m_aviso->Muestra(fondo, texto); }
+
+MedidaExposicion CorridaDestello::Destella(const std::function<void()>& pintaListo,
+                                           const std::function<void()>& pintaPausa,
+                                           const std::function<void()>& muestra, double segundos,
+                                           const std::function<void()>& oculta) {
+  const Exposicion exposicion(m_form->Campo());
+  exposicion.Muestra(
+      [&] {
+        if (pintaListo) pintaListo();
+        MuestraEncima(m_listo);
+      },
+      kListoS);
+  exposicion.Muestra(
+      [&] {
+        m_listo->hide();
+        if (pintaPausa) pintaPausa();
+      },
+      kPausaS);
+  m_ultima = exposicion.Expone(muestra, segundos, oculta);
+  return m_ultima;
+}
+
+bool CorridaDestello::MuestraVeredicto(bool bien, bool pausa) {
+  QLabel* veredicto = bien ? m_correcto : m_incorrecto;
+  // The verdict is on the screen before the beep holds the program.
+  Exposicion(m_form->Campo()).Presenta([veredicto] { MuestraEncima(veredicto); });
+  if (m_form->conmutador(Conmutador::Sonido) == 1)
+    Exposicion::Pita(bien ? m_form->frecuenciaAcierto() : m_form->frecuenciaFallo(), m_form->duracionPitidoMs());
+  if (!pausa) {
+    m_relojEspera.start();
+    return false;
+  }
+  m_espera->show();
+  m_esperando = true;
+  return true;
+}
+
+void CorridaDestello::Continua() {
+  m_esperando = false;
+  m_relojListo.start();
+}
+
+void CorridaDestello::OcultaSenales() {
+  m_esperando = false;
+  for (QLabel* l : {m_listo, static_cast<QLabel*>(m_correcto), static_cast<QLabel*>(m_incorrecto),
+                    static_cast<QLabel*>(m_espera)})
+    l->hide();
+}
+
+}  // namespace zev

@@ -1,0 +1,115 @@
+#pragma once
+
+// The furniture of a flashed run, set up once for every tachistoscope: the
+// answer boxes and the ready, verdict, wait and count signs on the field,
+// the instruction notice that starts the run, the three timers that step
+// a screen (the answer step, the verdict hold, the ready delay) and the
+// presentation of a screen on the exposure layer: the ready sign, the
+// pause and the exposure, each in whole frames. The exercise lays the
+// pieces out, fills and checks the boxes and connects its handlers.
+
+#include "Exposicion.h"
+
+#include "EtiquetaClic.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+
+namespace zev {
+
+class Aviso;
+class FormEjercicio;
+
+class CorridaDestello final : public QObject {
+  Q_OBJECT
+ public:
+  // How clicks reach the run.
+  enum class Clics {
+    // The verdict and wait signs report Click and the boxes take clicks.
+    EnSenales,
+    // Signs and boxes let clicks through to the field, and the boxes are
+    // read-only until the exercise opens them for an answer.
+    AlCampo,
+  };
+  struct Forma {
+    // The boxes' object names are the prefix and the index.
+    QString prefijoCajas;
+    int cajas = 0;
+    Clics clics = Clics::EnSenales;
+    // From the end of the verdict hold (or the click that ends the wait)
+    // to the next screen.
+    int listoMs = 100;
+    int puntosEspera = 20;
+  };
+
+  // The boxes' key and mouse events go through the form's event filter;
+  // the pieces stand on the form's field.
+  CorridaDestello(FormEjercicio* form, const Forma& forma);
+
+  QLineEdit* Caja(int b) const { return m_cajas[b]; }
+  const std::vector<QLineEdit*>& cajas() const { return m_cajas; }
+  QLabel* Listo() const { return m_listo; }
+  EtiquetaClic* Correcto() const { return m_correcto; }
+  EtiquetaClic* Incorrecto() const { return m_incorrecto; }
+  EtiquetaClic* Espera() const { return m_espera; }
+  QLabel* Cuenta() const { return m_cuenta; }
+  Aviso* aviso() const { return m_aviso; }
+
+  // 10 ms after an accepted key; the exercise connects its answer step.
+  QTimer& relojEntra() { return m_relojEntra; }
+  // Due when the next screen is to come.
+  QTimer& relojListo() { return m_relojListo; }
+  void ParaRelojes();
+  bool relojesParados() const;
+
+  // Shows the notice in the field's colours; a click on it hides it and
+  // reports Empieza.
+  void MuestraAviso(const QColor& fondo, const QColor& texto);
+
+  // The ready sign (with what pintaListo adds) for one second, the pause
+  // (pintaPausa runs as it begins) for 0.6 s, then the stimulus
+  // shown, held for `segundos` and hidden. The measurement is kept.
+  MedidaExposicion Destella(const std::function<void()>& pintaListo, const std::function<void()>& pintaPausa,
+                            const std::function<void()>& muestra, double segundos,
+                            const std::function<void()>& oculta);
+  int64_t ultimaExposicionNs() const { return m_ultima.EncendidaNs(); }
+  int ultimosFotogramas() const { return m_ultima.fotogramas; }
+
+  // The verdict of a checked screen on the field, then its beep when the
+  // sound is on (the program held for its length); then the hold to the
+  // next screen, or with the pause on the wait sign, which stays until the
+  // exercise calls Continua. True when it waits.
+  bool MuestraVeredicto(bool bien, bool pausa);
+  bool esperando() const { return m_esperando; }
+  // The wait ends: the next screen after the ready delay.
+  void Continua();
+  // A new screen: no sign on the field, no wait.
+  void OcultaSenales();
+
+ signals:
+  void Empieza();
+
+ private:
+  FormEjercicio* m_form;
+  std::vector<QLineEdit*> m_cajas;
+  QLabel* m_listo = nullptr;
+  EtiquetaClic* m_correcto = nullptr;
+  EtiquetaClic* m_incorrecto = nullptr;
+  EtiquetaClic* m_espera = nullptr;
+  QLabel* m_cuenta = nullptr;
+  Aviso* m_aviso = nullptr;
+  QTimer m_relojEntra;
+  QTimer m_relojEspera;
+  QTimer m_relojListo;
+  bool m_esperando = false;
+  MedidaExposicion m_ultima;
+};
+
+}  // namespace zev
