@@ -211,17 +211,7 @@ void FormAdmin::RelojInicio_Timer() {
   m_pasoInicio = 4;
   m_aviso->setText(Textos(3));
   AplicaTema();
-  m_pasoInicio = 5;
-  DisponePortada();
-  m_pasoInicio = 6;
-  DisponeMenuPrincipal();
-  m_pasoInicio = 7;
-  DisponeMenuNuevo();
-  DisponeMenuPacientes();
-  DisponeMenuDoctores();
-  DisponeMenuClave();
-  DisponeMenuCambios();
-  DisponeMenuCopias();
+  DisponePantallas();
   m_pasoInicio = 8;
   CuentaPruebas();
   // Tens of thousands of names are freed off the event loop.
@@ -236,6 +226,23 @@ void FormAdmin::RelojInicio_Timer() {
   m_clave[0]->setFocus();
   m_fallosClave = 0;
   MarcaPrimeraPintura(m_portada, lcPantalla());
+}
+
+// The screens are laid out from their captions' sizes: at start-up, and
+// again after a change of language, so that no caption keeps the size of
+// the previous language's text.
+void FormAdmin::DisponePantallas() {
+  m_pasoInicio = 5;
+  DisponePortada();
+  m_pasoInicio = 6;
+  DisponeMenuPrincipal();
+  m_pasoInicio = 7;
+  DisponeMenuNuevo();
+  DisponeMenuPacientes();
+  DisponeMenuDoctores();
+  DisponeMenuClave();
+  DisponeMenuCambios();
+  DisponeMenuCopias();
 }
 
 void FormAdmin::FallaInicio(const QString& paso) {
@@ -287,10 +294,11 @@ void FormAdmin::AplicaTema() {
                                             QStringLiteral("CabeDoc"),  QStringLiteral("LblDoc"),
                                             QStringLiteral("LblCambio"), QStringLiteral("LblCam"),
                                             QStringLiteral("ListPac"),  QStringLiteral("ListDoc"),
-                                            QStringLiteral("ListaCambios")};
+                                            QStringLiteral("ListaCambios"), QStringLiteral("MensaUne")};
   static const QStringList kNombresPanel = {QStringLiteral("ListaPacientes"), QStringLiteral("FrmBorra"),
                                             QStringLiteral("FrmNuevo"), QStringLiteral("DatosPaciente"),
-                                            QStringLiteral("ListaDoctores"), QStringLiteral("DatosDoctor")};
+                                            QStringLiteral("ListaDoctores"), QStringLiteral("DatosDoctor"),
+                                            QStringLiteral("UnePacientes")};
   static const QStringList kNombresCaja = {QStringLiteral("Picture1"), QStringLiteral("ListPac"),
                                            QStringLiteral("YaEsta"),   QStringLiteral("YaEsta2"),
                                            QStringLiteral("ListDoc"),  QStringLiteral("ListaCambios")};

@@ -229,6 +229,7 @@ class FormAdmin final : public QWidget {
   void DisponePortada();
   void LimpiaClaves(const std::array<CasillaClave*, 4>& fila);
 
+  void DisponePantallas();
   // FormAdmin_Menu.cpp
   void CreaMenuPrincipal();
   void DisponeMenuPrincipal();

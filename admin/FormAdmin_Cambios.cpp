@@ -53,7 +53,7 @@ void FormAdmin::DisponeMenuCambios() {
 
   AjustaATexto(m_lbPortada[7]);
   MueveTw(m_lbPortada[7], div(W, 3) - div(RedondeaPar(GeometriaTw(m_lbPortada[7]).ancho), 2), div(H, 50));
-  const RectTw mes = GeometriaTw(eligeMes);
+  const RectTw mes = DisenoTw(eligeMes);
   // The notice sits under the month chooser as it was designed, before the
   // chooser moves up.
   const double arribaNoExiste = mes.arriba + 1.1 * mes.alto;

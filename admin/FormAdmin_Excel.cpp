@@ -37,7 +37,6 @@ void FormAdmin::DisponeMenuExcel() {
     m_programaExcel[i]->setVisible(static_cast<int>(i) < n);
     m_forma[i]->hide();
   }
-  if (n == 0) return;
   // Labels and frames are made once for the longest list of the run.
   while (static_cast<int>(m_programaExcel.size()) < n) {
     const int i = static_cast<int>(m_programaExcel.size());
@@ -67,6 +66,7 @@ void FormAdmin::DisponeMenuExcel() {
   ColocaTw(m_cmdVuelta[6], {W / 40, 36 * H / 40, W / 6, H / 13});
   AjustaATexto(m_lbPortada[8]);
   MueveTw(m_lbPortada[8], Centrado(W, GeometriaTw(m_lbPortada[8]).ancho), 240);
+  if (n == 0) return;
 
   const double paso = RedondeaPar(H / n);
   const int mitad = (n - 1) / 2;

@@ -15,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QGroupBox>
+#include <QLabel>
 #include <QListWidget>
 
 namespace zev {
@@ -54,6 +55,10 @@ void FormAdmin::FijaCaption(const QString& objetivo, const QString& texto) {
     return;
   }
   m_captions.Fija(this, objetivo, texto);
+  // The merge question is printed line by line: its carriage returns
+  // start new lines on the screen.
+  if (objetivo == u"MensaUne")
+    if (auto* l = findChild<QLabel*>(objetivo)) l->setText(QString(texto).replace(u'\r', u'\n'));
 }
 
 void FormAdmin::CargaIdioma() {
@@ -171,6 +176,13 @@ void FormAdmin::ListIdioma_Click(int posicion) {
     m_ayudaCreada = true;
     CargaIdioma();
     CargaAyuda();
+    // The captions take their new sizes; the password boxes, emptied by
+    // the cover's layout, are typed again from the first.
+    const int16_t paso = m_pasoInicio;
+    DisponePantallas();
+    m_pasoInicio = paso;
+    m_claveEscrita.clear();
+    m_casillaClave = 0;
     GrabaComunes();
     // The counts and the export list are built again; the export list
     // takes the titles of the new language.

@@ -154,15 +154,18 @@ void FormAdmin::CreaMenuPacientes() {
   m_unePacientes = new QWidget(menu);
   m_unePacientes->setObjectName(QStringLiteral("UnePacientes"));
   m_unePacientes->setFont(FuentePanel());
-  ColocaTw(m_unePacientes, {0, 0, 6600, 2700});
+  // The question stands where the editor does and covers it whole, so that
+  // the editor's boxes never show through it.
+  ColocaTw(m_unePacientes, {0, 0, 6600, 4200});
   QLabel* pregunta = CreaEtiqueta(m_unePacientes, QStringLiteral("MensaUne"));
-  ColocaTw(pregunta, {120, 0, 6360, 1500});
+  ColocaTw(pregunta, {120, 240, 6360, 1800});
+  pregunta->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   auto* si = new QPushButton(m_unePacientes);
   si->setObjectName(QStringLiteral("CmdUnePac"));
-  ColocaTw(si, {600, 1800, 2400, 600});
+  ColocaTw(si, {600, 2520, 2400, 600});
   auto* cancela = new QPushButton(m_unePacientes);
   cancela->setObjectName(QStringLiteral("CmdCancelUne"));
-  ColocaTw(cancela, {3600, 1800, 2400, 600});
+  ColocaTw(cancela, {3600, 2520, 2400, 600});
   connect(si, &QPushButton::clicked, this, &FormAdmin::CmdUnePac_Click);
   connect(cancela, &QPushButton::clicked, this, &FormAdmin::CmdCancelUne_Click);
   m_unePacientes->hide();

@@ -278,6 +278,30 @@ TEST_F(PantallaPacientes, UnirDejaUnaEntradaPorIDYNoPisaFicheros) {
   EXPECT_EQ(cambios[0].texto3, QStringLiteral("A1"));
 }
 
+// The question hides the editor under a panel of its own and shows both of
+// its lines whole, in either language.
+TEST_F(PantallaPacientes, LaPreguntaDeUnionTapaElEditorYSeLeeEntera) {
+  for (int idioma : {0, 1}) {
+    m_a->form().ListIdioma_Click(idioma);
+    Elige(QStringLiteral("B2"));
+    GuardaEditor(QStringLiteral("A1"), QStringLiteral("Bea"));
+    QWidget* une = m_a->Control(QStringLiteral("UnePacientes"));
+    QWidget* editor = m_a->Control(QStringLiteral("DatosPaciente"));
+    ASSERT_TRUE(une->isVisible()) << idioma;
+    EXPECT_TRUE(une->geometry().contains(editor->geometry())) << idioma;
+    EXPECT_TRUE(une->autoFillBackground()) << idioma;
+    auto* pregunta = m_a->Control<QLabel>(QStringLiteral("MensaUne"));
+    const QStringList lineas = pregunta->text().split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lineas.size(), 2) << idioma;
+    EXPECT_TRUE(lineas[1].trimmed().startsWith(idioma == 0 ? QStringLiteral("los pacientes") : QStringLiteral("to unite")));
+    EXPECT_GE(pregunta->width(), pregunta->sizeHint().width()) << idioma;
+    EXPECT_GE(pregunta->height(), pregunta->sizeHint().height()) << idioma;
+    EXPECT_TRUE(une->rect().contains(pregunta->geometry())) << idioma;
+    Pincha(m_a->Control(QStringLiteral("CmdCancelUne")));
+    EXPECT_FALSE(une->isVisible());
+  }
+}
+
 TEST_F(PantallaPacientes, CancelarLaUnionNoGuardaNada) {
   Elige(QStringLiteral("B2"));
   GuardaEditor(QStringLiteral("A1"), QStringLiteral("Bea"));

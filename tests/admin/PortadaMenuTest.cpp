@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QTest>
@@ -123,6 +124,39 @@ TEST(Idioma, CambioDeIdiomaGuardaComunesYCambiaLosTextos) {
   EXPECT_EQ(inst.Lee("Pref/Comunes"), QByteArray("\"34,5\",\"19,4\",#FALSE#,1,\"\"\r\n0,60,1,50,900,500\r\n\"x\"\r\n"));
   EXPECT_EQ(a.form->Caption("LblClave(0)"), QStringLiteral("Password"));
   EXPECT_EQ(a.form->Caption("LblS(0)"), QStringLiteral("Sun"));
+}
+
+// Labels that their screen shows and whose caption does not fit them, and
+// centred titles that stand off the middle of their screen.
+std::string LetrerosCortados(FormAdmin& f) {
+  QStringList cortados;
+  for (auto* l : f.findChildren<QLabel*>()) {
+    if (l->text().isEmpty() || l->wordWrap() || !l->pixmap().isNull()) continue;
+    QWidget* pantalla = l;
+    while (pantalla->parentWidget() && pantalla->parentWidget() != &f) pantalla = pantalla->parentWidget();
+    if (!l->isVisibleTo(pantalla)) continue;
+    if (l->width() < l->sizeHint().width()) cortados << l->objectName() + u'=' + l->text();
+  }
+  for (const char* titulo : {"LbPortada(0)", "LbPortada(1)", "LbPortada(2)", "LbPortada(3)", "LbPortada(5)"}) {
+    auto* l = f.findChild<QLabel*>(QString::fromLatin1(titulo));
+    if (std::abs(l->geometry().center().x() - f.width() / 2) > 1) cortados << QString::fromLatin1(titulo) + QStringLiteral(" off centre");
+  }
+  return cortados.join(QStringLiteral(" | ")).toStdString();
+}
+
+TEST(Idioma, TrasCambiarDeIdiomaCadaLetreroCabeYLosTitulosSiguenCentrados) {
+  InstalacionPrueba inst;
+  prueba::ArranqueAdmin a(inst);
+  ASSERT_TRUE(a.EnPortada());
+  EXPECT_EQ(LetrerosCortados(*a.form), "");
+  for (int idioma : {1, 0, 1}) {
+    a.form->ListIdioma_Click(idioma);
+    ASSERT_EQ(a.form->idioma(), idioma);
+    EXPECT_EQ(LetrerosCortados(*a.form), "") << idioma;
+  }
+  // The cover still takes the password after the new layout.
+  Teclea(a.form.get(), "9146");
+  EXPECT_TRUE(Visible(*a.form, "Menu(0)"));
 }
 
 TEST(Idioma, TablasQueFaltanDanLosTextosIncorporados) {
