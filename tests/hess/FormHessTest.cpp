@@ -14,10 +14,12 @@
 #include "LienzoEjercicio.h"
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
+#include "PanelMensaje.h"
 #include "PanelPregunta.h"
 #include "Parpadeo.h"
 
 #include "Enlace.h"
+#include "Impresion.h"
 #include "EtiquetaClic.h"
 #include "Reloj.h"
 #include "Twips.h"
@@ -25,6 +27,10 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -258,6 +264,58 @@ TEST_F(Hess, DiapositivasDibujosYPunteroInstalados) {
   EXPECT_EQ(qAlpha(puntero.pixel(16, 16)), 0);
   EXPECT_GT(qAlpha(puntero.pixel(16, 4)), 0);
   EXPECT_GT(qAlpha(puntero.pixel(28, 16)), 0);
+}
+
+QString Salida(const QString& programa, const QStringList& argumentos) {
+  QProcess p;
+  p.start(programa, argumentos);
+  p.waitForFinished(30000);
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The screen print after an eye: one landscape page holding the window
+// with its proportions, centred, its chart's blue points on it; the printer
+// goes back to portrait and the message says the page was sent.
+TEST_F(Hess, LaPantallaImpresaEnUnaPaginaApaisadaConSusProporciones) {
+  Arranca();
+  f().CmdInicio_Click();
+  QTest::mouseClick(f().aviso(), Qt::LeftButton);
+  for (int k = 1; k <= 9; ++k) Pulsa(f().dianas().x[k] + 200, f().dianas().y[k] - 150);
+  ASSERT_TRUE(hess::OjoCompleto(f().puntos()[0]));
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("hess.pdf"));
+  QPrinter impresora(QPrinter::HighResolution);
+  impresora.setOutputFormat(QPrinter::PdfFormat);
+  impresora.setOutputFileName(pdf);
+  Impresion::InstalaImpresora(&impresora);
+  f().CmdImprime_Click();
+  ASSERT_TRUE(f().FrmImprime()->isVisible());
+  f().CmdPrint_Click();
+  Impresion::InstalaImpresora(nullptr);
+  EXPECT_TRUE(a->errores.isEmpty()) << a->errores.join(u'|').toStdString();
+  EXPECT_FALSE(f().FrmImprime()->isVisible());
+  ASSERT_FALSE(f().Mensaje(2).isEmpty());
+  EXPECT_EQ(f().panelMensaje()->Linea(1), f().Mensaje(2));
+  EXPECT_EQ(impresora.pageLayout().orientation(), QPageLayout::Portrait);
+  const QString info = Salida(QStringLiteral("pdfinfo"), {pdf});
+  EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\b")))) << info.toStdString();
+  Salida(QStringLiteral("pdftoppm"), {"-r", "40", "-png", "-singlefile", pdf, dir.filePath(QStringLiteral("pagina"))});
+  const QImage pagina(dir.filePath(QStringLiteral("pagina.png")));
+  ASSERT_FALSE(pagina.isNull());
+  EXPECT_GT(pagina.width(), pagina.height());
+  // The window's picture is what is not white; blue marks the chart's points.
+  QRect ventana;
+  int azules = 0;
+  for (int y = 0; y < pagina.height(); ++y)
+    for (int x = 0; x < pagina.width(); ++x) {
+      const QRgb c = pagina.pixel(x, y);
+      if (qRed(c) < 245 || qGreen(c) < 245 || qBlue(c) < 245) ventana |= QRect(x, y, 1, 1);
+      azules += qBlue(c) > 200 && qRed(c) < 60 && qGreen(c) < 60;
+    }
+  ASSERT_FALSE(ventana.isEmpty());
+  EXPECT_NEAR(double(ventana.width()) / ventana.height(), double(f().width()) / f().height(), 0.03);
+  EXPECT_NEAR(ventana.center().x(), pagina.width() / 2.0, 3);
+  EXPECT_GT(azules, 0);
 }
 
 }  // namespace
