@@ -10,6 +10,7 @@
 #include "TextosZedU.h"
 
 #include "Aviso.h"
+#include "BotonVista.h"
 #include "BuscaTipoLetra.h"
 #include "LienzoEjercicio.h"
 #include "PanelConmutadores.h"
@@ -303,8 +304,8 @@ void FormZedU::FijaTextosZedU() {
     m_labelRZ[k]->setText(m_captionR[k]);
   }
   m_nombreContenido = {TextoIdioma(157), TextoIdioma(135), TextoIdioma(464)};
-  m_textosVista = {QStringLiteral("    ") + TextoIdioma(129) + QStringLiteral("    "),
-                   u' ' + TextoIdioma(94) + u' '};
+  m_botonVista->FijaTextos(QStringLiteral("    ") + TextoIdioma(129) + QStringLiteral("    "),
+                           u' ' + TextoIdioma(94) + u' ');
   m_titCaracteres->setText(TextoIdioma(422));
 }
 

@@ -28,6 +28,7 @@ class QLineEdit;
 namespace zev {
 
 class Aviso;
+class BotonVista;
 
 class FormZedU final : public FormEjercicio {
   Q_OBJECT
@@ -140,8 +141,8 @@ class FormZedU final : public FormEjercicio {
   void MuestraOpciones();
   int vistaDatos() const { return m_vistaDatos; }
   bool modoMuestra() const { return m_vistaPrevia; }
-  EtiquetaClic* Previsualiza() const { return m_previsualiza; }
-  QLabel* TexVista() const { return m_texVista; }
+  EtiquetaClic* Previsualiza() const;
+  QLabel* TexVista() const;
   // The text and frame colours swap roles (a right click on the field).
   bool coloresDirectos() const;
 
@@ -198,10 +199,7 @@ class FormZedU final : public FormEjercicio {
   std::array<QLabel*, 5> m_labelRZ{};
   QLabel* m_grafico = nullptr;
   QLabel* m_titCaracteres = nullptr;
-  QLabel* m_mPrevisualiza = nullptr;
-  EtiquetaClic* m_previsualiza = nullptr;
-  QLabel* m_texVista = nullptr;
-  std::array<QString, 2> m_textosVista;
+  BotonVista* m_botonVista = nullptr;
   int m_vistaDatos = 0;
 
   // The boxes, signs, notice and timers of the run; the box array above

@@ -5,7 +5,7 @@
 
 #include "FormZedU.h"
 
-#include "IconosBarra.h"
+#include "BotonVista.h"
 #include "LienzoEjercicio.h"
 #include "ModosColor.h"
 #include "PanelConmutadores.h"
@@ -63,21 +63,13 @@ void FormZedU::FijaColoresZ(const zedu::ColoresZedU& colores) {
 }
 
 void FormZedU::CreaOpciones() {
-  m_mPrevisualiza = new QLabel(this);
-  m_mPrevisualiza->setObjectName(QStringLiteral("MPrevisualiza"));
-  m_mPrevisualiza->setScaledContents(true);
-  m_mPrevisualiza->setPixmap(IconoCelda());
-  m_previsualiza = new EtiquetaClic(this);
-  m_previsualiza->setObjectName(QStringLiteral("Previsualiza"));
-  m_previsualiza->setCursor(Qt::PointingHandCursor);
-  m_previsualiza->FijaImagen(IconoTexto(QStringLiteral("⇄")));
-  m_previsualiza->setAttribute(Qt::WA_NoMousePropagation);
-  m_texVista = TexCmd(kTipVista);
-  connect(m_previsualiza, &EtiquetaClic::Click, this, &FormZedU::Previsualiza_Click);
-  connect(m_previsualiza, &EtiquetaClic::MouseMove, this, [this] {
+  m_botonVista = new BotonVista(this, TexCmd(kTipVista));
+  connect(m_botonVista, &BotonVista::Click, this, &FormZedU::Previsualiza_Click);
+  // The button's own tip alone.
+  connect(m_botonVista->boton(), &EtiquetaClic::MouseMove, this, [this] {
     Form_MouseMove();
-    m_texVista->show();
-    m_texVista->raise();
+    m_botonVista->tip()->show();
+    m_botonVista->tip()->raise();
   });
   connect(conmutadores(), &PanelConmutadores::OpcionCambiada, this, [this] { ActualizaBotones(); });
 }
@@ -90,15 +82,15 @@ void FormZedU::ActualizaBotones() {
     m_letra = FuenteDeIndice(m_indiceFuente);
   }
   FormEjercicio::ActualizaBotones();
-  m_texVista->setText(m_textosVista[qBound(0, m_vistaDatos, 1)]);
-  AjustaATexto(m_texVista);
-  const RectTw boton = GeometriaTw(m_mPrevisualiza);
-  MueveTw(m_texVista, boton.izquierda + (boton.ancho - GeometriaTw(m_texVista).ancho) / 2, boton.Abajo());
+  m_botonVista->MuestraTexto(m_vistaDatos);
 }
+
+EtiquetaClic* FormZedU::Previsualiza() const { return m_botonVista->boton(); }
+QLabel* FormZedU::TexVista() const { return m_botonVista->tip(); }
 
 void FormZedU::Previsualiza_Click() {
   CambiaVista();
-  m_texVista->setText(m_textosVista[qBound(0, m_vistaDatos, 1)]);
+  m_botonVista->tip()->setText(m_botonVista->Texto(m_vistaDatos));
 }
 
 void FormZedU::CambiaVista() {

@@ -5,6 +5,7 @@
 
 #include "FormZedU.h"
 
+#include "BotonVista.h"
 #include "GraficoPolar.h"
 #include "Metronomo.h"
 #include "ModosColor.h"
@@ -125,7 +126,7 @@ void FormZedU::MuestraResultados() {
   m_grafico->show();
   m_grafico->raise();
   m_vistaDatos = 0;
-  m_texVista->setText(m_textosVista[0]);
+  m_botonVista->tip()->setText(m_botonVista->Texto(0));
 }
 
 void FormZedU::GrabaStandard() {

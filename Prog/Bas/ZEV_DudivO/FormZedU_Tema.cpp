@@ -5,6 +5,7 @@
 
 #include "FormZedU.h"
 
+#include "BotonVista.h"
 #include "BuscaResultados.h"
 #include "MedidasTema.h"
 #include "PaletaTema.h"
@@ -31,11 +32,7 @@ void FormZedU::AplicaTema() {
   const double g = std::floor((P - B) / 2);
   const double D = 3.2 * m.Y;
   const RectTw vista{W - P - 480, m.T + g - 80, P, P};
-  ColocaTw(m_mPrevisualiza, vista);
-  ColocaTw(m_previsualiza, {vista.izquierda + g, vista.arriba + g, B, B});
-  m_mPrevisualiza->show();
-  m_previsualiza->show();
-  m_previsualiza->raise();
+  m_botonVista->Coloca(vista, g, B);
   // The option column: seven frames from the data panel's top down, each
   // tip under its frame on the column's centre line.
   const double izquierda = std::floor(P / 2);
