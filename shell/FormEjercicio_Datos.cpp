@@ -8,6 +8,7 @@
 #include "SelectorLetra.h"
 
 #include "Decimales.h"
+#include "EtiquetaClic.h"
 
 #include <algorithm>
 
@@ -39,6 +40,12 @@ void FormEjercicio::ConectaPanelDatos() {
   connect(p, &PanelDatos::tituloPulsado, this, ocultaSelector);
   connect(p, &PanelDatos::datoEscrito, this, [this] {
     if (!m_corriendo) DibujaMuestra();
+  });
+  connect(p, &PanelDatos::datoRechazado, this, [this, p](int k) {
+    MuestraMensaje(p->LabelD(k)->text().trimmed(),
+                   m_textos.Propio("no es un número: se mantiene el valor anterior",
+                                   "is not a number: the previous value is kept"),
+                   {});
   });
   connect(p, &PanelDatos::datoDeslizado, this, [this] {
     if (m_vistaPrevia) DibujaMuestra();

@@ -157,6 +157,12 @@ void PanelDatos::CreaFilas() {
     dato->installEventFilter(filtroDato);
     m_controles.push_back(dato);
     m_dato.push_back(dato);
+    // The last number the program or an accepted entry put in the field,
+    // not what is being typed: a refused entry goes back to it.
+    m_vigente.emplace_back();
+    connect(dato, &QLineEdit::textChanged, this, [this, k, dato](const QString& texto) {
+      if (!dato->isModified() && EsNumeroDato(texto)) m_vigente[k] = texto;
+    });
   }
   if (m_descripcion.filaLetra) {
     m_tipoLetra = CreaEtiqueta(m_frmDatos, QStringLiteral("TipoLetra"));
@@ -455,7 +461,21 @@ bool PanelDatos::Dato_KeyPress(int k, int keyAscii) {
 
 void PanelDatos::Dato_LostFocus(int k) { LimitaDato(k); }
 
+// A number in either decimal sign, or nothing.
+bool PanelDatos::EsNumeroDato(const QString& texto) {
+  return texto.trimmed().isEmpty() || EsNumerico(CambiaSigno(texto, SignosActuales()), SignosActuales().local);
+}
+
 void PanelDatos::LimitaDato(int k) {
+  // A typed text that is not a number ("300abc") is refused, never read as
+  // its leading digits; an emptied field still goes to the minimum.
+  const QString texto = m_dato[k]->text();
+  if (!EsNumeroDato(texto)) {
+    m_dato[k]->setText(m_vigente[k]);
+    emit datoRechazado(k);
+    return;
+  }
+  m_vigente[k] = texto;
   if (m_descripcion.escritura == DescripcionPanelDatos::Escritura::Libre) {
     m_dato[k]->setText(TextoReal(std::max(Valor(k), m_descripcion.campos[k].sueloEscrito)));
     emit datoEscrito(k);

@@ -123,6 +123,7 @@ class PanelDatos : public QObject {
   // Parses the field and keeps it within its limits (or, where typing is
   // free, above its floor).
   void LimitaDato(int k);
+  static bool EsNumeroDato(const QString& texto);
   void LblDatos_Click();
   void MuestraDeslizador();
   void OcultaDeslizador();
@@ -146,6 +147,9 @@ class PanelDatos : public QObject {
   void datoElegido(int k);
   // Enter or leaving the box: the field's value, within its limits.
   void datoEscrito(int k);
+  // Enter or leaving the box with a text that is not a number: the field
+  // is back at its value before the typing.
+  void datoRechazado(int k);
   // The knob moved the field's value.
   void datoDeslizado(int k);
   void deslizadorSoltado(int k);
@@ -204,6 +208,7 @@ class PanelDatos : public QObject {
   std::vector<QWidget*> m_bandasSegundo;
   std::vector<EtiquetaClic*> m_caption;
   std::vector<QLineEdit*> m_dato;
+  std::vector<QString> m_vigente;
   QLabel* m_tipoLetra = nullptr;
   QWidget* m_linDes = nullptr;
   QWidget* m_deslizador = nullptr;

@@ -6,6 +6,7 @@
 #include "PantallasEjercicio.h"
 
 #include "PanelDatos.h"
+#include "EtiquetaClic.h"
 #include "PanelMensaje.h"
 
 #include "Decimales.h"
@@ -66,6 +67,64 @@ TEST(PantallaPequenaMarca, UnTamanoQueNoCabeSeRechaza) {
     for (const marca::CeldaRejilla& c : rejilla)
       EXPECT_FALSE(l.letra.size() && std::abs(l.y - c.y) < form.altoCelda() / 2 &&
                    std::abs(l.x - c.x) < form.anchoCelda() / 2);
+}
+
+// At the largest size that fits in one font, a font whose letters are
+// taller is refused with the same message and the font in force stays; a
+// font that fits is taken. A typed size that is not a number is refused
+// with a message naming the field.
+TEST(PantallaPequenaMarca, UnaFuenteQueNoCabeSeRechaza) {
+  const prueba::PantallaPrueba& p = prueba::kPantallasPrueba[0];
+  prueba::InstalacionPrueba inst;
+  prueba::EscribeComunesPantalla(inst, p);
+  prueba::ArranqueEjercicio<FormMarca> a(inst, true, prueba::Pantalla(p));
+  ASSERT_TRUE(a.form->arrancado());
+  FormMarca& form = *a.form;
+  const auto eligeLetra = [&](int k) {
+    form.panelMensaje()->hide();
+    form.LetraLoca_Click(k);
+    form.CmdOKL_Click();
+  };
+  const auto escribe = [&](const QString& texto) {
+    form.panelMensaje()->hide();
+    QLineEdit* dato = form.panelDatos()->Dato(2);
+    QTest::mouseClick(dato, Qt::LeftButton);
+    dato->selectAll();
+    QTest::keyClicks(dato, texto);
+    QTest::keyClick(dato, Qt::Key_Return);
+  };
+  eligeLetra(0);
+  ASSERT_EQ(form.indiceLetra(), 0);
+  // The largest tenth of a millimetre that fits in the first font.
+  for (int decimas = 100; decimas <= 160; ++decimas) {
+    const QString t = QString::number(decimas / 10.0);
+    escribe(t);
+    if (form.TextoDato(2) != t) break;
+  }
+  const QString tope = form.TextoDato(2);
+  int rechazadas = 0;
+  for (int k = 1; k < 16; ++k) {
+    const int antes = form.indiceLetra();
+    eligeLetra(k);
+    const bool avisa = form.panelMensaje()->isVisible() &&
+                       form.panelMensaje()->Linea(0).contains(QStringLiteral("grandes"));
+    EXPECT_EQ(form.indiceLetra(), avisa ? antes : k) << k;
+    EXPECT_EQ(form.TextoDato(2), tope) << k;
+    if (avisa) ++rechazadas;
+    form.CmdAjustes_Click();
+    const std::vector<marca::CeldaRejilla>& rejilla = form.rejilla();
+    for (const marca::LugarBorde& l : form.borde())
+      for (const marca::CeldaRejilla& c : rejilla)
+        EXPECT_FALSE(l.letra.size() && std::abs(l.y - c.y) < form.altoCelda() / 2 &&
+                     std::abs(l.x - c.x) < form.anchoCelda() / 2)
+            << k;
+  }
+  EXPECT_GT(rechazadas, 0);
+
+  escribe(QStringLiteral("300abc"));
+  EXPECT_EQ(form.TextoDato(2), tope);
+  EXPECT_TRUE(form.panelMensaje()->isVisible());
+  EXPECT_EQ(form.panelMensaje()->Linea(0), form.panelDatos()->LabelD(2)->text().trimmed());
 }
 
 }  // namespace

@@ -114,6 +114,34 @@ TEST_F(PanelDatosSolo, LosBotonesDePaso) {
   EXPECT_EQ(pasado.count(), 10);
 }
 
+// Typed and taken with Enter into a field of limits 0..10 holding 8: a
+// number is held to the limits, an emptied field goes to the minimum, and a
+// text that is not a number is refused whole, the field back at 8.
+TEST_F(PanelDatosSolo, UnTextoQueNoEsNumeroSeRechaza) {
+  QSignalSpy escrito(&panel, &PanelDatos::datoEscrito);
+  QSignalSpy rechazado(&panel, &PanelDatos::datoRechazado);
+  const struct {
+    const char* tecleado;
+    const char* esperado;
+    bool rechaza;
+  } casos[] = {{"300abc", "8", true}, {"abc", "8", true},    {"3x", "8", true}, {"1.2.3", "8", true},
+               {"5", "5", false},     {"300", "10", false},  {"", "0", false}};
+  for (const auto& c : casos) {
+    panel.FijaTexto(2, QStringLiteral("8"));
+    QLineEdit* dato = panel.Dato(2);
+    dato->setFocus();
+    dato->selectAll();
+    QTest::keyClick(dato, Qt::Key_Backspace);
+    QTest::keyClicks(dato, QString::fromLatin1(c.tecleado));
+    escrito.clear();
+    rechazado.clear();
+    QTest::keyClick(dato, Qt::Key_Return);
+    EXPECT_EQ(panel.Texto(2), QString::fromLatin1(c.esperado)) << c.tecleado;
+    EXPECT_EQ(rechazado.count(), c.rechaza ? 1 : 0) << c.tecleado;
+    EXPECT_EQ(escrito.count(), c.rechaza ? 0 : 1) << c.tecleado;
+  }
+}
+
 }  // namespace
 }  // namespace zev
 

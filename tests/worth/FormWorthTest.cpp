@@ -253,11 +253,12 @@ TEST_F(Worth, DatosDelPanelYOpcionesQueReinicianLaVista) {
   datos->FijaTexto(2, QStringLiteral("3.95"));
   datos->DatMas_Click();
   EXPECT_EQ(datos->Texto(2), QStringLiteral("4"));
-  // A text that is no number becomes the field's minimum.
+  // A text that is no number is refused: the field keeps its value.
   datos->Dato_Click(1);
+  const QString antes = datos->Texto(1);
   datos->FijaTexto(1, QStringLiteral("abc"));
   datos->LimitaDato(1);
-  EXPECT_EQ(datos->Texto(1), QStringLiteral("4"));
+  EXPECT_EQ(datos->Texto(1), antes);
   // After a test the preview keeps the final separation; a toggle puts it
   // back to the target size.
   f().CmdInicio_Click();

@@ -6,6 +6,7 @@
 #include "Metronomo.h"
 #include "ModosColor.h"
 #include "PanelColores.h"
+#include "PanelConmutadores.h"
 #include "PanelDatos.h"
 
 #include "Decimales.h"
@@ -84,6 +85,14 @@ bool FormMarca::CabePantalla() {
   return marca::RejillaYBordeSeparados(juego, W, H, W * Rdecimal(TextoDato(5)) / 200, m_metrica);
 }
 
+void FormMarca::AvisaNoCabe() {
+  MuestraMensaje(textos().Propio("Letras demasiado grandes para esta pantalla:",
+                                 "Letters too large for this screen:"),
+                 textos().Propio("las letras del borde taparían la rejilla",
+                                 "the border letters would cover the grid"),
+                 {});
+}
+
 // A size, spacing or border distance set on the settings screen that would
 // put the targets over the grid goes back to the value in force, with a
 // message. While no value has fitted yet (a screen too small for the
@@ -92,15 +101,24 @@ bool FormMarca::CabePantalla() {
 void FormMarca::CompruebaTamano(int k) {
   if (k < 2 || k > 5 || corriendo()) return;
   if (CabePantalla()) return;
-  MuestraMensaje(textos().Propio("Letras demasiado grandes para esta pantalla:",
-                                 "Letters too large for this screen:"),
-                 textos().Propio("las letras del borde taparían la rejilla",
-                                 "the border letters would cover the grid"),
-                 {});
+  AvisaNoCabe();
   if (m_enVigor[k - 2].isEmpty()) return;
   FijaTextoDato(k, m_enVigor[k - 2]);
   if (panelDatos()->deslizadorVisible()) panelDatos()->ColocaDeslizador();
   DibujaMuestra();
+}
+
+// The font chooser's OK and the toggles end here: a font, bold or capitals
+// that makes the letters too large goes back to the one in force, with the
+// same message.
+void FormMarca::ActualizaBotones() {
+  FormEjercicio::ActualizaBotones();
+  if (cargando() || corriendo() || m_enVigor[0].isEmpty() || CabePantalla()) return;
+  AvisaNoCabe();
+  if (indiceLetra() != m_letraEnVigor) LetraLoca_Click(m_letraEnVigor);
+  conmutadores()->FijaValor(Conmutador::Negrita, m_negritaEnVigor);
+  conmutadores()->FijaValor(Conmutador::Capital, m_capitalEnVigor);
+  FormEjercicio::ActualizaBotones();
 }
 
 FormMarca::~FormMarca() = default;
@@ -186,8 +204,12 @@ void FormMarca::CalculaResultados() {
 // the grid and one border row on top, in the current settings.
 void FormMarca::DibujaMuestra() {
   if (cargando()) return;
-  if (CabePantalla())
+  if (CabePantalla()) {
     for (int i = 2; i <= 5; ++i) m_enVigor[i - 2] = TextoDato(i);
+    m_letraEnVigor = indiceLetra();
+    m_negritaEnVigor = conmutador(Conmutador::Negrita);
+    m_capitalEnVigor = conmutador(Conmutador::Capital);
+  }
   m_vistaPrevia = true;
   AplicaColores();
   const QRect resultados = FrmResultados()->geometry();

@@ -87,6 +87,7 @@ class FormMarca final : public FormEjercicio {
 
   void CmdInicio_Click() override;
   void CmdAjustes_Click() override;
+  void ActualizaBotones() override;
   void Entra_KeyPress(int keyAscii, bool* tragada) override;
   void Campo_MouseDown(int boton, double xTwips, double yTwips);
   void Campo0_MouseDown(int boton);
@@ -118,9 +119,11 @@ class FormMarca final : public FormEjercicio {
   void CalculaResultados() override;
   void ColoreaPanelPropio(const QColor& panel, const QColor& boton, const QColor& texto) override;
 
-  // Letter size, spacings and border distance, refused on the settings
-  // screen when the grid and the targets would not stand apart.
+  // Letter size, spacings, border distance, font, bold and capitals,
+  // refused on the settings screen when the grid and the targets would not
+  // stand apart.
   bool CabePantalla();
+  void AvisaNoCabe();
   void CompruebaTamano(int k);
 
   // FormMarca_Pantalla.cpp
@@ -142,8 +145,12 @@ class FormMarca final : public FormEjercicio {
   double m_espacioH = 0;     // twips
   double m_espacioV = 0;
   marca::Metrica m_metrica;
-  // Fields 2 to 5 as they last fitted the screen; empty until they have.
+  // Fields 2 to 5, the font and the bold and capitals toggles as they last
+  // fitted the screen; the fields empty until they have.
   std::array<QString, 4> m_enVigor;
+  int m_letraEnVigor = -1;
+  int m_negritaEnVigor = 0;
+  int m_capitalEnVigor = 0;
 
   // The run.
   int m_numeroPantallas = 0;
