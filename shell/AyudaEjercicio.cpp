@@ -1,14 +1,17 @@
 #include "AyudaEjercicio.h"
 
 #include "EtiquetaClic.h"
+#include "ImagenDiferida.h"
 #include "SistemaFicheros.h"
 #include "Twips.h"
 
+#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 
 #include <algorithm>
+#include <utility>
 
 namespace zev {
 namespace {
@@ -26,13 +29,18 @@ QPixmap Rotulada(QPixmap pagina, const QString& rotulo) {
   return pagina;
 }
 
+QPixmap PaginaEnBlanco() {
+  QPixmap imagen(APixeles(9000), APixeles(6000));
+  imagen.fill(Qt::white);
+  return imagen;
+}
+
 // A picture that cannot be read leaves a white page of the slides' size.
 QPixmap Lee(const QString& ruta, QStringList& faltan) {
   QPixmap imagen(ruta);
   if (imagen.isNull()) {
     faltan << ruta;
-    imagen = QPixmap(APixeles(9000), APixeles(6000));
-    imagen.fill(Qt::white);
+    imagen = PaginaEnBlanco();
   }
   return imagen;
 }
@@ -50,6 +58,7 @@ AyudaEjercicio::AyudaEjercicio(QWidget* ventana, QLabel* funciones, DescripcionA
 void AyudaEjercicio::Cuenta(const QString& carpetaAyuda) {
   for (auto* p : m_paginas) p->deleteLater();
   m_paginas.clear();
+  m_porLeer.clear();
   m_cargada = false;
   m_carpeta = carpetaAyuda;
   m_diapositivas = 0;
@@ -57,6 +66,10 @@ void AyudaEjercicio::Cuenta(const QString& carpetaAyuda) {
     if (nombre.startsWith(QStringLiteral("Diapo"))) ++m_diapositivas;
 }
 
+// Only the pictures the window may show at once are decoded here: the
+// function-key picture (for the last-slide form, that slide). The other
+// slides are checked from their headers, so that what cannot be read is
+// reported now, and decoded when their page is first shown or asked for.
 QStringList AyudaEjercicio::Carga() {
   if (m_cargada) return {};
   m_cargada = true;
@@ -73,26 +86,43 @@ QStringList AyudaEjercicio::Carga() {
   const int n = m_diapositivas;
   const int paginas = forma == FormaAyuda::ConFunciones ? n + 1 : n;
   const QString carpeta = RutaEn(m_carpeta, m_descripcion.subcarpeta);
+  m_porLeer.assign(paginas, QString());
   for (int j = 0; j < paginas; ++j) {
-    QPixmap imagen;
-    if (j < n) {
-      imagen = Lee(RutaEn(carpeta, QStringLiteral("Diapositiva%1").arg(j + 1) + m_descripcion.extension), faltan);
-    } else {
-      imagen = funciones;
-      if (imagen.isNull()) {
-        imagen = QPixmap(APixeles(9000), APixeles(6000));
-        imagen.fill(Qt::white);
-      }
-    }
-    if (forma == FormaAyuda::UltimaEsFunciones && j == n - 1) {
-      m_funciones->setPixmap(imagen);
-      Centra(m_funciones, m_ventana);
-    }
     EtiquetaClic* pagina = CreaPagina(j);
-    pagina->setPixmap(Rotulada(std::move(imagen), QStringLiteral("%1 / %2").arg(j + 1).arg(paginas)));
-    Centra(pagina, m_ventana);
+    const QString rotulo = QStringLiteral("%1 / %2").arg(j + 1).arg(paginas);
+    if (j >= n) {
+      pagina->setPixmap(Rotulada(funciones.isNull() ? PaginaEnBlanco() : funciones, rotulo));
+      Centra(pagina, m_ventana);
+      continue;
+    }
+    const QString ruta = RutaEn(carpeta, QStringLiteral("Diapositiva%1").arg(j + 1) + m_descripcion.extension);
+    const bool esFunciones = forma == FormaAyuda::UltimaEsFunciones && j == n - 1;
+    QImageReader cabecera(ruta);
+    const QSize tamano = cabecera.size();
+    if (esFunciones || !cabecera.canRead() || !tamano.isValid()) {
+      const QPixmap imagen = Lee(ruta, faltan);
+      if (esFunciones) {
+        m_funciones->setPixmap(imagen);
+        Centra(m_funciones, m_ventana);
+      }
+      pagina->setPixmap(Rotulada(imagen, rotulo));
+      Centra(pagina, m_ventana);
+      continue;
+    }
+    m_porLeer[j] = ruta;
+    pagina->resize(tamano);
+    pagina->move((m_ventana->width() - tamano.width()) / 2, (m_ventana->height() - tamano.height()) / 2);
+    CargaAlMostrar(pagina, [this, j] { LeePagina(j); });
   }
   return faltan;
+}
+
+void AyudaEjercicio::LeePagina(int j) const {
+  if (j < 0 || j >= static_cast<int>(m_porLeer.size()) || m_porLeer[j].isEmpty()) return;
+  QStringList faltan;
+  const QPixmap imagen = Lee(std::exchange(m_porLeer[j], QString()), faltan);
+  m_paginas[j]->setPixmap(Rotulada(imagen, QStringLiteral("%1 / %2").arg(j + 1).arg(numeroPaginas())));
+  Centra(m_paginas[j], m_ventana);
 }
 
 EtiquetaClic* AyudaEjercicio::CreaPagina(int j) {
@@ -105,7 +135,9 @@ EtiquetaClic* AyudaEjercicio::CreaPagina(int j) {
 }
 
 EtiquetaClic* AyudaEjercicio::Pagina(int j) const {
-  return j >= 0 && j < numeroPaginas() ? m_paginas[j] : nullptr;
+  if (j < 0 || j >= numeroPaginas()) return nullptr;
+  LeePagina(j);
+  return m_paginas[j];
 }
 
 bool AyudaEjercicio::EsPagina(const QWidget* w) const {

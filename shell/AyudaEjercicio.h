@@ -4,7 +4,7 @@
 // sub-folder of the help folder, shown one page at a time over the window,
 // each labelled "page / pages", and the function-key picture that F1 shows.
 // Start-up only counts the slides; the pictures are read once, when the
-// exercise asks for them.
+// exercise asks for them, each slide when its page is first shown.
 
 #include <QObject>
 #include <QString>
@@ -58,8 +58,10 @@ class AyudaEjercicio : public QObject {
   // Counts the files of <carpetaAyuda>/<sub-folder> whose names begin with
   // "Diapo"; pages read before are dropped.
   void Cuenta(const QString& carpetaAyuda);
-  // Reads the pictures, once after each count. A missing or unreadable one
-  // leaves a blank page; gives the paths that could not be read.
+  // Makes the pages, once after each count, with the function-key picture;
+  // each slide's picture is read when its page is first shown or asked
+  // for. A missing or unreadable one leaves a blank page; gives the paths
+  // that could not be read.
   QStringList Carga();
   bool cargada() const { return m_cargada; }
 
@@ -84,6 +86,8 @@ class AyudaEjercicio : public QObject {
 
  private:
   EtiquetaClic* CreaPagina(int j);
+  // Puts the slide's picture on page j if it is not there yet.
+  void LeePagina(int j) const;
 
   QWidget* m_ventana;
   QLabel* m_funciones;
@@ -93,6 +97,8 @@ class AyudaEjercicio : public QObject {
   int m_siguiente = 0;
   bool m_cargada = false;
   std::vector<EtiquetaClic*> m_paginas;
+  // The slide each page still has to read; empty once read.
+  mutable std::vector<QString> m_porLeer;
 };
 
 }  // namespace zev

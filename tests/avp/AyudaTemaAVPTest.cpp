@@ -3,6 +3,8 @@
 
 #include "FormAVP.h"
 
+#include "AyudaEjercicio.h"
+
 #include "ArranqueEjercicioPrueba.h"
 
 #include "PanelCurvaAV.h"
@@ -116,7 +118,7 @@ TEST_F(AyudaAVP, CadaClicMuestraLaSiguienteYTrasLaUltimaNinguna) {
 TEST_F(AyudaAVP, LasDiapositivasLlevanSuNumeroYLaUltimaEsLaDeFunciones) {
   std::vector<QByteArray> rotulos;
   for (int j = 0; j < kDiapositivas; ++j) {
-    const auto* pagina = qobject_cast<QLabel*>(form().control(QStringLiteral("Ayuda%1").arg(j)));
+    const QLabel* pagina = form().ayuda()->Pagina(j);
     ASSERT_NE(pagina, nullptr) << j;
     const QByteArray rotulo = Rotulo(pagina->pixmap().toImage());
     EXPECT_GT(rotulo.count('1'), 10) << j;

@@ -59,6 +59,42 @@ TEST(AyudaEjercicio, PaginasYTeclasSegunLaForma) {
   }
 }
 
+// A slide is decoded when its page is first shown or asked for, not when
+// the pages are made; the page stands at its place from the start and is
+// painted finished the first time it shows.
+TEST(AyudaEjercicio, CadaDiapositivaSeLeeCuandoSuPaginaSeMuestraOSePide) {
+  QTemporaryDir dir;
+  QDir().mkpath(dir.path() + QStringLiteral("/ZEV_X"));
+  const int grises[] = {60, 130, 200};
+  for (int j = 0; j < 3; ++j) {
+    QImage imagen(300, 100, QImage::Format_RGB32);
+    imagen.fill(QColor(grises[j], grises[j], grises[j]));
+    ASSERT_TRUE(imagen.save(dir.path() + QStringLiteral("/ZEV_X/Diapositiva%1.jpg").arg(j + 1), "JPG", 100));
+  }
+  Guarda(dir.path() + QStringLiteral("/Funciones.bmp"), 200, "BMP");
+  QWidget ventana;
+  ventana.resize(800, 600);
+  QLabel teclas(&ventana);
+  AyudaEjercicio ayuda(&ventana, &teclas, {QStringLiteral("ZEV_X"), FormaAyuda::SoloDiapositivas});
+  ayuda.Cuenta(dir.path());
+  ASSERT_TRUE(ayuda.Carga().isEmpty());
+  const auto sinLeer = [&](int j) {
+    return ventana.findChild<QLabel*>(QStringLiteral("Ayuda%1").arg(j))->pixmap().isNull();
+  };
+  for (int j = 0; j < 3; ++j) {
+    EXPECT_TRUE(sinLeer(j)) << j;
+    EXPECT_EQ(ventana.findChild<QLabel*>(QStringLiteral("Ayuda%1").arg(j))->geometry(), QRect(250, 250, 300, 100));
+  }
+  const auto grisEn = [](const QImage& imagen) { return qGray(imagen.pixel(imagen.width() / 2, imagen.height() - 10)); };
+  ventana.show();
+  ayuda.Avanza();
+  EXPECT_NEAR(grisEn(ventana.findChild<QLabel*>(QStringLiteral("Ayuda0"))->grab().toImage()), grises[0], 3);
+  EXPECT_TRUE(sinLeer(1));
+  EXPECT_NEAR(grisEn(ayuda.Pagina(2)->pixmap().toImage()), grises[2], 3);
+  EXPECT_EQ(ayuda.Pagina(2)->geometry(), QRect(250, 250, 300, 100));
+  EXPECT_TRUE(sinLeer(1));
+}
+
 // The page label reads on a dark slide: dark letters on light.
 TEST(AyudaEjercicio, ElRotuloDePaginaSeLeeSobreUnaDiapositivaOscura) {
   QTemporaryDir dir;
