@@ -6,6 +6,8 @@
 
 #include <QLabel>
 
+#include <cmath>
+
 namespace zev {
 
 BotonVista::BotonVista(QWidget* form, QLabel* tip) : QObject(form), m_tip(tip) {
@@ -38,6 +40,11 @@ void BotonVista::Coloca(const RectTw& fondo, double margen, double lado) {
   m_fondo->show();
   m_boton->show();
   m_boton->raise();
+}
+
+void BotonVista::ColocaEnTema(double anchoPantallaTw, const MedidasTema& m) {
+  const double margen = std::floor((m.Z - m.B) / 2.0);
+  Coloca({anchoPantallaTw - m.Z - 480, m.T + margen - 80, static_cast<double>(m.Z), static_cast<double>(m.Z)}, margen, m.B);
 }
 
 }  // namespace zev

@@ -7,6 +7,8 @@
 // two texts and places it from its theme; the switch itself is the
 // exercise's, on the button's Click.
 
+#include "MedidasTema.h"
+
 #include "Disposicion.h"
 
 #include <QObject>
@@ -34,6 +36,9 @@ class BotonVista : public QObject {
   const QString& Texto(int vistaDatos) const { return m_textos[vistaDatos == 0 ? 0 : 1]; }
   // The backdrop at fondo, the button of side lado inset by margen.
   void Coloca(const RectTw& fondo, double margen, double lado);
+  // At the right end of the toolbar's line of the theme's measures: a cell
+  // 480 twips in from the screen's right edge, 80 above the buttons' row.
+  void ColocaEnTema(double anchoPantallaTw, const MedidasTema& m);
 
   EtiquetaClic* boton() const { return m_boton; }
   QLabel* fondo() const { return m_fondo; }

@@ -201,8 +201,10 @@ TEST_F(FicherosZorIR, CancelarDevuelveLaCorridaYOtroPacienteSoloSeVe) {
   Elige(0);
   ASSERT_EQ(form().contadores().pantallasCorregidas, 10);
   ASSERT_NE(form().colorFondo(), fondo);
+  EXPECT_EQ(form().vistaDatos(), 0);
   form().CmdCancelaBusca_Click();
   EXPECT_FALSE(form().FrmBusca()->isVisible());
+  EXPECT_EQ(form().vistaDatos(), 1);
   EXPECT_EQ(form().contadores().pantallasCorregidas, antes.pantallasCorregidas);
   EXPECT_EQ(form().contadores().aciertosPosicion, antes.aciertosPosicion);
   EXPECT_EQ(form().contadores().repeticiones, antes.repeticiones);

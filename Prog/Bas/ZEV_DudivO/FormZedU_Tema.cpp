@@ -31,8 +31,7 @@ void FormZedU::AplicaTema() {
   const double B = m.B;
   const double g = std::floor((P - B) / 2);
   const double D = 3.2 * m.Y;
-  const RectTw vista{W - P - 480, m.T + g - 80, P, P};
-  m_botonVista->Coloca(vista, g, B);
+  m_botonVista->ColocaEnTema(W, m);
   // The option column: seven frames from the data panel's top down, each
   // tip under its frame on the column's centre line.
   const double izquierda = std::floor(P / 2);

@@ -2,14 +2,41 @@
 
 #include "FormZorIR.h"
 
+#include "VistaResultadosZorIR.h"
+
+#include "BuscaResultados.h"
 #include "LienzoEjercicio.h"
 #include "PanelConmutadores.h"
 
+#include <QCheckBox>
 #include <QLabel>
 
 namespace zev {
 
 BuscaZorIR::BuscaZorIR(FormZorIR& form) : BuscaEjercicio(form), m_zorir(form) {}
+
+void BuscaZorIR::Abre() {
+  BuscaEjercicio::Abre();
+  FormZorIR& f = m_zorir;
+  if (!f.FrmBusca()->isVisible()) return;
+  f.m_vistaDatos = 1;
+  f.CambiaVista();
+}
+
+void BuscaZorIR::Acepta() {
+  BuscaEjercicio::Acepta();
+  FormZorIR& f = m_zorir;
+  if (f.FrmBusca()->isVisible()) return;
+  f.m_vistaDatos = 0;
+  f.CambiaVista();
+}
+
+void BuscaZorIR::Cancela() {
+  BuscaEjercicio::Cancela();
+  FormZorIR& f = m_zorir;
+  f.m_vistaDatos = 0;
+  f.CambiaVista();
+}
 
 void BuscaZorIR::EligeFila(int fila) {
   BuscaEjercicio::EligeFila(fila);
@@ -50,6 +77,7 @@ void BuscaZorIR::RestauraEstado() {
   f.FijaOjo(e.ojo);
   f.FijaDistanciaTrabajo(e.distancia);
   f.m_c = e.contadores;
+  f.m_vista->ChkPorCiento()->setChecked(e.prefe.p[zorir::kMarcos].texto().mid(1, 1) == QStringLiteral("1"));
   f.FijaResumen(e.resumen);
   f.FijaFicheroResultados(e.fichero);
   f.FijaCargando(false);

@@ -23,7 +23,12 @@ class FormZorIR;
 class BuscaZorIR final : public BuscaEjercicio {
  public:
   explicit BuscaZorIR(FormZorIR& form);
+  // The search opens on the results view; OK keeps the file and Cancel
+  // brings back the run, each on the settings view.
+  void Abre() override;
   void EligeFila(int fila) override;
+  void Acepta() override;
+  void Cancela() override;
   void GuardaEstado() override;
   void RestauraEstado() override;
 

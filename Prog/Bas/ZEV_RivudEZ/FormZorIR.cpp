@@ -6,6 +6,9 @@
 #include "FormZorIR.h"
 
 #include "BuscaZorIR.h"
+#include "VistaResultadosZorIR.h"
+
+#include "BotonVista.h"
 
 #include "Aviso.h"
 #include "BuscaTipoLetra.h"
@@ -22,7 +25,9 @@
 #include "Numeros.h"
 #include "TablasIdioma.h"
 
+#include <QCheckBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -84,6 +89,7 @@ FormZorIR::FormZorIR(Entorno entorno, QWidget* padre) : FormEjercicio(Descripcio
   usaFormatoResultados(std::move(formato));
   usaBusca(std::make_unique<BuscaZorIR>(*this));
   CreaCampo();
+  CreaVistaResultados();
   // The focus goes back to the answer box in use, not to the input box.
   FijaControlFoco([this]() -> QWidget* {
     const int b = m_respuesta.actual();
@@ -176,6 +182,7 @@ void FormZorIR::AplicaPrefe() {
     BuscaTipoLetra();
   }
   FijaOjo(Opcion(kOjo));
+  m_vista->ChkPorCiento()->setChecked(p.p[kMarcos].texto().mid(1, 1) == QStringLiteral("1"));
   const float distancia = static_cast<float>(NumeroDe(p.comun[2]));
   FijaDistanciaTrabajo(distancia);
   FijaTextoDato(0, TextoLocal(distancia));
@@ -247,6 +254,28 @@ void FormZorIR::FijaTextosZorIR() {
   for (QLabel* l : {Listo(), Correcto(), Incorrecto(), Espera()}) l->adjustSize();
   const std::array<int, 7> lineasAviso = {345, 346, 347, 338, 340, 339, 99};
   for (int k = 0; k < 7; ++k) aviso()->FijaTexto(k, TextoGrupos(lineasAviso[k]));
+  FijaTextosResultados();
+}
+
+// The captions of the results view and the summary, and the view tips.
+void FormZorIR::FijaTextosResultados() {
+  const TextosEjercicio& t = textos();
+  VistaResultadosZorIR& v = *m_vista;
+  const std::array<int, 6> lineasR = {440, 276, 152, 340, 463, 422};
+  for (int k = 0; k < 6; ++k) v.LabelR(k)->setText(t.Idioma(lineasR[k]));
+  v.Frame8()->setTitle(t.Idioma(237));
+  v.Frame2(0)->setTitle(t.Idioma(237));
+  v.Frame2(1)->setTitle(t.Idioma(158));
+  v.ChkPorCiento()->setText(t.Idioma(236));
+  const std::array<QString, kDatos> sufijos = {{{}, {}, QStringLiteral(" (s)")}};
+  for (int k = 0; k < kDatos; ++k)
+    v.LabelS(k)->setText(t.Idioma(descripcion().panelDatos.campos[k].lineaCaption) + sufijos[k]);
+  const QString letra = t.Idioma(244);
+  m_lblLetra = {letra.left(letra.size() - 1), t.Idioma(440), t.Idioma(276)};
+  m_nombreContenido = {t.Idioma(157), t.Idioma(135), t.Idioma(464)};
+  m_aciertosResumen = t.Idioma(237);
+  m_botonVista->FijaTextos(QStringLiteral("    ") + t.Idioma(129) + QStringLiteral("    "), u' ' + t.Idioma(94) + u' ');
+  m_botonVista->MuestraTexto(m_vistaDatos);
 }
 
 }  // namespace zev

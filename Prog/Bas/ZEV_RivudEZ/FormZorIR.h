@@ -13,6 +13,7 @@
 #include "PrefeZorIR.h"
 #include "RespuestaZorIR.h"
 #include "ResultadosZorIR.h"
+#include "ResumenZorIR.h"
 
 #include "CorridaDestello.h"
 #include "DatosCentral.h"
@@ -29,6 +30,8 @@ class QLineEdit;
 namespace zev {
 
 class Aviso;
+class BotonVista;
+class VistaResultadosZorIR;
 class PanelTeclado;
 
 class FormZorIR final : public FormEjercicio {
@@ -66,8 +69,25 @@ class FormZorIR final : public FormEjercicio {
   void GeneraGrupos();
   void PresentaRuvev(bool nueva);
   void AvanzaPantalla();
-  void CalculaResultados() override;
   void BorraResultados() override;
+
+  // ---- the results view ----
+  void CalculaResultados() override;
+  void MuestraResultados();
+  // Between the settings view and the results view.
+  void CambiaVista();
+  void Previsualiza_Click();
+  void ChkPorCiento_Click();
+  void CmdBorra_Click() override;
+  void DibujaGrafico();
+  // The end of a standard session: its summary and results, then the end.
+  void GrabaStandard();
+  void AplicaTema() override;
+  VistaResultadosZorIR* vistaResultados() const { return m_vista; }
+  BotonVista* botonVista() const { return m_botonVista; }
+  // 1 while the settings view is on show, 0 the results view.
+  int vistaDatos() const { return m_vistaDatos; }
+  bool porCiento() const;
 
   // ---- answers ----
   // A key typed in an answer box; the key code and its text.
@@ -123,10 +143,17 @@ class FormZorIR final : public FormEjercicio {
   friend class BuscaZorIR;
 
   void CreaCampo();
+  void CreaVistaResultados();
+  void FijaPorCiento(bool porCiento);
+  zorir::CaptionsZorIR CaptionsResultados() const;
+  QString NombreContenido(int codigo) const { return m_nombreContenido[std::clamp(codigo, 0, 2)]; }
+  void MuestraVistaDatos(bool resultados);
+  void ColocaVistaResultados();
   LineaComun LineaComunZorIR() const;
   std::array<int, 6> EsquinasZorIR() const;
   void AplicaResultadosZorIR(const zorir::DatosResultadosZorIR& d);
   void FijaTextosZorIR();
+  void FijaTextosResultados();
   QString TextoGrupos(int linea) const;
   void AplicaPrefe();
   void LimitaDatos();
@@ -185,6 +212,16 @@ class FormZorIR final : public FormEjercicio {
   int m_n = 1;
   bool m_enRespuesta = false;
   double m_inicioRespuesta = 0;
+
+  // The results view.
+  VistaResultadosZorIR* m_vista = nullptr;
+  BotonVista* m_botonVista = nullptr;
+  int m_vistaDatos = 1;
+  // The captions of the font, centre and periphery rows, the content
+  // names, and the word for right answers of the summary's header.
+  std::array<QString, 3> m_lblLetra;
+  std::array<QString, 3> m_nombreContenido;
+  QString m_aciertosResumen;
 };
 
 }  // namespace zev

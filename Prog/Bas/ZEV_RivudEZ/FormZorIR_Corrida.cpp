@@ -344,10 +344,8 @@ void FormZorIR::FinCorrida() {
   CalculaResultados();
   // The run is kept until it is saved or the user leaves without saving.
   FijaSinGrabar(true);
-}
-
-void FormZorIR::CalculaResultados() {
-  m_c.tiempoMedio = m_c.pantallasCorregidas > 0 ? m_c.tiempoTotal / m_c.pantallasCorregidas : 0.0f;
+  if (sesionEstandar()) GrabaStandard();
+  else MuestraResultados();
 }
 
 void FormZorIR::BorraResultados() {

@@ -1,0 +1,67 @@
+#pragma once
+
+// The results view of the central tachistoscope: the results panel (right
+// and wrong characters per position, groups and characters of the centre
+// and the periphery as counts or per cents, the mean answer time and the
+// repeats), the settings summary beside it and the corner chart, at their
+// designed sizes.
+
+#include "Disposicion.h"
+
+#include <QObject>
+
+#include <array>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QWidget;
+
+namespace zev {
+
+class VistaResultadosZorIR : public QObject {
+  Q_OBJECT
+ public:
+  static constexpr double kAnchoResultadosTw = 5175;
+  static constexpr double kAltoResultadosTw = 6615;
+  static constexpr double kAnchoSDatosTw = 6255;
+  static constexpr double kAltoSDatosTw = 7815;
+
+  explicit VistaResultadosZorIR(QWidget* form);
+
+  QWidget* FrmResultados() const { return m_panel; }
+  QWidget* SDatos() const { return m_sDatos; }
+  QLabel* Grafico() const { return m_grafico; }
+  QCheckBox* ChkPorCiento() const { return m_chkPorCiento; }
+  QLabel* Resul(int k) const { return m_resul[k]; }
+  QLabel* LabelR(int k) const { return m_labelR[k]; }
+  QLabel* Label5(int k) const { return m_label5[k]; }
+  QLabel* LabelS(int k) const { return m_labelS[k]; }
+  QLabel* SDato(int k) const { return m_sDato[k]; }
+  QGroupBox* Frame2(int k) const { return m_frame2[k]; }
+  QGroupBox* Frame8() const { return m_frame8; }
+
+  void Muestra(bool visible);
+  // The three side by side from izquierdaTw, at arribaTw, 240 twips apart.
+  void Coloca(double izquierdaTw, double arribaTw);
+  // Background and text colours of the theme.
+  void Colorea(const QColor& fondo, const QColor& franja, const QColor& texto);
+
+ signals:
+  void PorCientoCambiado();
+
+ private:
+  QWidget* m_panel = nullptr;
+  QWidget* m_sDatos = nullptr;
+  QLabel* m_grafico = nullptr;
+  QCheckBox* m_chkPorCiento = nullptr;
+  QGroupBox* m_frame8 = nullptr;
+  std::array<QGroupBox*, 2> m_frame2{};
+  std::array<QLabel*, 16> m_resul{};
+  std::array<QLabel*, 7> m_labelR{};
+  std::array<QLabel*, 4> m_label5{};
+  std::array<QLabel*, 9> m_labelS{};
+  std::array<QLabel*, 12> m_sDato{};
+};
+
+}  // namespace zev
