@@ -167,6 +167,9 @@ struct DescripcionPanelDatos {
   // The unit the slider under the panel is measured in (the bar's inset and
   // distance, the knob, the step buttons); 0: the data panel's unit.
   double unidadDeslizadorTw = 0;
+  // The knob's height for the screen's height, both in twips; empty: 1.2
+  // slider units. Its width stays 0.4 of its height.
+  std::function<double(double altoPantallaTw)> altoMandoTw;
   SegundoPanelDatos segundo;
   Escritura escritura = Escritura::Limitada;
 };

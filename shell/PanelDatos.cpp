@@ -340,7 +340,8 @@ void PanelDatos::ColocaDeslizadorBajo(const RectTw& panel) {
   const double b = unidad > 0 ? unidad : CalculaMedidasTema(AltoPantallaTwips()).b;
   ColocaTw(m_linDes, {panel.izquierda + 2 * b, panel.Abajo() + b, panel.ancho - 4 * b, 240});
   const RectTw pista = GeometriaTw(m_linDes);
-  const double altoMando = RedondeaPar(1.2 * b);
+  const double altoMando =
+      m_descripcion.altoMandoTw ? m_descripcion.altoMandoTw(AltoPantallaTwips()) : RedondeaPar(1.2 * b);
   const double anchoMando = RedondeaPar(0.4 * altoMando);
   const double arribaMando = RedondeaPar(pista.arriba + (pista.alto - altoMando) / 2);
   ColocaTw(m_deslizador, {panel.izquierda, arribaMando, anchoMando, altoMando});

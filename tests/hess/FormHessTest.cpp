@@ -8,6 +8,8 @@
 #include "PanelResultadosHess.h"
 
 #include "Aviso.h"
+#include "BuscaResultados.h"
+#include "CuadroFinal.h"
 #include "BarraHerramientas.h"
 #include "BuscaResultados.h"
 #include "CajaEntrada.h"
@@ -16,6 +18,7 @@
 #include "PanelDatos.h"
 #include "PanelMensaje.h"
 #include "PanelPregunta.h"
+#include "PanelPulsable.h"
 #include "Parpadeo.h"
 
 #include "Enlace.h"
@@ -316,6 +319,47 @@ TEST_F(Hess, LaPantallaImpresaEnUnaPaginaApaisadaConSusProporciones) {
   EXPECT_NEAR(double(ventana.width()) / ventana.height(), double(f().width()) / f().height(), 0.03);
   EXPECT_NEAR(ventana.center().x(), pagina.width() / 2.0, 3);
   EXPECT_GT(azules, 0);
+}
+
+// The program's own theme on the screen it runs on: the question panels
+// under their cells at the tips' line, the end dialog under the return
+// cell, the slider knob, only the program's results panel, and the fonts
+// of the header, the panel buttons and the panel questions.
+TEST_F(Hess, TemaPanelesYLetrasDelPrograma) {
+  Arranca();
+  const double H = AltoPantallaTwips();
+  const double u = RedondeaPar(0.045 * H);
+  const double arribaBarra = RedondeaPar(1.6 * u);
+  const auto celda = [&](Boton b) { return GeometriaTw(f().CeldaBarra(b)); };
+  const std::array<std::pair<QWidget*, Boton>, 3> paneles = {
+      {{f().FrmGraba(), Boton::Graba}, {f().FrmImprime(), Boton::Imprime}, {f().FrmPrefe(), Boton::Prefe}}};
+  for (const auto& [panel, boton] : paneles) {
+    const RectTw r = GeometriaTw(panel);
+    EXPECT_NEAR(r.izquierda, std::max(0.0, celda(boton).izquierda - 3 * u), 15) << panel->objectName().toStdString();
+    EXPECT_NEAR(r.arriba, arribaBarra + 2 * u, 15) << panel->objectName().toStdString();
+  }
+  const RectTw final = GeometriaTw(f().cuadroFinal());
+  const RectTw vuelve = celda(Boton::Vuelve);
+  EXPECT_NEAR(final.arriba, arribaBarra + 2 * u, 15);
+  EXPECT_NEAR(std::max(0.0, vuelve.izquierda + vuelve.ancho / 2 - final.ancho / 2), final.izquierda, 15);
+  const RectTw mando = GeometriaTw(f().panelDatos()->Deslizador());
+  EXPECT_NEAR(mando.alto, 1.4 * u, 15);
+  EXPECT_NEAR(mando.ancho, 0.4 * mando.alto, 15);
+  EXPECT_TRUE(f().FrmResultados()->isHidden());
+  EXPECT_EQ(f().CmdPrograma()->font().family(), QStringLiteral("Tahoma"));
+  const std::vector<QWidget*> botones = {f().FrmPrefe()->BotonOK(),   f().FrmPrefe()->BotonCancela(),
+                                         f().FrmImprime()->BotonOK(), f().FrmImprime()->BotonCancela(),
+                                         f().FrmGraba()->BotonOK(),   f().FrmGraba()->BotonCancela(),
+                                         f().FrmBusca()->CmdOKLee(),  f().FrmBusca()->CmdCancelaBusca()};
+  for (QWidget* b : botones) {
+    EXPECT_EQ(b->font().family(), QStringLiteral("Arial")) << b->objectName().toStdString();
+    EXPECT_DOUBLE_EQ(b->font().pointSizeF(), 12) << b->objectName().toStdString();
+  }
+  for (PanelPregunta* p : {f().FrmPrefe(), f().FrmGraba(), f().FrmImprime()}) {
+    EXPECT_EQ(p->Mensa()->font().family(), QStringLiteral("Arial"));
+    EXPECT_DOUBLE_EQ(p->Mensa()->font().pointSizeF(), 12);
+    EXPECT_EQ(p->Mensa()->palette().color(QPalette::WindowText), QColor(0, 0, 128)) << p->objectName().toStdString();
+  }
 }
 
 }  // namespace

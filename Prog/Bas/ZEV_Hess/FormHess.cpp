@@ -7,6 +7,7 @@
 
 #include "Aviso.h"
 #include "BarraHerramientas.h"
+#include "BuscaResultados.h"
 #include "LienzoEjercicio.h"
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
@@ -67,6 +68,7 @@ DescripcionEjercicio DescripcionHess(bool lector) {
   d.panelDatos.filaOrden = false;
   d.panelDatos.opciones = {391, 390, 186};
   d.panelDatos.filaLetra = false;
+  d.panelDatos.altoMandoTw = [](double altoPantallaTw) { return RedondeaPar(1.4 * RedondeaPar(0.045 * altoPantallaTw)); };
   d.componentes = {false, false, false, lector};
   // From the right end: start, help, Excel, preferences, print, load,
   // save, erase, preview, return.
@@ -276,6 +278,7 @@ bool FormHess::GrabaPreferencias() {
 bool FormHess::CargaIdioma() {
   if (!FormEjercicio::CargaIdioma()) return false;
   FijaTextosHess();
+  FijaLetrasHess();
   m_prefe.AvisaDefecto(*this, [this] { GrabaPreferencias(); });
   return true;
 }
@@ -310,6 +313,23 @@ void FormHess::FijaTextosHess() {
   MuestraOjo();
 }
 
+// The header in Tahoma; the panels' buttons and questions in Arial 12.
+void FormHess::FijaLetrasHess() {
+  QFont titulo = CmdPrograma()->font();
+  titulo.setFamily(QStringLiteral("Tahoma"));
+  CmdPrograma()->setFont(titulo);
+  const std::array<QWidget*, 11> paneles = {
+      FrmPrefe()->BotonOK(),    FrmPrefe()->BotonCancela(),   FrmImprime()->BotonOK(), FrmImprime()->BotonCancela(),
+      FrmGraba()->BotonOK(),    FrmGraba()->BotonCancela(),   FrmBusca()->CmdOKLee(),  FrmBusca()->CmdCancelaBusca(),
+      FrmPrefe()->Mensa(),      FrmGraba()->Mensa(),          FrmImprime()->Mensa()};
+  for (QWidget* w : paneles) {
+    QFont letra = w->font();
+    letra.setFamily(QStringLiteral("Arial"));
+    letra.setPointSizeF(12);
+    w->setFont(letra);
+  }
+}
+
 void FormHess::FijaTitulosResultados() {
   m_panel->LbResul(0)->setText(Mensaje(m_unidad == 1 ? 11 : 13));
   m_panel->LbResul(1)->setText(Mensaje(m_unidad == 1 ? 12 : 14));
@@ -317,6 +337,8 @@ void FormHess::FijaTitulosResultados() {
 
 void FormHess::AplicaTema() {
   FormEjercicio::AplicaTema();
+  // The program's own results panel stands where the shell's would.
+  FrmResultados()->hide();
   const double H = AltoPantallaTwips();
   const double u = RedondeaPar(0.045 * H);
   const double b = RedondeaPar(1.6 * u);

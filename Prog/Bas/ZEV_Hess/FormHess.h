@@ -140,6 +140,7 @@ class FormHess final : public FormEjercicio {
 
   void ConectaControles();
   void FijaTextosHess();
+  void FijaLetrasHess();
   void AplicaValores(const ValoresPrefe& p);
   void RellenaValores(ValoresPrefe& p) const;
   void LeeColor0();
