@@ -6,6 +6,7 @@
 #include "FormZorIR.h"
 
 #include "BuscaZorIR.h"
+#include "TextosZorIR.h"
 #include "VistaResultadosZorIR.h"
 
 #include "BotonVista.h"
@@ -48,6 +49,9 @@ DescripcionEjercicio DescripcionZorIR() {
   d.minimoGeneral = 307;
   d.minimoIdioma = 467;
   d.intervaloInicioMs = 50;
+  // Tables that cannot be read give the program's own texts.
+  d.textosIncorporados = {{QStringLiteral("General"), QStringLiteral("Idioma"), QStringLiteral("Grupos")},
+                          &zorir::TextosIncorporadosZorIR};
   // Captions, limits, steps and decimals of the nine data fields; their
   // values and limits are kept in PrefeCentral, not in the shell's slots.
   d.panelDatos.campos = {{64, 1000, 0, 10},  {240, 100, 1, 1}, {353, 1, 0.02, 0.01, 2},
@@ -74,6 +78,17 @@ struct LineaPropia {
 constexpr std::array<LineaPropia, 1> kGruposPropio = {
     {{347, "la esquina superior izquierda y continuando en el sentido de las agujas del reloj",
       "then the top left corner, going on clockwise"}}};
+
+// The instruction screen as designed, in Spanish.
+constexpr std::array<const char*, 7> kAvisoDiseno = {
+    "Se presentan caracteres en el centro y el borde de la pantalla un tiempo corto.",
+    "Debe entrar los caracteres empezando por el centro y a continuación",
+    "la esquina superior izquierda y continuando en el sentido de las agujas del reloj",
+    "Si no recuerda algún carácter, intente adivinarlo.",
+    "Si se equivoca al entrar un carácter, la tecla de retroceso borra el último carácter",
+    "La barra espaciadora repite la presentación, pero se tienen en cuenta las repeticiones",
+    "Pulse para continuar"};
+constexpr qsizetype kMinimoGrupos = 347;
 
 double NumeroDe(const Valor& v) {
   if (v.tipo() == TipoValor::Numero) return v.numero().value_or(0);
@@ -107,7 +122,7 @@ void FormZorIR::CreaResultados() { QDir().mkpath(CarpetaResultadosEjercicio()); 
 void FormZorIR::RelojInicio_Timer() {
   FormEjercicio::RelojInicio_Timer();
   if (terminado()) return;
-  FijaTextosZorIR();
+  if (!FijaTextosZorIR()) return;
   Campo()->hide();
   const QString faltan =
       m_faltan.isEmpty() ? QString()
@@ -235,26 +250,40 @@ bool FormZorIR::GrabaPreferencias() {
   return true;
 }
 
-QString FormZorIR::TextoGrupos(int linea) const {
+QString FormZorIR::TextoGrupos(int linea, const QStringList& grupos) const {
   if (lengua() == 0 || lengua() == 1)
     for (const LineaPropia& l : kGruposPropio)
       if (l.linea == linea) return QString::fromUtf8(lengua() == 0 ? l.espanol : l.ingles);
-  const auto grupos = LeeTablaTextos(carpetas().pref + NombreTabla(QStringLiteral("Grupos"), lengua()));
-  if (grupos && linea >= 1 && linea <= grupos->size()) return (*grupos)[linea - 1];
-  return {};
+  return linea >= 1 && linea <= grupos.size() ? grupos[linea - 1] : QString();
 }
 
-// The run's labels keep their design captions in every language; the
-// instruction screen takes its lines from the tables.
-void FormZorIR::FijaTextosZorIR() {
+// With the tables the run's labels keep their design captions and the
+// instruction screen takes its lines from Grupos, which must hold them
+// all; with the program's own texts the verdict and continue labels take
+// those and the instruction screen keeps its Spanish design lines.
+bool FormZorIR::FijaTextosZorIR() {
+  const bool propios = textosIncorporadosEnUso();
+  const TextosEjercicio& t = textos();
   Listo()->setText(QStringLiteral("Preparado"));
-  Correcto()->setText(QStringLiteral("Correcto"));
-  Incorrecto()->setText(QStringLiteral("Incorrecto"));
-  Espera()->setText(QStringLiteral("Pulse para continuar..."));
+  Correcto()->setText(propios ? t.Propio("Correcto", "Right") : QStringLiteral("Correcto"));
+  Incorrecto()->setText(propios ? t.Propio("Incorrecto", "Wrong") : QStringLiteral("Incorrecto"));
+  Espera()->setText(propios ? t.Propio("Click o Enter para continuar...", "Click or Enter to continue...")
+                            : QStringLiteral("Pulse para continuar..."));
   for (QLabel* l : {Listo(), Correcto(), Incorrecto(), Espera()}) l->adjustSize();
-  const std::array<int, 7> lineasAviso = {345, 346, 347, 338, 340, 339, 99};
-  for (int k = 0; k < 7; ++k) aviso()->FijaTexto(k, TextoGrupos(lineasAviso[k]));
+  if (propios) {
+    for (int k = 0; k < static_cast<int>(kAvisoDiseno.size()); ++k) aviso()->FijaTexto(k, QString::fromUtf8(kAvisoDiseno[k]));
+  } else {
+    const auto grupos = LeeTablaTextos(carpetas().pref + NombreTabla(QStringLiteral("Grupos"), lengua()));
+    if (!grupos || grupos->size() < kMinimoGrupos) {
+      AvisaError(QStringLiteral("Error en idioma"));
+      Termina();
+      return false;
+    }
+    const std::array<int, 7> lineasAviso = {345, 346, 347, 338, 340, 339, 99};
+    for (int k = 0; k < 7; ++k) aviso()->FijaTexto(k, TextoGrupos(lineasAviso[k], *grupos));
+  }
   FijaTextosResultados();
+  return true;
 }
 
 // The captions of the results view and the summary, and the view tips.
@@ -267,9 +296,7 @@ void FormZorIR::FijaTextosResultados() {
   v.Frame2(0)->setTitle(t.Idioma(237));
   v.Frame2(1)->setTitle(t.Idioma(158));
   v.ChkPorCiento()->setText(t.Idioma(236));
-  const std::array<QString, kDatos> sufijos = {{{}, {}, QStringLiteral(" (s)")}};
-  for (int k = 0; k < kDatos; ++k)
-    v.LabelS(k)->setText(t.Idioma(descripcion().panelDatos.campos[k].lineaCaption) + sufijos[k]);
+  for (int k = 0; k < kDatos; ++k) v.LabelS(k)->setText(t.Idioma(descripcion().panelDatos.campos[k].lineaCaption));
   const QString letra = t.Idioma(244);
   m_lblLetra = {letra.left(letra.size() - 1), t.Idioma(440), t.Idioma(276)};
   m_nombreContenido = {t.Idioma(157), t.Idioma(135), t.Idioma(464)};

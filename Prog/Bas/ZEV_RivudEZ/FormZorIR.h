@@ -93,6 +93,8 @@ class FormZorIR final : public FormEjercicio {
   // A key typed in an answer box; the key code and its text.
   void TxC_KeyPress(int tecla, const QString& texto);
   void TxC_KeyDown(int tecla);
+  // A key that is no digit in a box of numbers.
+  void AvisaSoloDigitos();
   void RelojEntra_Timer();
   void RelojListo_Timer();
   void Tecla_Click(int indice);
@@ -152,9 +154,9 @@ class FormZorIR final : public FormEjercicio {
   LineaComun LineaComunZorIR() const;
   std::array<int, 6> EsquinasZorIR() const;
   void AplicaResultadosZorIR(const zorir::DatosResultadosZorIR& d);
-  void FijaTextosZorIR();
+  bool FijaTextosZorIR();
   void FijaTextosResultados();
-  QString TextoGrupos(int linea) const;
+  QString TextoGrupos(int linea, const QStringList& grupos) const;
   void AplicaPrefe();
   void LimitaDatos();
   int Opcion(int slot) const;

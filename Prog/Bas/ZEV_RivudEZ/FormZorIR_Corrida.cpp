@@ -426,7 +426,7 @@ void FormZorIR::TxC_KeyPress(int tecla, const QString& texto) {
       m_corrida->relojEntra().start();
       break;
     case RespuestaZorIR::Tecla::SoloDigitos:
-      AvisaError(textos().Idioma(466) + u'\n' + textos().Idioma(467));
+      AvisaSoloDigitos();
       EnfocaActual();
       break;
     case RespuestaZorIR::Tecla::Ignorada:
@@ -528,6 +528,11 @@ void FormZorIR::TerminaAntes() {
   ParaRelojes();
   if (Funciones()) Funciones()->hide();
   FinCorrida();
+}
+
+void FormZorIR::AvisaSoloDigitos() {
+  const QString segunda = textos().Idioma(467);
+  AvisaError(textos().Idioma(466) + (segunda.isEmpty() ? QString() : u'\n' + segunda));
 }
 
 }  // namespace zev
