@@ -10,10 +10,10 @@
 namespace zev {
 namespace {
 
-bool SoloDe(const QString& texto, int largo, QChar desde, QChar hasta) {
+bool SoloDe(const QString& texto, int largo, QChar desde, QChar hasta, QChar otra = QChar()) {
   if (texto.size() != largo) return false;
   for (QChar c : texto)
-    if (c < desde || c > hasta) return false;
+    if ((c < desde || c > hasta) && (otra.isNull() || c != otra)) return false;
   return true;
 }
 
@@ -45,7 +45,9 @@ std::optional<DatosCentral> LeeDatosCentral(const QString& ruta) {
   for (int k = 0; k < *cuenta; ++k) {
     EntradaCentral e;
     const auto letras = lector->LeeTexto();
-    if (!letras || !SoloDe(*letras, 5, u'A', u'Z')) return std::nullopt;
+    // A file edited by hand may hold the Spanish capital Ñ, which the screens show
+    // (as ñ with capitals off); new files never draw it.
+    if (!letras || !SoloDe(*letras, 5, u'A', u'Z', QChar(0x00D1))) return std::nullopt;
     e.letras = *letras;
     for (QString& esquina : e.esquinas) {
       const auto v = lector->LeeTexto();

@@ -1,7 +1,8 @@
 #pragma once
 
 // The sequence file Pref/DatosCentral of the tachistoscopes: line 1 the
-// count n (at most 50), then n lines of six texts: five capital letters,
+// count n (at most 50), then n lines of six texts: five capital letters
+// ("A" to "Z" or "Ñ"),
 // four single digits (the corner characters of the central-peripheral
 // tachistoscope) and five digits. One reader and one writer serve every
 // program that flashes the stored sequences.

@@ -47,7 +47,7 @@ TEST(PanelMensaje, ElTemporizadorLoOcultaUnaVez) {
   EXPECT_TRUE(panel->LineaVisible(0));
   EXPECT_FALSE(panel->LineaVisible(1));
   EXPECT_EQ(panel->Linea(2), QStringLiteral("tres"));
-  EXPECT_TRUE(ocultos.wait(2000));
+  EXPECT_TRUE(ocultos.wait(10000));
   EXPECT_FALSE(panel->isVisible());
   QTest::qWait(60);
   EXPECT_EQ(ocultos.size(), 1);

@@ -58,6 +58,23 @@ TEST(DatosCentral, LasSecuenciasMezcladasAlternanLetrasYDigitos) {
   EXPECT_EQ(d->Secuencia(3, 1), QString());
 }
 
+// A hand-edited file may hold the Spanish capital; it is read, not replaced.
+TEST(DatosCentral, LaEnyeSeLeeYElFicheroSeQueda) {
+  QTemporaryDir dir;
+  const QString ruta = dir.filePath(QStringLiteral("DatosCentral"));
+  const QByteArray bytes = Fichero(1, {"\"NI\xD1OS\",\"1\",\"2\",\"3\",\"4\",\"12345\""});
+  Escribe(ruta, bytes);
+  Azar azar;
+  azar.Siembra(3);
+  const DatosCentral d = CargaDatosCentral(ruta, azar);
+  ASSERT_EQ(d.Cuenta(), 1);
+  EXPECT_EQ(d.Secuencia(1, 1), QStringLiteral("NI\u00D1OS"));
+  QFile f(ruta);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), bytes);
+  EXPECT_FALSE(QFile::exists(ruta + QStringLiteral(".dañado")));
+}
+
 // A count over 50, below 1, or an entry the groups could not show: a new
 // random file of 50 entries, the old one kept aside.
 TEST(DatosCentral, UnFicheroIlegibleSeGuardaAparteYSeCreaOtro) {
