@@ -1,10 +1,11 @@
 #pragma once
 
 // The start of a program of the suite: the application object, the decimal
-// sign test, the form shown full screen, and its load event. Every program's
-// main() is this one call with its form.
+// sign test, the form shown full screen, and its load event; and its end
+// (TerminaProceso). Every program's main() is this one call with its form.
 
 #include "Decimales.h"
+#include "FinProceso.h"
 
 #include <QApplication>
 
@@ -35,13 +36,18 @@ void MarcaPrimeraPintura(QWidget* pantalla, const QLoggingCategory& categoria);
 
 template <typename Form>
 int EjecutaPrograma(int argc, char* argv[], MuestraVentana muestra = MuestraVentana::AlCargar) {
-  QApplication app(argc, argv);
-  PreparaAplicacion(app, QStringLiteral("ZEV"));
-  FijaSignos(PruebaSignoDecimal());
-  Form form;
-  form.Form_Load();
-  if (muestra == MuestraVentana::AlCargar) form.showFullScreen();
-  return app.exec();
+  int codigo = 0;
+  {
+    QApplication app(argc, argv);
+    PreparaAplicacion(app, QStringLiteral("ZEV"));
+    FijaSignos(PruebaSignoDecimal());
+    Form form;
+    form.Form_Load();
+    if (muestra == MuestraVentana::AlCargar) form.showFullScreen();
+    codigo = app.exec();
+  }
+  // The form and the application are gone, with everything they wrote.
+  TerminaProceso(codigo);
 }
 
 }  // namespace zev
