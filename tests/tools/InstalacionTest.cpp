@@ -228,6 +228,7 @@ TEST_F(Instalacion, UnaFuenteErroneaSeNombraYNoCambiaNada) {
       {"lang/Idioma.tsv", "1\tsolo dos\n", "Idioma.tsv:1:"},
       {"pref/Ajustes", "\"ClaveAdmin\",9146\n", "Ajustes:1:"},
       {"lang/General.otro.tsv", "112\tOtra cosa\tSomething else\n", "General.otro.tsv:112"},
+      {"palabras/Towns.txt", "Blackpool\nLiverpool\n", "Towns.txt: 2 names of 9 letters"},
   };
   QTemporaryDir destino;
   ASSERT_TRUE(GeneraInstalacion(kDatos, destino.path()));

@@ -9,8 +9,9 @@
 
 #include "CajaEntrada.h"
 #include "LienzoEjercicio.h"
-#include "ModosColor.h"
 #include "BuscaResultados.h"
+#include "ModosColor.h"
+#include "PanelDatos.h"
 #include "PanelPulsable.h"
 #include "PanelTeclado.h"
 
@@ -222,6 +223,9 @@ TEST_F(FormZodivuTest, LaMuestraEnseniaSieteCaracteresPequenaOGrande) {
   EXPECT_EQ(textos(), QStringLiteral("ABCDEFG"));
   form().CmdLetras_Click();
   form().CmdLetras_Click();
+  // The installed word list offers words before the arrows.
+  ASSERT_EQ(form().ajustes().tipo, 4);
+  form().CmdLetras_Click();
   ASSERT_EQ(form().ajustes().tipo, 0);
   QString flechas;
   for (int j : {1, 2, 3, 4, 1, 2, 3}) flechas += GlifoFlecha(1, j);
@@ -366,6 +370,7 @@ TEST_F(FormZodivuTest, CeroGruposPresentaUnoYLasCorridasSeSuman) {
 // With a word list the type of the file may be words: a length of 3 gives
 // words of nine letters, in the case of the run, none twice.
 TEST_F(FormZodivuTest, ConListaDePalabrasLaCorridaEsDePalabras) {
+  ASSERT_TRUE(QFile::remove(inst.Pref(QStringLiteral("Villas.txt"))));
   Arranca(Prefe(Secuencia(4, 0, 0), 0, QStringLiteral("0.05"), QStringLiteral("3"), QStringLiteral("3")));
   EXPECT_EQ(form().ajustes().tipo, 3);  // no list yet
   QStringList palabras;
@@ -602,6 +607,85 @@ TEST_F(FormZodivuTest, LosNumerosSeContestanConElTecladoNumerico) {
   EXPECT_TRUE(form().Correcto()->isVisible());
   EXPECT_EQ(form().contadores().caracteresBien, 5);
   Tecla(Qt::Key_Escape);
+}
+
+}  // namespace
+}  // namespace zev
+
+namespace zev {
+namespace {
+
+QByteArray ListaDe(const QStringList& palabras, int cuenta = -1) {
+  QByteArray b = QByteArray::number(cuenta < 0 ? palabras.size() : cuenta) + "\r\n";
+  for (const QString& p : palabras) b += '"' + p.toLatin1() + "\"\r\n";
+  return b;
+}
+
+// The installed texts and word list, the program's own texts when a table
+// cannot be read, and the lists and tables that end the program.
+TEST_F(FormZodivuTest, TextosYListaDePalabras) {
+  Arranca({});
+  EXPECT_FALSE(form().textosIncorporadosEnUso());
+  EXPECT_EQ(form().tipoMaximo(), 4);
+  EXPECT_GE(form().palabras().Cuenta(), 400);
+  EXPECT_EQ(form().panelDatos()->LabelD(3)->text(), QStringLiteral("Caracteres por grupo (0 = 5-7)"));
+  EXPECT_TRUE(form().panelDatos()->LabelD(4)->text().endsWith(QStringLiteral(" (mm)")));
+  EXPECT_EQ(form().Mensaje(15), form().textos().Idioma(245));
+  arranque.reset();
+
+  // No Idioma table: the Spanish texts of the program, and still its words.
+  ASSERT_TRUE(QFile::remove(inst.Pref(QStringLiteral("Idioma0"))));
+  Arranca({});
+  EXPECT_TRUE(form().textosIncorporadosEnUso());
+  EXPECT_EQ(form().CmdPrograma()->text(), QStringLiteral("Zezidirizezaru Redivid"));
+  EXPECT_EQ(form().LabelR(0)->text(), QStringLiteral("Grupos acertados"));
+  EXPECT_EQ(form().Espera()->text(), QStringLiteral("Pulse para continuar..."));
+  EXPECT_EQ(form().panelDatos()->LabelD(3)->text(), QStringLiteral("Caracteres por grupo (0 = 5 y 7)"));
+  EXPECT_TRUE(form().Mensaje(28).isEmpty());
+  EXPECT_EQ(form().tipoMaximo(), 4);
+  arranque.reset();
+
+  // No list: words are not offered; a list of its count alone offers them.
+  ASSERT_TRUE(QFile::remove(inst.Pref(QStringLiteral("Villas.txt"))));
+  Arranca({});
+  EXPECT_EQ(form().tipoMaximo(), 3);
+  arranque.reset();
+  inst.Escribe(QStringLiteral("Pref/Villas.txt"), "0\r\n");
+  Arranca({});
+  EXPECT_EQ(form().tipoMaximo(), 4);
+  EXPECT_EQ(form().palabras().Cuenta(), 0);
+  arranque.reset();
+
+  // Sixteen letters and 1100 words are taken; one more ends the program.
+  QStringList mil;
+  for (int i = 0; i < 1099; ++i) mil << QStringLiteral("Pueblo%1").arg(i, 4, 10, QChar(u'0'));
+  const struct {
+    const char* que;
+    QByteArray lista;
+    bool termina;
+  } listas[] = {
+      {"dieciseis letras", ListaDe(mil + QStringList{QStringLiteral("Abcdefghijklmnop")}), false},
+      {"diecisiete letras", ListaDe({QStringLiteral("Abcdefghijklmnopq")}), true},
+      {"1101 palabras", ListaDe(mil + QStringList{QStringLiteral("Uno"), QStringLiteral("Dos")}), true},
+      {"sin cuenta", QByteArray(), true},
+  };
+  for (const auto& c : listas) {
+    inst.Escribe(QStringLiteral("Pref/Villas.txt"), c.lista);
+    const Arranque a(inst);
+    EXPECT_EQ(a.terminado, c.termina) << c.que;
+    EXPECT_EQ(a.errores.contains(QStringLiteral("Error en idioma")), c.termina) << c.que;
+    if (!c.termina) {
+      EXPECT_EQ(a.form->palabras().Cuenta(), 1100) << c.que;
+    }
+  }
+
+  // A General table that reads but lacks lines the program uses.
+  QList<QByteArray> lineas = inst.Lee(QStringLiteral("Pref/General0")).split('\n');
+  lineas[0] = "200\r";
+  inst.Escribe(QStringLiteral("Pref/General0"), lineas.mid(0, 201).join('\n') + '\n');
+  const Arranque corta(inst);
+  EXPECT_TRUE(corta.terminado);
+  EXPECT_TRUE(corta.errores.contains(QStringLiteral("Error en idioma")));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "Comunes.h"
 #include "Fuentes.h"
 #include "Graficos.h"
+#include "Palabras.h"
 #include "Registro.h"
 #include "RegistroTextos.h"
 #include "Sonidos.h"
@@ -133,11 +134,14 @@ Resultado GrabaPrimerArranque(const DatosFuente& datos, const QString& pref) {
 Resultado GeneraInstalacion(const QString& carpetaDatos, const QString& destino) {
   const LecturaDatos lectura = LeeDatosFuente(carpetaDatos);
   if (!lectura.resultado) return lectura.resultado;
+  const ListasPalabras palabras = LeeListasPalabras(carpetaDatos);
+  if (!palabras.resultado) return palabras.resultado;
   const QString pref = destino + QStringLiteral("/Pref/");
   const QString programa = destino + QStringLiteral("/Prog/");
   if (Resultado r = CreaCarpetas(destino); !r) return r;
   if (Resultado r = GrabaTablas(lectura.datos, pref); !r) return r;
   if (Resultado r = GrabaPrimerArranque(lectura.datos, pref); !r) return r;
+  if (Resultado r = GrabaListasPalabras(palabras, pref); !r) return r;
   if (Resultado r = GrabaGraficos(programa + QStringLiteral("Graficos")); !r) return r;
   return GrabaSonidos(programa + QStringLiteral("Sonidos"));
 }

@@ -6,6 +6,7 @@
 #include "FormZodivu.h"
 
 #include "BuscaZodivu.h"
+#include "TextosZodivu.h"
 
 #include "BuscaTipoLetra.h"
 #include "PanelConmutadores.h"
@@ -48,13 +49,15 @@ DescripcionEjercicio DescripcionZodivu() {
   d.ayuda.subcarpeta = QStringLiteral("ZEV_Ruvev");
   d.ayuda.extension = QStringLiteral(".JPG");
   d.lineaTitulo = 135;
-  d.minimoGeneral = 135;
-  d.minimoIdioma = 2;
+  d.minimoGeneral = 307;
+  d.minimoIdioma = 704;
+  // Tables that cannot be read give the program's own texts.
+  d.textosIncorporados = {{QStringLiteral("General"), QStringLiteral("Idioma")}, &zodivu::TextosIncorporadosZodivu};
   d.idDesdePrefe = false;
   // Working distance, groups, presentation time, characters, size and
   // spacing; the steps do not stop at the limits.
   d.panelDatos.campos = {{64, 500, 0, 1, 0, false},   {240, 100, 0, 1, 0, false},  {353, 2, 0.01, 0.1, 2, false},
-                         {419, 12, 0, 1, 0, false},   {468, 100, 0, 1, 0, false},  {460, 100, 1, 1, 0, false}};
+                         {483, 12, 0, 1, 0, false},   {468, 100, 0, 1, 0, false},  {460, 100, 1, 1, 0, false}};
   d.panelDatos.filaOrden = false;
   d.conmutadores.visibles = {Conmutador::Pausa, Conmutador::Sonido, Conmutador::Capital, Conmutador::Negrita};
   d.conmutadores.opciones = {
@@ -232,10 +235,34 @@ void FormZodivu::FijaTextosZodivu() {
   m_espera->adjustSize();
   for (int k = 0; k < 4; ++k) LabelR(k)->setText(TextoIdioma(std::array{471, 470, 152, 340}[k]));
   Resul(6)->setText(QStringLiteral("s"));
+  // The group length row says what 0 means; the size rows give their unit.
+  panelDatos()->FijaCaption(3, textosIncorporadosEnUso() ? TextoIdioma(483) : zodivu::CaptionLargo(TextoIdioma(483)));
+  panelDatos()->FijaCaption(4, TextoIdioma(468) + QStringLiteral(" (mm)"));
+  panelDatos()->FijaCaption(5, TextoIdioma(460) + QStringLiteral(" (mm)"));
+}
+
+// The shell's texts, then the word list of the language: a list that
+// cannot be read whole ends the program as a table that lacks a line.
+bool FormZodivu::CargaIdioma() {
+  if (!FormEjercicio::CargaIdioma()) return false;
+  FijaMensaje(15, TextoIdioma(245));
+  const bool ingles = textosIncorporadosEnUso() ? lengua() != 0 : lengua() == 1;
+  const QString ruta = carpetas().pref + (ingles ? QStringLiteral("Towns.txt") : QStringLiteral("Villas.txt"));
+  m_hayPalabras = QFile::exists(ruta);
+  if (!m_hayPalabras) {
+    FijaPalabras({});
+    return true;
+  }
+  QFile f(ruta);
+  const auto lista = f.open(QIODevice::ReadOnly) ? zodivu::LeeListaPalabras(f.readAll()) : std::nullopt;
+  if (!lista) return false;
+  FijaPalabras(*lista);
+  return true;
 }
 
 void FormZodivu::FijaPalabras(const QStringList& palabras) {
   m_palabras = zodivu::TablaPalabras::DesdeLista(palabras);
+  m_hayPalabras = m_hayPalabras || !palabras.isEmpty();
   // The character type of the file, which words may now be.
   m_ajustes.tipo = zodivu::AjustesDe(m_prefe, tipoMaximo()).tipo;
   SincronizaConmutadores();

@@ -42,6 +42,7 @@ class FormZodivu final : public FormEjercicio {
   // ---- start-up and files ----
   void RelojInicio_Timer() override;
   void LeePreferencias() override;
+  bool CargaIdioma() override;
   bool GrabaPreferencias() override;
   void CreaResultados() override;
   void BuscaTipoLetra();
@@ -130,7 +131,9 @@ class FormZodivu final : public FormEjercicio {
   const zodivu::AjustesPrefe& ajustes() const { return m_ajustes; }
   int nivel() const { return m_nivel; }
   int cero5() const { return m_cero5; }
-  int tipoMaximo() const { return m_palabras.Cuenta() > 0 ? 4 : 3; }
+  // Words are offered when the word list was found, even an empty one.
+  int tipoMaximo() const { return m_hayPalabras ? 4 : 3; }
+  const zodivu::TablaPalabras& palabras() const { return m_palabras; }
   int grupoActual() const { return m_k; }
   double puntosLetra() const { return m_puntos; }
   QString nombreLetra() const { return m_letra; }
@@ -191,6 +194,7 @@ class FormZodivu final : public FormEjercicio {
   int m_indiceFuente = 0;
   zodivu::TablaSecuencias m_secuencias;
   zodivu::TablaPalabras m_palabras;
+  bool m_hayPalabras = false;
 
   // The field.
   std::optional<EscalaReal> m_escala;

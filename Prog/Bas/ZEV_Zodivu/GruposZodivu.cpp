@@ -1,5 +1,7 @@
 #include "GruposZodivu.h"
 
+#include "Registro.h"
+
 #include "Glifos.h"
 #include "Numeros.h"
 
@@ -162,6 +164,18 @@ TablaPalabras TablaPalabras::DesdeLista(const QStringList& lista) {
     anterior = largo;
   }
   return t;
+}
+
+std::optional<QStringList> LeeListaPalabras(const QByteArray& bytes) {
+  LectorRegistros l(bytes);
+  if (!l.Lee()) return std::nullopt;
+  QStringList palabras;
+  while (!l.AlFinal()) {
+    const auto v = l.Lee();
+    if (!v || v->texto().size() > kLargoMaximoPalabra || palabras.size() >= kPalabrasMaximo) return std::nullopt;
+    palabras << v->texto();
+  }
+  return palabras;
 }
 
 int TipoGrupoDe(TipoCaracteres tipo, int nivel, int anterior) {

@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 #include <cstdint>
 #include <vector>
 
@@ -68,6 +69,14 @@ struct TablaPalabras {
   static TablaPalabras DesdeLista(const QStringList& lista);
   int Cuenta() const { return static_cast<int>(palabras.size()) - 1; }
 };
+
+// The most words a list may hold.
+inline constexpr int kPalabrasMaximo = 1100;
+
+// A word list file: a count (not used), then one word a field, as many as
+// the file holds. nullopt without the count, with a word of more than 16
+// characters or with more than 1100 words.
+std::optional<QStringList> LeeListaPalabras(const QByteArray& bytes);
 
 // What a run fixes at its start.
 struct AjustesCorrida {
