@@ -9,7 +9,10 @@
 
 #include "CajaEntrada.h"
 #include "LienzoEjercicio.h"
+#include "AyudaEjercicio.h"
 #include "BuscaResultados.h"
+#include "CuadroFinal.h"
+#include "PanelColores.h"
 #include "ModosColor.h"
 #include "PanelDatos.h"
 #include "PanelPulsable.h"
@@ -25,6 +28,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFrame>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -686,6 +690,99 @@ TEST_F(FormZodivuTest, TextosYListaDePalabras) {
   const Arranque corta(inst);
   EXPECT_TRUE(corta.terminado);
   EXPECT_TRUE(corta.errores.contains(QStringLiteral("Error en idioma")));
+}
+
+}  // namespace
+}  // namespace zev
+
+namespace zev {
+namespace {
+
+// Background, text and frame: the title band steps the mode and shows its
+// palette; a swatch and then a role give that role's slots of the mode in
+// force the colour; the right button swaps the captions with the colours;
+// a chosen colour is viewed over the whole window.
+TEST_F(FormZodivuTest, ElPanelDeColorAsignaPorModoYSeVeEnPantalla) {
+  Arranca({});
+  ModosColor* m = form().modosColor();
+  PanelColores* p = form().panelColores();
+  ASSERT_EQ(m->roles(), 3);
+  auto caption = [&](int k) { return m->FrmColor()->findChild<QLabel*>(QStringLiteral("LblCol%1").arg(k))->text(); };
+  EXPECT_EQ(caption(2), form().textos().Idioma(173));
+  EXPECT_EQ(caption(3), form().textos().Idioma(245));
+  for (int modo : {1, 2, 0}) {
+    QTest::mouseClick(m->FrmColor(), Qt::LeftButton, {}, QPoint(20, 5));
+    EXPECT_EQ(form().modoColor(), modo);
+    EXPECT_EQ(p->FrmSyntonic()->isVisible(), modo == 2) << modo;
+    EXPECT_EQ(p->FrmNormal()->isVisible(), modo != 2) << modo;
+  }
+  const TablaColores antes = form().tablaColores();
+  p->ColSyn_Click(3);
+  EXPECT_TRUE(p->CmdVerSyn()->isEnabled());
+  p->CmdVerSyn_Click();
+  ASSERT_TRUE(form().Syntonic()->isVisible());
+  EXPECT_EQ(form().Syntonic()->geometry(), form().rect());
+  QTest::mouseClick(form().Syntonic(), Qt::LeftButton);
+  EXPECT_FALSE(form().Syntonic()->isVisible());
+  p->LblCol_Click(2);
+  const TablaColores despues = form().tablaColores();
+  EXPECT_NE(std::vector<int>(despues[0].begin() + 3, despues[0].begin() + 6),
+            std::vector<int>(antes[0].begin() + 3, antes[0].begin() + 6));
+  EXPECT_EQ(std::vector<int>(despues[0].begin(), despues[0].begin() + 3),
+            std::vector<int>(antes[0].begin(), antes[0].begin() + 3));
+  EXPECT_EQ(despues[1], antes[1]);
+  EXPECT_EQ(despues[2], antes[2]);
+  EXPECT_FALSE(p->ShS()->isVisible());
+  EXPECT_FALSE(p->CmdVerSyn()->isEnabled());
+  // The groups take it, and the preferences keep it.
+  EXPECT_EQ(form().TE(1)->palette().color(QPalette::WindowText), QColor(despues[0][3], despues[0][4], despues[0][5]));
+  ASSERT_TRUE(form().GrabaPreferencias());
+  EXPECT_EQ(LeePrefeZodivu(inst.Lee(QStringLiteral("Pref/PrefeZodivu")))->colores[0][3], despues[0][3]);
+  // The right button on the field: the text and the frame change places.
+  form().CmdAjustes_Click();
+  QTest::mouseClick(form().Campo(), Qt::RightButton, {}, QPoint(50, 50));
+  EXPECT_FALSE(form().cambioColores());
+  EXPECT_EQ(caption(2), form().textos().Idioma(245));
+  EXPECT_EQ(form().TE(1)->palette().color(QPalette::WindowText), QColor(despues[0][6], despues[0][7], despues[0][8]));
+}
+
+// The help pages: the installed slides, then the function keys, then
+// nothing; leaving with an unsaved run asks with the name a save would
+// take, Cancel stays, and without one the program ends.
+TEST_F(FormZodivuTest, LaAyudaPasaSusPaginasYVolverPreguntaSiHaySinGrabar) {
+  const QString base = prueba::InstalacionConstruida();
+  for (const char* ayuda : {"Ayuda", "Help"})
+    for (int j = 1; j <= 4; ++j)
+      EXPECT_FALSE(QImage(base + QStringLiteral("/Prog/%1/ZEV_Ruvev/Diapositiva%2.JPG").arg(QLatin1String(ayuda)).arg(j))
+                       .isNull())
+          << ayuda << j;
+  QDir().mkpath(inst.Ruta(QStringLiteral("Prog/Ayuda/ZEV_Ruvev")));
+  for (int j = 1; j <= 4; ++j)
+    QFile::copy(base + QStringLiteral("/Prog/Ayuda/ZEV_Ruvev/Diapositiva%1.JPG").arg(j),
+                inst.Ruta(QStringLiteral("Prog/Ayuda/ZEV_Ruvev/Diapositiva%1.JPG").arg(j)));
+  Arranca(Prefe(Secuencia(1), 0, QStringLiteral("0.05"), QStringLiteral("5"), QStringLiteral("1")));
+  ASSERT_EQ(form().numeroDiapositivas(), 4);
+  EXPECT_TRUE(arranque->errores.isEmpty()) << arranque->errores.join(u'|').toStdString();
+  AyudaEjercicio* a = form().ayuda();
+  for (int j = 0; j < 5; ++j) {
+    form().CmdAyuda_Click();
+    ASSERT_TRUE(a->mostrada()) << j;
+    EXPECT_TRUE(a->Pagina(j)->isVisible()) << j;
+  }
+  form().CmdAyuda_Click();
+  EXPECT_FALSE(a->mostrada());
+
+  UnGrupo(QStringLiteral("12346"));
+  ASSERT_TRUE(form().resultadosSinGrabar());
+  form().CmdVuelve_Click();
+  ASSERT_TRUE(form().cuadroFinal()->isVisible());
+  EXPECT_TRUE(form().cuadroFinal()->Linea(2)->text().contains(form().ficheroResultados() + QStringLiteral(" ?")));
+  form().CmdCancelF_Click();
+  EXPECT_FALSE(form().cuadroFinal()->isVisible());
+  EXPECT_FALSE(arranque->terminado);
+  form().CmdSiF_Click();
+  EXPECT_TRUE(arranque->terminado);
+  EXPECT_TRUE(inst.Existe(QStringLiteral("Resul/Zodivu/") + form().ficheroResultados()));
 }
 
 }  // namespace

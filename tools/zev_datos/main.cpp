@@ -13,6 +13,7 @@
 #include "DiapositivasHess.h"
 #include "DiapositivasShell.h"
 #include "DiapositivasWorth.h"
+#include "DiapositivasRuvev.h"
 #include "DiapositivasZedU.h"
 #include "GraficosMenu.h"
 #include "Instalacion.h"
@@ -42,6 +43,7 @@ int main(int argc, char* argv[]) {
   if (r) r = zev::GrabaDiapositivasWorth(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaGraficosWorth(argumentos[2] + QStringLiteral("/Prog/Graficos"));
   if (r) r = zev::GrabaDiapositivasZedU(argumentos[2] + QStringLiteral("/Prog"));
+  if (r) r = zev::GrabaDiapositivasRuvev(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaDiapositivasHess(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaGraficosHess(argumentos[2] + QStringLiteral("/Prog/Graficos"));
   if (!r) {

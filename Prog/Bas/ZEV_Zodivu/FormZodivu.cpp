@@ -67,6 +67,12 @@ DescripcionEjercicio DescripcionZodivu() {
       Opcion("Cmd5", {{"-05", 704}, {"05", 703}}),
       Opcion("CmdMarcos", {{"□", 426}, {"▣", 245}}),
   };
+  // Background, text and frame, nine values a mode, on a panel of four
+  // bands; a role's caption follows the colour it edits.
+  d.modosColor.roles = {{0, 171}, {3, 173}, {6, 245}};
+  d.modosColor.anchoTwips = 3045;
+  d.modosColor.altoBandaTwips = 2485.0 / 4;
+  d.modosColor.asignaYMuestraPaleta = true;
   d.componentes.progreso = false;
   // Groups right and characters right with their percentages, the mean
   // time in seconds, the repeats.
@@ -165,7 +171,9 @@ void FormZodivu::AplicaPrefe() {
   if (m_ajustes.nivel) m_nivel = *m_ajustes.nivel;
   m_letra = m_prefe.p[9].texto();
   FijaOjo(m_ajustes.ojo);
+  FijaColoresZ(m_prefe.colores);
   FijaModoColor(m_ajustes.modoColor);
+  FijaCambioColores(true);
   SincronizaConmutadores();
 }
 
@@ -213,6 +221,7 @@ bool FormZodivu::GrabaPreferencias() {
   m_ajustes.sonido = conmutador(Conmutador::Sonido);
   m_ajustes.modoColor = std::clamp(modoColor(), 0, 2);
   m_ajustes.ojo = std::clamp(codigoOjo(), 0, 2);
+  p.colores = ColoresZ();
   for (int k = 0; k < 9; ++k) p.p[10 + k] = Valor::Texto(QString::number(p.colores[m_ajustes.modoColor][k]));
   zodivu::FijaAjustes(p, m_ajustes, m_nivel);
   p.conLimites = true;

@@ -60,8 +60,11 @@ QFont LetraEtiqueta(double puntos) {
 int FormZodivu::TwipsAncho() const { return static_cast<int>(RedondeaPar(ATwips(width()))); }
 int FormZodivu::TwipsAlto() const { return static_cast<int>(RedondeaPar(ATwips(height()))); }
 
+// Background, text and frame of the mode in force; with the swap flag off
+// the text takes the frame's colour and the frame the text's.
 QColor FormZodivu::ColorZ(int papel) const {
-  const auto& c = m_prefe.colores[std::clamp(modoColor(), 0, 2)];
+  const auto c = ColoresZ()[std::clamp(modoColor(), 0, 2)];
+  if (!cambioColores() && papel > 0) papel = 3 - papel;
   return QColor(c[3 * papel], c[3 * papel + 1], c[3 * papel + 2]);
 }
 

@@ -381,6 +381,7 @@ void FormZodivu::Campo_MouseDown(int boton, double xTwips, double yTwips) {
   if (m_fase == Fase::Esperando) return AvanzaPantalla();
   if (boton == 2) {
     FijaCambioColores(!cambioColores());
+    AplicaColores();
     if (!m_disposicionCorrida) DibujaMuestra();
   }
   if (m_vistaGrande) {

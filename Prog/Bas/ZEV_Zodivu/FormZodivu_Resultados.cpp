@@ -37,8 +37,21 @@ bool DigitosValidos(const QString& t) {
 
 }  // namespace
 
-zodivu::ColoresZodivu FormZodivu::ColoresZ() const { return m_prefe.colores; }
-void FormZodivu::FijaColoresZ(const zodivu::ColoresZodivu& colores) { m_prefe.colores = colores; }
+// The colour table is the shell's, which the colour panel edits; the
+// program's files hold the first nine values of each mode.
+zodivu::ColoresZodivu FormZodivu::ColoresZ() const {
+  zodivu::ColoresZodivu c{};
+  for (int m = 0; m < 3; ++m)
+    for (int k = 0; k < 9; ++k) c[m][k] = tablaColores()[m][k];
+  return c;
+}
+
+void FormZodivu::FijaColoresZ(const zodivu::ColoresZodivu& colores) {
+  TablaColores t = tablaColores();
+  for (int m = 0; m < 3; ++m)
+    for (int k = 0; k < 9; ++k) t[m][k] = colores[m][k];
+  FijaTablaColores(t);
+}
 
 std::array<QString, 4> FormZodivu::CaptionsResultados() const {
   return {LabelR(0)->text(), LabelR(1)->text(), LabelR(2)->text(), LabelR(3)->text()};

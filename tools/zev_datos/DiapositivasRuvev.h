@@ -1,0 +1,22 @@
+#pragma once
+
+// The help slides of the group tachistoscope, Diapositiva1.JPG to
+// Diapositiva<n>.JPG in the sub-folder ZEV_Ruvev of each language's help
+// folder; the program shows the function-key page after them. Drawing uses
+// no randomness, so every build writes the same bytes.
+
+#include <QImage>
+#include <QString>
+
+#include "Resultado.h"
+
+namespace zev {
+
+inline constexpr int kDiapositivasRuvev = 4;
+
+// Language 0 Spanish, 1 English.
+QImage DibujaDiapositivaRuvev(int j, int idioma);
+
+Resultado GrabaDiapositivasRuvev(const QString& carpetaPrograma);
+
+}  // namespace zev
