@@ -333,6 +333,12 @@ void PanelDatos::Coloca() {
   m_frmDatos->show();
 }
 
+void PanelDatos::MueveA(double izquierdaTw, double arribaTw) {
+  MueveTw(m_frmDatos, izquierdaTw, arribaTw);
+  ColocaDeslizadorShell();
+  if (deslizadorVisible()) ColocaDeslizador();
+}
+
 void PanelDatos::ColocaDeslizadorShell() { ColocaDeslizadorBajo(GeometriaTw(m_frmDatos)); }
 
 void PanelDatos::ColocaDeslizadorBajo(const RectTw& panel) {

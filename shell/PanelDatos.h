@@ -80,6 +80,9 @@ class PanelDatos : public QObject {
   void AplicaTema(const PaletaTema& t, bool oscuro);
   // Places the panel and its slider, the slider hidden.
   virtual void Coloca();
+  // Moves the panel elsewhere, its slider, step buttons and limit editors
+  // with it.
+  void MueveA(double izquierdaTw, double arribaTw);
   // The font row: the font's name in the font itself, beside its caption.
   void MuestraLetra(const QFont& letra, const QString& nombre);
   // Ends a drag and takes the highlight off the rows.

@@ -13,6 +13,9 @@
 
 #include "BarraHerramientas.h"
 #include "BuscaResultados.h"
+#include "PanelDatos.h"
+
+#include <QLineEdit>
 
 #include <QLabel>
 #include <QStringList>
@@ -89,6 +92,21 @@ void CompruebaPantallaAjustes(const PantallaPrueba& p, const QStringList& estimu
   std::vector<Pieza> paneles = SinContenidas(PiezasDelForm(form, true));
   std::erase_if(paneles, [&](const Pieza& pieza) { return estimulos.contains(pieza.nombre); });
   EsperaSinSolapes(paneles);
+
+  // The slider of a chosen field stands centred under the panel that
+  // holds the field (a program may set it a few twips aside).
+  PanelDatos* datos = form->panelDatos();
+  datos->LabelD_Click(0);
+  QCoreApplication::processEvents();
+  if (datos->LinDes()->isVisible()) {
+    const Pieza panel = PiezaDe(datos->Dato(0)->parentWidget(), form);
+    const Pieza pista = PiezaDe(datos->LinDes(), form);
+    EXPECT_TRUE(std::abs(pista.rect.center().x() - panel.rect.center().x()) <= 8 &&
+                pista.rect.top() > panel.rect.bottom() && pista.rect.top() < panel.rect.bottom() + panel.rect.height() / 2)
+        << pista.nombre.toStdString() << " is not under " << panel.nombre.toStdString();
+    EsperaDentro(pista, pantalla);
+  }
+  datos->OcultaDeslizador();
 
   form->CmdLee_Click();
   QCoreApplication::processEvents();

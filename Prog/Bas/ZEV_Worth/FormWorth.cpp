@@ -288,7 +288,7 @@ void FormWorth::AplicaTema() {
     MueveTw(tip, 0.25 * u + u / 2 - GeometriaTw(tip).ancho / 2, v + u + 360 + (k + 1) * u);
   }
   const double abajoBarra = RedondeaPar(1.6 * v) + u;
-  MueveTw(FrmDatos(), 3 * u, abajoBarra + 360);
+  panelDatos()->MueveA(3 * u, abajoBarra + 360);
   const RectTw datos = GeometriaTw(FrmDatos());
   MueveTw(FrmResultados(), datos.Derecha() + 240, datos.arriba);
   const RectTw resul0 = GeometriaTw(Resul(0));
