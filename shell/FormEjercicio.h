@@ -320,6 +320,8 @@ class FormEjercicio : public QWidget {
   LienzoEjercicio* Campo0() const { return m_campo0; }
   CajaEntrada* Entra() const { return m_entra; }
   PanelPulsable* FrmResultados() const { return m_frmResultados; }
+  // The exercise's own settings panel beside the colour panel; null without one.
+  QWidget* panelPropio() const { return m_panelPropio; }
   // The data panel, its fields' values and limits.
   PanelDatos* panelDatos() const { return m_panelDatos.get(); }
   PanelPulsable* FrmDatos() const;

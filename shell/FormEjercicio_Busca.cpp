@@ -4,6 +4,8 @@
 
 #include "FormEjercicio.h"
 
+#include "Disposicion.h"
+
 #include "AyudaEjercicio.h"
 
 #include "PanelConmutadores.h"
@@ -26,7 +28,11 @@
 
 namespace zev {
 
-void FormEjercicio::CmdLee_Click() { m_busca->Abre(); }
+// Placed as it opens, once the exercise has laid its own panels out.
+void FormEjercicio::CmdLee_Click() {
+  if (!m_frmBusca->isVisible()) MueveTw(m_frmBusca, GeometriaTw(m_frmBusca).izquierda, ArribaBusca());
+  m_busca->Abre();
+}
 
 bool FormEjercicio::BuscaTodos() const {
   return m_descripcion.busca.paso == AjustesBusca::Paso::MientrasBuscaTodos && m_frmBusca->IDBusca()->text().isEmpty();

@@ -15,6 +15,7 @@
 #include "MedidasTema.h"
 #include "Metronomo.h"
 #include "ModosColor.h"
+#include "PanelDatos.h"
 #include "PanelColores.h"
 
 #include "Binaural.h"
@@ -164,13 +165,13 @@ void FormEjercicio::ColocaServicios() {
   }
 }
 
-// The search panel stands at the right edge 1.5 b from the top, or, where
-// the toolbar row reaches under it there, under the row's tips.
 void FormEjercicio::ColocaHerciosEnEsquina() {
   const RectTw h = GeometriaTw(m_hercios);
   MueveTw(m_hercios, ATwips(width()) - 1.2 * h.ancho, ATwips(height()) - 1.2 * h.alto);
 }
 
+// The search panel stands at the right edge 1.5 b from the top, or, where
+// the toolbar row reaches under it there, under the row's tips.
 double FormEjercicio::ArribaBusca() const {
   const MedidasTema m = CalculaMedidasTema(AltoPantallaTwips());
   const double izquierda = AnchoPantallaTwips() - GeometriaTw(m_frmBusca).ancho - 120;
@@ -179,8 +180,26 @@ double FormEjercicio::ArribaBusca() const {
     const QWidget* celda = m_barra->Celda(static_cast<Boton>(k));
     if (celda && !celda->isHidden()) derechaBarra = std::max(derechaBarra, GeometriaTw(celda).Derecha());
   }
-  if (derechaBarra <= izquierda) return 1.5 * m.b;
-  return m.T + m.Z + GeometriaTw(m_texCmd[0]).alto + 120;
+  double arriba = derechaBarra <= izquierda ? 1.5 * m.b : m.T + m.Z + GeometriaTw(m_texCmd[0]).alto + 120;
+  // Below a settings panel it would cover (the results a chosen file shows
+  // go there), wherever the screen has room under that panel.
+  RectTw busca = GeometriaTw(m_frmBusca);
+  busca.arriba = arriba;
+  const QWidget* paneles[] = {m_panelDatos->FrmDatos(), m_modosColor ? m_modosColor->FrmColor() : nullptr,
+                              m_panelPropio, m_frmResultados};
+  for (bool movida = true; movida;) {
+    movida = false;
+    for (const QWidget* panel : paneles) {
+      if (!panel || panel->isHidden()) continue;
+      const RectTw r = GeometriaTw(panel);
+      const bool cubre = r.izquierda < busca.Derecha() && busca.izquierda < r.Derecha() && r.arriba < busca.Abajo() &&
+                         busca.arriba < r.Abajo();
+      if (!cubre || r.Abajo() + 120 + busca.alto > AltoPantallaTwips() - 120) continue;
+      busca.arriba = r.Abajo() + 120;
+      movida = true;
+    }
+  }
+  return busca.arriba;
 }
 
 void FormEjercicio::DevuelveFocoEntra() {

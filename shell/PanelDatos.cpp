@@ -358,9 +358,17 @@ void PanelDatos::ColocaDeslizadorBajo(const RectTw& panel) {
   ColocaTw(m_lblMax, {panel.Derecha() - 2400, pista.arriba + b, 2400, 400});
   m_lblMax->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   m_lblMin->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  // The limit editors under the limits, kept on the screen (over the
+  // limits, where the panel stands low on a short screen).
   const double arribaEditor = pista.arriba + 2 * GeometriaTw(m_lblMin).alto;
-  MueveTw(m_valorMin, panel.izquierda, arribaEditor);
-  MueveTw(m_valorMax, panel.Derecha() - GeometriaTw(m_valorMax).ancho, arribaEditor);
+  const auto editor = [this, arribaEditor](QWidget* w, double izquierda) {
+    RectTw r = GeometriaTw(w);
+    r.izquierda = izquierda;
+    r.arriba = arribaEditor;
+    ColocaTw(w, DentroDePantalla(r, AnchoPantallaTwips(), AltoPantallaTwips()));
+  };
+  editor(m_valorMin, panel.izquierda);
+  editor(m_valorMax, panel.Derecha() - GeometriaTw(m_valorMax).ancho);
 }
 
 void PanelDatos::MuestraLetra(const QFont& letra, const QString& nombre) {

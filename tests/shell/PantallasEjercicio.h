@@ -13,6 +13,7 @@
 
 #include "BarraHerramientas.h"
 #include "BuscaResultados.h"
+#include "ModosColor.h"
 #include "PanelDatos.h"
 
 #include <QLineEdit>
@@ -116,6 +117,15 @@ void CompruebaPantallaAjustes(const PantallaPrueba& p, const QStringList& estimu
   for (int k = 0; k < kBotonesBarra; ++k) {
     const QWidget* celda = form->barra()->Celda(static_cast<Boton>(k));
     if (celda && celda->isVisible()) EsperaSinSolapes({busca, PiezaDe(celda, form)});
+  }
+  // Nor a settings panel, wherever the screen has room for it under that
+  // panel.
+  const QWidget* ajustes[] = {form->FrmDatos(), form->modosColor() ? form->modosColor()->FrmColor() : nullptr,
+                              form->panelPropio(), form->FrmResultados()};
+  for (const QWidget* panel : ajustes) {
+    if (!panel || !panel->isVisible()) continue;
+    const Pieza p = PiezaDe(panel, form);
+    if (p.rect.bottom() + busca.rect.height() + 16 < pantalla.rect.height()) EsperaSinSolapes({busca, p});
   }
 }
 

@@ -350,7 +350,7 @@ void FormHess::AplicaTema() {
     MueveTw(tip, 0.5 * u + u - GeometriaTw(tip).ancho / 2, 3 * u + 360 + k * 2 * u + 2 * u);
   }
   const double abajoBarra = RedondeaPar(1.6 * u) + 2 * u;
-  MueveTw(FrmDatos(), 3 * u, abajoBarra + 360);
+  panelDatos()->MueveA(3 * u, abajoBarra + 360);
   const RectTw datos = GeometriaTw(FrmDatos());
   MueveTw(m_panel, datos.Derecha() + 240, datos.arriba);
   const PaletaTema tema = PaletaEjercicio(temaOscuro());
