@@ -11,12 +11,7 @@
 namespace zev {
 namespace {
 
-struct TextoDiapositiva {
-  const char* espanol;
-  const char* ingles;
-};
-
-const std::array<std::vector<TextoDiapositiva>, kDiapositivasHess> kDiapositivas = {{
+const std::array<std::vector<LineaBilingue>, kDiapositivasHess> kDiapositivas = {{
     {{"Hess-Lancaster", "Hess-Lancaster"},
      {"El paciente lleva gafas rojo-verde.", "The patient wears red-green glasses."},
      {"Un ojo ve las nueve dianas, el otro ve la cruz.", "One eye sees the nine targets, the other the cross."},
@@ -45,15 +40,11 @@ const std::array<std::vector<TextoDiapositiva>, kDiapositivasHess> kDiapositivas
      {"Dioptrías: positivo hacia abajo; mm: hacia arriba.", "Dioptres: positive downwards; mm: upwards."}},
 }};
 
-QString Texto(const TextoDiapositiva& t, int idioma) { return QString::fromUtf8(idioma == 0 ? t.espanol : t.ingles); }
-
 }  // namespace
 
 QImage DibujaDiapositivaHess(int j, int idioma) {
-  const std::vector<TextoDiapositiva>& d = kDiapositivas[static_cast<size_t>(j) % kDiapositivas.size()];
-  QStringList lineas;
-  for (size_t i = 1; i < d.size(); ++i) lineas << Texto(d[i], idioma);
-  return DibujaPaginaAyuda(Texto(d.front(), idioma), lineas, QColor(60, 60, 100));
+  return DibujaDiapositivaBilingue(kDiapositivas[static_cast<size_t>(j) % kDiapositivas.size()], idioma,
+                                   QColor(60, 60, 100));
 }
 
 Resultado GrabaDiapositivasHess(const QString& carpetaPrograma) {

@@ -37,6 +37,13 @@ QImage DibujaPaginaAyuda(const QString& titulo, const QStringList& lineas, const
   return imagen;
 }
 
+QImage DibujaDiapositivaBilingue(const std::vector<LineaBilingue>& lineas, int idioma, const QColor& franja) {
+  const auto texto = [idioma](const LineaBilingue& l) { return QString::fromUtf8(idioma == 0 ? l.espanol : l.ingles); };
+  QStringList cuerpo;
+  for (size_t i = 1; i < lineas.size(); ++i) cuerpo << texto(lineas[i]);
+  return DibujaPaginaAyuda(lineas.empty() ? QString() : texto(lineas.front()), cuerpo, franja);
+}
+
 Resultado GrabaImagen(const QString& ruta, const QImage& imagen, const char* formato) {
   QByteArray bytes;
   QBuffer buffer(&bytes);

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 #include "Resultado.h"
 
@@ -23,6 +24,14 @@ inline constexpr int kAltoPaginaAyuda = 640;
 QFont LetraAyuda(int pixeles, bool negrita);
 // The title on a strip of colour `franja`, the lines under it.
 QImage DibujaPaginaAyuda(const QString& titulo, const QStringList& lineas, const QColor& franja);
+// A line of a slide in both languages.
+struct LineaBilingue {
+  const char* espanol;
+  const char* ingles;
+};
+// A slide from its lines, the first its title, in language 0 (Spanish) or
+// 1 (English).
+QImage DibujaDiapositivaBilingue(const std::vector<LineaBilingue>& lineas, int idioma, const QColor& franja);
 // `formato` as Qt names it ("JPG", "BMP"); written in one piece.
 Resultado GrabaImagen(const QString& ruta, const QImage& imagen, const char* formato);
 // Diapositiva1.jpg .. Diapositiva<n>.jpg in <program folder>/Ayuda/<sub> and
