@@ -55,10 +55,15 @@ DescripcionEjercicio DescripcionZorIR() {
   // Captions, limits, steps and decimals of the nine data fields; their
   // values and limits are kept in PrefeCentral, not in the shell's slots.
   d.panelDatos.campos = {{64, 1000, 0, 10},  {240, 100, 1, 1}, {353, 1, 0.02, 0.01, 2},
-                         {457, 5, 1, 1},     {458, 100, 1, 1}, {459, 10, 1, 1},
+                         {457, 5, 1, 1},     {458, 100, 1, 1}, {459, 10, 1, 0.1, 1},
                          {460, 10, 1, 1},    {461, 40, 0, 1},  {462, 40, 0, 1}};
   d.panelDatos.filaOrden = false;
-  d.conmutadores.visibles = {Conmutador::Capital, Conmutador::Negrita, Conmutador::Pausa, Conmutador::Sonido};
+  // The column top down: pause, sound, capitals, bold, then the program's
+  // frames and random toggles, each tip naming the state it is in.
+  d.conmutadores.visibles = {Conmutador::Pausa, Conmutador::Sonido, Conmutador::Capital, Conmutador::Negrita};
+  d.conmutadores.opciones = {
+      {QStringLiteral("CmdMarcos"), {{{}, QStringLiteral("-"), 426}, {{}, QStringLiteral("[ ]"), 245}}},
+      {QStringLiteral("CmdAzar"), {{{}, QStringLiteral("123"), 328}, {{}, QStringLiteral("?"), 327}}}};
   d.componentes.progreso = false;
   // The save question centred on 20 columns; a results file needs a patient.
   d.preguntaGrabar = {{20, 2}, {20, 2}, true};
@@ -105,6 +110,7 @@ FormZorIR::FormZorIR(Entorno entorno, QWidget* padre) : FormEjercicio(Descripcio
   usaBusca(std::make_unique<BuscaZorIR>(*this));
   CreaCampo();
   CreaVistaResultados();
+  CreaOpciones();
   // The focus goes back to the answer box in use, not to the input box.
   FijaControlFoco([this]() -> QWidget* {
     const int b = m_respuesta.actual();
@@ -123,6 +129,7 @@ void FormZorIR::RelojInicio_Timer() {
   FormEjercicio::RelojInicio_Timer();
   if (terminado()) return;
   if (!FijaTextosZorIR()) return;
+  ActualizaBotones();
   Campo()->hide();
   const QString faltan =
       m_faltan.isEmpty() ? QString()
@@ -283,6 +290,7 @@ bool FormZorIR::FijaTextosZorIR() {
     for (int k = 0; k < 7; ++k) aviso()->FijaTexto(k, TextoGrupos(lineasAviso[k], *grupos));
   }
   FijaTextosResultados();
+  FijaTextosOpciones();
   return true;
 }
 

@@ -31,6 +31,7 @@ namespace zev {
 
 class Aviso;
 class BotonVista;
+class EtiquetaClic;
 class VistaResultadosZorIR;
 class PanelTeclado;
 
@@ -83,6 +84,18 @@ class FormZorIR final : public FormEjercicio {
   // The end of a standard session: its summary and results, then the end.
   void GrabaStandard();
   void AplicaTema() override;
+
+  // ---- options ----
+  void ActualizaBotones() override;
+  void CTipo_MouseDown(double yTwips);
+  void CTipo_Fila(int fila);
+  void Opcion_Click(int k, int valor);
+  void Flash_Timer();
+  void mensajero_Timer();
+  QWidget* CTipo() const { return m_cTipo; }
+  QLabel* LblNum(int i) const { return m_lblNum[i - 1]; }
+  QLabel* MensaT() const { return m_mensaT; }
+  const QTimer& flash() const { return m_flash; }
   VistaResultadosZorIR* vistaResultados() const { return m_vista; }
   BotonVista* botonVista() const { return m_botonVista; }
   // 1 while the settings view is on show, 0 the results view.
@@ -146,6 +159,10 @@ class FormZorIR final : public FormEjercicio {
 
   void CreaCampo();
   void CreaVistaResultados();
+  void CreaOpciones();
+  void ColocaOpciones();
+  void FijaTextosOpciones();
+  void ColoreaPanelPropio(const QColor& panel, const QColor& boton, const QColor& texto) override;
   void FijaPorCiento(bool porCiento);
   zorir::CaptionsZorIR CaptionsResultados() const;
   QString NombreContenido(int codigo) const { return m_nombreContenido[std::clamp(codigo, 0, 2)]; }
@@ -224,6 +241,17 @@ class FormZorIR final : public FormEjercicio {
   std::array<QString, 3> m_lblLetra;
   std::array<QString, 3> m_nombreContenido;
   QString m_aciertosResumen;
+
+  // The options panel and the blink of the random toggle's frame.
+  QWidget* m_cTipo = nullptr;
+  QLabel* m_lblOpciones = nullptr;
+  std::array<EtiquetaClic*, 2> m_lblContenido{};
+  std::array<EtiquetaClic*, 2> m_lblNum{};
+  QLabel* m_mensaT = nullptr;
+  QTimer m_flash;
+  QTimer m_relojMensaT;
+  int m_flashFase = 0;
+  int m_indiceLetraVisto = -1;
 };
 
 }  // namespace zev
