@@ -158,6 +158,8 @@ struct DescripcionPanelDatos {
   bool filaOrden = true;
   std::vector<int> opciones;
   bool filaLetra = true;
+  // The font row stands before the option rows instead of after them.
+  bool letraAntesDeOpciones = false;
   double altoFilaTwips = 5435.0 / 9;
   double anchoTwips = 6320;
   int bandas = 0;

@@ -69,7 +69,14 @@ QLabel* PanelDatos::CreaEtiqueta(QWidget* padre, const QString& nombre) {
 
 int PanelDatos::filaOpcion(int j) const {
   if (j < 0 || j >= static_cast<int>(m_descripcion.opciones.size())) return -1;
-  return campos() + (m_descripcion.filaOrden ? 1 : 0) + j;
+  const bool letraAntes = m_descripcion.filaLetra && m_descripcion.letraAntesDeOpciones;
+  return campos() + (m_descripcion.filaOrden ? 1 : 0) + (letraAntes ? 1 : 0) + j;
+}
+
+int PanelDatos::filaLetra() const {
+  if (!m_descripcion.filaLetra) return -1;
+  if (m_descripcion.letraAntesDeOpciones) return campos() + (m_descripcion.filaOrden ? 1 : 0);
+  return filas() - 1;
 }
 
 int PanelDatos::CamposPrimero() const {

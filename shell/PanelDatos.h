@@ -48,7 +48,7 @@ class PanelDatos : public QObject {
   // caption; -1 when the panel has none.
   int filaOrden() const { return m_descripcion.filaOrden ? campos() : -1; }
   int filaOpcion(int j) const;
-  int filaLetra() const { return m_descripcion.filaLetra ? filas() - 1 : -1; }
+  int filaLetra() const;
   // Where a row stands: panel 0 (the data panel) or 1 (the second panel),
   // and its band there (band 0 is the title); the row at a band, or -1.
   struct PuestoFila {

@@ -13,6 +13,7 @@
 #include "BuscaResultados.h"
 #include "CuadroFinal.h"
 #include "PanelColores.h"
+#include "PanelConmutadores.h"
 #include "ModosColor.h"
 #include "PanelDatos.h"
 #include "PanelPulsable.h"
@@ -783,6 +784,70 @@ TEST_F(FormZodivuTest, LaAyudaPasaSusPaginasYVolverPreguntaSiHaySinGrabar) {
   form().CmdSiF_Click();
   EXPECT_TRUE(arranque->terminado);
   EXPECT_TRUE(inst.Existe(QStringLiteral("Resul/Zodivu/") + form().ficheroResultados()));
+}
+
+}  // namespace
+}  // namespace zev
+
+namespace zev {
+namespace {
+
+// The data panel's ten bands: the title does nothing, the font row, the
+// selection and the character type; the level and digits toggles show
+// where they apply, words show their sequence label; nothing can be typed
+// into the search's ID box.
+TEST_F(FormZodivuTest, LasBandasDelPanelYLosConmutadoresQueSeMuestran) {
+  Arranca(Prefe(Secuencia(2)));
+  PanelDatos* d = form().panelDatos();
+  QWidget* panel = form().FrmDatos();
+  auto pulsa = [&](int banda) {
+    QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(panel->width() - 5, panel->height() * (2 * banda + 1) / 20));
+  };
+  auto fila = [&](int j) { return d->LabelD(d->filaOpcion(j))->text(); };
+  EXPECT_EQ(fila(0), form().textos().Idioma(382) + QStringLiteral(": ") + form().textos().Idioma(328));
+  EXPECT_EQ(fila(1), form().textos().Idioma(422) + QStringLiteral(": ") + form().textos().Idioma(135));
+  pulsa(0);
+  EXPECT_EQ(form().ajustes().tipo, 2);
+  pulsa(8);
+  EXPECT_EQ(form().ajustes().seleccion, 1);
+  EXPECT_TRUE(fila(0).endsWith(form().textos().Idioma(327)));
+  pulsa(9);
+  EXPECT_EQ(form().ajustes().tipo, 3);
+  EXPECT_TRUE(fila(1).endsWith(QStringLiteral(" (") + form().textos().Idioma(47) + QStringLiteral(" 1)")));
+  PanelConmutadores* c = form().conmutadores();
+  EXPECT_TRUE(c->BotonOpcion(kOpcionNivel)->isVisible());
+  EXPECT_FALSE(c->BotonOpcion(kOpcion5)->isVisible());
+  // Words: the sequence label at the right end of the row.
+  pulsa(9);
+  ASSERT_EQ(form().ajustes().tipo, 4);
+  ASSERT_TRUE(form().LblPueblos()->isVisible());
+  EXPECT_EQ(form().LblPueblos()->text(), form().textos().Idioma(328) + QStringLiteral(" 3"));
+  EXPECT_NEAR(panel->width() - form().LblPueblos()->geometry().right() - 1, APixeles(120), 1);
+  QTest::mouseClick(form().LblPueblos(), Qt::LeftButton);
+  EXPECT_EQ(form().ajustes().secuencia, 4);
+  EXPECT_FALSE(c->BotonOpcion(kOpcionNivel)->isVisible());
+  // Random numbers: the digits toggle in the level's place.
+  pulsa(9);
+  pulsa(9);
+  ASSERT_EQ(form().ajustes().tipo, 1);
+  EXPECT_FALSE(c->BotonOpcion(kOpcionNivel)->isVisible());
+  ASSERT_TRUE(c->BotonOpcion(kOpcion5)->isVisible());
+  EXPECT_EQ(c->BotonOpcion(kOpcion5)->geometry(), c->BotonOpcion(kOpcionNivel)->geometry());
+  EXPECT_FALSE(form().LblPueblos()->isVisible());
+  // The font row opens and closes the chooser.
+  pulsa(7);
+  EXPECT_TRUE(form().control(QStringLiteral("FrmLetra"))->isVisible());
+  pulsa(7);
+  EXPECT_FALSE(form().control(QStringLiteral("FrmLetra"))->isVisible());
+
+  form().CmdLee_Click();
+  QLineEdit* id = form().FrmBusca()->IDBusca();
+  ASSERT_FALSE(id->text().isEmpty());
+  const QString antes = id->text();
+  QTest::keyClicks(id, QStringLiteral("12ab"));
+  EXPECT_EQ(id->text(), antes);
+  QTest::keyClick(id, Qt::Key_Escape);
+  EXPECT_TRUE(id->text().isEmpty());
 }
 
 }  // namespace

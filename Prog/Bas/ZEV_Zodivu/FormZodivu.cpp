@@ -32,9 +32,6 @@ namespace {
 using zodivu::kDatos;
 using zodivu::TipoCaracteres;
 
-// The option toggles of the side column, in this order.
-enum Opcion { kOpcionLetras, kOpcionNivel, kOpcionTipo, kOpcion5, kOpcionMarcos };
-
 OpcionConmutador Opcion(const char* nombre, const std::vector<std::pair<const char*, int>>& valores) {
   OpcionConmutador o;
   o.nombre = QString::fromLatin1(nombre);
@@ -60,13 +57,23 @@ DescripcionEjercicio DescripcionZodivu() {
                          {483, 12, 0, 1, 0, false},   {468, 100, 0, 1, 0, false},  {460, 100, 1, 1, 0, false}};
   d.panelDatos.filaOrden = false;
   d.conmutadores.visibles = {Conmutador::Pausa, Conmutador::Sonido, Conmutador::Capital, Conmutador::Negrita};
+  // The column under the shell's toggles: frames, selection, character
+  // type, level; the digits toggle takes the level's frame.
   d.conmutadores.opciones = {
+      Opcion("CmdMarcos", {{"□", 426}, {"▣", 245}}),
+      Opcion("CmdTipo", {{"Sec", 328}, {"Az", 327}}),
       Opcion("CmdLetras", {{"←", 478}, {"1", 157}, {"A", 135}, {"A1", 464}, {"Pu", 479}}),
       Opcion("CmdNivel", {{"N1", 47}, {"N2", 47}, {"N3", 47}}),
-      Opcion("CmdTipo", {{"Sec", 328}, {"Az", 327}}),
       Opcion("Cmd5", {{"-05", 704}, {"05", 703}}),
-      Opcion("CmdMarcos", {{"□", 426}, {"▣", 245}}),
   };
+  // Ten bands of 615 twips: the title, the six fields, the font, the
+  // selection and the character type.
+  d.panelDatos.opciones = {382, 422};
+  d.panelDatos.letraAntesDeOpciones = true;
+  d.panelDatos.bandas = 10;
+  d.panelDatos.altoFilaTwips = 615;
+  d.panelDatos.anchoTwips = 6440;
+  d.ocultaPaneles.selectorLetra = true;
   // Background, text and frame, nine values a mode, on a panel of four
   // bands; a role's caption follows the colour it edits.
   d.modosColor.roles = {{0, 171}, {3, 173}, {6, 245}};
@@ -97,6 +104,7 @@ FormZodivu::FormZodivu(Entorno entorno, QWidget* padre) : FormEjercicio(Descripc
   usaBusca(std::make_unique<BuscaZodivu>(*this));
   CreaCampo();
   CreaTeclados();
+  CreaPueblos();
   connect(conmutadores(), &PanelConmutadores::OpcionCambiada, this, [this](int k, int) {
     switch (k) {
       case kOpcionLetras: return CmdLetras_Click();
@@ -204,6 +212,7 @@ void FormZodivu::ActualizaBotones() {
     m_fuentes[indice] = m_letra;
   }
   FormEjercicio::ActualizaBotones();
+  ActualizaPanelZodivu();
 }
 
 bool FormZodivu::GrabaPreferencias() {

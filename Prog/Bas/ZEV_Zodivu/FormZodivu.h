@@ -30,6 +30,9 @@ namespace zev {
 class EtiquetaClic;
 class PanelTeclado;
 
+// The option toggles of the side column, in this order.
+enum OpcionZodivu { kOpcionMarcos, kOpcionTipo, kOpcionLetras, kOpcionNivel, kOpcion5 };
+
 class FormZodivu final : public FormEjercicio {
   Q_OBJECT
  public:
@@ -43,6 +46,9 @@ class FormZodivu final : public FormEjercicio {
   void RelojInicio_Timer() override;
   void LeePreferencias() override;
   bool CargaIdioma() override;
+  void AplicaTema() override;
+  void OcultaPaneles() override;
+  bool IDBusca_KeyPress(int keyAscii) override;
   bool GrabaPreferencias() override;
   void CreaResultados() override;
   void BuscaTipoLetra();
@@ -115,6 +121,7 @@ class FormZodivu final : public FormEjercicio {
   EtiquetaClic* Incorrecto() const { return m_incorrecto; }
   EtiquetaClic* Espera() const { return m_espera; }
   QLabel* Cuenta() const { return m_cuenta; }
+  EtiquetaClic* LblPueblos() const { return m_lblPueblos; }
   PanelTeclado* Teclado() const { return m_teclado; }
   PanelTeclado* Flechado() const { return m_flechado; }
   QTimer& RelojListo() { return m_relojListo; }
@@ -148,6 +155,9 @@ class FormZodivu final : public FormEjercicio {
   void LimitaDatosZ();
   std::array<QString, 4> CaptionsResultados() const;
   void CreaCampo();
+  void CreaPueblos();
+  void ActualizaPanelZodivu();
+  QString NombreNivel() const;
   void CreaTeclados();
   void FijaTextosZodivu();
   QString TextoIdioma(int linea) const;
@@ -173,6 +183,7 @@ class FormZodivu final : public FormEjercicio {
   EtiquetaClic* m_incorrecto = nullptr;
   EtiquetaClic* m_espera = nullptr;
   QLabel* m_cuenta = nullptr;
+  EtiquetaClic* m_lblPueblos = nullptr;
   PanelTeclado* m_teclado = nullptr;
   PanelTeclado* m_flechado = nullptr;
 
