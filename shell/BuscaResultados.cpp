@@ -63,6 +63,24 @@ PanelBusca::PanelBusca(QWidget* padre) : QWidget(padre) {
   setObjectName(QStringLiteral("FrmBusca"));
   setAttribute(Qt::WA_StyledBackground);
   DimensionaTw(this, 3255, 5535);
+  // The style sheet is set with the panel, as it always was: from then on
+  // the panel keeps the font it had, whatever the window takes later.
+  setStyleSheet(QStringLiteral("#FrmBusca{background:rgb(233,237,244);} QLabel{color:rgb(0,0,128);}"
+                               " zev--EtiquetaClic{border:1px solid rgb(0,0,128);}"));
+  hide();
+}
+
+void PanelBusca::setVisible(bool visible) {
+  if (visible) Construye();
+  QWidget::setVisible(visible);
+}
+
+// The accessors are const but make the controls on first use: the panel is
+// the same whichever comes first.
+void PanelBusca::Construye() const { const_cast<PanelBusca*>(this)->CreaControles(); }
+
+void PanelBusca::CreaControles() {
+  if (m_lblBusca) return;
   const auto etiqueta = [this](const char* nombre, RectTw r) {
     auto* l = new QLabel(this);
     l->setObjectName(QString::fromLatin1(nombre));
@@ -104,13 +122,14 @@ PanelBusca::PanelBusca(QWidget* padre) : QWidget(padre) {
   connect(m_cmdCancela, &EtiquetaClic::Click, this, &PanelBusca::CmdCancelaBusca_Click);
   connect(m_lista, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { emit ListaFichBusca_Click(m_lista->row(item)); });
-  setStyleSheet(QStringLiteral("#FrmBusca{background:rgb(233,237,244);} QLabel{color:rgb(0,0,128);}"
-                               " zev--EtiquetaClic{border:1px solid rgb(0,0,128);}"));
-  hide();
+  m_fileBusca->installEventFilter(this);
+  if (m_textos.size() == 4) FijaTextos(m_textos[0], m_textos[1], m_textos[2], m_textos[3]);
 }
 
 void PanelBusca::FijaTextos(const QString& lblBusca, const QString& nombreFichero, const QString& ok,
                             const QString& cancela) {
+  m_textos = {lblBusca, nombreFichero, ok, cancela};
+  if (!m_lblBusca) return;
   m_lblBusca->setText(lblBusca);
   m_label1->setText(nombreFichero);
   m_cmdOKLee->setText(ok);
@@ -118,19 +137,18 @@ void PanelBusca::FijaTextos(const QString& lblBusca, const QString& nombreFicher
 }
 
 void PanelBusca::MuestraLista(const QStringList& nombres) {
+  Construye();
   m_lista->clear();
   m_lista->addItems(nombres);
 }
 
 void PanelBusca::HabilitaElegir(bool si) {
+  Construye();
   m_cmdOKLee->setEnabled(si);
   m_cmdBasura->setEnabled(si);
 }
 
-void PanelBusca::FijaEscVaciaFichero(bool si) {
-  m_escVaciaFichero = si;
-  m_fileBusca->installEventFilter(this);
-}
+void PanelBusca::FijaEscVaciaFichero(bool si) { m_escVaciaFichero = si; }
 
 bool PanelBusca::eventFilter(QObject* objeto, QEvent* evento) {
   if (objeto == m_fileBusca && m_escVaciaFichero && evento->type() == QEvent::KeyPress &&

@@ -31,20 +31,26 @@ struct Busqueda {
 // id exactly, all of them when id is empty, newest first.
 Busqueda BuscaEnCarpeta(const QString& carpeta, const QString& id);
 
-// The search panel.
+// The search panel. Its controls are made when it is first shown or one of
+// them is asked for; texts and settings given before are kept for them.
 class PanelBusca : public QWidget {
   Q_OBJECT
  public:
   explicit PanelBusca(QWidget* padre);
 
-  QLineEdit* IDBusca() const { return m_idBusca; }
-  QLineEdit* FileBusca() const { return m_fileBusca; }
-  QListWidget* ListaFichBusca() const { return m_lista; }
-  EtiquetaClic* CmdOKLee() const { return m_cmdOKLee; }
-  EtiquetaClic* CmdBasura() const { return m_cmdBasura; }
-  EtiquetaClic* CmdCancelaBusca() const { return m_cmdCancela; }
-  QLabel* LblBusca() const { return m_lblBusca; }
-  QLabel* Label1() const { return m_label1; }
+  // Makes the controls now (once).
+  void Construye() const;
+  bool construido() const { return m_lblBusca != nullptr; }
+  void setVisible(bool visible) override;
+
+  QLineEdit* IDBusca() const { Construye(); return m_idBusca; }
+  QLineEdit* FileBusca() const { Construye(); return m_fileBusca; }
+  QListWidget* ListaFichBusca() const { Construye(); return m_lista; }
+  EtiquetaClic* CmdOKLee() const { Construye(); return m_cmdOKLee; }
+  EtiquetaClic* CmdBasura() const { Construye(); return m_cmdBasura; }
+  EtiquetaClic* CmdCancelaBusca() const { Construye(); return m_cmdCancela; }
+  QLabel* LblBusca() const { Construye(); return m_lblBusca; }
+  QLabel* Label1() const { Construye(); return m_label1; }
   void FijaTextos(const QString& lblBusca, const QString& nombreFichero, const QString& ok, const QString& cancela);
   void MuestraLista(const QStringList& nombres);
   void HabilitaElegir(bool si);
@@ -64,6 +70,9 @@ class PanelBusca : public QWidget {
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
+  void CreaControles();
+
+  QStringList m_textos;
   QLabel* m_lblBusca = nullptr;
   QLabel* m_label1 = nullptr;
   QLineEdit* m_idBusca = nullptr;

@@ -345,7 +345,7 @@ class FormEjercicio : public QWidget {
   ModosColor* modosColor() const { return m_modosColor; }
   PantallaSyntonic* Syntonic() const { return m_syntonic; }
   Metronomo* metronomo() const { return m_metronomo; }
-  QListWidget* Binaurales() const { return m_binaurales; }
+  QListWidget* Binaurales() const;
   QLabel* Funciones() const;
   bool punteroVisible() const { return m_punteroVisible; }
   bool sonandoBinaural() const { return m_sonandoBinaural; }
@@ -509,6 +509,9 @@ class FormEjercicio : public QWidget {
   QString CargaServicios();
   void OcultaServicios();
   void ColocaServicios();
+  QListWidget* ListaBinaural();
+  void LlenaBinaurales();
+  void ColocaBinaural();
   double ArribaBusca() const;
   void MueveEnPantalla(QWidget* panel, double izquierdaTw, double arribaTw) const;
   void FijaCaptionsServicios();

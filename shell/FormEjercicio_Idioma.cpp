@@ -9,6 +9,8 @@
 #include "CuadroFinal.h"
 #include "PanelDatos.h"
 #include "ModosColor.h"
+#include "BuscaResultados.h"
+#include "GraficoProgreso.h"
 #include "PanelColores.h"
 #include "PanelConmutadores.h"
 #include "PanelPregunta.h"
@@ -57,9 +59,13 @@ void FormEjercicio::TipoComando() {
     base.setBold(true);
     setFont(base);
   }
-  // Every control of the window includes the colour panels, which are
-  // otherwise made when first shown.
-  if (d.alcance == LetraControles::Alcance::TodaLaVentana && m_panelColores) m_panelColores->Construye();
+  // Every control of the window includes the colour, search and progress
+  // panels, which are otherwise made when first shown.
+  if (d.alcance == LetraControles::Alcance::TodaLaVentana) {
+    if (m_panelColores) m_panelColores->Construye();
+    m_frmBusca->Construye();
+    m_frmProgreso->Construye();
+  }
   const std::vector<QWidget*> controles = d.alcance == LetraControles::Alcance::TodaLaVentana
                                               ? [this] {
                                                   const auto hijos = findChildren<QWidget*>();

@@ -24,7 +24,7 @@
 namespace zev {
 
 void FormEjercicio::CmdImprime_Click() {
-  m_binaurales->hide();
+  if (m_binaurales) m_binaurales->hide();
   m_frmImprime->setVisible(!m_frmImprime->isVisible());
   if (m_frmImprime->isVisible()) m_frmImprime->raise();
   m_frmPrefe->hide();

@@ -27,6 +27,7 @@
 #include "Twips.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -70,12 +71,6 @@ void FormEjercicio::CreaServicios() {
   m_metronomo->FijaEtiqueta(m_hercios);
   connect(m_metronomo, &Metronomo::DevuelveFoco, this, &FormEjercicio::DevuelveFocoEntra);
 
-  m_binaurales = new QListWidget(this);
-  m_binaurales->setObjectName(QStringLiteral("Binaurales"));
-  DimensionaTw(m_binaurales, 2535, 1440);
-  m_binaurales->hide();
-  connect(m_binaurales, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem* i) { Binaurales_Click(m_binaurales->row(i)); });
   connect(m_funciones, &EtiquetaClic::Click, this, &FormEjercicio::Funciones_Click);
 
   const auto conecta = [this](Boton b, auto manejador) {
@@ -88,6 +83,37 @@ void FormEjercicio::CreaServicios() {
   conecta(Boton::Excel, [this] { CmdExcel_Click(); });
 }
 
+// The binaural list is made when it is first shown or asked for, with the
+// sounds read at the last start and at its place under its button.
+QListWidget* FormEjercicio::Binaurales() const { return const_cast<FormEjercicio*>(this)->ListaBinaural(); }
+
+QListWidget* FormEjercicio::ListaBinaural() {
+  if (m_binaurales) return m_binaurales;
+  m_binaurales = new QListWidget(this);
+  m_binaurales->setObjectName(QStringLiteral("Binaurales"));
+  DimensionaTw(m_binaurales, 2535, 1440);
+  m_binaurales->hide();
+  connect(m_binaurales, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* i) { Binaurales_Click(m_binaurales->row(i)); });
+  LlenaBinaurales();
+  ColocaBinaural();
+  return m_binaurales;
+}
+
+void FormEjercicio::LlenaBinaurales() {
+  if (!m_binaurales) return;
+  m_binaurales->clear();
+  for (const QString& ruta : m_rutasBinaural) m_binaurales->addItem(QFileInfo(ruta).fileName().section(u'.', 0, 0));
+}
+
+void FormEjercicio::ColocaBinaural() {
+  if (!m_binaurales) return;
+  const MedidasTema m = CalculaMedidasTema(AltoPantallaTwips());
+  const RectTw binaural = GeometriaTw(m_barra->Celda(Boton::Binaural));
+  MueveEnPantalla(m_binaurales, binaural.izquierda + binaural.ancho / 2 - GeometriaTw(m_binaurales).ancho / 2,
+                  m.T + m.Z);
+}
+
 // From LeePreferencias: the palettes, the binaural list and the metronome.
 QString FormEjercicio::CargaServicios() {
   QString faltan;
@@ -96,13 +122,10 @@ QString FormEjercicio::CargaServicios() {
     if (!faltan.isEmpty())
       qWarning("Paletas por defecto: %s", qUtf8Printable(faltan));
   }
-  m_binaurales->clear();
   m_rutasBinaural.clear();
   const QString carpeta = m_carpetas.base + QStringLiteral("/Binaural");
-  for (const QString& nombre : ListaFicheros(carpeta)) {
-    m_rutasBinaural.push_back(carpeta + u'/' + nombre);
-    m_binaurales->addItem(nombre.section(u'.', 0, 0));
-  }
+  for (const QString& nombre : ListaFicheros(carpeta)) m_rutasBinaural.push_back(carpeta + u'/' + nombre);
+  LlenaBinaurales();
   m_sonandoBinaural = false;
   m_punteroVisible = true;
   m_metronomo->Configura(static_cast<float>(m_valoresComunes.ritmo), static_cast<int16_t>(m_valoresComunes.paso), m_carpetas.Sonidos() + QStringLiteral("Metro1.wav"),
@@ -114,7 +137,8 @@ QString FormEjercicio::CargaServicios() {
 // own button again) puts back what was on show before it, so a run never
 // gives way to a file that was only being viewed.
 void FormEjercicio::OcultaServicios() {
-  for (QWidget* w : {static_cast<QWidget*>(m_binaurales), static_cast<QWidget*>(m_frmImprime)}) w->hide();
+  if (m_binaurales) m_binaurales->hide();
+  m_frmImprime->hide();
   if (m_frmBusca->isVisible()) {
     m_frmBusca->hide();
     RestauraEstado();
@@ -146,9 +170,7 @@ void FormEjercicio::ColocaServicios() {
   const auto celda = [this](Boton b) { return GeometriaTw(m_barra->Celda(b)); };
   MueveTw(m_frmBusca, W - GeometriaTw(m_frmBusca).ancho - 120, ArribaBusca());
   MueveEnPantalla(m_frmImprime, celda(Boton::Imprime).izquierda - 1.5 * m.Z, m.T + m.Z);
-  const RectTw binaural = celda(Boton::Binaural);
-  MueveEnPantalla(m_binaurales, binaural.izquierda + binaural.ancho / 2 - GeometriaTw(m_binaurales).ancho / 2,
-                  m.T + m.Z);
+  ColocaBinaural();
   const QString estilo = QStringLiteral("#%1{background:rgb(233,237,244);} QLabel{color:rgb(0,0,128);}"
                                         " zev--EtiquetaClic{border:1px solid rgb(0,0,128);}");
   m_frmImprime->setStyleSheet(estilo.arg(m_frmImprime->objectName()));
@@ -212,12 +234,13 @@ void FormEjercicio::CmdBinaural_Click() {
   if (m_sonandoBinaural) {
     m_sonandoBinaural = false;
     Sonido::Actual().EnviaOrden(QStringLiteral("close all"));
-    m_binaurales->hide();
+    if (m_binaurales) m_binaurales->hide();
     return;
   }
   m_sonandoBinaural = true;
   // Without sound files (or without the Binaural folder) the list says so
   // instead of opening empty.
+  ListaBinaural();
   if (m_rutasBinaural.empty()) {
     m_binaurales->clear();
     auto* ninguno = new QListWidgetItem(m_textos.Propio("No hay sonidos", "There are no sounds"), m_binaurales);

@@ -137,7 +137,24 @@ void PizarraProgreso::paintEvent(QPaintEvent*) {
 PanelProgreso::PanelProgreso(QWidget* padre) : QWidget(padre) {
   setObjectName(QStringLiteral("FrmProgreso"));
   setAttribute(Qt::WA_StyledBackground);
+  // The style sheet is set with the panel, as it always was: from then on
+  // the panel keeps the font it had, whatever the window takes later.
   setStyleSheet(QStringLiteral("#FrmProgreso, #Progreso{background:rgb(233,237,244);} QLabel{color:rgb(0,0,128);}"));
+  setMouseTracking(true);
+  hide();
+}
+
+void PanelProgreso::setVisible(bool visible) {
+  if (visible) Construye();
+  QWidget::setVisible(visible);
+}
+
+// The accessors are const but make the controls on first use: the panel is
+// the same whichever comes first.
+void PanelProgreso::Construye() const { const_cast<PanelProgreso*>(this)->CreaControles(); }
+
+void PanelProgreso::CreaControles() {
+  if (m_progreso) return;
   const auto etiqueta = [](QWidget* padre, const QString& nombre) {
     auto* l = new QLabel(padre);
     l->setObjectName(nombre);
@@ -186,11 +203,10 @@ PanelProgreso::PanelProgreso(QWidget* padre) : QWidget(padre) {
   for (auto* b : {m_cmdClose, m_cmdPrintProg}) b->setAttribute(Qt::WA_NoMousePropagation);
   connect(m_cmdClose, &EtiquetaClic::MouseMove, this, &PanelProgreso::CmdClose_MouseMove);
   connect(m_cmdPrintProg, &EtiquetaClic::MouseMove, this, &PanelProgreso::CmdPrintProg_MouseMove);
-  setMouseTracking(true);
   m_progreso->setMouseTracking(true);
   m_lblFicheros[0]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   for (int i = 1; i < 3; ++i) m_lblFicheros[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  hide();
+  AplicaTextos();
 }
 
 void PanelProgreso::FijaTextos(const QString& porcentaje, const QString& tiempo, const std::array<QString, 3>& ficheros,
@@ -198,21 +214,36 @@ void PanelProgreso::FijaTextos(const QString& porcentaje, const QString& tiempo,
   m_config.series = {{porcentaje, kColorPorcentaje, QStringLiteral("##0.0"), 30},
                      {tiempo, kColorTiempo, QStringLiteral("##0.0"), 38}};
   m_config.sinGrafico = sinGrafico;
+  m_textosFicheros = ficheros;
+  m_textosEje = eje;
+  m_conTextos = true;
+  AplicaTextos();
+}
+
+void PanelProgreso::AplicaTextos() {
+  if (!m_progreso || !m_conTextos) return;
   for (int i = 0; i < 3; ++i) {
-    m_lblFicheros[i]->setText(ficheros[i]);
-    m_lblProg[i]->setText(eje[i]);
+    m_lblFicheros[i]->setText(m_textosFicheros[i]);
+    m_lblProg[i]->setText(m_textosEje[i]);
   }
   m_cmdClose->setText(QStringLiteral("X"));
   // The toolbar's printer picture: no installed font has a printer sign.
   m_cmdPrintProg->FijaImagen(IconoBoton(Boton::Imprime));
+  if (m_cabecera) {
+    m_lblTexProg->setText(m_cabecera->first);
+    m_lblIDProg->setText(m_cabecera->second);
+  }
 }
 
 void PanelProgreso::FijaCabecera(const QString& titulo, const QString& id) {
+  m_cabecera = {titulo, id};
+  if (!m_progreso) return;
   m_lblTexProg->setText(titulo);
   m_lblIDProg->setText(id);
 }
 
 void PanelProgreso::Coloca(const QSize& pantalla) {
+  Construye();
   setGeometry(0, 0, pantalla.width(), pantalla.height());
   const double W = ATwips(pantalla.width());
   const double H = ATwips(pantalla.height());
@@ -253,19 +284,25 @@ void PanelProgreso::Coloca(const QSize& pantalla) {
   ColocaTw(m_cmdClose, {W - 840, 120, 600, 600});
 }
 
-int PanelProgreso::curva() const { return m_chkVertical->isChecked() ? 1 : 0; }
+int PanelProgreso::curva() const {
+  Construye();
+  return m_chkVertical->isChecked() ? 1 : 0;
+}
 
 void PanelProgreso::MuestraBotones(bool si) {
+  Construye();
   m_cmdClose->setVisible(si);
   m_cmdPrintProg->setVisible(si);
 }
 
 void PanelProgreso::LlenaListaProgreso() {
+  Construye();
   m_lista->clear();
   for (const auto& e : m_sesiones) m_lista->addItem(LineaListaProgreso(m_config, e, SignosActuales().local));
 }
 
 void PanelProgreso::DibujaProgreso() {
+  Construye();
   m_chkHorizontal->setText(m_config.series[0].nombre);
   m_chkVertical->setText(m_config.series[1].nombre);
   const std::vector<bool> mostradas = {curva() == 0, curva() == 1};
@@ -288,6 +325,7 @@ void PanelProgreso::ChkHorizontal_Click() { EligeCurva(0); }
 void PanelProgreso::ChkVertical_Click() { EligeCurva(1); }
 
 void PanelProgreso::EligeCurva(int pulsada) {
+  Construye();
   const std::vector<bool> m =
       EligeSeries(m_config, {m_chkHorizontal->isChecked(), m_chkVertical->isChecked()}, pulsada);
   m_chkHorizontal->setChecked(m[0]);

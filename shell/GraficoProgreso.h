@@ -15,6 +15,8 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
+#include <utility>
 #include <vector>
 
 class QCheckBox;
@@ -103,10 +105,17 @@ class PizarraProgreso : public QWidget {
   RangoProgreso m_rango;
 };
 
+// The controls are made when the panel is first shown or one of them is
+// asked for; texts given before are kept for them.
 class PanelProgreso : public QWidget {
   Q_OBJECT
  public:
   explicit PanelProgreso(QWidget* padre);
+
+  // Makes the controls now (once).
+  void Construye() const;
+  bool construido() const { return m_progreso != nullptr; }
+  void setVisible(bool visible) override;
 
   void FijaTextos(const QString& porcentaje, const QString& tiempo, const std::array<QString, 3>& ficheros,
                   const std::array<QString, 3>& eje, const QString& sinGrafico);
@@ -120,13 +129,13 @@ class PanelProgreso : public QWidget {
   // The series on show: 0, % right; 1, time per screen.
   int curva() const;
   int tope() const { return static_cast<int>(m_rango.mayor); }
-  QListWidget* ListProg() const { return m_lista; }
-  QCheckBox* ChkHorizontal() const { return m_chkHorizontal; }
-  QCheckBox* ChkVertical() const { return m_chkVertical; }
-  QLabel* LabelV(int i) const { return m_labelV[i]; }
-  QLabel* LblFicheros(int i) const { return m_lblFicheros[i]; }
-  EtiquetaClic* CmdClose() const { return m_cmdClose; }
-  EtiquetaClic* CmdPrintProg() const { return m_cmdPrintProg; }
+  QListWidget* ListProg() const { Construye(); return m_lista; }
+  QCheckBox* ChkHorizontal() const { Construye(); return m_chkHorizontal; }
+  QCheckBox* ChkVertical() const { Construye(); return m_chkVertical; }
+  QLabel* LabelV(int i) const { Construye(); return m_labelV[i]; }
+  QLabel* LblFicheros(int i) const { Construye(); return m_lblFicheros[i]; }
+  EtiquetaClic* CmdClose() const { Construye(); return m_cmdClose; }
+  EtiquetaClic* CmdPrintProg() const { Construye(); return m_cmdPrintProg; }
   // The buttons are hidden while the panel is captured for printing.
   void MuestraBotones(bool si);
 
@@ -147,11 +156,18 @@ class PanelProgreso : public QWidget {
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
+  void CreaControles();
+  void AplicaTextos();
   void EligeCurva(int pulsada);
 
   std::vector<SesionProgreso> m_sesiones;
   ConfigProgreso m_config;
   RangoProgreso m_rango;
+  // Kept for the controls until they are made.
+  bool m_conTextos = false;
+  std::array<QString, 3> m_textosFicheros;
+  std::array<QString, 3> m_textosEje;
+  std::optional<std::pair<QString, QString>> m_cabecera;
   QWidget* m_textoProgreso = nullptr;
   QLabel* m_lblTexProg = nullptr;
   QLabel* m_lblIDProg = nullptr;

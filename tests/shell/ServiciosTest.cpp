@@ -4,6 +4,7 @@
 #include "ArranqueEjercicioPrueba.h"
 #include "EjercicioPrueba.h"
 
+#include "BuscaResultados.h"
 #include "FormatoEstandar.h"
 #include "GraficoProgreso.h"
 #include "Metronomo.h"
@@ -15,9 +16,13 @@
 #include "EtiquetaClic.h"
 #include "Impresion.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPrinter>
 #include <QProcess>
@@ -289,6 +294,88 @@ TEST(GraficoProgreso, ConDosFicherosNoSeAbre) {
   a.form->CmdProgreso_Click();
   EXPECT_FALSE(a.form->FrmProgreso()->isVisible());
   EXPECT_TRUE(a.form->panelMensaje()->isVisible());
+}
+
+// The search and progress panels and the binaural list are made when first
+// shown or asked for. Made before the start-up gives them their texts,
+// places and sounds, or by the first click after it, each is the same
+// control by control once shown.
+TEST(PanelesOcultos, HechosAntesDelArranqueOAlMostrarseSonIguales) {
+  InstalacionPrueba inst;
+  EscribeTresSesiones(inst);
+  QDir().mkpath(inst.Ruta(QStringLiteral("Binaural")));
+  for (const char* sonido : {"Alfa.wav", "Beta.wav"}) {
+    QFile f(inst.Ruta(QStringLiteral("Binaural/")) + QString::fromLatin1(sonido));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  const auto arranca = [&](bool antes) {
+    Entorno entorno;
+    entorno.carpeta = inst.Ruta(QStringLiteral("Prog/Exe"));
+    entorno.avisaError = [](QWidget*, const QString& texto) { ADD_FAILURE() << texto.toStdString(); };
+    entorno.termina = [] {};
+    auto form = std::make_unique<prueba::EjercicioPrueba>(entorno);
+    if (antes) {
+      form->FrmBusca()->Construye();
+      form->FrmProgreso()->Construye();
+      form->Binaurales();
+    } else {
+      EXPECT_FALSE(form->FrmBusca()->construido());
+      EXPECT_FALSE(form->FrmProgreso()->construido());
+    }
+    form->Form_Load();
+    Arranque::Espera([&] { return form->arrancado(); });
+    return form;
+  };
+  const auto ahora = arranca(true);
+  const auto despues = arranca(false);
+  ASSERT_TRUE(ahora->arrancado() && despues->arrancado());
+  EXPECT_FALSE(despues->FrmBusca()->construido()) << "nothing on the first screen needs it";
+  EXPECT_FALSE(despues->FrmProgreso()->construido());
+
+  const auto compara = [](QWidget* a, QWidget* b) {
+    SCOPED_TRACE(a->objectName().toStdString());
+    ASSERT_EQ(a->objectName(), b->objectName());
+    ASSERT_EQ(a->metaObject(), b->metaObject());
+    EXPECT_EQ(a->geometry(), b->geometry());
+    EXPECT_EQ(a->isVisible(), b->isVisible());
+    EXPECT_EQ(a->isEnabled(), b->isEnabled());
+    EXPECT_EQ(a->styleSheet(), b->styleSheet());
+    EXPECT_EQ(a->font().toString(), b->font().toString());
+    if (auto* l = qobject_cast<QLabel*>(a)) {
+      EXPECT_EQ(l->text(), qobject_cast<QLabel*>(b)->text());
+      EXPECT_EQ(l->pixmap().cacheKey() != 0, qobject_cast<QLabel*>(b)->pixmap().cacheKey() != 0);
+    }
+    if (auto* e = qobject_cast<QLineEdit*>(a)) {
+      EXPECT_EQ(e->text(), qobject_cast<QLineEdit*>(b)->text());
+    }
+    if (auto* c = qobject_cast<QAbstractButton*>(a)) {
+      EXPECT_EQ(c->text(), qobject_cast<QAbstractButton*>(b)->text());
+      EXPECT_EQ(c->isChecked(), qobject_cast<QAbstractButton*>(b)->isChecked());
+    }
+    if (auto* l = qobject_cast<QListWidget*>(a)) {
+      auto* m = qobject_cast<QListWidget*>(b);
+      ASSERT_EQ(l->count(), m->count());
+      for (int i = 0; i < l->count(); ++i) EXPECT_EQ(l->item(i)->text(), m->item(i)->text());
+    }
+  };
+  const auto comparaArbol = [&](QWidget* a, QWidget* b) {
+    ASSERT_TRUE(a->isVisible());
+    compara(a, b);
+    const auto hijosA = a->findChildren<QWidget*>();
+    const auto hijosB = b->findChildren<QWidget*>();
+    ASSERT_EQ(hijosA.size(), hijosB.size());
+    for (qsizetype i = 0; i < hijosA.size(); ++i) compara(hijosA[i], hijosB[i]);
+  };
+  for (auto* f : {ahora.get(), despues.get()}) f->BotonBarra(Boton::Lee)->Click();
+  comparaArbol(ahora->FrmBusca(), despues->FrmBusca());
+  for (auto* f : {ahora.get(), despues.get()}) f->CmdProgreso_Click();
+  comparaArbol(ahora->FrmProgreso(), despues->FrmProgreso());
+  for (auto* f : {ahora.get(), despues.get()}) {
+    f->CmdClose_Click();
+    f->BotonBarra(Boton::Binaural)->Click();
+  }
+  comparaArbol(ahora->Binaurales(), despues->Binaurales());
+  EXPECT_EQ(despues->Binaurales()->count(), 2);
 }
 
 }  // namespace
