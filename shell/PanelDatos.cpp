@@ -349,8 +349,13 @@ void PanelDatos::MueveA(double izquierdaTw, double arribaTw) {
 void PanelDatos::ColocaDeslizadorShell() { ColocaDeslizadorBajo(GeometriaTw(m_frmDatos)); }
 
 void PanelDatos::ColocaDeslizadorBajo(const RectTw& panel) {
+  // The slider's unit follows the screen up to the 1080-pixel height of the
+  // design and no further: the panel above it keeps its design width, so a
+  // larger unit would leave the track no length (none at all on 3840 x 2160).
+  constexpr int kAltoDisenoTw = 1080 * 15;
   const double unidad = m_descripcion.unidadDeslizadorTw;
-  const double b = unidad > 0 ? unidad : CalculaMedidasTema(AltoPantallaTwips()).b;
+  const double b = unidad > 0 ? unidad
+                              : std::min(CalculaMedidasTema(AltoPantallaTwips()).b, CalculaMedidasTema(kAltoDisenoTw).b);
   ColocaTw(m_linDes, {panel.izquierda + 2 * b, panel.Abajo() + b, panel.ancho - 4 * b, 240});
   const RectTw pista = GeometriaTw(m_linDes);
   const double altoMando =

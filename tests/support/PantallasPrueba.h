@@ -25,14 +25,16 @@ struct PantallaPrueba {
   double escala;  // device pixels per logical pixel
 };
 
-// 3840 x 2160 at a scale of 2 lays out on 1920 x 1080 logical pixels.
-inline constexpr std::array<PantallaPrueba, 6> kPantallasPrueba{{
+// 3840 x 2160 at a scale of 2 lays out on 1920 x 1080 logical pixels; the
+// same panel at a scale of 1 on all of its pixels.
+inline constexpr std::array<PantallaPrueba, 7> kPantallasPrueba{{
     {"1024x768", 1024, 768, 1},
     {"1280x1024", 1280, 1024, 1},
     {"1366x768", 1366, 768, 1},
     {"1920x1080", 1920, 1080, 1},
     {"2560x1440", 2560, 1440, 1},
     {"3840x2160@2", 1920, 1080, 2},
+    {"3840x2160", 3840, 2160, 1},
 }};
 
 void PidePantallasPrueba();
