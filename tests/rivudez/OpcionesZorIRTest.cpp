@@ -5,6 +5,7 @@
 
 #include "CorridaZorIR.h"
 
+#include "ModosColor.h"
 #include "PanelConmutadores.h"
 
 #include "EtiquetaClic.h"
@@ -62,6 +63,19 @@ TEST_F(RunZorIR, LosContenidosSoloCambianAlAzarYSiNoParpadeaElAzar) {
   EXPECT_EQ(p->p[kMarcos].texto(), QStringLiteral("10"));
   EXPECT_EQ(EnteroDe(p->p[kAzar]), 0);
   EXPECT_EQ(EnteroDe(p->p[kContenidoCentro]), 2);
+}
+
+// The shell's colour panel edits this program's table: it shows the table
+// read, and what it changes is drawn and saved.
+TEST_F(RunZorIR, ElPanelDeColoresEditaLaTablaDelPrograma) {
+  Arranca(kDefecto);
+  ASSERT_TRUE(form().modosColor());
+  EXPECT_EQ(form().modosColor()->tabla()[1][0], 86);
+  EXPECT_EQ(form().modosColor()->tabla()[2][4], 255);
+  for (int i = 0; i < 3; ++i) form().modosColor()->tabla()[0][i] = i + 1;
+  form().DibujaMuestra();
+  ASSERT_TRUE(form().GrabaPreferencias());
+  EXPECT_EQ(inst.Lee(QStringLiteral("Pref/PrefeCentral")), prueba::Cambia(kDefecto, "\r\n0,0,100\r\n", "\r\n1,2,3\r\n"));
 }
 
 }  // namespace

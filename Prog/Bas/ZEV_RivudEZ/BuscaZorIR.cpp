@@ -71,6 +71,7 @@ void BuscaZorIR::RestauraEstado() {
   f.FijaIDPaciente(e.id);
   for (int k = 0; k < zorir::kDatos && k < e.datos.size(); ++k) f.FijaTextoDato(k, e.datos[k]);
   f.m_prefe = e.prefe;
+  f.EnviaColoresAlPanel();
   f.conmutadores()->FijaValores(e.conmutadores);
   f.m_indiceFuente = e.indiceFuente;
   f.m_letra = e.letra;

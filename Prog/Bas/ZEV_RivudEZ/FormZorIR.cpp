@@ -65,6 +65,8 @@ DescripcionEjercicio DescripcionZorIR() {
       {QStringLiteral("CmdMarcos"), {{{}, QStringLiteral("-"), 426}, {{}, QStringLiteral("[ ]"), 245}}},
       {QStringLiteral("CmdAzar"), {{{}, QStringLiteral("123"), 328}, {{}, QStringLiteral("?"), 327}}}};
   d.componentes.progreso = false;
+  // Three roles: background, central text and frame, nine values a mode.
+  d.modosColor.roles = {{0, 171}, {3, 455}, {6, 245}};
   // The save question centred on 20 columns; a results file needs a patient.
   d.preguntaGrabar = {{20, 2}, {20, 2}, true};
   // A run on show is never given up by mistake for a file of the search.
@@ -205,6 +207,7 @@ void FormZorIR::AplicaPrefe() {
   }
   FijaOjo(Opcion(kOjo));
   m_vista->ChkPorCiento()->setChecked(p.p[kMarcos].texto().mid(1, 1) == QStringLiteral("1"));
+  EnviaColoresAlPanel();
   const float distancia = static_cast<float>(NumeroDe(p.comun[2]));
   FijaDistanciaTrabajo(distancia);
   FijaTextoDato(0, TextoLocal(distancia));

@@ -159,6 +159,8 @@ class FormZorIR final : public FormEjercicio {
 
   void CreaCampo();
   void CreaVistaResultados();
+  void EnviaColoresAlPanel();
+  void TomaColoresDelPanel();
   void CreaOpciones();
   void ColocaOpciones();
   void FijaTextosOpciones();

@@ -6,6 +6,8 @@
 
 #include "FormZorIR.h"
 
+#include "ModosColor.h"
+
 #include "Aviso.h"
 #include "CorridaDestello.h"
 #include "Exposicion.h"
@@ -213,6 +215,7 @@ void FormZorIR::DisponePantalla() {
 }
 
 void FormZorIR::DibujaMuestra() {
+  if (!cargando()) TomaColoresDelPanel();
   if (!m_vistaPrevia || cargando()) return;
   AplicaColores();
   CalculaMedidas();
@@ -533,6 +536,25 @@ void FormZorIR::TerminaAntes() {
 void FormZorIR::AvisaSoloDigitos() {
   const QString segunda = textos().Idioma(467);
   AvisaError(textos().Idioma(466) + (segunda.isEmpty() ? QString() : u'\n' + segunda));
+}
+
+// The shell's colour panel edits a copy of this program's colour table:
+// the copy is given the table whenever a file or the snapshot sets it,
+// and what the panel changed is taken back before the field is drawn.
+void FormZorIR::EnviaColoresAlPanel() {
+  ModosColor* m = modosColor();
+  if (!m) return;
+  for (int modo = 0; modo < 3; ++modo)
+    for (int i = 0; i < 9; ++i) m->tabla()[modo][i] = m_prefe.colores[modo][i];
+  m->FijaModo(std::clamp(Opcion(kModoColor), 0, 2));
+}
+
+void FormZorIR::TomaColoresDelPanel() {
+  const ModosColor* m = modosColor();
+  if (!m) return;
+  for (int modo = 0; modo < 3; ++modo)
+    for (int i = 0; i < 9; ++i) m_prefe.colores[modo][i] = std::clamp(m->tabla()[modo][i], 0, 255);
+  m_prefe.p[kModoColor] = Valor::Numero(std::clamp(modoColor(), 0, 2));
 }
 
 }  // namespace zev

@@ -99,6 +99,7 @@ void FormZorIR::AplicaResultadosZorIR(const DatosResultadosZorIR& d) {
   FijaOjo(*EnteroDe(d.p[kOjo]));
   m_prefe.colores = colores.tabla;
   for (int j = 0; j < 6; ++j) m_prefe.p[kColoresPeriferia + j] = Valor::Numero(colores.esquinas[j]);
+  EnviaColoresAlPanel();
   // Only a "v3.0" file kept its repeats; the run of an older file had none counted.
   m_c = d.contadores;
   FijaResumen(d.resumen);
