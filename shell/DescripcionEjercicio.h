@@ -174,6 +174,9 @@ struct DescripcionPanelDatos {
   std::function<double(double altoPantallaTw)> altoMandoTw;
   SegundoPanelDatos segundo;
   Escritura escritura = Escritura::Limitada;
+  // A click on the minimum or maximum caption opens its editor; with this
+  // on, a click while it is open closes it again.
+  bool limitesAlternan = false;
 };
 
 // One colour role of the colour modes: where its R, G, B stand in a mode's
@@ -336,6 +339,16 @@ struct AjustesOcultaPaneles {
   bool eleccionPaleta = false;  // a colour picked in a palette, and the markers
 };
 
+// The binaural sounds. alternaLista: the toolbar button shows the list
+// when it is hidden and hides it when it shows, and stops a sound that
+// plays (every device closed) on either click; otherwise it stops a sound
+// that plays or else opens the list. cierraAlSalir: leaving the program
+// (or asking to) stops a sound that plays, every device closed.
+struct AjustesBinaural {
+  bool alternaLista = false;
+  bool cierraAlSalir = false;
+};
+
 struct DescripcionEjercicio {
   QString codigoPrefe;         // "Marca": the preferences file is Pref/PrefeMarca
   QString carpetaResultados;   // "Marca": the results go to <results root>/Marca
@@ -383,6 +396,7 @@ struct DescripcionEjercicio {
   LetraControles letra;
   AjustesBusca busca;
   AjustesOcultaPaneles ocultaPaneles;
+  AjustesBinaural binaural;
 };
 
 }  // namespace zev

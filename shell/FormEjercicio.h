@@ -516,6 +516,10 @@ class FormEjercicio : public QWidget {
   void MueveEnPantalla(QWidget* panel, double izquierdaTw, double arribaTw) const;
   void FijaCaptionsServicios();
   void DevuelveFocoEntra();
+  // A binaural sound that plays stops, every device closed.
+  void CierraBinaural();
+  // The list of sounds, or the line that says there are none.
+  void MuestraBinaurales();
   // FormEjercicio_Imprime.cpp
   Resultado ImprimeCaptura(const QPixmap& captura, const QString& que);
 

@@ -185,6 +185,7 @@ void FormEjercicio::CmdCancelaG_Click() { m_frmGraba->hide(); }
 
 void FormEjercicio::CmdVuelve_Click() {
   OcultaPaneles();
+  if (m_descripcion.binaural.cierraAlSalir) CierraBinaural();
   if (m_sinGrabar) {
     ComponeNombreFichero();
     m_cuadroFinal->Pregunta(m_ficheroResultados);

@@ -230,14 +230,29 @@ void FormEjercicio::DevuelveFocoEntra() {
 }
 
 void FormEjercicio::CmdBinaural_Click() {
+  const bool mostrada = m_binaurales && m_binaurales->isVisible();
   OcultaPaneles();
+  if (m_descripcion.binaural.alternaLista) {
+    CierraBinaural();
+    if (!mostrada) MuestraBinaurales();
+    return;
+  }
   if (m_sonandoBinaural) {
-    m_sonandoBinaural = false;
-    Sonido::Actual().EnviaOrden(QStringLiteral("close all"));
+    CierraBinaural();
     if (m_binaurales) m_binaurales->hide();
     return;
   }
   m_sonandoBinaural = true;
+  MuestraBinaurales();
+}
+
+void FormEjercicio::CierraBinaural() {
+  if (!m_sonandoBinaural) return;
+  m_sonandoBinaural = false;
+  Sonido::Actual().EnviaOrden(QStringLiteral("close all"));
+}
+
+void FormEjercicio::MuestraBinaurales() {
   // Without sound files (or without the Binaural folder) the list says so
   // instead of opening empty.
   ListaBinaural();

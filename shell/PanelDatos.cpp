@@ -564,6 +564,10 @@ void PanelDatos::Paso(int sentido) {
 }
 
 void PanelDatos::LblMin_Click() {
+  if (m_descripcion.limitesAlternan && m_valorMin->isVisible()) {
+    m_valorMin->hide();
+    return;
+  }
   m_valorMin->show();
   m_valorMin->raise();
   m_minValor->setText(TextoReal(m_limites[m_elegido].minimo));
@@ -571,6 +575,10 @@ void PanelDatos::LblMin_Click() {
 }
 
 void PanelDatos::LblMax_Click() {
+  if (m_descripcion.limitesAlternan && m_valorMax->isVisible()) {
+    m_valorMax->hide();
+    return;
+  }
   m_valorMax->show();
   m_valorMax->raise();
   m_maxValor->setText(TextoReal(m_limites[m_elegido].maximo));

@@ -100,6 +100,22 @@ TEST_F(FicherosZedU, UnaCorridaGrabadaSeReabreYSeReescribeIgual) {
   EXPECT_EQ(inst.Lee(Perif(nombre)), bytes);
 }
 
+// Erasing forgets the file on show: the search's trash, before a file is
+// chosen, then has nothing to delete and the saved run stays.
+TEST_F(FicherosZedU, BorrarOlvidaElFicheroYLaPapeleraNoBorraElAbierto) {
+  ArrancaP1();
+  UnaPantalla(QStringLiteral("126725"));
+  const QString nombre = Graba();
+  Elige(0);
+  form().CmdOKLee_Click();
+  ASSERT_EQ(form().ficheroResultados(), nombre);
+  QTest::mouseClick(form().BotonBarra(Boton::Borra), Qt::LeftButton);
+  EXPECT_TRUE(form().ficheroResultados().isEmpty());
+  form().CmdLee_Click();
+  form().CmdBasura_Click();
+  EXPECT_TRUE(inst.Existe(Perif(nombre)));
+}
+
 // An older file: its colours go to the mode in force, a one-digit P27 is
 // the colour mode with both eyes; the first search of every patient
 // writes it in the current layout and leaves a file that does not read.

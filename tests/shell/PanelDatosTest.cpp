@@ -142,6 +142,36 @@ TEST_F(PanelDatosSolo, UnTextoQueNoEsNumeroSeRechaza) {
   }
 }
 
+// The minimum and maximum captions open their editors with the limit of
+// the chosen field; a second click leaves the editor open, or closes it
+// where the description makes the captions alternate.
+TEST(PanelDatosLimites, LosRotulosAbrenYSegunLaDescripcionCierranSuEditor) {
+  for (const bool alternan : {false, true}) {
+    DescripcionPanelDatos d = OchoCampos();
+    d.limitesAlternan = alternan;
+    QWidget ventana;
+    ventana.resize(1200, 900);
+    PanelDatos panel(d, &ventana);
+    panel.Coloca();
+    ventana.show();
+    QTest::mousePress(panel.FrmDatos(), Qt::LeftButton, {},
+                      QPoint(1, panel.FrmDatos()->height() * 5 / (2 * (panel.filas() + 1))));
+    ASSERT_EQ(panel.elegido(), 1);
+    for (const bool minimo : {true, false}) {
+      EtiquetaClic* rotulo = minimo ? panel.LblMin() : panel.LblMax();
+      QWidget* editor = minimo ? panel.ValorMin() : panel.ValorMax();
+      QTest::mouseClick(rotulo, Qt::LeftButton, {}, rotulo->rect().center());
+      ASSERT_TRUE(editor->isVisible()) << minimo;
+      const QLineEdit* caja = editor->findChild<QLineEdit*>();
+      ASSERT_TRUE(caja);
+      EXPECT_EQ(caja->text(), minimo ? QStringLiteral("0") : QStringLiteral("10")) << minimo;
+      QTest::mouseClick(rotulo, Qt::LeftButton, {}, rotulo->rect().center());
+      EXPECT_EQ(editor->isVisible(), !alternan) << minimo << alternan;
+      editor->hide();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zev
 

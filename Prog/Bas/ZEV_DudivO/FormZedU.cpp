@@ -62,6 +62,8 @@ DescripcionEjercicio DescripcionZedU() {
   d.panelDatos.filaOrden = false;
   // Rows of 615 twips on every screen.
   d.panelDatos.altoFilaTwips = 615;
+  // A second click on a limit's caption closes the editor the first opened.
+  d.panelDatos.limitesAlternan = true;
   // The column top down: pause, sound, capitals, bold, then the program's
   // frames, order and content, each tip naming the state it is in.
   d.conmutadores.visibles = {Conmutador::Pausa, Conmutador::Sonido, Conmutador::Capital, Conmutador::Negrita};
@@ -85,6 +87,8 @@ DescripcionEjercicio DescripcionZedU() {
   // A run on show is never given up by mistake for a file of the search.
   d.busca.preguntaSinGrabar = true;
   d.busca.eligeSoloDelPaciente = true;
+  d.binaural.alternaLista = true;
+  d.binaural.cierraAlSalir = true;
   return d;
 }
 
