@@ -1,17 +1,22 @@
 // The tachistoscope's settings side, driven with real clicks: the option
-// toggles and their tips, the colour panel of three roles, the preview of
-// the field and the switch between the settings and the results view.
+// toggles and their tips, the colour panel of three roles, the position
+// sets, the preview of the field, the switch between the settings and the
+// results view and the settings summary beside the results.
 
 #include "CorridaZedU.h"
 
 #include "LienzoEjercicio.h"
 #include "ModosColor.h"
+#include "PanelCamposZedU.h"
 #include "PanelConmutadores.h"
+#include "PanelDatos.h"
 #include "PanelPulsable.h"
+#include "ResumenDatos.h"
 
 #include "Twips.h"
 
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 
 namespace zev {
@@ -188,6 +193,82 @@ TEST_F(OpcionesZedU, SinTablaLegibleTomaSusTextosYConUnaCortaTermina) {
   const prueba::Arranque fin(corta);
   EXPECT_TRUE(fin.terminado);
   EXPECT_TRUE(fin.errores.contains(QStringLiteral("Error en idioma")));
+}
+
+// The position sets: each picture draws its set's places as frames, the
+// chosen one on yellow; a click chooses another set, which the next run
+// lays out, and the results view shows none of them.
+TEST_F(OpcionesZedU, LosConjuntosDePosicionesSeDibujanYSeEligen) {
+  Arranca();
+  PanelCamposZedU* campos = form().FrmCampos();
+  ASSERT_TRUE(campos->isVisible());
+  const auto fondo = [&](int k) {
+    const QImage i = campos->Pic2(k)->pixmap().toImage();
+    return i.pixelColor(i.width() / 2, i.height() / 2);
+  };
+  // A place is drawn when its frame's corner is dark.
+  const auto lugares = [&](int k) {
+    const QImage i = campos->Pic2(k)->pixmap().toImage();
+    const double dpr = campos->Pic2(k)->pixmap().devicePixelRatio();
+    const double ancho = campos->Pic2(k)->width(), alto = campos->Pic2(k)->height();
+    const int tercios[8][2] = {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 2}, {0, 2}, {0, 1}};
+    std::vector<int> dibujados;
+    for (int p = 0; p < 8; ++p) {
+      const double x = 2 + tercios[p][0] * (ancho - ancho / 4 - 4) / 2;
+      const double y = 2 + tercios[p][1] * (alto - alto / 5 - 4) / 2;
+      if (i.pixelColor(QPoint(x * dpr, y * dpr)).lightness() < 100) dibujados.push_back(p);
+    }
+    return dibujados;
+  };
+  for (int k = 0; k < 6; ++k) {
+    const auto lista = zedu::PosicionesDe(k);
+    ASSERT_TRUE(lista);
+    std::vector<int> esperados(lista->posiciones.begin(), lista->posiciones.begin() + lista->cuenta);
+    std::sort(esperados.begin(), esperados.end());
+    EXPECT_EQ(lugares(k), esperados) << k;
+    EXPECT_EQ(fondo(k), k == form().conjuntoPosiciones() ? QColor(Qt::yellow) : QColor(Qt::white)) << k;
+  }
+  QTest::mouseClick(campos->Pic2(3), Qt::LeftButton);
+  EXPECT_EQ(form().conjuntoPosiciones(), 3);
+  EXPECT_EQ(fondo(3), QColor(Qt::yellow));
+  EXPECT_EQ(fondo(0), QColor(Qt::white));
+  Inicia();
+  EXPECT_EQ(form().lista().cuenta, 6);
+  QTest::mouseClick(form().Campo(), Qt::LeftButton, {}, QPoint(2, 2));
+  EXPECT_FALSE(campos->isVisible());
+  QTest::mouseClick(form().Previsualiza(), Qt::LeftButton);
+  EXPECT_TRUE(campos->isVisible());
+}
+
+// The settings summary beside the results: the data fields under their
+// captions, the font and the content, left of the results panel and the
+// chart, all three at one height.
+TEST_F(OpcionesZedU, ElResumenDeAjustesAcompanaALosResultados) {
+  Arranca();
+  ResumenDatos* resumen = form().SDatos();
+  EXPECT_FALSE(resumen->isVisible());
+  QTest::mouseClick(form().Previsualiza(), Qt::LeftButton);
+  ASSERT_TRUE(resumen->isVisible());
+  for (int k = 0; k < 8; ++k) {
+    EXPECT_EQ(resumen->SDato(k)->text(), form().TextoDato(k)) << k;
+    if (k != 3) {
+      EXPECT_EQ(resumen->LabelS(k)->text(), form().panelDatos()->LabelD(k)->text()) << k;
+    }
+  }
+  EXPECT_EQ(resumen->LabelS(3)->text(), QStringLiteral("Caracteres por grupo"));
+  EXPECT_EQ(resumen->SDato(8)->text(), QStringLiteral("Tipo de letra: Arial"));
+  EXPECT_EQ(resumen->SDato(9)->text(), QStringLiteral("Contenido: Números"));
+  EXPECT_EQ(resumen->Titulo()->text(), form().panelDatos()->LblDatos()->text());
+  const QRect r = resumen->geometry(), p = form().FrmResultadosZ()->geometry(), g = form().Grafico()->geometry();
+  EXPECT_EQ(r.top(), p.top());
+  EXPECT_EQ(p.top(), g.top());
+  EXPECT_LT(r.right(), p.left());
+  EXPECT_LT(p.right(), g.left());
+  // A changed field shows in the summary the next time the results show.
+  QTest::mouseClick(form().Previsualiza(), Qt::LeftButton);
+  form().FijaTextoDato(1, QStringLiteral("7"));
+  QTest::mouseClick(form().Previsualiza(), Qt::LeftButton);
+  EXPECT_EQ(resumen->SDato(1)->text(), QStringLiteral("7"));
 }
 
 }  // namespace

@@ -29,6 +29,8 @@ namespace zev {
 
 class Aviso;
 class BotonVista;
+class PanelCamposZedU;
+class ResumenDatos;
 
 class FormZedU final : public FormEjercicio {
   Q_OBJECT
@@ -100,6 +102,8 @@ class FormZedU final : public FormEjercicio {
   QLabel* Label3(int k) const { return m_label3[k]; }
   QLabel* Grafico() const { return m_grafico; }
   QWidget* FrmResultadosZ() const { return m_frmResultadosZ; }
+  ResumenDatos* SDatos() const { return m_sDatos; }
+  PanelCamposZedU* FrmCampos() const { return m_frmCampos; }
   const zedu::ContadoresRuvev& contadores() const { return m_c; }
   const zedu::ListaPosiciones& lista() const { return m_lista; }
   const zedu::DisposicionCampo& disposicion() const { return m_disposicion; }
@@ -137,6 +141,9 @@ class FormZedU final : public FormEjercicio {
   // 1 while the settings view shows, 0 while the results view shows; each
   // call shows the other one.
   void CambiaVista();
+  // The position set chosen in the panel of sets; the next run lays it out.
+  void Pic2_Click(int conjunto);
+  void MarcaCampos();
   void OcultaOpciones();
   void MuestraOpciones();
   int vistaDatos() const { return m_vistaDatos; }
@@ -191,6 +198,8 @@ class FormZedU final : public FormEjercicio {
   void PintaMarcos(const std::vector<int>& posiciones);
   // FormZedU_Tema.cpp
   void ColocaFilaResultados();
+  // FormZedU_Resultados.cpp
+  void LlenaResumenDatos();
 
   std::array<QLineEdit*, zedu::kCajas> m_tp{};
   QWidget* m_frmResultadosZ = nullptr;
@@ -200,6 +209,8 @@ class FormZedU final : public FormEjercicio {
   QLabel* m_grafico = nullptr;
   QLabel* m_titCaracteres = nullptr;
   BotonVista* m_botonVista = nullptr;
+  PanelCamposZedU* m_frmCampos = nullptr;
+  ResumenDatos* m_sDatos = nullptr;
   int m_vistaDatos = 0;
 
   // The boxes, signs, notice and timers of the run; the box array above

@@ -6,6 +6,8 @@
 #include "FormZedU.h"
 
 #include "BotonVista.h"
+#include "PanelCamposZedU.h"
+#include "ResumenDatos.h"
 #include "LienzoEjercicio.h"
 #include "ModosColor.h"
 #include "PanelConmutadores.h"
@@ -72,6 +74,10 @@ void FormZedU::CreaOpciones() {
     m_botonVista->tip()->raise();
   });
   connect(conmutadores(), &PanelConmutadores::OpcionCambiada, this, [this] { ActualizaBotones(); });
+  m_frmCampos = new PanelCamposZedU(this);
+  connect(m_frmCampos, &PanelCamposZedU::Pic2_Click, this, &FormZedU::Pic2_Click);
+  // Eight data fields, then the font and the content.
+  m_sDatos = new ResumenDatos(zedu::kDatos, 2, 6300, 6615, this);
 }
 
 // The shell's refresh of the toggles (and the preview), then the view tip.
@@ -83,7 +89,15 @@ void FormZedU::ActualizaBotones() {
   }
   FormEjercicio::ActualizaBotones();
   m_botonVista->MuestraTexto(m_vistaDatos);
+  MarcaCampos();
 }
+
+void FormZedU::Pic2_Click(int conjunto) {
+  m_conjunto = conjunto;
+  MarcaCampos();
+}
+
+void FormZedU::MarcaCampos() { m_frmCampos->MarcaCampos(m_conjunto); }
 
 EtiquetaClic* FormZedU::Previsualiza() const { return m_botonVista->boton(); }
 QLabel* FormZedU::TexVista() const { return m_botonVista->tip(); }
@@ -97,9 +111,11 @@ void FormZedU::CambiaVista() {
   const int antes = m_vistaDatos;
   m_vistaDatos = 1 - antes;
   const bool resultados = antes == 1;
-  for (QWidget* w : {static_cast<QWidget*>(FrmDatos()), static_cast<QWidget*>(modosColor()->FrmColor())})
+  for (QWidget* w : {static_cast<QWidget*>(FrmDatos()), static_cast<QWidget*>(modosColor()->FrmColor()),
+                     static_cast<QWidget*>(m_frmCampos)})
     w->setVisible(!resultados);
   m_frmResultadosZ->setVisible(resultados);
+  m_sDatos->setVisible(resultados);
   m_grafico->setVisible(resultados);
   if (resultados) {
     ColocaFilaResultados();

@@ -11,9 +11,12 @@
 #include "ModosColor.h"
 #include "LienzoEjercicio.h"
 #include "PanelDatos.h"
+#include "PanelCamposZedU.h"
 #include "PanelPulsable.h"
+#include "ResumenDatos.h"
 
 #include "Decimales.h"
+#include "EtiquetaClic.h"
 #include "Numeros.h"
 #include "Twips.h"
 
@@ -110,7 +113,22 @@ void FormZedU::CalculaResultados() {
   m_label3[2]->setText(panel.pctGrupos);
   m_label3[3]->setText(panel.pctCaracteres);
   FijaResumen(zedu::TextoResumen(TextoGeneral(136), m_captionR, panel));
+  LlenaResumenDatos();
   DibujaGrafico();
+}
+
+// The settings the run had: the data fields under the data panel's
+// captions (the group length under its own), the font and the content.
+void FormZedU::LlenaResumenDatos() {
+  PanelDatos* p = panelDatos();
+  m_sDatos->Titulo()->setText(p->LblDatos()->text());
+  for (int k = 0; k < zedu::kDatos; ++k)
+    m_sDatos->Fija(k, k == 3 ? TextoIdioma(419) : p->LabelD(k)->text(), TextoDato(k));
+  QString letra = TextoIdioma(244);
+  letra.chop(1);
+  m_sDatos->Fija(zedu::kDatos, {}, letra + QStringLiteral(": ") + m_letra);
+  m_sDatos->Fija(zedu::kDatos + 1, {},
+                 TextoIdioma(472) + QStringLiteral(": ") + m_nombreContenido[std::clamp(tipoContenido(), 0, 2)]);
 }
 
 // The results view: the results panel and the chart in the place of the
@@ -119,6 +137,9 @@ void FormZedU::MuestraResultados() {
   FrmDatos()->hide();
   FrmResultados()->hide();
   modosColor()->FrmColor()->hide();
+  m_frmCampos->hide();
+  m_sDatos->show();
+  m_sDatos->raise();
   m_frmResultadosZ->show();
   m_frmResultadosZ->raise();
   CalculaResultados();

@@ -8,9 +8,12 @@
 #include "BotonVista.h"
 #include "BuscaResultados.h"
 #include "MedidasTema.h"
+#include "ModosColor.h"
 #include "PaletaTema.h"
 #include "PanelConmutadores.h"
+#include "PanelCamposZedU.h"
 #include "PanelPulsable.h"
+#include "ResumenDatos.h"
 
 #include "Disposicion.h"
 #include "EtiquetaClic.h"
@@ -47,23 +50,31 @@ void FormZedU::AplicaTema() {
   const PaletaTema t = PaletaEjercicio(temaOscuro());
   m_frmResultadosZ->setStyleSheet(QStringLiteral("#%1{background:%2;} QLabel{color:%3;}")
                                       .arg(m_frmResultadosZ->objectName(), t.t1.name(), t.t3.name()));
+  m_sDatos->Colorea(t.t1, t.t2, t.t3);
+  // The position sets right of the colour panel, at its size.
+  const RectTw color = GeometriaTw(modosColor()->FrmColor());
+  m_frmCampos->Colorea(t.t6, QColor(233, 237, 244));
+  m_frmCampos->LblCampos()->setText(TextoGeneral(292));
+  m_frmCampos->Coloca(color.izquierda + color.ancho + 480, color.arriba, color.ancho, color.alto);
   ColocaFilaResultados();
 }
 
-// The results panel and the chart side by side at the data panel's top,
-// centred in the room left of the search panel, or from 120 twips when
-// they are wider than that room.
+// The settings summary, the results panel and the chart side by side at
+// the data panel's top, 240 twips apart, centred in the room left of the
+// search panel, or from 120 twips when they are wider than that room.
 void FormZedU::ColocaFilaResultados() {
   m_frmResultadosZ->adjustSize();
   const double D = 3.2 * CalculaMedidasTema(AltoPantallaTwips()).Y;
   const double anchoResultados = GeometriaTw(m_frmResultadosZ).ancho;
   const double anchoGrafico = GeometriaTw(m_grafico).ancho;
   const double L = RedondeaPar(AnchoPantallaTwips() - GeometriaTw(FrmBusca()).ancho - 120);
-  const double S = RedondeaPar(anchoResultados + anchoGrafico + 240);
+  const double anchoResumen = GeometriaTw(m_sDatos).ancho;
+  const double S = RedondeaPar(anchoResultados + anchoGrafico + anchoResumen + 480);
   double x0 = RedondeaPar((L - S) * 0.5);
   if (x0 < 0) x0 = 120;
-  MueveTw(m_frmResultadosZ, x0, D);
-  MueveTw(m_grafico, x0 + anchoResultados + 240, D);
+  MueveTw(m_sDatos, x0, D);
+  MueveTw(m_frmResultadosZ, x0 + anchoResumen + 240, D);
+  MueveTw(m_grafico, x0 + anchoResumen + anchoResultados + 480, D);
 }
 
 }  // namespace zev
