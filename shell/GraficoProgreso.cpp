@@ -21,7 +21,6 @@
 namespace zev {
 namespace {
 
-const QColor kFondo(233, 237, 244);
 const QColor kColorPorcentaje(0, 0, 192);
 const QColor kColorTiempo(0, 128, 0);
 
