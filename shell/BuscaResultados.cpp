@@ -6,6 +6,7 @@
 #include "Registro.h"
 #include "SistemaFicheros.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -149,6 +150,14 @@ void PanelBusca::HabilitaElegir(bool si) {
 }
 
 void PanelBusca::FijaEscVaciaFichero(bool si) { m_escVaciaFichero = si; }
+
+// Sent before the hidden widget gives up the focus, so whoever takes it
+// here keeps it.
+void PanelBusca::hideEvent(QHideEvent* evento) {
+  QWidget::hideEvent(evento);
+  QWidget* foco = QApplication::focusWidget();
+  if (foco && isAncestorOf(foco)) emit OcultaConFoco();
+}
 
 bool PanelBusca::eventFilter(QObject* objeto, QEvent* evento) {
   if (objeto == m_fileBusca && m_escVaciaFichero && evento->type() == QEvent::KeyPress &&

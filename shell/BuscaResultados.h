@@ -65,9 +65,13 @@ class PanelBusca : public QWidget {
   void ListaFichBusca_Click(int fila);
   // keyAscii 27 for Esc; set *tragada to keep the key from the box.
   void IDBusca_KeyPress(int keyAscii, bool* tragada);
+  // The panel is hiding while one of its boxes holds the focus: the form
+  // takes it back before the focus would move on to the next box.
+  void OcultaConFoco();
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
+  void hideEvent(QHideEvent* evento) override;
 
  private:
   void CreaControles();

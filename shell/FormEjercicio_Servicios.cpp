@@ -43,6 +43,13 @@ void FormEjercicio::CreaServicios() {
   m_frmBusca->FijaEscVaciaFichero(m_descripcion.busca.escVaciaFichero);
   connect(m_frmBusca, &PanelBusca::CmdIniciaBusca_Click, this, &FormEjercicio::CmdIniciaBusca_Click);
   connect(m_frmBusca, &PanelBusca::CmdOKLee_Click, this, [this] { CmdOKLee_Click(); });
+  // Left to itself the focus would go on to the first data box and select
+  // its text.
+  connect(m_frmBusca, &PanelBusca::OcultaConFoco, this, [this] {
+    DevuelveFocoEntra();
+    QWidget* foco = QApplication::focusWidget();
+    if (foco && m_frmBusca->isAncestorOf(foco)) setFocus();
+  });
   connect(m_frmBusca, &PanelBusca::CmdBasura_Click, this, [this] { CmdBasura_Click(); });
   connect(m_frmBusca, &PanelBusca::CmdCancelaBusca_Click, this, [this] { CmdCancelaBusca_Click(); });
   connect(m_frmBusca, &PanelBusca::ListaFichBusca_Click, this, [this](int fila) { ListaFichBusca_Click(fila); });

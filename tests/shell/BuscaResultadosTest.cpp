@@ -8,6 +8,7 @@
 #include "BuscaEjercicio.h"
 #include "BuscaResultados.h"
 #include "FormatoEstandar.h"
+#include "PanelDatos.h"
 
 #include "EtiquetaClic.h"
 #include "Enlace.h"
@@ -157,6 +158,36 @@ TEST(BuscaResultados, CancelarDevuelveLosAjustesYLaCorridaSinGrabar) {
   EXPECT_EQ(f.serie(), (SerieResultados{3, 30, 4, 0, 37.5f, 12.5f}));
   EXPECT_TRUE(f.resultadosSinGrabar());
   EXPECT_FALSE(f.FrmBusca()->isVisible());
+}
+
+// However the search closes, the focus it held in its ID box goes back to
+// the window's key entry: it does not move on to the first data box, which
+// would show its text selected.
+TEST(BuscaResultados, AlCerrarseNoDejaSeleccionadoUnDato) {
+  const struct {
+    const char* como;
+    bool eligeAntes;
+    QWidget* (*boton)(PanelBusca&);
+  } casos[] = {
+      {"Cancel", false, [](PanelBusca& p) -> QWidget* { return p.CmdCancelaBusca(); }},
+      {"OK", true, [](PanelBusca& p) -> QWidget* { return p.CmdOKLee(); }},
+  };
+  for (const auto& c : casos) {
+    BusquedaAbierta b;
+    auto& f = *b.a->form;
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f)) << c.como;
+    f.FrmBusca()->IDBusca()->setFocus();
+    ASSERT_TRUE(f.FrmBusca()->IDBusca()->hasFocus()) << c.como;
+    if (c.eligeAntes) f.ListaFichBusca_Click(0);
+    QWidget* boton = c.boton(*f.FrmBusca());
+    QTest::mouseClick(boton, Qt::LeftButton, {}, boton->rect().center());
+    ASSERT_FALSE(f.FrmBusca()->isVisible()) << c.como;
+    for (int k = 0; k < f.panelDatos()->campos(); ++k) {
+      EXPECT_FALSE(f.panelDatos()->Dato(k)->hasSelectedText()) << c.como << " " << k;
+      EXPECT_FALSE(f.panelDatos()->Dato(k)->hasFocus()) << c.como << " " << k;
+    }
+  }
 }
 
 TEST(BuscaResultados, UnNombreEscritoQueNoEstaEnLaCarpetaSeRechaza) {
