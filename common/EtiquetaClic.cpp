@@ -40,4 +40,9 @@ void EtiquetaClic::mouseMoveEvent(QMouseEvent* evento) {
   QLabel::mouseMoveEvent(evento);
 }
 
+void EtiquetaClic::leaveEvent(QEvent* evento) {
+  emit Sale();
+  QLabel::leaveEvent(evento);
+}
+
 }  // namespace zev

@@ -22,10 +22,13 @@ class EtiquetaClic : public QLabel {
  signals:
   void Click();
   void MouseMove(QPoint posicion);
+  // The pointer left the label.
+  void Sale();
 
  protected:
   void mouseReleaseEvent(QMouseEvent* evento) override;
   void mouseMoveEvent(QMouseEvent* evento) override;
+  void leaveEvent(QEvent* evento) override;
 };
 
 }  // namespace zev

@@ -165,6 +165,11 @@ void FormEjercicio::CreaBarra() {
   for (int i = 0; i < kBotonesBarra; ++i) {
     const Boton b = static_cast<Boton>(i);
     connect(m_barra->BotonDe(b), &EtiquetaClic::MouseMove, this, [this, b] { Boton_MouseMove(b); });
+    // The tip goes when the pointer leaves the button, where the window
+    // may hear no move, and before the button's action (connected after
+    // this, so run after it) opens a panel over it.
+    connect(m_barra->BotonDe(b), &EtiquetaClic::Sale, this, &FormEjercicio::Form_MouseMove);
+    connect(m_barra->BotonDe(b), &EtiquetaClic::Click, this, &FormEjercicio::Form_MouseMove);
   }
   auto conecta = [this](Boton b, auto manejador) { connect(m_barra->BotonDe(b), &EtiquetaClic::Click, this, manejador); };
   conecta(Boton::Inicio, [this] { CmdInicio_Click(); });
@@ -177,6 +182,7 @@ void FormEjercicio::CreaBarra() {
   m_conmutadores = new PanelConmutadores(m_descripcion.conmutadores, this, [this](QWidget* w) { RegistraControl(w); });
   connect(m_conmutadores, &PanelConmutadores::Pulsado, this, [this](Conmutador c) { Conmutador_Click(c); });
   connect(m_conmutadores, &PanelConmutadores::Movido, this, [this](Conmutador c) { Conmutador_MouseMove(c); });
+  connect(m_conmutadores, &PanelConmutadores::Salido, this, &FormEjercicio::Form_MouseMove);
   connect(m_conmutadores, &PanelConmutadores::OpcionMovida, this, [this] {
     for (QLabel* tip : m_texCmd) tip->hide();
   });

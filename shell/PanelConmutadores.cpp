@@ -48,6 +48,7 @@ PanelConmutadores::PanelConmutadores(DescripcionConmutadores descripcion, QWidge
     const auto c = static_cast<Conmutador>(i);
     connect(m_botones[i], &EtiquetaClic::Click, this, [this, c] { emit Pulsado(c); });
     connect(m_botones[i], &EtiquetaClic::MouseMove, this, [this, c] { emit Movido(c); });
+    connect(m_botones[i], &EtiquetaClic::Sale, this, &PanelConmutadores::Salido);
   }
   for (const OpcionConmutador& d : m_descripcion.opciones) {
     Opcion o;
@@ -69,6 +70,7 @@ PanelConmutadores::PanelConmutadores(DescripcionConmutadores descripcion, QWidge
       MuestraOpcion(k);
       emit OpcionCambiada(k, m_opciones[k].valor);
     });
+    connect(o.boton, &EtiquetaClic::Sale, this, &PanelConmutadores::Salido);
     connect(o.boton, &EtiquetaClic::MouseMove, this, [this, k] {
       OcultaTips();
       m_opciones[k].tip->show();

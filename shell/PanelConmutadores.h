@@ -75,6 +75,8 @@ class PanelConmutadores : public QObject {
   // window learns of them only through these).
   void Movido(Conmutador c);
   void OpcionMovida(int k);
+  // The pointer left a toggle: its tip goes.
+  void Salido();
 
  private:
   struct Opcion {

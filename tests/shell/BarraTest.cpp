@@ -6,10 +6,13 @@
 #include "EjercicioPrueba.h"
 
 #include "BarraHerramientas.h"
+#include "PanelConmutadores.h"
+#include "PanelPregunta.h"
 
 #include "Disposicion.h"
 #include "EtiquetaClic.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 
@@ -96,6 +99,42 @@ TEST(BarraHerramientas, ColocaLosPuestosDescritosConSusTipsYOcultaLosDemas) {
   for (int i = 0; i < 20; ++i) EXPECT_FALSE(f.TexCmd(i)->isVisible()) << i;
   f.Boton_MouseMove(Boton::Graba);
   EXPECT_TRUE(f.TexCmd(0)->isVisible());
+}
+
+// A toolbar tip goes when the pointer leaves its cell, and when the cell's
+// action runs (here one that opens a panel over the window).
+TEST(BarraHerramientas, UnTipSeVaAlSalirYAlPulsar) {
+  InstalacionPrueba inst;
+  ArranqueEjercicio<prueba::EjercicioPrueba> a(inst);
+  ASSERT_TRUE(a.form->arrancado());
+  FormEjercicio& f = *a.form;
+  const auto algunTip = [&f] {
+    for (int i = 0; i < 20; ++i)
+      if (f.TexCmd(i)->isVisible()) return true;
+    return false;
+  };
+  const struct {
+    const char* caso;
+    QWidget* boton;
+    bool pulsa;
+  } casos[] = {
+      {"leaving a button", f.BotonBarra(Boton::Prefe), false},
+      {"leaving a toggle", f.conmutadores()->Boton(Conmutador::Sonido), false},
+      {"pressing a button", f.BotonBarra(Boton::Prefe), true},
+  };
+  for (const auto& c : casos) {
+    ASSERT_TRUE(c.boton->isVisible()) << c.caso;
+    QTest::mouseMove(c.boton);
+    ASSERT_TRUE(algunTip()) << c.caso;
+    if (c.pulsa) {
+      QTest::mouseClick(c.boton, Qt::LeftButton, {}, c.boton->rect().center());
+      EXPECT_TRUE(f.FrmPrefe()->isVisible()) << c.caso;
+    } else {
+      QEvent sale(QEvent::Leave);
+      QApplication::sendEvent(c.boton, &sale);
+    }
+    EXPECT_FALSE(algunTip()) << c.caso;
+  }
 }
 
 }  // namespace
