@@ -267,6 +267,13 @@ struct ComponentesEjercicio {
   bool excel = false;
 };
 
+// The font chooser.
+struct AjustesSelectorLetra {
+  // OK also turns the preview on, so that the slider's moves redraw it
+  // from then on.
+  bool okEnciendeVista = false;
+};
+
 // The blanks before a line of a question: base - length / divisor, never
 // negative. The shell centres its save question on 20 columns (20, 2);
 // right alignment on n columns is (n, 1).
@@ -390,6 +397,7 @@ struct DescripcionEjercicio {
   // cannot be read.
   std::array<Valor, kNumeroPrefe> prefeDefecto;
   ComponentesEjercicio componentes;
+  AjustesSelectorLetra selectorLetra;
   DescripcionBarra barra;
   DescripcionConmutadores conmutadores;
   PreguntaGrabar preguntaGrabar;

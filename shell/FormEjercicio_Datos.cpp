@@ -77,7 +77,7 @@ void FormEjercicio::LetraLoca_Click(int k) {
 
 void FormEjercicio::CmdOKL_Click() {
   if (m_selector) m_selector->FrmLetra()->hide();
-  m_vistaPrevia = true;
+  if (m_descripcion.selectorLetra.okEnciendeVista) m_vistaPrevia = true;
   ActualizaBotones();
   DibujaMuestra();
 }

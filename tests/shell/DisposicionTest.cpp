@@ -234,6 +234,58 @@ TEST_F(PanelDatosForm, CancelarElSelectorDevuelveLaLetraDeAntes) {
   EXPECT_FALSE(form().control(QStringLiteral("FrmLetra"))->isVisible());
 }
 
+// An exercise that can turn its preview off, counting its redraws, with
+// OK in the font chooser turning the preview on or not.
+template <bool kOkEnciende>
+class EjercicioVista final : public FormEjercicio {
+ public:
+  explicit EjercicioVista(Entorno entorno) : FormEjercicio(Descripcion(), std::move(entorno)) {}
+  void ApagaVista() { m_vistaPrevia = false; }
+  int dibujos = 0;
+
+ private:
+  static DescripcionEjercicio Descripcion() {
+    DescripcionEjercicio d = prueba::DescripcionPrueba();
+    d.selectorLetra.okEnciendeVista = kOkEnciende;
+    return d;
+  }
+  void DibujaMuestra() override {
+    if (!cargando()) ++dibujos;
+  }
+  void CalculaMedidas() override {}
+  void MuestraPeriferia() override {}
+  void CreaResultados() override {}
+  void CalculaResultados() override {}
+};
+
+// OK in the font chooser, pressed while the preview is off; then the
+// slider is dragged: it redraws the preview only where OK turned it on.
+template <typename Form>
+int DibujosAlDeslizarTrasOK() {
+  InstalacionPrueba inst;
+  ArranqueEjercicio<Form> a(inst);
+  EXPECT_TRUE(a.form->arrancado());
+  Form& f = *a.form;
+  f.ApagaVista();
+  f.panelDatos()->TipoLetra_MouseDown();
+  auto* ok = f.template findChild<QWidget*>(QStringLiteral("CmdOKL"));
+  EXPECT_TRUE(ok && ok->isVisible());
+  if (!ok) return -1;
+  QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
+  EXPECT_FALSE(f.control(QStringLiteral("FrmLetra"))->isVisible());
+  f.panelDatos()->Dato_Click(1);
+  const int antes = f.dibujos;
+  f.panelDatos()->Deslizador_MouseDown(0);
+  f.panelDatos()->Deslizador_MouseMove(600);
+  f.panelDatos()->Deslizador_MouseUp();
+  return f.dibujos - antes;
+}
+
+TEST(SelectorLetra, OKEnciendeLaVistaSoloDondeSeDice) {
+  EXPECT_EQ(DibujosAlDeslizarTrasOK<EjercicioVista<false>>(), 0);
+  EXPECT_GT(DibujosAlDeslizarTrasOK<EjercicioVista<true>>(), 0);
+}
+
 TEST(PanelDatosComa, UnDecimalConPuntoSeEscribeConComa) {
   const SignosDecimales antes = SignosActuales();
   FijaSignos({u',', u'.'});

@@ -33,6 +33,8 @@ DescripcionEjercicio DescripcionMarca() {
   d.intervaloInicioMs = 40;
   d.serie = 1;
   d.divisorPantallas = 25;
+  // OK in the font chooser turns the preview on.
+  d.selectorLetra.okEnciendeVista = true;
   d.panelDatos.campos = {{64, 600, 0, 10}, {240, 100, 0, 1}, {241, 100, 1, 1}, {242, 300, 1, 1}, {243, 300, 1, 1},
                          {429, 50, 0, 1}};
   // Fields 1 to 5 are kept in preference slots 0, 6, 7, 8 and 9.
