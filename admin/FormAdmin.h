@@ -156,6 +156,8 @@ class FormAdmin final : public QWidget {
   // The caption a control of that name takes; controls made later ask here.
   QString Caption(const QString& objetivo) const { return m_captions.Caption(objetivo); }
   void AnotaCambio(int codigo, int indice, const QString& texto1, const QString& texto2, const QString& texto3);
+  // A message the language tables do not hold, in the program's language.
+  QString EnLengua(const char* espanol, const char* ingles) const;
 
   const Carpetas& carpetas() const { return m_carpetas; }
   const Comunes& comunes() const { return m_comunes; }

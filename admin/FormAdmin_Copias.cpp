@@ -284,10 +284,14 @@ void FormAdmin::CmdRecuperaResul_Click() {
   m_menu[7]->findChild<QWidget*>(QStringLiteral("CmdRecuperaResul"))->setEnabled(false);
 }
 
+QString FormAdmin::EnLengua(const char* espanol, const char* ingles) const {
+  return QString::fromUtf8(m_idioma == 0 ? espanol : ingles);
+}
+
 Resultado FormAdmin::CopiaPorEntradas(const QString& origen, const QString& destino) {
-  if (!ExisteCarpeta(origen)) return Resultado::Fallo(QStringLiteral("No existe la carpeta %1").arg(origen));
-  if (QFileInfo::exists(destino)) return Resultado::Fallo(QStringLiteral("%1 ya existe").arg(destino));
-  if (!QDir().mkpath(destino)) return Resultado::Fallo(QStringLiteral("No se puede crear la carpeta %1").arg(destino));
+  if (!ExisteCarpeta(origen)) return Resultado::Fallo(CausaFallo::CarpetaNoExiste, {origen});
+  if (QFileInfo::exists(destino)) return Resultado::Fallo(EnLengua("%1 ya existe", "%1 already exists").arg(destino));
+  if (!QDir().mkpath(destino)) return Resultado::Fallo(CausaFallo::NoSeCreaCarpeta, {destino});
   const QStringList ficheros = Entradas(origen, QDir::Files | QDir::System);
   const QStringList carpetas = Entradas(origen, QDir::Dirs);
   IniciaProgreso(static_cast<int>(ficheros.size() + carpetas.size()));
@@ -306,9 +310,12 @@ Resultado FormAdmin::CopiaPorEntradas(const QString& origen, const QString& dest
   for (const QByteArray& f : FicherosIlegibles(origen))
     if (const Resultado r = CopiaFicheroIlegible(origen, f, destino); !r) fallos << TextoFallo(r, m_idioma);
   for (const QByteArray& c : CarpetasIlegibles(origen))
-    fallos << QStringLiteral("%1: el nombre de la carpeta no se puede leer y no se copia").arg(NombreVisible(c));
+    fallos << EnLengua("%1: el nombre de la carpeta no se puede leer y no se copia",
+                       "%1: the folder's name cannot be read and it is not copied")
+                  .arg(NombreVisible(c));
   if (fallos.isEmpty()) return Resultado::Bien();
-  return Resultado::Fallo(QStringLiteral("No se copió todo de %1 a %2: %3").arg(origen, destino, fallos.mid(0, 3).join(QStringLiteral("; "))));
+  return Resultado::Fallo(EnLengua("No se copió todo de %1 a %2: %3", "Not everything was copied from %1 to %2: %3")
+                              .arg(origen, destino, fallos.mid(0, 3).join(QStringLiteral("; "))));
 }
 
 Resultado FormAdmin::RestauraCopia(const QString& origen) {
@@ -322,13 +329,18 @@ Resultado FormAdmin::RestauraCopia(const QString& origen) {
   QDir dir;
   if (ExisteCarpeta(resultados) && !dir.rename(resultados, apartada)) {
     BorraCarpeta(nueva);
-    return Resultado::Fallo(QStringLiteral("No se puede apartar la carpeta %1; no se ha cambiado nada").arg(resultados));
+    return Resultado::Fallo(EnLengua("No se puede apartar la carpeta %1; no se ha cambiado nada",
+                                     "The folder %1 cannot be moved aside; nothing has been changed")
+                                .arg(resultados));
   }
   if (!dir.rename(nueva, resultados)) {
     const bool repuesta = dir.rename(apartada, resultados);
     if (repuesta) BorraCarpeta(nueva);
-    return Resultado::Fallo(repuesta ? QStringLiteral("No se puede poner la copia en %1; no se ha cambiado nada").arg(resultados)
-                                     : QStringLiteral("No se puede poner la copia en %1. Los resultados anteriores están en %2 y la copia en %3")
+    return Resultado::Fallo(repuesta ? EnLengua("No se puede poner la copia en %1; no se ha cambiado nada",
+                                                "The backup cannot be put in %1; nothing has been changed")
+                                           .arg(resultados)
+                                     : EnLengua("No se puede poner la copia en %1. Los resultados anteriores están en %2 y la copia en %3",
+                                                "The backup cannot be put in %1. The former results are in %2 and the backup in %3")
                                            .arg(resultados, apartada, nueva));
   }
   // The caller shows where the replaced results were kept.

@@ -33,6 +33,8 @@ struct ControlesGestion {
   std::array<QRadioButton*, 2> optOrden{};
   QLabel* label12 = nullptr;
   QLabel* lbl3 = nullptr;
+  // The "ID" captions over the ID boxes DNI2 (0) and DNI1 (1).
+  std::array<QLabel*, 2> label3{};
   QWidget* botones3 = nullptr;
   EtiquetaClic* cmdBusca = nullptr;
   EtiquetaClic* cmdBuscaNom = nullptr;

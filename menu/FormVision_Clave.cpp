@@ -17,6 +17,8 @@
 #include <QEventLoop>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace zev {
 namespace {
 
@@ -208,7 +210,9 @@ void FormVision::AbreGestion() {
   m_frmGestion->show();
   m_labelPrefe->hide();
   m_frmPrefe->hide();
-  MueveTw(m_tdoctor1, 3960, 1550);
+  // Left 3960 as designed; just below the command bar, which it would
+  // otherwise cover at its design top of 1550.
+  MueveTw(m_tdoctor1, 3960, std::max(1550.0, GeometriaTw(m_frmID).arriba + GeometriaTw(m_botones1).Abajo() + 60));
   m_tdoctor1->show();
   // The first opening after the start leaves no patient chosen, whatever
   // the administrator handed over.
@@ -219,6 +223,8 @@ void FormVision::AbreGestion() {
   }
   PreparaGestion();
   for (QWidget* w : {m_gestion, m_frmID, m_frmGestion}) w->raise();
+  // The doctor's caption stands over the frame, below its command bar.
+  m_tdoctor1->raise();
   repaint();
   m_dni2->setFocus();
 }

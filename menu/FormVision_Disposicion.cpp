@@ -93,7 +93,8 @@ void FormVision::AplicaTema() {
   for (QWidget* w : std::initializer_list<QWidget*>{m_dni2, m_dni1, m_listIdioma, m_lblIdioma, m_botones1, m_g.botones3,
                                                     m_g.nombre1, m_g.listaID, m_g.listaPruebas, m_g.listaSesiones})
     pinta(w, &caja, &texto);
-  for (QWidget* w : std::initializer_list<QWidget*>{m_g.lbl0, m_g.lbl[1], m_g.lbl[2], m_g.lbl3, m_g.label12})
+  for (QWidget* w : std::initializer_list<QWidget*>{m_g.lbl0, m_g.lbl[1], m_g.lbl[2], m_g.lbl3, m_g.label12,
+                                                    m_g.label3[0], m_g.label3[1]})
     pinta(w, &panel, &texto);
   // An option draws its round mark on the box colour; only its caption
   // takes the text colour.

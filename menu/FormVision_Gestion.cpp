@@ -66,6 +66,8 @@ void FormVision::CreaGestion() {
   m_g.nombre1 = new QLineEdit(m_frmID);
   m_g.nombre1->setObjectName(QStringLiteral("Nombre1"));
   m_g.lbl3 = CreaEtiqueta(m_frmID, QStringLiteral("Lbl(3)"));
+  m_g.label3[0] = CreaEtiqueta(m_frmID, QStringLiteral("Label3(0)"));
+  m_g.label3[0]->setText(QStringLiteral("ID"));
   m_g.label12 = CreaEtiqueta(m_frmID, QStringLiteral("Label12"));
   m_g.listaID = new QListWidget(m_frmID);
   m_g.listaID->setObjectName(QStringLiteral("ListaID"));
@@ -131,6 +133,8 @@ void FormVision::CreaNuevoPaciente() {
   m_g.nombre2->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^\"]*")), m_g.nombre2));
   connect(m_g.nombre2, &QLineEdit::inputRejected, this, &FormVision::AvisaComillas);
   m_g.lbl0 = CreaEtiqueta(m_frmNuevo, QStringLiteral("Lbl(0)"));
+  m_g.label3[1] = CreaEtiqueta(m_frmNuevo, QStringLiteral("Label3(1)"));
+  m_g.label3[1]->setText(QStringLiteral("ID:"));
   for (int i = 1; i <= 2; ++i) m_g.label8[i] = CreaEtiqueta(m_frmNuevo, QStringLiteral("Label8(%1)").arg(i));
   m_g.cmdIncluye = new QPushButton(m_frmNuevo);
   m_g.cmdIncluye->setObjectName(QStringLiteral("CmdIncluye"));
@@ -197,6 +201,8 @@ void FormVision::DisponeGestion() {
   ColocaTw(m_dni2, {240, 1500, 2000, 420});
   AjustaATexto(m_g.lbl3);
   MueveTw(m_g.lbl3, 2400, 1200);
+  AjustaATexto(m_g.label3[0]);
+  MueveTw(m_g.label3[0], 240, 1200);
   ColocaTw(m_g.nombre1, {2400, 1500, id.ancho - 2640, 420});
   AjustaATexto(m_g.label12);
   MueveTw(m_g.label12, 240, 2040);
@@ -235,6 +241,8 @@ void FormVision::DisponeNuevoPaciente() {
   ColocaTw(m_g.nombre2, {2400, 600, 4560, 480});
   ColocaTw(m_dni1, {240, 600, 2000, 480});
   MueveTw(m_g.lbl0, 2400, 240);
+  AjustaATexto(m_g.label3[1]);
+  MueveTw(m_g.label3[1], 240, 240);
   ColocaTw(m_g.label8[1], {240, 1320, 6720, 360});
   ColocaTw(m_g.label8[2], {240, 1800, 6720, 360});
   ColocaTw(m_g.cmdIncluye, {1200, 2640, 2200, 600});

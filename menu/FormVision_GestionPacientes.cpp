@@ -54,7 +54,7 @@ void FormVision::PreparaGestion() {
 // only in the manager, where they are laid out: elsewhere, never placed yet,
 // they would pile up over the bar's commands.
 void FormVision::MuestraControlesGestion(bool visibles) {
-  for (QWidget* w : std::initializer_list<QWidget*>{m_dni2, m_g.nombre1, m_g.lbl3, m_g.label12, m_g.listaID,
+  for (QWidget* w : std::initializer_list<QWidget*>{m_dni2, m_g.nombre1, m_g.lbl3, m_g.label3[0], m_g.label12, m_g.listaID,
                                                     m_g.optOrden[0], m_g.optOrden[1]})
     w->setVisible(visibles);
   if (!visibles) m_g.cambia->hide();

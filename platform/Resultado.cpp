@@ -26,6 +26,9 @@ constexpr std::array kTextos{
     TextosCausa{CausaFallo::SinImagen, "No hay imagen que imprimir", "There is no picture to print"},
     TextosCausa{CausaFallo::YaExiste, "Ya existe el fichero %1: no se sustituye",
                 "The file %1 already exists: it is not replaced"},
+    TextosCausa{CausaFallo::NoEsCarpeta, "%1 existe y no es una carpeta", "%1 exists and is not a folder"},
+    TextosCausa{CausaFallo::CarpetaNoExiste, "No existe la carpeta %1", "The folder %1 does not exist"},
+    TextosCausa{CausaFallo::NoSeCreaCarpeta, "No se puede crear la carpeta %1", "Cannot create the folder %1"},
 };
 
 QString Compone(CausaFallo causa, const QStringList& datos, int lengua) {

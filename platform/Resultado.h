@@ -22,6 +22,9 @@ enum class CausaFallo {
   TrabajoRetenido,    // printer
   SinImagen,
   YaExiste,           // file, never replaced
+  NoEsCarpeta,        // path
+  CarpetaNoExiste,    // folder
+  NoSeCreaCarpeta,    // folder
 };
 
 struct Resultado {

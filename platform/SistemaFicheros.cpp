@@ -284,15 +284,15 @@ QString RutaEn(const QString& carpeta, const QString& nombre) {
 Resultado CreaCarpeta(const QString& ruta) {
   if (ruta.isEmpty()) return Resultado::Fallo(QStringLiteral("No se indicó la carpeta que crear"));
   if (ExisteCarpeta(ruta)) return Resultado::Bien();
-  if (QFileInfo::exists(ruta)) return Resultado::Fallo(QStringLiteral("%1 existe y no es una carpeta").arg(ruta));
-  if (!QDir().mkpath(ruta)) return Resultado::Fallo(QStringLiteral("No se puede crear la carpeta %1").arg(ruta));
+  if (QFileInfo::exists(ruta)) return Resultado::Fallo(CausaFallo::NoEsCarpeta, {ruta});
+  if (!QDir().mkpath(ruta)) return Resultado::Fallo(CausaFallo::NoSeCreaCarpeta, {ruta});
   return Resultado::Bien();
 }
 
 // Every file that can be copied is, even when others fail; the message
 // names the first failures.
 Resultado CopiaCarpeta(const QString& origen, const QString& destino, const std::function<void(int)>& progreso) {
-  if (!ExisteCarpeta(origen)) return Resultado::Fallo(QStringLiteral("No existe la carpeta %1").arg(origen));
+  if (!ExisteCarpeta(origen)) return Resultado::Fallo(CausaFallo::CarpetaNoExiste, {origen});
   if (destino.isEmpty()) return Resultado::Fallo(QStringLiteral("No se indicó la carpeta de destino"));
   const QString real = RutaReal(origen);
   const QString realDestino = RutaReal(destino);

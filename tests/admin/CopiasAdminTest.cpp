@@ -135,6 +135,27 @@ TEST(Copias, SoloSeRestauraUnaCopiaDeLaLista) {
   EXPECT_EQ(inst.Lee("Resul/Notas"), "actual");
 }
 
+// A failed backup is told in the program's language.
+TEST(Copias, UnFalloSeDiceEnLaLenguaDelPrograma) {
+  const std::pair<int, const char*> casos[] = {{0, "existe y no es una carpeta"}, {1, "exists and is not a folder"}};
+  for (const auto& [idioma, texto] : casos) {
+    InstalacionPrueba inst;
+    inst.Escribe("Resul/Notas", "actual");
+    inst.Escribe("Pref/Comunes", QStringLiteral("\"102\",\"57\",#FALSE#,%1,\"\"\r\n0,60,1,50,900,500\r\n\"\"\r\n")
+                                     .arg(idioma)
+                                     .toLatin1());
+    AdminEnMenu m(inst);
+    AbreCopias(m);
+    // The backups' folder is a file.
+    QDir(inst.Ruta(QStringLiteral("BackUp"))).removeRecursively();
+    inst.Escribe("BackUp", "un fichero");
+    m.form().CmdCopiaResul_Click();
+    ASSERT_EQ(m.arranque->errores.size(), 1) << idioma;
+    EXPECT_TRUE(m.arranque->errores[0].contains(QString::fromUtf8(texto))) << m.arranque->errores[0].toStdString();
+    EXPECT_EQ(inst.Lee("Resul/Notas"), "actual");
+  }
+}
+
 // On the frames' darkest colour the name, the list's title and the buttons'
 // captions can be read.
 TEST(Copias, LosMarcosSeLeen) {

@@ -376,6 +376,41 @@ TEST_F(Gestion, ElGestorSeLeeConLosColoresDelTema) {
   EXPECT_GE(prueba::Contraste(tinta(C("LabelGestion")), franja.pixelColor(2, 2)), 3.0);
 }
 
+// The doctor's caption and the ID captions are not covered by the frames
+// and bars around them, and the ID typed in DNI2 is drawn in a colour that
+// can be read on its box.
+TEST_F(Gestion, ElDoctorYLosRotulosDeIDSeVen) {
+  const auto descubierto = [this](const char* nombre, const QString& texto) {
+    auto* l = C<QLabel>(nombre);
+    ASSERT_NE(l, nullptr) << nombre;
+    EXPECT_TRUE(l->isVisible()) << nombre;
+    EXPECT_EQ(l->text(), texto) << nombre;
+    const QPoint centro = l->mapTo(&f(), l->rect().center());
+    EXPECT_EQ(f().childAt(centro), l) << nombre;
+    for (const char* barra : {"Botones1", "Botones3"})
+      if (C(barra)->isVisible()) {
+        const QRect b(C(barra)->mapTo(&f(), QPoint()), C(barra)->size());
+        EXPECT_FALSE(b.intersects(QRect(l->mapTo(&f(), QPoint()), l->size()))) << nombre << " on " << barra;
+      }
+  };
+  descubierto("Tdoctor1", QStringLiteral("Admin."));
+  descubierto("Label3(0)", QStringLiteral("ID"));
+  EXPECT_LE(C("Label3(0)")->geometry().bottom(), C("DNI2")->geometry().top());
+  EXPECT_EQ(C("Label3(0)")->x(), C("DNI2")->x());
+
+  Elige(QStringLiteral("P1"));
+  const QImage caja = C("DNI2")->grab().toImage();
+  const QColor fondo = C("DNI2")->palette().color(QPalette::Base);
+  double mejor = 1;
+  for (int y = 4; y < caja.height() - 4; ++y)
+    for (int x = 4; x < caja.width() - 4; ++x) mejor = std::max(mejor, prueba::Contraste(caja.pixelColor(x, y), fondo));
+  EXPECT_GE(mejor, 3.0);
+
+  f().CmdNuevo_Click();
+  descubierto("Label3(1)", QStringLiteral("ID:"));
+  EXPECT_LE(C("Label3(1)")->geometry().bottom(), C("DNI1")->geometry().top());
+}
+
 // The yellow ID notices stand on a colour they can be read on.
 TEST_F(Gestion, LosAvisosDeIDSeLeen) {
   for (const char* aviso : {"Label2", "Label11"}) {
