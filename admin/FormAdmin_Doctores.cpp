@@ -119,7 +119,8 @@ void FormAdmin::DisponeMenuDoctores() {
   const RectTw ld = GeometriaTw(m_listDoc);
   ColocaTw(m_listDoc, {ld.izquierda, ld.arriba, ld.ancho, 15 * H / 20 - 1700});
   lista->show();
-  MueveTw(menu->findChild<QWidget*>(QStringLiteral("DatosDoctor")), 240, 10 * H / 20);
+  // The editor stands under the commands, from their left edge.
+  MueveTw(menu->findChild<QWidget*>(QStringLiteral("DatosDoctor")), cmd0.izquierda, 10 * H / 20);
   m_cmdVuelta[3]->show();
 }
 

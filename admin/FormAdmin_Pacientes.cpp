@@ -243,8 +243,8 @@ void FormAdmin::DisponeMenuPacientes() {
   AjustaATexto(m_opcion);
   MueveTw(m_opcion, 5.3 * W / 30, m_ordenadoPorID ? H / 40 : 3 * H / 40);
   ColocaTw(m_cmdVuelta[2], {W / 40, 17.6 * H / 20, 2.2 * b, 1.4 * a});
-  // The editor and the merge question stand between the commands and the
-  // back arrow, as they do on the design screen.
+  // The editor and the merge question stand under the commands, from their
+  // left edge, and above the back arrow, as they do on the design screen.
   const auto abajoComandos = [](double alto) {
     const double a = Entero(alto / 16);
     return Entero(3.15 * a) + 2 * Entero(1.56 * a) + 1.3 * a;
@@ -252,7 +252,7 @@ void FormAdmin::DisponeMenuPacientes() {
   for (const char* nombre : {"DatosPaciente", "UnePacientes"}) {
     QWidget* panel = menu->findChild<QWidget*>(QLatin1String(nombre));
     const double alto = GeometriaTw(panel).alto;
-    MueveTw(panel, 240,
+    MueveTw(panel, Entero(0.7 * b),
             ArribaEnBanda(abajoComandos(H), 17.6 * H / 20, alto, abajoComandos(kAltoDisenoTw),
                           17.6 * kAltoDisenoTw / 20, 21 * kAltoDisenoTw / 40));
   }

@@ -14,13 +14,20 @@ std::vector<QRectF> MarcosFondito(int indice) {
       // The right panel holds the patients' list, which keeps its design
       // width from the right edge and reaches 19/20 of the height, and the
       // doctors' list.
-      return {{0.05, 0.16, 0.42, 0.74}, {0.50, 0.16, 0.499, 0.80}};
+      // The left panel holds the commands and the editor and ends above the
+      // back arrow.
+      return {{0.05, 0.16, 0.42, 0.70}, {0.50, 0.16, 0.499, 0.80}};
+    case 4:
+      // One wide panel: the change list.
+      return {{0.035, 0.135, 0.93, 0.745}};
     case 5:
       return {{0.32, 0.26, 0.36, 0.48}};
     default:
       return {};
   }
 }
+
+QRectF MarcoPaginaPrincipal() { return {0.25, 0.50, 0.50, 0.39}; }
 
 std::vector<QRectF> BotonesPaginaPrincipal() {
   // The page's unit A is a twelfth of the height; across, the same unit on

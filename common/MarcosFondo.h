@@ -13,6 +13,11 @@ namespace zev {
 
 std::vector<QRectF> MarcosFondito(int indice);
 
+// The panel of the family menu's main page picture, behind its three large
+// commands, clear of the logo, the ID and doctor captions, the date box and
+// the programs button.
+QRectF MarcoPaginaPrincipal();
+
 // The buttons drawn on the family menu's main page picture, in the order of
 // the click zones over them: the three large commands, "Programas", the
 // help and the date box. Each is the zone's place on a 16:9 screen.

@@ -149,6 +149,27 @@ TEST_P(PantallasAdmin, ClaveYCambiosEnPantalla) {
   EsperaSinSolapes(De(5, {"ListaCambios", "CmdM5", "ImgAyuda(5)"}));
 }
 
+// On the design screen every command, list and editor of the screens with
+// panelled backgrounds stands inside its drawn panel, and the back arrows
+// stand clear of the panels.
+TEST_P(PantallasAdmin, EnLaPantallaDeDisenoCadaPiezaEnSuMarco) {
+  if (GetParam().ancho != 1920 || GetParam().alto != 1080) GTEST_SKIP() << "other screens follow their own rule";
+  for (const char* nombre : {"CmdM2(0)", "CmdM2(1)", "CmdM2(2)", "DatosPaciente", "UnePacientes"})
+    EsperaDentro(De(nombre, 2), Marco(3, 0));
+  EsperaDentro(De("ListaPacientes", 2), Marco(3, 1));
+  EsperaSinSolapes({De("CmdM2(3)", 2), Marco(3, 0), Marco(3, 1)});
+  for (const char* nombre : {"CmdM3(0)", "CmdM3(1)", "CmdM3(2)", "DatosDoctor"}) EsperaDentro(De(nombre, 3), Marco(3, 0));
+  EsperaSinSolapes({De("CmdM3(3)", 3), Marco(3, 0), Marco(3, 1)});
+  EsperaDentro(De("ListaCambios", 5), Marco(4, 0));
+  EsperaSinSolapes({De("CmdM5", 5), Marco(4, 0)});
+  EsperaSinSolapes({De("CmdM7", 7), Marco(3, 0), Marco(3, 1)});
+  for (const char* nombre : {"FrmNuevo", "CmdIncluye"}) EsperaDentro(De(nombre, 1), Marco(2, 0));
+  EsperaSinSolapes({De("CmdM1", 1), Marco(2, 0)});
+  for (const char* nombre : {"CuadroClaveE", "CuadroClaveR", "LblClave(1)", "LblClave(2)", "LblClave(3)", "LblClave(4)"})
+    EsperaDentro(De(nombre, 4), Marco(5, 0));
+  EsperaSinSolapes({De("CmdM4", 4), Marco(5, 0)});
+}
+
 INSTANTIATE_TEST_SUITE_P(Pantallas, PantallasAdmin, ::testing::ValuesIn(kPantallasPrueba),
                          [](const auto& info) {
                            std::string n = info.param.nombre;

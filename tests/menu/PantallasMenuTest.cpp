@@ -90,6 +90,22 @@ TEST_P(PantallasMenu, PrincipalZonasSobreSusBotones) {
   EXPECT_LE(ayuda.deviceIndependentSize().width(), zonas[4].rect.width());
 }
 
+// The page's panel holds its three large commands and nothing else: the
+// logo, the ID and doctor captions, the other commands and the family logos
+// stand clear of it.
+TEST_P(PantallasMenu, PrincipalSuMarcoTieneLosTresComandos) {
+  QWidget* pagina = Form()->menu(kPrincipal);
+  const Pieza marco{QStringLiteral("main page panel"), prueba::RectFraccion(MarcoPaginaPrincipal(), Form()->size())};
+  for (int i = 0; i < 3; ++i) EsperaDentro(De(pagina, QStringLiteral("Icmd0(%1)").arg(i)), marco);
+  std::vector<Pieza> fuera{marco};
+  for (const QString& nombre : {QStringLiteral("Icmd0(3)"), QStringLiteral("Icmd0(4)"), QStringLiteral("Icmd0(5)"),
+                                QStringLiteral("ImgEscudo"), QStringLiteral("DNI0"), QStringLiteral("Tdoctor")})
+    fuera.push_back(De(pagina, nombre));
+  for (auto* logo : pagina->findChildren<QWidget*>(QRegularExpression(QStringLiteral("^LogoPrograma\\("))))
+    if (logo->isVisibleTo(pagina)) fuera.push_back(prueba::PiezaDe(logo, Form()));
+  for (size_t k = 1; k < fuera.size(); ++k) EsperaSinSolapes({marco, fuera[k]});
+}
+
 TEST_P(PantallasMenu, ProgramasAbreElDiagnosticoSoloSobreSuBoton) {
   QWidget* pagina = Form()->menu(kPrincipal);
   const QRect boton = prueba::RectFraccion(BotonesPaginaPrincipal()[3], Form()->size());

@@ -123,8 +123,9 @@ void DibujaPrincipal(QPainter& p) {
 }  // namespace
 
 QImage DibujaPaginaMenu(int k) {
-  // The main page keeps one wide panel behind its commands.
-  QImage imagen = (k == 0 ? DibujaFondito(1, {{0.08, 0.16, 0.84, 0.72}}) : DibujaFondito(4))
+  // The main page keeps one panel behind its large commands; the other pages
+  // have none.
+  QImage imagen = (k == 0 ? DibujaFondito(1, {MarcoPaginaPrincipal()}) : DibujaFondito(4, {}))
                       .convertToFormat(QImage::Format_RGB32);
   QPainter p(&imagen);
   Prepara(p);
