@@ -294,7 +294,8 @@ void FormAdmin::AplicaTema() {
                                             QStringLiteral("CabeDoc"),  QStringLiteral("LblDoc"),
                                             QStringLiteral("LblCambio"), QStringLiteral("LblCam"),
                                             QStringLiteral("ListPac"),  QStringLiteral("ListDoc"),
-                                            QStringLiteral("ListaCambios"), QStringLiteral("MensaUne")};
+                                            QStringLiteral("ListaCambios"), QStringLiteral("MensaUne"),
+                                            QStringLiteral("CmdBajaMes"), QStringLiteral("CmdSubeMes")};
   static const QStringList kNombresPanel = {QStringLiteral("ListaPacientes"), QStringLiteral("FrmBorra"),
                                             QStringLiteral("FrmNuevo"), QStringLiteral("DatosPaciente"),
                                             QStringLiteral("ListaDoctores"), QStringLiteral("DatosDoctor"),

@@ -381,6 +381,12 @@ void FormVision::PreparaPreferencias() {
 void FormVision::PintaFondo(QWidget* w, const QColor& color) {
   QPalette p = w->palette();
   p.setColor(QPalette::Window, color);
+  // A button draws its face in the button colour; on a light face the
+  // theme's light text cannot be read, and its caption is black.
+  if (qobject_cast<QPushButton*>(w)) {
+    p.setColor(QPalette::Button, color);
+    if (color.lightnessF() > 0.6) p.setColor(QPalette::ButtonText, Qt::black);
+  }
   w->setPalette(p);
   w->setAutoFillBackground(true);
 }
@@ -408,8 +414,14 @@ void FormVision::AplicaTemaPrefe() {
     if (m_p.frmColNor[i]) pinta(m_p.frmColNor[i], panel, texto);
     if (m_p.frmSyn[i]) pinta(m_p.frmSyn[i], panel, texto);
   }
-  for (QRadioButton* o : m_p.optColor) pinta(o, panel, texto);
-  for (QRadioButton* o : m_p.optAna) pinta(o, panel, texto);
+  // An option fills its background in the window colour, not in the
+  // button colour the style would take.
+  const auto opcion = [&](QRadioButton* o) {
+    o->setBackgroundRole(QPalette::Window);
+    pinta(o, panel, texto);
+  };
+  for (QRadioButton* o : m_p.optColor) opcion(o);
+  for (QRadioButton* o : m_p.optAna) opcion(o);
   for (QLineEdit* c : m_p.prefe) pinta(c, caja, texto);
   for (QLineEdit* c : m_p.soni) pinta(c, caja, texto);
   for (QWidget* w : std::initializer_list<QWidget*>{m_p.botones2, m_p.binaurales, m_p.listaFonts})

@@ -74,6 +74,16 @@ class PantallaCambios : public ::testing::Test {
   std::unique_ptr<AdminEnMenu> m_a;
 };
 
+// The month arrows stand on the dark background beside the title and the
+// month, and are drawn in their light colour.
+TEST_F(PantallaCambios, LasFlechasDelMesSeLeenComoElTitulo) {
+  Abre(QDateTime(QDate(2024, 5, 14), QTime(10, 7)));
+  const auto tinta = [](QWidget* w) { return w->palette().color(w->foregroundRole()); };
+  const QColor titulo = tinta(m_a->Control(QStringLiteral("LbPortada(7)")));
+  for (const char* flecha : {"CmdBajaMes", "CmdSubeMes"})
+    EXPECT_EQ(tinta(m_a->Control(QString::fromLatin1(flecha))), titulo) << flecha;
+}
+
 TEST_F(PantallaCambios, PasaDeMesYSeQuedaDondeNoHayFichero) {
   EscribeMes(QStringLiteral("Cam-2023-12"), {QStringLiteral("Z1"), QStringLiteral("Z2")});
   EscribeMes(QStringLiteral("Cam-2024-01"), {QStringLiteral("E1")});

@@ -6,10 +6,12 @@
 
 #include "ApoyoMenu.h"
 #include "ArranqueVision.h"
+#include "Contraste.h"
 
 #include "Fuentes.h"
 #include "FuentesSistema.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -61,6 +63,24 @@ TEST_F(Preferencias, LasCajasDeColorCabenTresCifras) {
     EXPECT_LE(QFontMetrics(caja->font()).horizontalAdvance(QStringLiteral("255")), hueco)
         << k;
   }
+}
+
+// Every caption of the editor is drawn in a colour that can be read on
+// what is painted behind it.
+TEST_F(Preferencias, LosLetrerosSeLeenSobreSuFondo) {
+  QWidget* panel = f->findChild<QWidget*>(QStringLiteral("FrmPrefe"));
+  ASSERT_NE(panel, nullptr);
+  const QImage imagen = panel->grab().toImage();
+  QStringList ilegibles;
+  for (QAbstractButton* b : panel->findChildren<QAbstractButton*>()) {
+    if (!b->isVisibleTo(panel) || b->text().isEmpty()) continue;
+    // The caption's colour, and the colour painted near the button's top
+    // left corner, where no letter is drawn.
+    const QColor tinta = b->palette().color(b->foregroundRole());
+    const QColor fondo = imagen.pixelColor(b->mapTo(panel, QPoint(3, 3)));
+    if (prueba::Contraste(tinta, fondo) < 3.0) ilegibles << b->objectName();
+  }
+  EXPECT_EQ(ilegibles.join(u' ').toStdString(), "");
 }
 
 TEST_F(Preferencias, GuardaPantallaColoresYFuentesByteAByte) {
