@@ -307,7 +307,13 @@ void FormAdmin::AplicaTema() {
   for (QWidget* w : findChildren<QWidget*>()) {
     const QString base = nombreBase(w->objectName());
     if (kNombresTexto.contains(base)) pintaTexto(w);
-    if (kNombresPanel.contains(base)) pintaFondo(w, m_paletaTema.panel);
+    // A panel's boxes take its colour as their base, and so the light text.
+    if (kNombresPanel.contains(base)) {
+      pintaFondo(w, m_paletaTema.panel);
+      QPalette p = w->palette();
+      p.setColor(QPalette::Text, m_paletaTema.texto);
+      w->setPalette(p);
+    }
     if (kNombresCaja.contains(base)) pintaFondo(w, m_paletaTema.caja);
   }
   pintaFondo(m_mensaje, m_paletaTema.caja);

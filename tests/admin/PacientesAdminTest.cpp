@@ -4,6 +4,7 @@
 
 #include "FormAdmin.h"
 
+#include "Contraste.h"
 #include "ListasAdmin.h"
 #include "ManejoAdmin.h"
 
@@ -299,6 +300,18 @@ TEST_F(PantallaPacientes, LaPreguntaDeUnionTapaElEditorYSeLeeEntera) {
     EXPECT_TRUE(une->rect().contains(pregunta->geometry())) << idioma;
     Pincha(m_a->Control(QStringLiteral("CmdCancelUne")));
     EXPECT_FALSE(une->isVisible());
+  }
+}
+
+// What is typed in the boxes of the patient and doctor editors and of the
+// new-patient screen is drawn in a colour that can be read on the box.
+TEST_F(PantallaPacientes, LoEscritoEnLasCajasSeLee) {
+  Elige(QStringLiteral("A1"));
+  for (const char* nombre : {"DNI0", "Nombre0", "DNI1", "Nombre1", "DatDoc(0)", "DatDoc(1)", "DatDoc(2)"}) {
+    auto* caja = m_a->Control<QLineEdit>(QString::fromLatin1(nombre));
+    ASSERT_NE(caja, nullptr) << nombre;
+    const QPalette p = caja->palette();
+    EXPECT_GE(prueba::Contraste(p.color(QPalette::Text), p.color(QPalette::Base)), 3.0) << nombre;
   }
 }
 
