@@ -241,8 +241,7 @@ void FormVision::DisponeNuevoPaciente() {
   ColocaTw(m_g.nombre2, {2400, 600, 4560, 480});
   ColocaTw(m_dni1, {240, 600, 2000, 480});
   MueveTw(m_g.lbl0, 2400, 240);
-  AjustaATexto(m_g.label3[1]);
-  MueveTw(m_g.label3[1], 240, 240);
+  ColocaTw(m_g.label3[1], {240, 240, 2000, 360});
   ColocaTw(m_g.label8[1], {240, 1320, 6720, 360});
   ColocaTw(m_g.label8[2], {240, 1800, 6720, 360});
   ColocaTw(m_g.cmdIncluye, {1200, 2640, 2200, 600});
