@@ -65,6 +65,31 @@ TEST_F(RunZorIR, LosContenidosSoloCambianAlAzarYSiNoParpadeaElAzar) {
   EXPECT_EQ(EnteroDe(p->p[kContenidoCentro]), 2);
 }
 
+// Real presses on the options panel: a press anywhere in a content row,
+// on its captions or on the panel around them, steps that row's content
+// once and leaves the other row alone; the title row changes nothing.
+TEST_F(RunZorIR, UnaPulsacionEnUnaFilaDeOpcionesCambiaSoloEsaFila) {
+  Arranca(kDefecto);
+  QWidget* panel = form().CTipo();
+  const int fila = panel->height() / 3;
+  const struct {
+    QWidget* destino;
+    QPoint punto;
+    int centro, periferia;
+  } casos[] = {
+      {panel, {4, fila / 2}, 1, 1},                                   // title row
+      {form().LblNum(1), {4, form().LblNum(1)->height() - 3}, 2, 1},  // centre caption, lower edge
+      {panel, {4, fila + fila - 3}, 0, 1},                            // centre row's background, lower edge
+      {form().LblNum(2), {4, 3}, 0, 2},                               // periphery caption, upper edge
+      {panel, {4, 2 * fila + 3}, 0, 0},                               // periphery row's background
+  };
+  for (const auto& c : casos) {
+    QTest::mouseClick(c.destino, Qt::LeftButton, {}, c.punto);
+    EXPECT_EQ(EnteroDe(form().prefeZorIR().p[kContenidoCentro]), c.centro) << c.punto.y();
+    EXPECT_EQ(EnteroDe(form().prefeZorIR().p[kContenidoPeriferia]), c.periferia) << c.punto.y();
+  }
+}
+
 // The shell's colour panel edits this program's table: it shows the table
 // read, and what it changes is drawn and saved.
 TEST_F(RunZorIR, ElPanelDeColoresEditaLaTablaDelPrograma) {

@@ -62,14 +62,14 @@ void FormZorIR::CreaOpciones() {
     m_lblContenido[i]->setObjectName(QStringLiteral("LblLetra%1").arg(i + 1));
     m_lblNum[i] = new EtiquetaClic(panel);
     m_lblNum[i]->setObjectName(QStringLiteral("LblNum%1").arg(i + 1));
-    connect(m_lblContenido[i], &EtiquetaClic::Click, this, [this, i] { CTipo_Fila(i + 1); });
-    connect(m_lblNum[i], &EtiquetaClic::Click, this, [this, i] { CTipo_Fila(i + 1); });
   }
   m_mensaT = new QLabel(panel);
   m_mensaT->setObjectName(QStringLiteral("MensaT"));
   m_mensaT->setAlignment(Qt::AlignCenter);
   m_mensaT->setAutoFillBackground(true);
   m_mensaT->hide();
+  // The captions take no press of their own: a press on them reaches the
+  // panel, which steps the row once.
   connect(panel, &PanelPulsable::MouseDown, this, [this](double, double yTwips) { CTipo_MouseDown(yTwips); });
   m_flash.setInterval(kFlashMs);
   connect(&m_flash, &QTimer::timeout, this, &FormZorIR::Flash_Timer);
@@ -112,8 +112,9 @@ void FormZorIR::ColoreaPanelPropio(const QColor& panel, const QColor& boton, con
 }
 
 void FormZorIR::CTipo_MouseDown(double yTwips) {
-  const int fila = static_cast<int>(std::floor((kFilasCTipo + 1) * yTwips / ATwips(m_cTipo->height()))) - 1;
-  CTipo_Fila(std::clamp(fila + 1, 0, kFilasCTipo - 1));
+  // Three rows of equal height: the title, the centre, the periphery.
+  const int fila = static_cast<int>(std::floor(kFilasCTipo * yTwips / ATwips(m_cTipo->height())));
+  CTipo_Fila(std::clamp(fila, 0, kFilasCTipo - 1));
 }
 
 // Row 1 the centre, row 2 the periphery; a content steps only in random
