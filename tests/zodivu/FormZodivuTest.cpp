@@ -336,7 +336,8 @@ TEST_F(FormZodivuTest, UnaCorridaSinPausaPresentaCuentaYTermina) {
   EXPECT_EQ(form().contadores().gruposMostrados, 3);
   EXPECT_EQ(form().contadores().gruposMal, 2);
   EXPECT_EQ(form().contadores().caracteresMal, 2);
-  // The results panel, and the run saved in 15 lines.
+  // The results panel, shown on the settings screen, and the run saved in 15 lines.
+  EXPECT_TRUE(form().Resul(0)->isVisible());
   EXPECT_EQ(form().Resul(0)->text(), QStringLiteral("1"));
   EXPECT_EQ(form().Resul(4)->text(), QStringLiteral("33%"));
   EXPECT_EQ(form().Resul(1)->text(), QStringLiteral("13"));

@@ -127,7 +127,6 @@ void FormZodivu::RelojInicio_Timer() {
   FormEjercicio::RelojInicio_Timer();
   if (terminado()) return;
   FijaTextosZodivu();
-  FrmResultados()->hide();
   // Defaults applied: they are on disk a second later, after the message.
   if (m_defectoZ) {
     MuestraMensaje({}, TextoIdioma(52), {});
