@@ -7,6 +7,7 @@
 
 #include "ModosColor.h"
 #include "PanelConmutadores.h"
+#include "PanelDatos.h"
 
 #include "EtiquetaClic.h"
 
@@ -101,6 +102,39 @@ TEST_F(RunZorIR, ElPanelDeColoresEditaLaTablaDelPrograma) {
   form().DibujaMuestra();
   ASSERT_TRUE(form().GrabaPreferencias());
   EXPECT_EQ(inst.Lee(QStringLiteral("Pref/PrefeCentral")), prueba::Cambia(kDefecto, "\r\n0,0,100\r\n", "\r\n1,2,3\r\n"));
+}
+
+// The working distance steps in tens from the distance in force, shown as
+// a whole number of tens (halves to even), never past its limits, and the
+// next step starts from what was shown.
+TEST_F(RunZorIR, LaDistanciaDeTrabajoPasaDeDiezEnDiez) {
+  Arranca(kDefecto);
+  PanelDatos* p = form().panelDatos();
+  EXPECT_EQ(p->LabelD(3)->text(), form().textos().Idioma(457) + QStringLiteral(" (<6)"));
+  const struct {
+    const char* desde;
+    std::vector<int> pasos;
+    std::vector<const char*> mostrados;
+  } casos[] = {
+      {"55", {+1, +1, -1}, {"60", "70", "60"}},
+      {"65", {+1}, {"80"}},
+      {"65", {-1}, {"60"}},
+      {"996", {+1, +1}, {"1000", "1000"}},
+      {"4", {-1, -1}, {"0", "0"}},
+  };
+  for (const auto& c : casos) {
+    // A value set by the slider is the distance in force.
+    p->FijaTexto(0, QString::fromLatin1(c.desde));
+    p->Dato_Click(0);
+    p->Deslizador_MouseUp();
+    for (std::size_t i = 0; i < c.pasos.size(); ++i) {
+      QTest::mouseClick(c.pasos[i] > 0 ? p->DatMas() : p->DatMenos(), Qt::LeftButton);
+      EXPECT_EQ(form().TextoDato(0), QString::fromLatin1(c.mostrados[i])) << c.desde << " " << i;
+      EXPECT_FLOAT_EQ(form().distanciaTrabajo(), QString::fromLatin1(c.mostrados[i]).toFloat()) << c.desde;
+    }
+  }
+  ASSERT_TRUE(form().GrabaPreferencias());
+  EXPECT_TRUE(inst.Lee(QStringLiteral("Pref/PrefeCentral")).contains(",\"0\",\"57\","));
 }
 
 }  // namespace

@@ -159,6 +159,14 @@ TEST_F(VistaZorIR, TrasLaCorridaSeVenLosResultadosYElGrafico) {
   EXPECT_FALSE(vista().Label5(0)->isVisible());
   EXPECT_FALSE(vista().Resul(15)->isVisible());
   EXPECT_EQ(vista().SDato(1)->text(), QStringLiteral("1"));
+  // The summary in 16 points, each line whole inside its panel.
+  for (int k = 0; k < 12; ++k) {
+    for (QLabel* l : {vista().SDato(k), k < 9 ? vista().LabelS(k) : vista().SDato(k)}) {
+      EXPECT_EQ(l->font().pointSizeF(), 16) << k;
+      EXPECT_TRUE(vista().SDatos()->rect().contains(l->geometry())) << k;
+      EXPECT_GE(l->height(), l->wordWrap() ? l->heightForWidth(l->width()) : l->fontMetrics().height()) << k;
+    }
+  }
   ASSERT_EQ(form().resumen().size(), 5);
   EXPECT_TRUE(form().resumen()[3].endsWith(QStringLiteral("2/2")));
 

@@ -57,6 +57,8 @@ DescripcionEjercicio DescripcionZorIR() {
   d.panelDatos.campos = {{64, 1000, 0, 10},  {240, 100, 1, 1}, {353, 1, 0.02, 0.01, 2},
                          {457, 5, 1, 1},     {458, 100, 1, 1}, {459, 10, 1, 0.1, 1},
                          {460, 10, 1, 1},    {461, 40, 0, 1},  {462, 40, 0, 1}};
+  // The working distance steps from the distance in force, in tens.
+  d.panelDatos.campos[0].pasoPropio = true;
   d.panelDatos.filaOrden = false;
   // The column top down: pause, sound, capitals, bold, then the program's
   // frames and random toggles, each tip naming the state it is in.
@@ -113,6 +115,9 @@ FormZorIR::FormZorIR(Entorno entorno, QWidget* padre) : FormEjercicio(Descripcio
   CreaCampo();
   CreaVistaResultados();
   CreaOpciones();
+  connect(panelDatos(), &PanelDatos::pasoPedido, this, [this](int k, int sentido) {
+    if (k == 0) PasoDistancia(sentido);
+  });
   // The focus goes back to the answer box in use, not to the input box.
   FijaControlFoco([this]() -> QWidget* {
     const int b = m_respuesta.actual();
@@ -122,6 +127,23 @@ FormZorIR::FormZorIR(Entorno entorno, QWidget* padre) : FormEjercicio(Descripcio
 }
 
 FormZorIR::~FormZorIR() = default;
+
+// A step of the working distance: from the distance in force, by 10, shown
+// as a whole number of tens (halves to even), only from inside the limits
+// and back to the limit it passed; the distance follows what is shown.
+void FormZorIR::PasoDistancia(int sentido) {
+  PanelDatos* p = panelDatos();
+  const Limites& l = p->limites(0);
+  const double valor = p->Valor(0);
+  if (sentido > 0 ? valor < l.maximo : valor > l.minimo) {
+    const double distancia = distanciaTrabajo() + 10.0 * sentido;
+    p->FijaTexto(0, TextoLocal(RedondeaPar(distancia / 10) * 10));
+  }
+  const double mostrado = p->Valor(0);
+  if (sentido > 0 && mostrado > l.maximo) p->FijaTexto(0, TextoLocal(l.maximo));
+  if (sentido < 0 && mostrado < l.minimo) p->FijaTexto(0, TextoLocal(l.minimo));
+  FijaDistanciaTrabajo(static_cast<float>(p->Valor(0)));
+}
 
 void FormZorIR::CreaResultados() { QDir().mkpath(CarpetaResultadosEjercicio()); }
 
@@ -292,6 +314,8 @@ bool FormZorIR::FijaTextosZorIR() {
     const std::array<int, 7> lineasAviso = {345, 346, 347, 338, 340, 339, 99};
     for (int k = 0; k < 7; ++k) aviso()->FijaTexto(k, TextoGrupos(lineasAviso[k], *grupos));
   }
+  // The caption of the central group's size says its limit.
+  panelDatos()->FijaCaption(3, t.Idioma(457) + QStringLiteral(" (<6)"));
   FijaTextosResultados();
   FijaTextosOpciones();
   return true;

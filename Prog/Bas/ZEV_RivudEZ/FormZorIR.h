@@ -162,6 +162,7 @@ class FormZorIR final : public FormEjercicio {
   void EnviaColoresAlPanel();
   void TomaColoresDelPanel();
   void CreaOpciones();
+  void PasoDistancia(int sentido);
   void ColocaOpciones();
   void FijaTextosOpciones();
   void ColoreaPanelPropio(const QColor& panel, const QColor& boton, const QColor& texto) override;

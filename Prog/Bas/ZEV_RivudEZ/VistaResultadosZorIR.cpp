@@ -3,6 +3,7 @@
 #include "Twips.h"
 
 #include <QCheckBox>
+#include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -79,7 +80,16 @@ VistaResultadosZorIR::VistaResultadosZorIR(QWidget* form) : QObject(form) {
   m_sDatos->setObjectName(QStringLiteral("SDatos"));
   m_sDatos->setAutoFillBackground(true);
   m_sDatos->setFixedSize(APixeles(kAnchoSDatosTw), APixeles(kAltoSDatosTw));
+  // The summary is read from across the room: 16 points.
+  QFont resumenLetra = m_sDatos->font();
+  resumenLetra.setPointSizeF(16);
+  m_sDatos->setFont(resumenLetra);
   auto* resumen = new QGridLayout(m_sDatos);
+  // The captions take most of the width, so that a long one wraps on two
+  // lines at most and stays whole in its row.
+  resumen->setColumnStretch(0, 4);
+  resumen->setColumnStretch(1, 1);
+  resumen->setVerticalSpacing(0);
   for (int k = 0; k < 12; ++k) {
     m_sDato[k] = Etiqueta(m_sDatos, QStringLiteral("SDato%1").arg(k), k < 9 ? Qt::AlignRight | Qt::AlignVCenter
                                                                              : Qt::AlignLeft | Qt::AlignVCenter);
