@@ -10,6 +10,7 @@
 #include "Comunes.h"
 #include "Registro.h"
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
 
@@ -108,6 +109,17 @@ struct DescripcionConmutadores {
   // 0: the shell's, half and three units of the data panel.
   double izquierdaTw = -1;
   double arribaTw = -1;
+  // The left edge from the side of a toolbar cell, in twips, where the
+  // column stands at a fraction of the cell; empty: izquierdaTw.
+  std::function<double(int ladoCelda)> izquierdaDeCelda;
+};
+
+// Colours of the settings screen where the exercise's differ from the
+// shell's theme: the data panel's background in both themes and the header
+// strip; an invalid colour keeps the shell's.
+struct DescripcionTema {
+  QColor fondoDatos;
+  QColor cabeza;
 };
 
 // One numeric row of the data panel: the caption's Idioma line, the limits
@@ -357,6 +369,7 @@ struct AjustesBinaural {
 };
 
 struct DescripcionEjercicio {
+  DescripcionTema tema;
   QString codigoPrefe;         // "Marca": the preferences file is Pref/PrefeMarca
   QString carpetaResultados;   // "Marca": the results go to <results root>/Marca
   // "Standard": the results of a standard session go to <results root>/

@@ -29,7 +29,11 @@
 namespace zev {
 namespace {
 
-PaletaTema Paleta(bool oscuro) { return PaletaEjercicio(oscuro); }
+PaletaTema Paleta(bool oscuro, const DescripcionTema& d) {
+  PaletaTema t = PaletaEjercicio(oscuro);
+  if (d.fondoDatos.isValid()) t.t0 = d.fondoDatos;
+  return t;
+}
 QString Estilo(const QColor& texto, const QColor& fondo) { return EstiloColores(texto, fondo); }
 
 }  // namespace
@@ -45,14 +49,16 @@ void FormEjercicio::AplicaTema() {
 }
 
 void FormEjercicio::ColoreaTema() {
-  const PaletaTema t = Paleta(m_temaOscuro);
+  const PaletaTema t = Paleta(m_temaOscuro, m_descripcion.tema);
   setStyleSheet(QString());
   setAutoFillBackground(true);
   QPalette paleta = palette();
   paleta.setColor(QPalette::Window, t.t4);
   paleta.setColor(QPalette::WindowText, t.t3);
   setPalette(paleta);
-  m_cabeza->setStyleSheet(QStringLiteral("#Cabeza{background:rgb(60,60,100);} QLabel{color:rgb(233,237,244);}"));
+  const QColor cabeza = m_descripcion.tema.cabeza.isValid() ? m_descripcion.tema.cabeza : QColor(60, 60, 100);
+  m_cabeza->setStyleSheet(
+      QStringLiteral("#Cabeza{background:%1;} QLabel{color:rgb(233,237,244);}").arg(cabeza.name()));
   m_panelDatos->AplicaTema(t, m_temaOscuro);
   if (m_modosColor) m_modosColor->AplicaTema(t.t6, t.t1, t.t2, t.t3);
   m_frmResultados->FijaColor(t.t1);
@@ -136,7 +142,7 @@ void FormEjercicio::ColocaConmutadores() {
   const MedidasTema m = CalculaMedidasTema(AltoPantallaTwips());
   const std::array<int, kConmutadores>& tips = kTipsConmutadores;
   const DescripcionConmutadores& d = m_descripcion.conmutadores;
-  const double izquierda = d.izquierdaTw >= 0 ? d.izquierdaTw : 0.5 * m.b;
+  const double izquierda = d.izquierdaDeCelda ? d.izquierdaDeCelda(m.Z) : d.izquierdaTw >= 0 ? d.izquierdaTw : 0.5 * m.b;
   const double arriba = d.arribaTw >= 0 ? d.arribaTw : 3.0 * m.b;
   m_conmutadores->Coloca(izquierda, arriba, m.Z, m.B, m.m);
   for (int k = 0; k < kConmutadores; ++k) {
@@ -173,7 +179,7 @@ void FormEjercicio::ColocaPaneles() {
   }
   if (m_panelPropio) {
     MueveTw(m_panelPropio, p.propio.izquierda, p.propio.arriba);
-    const PaletaTema t = Paleta(m_temaOscuro);
+    const PaletaTema t = Paleta(m_temaOscuro, m_descripcion.tema);
     ColoreaPanelPropio(t.t1, t.t2, t.t3);
     m_panelPropio->show();
   }

@@ -4,6 +4,19 @@
 
 #include "PantallasEjercicio.h"
 
+#include "BarraHerramientas.h"
+#include "ModosColor.h"
+#include "PanelConmutadores.h"
+#include "PanelDatos.h"
+#include "PanelPulsable.h"
+
+#include "Disposicion.h"
+#include "EtiquetaClic.h"
+#include "Twips.h"
+
+#include <QImage>
+#include <QLabel>
+
 namespace zev {
 namespace {
 
@@ -15,6 +28,94 @@ TEST_P(PantallasZodivu, PanelesEnPantalla) { prueba::CompruebaPantallaAjustes<Fo
 
 INSTANTIATE_TEST_SUITE_P(Pantallas, PantallasZodivu, ::testing::ValuesIn(prueba::kPantallasPrueba),
                          prueba::NombrePantalla);
+
+// How many pixels of a widget's picture have this colour; without its
+// children, what the widget paints itself.
+int PixelesDe(QWidget* w, const QColor& color, bool hijos = true) {
+  QImage img(w->size(), QImage::Format_RGB32);
+  img.fill(Qt::black);
+  w->render(&img, {}, {}, hijos ? QWidget::DrawWindowBackground | QWidget::DrawChildren : QWidget::DrawWindowBackground);
+  int n = 0;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) n += img.pixel(x, y) == color.rgb();
+  return n;
+}
+
+// On 1920 x 1080 (28800 x 16200 twips): header h = 972, cell M = 1458,
+// button B = 1166, margin e = 146, toolbar top T = 1166; the ten cells end
+// at x0 + M with x0 = (W + 10 M) \ 2 - M = 20232.
+TEST(DisposicionZodivu, MedidasEn1920x1080) {
+  const prueba::PantallaPrueba& p = prueba::kPantallasPrueba[3];
+  prueba::InstalacionPrueba inst;
+  prueba::EscribeComunesPantalla(inst, p);
+  prueba::ArranqueEjercicio<FormZodivu> a(inst, true, prueba::Pantalla(p));
+  ASSERT_TRUE(a.form->arrancado());
+  FormZodivu& f = *a.form;
+  ASSERT_DOUBLE_EQ(ATwips(f.width()), 28800);
+  ASSERT_DOUBLE_EQ(ATwips(f.height()), 16200);
+  const auto esperaEn = [](QWidget* w, double izquierda, double arriba) {
+    const RectTw r = GeometriaTw(w);
+    EXPECT_DOUBLE_EQ(r.izquierda, izquierda) << w->objectName().toStdString();
+    EXPECT_DOUBLE_EQ(r.arriba, arriba) << w->objectName().toStdString();
+  };
+
+  // Left to right: return, settings, clear, save, read, print,
+  // preferences, binaural, help, start.
+  const std::vector<Boton> fila = {Boton::Vuelve, Boton::Ajustes, Boton::Borra,    Boton::Graba, Boton::Lee,
+                                   Boton::Imprime, Boton::Prefe,  Boton::Binaural, Boton::Ayuda, Boton::Inicio};
+  for (int k = 0; k < 10; ++k) {
+    const double x = 20232 - (9 - k) * 1458;
+    esperaEn(f.barra()->Celda(fila[k]), x, 1166);
+    EXPECT_DOUBLE_EQ(GeometriaTw(f.barra()->Celda(fila[k])).ancho, 1458);
+    esperaEn(f.barra()->BotonDe(fila[k]), x + 146, 1166 + 146);
+    EXPECT_DOUBLE_EQ(GeometriaTw(f.barra()->BotonDe(fila[k])).ancho, 1166);
+  }
+  EXPECT_FALSE(f.barra()->Celda(Boton::Progreso)->isVisible());
+
+  // The option column half a cell in, from three data rows down, one cell
+  // a toggle: pause, sound, capitals, bold, then the program's own.
+  PanelConmutadores* c = f.conmutadores();
+  const std::vector<QLabel*> columna = {c->Celda(Conmutador::Pausa), c->Celda(Conmutador::Sonido),
+                                        c->Celda(Conmutador::Capital), c->Celda(Conmutador::Negrita),
+                                        c->CeldaOpcion(kOpcionMarcos), c->CeldaOpcion(kOpcionTipo),
+                                        c->CeldaOpcion(kOpcionLetras), c->CeldaOpcion(kOpcionNivel)};
+  for (int k = 0; k < static_cast<int>(columna.size()); ++k) esperaEn(columna[k], 729, 1845 + k * 1458);
+  esperaEn(c->Boton(Conmutador::Pausa), 729 + 146, 1845 + 146);
+
+  // Data panel at 3.2 h down and 1.8 M in; colour and results panels
+  // beside it 120 apart; the slider two rows in and one row under it.
+  const RectTw datos = GeometriaTw(f.FrmDatos());
+  EXPECT_NEAR(datos.izquierda, 2624.4, 1e-9);
+  EXPECT_NEAR(datos.arriba, 3110.4, 1e-9);
+  const RectTw color = GeometriaTw(f.modosColor()->FrmColor());
+  EXPECT_NEAR(color.izquierda, 2624.4 + 6440 + 120, 1e-9);
+  EXPECT_NEAR(color.arriba, 3110.4, 1e-9);
+  const RectTw resultados = GeometriaTw(f.FrmResultados());
+  EXPECT_NEAR(resultados.izquierda, color.izquierda + 3045 + 120, 1e-9);
+  EXPECT_NEAR(resultados.arriba, 3110.4, 1e-9);
+  const RectTw pista = GeometriaTw(f.panelDatos()->LinDes());
+  EXPECT_NEAR(pista.izquierda, datos.izquierda + 2 * 615, 1e-9);
+  EXPECT_NEAR(pista.arriba, datos.Abajo() + 615, 1e-9);
+  EXPECT_NEAR(pista.ancho, 6440 - 4 * 615, 1e-9);
+
+  // The palette: dark at start, light after a click on "ID:", dark again;
+  // the data panel's background and the header the same in both.
+  struct Caso {
+    QColor fondo;
+    QColor texto;
+  };
+  const std::vector<Caso> temas = {{{37, 37, 37}, {233, 237, 244}}, {{208, 216, 232}, {20, 20, 70}},
+                                   {{37, 37, 37}, {233, 237, 244}}};
+  for (int k = 0; k < static_cast<int>(temas.size()); ++k) {
+    SCOPED_TRACE(k);
+    if (k > 0) f.LblID_Click();
+    EXPECT_EQ(f.temaOscuro(), k != 1);
+    EXPECT_EQ(f.palette().color(QPalette::Window), temas[k].fondo);
+    EXPECT_EQ(f.palette().color(QPalette::WindowText), temas[k].texto);
+    EXPECT_EQ(PixelesDe(f.FrmDatos(), QColor(60, 60, 100), false), f.FrmDatos()->width() * f.FrmDatos()->height());
+    EXPECT_GT(PixelesDe(f.Cabeza(), QColor(37, 40, 80)), f.Cabeza()->width() * f.Cabeza()->height() / 2);
+  }
+}
 
 }  // namespace
 }  // namespace zev

@@ -17,6 +17,7 @@
 #include "EtiquetaClic.h"
 #include "FicheroDanado.h"
 #include "Fuentes.h"
+#include "Numeros.h"
 
 #include "Azar.h"
 #include "Decimales.h"
@@ -56,7 +57,14 @@ DescripcionEjercicio DescripcionZodivu() {
   d.panelDatos.campos = {{64, 500, 0, 1, 0, false},   {240, 100, 0, 1, 0, false},  {353, 2, 0.01, 0.1, 2, false},
                          {483, 12, 0, 1, 0, false},   {468, 100, 0, 1, 0, false},  {460, 100, 1, 1, 0, false}};
   d.panelDatos.filaOrden = false;
+  d.barra.medidas = MedidasBarraZodivu;
+  // The data panel's background is the same in both themes; the header
+  // strip is a darker blue.
+  d.tema = {QColor(60, 60, 100), QColor(37, 40, 80)};
   d.conmutadores.visibles = {Conmutador::Pausa, Conmutador::Sonido, Conmutador::Capital, Conmutador::Negrita};
+  // The column stands half a cell in, its first frame three data rows down.
+  d.conmutadores.izquierdaDeCelda = [](int lado) { return static_cast<double>(lado / 2); };
+  d.conmutadores.arribaTw = 3 * 615;
   // The column under the shell's toggles: frames, selection, character
   // type, level; the digits toggle takes the level's frame.
   d.conmutadores.opciones = {
@@ -73,6 +81,9 @@ DescripcionEjercicio DescripcionZodivu() {
   d.panelDatos.bandas = 10;
   d.panelDatos.altoFilaTwips = 615;
   d.panelDatos.anchoTwips = 6440;
+  // The panel stands 1.8 cells in; the slider is measured in data rows.
+  d.panelDatos.izquierdaMarcos = 1.8;
+  d.panelDatos.unidadDeslizadorTw = 615;
   d.ocultaPaneles.selectorLetra = true;
   // Background, text and frame, nine values a mode, on a panel of four
   // bands; a role's caption follows the colour it edits.
@@ -95,6 +106,20 @@ DescripcionEjercicio DescripcionZodivu() {
 }
 
 }  // namespace
+
+MedidasBarra MedidasBarraZodivu(double anchoTwips, double altoTwips, int puestos) {
+  const int cabeza = static_cast<int>(RedondeaPar(0.06 * altoTwips));
+  MedidasBarra m;
+  const int lado = static_cast<int>(RedondeaPar(0.09 * altoTwips));
+  const int boton = static_cast<int>(RedondeaPar(0.8 * lado));
+  m.lado = lado;
+  m.boton = boton;
+  m.margen = (lado - boton) / 2;
+  m.arriba = RedondeaPar(1.2 * cabeza);
+  const int x0 = static_cast<int>(RedondeaPar(anchoTwips + puestos * lado)) / 2 - lado;
+  for (int k = 0; k < puestos; ++k) m.izquierdas.push_back(x0 - k * lado);
+  return m;
+}
 
 FormZodivu::FormZodivu(Entorno entorno, QWidget* padre) : FormEjercicio(DescripcionZodivu(), std::move(entorno), padre) {
   setObjectName(QStringLiteral("FormZodivu"));

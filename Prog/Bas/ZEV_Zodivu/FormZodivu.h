@@ -30,6 +30,12 @@ namespace zev {
 class EtiquetaClic;
 class PanelTeclado;
 
+// The toolbar of ten cells centred on the screen: the cell is 0.09 of the
+// screen's height, the button 0.8 of the cell, whole twips, the margin of
+// a button its whole half of what is left; the row stands 1.2 header
+// heights down.
+MedidasBarra MedidasBarraZodivu(double anchoTwips, double altoTwips, int puestos);
+
 // The option toggles of the side column, in this order.
 enum OpcionZodivu { kOpcionMarcos, kOpcionTipo, kOpcionLetras, kOpcionNivel, kOpcion5 };
 
