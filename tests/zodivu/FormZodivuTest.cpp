@@ -336,6 +336,13 @@ TEST_F(FormZodivuTest, UnaCorridaSinPausaPresentaCuentaYTermina) {
   EXPECT_EQ(form().contadores().gruposMostrados, 3);
   EXPECT_EQ(form().contadores().gruposMal, 2);
   EXPECT_EQ(form().contadores().caracteresMal, 2);
+  // The answer box goes with the run and gives no data box the focus, where
+  // a late answer key would replace a setting of the next run.
+  QCoreApplication::processEvents();
+  for (int k = 0; k < form().panelDatos()->campos(); ++k) {
+    EXPECT_FALSE(form().panelDatos()->Dato(k)->hasFocus()) << k;
+    EXPECT_FALSE(form().panelDatos()->Dato(k)->hasSelectedText()) << k;
+  }
   // The results panel, shown on the settings screen, and the run saved in 15 lines.
   EXPECT_TRUE(form().Resul(0)->isVisible());
   EXPECT_EQ(form().Resul(0)->text(), QStringLiteral("1"));

@@ -63,7 +63,11 @@ void FormZodivu::CalculaResultados() {
     m_fila.Cierra();
     m_fase = Fase::Parado;
     m_corriendo = false;
+    // The window keeps the keys: a hidden answer box would hand the focus on
+    // to a data box, where a late answer key would replace a setting.
+    const bool conFoco = Entra()->hasFocus();
     Entra()->hide();
+    if (conFoco) setFocus();
   }
   metronomo()->Para();
   if (Syntonic()->campoGris()) Syntonic()->Limpia();
