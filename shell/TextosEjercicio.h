@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <span>
 
 namespace zev {
 
@@ -43,6 +44,22 @@ class TextosEjercicio {
   QStringList m_idioma;
   int m_lengua = 0;
 };
+
+// One line of a program's built-in tables: its table, its number as the
+// installed table counts it, and its Spanish and English texts.
+struct LineaIncorporada {
+  enum class Tabla { General, Idioma };
+  Tabla tabla;
+  int numero;
+  const char* espanol;
+  const char* ingles;
+};
+
+// The built-in tables of a program: tables of the given lengths, empty but
+// for the lines given, in the language (Spanish for 0, English for any
+// other). A line outside its table is left out.
+TextosEjercicio TextosDeLineas(std::span<const LineaIncorporada> lineas, int lineasGeneral, int lineasIdioma,
+                               int lengua);
 
 // True when each of the tables (General, Idioma, Grupos...) of the language
 // reads whole: a count and that many texts.

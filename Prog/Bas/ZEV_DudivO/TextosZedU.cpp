@@ -5,19 +5,12 @@
 namespace zev::zedu {
 namespace {
 
-enum class Tabla { General, Idioma };
-
-struct Linea {
-  Tabla tabla;
-  int numero;
-  const char* espanol;
-  const char* ingles;
-};
+using Tabla = LineaIncorporada::Tabla;
 
 // The lines as the installed tables hold them, without what a place adds
 // (the blanks around a tip, the units after a caption); the lines that
 // only list the rewriting of old files stay empty.
-constexpr Linea kLineas[] = {
+constexpr LineaIncorporada kLineas[] = {
     {Tabla::General, 136, "Vuzoduruzurovo Vedozirivo", "Vozadozovi Vazodeziruved"},
     {Tabla::General, 284, "", ""},
     {Tabla::General, 292, "Campos", "Fields"},
@@ -116,13 +109,6 @@ constexpr Linea kLineas[] = {
 
 }  // namespace
 
-TextosEjercicio TextosIncorporadosZedU(int lengua) {
-  QStringList general(307), idioma(473);
-  for (const Linea& l : kLineas) {
-    QStringList& t = l.tabla == Tabla::General ? general : idioma;
-    t[l.numero - 1] = QString::fromUtf8(lengua == 0 ? l.espanol : l.ingles);
-  }
-  return TextosEjercicio(general, idioma, lengua);
-}
+TextosEjercicio TextosIncorporadosZedU(int lengua) { return TextosDeLineas(kLineas, 307, 473, lengua); }
 
 }  // namespace zev::zedu

@@ -3,20 +3,13 @@
 namespace zev::zorir {
 namespace {
 
-enum class Tabla { General, Idioma };
-
-struct Linea {
-  Tabla tabla;
-  int numero;
-  const char* espanol;
-  const char* ingles;
-};
+using Tabla = LineaIncorporada::Tabla;
 
 // The lines as the installed tables hold them, without what a place adds
 // (the blanks around a tip, the units after a caption). The lines that
 // only the tables give (the rewriting of old files) stay empty; the
 // digits-only message says what it means.
-constexpr Linea kLineas[] = {
+constexpr LineaIncorporada kLineas[] = {
     {Tabla::General, 137, "Zezidirizezaru Redivid-Periférico", "Central-Vozadozovi Vazodeziruved"},
     {Tabla::Idioma, 2, "Ayuda", "Help"},
     {Tabla::Idioma, 32, "O.D.", "R.E."},
@@ -109,13 +102,6 @@ constexpr Linea kLineas[] = {
 
 }  // namespace
 
-TextosEjercicio TextosIncorporadosZorIR(int lengua) {
-  QStringList general(307), idioma(467);
-  for (const Linea& l : kLineas) {
-    QStringList& t = l.tabla == Tabla::General ? general : idioma;
-    t[l.numero - 1] = QString::fromUtf8(lengua == 0 ? l.espanol : l.ingles);
-  }
-  return TextosEjercicio(general, idioma, lengua);
-}
+TextosEjercicio TextosIncorporadosZorIR(int lengua) { return TextosDeLineas(kLineas, 307, 467, lengua); }
 
 }  // namespace zev::zorir

@@ -5,19 +5,12 @@
 namespace zev::zodivu {
 namespace {
 
-enum class Tabla { General, Idioma };
-
-struct Linea {
-  Tabla tabla;
-  int numero;
-  const char* espanol;
-  const char* ingles;
-};
+using Tabla = LineaIncorporada::Tabla;
 
 // The lines as the installed tables hold them, without what a place adds
 // (the blanks around a tip, a prefix's ": ", a unit); the lines that only
 // list the rewriting of old files, and the digits 0 and 5, stay empty.
-constexpr Linea kLineas[] = {
+constexpr LineaIncorporada kLineas[] = {
     {Tabla::General, 135, "Zezidirizezaru Redivid", "Central Tachistoscope"},
     {Tabla::Idioma, 2, "Ayuda", "Help"},
     {Tabla::Idioma, 32, "O.D.", "O.D."},
@@ -109,14 +102,7 @@ constexpr Linea kLineas[] = {
 
 }  // namespace
 
-TextosEjercicio TextosIncorporadosZodivu(int lengua) {
-  QStringList general(307), idioma(704);
-  for (const Linea& l : kLineas) {
-    QStringList& t = l.tabla == Tabla::General ? general : idioma;
-    t[l.numero - 1] = QString::fromUtf8(lengua == 0 ? l.espanol : l.ingles);
-  }
-  return TextosEjercicio(general, idioma, lengua);
-}
+TextosEjercicio TextosIncorporadosZodivu(int lengua) { return TextosDeLineas(kLineas, 307, 704, lengua); }
 
 QString CaptionLargo(const QString& linea483) {
   return linea483.left(std::max<qsizetype>(0, linea483.size() - 3)) + QStringLiteral("0 = 5-7)");
