@@ -3,6 +3,46 @@
 #include <QFile>
 
 namespace zev {
+bool LeeColoresResultado(LectorRegistros& lector, ColoresResultado& colores) {
+  for (auto& modo : colores)
+    for (int& c : modo) {
+      const auto n = lector.LeeEntero();
+      if (!n || *n < 0 || *n > 255) return false;
+      c = *n;
+    }
+  return true;
+}
+
+void EscribeColoresResultado(EscritorRegistros& e, const ColoresResultado& colores) {
+  for (const auto& modo : colores) {
+    for (int c : modo) e.Entero(c);
+    e.FinLinea();
+  }
+}
+
+std::optional<CabeceraResultados> LeeCabeceraResultados(LectorRegistros& lector, int maximoResumen) {
+  const auto id = lector.LeeTexto();
+  const auto nombre = lector.LeeTexto();
+  const auto t = lector.LeeEntero();
+  if (!id || !nombre || !t || *t < 0 || *t > maximoResumen) return std::nullopt;
+  CabeceraResultados c{*id, *nombre, {}, {}};
+  for (int i = 0; i < *t; ++i) {
+    const auto linea = lector.LeeTexto();
+    if (!linea) return std::nullopt;
+    c.resumen << *linea;
+  }
+  if (!LeeValores(lector, c.comun)) return std::nullopt;
+  return c;
+}
+
+void EscribeCabeceraResultados(EscritorRegistros& e, const QString& id, const QString& nombre,
+                               const QStringList& resumen, const LineaComun& comun) {
+  e.Texto(id).Texto(nombre).Entero(resumen.size()).FinLinea();
+  for (const QString& linea : resumen) e.Texto(linea).FinLinea();
+  for (const auto& v : comun) e.Campo(v);
+  e.FinLinea();
+}
+
 std::optional<int16_t> LeeEntero16(LectorRegistros& lector) {
   const auto n = lector.LeeNumero();
   if (!n) return std::nullopt;
@@ -24,30 +64,17 @@ bool LeeSerie(LectorRegistros& lector, SerieResultados& s) {
 
 std::optional<DatosResultados> LeeDatosResultados(const QByteArray& bytes) {
   LectorRegistros lector(bytes);
+  auto cabecera = LeeCabeceraResultados(lector, 1000);
+  if (!cabecera) return std::nullopt;
   DatosResultados d;
-  const auto id = lector.Lee();
-  const auto etiqueta = lector.Lee();
-  const auto t = lector.LeeEntero();
-  if (!id || !etiqueta || !t || *t < 0 || *t > 1000) return std::nullopt;
-  d.id = id->texto();
-  const QString campo2 = etiqueta->texto();
-  const bool etiquetado = campo2.left(4) == kEtiquetaFormato;
-  d.nombre = etiquetado ? campo2.mid(4) : campo2;
-  for (int i = 0; i < *t; ++i) {
-    auto linea = lector.Lee();
-    if (!linea) return std::nullopt;
-    d.resumen << linea->texto();
-  }
-  if (!LeeValores(lector, d.comun) || !LeeValores(lector, d.p) || !LeeSerie(lector, d.serie)) return std::nullopt;
+  d.id = cabecera->id;
+  const bool etiquetado = cabecera->nombre.left(4) == kEtiquetaFormato;
+  d.nombre = etiquetado ? cabecera->nombre.mid(4) : cabecera->nombre;
+  d.resumen = std::move(cabecera->resumen);
+  d.comun = cabecera->comun;
+  if (!LeeValores(lector, d.p) || !LeeSerie(lector, d.serie)) return std::nullopt;
   d.formatoActual = etiquetado || d.p[10].texto() == kEtiquetaFormato;
-  if (!d.formatoActual) return d;
-  for (auto& modo : d.colores) {
-    for (int& c : modo) {
-      const auto n = lector.LeeEntero();
-      if (!n) return std::nullopt;
-      c = *n;
-    }
-  }
+  if (d.formatoActual && !LeeColoresResultado(lector, d.colores)) return std::nullopt;
   return d;
 }
 
@@ -60,10 +87,7 @@ std::optional<DatosResultados> LeeDatosResultados(const QString& ruta) {
 void EscribeCuerpoResultados(EscritorRegistros& e, const QString& id, const QString& nombreEtiquetado,
                              const QStringList& resumen, const LineaComun& comun, const ValoresPrefe& p,
                              const SerieResultados& s) {
-  e.Texto(id).Texto(nombreEtiquetado).Entero(resumen.size()).FinLinea();
-  for (const QString& linea : resumen) e.Texto(linea).FinLinea();
-  for (const auto& v : comun) e.Campo(v);
-  e.FinLinea();
+  EscribeCabeceraResultados(e, id, nombreEtiquetado, resumen, comun);
   EscribeValoresPrefe(e, p);
   e.Entero(s.pantallas).Entero(s.aciertos).Entero(s.fallos);
   e.Numero(s.sumaErrores, Precision::Simple).Numero(s.tiempoTotal, Precision::Simple);
@@ -73,10 +97,7 @@ void EscribeCuerpoResultados(EscritorRegistros& e, const QString& id, const QStr
 QByteArray BytesResultados(const DatosResultados& d) {
   EscritorRegistros e;
   EscribeCuerpoResultados(e, d.id, kEtiquetaFormato + d.nombre, d.resumen, d.comun, d.p, d.serie);
-  for (const auto& modo : d.colores) {
-    for (int c : modo) e.Entero(c);
-    e.FinLinea();
-  }
+  EscribeColoresResultado(e, d.colores);
   return e.Bytes();
 }
 

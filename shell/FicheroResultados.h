@@ -35,6 +35,28 @@ struct SerieResultados {
 // Background, colour A, colour B of one mode, R, G, B each.
 using ColoresResultado = std::array<std::array<int, 9>, 3>;
 
+// The colours of the three modes as the results files of the shell and of
+// the programs built on it carry them: one line a mode, nine whole numbers
+// 0..255. False when a field is missing or out of range; the colours are
+// then partly read and the caller drops them with the rest of the file.
+bool LeeColoresResultado(LectorRegistros& lector, ColoresResultado& colores);
+void EscribeColoresResultado(EscritorRegistros& e, const ColoresResultado& colores);
+
+// The head every results file of the suite opens with: line 1 the patient
+// ID, the name field as it stands (a format tag included) and the count T of
+// summary lines; the T summary lines; the common line.
+struct CabeceraResultados {
+  QString id;
+  QString nombre;
+  QStringList resumen;
+  LineaComun comun;
+};
+
+// nullopt when a field is missing or T is outside 0..maximoResumen.
+std::optional<CabeceraResultados> LeeCabeceraResultados(LectorRegistros& lector, int maximoResumen);
+void EscribeCabeceraResultados(EscritorRegistros& e, const QString& id, const QString& nombre,
+                               const QStringList& resumen, const LineaComun& comun);
+
 struct DatosResultados {
   QString id;
   QString nombre;  // the file name line 1 carries after the tag

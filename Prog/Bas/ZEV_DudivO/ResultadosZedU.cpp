@@ -1,5 +1,7 @@
 #include "ResultadosZedU.h"
 
+#include "FicheroResultados.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -18,10 +20,7 @@ std::optional<int> ColorViejo(const Valor& v) {
 
 QByteArray BytesResultadosZedU(const DatosResultadosZedU& d) {
   EscritorRegistros e;
-  e.Texto(d.id).Texto(d.nombre).Entero(d.resumen.size()).FinLinea();
-  for (const QString& linea : d.resumen) e.Texto(linea).FinLinea();
-  for (const Valor& v : d.comun) e.Campo(v);
-  e.FinLinea();
+  EscribeCabeceraResultados(e, d.id, d.nombre, d.resumen, d.comun);
   // The working distance P0 after P7.
   for (int k : {1, 2, 3, 4, 5, 6, 7, 0, 8, 9}) e.Campo(d.p[k]);
   e.FinLinea();
@@ -33,32 +32,19 @@ QByteArray BytesResultadosZedU(const DatosResultadosZedU& d) {
   e.FinLinea();
   for (const QString& r : d.resul) e.Texto(r).FinLinea();
   e.Numero(d.tiempoTotal, Precision::Simple).Entero(d.pantallas).Entero(d.repeticiones).FinLinea();
-  for (const auto& modo : d.colores) {
-    for (int v : modo) e.Entero(v);
-    e.FinLinea();
-  }
+  EscribeColoresResultado(e, d.colores);
   return e.Bytes();
 }
 
 std::optional<DatosResultadosZedU> LeeResultadosZedU(const QByteArray& bytes) {
   LectorRegistros l(bytes);
   DatosResultadosZedU d;
-  const auto id = l.LeeTexto();
-  const auto nombre = l.LeeTexto();
-  const auto t = l.LeeEntero();
-  if (!id || !nombre || !t || *t < 0 || *t > 11) return std::nullopt;
-  d.id = *id;
-  d.nombre = *nombre;
-  for (int k = 0; k < *t; ++k) {
-    const auto linea = l.LeeTexto();
-    if (!linea) return std::nullopt;
-    d.resumen << *linea;
-  }
-  for (Valor& v : d.comun) {
-    const auto leido = l.Lee();
-    if (!leido) return std::nullopt;
-    v = *leido;
-  }
+  auto cabecera = LeeCabeceraResultados(l, 11);
+  if (!cabecera) return std::nullopt;
+  d.id = cabecera->id;
+  d.nombre = cabecera->nombre;
+  d.resumen = std::move(cabecera->resumen);
+  d.comun = cabecera->comun;
   for (int k : {1, 2, 3, 4, 5, 6, 7, 0, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27}) {
     const auto leido = l.Lee();
     if (!leido) return std::nullopt;
@@ -85,13 +71,7 @@ std::optional<DatosResultadosZedU> LeeResultadosZedU(const QByteArray& bytes) {
   d.tiempoTotal = *tiempo;
   d.pantallas = *pantallas;
   d.repeticiones = *repeticiones;
-  if (d.formatoActual)
-    for (auto& modo : d.colores)
-      for (int& v : modo) {
-        const auto n = l.LeeEntero();
-        if (!n || *n < 0 || *n > 255) return std::nullopt;
-        v = *n;
-      }
+  if (d.formatoActual && !LeeColoresResultado(l, d.colores)) return std::nullopt;
   if (!l.AlFinal()) return std::nullopt;
   return d;
 }

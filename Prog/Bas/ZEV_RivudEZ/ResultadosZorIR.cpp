@@ -1,5 +1,7 @@
 #include "ResultadosZorIR.h"
 
+#include "FicheroResultados.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -46,10 +48,7 @@ bool Aplicable(const DatosResultadosZorIR& d) {
 
 QByteArray BytesResultadosZorIR(const DatosResultadosZorIR& d) {
   EscritorRegistros e;
-  e.Texto(d.id).Texto(d.nombre).Entero(d.resumen.size()).FinLinea();
-  for (const QString& linea : d.resumen) e.Texto(linea).FinLinea();
-  for (const Valor& v : d.comun) e.Campo(v);
-  e.FinLinea();
+  EscribeCabeceraResultados(e, d.id, d.nombre, d.resumen, d.comun);
   for (int k = 0; k < 10; ++k) e.Campo(d.p[k]);
   e.FinLinea();
   e.Texto(QStringLiteral("v3.0"));
@@ -64,37 +63,19 @@ QByteArray BytesResultadosZorIR(const DatosResultadosZorIR& d) {
   e.FinLinea();
   e.Numero(c.tiempoTotal, Precision::Simple).Numero(c.tiempoMedio, Precision::Simple);
   e.Entero(c.pantallasCorregidas).Entero(c.gruposCentroBien).Entero(c.gruposPeriferiaBien).FinLinea();
-  for (const auto& modo : d.colores) {
-    for (int v : modo) e.Entero(v);
-    e.FinLinea();
-  }
+  EscribeColoresResultado(e, d.colores);
   return e.Bytes();
 }
 
 std::optional<DatosResultadosZorIR> LeeResultadosZorIR(const QByteArray& bytes) {
   LectorRegistros l(bytes);
   DatosResultadosZorIR d;
-  const auto id = l.Lee();
-  const auto nombre = l.Lee();
-  const auto t = l.LeeEntero();
-  if (!id || !nombre || !t || *t < 0 || *t > kLineasResumenMax) return std::nullopt;
-  d.id = id->texto();
-  d.nombre = nombre->texto();
-  for (int k = 0; k < *t; ++k) {
-    const auto linea = l.Lee();
-    if (!linea) return std::nullopt;
-    d.resumen << linea->texto();
-  }
-  for (Valor& v : d.comun) {
-    const auto leido = l.Lee();
-    if (!leido) return std::nullopt;
-    v = *leido;
-  }
-  for (Valor& v : d.p) {
-    const auto leido = l.Lee();
-    if (!leido) return std::nullopt;
-    v = *leido;
-  }
+  auto cabecera = LeeCabeceraResultados(l, kLineasResumenMax);
+  if (!cabecera || !LeeValores(l, d.p)) return std::nullopt;
+  d.id = cabecera->id;
+  d.nombre = cabecera->nombre;
+  d.resumen = std::move(cabecera->resumen);
+  d.comun = cabecera->comun;
   const QString marca = d.p[kVersion].texto();
   d.formato = marca == QStringLiteral("v3.0")   ? FormatoFichero::V30
               : marca == QStringLiteral("v2.5") ? FormatoFichero::V25
@@ -118,13 +99,7 @@ std::optional<DatosResultadosZorIR> LeeResultadosZorIR(const QByteArray& bytes) 
     *v = *n;
   }
   if (d.formato == FormatoFichero::V30) c.repeticiones = static_cast<int16_t>(*EnteroDe(d.p[17]));
-  if (d.formato != FormatoFichero::SinMarca)
-    for (auto& modo : d.colores)
-      for (int& v : modo) {
-        const auto n = LeeEntre(l, 0, 255);
-        if (!n) return std::nullopt;
-        v = *n;
-      }
+  if (d.formato != FormatoFichero::SinMarca && !LeeColoresResultado(l, d.colores)) return std::nullopt;
   if (!l.AlFinal()) return std::nullopt;
   return d;
 }

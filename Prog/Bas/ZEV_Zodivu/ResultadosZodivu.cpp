@@ -1,5 +1,7 @@
 #include "ResultadosZodivu.h"
 
+#include "FicheroResultados.h"
+
 #include "Decimales.h"
 #include "Numeros.h"
 
@@ -44,10 +46,7 @@ bool LlevaFilasFuente(const std::array<Valor, 28>& p) {
 
 QByteArray BytesResultadosZodivu(const DatosResultadosZodivu& d) {
   EscritorRegistros e;
-  e.Texto(d.id).Texto((d.formatoActual ? kVersion : QString()) + d.nombre).Entero(d.resumen.size()).FinLinea();
-  for (const QString& linea : d.resumen) e.Texto(linea).FinLinea();
-  for (const Valor& v : d.comun) e.Campo(v);
-  e.FinLinea();
+  EscribeCabeceraResultados(e, d.id, (d.formatoActual ? kVersion : QString()) + d.nombre, d.resumen, d.comun);
   for (int k : {1, 2, 3, 4, 5, 6, 7, 0, 8, 9}) e.Campo(d.p[k]);
   e.FinLinea();
   for (int k = 10; k < 19; ++k) e.Campo(d.p[k]);
@@ -64,34 +63,20 @@ QByteArray BytesResultadosZodivu(const DatosResultadosZodivu& d) {
       for (double v : fila) e.Numero(v, Precision::Simple);
       e.FinLinea();
     }
-  if (d.formatoActual)
-    for (const auto& modo : d.colores) {
-      for (int v : modo) e.Entero(v);
-      e.FinLinea();
-    }
+  if (d.formatoActual) EscribeColoresResultado(e, d.colores);
   return e.Bytes();
 }
 
 std::optional<DatosResultadosZodivu> LeeResultadosZodivu(const QByteArray& bytes) {
   LectorRegistros l(bytes);
   DatosResultadosZodivu d;
-  const auto id = l.LeeTexto();
-  const auto nombre = l.LeeTexto();
-  const auto t = l.LeeEntero();
-  if (!id || !nombre || !t || *t < 0 || *t > 11) return std::nullopt;
-  d.id = *id;
-  d.formatoActual = nombre->startsWith(kVersion);
-  d.nombre = d.formatoActual ? nombre->mid(kVersion.size()) : *nombre;
-  for (int k = 0; k < *t; ++k) {
-    const auto linea = l.LeeTexto();
-    if (!linea) return std::nullopt;
-    d.resumen << *linea;
-  }
-  for (Valor& v : d.comun) {
-    const auto leido = l.Lee();
-    if (!leido) return std::nullopt;
-    v = *leido;
-  }
+  auto cabecera = LeeCabeceraResultados(l, 11);
+  if (!cabecera) return std::nullopt;
+  d.id = cabecera->id;
+  d.formatoActual = cabecera->nombre.startsWith(kVersion);
+  d.nombre = d.formatoActual ? cabecera->nombre.mid(kVersion.size()) : cabecera->nombre;
+  d.resumen = std::move(cabecera->resumen);
+  d.comun = cabecera->comun;
   for (int k : {1, 2, 3, 4, 5, 6, 7, 0, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27}) {
     const auto leido = l.Lee();
     if (!leido) return std::nullopt;
@@ -134,13 +119,7 @@ std::optional<DatosResultadosZodivu> LeeResultadosZodivu(const QByteArray& bytes
         if (!n || !std::isfinite(*n)) return std::nullopt;
         v = *n;
       }
-  if (d.formatoActual)
-    for (auto& modo : d.colores)
-      for (int& v : modo) {
-        const auto n = l.LeeEntero();
-        if (!n || *n < 0 || *n > 255) return std::nullopt;
-        v = *n;
-      }
+  if (d.formatoActual && !LeeColoresResultado(l, d.colores)) return std::nullopt;
   if (!l.AlFinal()) return std::nullopt;
   return d;
 }

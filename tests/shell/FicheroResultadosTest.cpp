@@ -1,0 +1,64 @@
+// The pieces every results file of the suite shares: the head and the
+// colour lines, read field by field with their limits.
+
+#include "FicheroResultados.h"
+
+#include "Registro.h"
+
+#include <gtest/gtest.h>
+
+namespace zev {
+namespace {
+
+const QByteArray kColores = "1,2,3,4,5,6,7,8,9\r\n10,11,12,13,14,15,16,17,18\r\n0,0,0,255,255,255,128,64,32\r\n";
+
+TEST(ColoresResultado, SeLeenEnterosDeCeroA255YSeEscribenIgual) {
+  ColoresResultado c{};
+  LectorRegistros l(kColores);
+  ASSERT_TRUE(LeeColoresResultado(l, c));
+  EXPECT_EQ(c[1][0], 10);
+  EXPECT_EQ(c[2][5], 255);
+  EscritorRegistros e;
+  EscribeColoresResultado(e, c);
+  EXPECT_EQ(e.Bytes(), kColores);
+
+  // A line cut short, a value outside a colour's range, a value that is
+  // no number: the read fails.
+  for (const QByteArray& malo : {QByteArray(kColores).chopped(5),
+                                 QByteArray(kColores).replace("255,255", "256,255"),
+                                 QByteArray(kColores).replace("1,2,3", "-1,2,3"),
+                                 QByteArray(kColores).replace("7,8", "\"a\",8")}) {
+    ColoresResultado d{};
+    LectorRegistros m(malo);
+    EXPECT_FALSE(LeeColoresResultado(m, d)) << malo.constData();
+  }
+}
+
+TEST(CabeceraResultados, SeLeeHastaLaLineaComunYSeEscribeIgual) {
+  const QByteArray cabecera = "\"7\",\"v2.5nombre\",2\r\n\"uno\"\r\n\"dos\"\r\n1,\"a\",#TRUE#,2.5,\"\",3\r\n";
+  LectorRegistros l(cabecera + "\"sigue\"\r\n");
+  const auto c = LeeCabeceraResultados(l, 2);
+  ASSERT_TRUE(c);
+  EXPECT_EQ(c->id, QStringLiteral("7"));
+  EXPECT_EQ(c->nombre, QStringLiteral("v2.5nombre"));
+  EXPECT_EQ(c->resumen, (QStringList{QStringLiteral("uno"), QStringLiteral("dos")}));
+  EXPECT_EQ(l.LeeTexto(), QStringLiteral("sigue"));
+  EscritorRegistros e;
+  EscribeCabeceraResultados(e, c->id, c->nombre, c->resumen, c->comun);
+  EXPECT_EQ(e.Bytes(), cabecera);
+
+  // More summary lines than the layout allows, a negative count, a common
+  // line cut short.
+  struct Caso {
+    QByteArray bytes;
+    int maximo;
+  };
+  for (const Caso& malo : {Caso{cabecera, 1}, Caso{"\"7\",\"n\",-1\r\n1,2,3,4,5,6\r\n", 10},
+                           Caso{"\"7\",\"n\",0\r\n1,2,3\r\n", 10}}) {
+    LectorRegistros m(malo.bytes);
+    EXPECT_FALSE(LeeCabeceraResultados(m, malo.maximo)) << malo.bytes.constData();
+  }
+}
+
+}  // namespace
+}  // namespace zev
