@@ -13,6 +13,7 @@
 #include "PanelMensaje.h"
 #include "PanelPregunta.h"
 #include "PanelPulsable.h"
+#include "PanelOpciones.h"
 #include "SelectorLetra.h"
 
 #include "Aplicacion.h"
@@ -95,6 +96,12 @@ void FormEjercicio::CreaControles() {
     connect(m_selector, &SelectorLetra::LetraLoca_Click, this, &FormEjercicio::LetraLoca_Click);
     connect(m_selector, &SelectorLetra::CmdOKL_Click, this, &FormEjercicio::CmdOKL_Click);
     connect(m_selector, &SelectorLetra::CmdCancelL_Click, this, &FormEjercicio::CmdCancelL_Click);
+  }
+  // The options panel stands where the exercise's own panel does.
+  if (m_descripcion.panelOpciones.filas > 0) {
+    m_panelOpciones = new PanelOpciones(m_descripcion.panelOpciones, this);
+    m_panelPropio = m_panelOpciones->CTipo();
+    connect(m_panelOpciones, &PanelOpciones::LetraPulsada, this, &FormEjercicio::AbreSelectorLetra);
   }
   m_frmResultados = new PanelPulsable(QStringLiteral("FrmResultados"), this);
   for (size_t k = 0; k < m_resul.size(); ++k) {

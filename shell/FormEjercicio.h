@@ -52,6 +52,7 @@ class PanelBusca;
 class PanelConmutadores;
 class PanelColores;
 class PanelDatos;
+class PanelOpciones;
 class PanelProgreso;
 class PantallaSyntonic;
 class ModosColor;
@@ -216,7 +217,8 @@ class FormEjercicio : public QWidget {
 
   // Hides the data panel's slider and limit editors.
   void OcultaDeslizador();
-  // The font chooser, opened from the data panel's font row.
+  // The font chooser, opened from the data panel's or the options panel's
+  // font row.
   void LetraLoca_Click(int k);
   void CmdOKL_Click();
   void CmdCancelL_Click();
@@ -322,6 +324,8 @@ class FormEjercicio : public QWidget {
   PanelPulsable* FrmResultados() const { return m_frmResultados; }
   // The exercise's own settings panel beside the colour panel; null without one.
   QWidget* panelPropio() const { return m_panelPropio; }
+  // The options panel the description asks for; null without one.
+  PanelOpciones* panelOpciones() const { return m_panelOpciones; }
   // The data panel, its fields' values and limits.
   PanelDatos* panelDatos() const { return m_panelDatos.get(); }
   PanelPulsable* FrmDatos() const;
@@ -603,6 +607,7 @@ class FormEjercicio : public QWidget {
   AyudaEjercicio* m_ayuda = nullptr;
   ModosColor* m_modosColor = nullptr;
   SelectorLetra* m_selector = nullptr;
+  PanelOpciones* m_panelOpciones = nullptr;
 
   // Search, chart, printing, palettes, function keys, sounds.
   PanelBusca* m_frmBusca = nullptr;

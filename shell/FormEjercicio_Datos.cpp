@@ -4,6 +4,7 @@
 #include "FormEjercicio.h"
 
 #include "PanelDatos.h"
+#include "PanelOpciones.h"
 #include "PanelPulsable.h"
 #include "SelectorLetra.h"
 
@@ -96,6 +97,12 @@ void FormEjercicio::ColocaTipoLetra() {
   letra.setBold(negrita());
   letra.setItalic(italica());
   m_panelDatos->MuestraLetra(letra, fuenteLetra());
+  // The options panel shows the name in the plain font at the panel's size.
+  if (m_panelOpciones) {
+    QFont simple(fuenteLetra());
+    simple.setPointSizeF(16);
+    m_panelOpciones->MuestraLetra(simple, fuenteLetra());
+  }
 }
 
 }  // namespace zev

@@ -16,6 +16,7 @@
 #include "MedidasTema.h"
 #include "ModosColor.h"
 #include "PanelMensaje.h"
+#include "PanelOpciones.h"
 #include "PanelPulsable.h"
 #include "SelectorLetra.h"
 
@@ -65,6 +66,7 @@ void FormEjercicio::ColoreaTema() {
   for (QLabel* l : m_labelR) l->setStyleSheet(EstiloTexto(t.t3));
   for (QLabel* r : m_resul) r->setStyleSheet(Estilo(t.t3, t.t1));
   if (m_selector) m_selector->AplicaTema(t.t1, t.t3);
+  if (m_panelOpciones) m_panelOpciones->AplicaTema(t.t6, t.t1, t.t2, t.t3);
   for (QWidget* w : {static_cast<QWidget*>(m_frmPrefe), static_cast<QWidget*>(m_frmGraba),
                      static_cast<QWidget*>(m_cuadroFinal)})
     w->setStyleSheet(QStringLiteral("#%1{background:rgb(233,237,244);} QLabel{color:rgb(0,0,128);}"

@@ -38,6 +38,10 @@ namespace {
 
 using namespace zorir;
 
+// Narrower than the panel as once designed, which held the font row too,
+// so that it stands beside the colour panel on a 1024 x 768 screen.
+constexpr double kAnchoCTipoTw = 3400;
+
 DescripcionEjercicio DescripcionZorIR() {
   DescripcionEjercicio d;
   d.codigoPrefe = QStringLiteral("Central");
@@ -67,6 +71,11 @@ DescripcionEjercicio DescripcionZorIR() {
       {QStringLiteral("CmdMarcos"), {{{}, QStringLiteral("-"), 426}, {{}, QStringLiteral("[ ]"), 245}}},
       {QStringLiteral("CmdAzar"), {{{}, QStringLiteral("123"), 328}, {{}, QStringLiteral("?"), 327}}}};
   d.componentes.progreso = false;
+  // The options panel: the centre's and the periphery's contents, under
+  // the title (the font is chosen on the data panel's row).
+  d.panelOpciones.filas = 2;
+  d.panelOpciones.anchoTwips = kAnchoCTipoTw;
+  d.panelOpciones.primeraBanda = 1;
   // Three roles: background, central text and frame, nine values a mode.
   d.modosColor.roles = {{0, 171}, {3, 455}, {6, 245}};
   // The save question centred on 20 columns; a results file needs a patient.

@@ -87,13 +87,12 @@ class FormZorIR final : public FormEjercicio {
 
   // ---- options ----
   void ActualizaBotones() override;
-  void CTipo_MouseDown(double yTwips);
   void CTipo_Fila(int fila);
   void Opcion_Click(int k, int valor);
   void Flash_Timer();
   void mensajero_Timer();
-  QWidget* CTipo() const { return m_cTipo; }
-  QLabel* LblNum(int i) const { return m_lblNum[i - 1]; }
+  QWidget* CTipo() const;
+  QLabel* LblNum(int i) const;
   QLabel* MensaT() const { return m_mensaT; }
   const QTimer& flash() const { return m_flash; }
   VistaResultadosZorIR* vistaResultados() const { return m_vista; }
@@ -163,7 +162,6 @@ class FormZorIR final : public FormEjercicio {
   void TomaColoresDelPanel();
   void CreaOpciones();
   void PasoDistancia(int sentido);
-  void ColocaOpciones();
   void FijaTextosOpciones();
   void ColoreaPanelPropio(const QColor& panel, const QColor& boton, const QColor& texto) override;
   void FijaPorCiento(bool porCiento);
@@ -246,10 +244,6 @@ class FormZorIR final : public FormEjercicio {
   QString m_aciertosResumen;
 
   // The options panel and the blink of the random toggle's frame.
-  QWidget* m_cTipo = nullptr;
-  QLabel* m_lblOpciones = nullptr;
-  std::array<EtiquetaClic*, 2> m_lblContenido{};
-  std::array<EtiquetaClic*, 2> m_lblNum{};
   QLabel* m_mensaT = nullptr;
   QTimer m_flash;
   QTimer m_relojMensaT;
