@@ -42,4 +42,9 @@ std::vector<QRectF> BotonesPaginaPrincipal() {
   return botones;
 }
 
+// The mark is 232 x 64 pixels of the 1920 x 1080 picture, 26 pixels above
+// its bottom edge.
+QRectF MarcaFondo() { return {1658.0 / 1920, 990.0 / 1080, 232.0 / 1920, 64.0 / 1080}; }
+QRectF MarcaFondoMenu() { return {844.0 / 1920, 990.0 / 1080, 232.0 / 1920, 64.0 / 1080}; }
+
 }  // namespace zev

@@ -23,4 +23,11 @@ QRectF MarcoPaginaPrincipal();
 // help and the date box. Each is the zone's place on a 16:9 screen.
 std::vector<QRectF> BotonesPaginaPrincipal();
 
+// The corner mark of the pictures (the eye and "ZEV"): at the lower right of
+// the administrator's pictures, and in the middle of the bottom edge of the
+// menu's pages, where no zone lies (the lower right holds the programs
+// button and the right arrow).
+QRectF MarcaFondo();
+QRectF MarcaFondoMenu();
+
 }  // namespace zev

@@ -502,6 +502,7 @@ class FormVision final : public QWidget {
                   std::function<void()> pulsa);
   void DisponePreferencias();
   void DisponeColores();
+  void AjustaAnchoPaleta();
   void DisponeFuentesPrefe();
   void DisponeSonidos();
   void DisponeDeslizador();

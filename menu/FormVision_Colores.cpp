@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace zev {
 namespace {
 
@@ -219,6 +221,20 @@ void FormVision::DisponeColores() {
   ColocaTw(m_p.cmdVerSyn, {120, altoNormal - 480, 1200, 360});
   ColocaTw(m_p.cmdOKSyn, {1440, altoNormal - 480, 1200, 360});
   MuestraCodigos(m_p.lbSyn);
+  AjustaAnchoPaleta();
+}
+
+void FormVision::AjustaAnchoPaleta() {
+  // The palettes are as wide as their eight swatches, or as the normal
+  // palette's instruction line where that is longer, within the panel, so
+  // that the line is never cut; laid out again when the language changes.
+  const double anchoMuestras = 8 * (kLadoMuestraTw + 60) + 240;
+  const QLabel* linea = m_p.label4Paleta;
+  const double anchoLinea = ATwips(linea->fontMetrics().horizontalAdvance(linea->text()) + 2 * linea->margin() + 2) + 240;
+  const double ancho = std::min(std::max(anchoMuestras, anchoLinea), GeometriaTw(m_frmPrefe).ancho - 240);
+  for (QWidget* paleta : {m_p.frmColorNormal, m_p.frmSyntonic}) DimensionaTw(paleta, ancho, GeometriaTw(paleta).alto);
+  const RectTw l = GeometriaTw(m_p.label4Paleta);
+  ColocaTw(m_p.label4Paleta, {l.izquierda, l.arriba, ancho - 240, l.alto});
 }
 
 void FormVision::MuestraModoColor() {

@@ -205,6 +205,9 @@ void FormVision::DisponeMenuPrincipal() {
   QFont letraID = font();
   letraID.setPointSizeF(std::max(1.0, A / 50));
   m_dni0->setFont(letraID);
+  // The doctor caption has no size of its own; it takes the size of the ID
+  // above it, so that it grows with the screen as the ID does.
+  m_tdoctor->setFont(letraID);
   MuestraID();
   for (QLabel* l : m_ident) {
     QFont f = l->font();

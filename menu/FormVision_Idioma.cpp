@@ -101,6 +101,7 @@ void FormVision::ListIdioma_Click(int posicion) {
     repaint();
     setCursor(Qt::WaitCursor);
     CargaIdioma();
+    AjustaAnchoPaleta();
     CargaAyuda();
     DibujaMes();
     unsetCursor();

@@ -96,7 +96,6 @@ void FormVision::DisponePagina(int pagina, const QString& prefijo, int n) {
   QFont fIdent = font();
   fIdent.setPointSize(20);
   m_ident[pagina - 1]->setFont(fIdent);
-  m_ident[pagina - 1]->setText(m_idActual);
   AjustaATexto(m_ident[pagina - 1]);
   MueveTw(m_ident[pagina - 1], 3.5 * uW, 3.3 * uH);
   AjustaATexto(m_titulo[pagina]);
@@ -130,6 +129,10 @@ void FormVision::DisponePagina(int pagina, const QString& prefijo, int n) {
 }
 
 void FormVision::DisponePaginas() {
+  // At start the headers show the bare ID; choosing a patient later writes
+  // "ID: " before it. The group page is laid out again when it opens, and
+  // keeps the header as it stands.
+  for (QLabel* l : m_ident) l->setText(m_idActual);
   for (const Pagina& p : {kPaginas[0], kPaginas[1], kPaginas[2], kPaginas[4], kPaginas[3]})
     DisponePagina(p.indice, QString::fromLatin1(p.prefijo), p.entradas);
 }

@@ -135,5 +135,18 @@ TEST(Paginas, LasEntradasCambianDePagina) {
   EXPECT_TRUE(m.lanzador.rutas.isEmpty());
 }
 
+// The ID header of every page reads as the main page shows the patient, also
+// on the group page, which is laid out again each time it opens.
+TEST(Paginas, CabeceraDelIDIgualEnTodas) {
+  MenuConPaciente m;
+  FormVision& f = *m.a->form;
+  f.PulsaMenuPrincipal(3);
+  f.PulsaDiagnostico(8);
+  f.PulsaTratamiento(3);
+  ASSERT_TRUE(f.menu(3)->isVisible());
+  for (int i = 0; i < 5; ++i)
+    EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("Ident(%1)").arg(i))->text(), QStringLiteral("ID: A1")) << i;
+}
+
 }  // namespace
 }  // namespace zev

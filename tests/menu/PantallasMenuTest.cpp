@@ -157,6 +157,36 @@ TEST_P(PantallasMenu, OpcionesDeColorSinSolapesNiRecortes) {
   EsperaSinSolapes(opciones);
 }
 
+// No caption of the main page, the pages, the new-patient panel, the
+// patient manager or the preferences is cut.
+TEST_P(PantallasMenu, TextosEnteros) {
+  for (int k = kPrincipal; k <= kCaracteres; ++k) prueba::EsperaTextosEnteros(Form()->menu(k));
+  Form()->CmdNuevo_Click();
+  prueba::EsperaTextosEnteros(Control(Form(), QStringLiteral("NuevoPaciente")));
+  Form()->CmdCancelN_Click();
+  Form()->MuestraPreferencias();
+  prueba::EsperaTextosEnteros(Control(Form(), QStringLiteral("FrmPrefe")));
+}
+
+// The doctor caption under the ID takes the ID's size, which grows with the
+// screen, and stands clear of it.
+TEST_P(PantallasMenu, DoctorConElTamanoDelID) {
+  QWidget* pagina = Form()->menu(kPrincipal);
+  EXPECT_EQ(Control(pagina, QStringLiteral("Tdoctor"))->font().pointSizeF(),
+            Control(pagina, QStringLiteral("DNI0"))->font().pointSizeF());
+  EsperaSinSolapes({De(pagina, QStringLiteral("DNI0")), De(pagina, QStringLiteral("Tdoctor"))});
+}
+
+// The corner mark of the pictures stands clear of every zone and caption.
+TEST_P(PantallasMenu, MarcaDeEsquinaLibre) {
+  const Pieza marca{QStringLiteral("corner mark"), prueba::RectFraccion(MarcaFondoMenu(), Form()->size())};
+  for (int k = kPrincipal; k <= kCaracteres; ++k) {
+    QWidget* pagina = Form()->menu(k);
+    for (auto* w : pagina->findChildren<QWidget*>(QRegularExpression(QStringLiteral("^(Icmd|Letrero)\\d\\("))))
+      if (w->isVisibleTo(pagina)) EsperaSinSolapes({marca, prueba::PiezaDe(w, Form())});
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Pantallas, PantallasMenu, ::testing::ValuesIn(prueba::kPantallasPrueba),
                          [](const auto& info) {
                            std::string n = info.param.nombre;

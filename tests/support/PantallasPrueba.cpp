@@ -6,6 +6,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QAbstractButton>
+#include <QLabel>
 #include <QScreen>
 #include <QWidget>
 
@@ -87,6 +89,30 @@ void EsperaCubre(const Pieza& zona, const Pieza& dibujo, int tolerancia) {
   EXPECT_TRUE(holgada.contains(dibujo.rect) && dibujo.rect.contains(estrecha))
       << "zone " << zona.nombre.toStdString() << " " << Texto(zona.rect).toStdString() << " does not cover "
       << dibujo.nombre.toStdString() << " " << Texto(dibujo.rect).toStdString();
+}
+
+void EsperaTextosEnteros(const QWidget* raiz) {
+  for (const QWidget* w : raiz->findChildren<const QWidget*>()) {
+    if (!w->isVisibleTo(raiz) || w->width() <= 0) continue;
+    int necesario = 0;
+    int hay = 0;
+    QString texto;
+    if (const auto* l = qobject_cast<const QLabel*>(w)) {
+      if (l->wordWrap() || l->text().isEmpty() || l->textFormat() == Qt::RichText || l->hasScaledContents()) continue;
+      texto = l->text();
+      necesario = l->fontMetrics().horizontalAdvance(texto);
+      hay = l->contentsRect().width() - 2 * l->margin() - (l->indent() > 0 ? l->indent() : 0);
+    } else if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
+      if (b->text().isEmpty()) continue;
+      texto = b->text();
+      necesario = b->sizeHint().width();
+      hay = b->width();
+    } else {
+      continue;
+    }
+    EXPECT_LE(necesario, hay) << w->objectName().toStdString() << " \"" << texto.toStdString() << "\" needs "
+                              << necesario << " px and has " << hay;
+  }
 }
 
 }  // namespace zev::prueba

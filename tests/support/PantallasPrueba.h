@@ -62,5 +62,8 @@ void EsperaSinSolapes(const std::vector<Pieza>& piezas);
 // A click zone covers the button drawn for it, up to `tolerancia` pixels
 // on each side (rounding of the stretched picture).
 void EsperaCubre(const Pieza& zona, const Pieza& dibujo, int tolerancia = 2);
+// Every shown label and button under `raiz` that draws one line of text
+// has the room to show all of it.
+void EsperaTextosEnteros(const QWidget* raiz);
 
 }  // namespace zev::prueba

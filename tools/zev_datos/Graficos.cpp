@@ -129,7 +129,7 @@ DisenoFondito DisenoDe(int indice) {
 
 QImage DibujaFondito(int indice) { return DibujaFondito(indice, MarcosFondito(indice)); }
 
-QImage DibujaFondito(int indice, const std::vector<QRectF>& paneles) {
+QImage DibujaFondito(int indice, const std::vector<QRectF>& paneles, const QRectF& marca) {
   constexpr int kAncho = 1920;
   constexpr int kAlto = 1080;
   const DisenoFondito diseno = DisenoDe(indice);
@@ -149,13 +149,19 @@ QImage DibujaFondito(int indice, const std::vector<QRectF>& paneles) {
   DibujaAnillos(p, QPointF(diseno.anillos.x() * kAncho, diseno.anillos.y() * kAlto), kAlto * 0.45, 26);
   p.fillRect(QRectF(0, 0, kAncho, kAlto * 0.11), ConAlfa(Qt::white, 14));
   p.fillRect(QRectF(0, kAlto * 0.11, kAncho, 3), ConAlfa(kClaro, 60));
-  for (const QRectF& f : paneles)
+  bool marcaLibre = true;
+  for (const QRectF& f : paneles) {
     DibujaPanel(p, QRectF(f.x() * kAncho, f.y() * kAlto, f.width() * kAncho, f.height() * kAlto));
-
-  DibujaOjo(p, QRectF(kAncho - 262, kAlto - 78, 64, 40), kTurquesa, ConAlfa(Qt::white, 120));
-  p.setPen(ConAlfa(Qt::white, 110));
-  p.setFont(Letra(40));
-  p.drawText(QRectF(kAncho - 190, kAlto - 90, 160, 64), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("ZEV"));
+    if (f.intersects(marca)) marcaLibre = false;
+  }
+  if (marcaLibre) {
+    const QRectF m(marca.x() * kAncho, marca.y() * kAlto, marca.width() * kAncho, marca.height() * kAlto);
+    DibujaOjo(p, QRectF(m.left(), m.top() + 12, 64, 40), kTurquesa, ConAlfa(Qt::white, 120));
+    p.setPen(ConAlfa(Qt::white, 110));
+    p.setFont(Letra(40));
+    p.drawText(QRectF(m.left() + 72, m.top(), m.width() - 72, m.height()), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("ZEV"));
+  }
   p.end();
   FijaResolucion(imagen);
   return imagen;

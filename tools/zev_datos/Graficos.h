@@ -10,6 +10,7 @@
 #include <QString>
 #include <vector>
 
+#include "MarcosFondo.h"
 #include "Resultado.h"
 
 namespace zev {
@@ -26,7 +27,9 @@ struct Grafico {
 // 3 patient, doctor and change lists, 4 spare, 5 password change.
 QImage DibujaFondito(int indice);
 // The same background with other panels (fractions of the picture).
-QImage DibujaFondito(int indice, const std::vector<QRectF>& paneles);
+// `marca` is where the corner mark goes, as fractions of the picture; it is
+// left out where a panel would cover it.
+QImage DibujaFondito(int indice, const std::vector<QRectF>& paneles, const QRectF& marca = MarcaFondo());
 // The cover logo, 600 x 300, transparent outside its panel.
 QImage DibujaLogo();
 // Square logo of family 0 ZEV_Vision, 1 ZEV_Sport, 2 ZEV_Neuro, 3 ZEV_Peri,

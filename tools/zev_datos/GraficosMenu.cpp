@@ -125,7 +125,8 @@ void DibujaPrincipal(QPainter& p) {
 QImage DibujaPaginaMenu(int k) {
   // The main page keeps one panel behind its large commands; the other pages
   // have none.
-  QImage imagen = (k == 0 ? DibujaFondito(1, {MarcoPaginaPrincipal()}) : DibujaFondito(4, {}))
+  QImage imagen = (k == 0 ? DibujaFondito(1, {MarcoPaginaPrincipal()}, MarcaFondoMenu())
+                           : DibujaFondito(4, {}, MarcaFondoMenu()))
                       .convertToFormat(QImage::Format_RGB32);
   QPainter p(&imagen);
   Prepara(p);
