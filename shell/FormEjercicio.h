@@ -378,6 +378,10 @@ class FormEjercicio : public QWidget {
     return CargaServicios();
   }
   void FijaSinGrabar(bool sinGrabar) { m_sinGrabar = sinGrabar; }
+  // For a program that composes its results file itself: writes the bytes
+  // as the results file on show. The run stays unsaved until the file is
+  // safely on disk; a failure is told in the exercise's language. False then.
+  bool GrabaBytesResultados(const QByteArray& bytes);
   // Opening the search panel turns the rewrite of a search of every
   // patient off.
   void ApagaReescritura() { m_reescribe = false; }

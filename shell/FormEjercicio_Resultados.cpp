@@ -89,6 +89,16 @@ bool FormEjercicio::GrabaResultados() {
   return true;
 }
 
+bool FormEjercicio::GrabaBytesResultados(const QByteArray& bytes) {
+  const Resultado r = GuardaBytes(CarpetaResultadosEjercicio() + u'/' + m_ficheroResultados, bytes);
+  if (!r) {
+    AvisaError(QStringLiteral("Error\n") + TextoFallo(r));
+    return false;
+  }
+  m_sinGrabar = false;
+  return true;
+}
+
 bool FormEjercicio::LeeResultados() {
   const auto d = LeeDatosResultados(CarpetaResultadosEjercicio() + u'/' + m_ficheroResultados);
   if (!d || !AplicaResultados(*d)) {

@@ -14,6 +14,8 @@
 #include <QPixmap>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace zev {
 namespace {
 
@@ -81,30 +83,17 @@ QByteArray BytesPrefeAnaglifo(const QString& id, const ValoresPrefe& p, std::spa
 }
 
 bool LeeCabeceraResultado(LectorRegistros& l, CabeceraResultadoAnaglifo& c, const FormaPrefeAnaglifo& forma) {
-  const auto id = l.LeeTexto(), nombre = l.LeeTexto();
-  const auto cuenta = l.LeeEntero();
-  if (!id || !nombre || !cuenta || *cuenta < 0 || *cuenta > 100) return false;
-  c.id = *id;
-  c.nombre = *nombre;
-  c.resumen.clear();
-  for (int i = 0; i < *cuenta; ++i) {
-    const auto linea = l.LeeTexto();
-    if (!linea) return false;
-    c.resumen << *linea;
-  }
-  for (Valor& v : c.comun) {
-    const auto leido = l.Lee();
-    if (!leido) return false;
-    v = *leido;
-  }
+  auto cabecera = LeeCabeceraResultados(l, 100);
+  if (!cabecera) return false;
+  c.id = cabecera->id;
+  c.nombre = cabecera->nombre;
+  c.resumen = std::move(cabecera->resumen);
+  c.comun = cabecera->comun;
   return LeeValoresAnaglifo(l, c.p, forma);
 }
 
 void EscribeCabeceraResultado(EscritorRegistros& e, const CabeceraResultadoAnaglifo& c) {
-  e.Texto(c.id).Texto(c.nombre).Entero(c.resumen.size()).FinLinea();
-  for (const QString& linea : c.resumen) e.Texto(linea).FinLinea();
-  for (const Valor& v : c.comun) e.Campo(v);
-  e.FinLinea();
+  EscribeCabeceraResultados(e, c.id, c.nombre, c.resumen, c.comun);
   EscribeValoresPrefe(e, c.p);
 }
 
@@ -128,6 +117,15 @@ bool LeeFilasColor0(const QString& ruta, std::array<FilaColores*, 2> filas, int 
       (*filas[f])[3 * j + 2] = c.azul;
     }
   return true;
+}
+
+QColor ColorDeFila(const FilaColores& fila, int i) {
+  return QColor(std::clamp(fila[i], 0, 255), std::clamp(fila[i + 1], 0, 255), std::clamp(fila[i + 2], 0, 255));
+}
+
+QString TextoPantallaNoValida(int lengua) {
+  return lengua == 0 ? QString::fromUtf8("El tamaño de pantalla de Comunes no es válido")
+                     : QStringLiteral("The screen size in Comunes is not valid");
 }
 
 QString TextoFaltaColor0(int lengua) {

@@ -12,6 +12,7 @@
 #include "Resultado.h"
 
 #include <QByteArray>
+#include <QColor>
 #include <QCursor>
 #include <QString>
 #include <QStringList>
@@ -109,8 +110,15 @@ FilaColores FilaDeValores(const ValoresPrefe& p);
 // the menu's and is never written here.
 bool LeeFilasColor0(const QString& ruta, std::array<FilaColores*, 2> filas, int filaPrueba, const FilaColores& defecto);
 
+// The colour whose R, G and B stand in slots i to i + 2 of the row, each
+// kept within 0..255.
+QColor ColorDeFila(const FilaColores& fila, int i);
+
 // The message for a Color0 that could not be read, in language 0 (Spanish) or another.
 QString TextoFaltaColor0(int lengua);
+// The message for a screen size in Comunes the field cannot be measured
+// with, in language 0 (Spanish) or another.
+QString TextoPantallaNoValida(int lengua);
 
 // The field's pointer from a picture of the Graficos folder, its hot spot
 // at the centre; a cross when the picture cannot be read.

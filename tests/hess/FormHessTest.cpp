@@ -3,8 +3,8 @@
 // Enter, the other eye all at once, the panel in both units, the charts,
 // saving and reading the run back, and a start without language tables.
 
-#include "ArranqueEjercicioPrueba.h"
 #include "FormHess.h"
+#include "PruebaAnaglifo.h"
 #include "PanelResultadosHess.h"
 
 #include "Aviso.h"
@@ -42,27 +42,13 @@ namespace zev {
 namespace {
 
 using prueba::InstalacionPrueba;
-using Arranque = prueba::ArranqueEjercicio<FormHess>;
 
-const QByteArray kColor0 = "20,20,20\r\n200,0,0\r\n0,200,0\r\n10,10,10\r\n180,82,82\r\n70,140,140\r\n";
-
-class Hess : public ::testing::Test {
+class Hess : public prueba::PruebaAnaglifo<FormHess> {
  protected:
   void SetUp() override {
-    Reloj::Instala(&reloj);
-    GrabaEnlace(inst.Pref(QStringLiteral("Enlace")), {QStringLiteral("P-7"), {}, false, QStringLiteral("V")});
-    inst.Escribe(QStringLiteral("Pref/Color0"), kColor0);
+    PruebaAnaglifo::SetUp();
     QFile::remove(inst.Pref(QStringLiteral("PrefeHess")));
   }
-  void TearDown() override {
-    a.reset();
-    Reloj::Instala(nullptr);
-  }
-  void Arranca() {
-    a = std::make_unique<Arranque>(inst);
-    ASSERT_TRUE(f().arrancado());
-  }
-  FormHess& f() { return *a->form; }
   // A click on the field at a point in twips.
   void Pulsa(double xTw, double yTw) {
     QTest::mouseClick(f().Campo(), Qt::LeftButton, {}, QPoint(APixeles(xTw), APixeles(yTw)));
@@ -70,11 +56,6 @@ class Hess : public ::testing::Test {
   void Mueve(double xTw, double yTw) {
     QTest::mouseMove(f().Campo(), QPoint(APixeles(xTw), APixeles(yTw)));
   }
-  void Tecla(Qt::Key k) { QTest::keyClick(f().Entra(), k); }
-
-  RelojFijo reloj{QDateTime(QDate(2026, 3, 5), QTime(9, 4))};
-  InstalacionPrueba inst;
-  std::unique_ptr<Arranque> a;
 };
 
 TEST_F(Hess, PrimerArranqueConLosValoresPorDefecto) {

@@ -2,17 +2,20 @@
 // menu's list through Enlace; cancelling the search puts the run back with
 // its unsaved mark; a file that does not read changes nothing.
 
-#include "ArranqueEjercicioPrueba.h"
 #include "FormWorth.h"
+#include "PruebaAnaglifo.h"
 
 #include "BuscaResultados.h"
 #include "CajaEntrada.h"
 #include "LienzoEjercicio.h"
 #include "PanelPregunta.h"
 
+#include "Comunes.h"
 #include "Enlace.h"
 #include "Reloj.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,27 +27,11 @@ namespace zev {
 namespace {
 
 using prueba::InstalacionPrueba;
-using Arranque = prueba::ArranqueEjercicio<FormWorth>;
 
 const QString kNombre = QStringLiteral("P-7(2026-03-05)09h04m");
 
-class BuscaWorthTest : public ::testing::Test {
+class BuscaWorthTest : public prueba::PruebaAnaglifo<FormWorth> {
  protected:
-  void SetUp() override {
-    Reloj::Instala(&reloj);
-    GrabaEnlace(inst.Pref(QStringLiteral("Enlace")), {QStringLiteral("P-7"), {}, false, QStringLiteral("V")});
-    inst.Escribe(QStringLiteral("Pref/Color0"),
-                 "20,20,20\r\n200,0,0\r\n0,200,0\r\n10,10,10\r\n180,82,82\r\n70,140,140\r\n");
-  }
-  void TearDown() override {
-    a.reset();
-    Reloj::Instala(nullptr);
-  }
-  void Arranca() {
-    a = std::make_unique<Arranque>(inst);
-    ASSERT_TRUE(f().arrancado());
-  }
-  FormWorth& f() { return *a->form; }
   // A run in automatic mode drifting for `ms`, ended with Esc.
   void Corre(int ms) {
     f().CmdInicio_Click();
@@ -58,10 +45,6 @@ class BuscaWorthTest : public ::testing::Test {
     ASSERT_TRUE(f().FrmGraba()->isVisible());
     f().CmdOKGraba_Click();
   }
-
-  RelojFijo reloj{QDateTime(QDate(2026, 3, 5), QTime(9, 4))};
-  InstalacionPrueba inst;
-  std::unique_ptr<Arranque> a;
 };
 
 TEST_F(BuscaWorthTest, GrabaBuscaYAbre) {
@@ -124,6 +107,29 @@ TEST_F(BuscaWorthTest, CancelarDevuelveLaCorridaSinGrabar) {
   EXPECT_EQ(f().Resul(1)->text(), dp);
   EXPECT_EQ(f().separacion(), s);
   EXPECT_TRUE(f().resultadosSinGrabar());
+}
+
+// A save that fails is told in the language the program runs in, and the
+// run stays unsaved.
+TEST_F(BuscaWorthTest, UnFalloAlGrabarSeDiceEnSuLenguaYLaCorridaSigueSinGrabar) {
+  for (const int lengua : {0, 1}) {
+    SCOPED_TRACE(lengua);
+    auto comunes = LeeComunes(inst.Pref(QStringLiteral("Comunes")));
+    ASSERT_TRUE(comunes);
+    comunes->FijaIdioma(lengua);
+    ASSERT_TRUE(GrabaComunes(inst.Pref(QStringLiteral("Comunes")), *comunes));
+    QDir(inst.Resultados(QStringLiteral("Worth"))).removeRecursively();
+    inst.Escribe(QStringLiteral("Resul/Worth"), "un fichero, no una carpeta");
+    Arranca();
+    Corre(2000);
+    Graba();
+    ASSERT_EQ(a->errores.size(), 1) << a->errores.join(u'|').toStdString();
+    const QString esperado = lengua == 0 ? QStringLiteral("No se puede escribir ") : QStringLiteral("Cannot write ");
+    EXPECT_TRUE(a->errores[0].startsWith(QStringLiteral("Error\n") + esperado)) << a->errores[0].toStdString();
+    EXPECT_TRUE(f().resultadosSinGrabar());
+    a.reset();
+    QFile::remove(inst.Ruta(QStringLiteral("Resul/Worth")));
+  }
 }
 
 TEST_F(BuscaWorthTest, ElMenuAbreUnaCorridaGrabada) {

@@ -3,8 +3,8 @@
 // the manual steps, the flash modes, the end with Esc, saving and reading
 // the run back from the search.
 
-#include "ArranqueEjercicioPrueba.h"
 #include "FormWorth.h"
+#include "PruebaAnaglifo.h"
 
 #include "BuscaResultados.h"
 #include "CajaEntrada.h"
@@ -34,36 +34,14 @@ namespace zev {
 namespace {
 
 using prueba::InstalacionPrueba;
-using Arranque = prueba::ArranqueEjercicio<FormWorth>;
 
-const QByteArray kColor0 = "20,20,20\r\n200,0,0\r\n0,200,0\r\n10,10,10\r\n180,82,82\r\n70,140,140\r\n";
-
-class Worth : public ::testing::Test {
+class Worth : public prueba::PruebaAnaglifo<FormWorth> {
  protected:
-  void SetUp() override {
-    Reloj::Instala(&reloj);
-    GrabaEnlace(inst.Pref(QStringLiteral("Enlace")), {QStringLiteral("P-7"), {}, false, QStringLiteral("V")});
-    inst.Escribe(QStringLiteral("Pref/Color0"), kColor0);
-  }
-  void TearDown() override {
-    a.reset();
-    Reloj::Instala(nullptr);
-  }
-  void Arranca() {
-    a = std::make_unique<Arranque>(inst);
-    ASSERT_TRUE(f().arrancado());
-  }
-  FormWorth& f() { return *a->form; }
   // A tick of the drift `ms` later.
   void Deriva(int ms) {
     reloj.Avanza(ms);
     f().Mueve_Timer();
   }
-  void Tecla(Qt::Key k) { QTest::keyClick(f().Entra(), k); }
-
-  RelojFijo reloj{QDateTime(QDate(2026, 3, 5), QTime(9, 4))};
-  InstalacionPrueba inst;
-  std::unique_ptr<Arranque> a;
 };
 
 TEST_F(Worth, PrimerArranqueConLosValoresPorDefecto) {

@@ -22,13 +22,7 @@ bool FormCuenta::GrabaResultados() {
   d.p = ValoresActuales(kEtiquetaCuenta);
   d.serie = serie();
   d.colores = tablaColores();
-  const Resultado r = GuardaBytes(CarpetaResultadosEjercicio() + u'/' + ficheroResultados(), BytesCuenta(d));
-  if (!r) {
-    AvisaError(QStringLiteral("Error\n") + r.mensaje);
-    return false;
-  }
-  FijaSinGrabar(false);
-  return true;
+  return GrabaBytesResultados(BytesCuenta(d));
 }
 
 // A file that does not read whole, or whose values cannot be used, changes

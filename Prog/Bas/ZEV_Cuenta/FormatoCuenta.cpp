@@ -31,20 +31,14 @@ std::optional<int> ModoDeFichero(const DatosCuenta& d) {
 std::optional<DatosCuenta> LeeDatosCuenta(const QByteArray& bytes) {
   LectorRegistros lector(bytes);
   DatosCuenta d;
-  const auto id = lector.Lee();
-  const auto etiqueta = lector.Lee();
-  const auto t = lector.LeeEntero();
-  if (!id || !etiqueta || !t || *t < 0 || *t > 1000) return std::nullopt;
-  d.id = id->texto();
-  const QString campo2 = etiqueta->texto();
-  const QString tag = campo2.left(4);
-  d.nombre = tag == kEtiquetaCuenta || tag == kEtiquetaFormato ? campo2.mid(4) : campo2;
-  for (int i = 0; i < *t; ++i) {
-    auto linea = lector.Lee();
-    if (!linea) return std::nullopt;
-    d.resumen << linea->texto();
-  }
-  if (!LeeValores(lector, d.comun) || !LeeValores(lector, d.p) || !LeeSerie(lector, d.serie)) return std::nullopt;
+  auto cabecera = LeeCabeceraResultados(lector, 1000);
+  if (!cabecera) return std::nullopt;
+  d.id = cabecera->id;
+  const QString tag = cabecera->nombre.left(4);
+  d.nombre = tag == kEtiquetaCuenta || tag == kEtiquetaFormato ? cabecera->nombre.mid(4) : cabecera->nombre;
+  d.resumen = std::move(cabecera->resumen);
+  d.comun = cabecera->comun;
+  if (!LeeValores(lector, d.p) || !LeeSerie(lector, d.serie)) return std::nullopt;
   const QString p10 = d.p[10].texto();
   if (tag == kEtiquetaCuenta) d.disposicion = DisposicionCuenta::V26;
   else if (tag == kEtiquetaFormato || p10 == kEtiquetaFormato) d.disposicion = DisposicionCuenta::V25;

@@ -79,14 +79,9 @@ zedu::DatosResultadosZedU FormZedU::CorridaZedU() const {
 // failed write is reported and the run stays unsaved.
 bool FormZedU::GrabaResultados() {
   const zedu::DatosResultadosZedU d = CorridaZedU();
-  const Resultado r = GuardaBytes(CarpetaResultadosEjercicio() + u'/' + ficheroResultados(), zedu::BytesResultadosZedU(d));
-  if (!r) {
-    AvisaError(QStringLiteral("Error\n") + TextoFallo(r));
-    return false;
-  }
+  if (!GrabaBytesResultados(zedu::BytesResultadosZedU(d))) return false;
   // The values a preferences file passes through are those of the file last written.
   for (int k = 10; k < 19; ++k) m_prefe.p[k] = d.p[k];
-  FijaSinGrabar(false);
   return true;
 }
 

@@ -172,10 +172,6 @@ void FormHess::ConectaControles() {
 
 int FormHess::opcion(Opcion o) const { return conmutadores()->valorOpcion(o); }
 
-QString FormHess::Propio(const char* espanol, const char* ingles) const {
-  return QString::fromUtf8(lengua() == 0 ? espanol : ingles);
-}
-
 void FormHess::FijaOjoHess(int ojo) {
   m_ojo = ojo == 1 ? 1 : 0;
   MuestraOjo();

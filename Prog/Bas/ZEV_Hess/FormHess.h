@@ -154,7 +154,6 @@ class FormHess final : public FormEjercicio {
   void FijaTitulosResultados();
   hess::ResultadoHess Corrida() const;
   void AplicaResultado(const hess::ResultadoHess& r);
-  QString Propio(const char* espanol, const char* ingles) const;
 
   // Settings.
   std::array<int, 9> m_color{};

@@ -26,14 +26,6 @@
 #include <cmath>
 
 namespace zev {
-namespace {
-
-QColor ColorDe(const std::array<int, 9>& fila, int i) {
-  return QColor(std::clamp(fila[i], 0, 255), std::clamp(fila[i + 1], 0, 255), std::clamp(fila[i + 2], 0, 255));
-}
-
-}  // namespace
-
 bool FormHess::CalculaGeometria() {
   m_geo = hess::CalculaGeometria(ATwips(width()), ATwips(height()), anchoPantalla(), altoPantalla(), enPulgadas(),
                                  AjustesActuales());
@@ -86,8 +78,8 @@ void FormHess::DibujaCampo() {
   v.cruz = m_cruzVisible;
   v.x = m_x;
   v.y = m_y;
-  v.fondo = ColorDe(m_color, 0);
-  const QColor a = ColorDe(m_color, 3), b = ColorDe(m_color, 6);
+  v.fondo = ColorDeFila(m_color, 0);
+  const QColor a = ColorDeFila(m_color, 3), b = ColorDeFila(m_color, 6);
   v.dianas = m_dianasEnA ? a : b;
   v.cruzColor = m_dianasEnA ? b : a;
   hess::DibujaCampo(Campo()->Imagen(), *m_geo, m_dianas, v, ATwips(1));
@@ -118,7 +110,7 @@ void FormHess::IniciaOjo() {
   m_flashRojo = opcion(Flash) == 1 || opcion(Flash) == 3;
   m_flashVerde = opcion(Flash) == 2 || opcion(Flash) == 3;
   if (!CalculaGeometria()) {
-    AvisaError(Propio("El tamaño de pantalla de Comunes no es válido", "The screen size in Comunes is not valid"));
+    AvisaError(TextoPantallaNoValida(lengua()));
     return;
   }
   ColocaCampo(true);
@@ -133,7 +125,7 @@ void FormHess::IniciaOjo() {
   DibujaCampo();
   m_aviso->FijaTexto(0, m_textosAviso[m_ojo]);
   m_aviso->FijaTexto(1, m_pulse);
-  m_aviso->Muestra(ColorDe(m_color, 0), QColor(255, 255, 192));
+  m_aviso->Muestra(ColorDeFila(m_color, 0), QColor(255, 255, 192));
   Campo()->setCursor(Qt::ArrowCursor);
   DevuelveFoco();
 }

@@ -160,14 +160,8 @@ hess::ResultadoHess FormHess::Corrida() const {
 bool FormHess::GrabaResultados() {
   const auto& formato = static_cast<const hess::FormatoHess&>(formatoResultados());
   const hess::ResultadoHess r = Corrida();
-  const Resultado escrito =
-      GuardaBytes(CarpetaResultadosEjercicio() + u'/' + ficheroResultados(), formato.BytesResultado(r));
-  if (!escrito) {
-    AvisaError(QStringLiteral("Error\n") + TextoFallo(escrito));
-    return false;
-  }
+  if (!GrabaBytesResultados(formato.BytesResultado(r))) return false;
   FijaResumen(r.resumen);
-  FijaSinGrabar(false);
   return true;
 }
 

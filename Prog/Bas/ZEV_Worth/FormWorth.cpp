@@ -164,10 +164,6 @@ void FormWorth::ConectaControles() {
 
 int FormWorth::opcion(Opcion o) const { return conmutadores()->valorOpcion(o); }
 
-QString FormWorth::Propio(const char* espanol, const char* ingles) const {
-  return QString::fromUtf8(lengua() == 0 ? espanol : ingles);
-}
-
 // Phase 2 as the shell runs it, drawing suppressed throughout; the preview
 // is drawn once, at the end.
 void FormWorth::RelojInicio_Timer() {

@@ -131,7 +131,6 @@ class FormWorth final : public FormEjercicio {
   void Avanza(double movimientoTw);
   void TeclaPrueba(int keyCode);
   void DevuelveFoco();
-  QString Propio(const char* espanol, const char* ingles) const;
 
   // Settings.
   double m_distanciaCm = 0;

@@ -23,14 +23,6 @@
 #include <cmath>
 
 namespace zev {
-namespace {
-
-QColor ColorDe(const std::array<int, 9>& fila, int i) {
-  return QColor(std::clamp(fila[i], 0, 255), std::clamp(fila[i + 1], 0, 255), std::clamp(fila[i + 2], 0, 255));
-}
-
-}  // namespace
-
 void FormWorth::PreparaCampo(bool pantallaCompleta) {
   if (m_sinDibujo) return;
   const double W = ATwips(width()), H = ATwips(height());
@@ -56,12 +48,12 @@ void FormWorth::PreparaCampo(bool pantallaCompleta) {
     const double alto = std::max(240.0, H - arriba - 240);
     ColocaTw(campo, {resul.izquierda, arriba, alto, alto});
   }
-  m_colores = worth::ColoresDe(ColorDe(m_color1, 0), ColorDe(m_color1, 3), ColorDe(m_color1, 6), m_opcionCirculo);
+  m_colores = worth::ColoresDe(ColorDeFila(m_color1, 0), ColorDeFila(m_color1, 3), ColorDeFila(m_color1, 6), m_opcionCirculo);
   m_luces.cuadroVisible = m_luces.circulosVisible = true;
   if (m_distanciaCm == 0) m_distanciaCm = Rdecimal(TextoDato(0)) != 0 ? Rdecimal(TextoDato(0)) : 40;
   m_escala = worth::CalculaEscala(W, anchoPantalla(), enPulgadas(), m_distanciaCm);
   if (!m_escala) {
-    AvisaError(Propio("El tamaño de pantalla de Comunes no es válido", "The screen size in Comunes is not valid"));
+    AvisaError(TextoPantallaNoValida(lengua()));
     return;
   }
   m_velocidadTwPorS = Rdecimal(TextoDato(2)) / m_escala->dpPorTwip;

@@ -32,13 +32,8 @@ bool FormWorth::GrabaResultados() {
   r.dp = m_medida.dp;
   r.separacion = m_luces.separacion;
   const auto& formato = static_cast<const worth::FormatoWorth&>(formatoResultados());
-  const Resultado escrito = GuardaBytes(CarpetaResultadosEjercicio() + u'/' + ficheroResultados(), formato.BytesResultado(r));
-  if (!escrito) {
-    AvisaError(QStringLiteral("Error\n") + escrito.mensaje);
-    return false;
-  }
+  if (!GrabaBytesResultados(formato.BytesResultado(r))) return false;
   FijaResumen(r.resumen);
-  FijaSinGrabar(false);
   return true;
 }
 

@@ -137,14 +137,8 @@ zodivu::DatosResultadosZodivu FormZodivu::CorridaZodivu() const {
 // failed write is reported and the run stays unsaved.
 bool FormZodivu::GrabaResultados() {
   const zodivu::DatosResultadosZodivu d = CorridaZodivu();
-  const Resultado r =
-      GuardaBytes(CarpetaResultadosEjercicio() + u'/' + ficheroResultados(), zodivu::BytesResultadosZodivu(d));
-  if (!r) {
-    AvisaError(QStringLiteral("Error\n") + TextoFallo(r));
-    return false;
-  }
+  if (!GrabaBytesResultados(zodivu::BytesResultadosZodivu(d))) return false;
   m_prefe.p[0] = d.p[0];
-  FijaSinGrabar(false);
   return true;
 }
 
