@@ -35,7 +35,6 @@ PaletaTema Paleta(bool oscuro, const DescripcionTema& d) {
   if (d.fondoDatos.isValid()) t.t0 = d.fondoDatos;
   return t;
 }
-QString Estilo(const QColor& texto, const QColor& fondo) { return EstiloColores(texto, fondo); }
 
 }  // namespace
 
@@ -63,8 +62,8 @@ void FormEjercicio::ColoreaTema() {
   m_panelDatos->AplicaTema(t, m_temaOscuro);
   if (m_modosColor) m_modosColor->AplicaTema(t.t6, t.t1, t.t2, t.t3);
   m_frmResultados->FijaColor(t.t1);
-  for (QLabel* l : m_labelR) l->setStyleSheet(EstiloTexto(t.t3));
-  for (QLabel* r : m_resul) r->setStyleSheet(Estilo(t.t3, t.t1));
+  for (QLabel* l : m_labelR) PintaTexto(l, t.t3);
+  for (QLabel* r : m_resul) PintaColores(r, t.t3, t.t1);
   if (m_selector) m_selector->AplicaTema(t.t1, t.t3);
   if (m_panelOpciones) m_panelOpciones->AplicaTema(t.t6, t.t1, t.t2, t.t3);
   for (QWidget* w : {static_cast<QWidget*>(m_frmPrefe), static_cast<QWidget*>(m_frmGraba),
@@ -72,7 +71,7 @@ void FormEjercicio::ColoreaTema() {
     w->setStyleSheet(QStringLiteral("#%1{background:rgb(233,237,244);} QLabel{color:rgb(0,0,128);}"
                                     " EtiquetaClic, zev--EtiquetaClic{border:1px solid rgb(0,0,128);}")
                          .arg(w->objectName()));
-  for (auto* tip : m_texCmd) tip->setStyleSheet(EstiloTexto(t.t3));
+  for (auto* tip : m_texCmd) PintaTexto(tip, t.t3);
   const QPixmap celda = IconoCelda();
   m_barra->FijaCelda(celda);
   if (m_selector) m_selector->FijaCelda(celda);

@@ -1,5 +1,7 @@
 #include "ModosColor.h"
 
+#include "PaletaTema.h"
+
 #include "Disposicion.h"
 #include "EtiquetaClic.h"
 
@@ -15,9 +17,7 @@ QColor ColorDe(const std::array<int, 12>& fila, int desde) {
   return QColor(qBound(0, fila[desde], 255), qBound(0, fila[desde + 1], 255), qBound(0, fila[desde + 2], 255));
 }
 
-void Pinta(QWidget* w, const QColor& fondo, const QColor& texto = Qt::black) {
-  w->setStyleSheet(QStringLiteral("background:%1;color:%2;").arg(fondo.name(), texto.name()));
-}
+void Pinta(QWidget* w, const QColor& fondo, const QColor& texto = Qt::black) { PintaColores(w, texto, fondo); }
 
 }  // namespace
 
@@ -99,10 +99,10 @@ void ModosColor::AplicaColores() {
 void ModosColor::AplicaTema(const QColor& titulo, const QColor& raya1, const QColor& raya2, const QColor& texto) {
   m_frmColor->FijaColor(raya2);
   Pinta(m_shC[0], titulo);
-  m_lblColor->setStyleSheet(QStringLiteral("color:rgb(233,237,244);background:transparent;"));
+  PintaTexto(m_lblColor, QColor(233, 237, 244));
   for (int j = 1; j <= roles(); ++j) {
     Pinta(m_shC[j], j % 2 == 1 ? raya1 : raya2);
-    m_lblCol[j]->setStyleSheet(QStringLiteral("color:%1;background:transparent;").arg(texto.name()));
+    PintaTexto(m_lblCol[j], texto);
   }
 }
 

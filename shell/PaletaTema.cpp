@@ -1,5 +1,8 @@
 #include "PaletaTema.h"
 
+#include <QPalette>
+#include <QWidget>
+
 namespace zev {
 
 PaletaTema PaletaEjercicio(bool oscuro) {
@@ -14,6 +17,28 @@ QString EstiloColores(const QColor& texto, const QColor& fondo) {
 
 QString EstiloTexto(const QColor& texto) {
   return QStringLiteral("color:%1;background:transparent;").arg(texto.name());
+}
+
+void PintaColores(QWidget* w, const QColor& texto, const QColor& fondo) {
+  QPalette paleta = w->palette();
+  paleta.setColor(QPalette::WindowText, texto);
+  paleta.setColor(QPalette::Window, fondo);
+  w->setPalette(paleta);
+  w->setAutoFillBackground(true);
+}
+
+void PintaTexto(QWidget* w, const QColor& texto) {
+  QPalette paleta = w->palette();
+  paleta.setColor(QPalette::WindowText, texto);
+  w->setPalette(paleta);
+  w->setAutoFillBackground(false);
+}
+
+void PintaFondo(QWidget* w, const QColor& fondo) {
+  QPalette paleta = w->palette();
+  paleta.setColor(QPalette::Window, fondo);
+  w->setPalette(paleta);
+  w->setAutoFillBackground(true);
 }
 
 }  // namespace zev

@@ -7,6 +7,8 @@
 #include <QColor>
 #include <QString>
 
+class QWidget;
+
 namespace zev {
 
 struct PaletaTema {
@@ -19,5 +21,14 @@ PaletaTema PaletaEjercicio(bool oscuro);
 // no background.
 QString EstiloColores(const QColor& texto, const QColor& fondo);
 QString EstiloTexto(const QColor& texto);
+
+// The same colours given through the widget's palette, for a plain label
+// or panel whose style sheet would only set colours: a style sheet gives
+// the widget a style of its own and re-polishes it, which costs start-up
+// time on screens of many cells. Text and filled background, text on no
+// background, or the background alone.
+void PintaColores(QWidget* w, const QColor& texto, const QColor& fondo);
+void PintaTexto(QWidget* w, const QColor& texto);
+void PintaFondo(QWidget* w, const QColor& fondo);
 
 }  // namespace zev

@@ -294,17 +294,16 @@ void PanelDatos::AplicaTema(const PaletaTema& t, bool oscuro) {
   m_oscuro = oscuro;
   for (std::vector<QWidget*>* bandas : {&m_bandas, &m_bandasSegundo}) {
     if (bandas->empty()) continue;
-    bandas->back()->setStyleSheet(QStringLiteral("background:%1;").arg(t.t6.name()));
-    for (int i = 0; i + 1 < static_cast<int>(bandas->size()); ++i)
-      (*bandas)[i]->setStyleSheet(QStringLiteral("background:%1;").arg((i % 2 == 0 ? t.t1 : t.t2).name()));
+    PintaFondo(bandas->back(), t.t6);
+    for (int i = 0; i + 1 < static_cast<int>(bandas->size()); ++i) PintaFondo((*bandas)[i], i % 2 == 0 ? t.t1 : t.t2);
   }
-  m_lblDatos->setStyleSheet(EstiloTexto(QColor(233, 237, 244)));
-  if (m_lblSegundo) m_lblSegundo->setStyleSheet(EstiloTexto(QColor(233, 237, 244)));
+  PintaTexto(m_lblDatos, QColor(233, 237, 244));
+  if (m_lblSegundo) PintaTexto(m_lblSegundo, QColor(233, 237, 244));
   m_frmDatos->FijaColor(t.t0);
   if (m_frmSegundo) m_frmSegundo->FijaColor(t.t0);
   Colorea(-1);
-  if (m_tipoLetra) m_tipoLetra->setStyleSheet(EstiloTexto(t.t3));
-  for (auto* l : {m_lblMin, m_lblMax}) l->setStyleSheet(EstiloTexto(t.t3));
+  if (m_tipoLetra) PintaTexto(m_tipoLetra, t.t3);
+  for (auto* l : {m_lblMin, m_lblMax}) PintaTexto(l, t.t3);
   for (QWidget* w : {m_valorMin, m_valorMax})
     w->setStyleSheet(QStringLiteral("#%1{background:rgb(233,237,244);} QLabel{color:rgb(0,0,128);}"
                                     " EtiquetaClic, zev--EtiquetaClic{border:1px solid rgb(0,0,128);}")
@@ -315,10 +314,9 @@ void PanelDatos::Colorea(int resaltada) {
   const QColor texto = m_oscuro ? QColor(233, 237, 244) : QColor(20, 20, 70);
   const QColor resalte = m_oscuro ? QColor(255, 255, 0) : QColor(255, 0, 0);
   for (int k = 0; k < filas(); ++k) {
-    const QString estilo =
-        QStringLiteral("color:%1;background:transparent;").arg((k == resaltada ? resalte : texto).name());
-    m_caption[k]->setStyleSheet(estilo);
-    if (k < campos()) m_dato[k]->setStyleSheet(estilo);
+    const QColor color = k == resaltada ? resalte : texto;
+    PintaTexto(m_caption[k], color);
+    if (k < campos()) m_dato[k]->setStyleSheet(EstiloTexto(color));
   }
 }
 

@@ -1,5 +1,7 @@
 #include "SelectorLetra.h"
 
+#include "PaletaTema.h"
+
 #include "Disposicion.h"
 #include "EtiquetaClic.h"
 
@@ -75,13 +77,11 @@ void SelectorLetra::FijaTextos(const QString& titulo, const QString& ok, const Q
 
 void SelectorLetra::AplicaTema(const QColor& fondo, const QColor& texto) {
   m_frmLetra->FijaColor(fondo);
-  const QString estilo = QStringLiteral("color:%1;background:transparent;").arg(texto.name());
-  m_texLetra->setStyleSheet(estilo);
-  for (auto* l : m_letraLoca) l->setStyleSheet(estilo);
+  PintaTexto(m_texLetra, texto);
+  for (auto* l : m_letraLoca) PintaTexto(l, texto);
   // Light on the frames' dark picture, in either theme.
-  const QString caption = QStringLiteral("color:rgb(233,237,244);background:transparent;");
-  m_lblOKL->setStyleSheet(caption);
-  m_lblCancelL->setStyleSheet(caption);
+  PintaTexto(m_lblOKL, QColor(233, 237, 244));
+  PintaTexto(m_lblCancelL, QColor(233, 237, 244));
 }
 
 void SelectorLetra::FijaCelda(const QPixmap& celda) {

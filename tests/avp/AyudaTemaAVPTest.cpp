@@ -221,11 +221,19 @@ class TemaAVP : public ::testing::Test {
   std::unique_ptr<Arranque> arranque;
 };
 
+// The colours a control is given, by style sheet or palette: its text, and
+// the background it fills, if any.
+QString ColoresDe(const QWidget* w) {
+  const QPalette& p = w->palette();
+  return w->styleSheet() + u'|' + p.color(QPalette::WindowText).name() + u'|' +
+         (w->autoFillBackground() ? p.color(QPalette::Window).name() : QStringLiteral("-"));
+}
+
 // The colours of the window, the panels and the letter-height table.
 QStringList Colores(const FormAVP& form) {
   QStringList c{form.palette().color(QPalette::Window).name()};
   for (const char* n : {"FrmResulAV", "Salida1", "ShD1", "ShD5", "LMT0", "LMT3", "TexCmd0"})
-    c << form.control(QString::fromLatin1(n))->styleSheet();
+    c << ColoresDe(form.control(QString::fromLatin1(n)));
   return c;
 }
 
@@ -233,7 +241,7 @@ TEST_F(TemaAVP, DosClicsEnIDDevuelvenLosColoresYRepintanLaTablaDeAlturas) {
   form().SeleccionaFilaAltura(0);
   const QStringList oscuro = Colores(form());
   form().SeleccionaFilaAltura(3);
-  ASSERT_NE(form().control(QStringLiteral("LMT3"))->styleSheet(), oscuro[6]);
+  ASSERT_NE(ColoresDe(form().control(QStringLiteral("LMT3"))), oscuro[6]);
   auto* id = form().control(QStringLiteral("LblID"));
   QTest::mouseClick(id, Qt::LeftButton, {}, QPoint(2, 2));
   EXPECT_FALSE(form().temaOscuro());

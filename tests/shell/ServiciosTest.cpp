@@ -340,6 +340,9 @@ TEST(PanelesOcultos, HechosAntesDelArranqueOAlMostrarseSonIguales) {
     EXPECT_EQ(a->isVisible(), b->isVisible());
     EXPECT_EQ(a->isEnabled(), b->isEnabled());
     EXPECT_EQ(a->styleSheet(), b->styleSheet());
+    EXPECT_EQ(a->palette().color(QPalette::WindowText), b->palette().color(QPalette::WindowText));
+    EXPECT_EQ(a->palette().color(QPalette::Window), b->palette().color(QPalette::Window));
+    EXPECT_EQ(a->autoFillBackground(), b->autoFillBackground());
     EXPECT_EQ(a->font().toString(), b->font().toString());
     if (auto* l = qobject_cast<QLabel*>(a)) {
       EXPECT_EQ(l->text(), qobject_cast<QLabel*>(b)->text());

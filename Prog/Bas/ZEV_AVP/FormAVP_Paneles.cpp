@@ -34,8 +34,6 @@ PaletaTema Paleta(bool oscuro) {
   return t;
 }
 
-QString Estilo(const QColor& fondo, const QColor& texto) { return EstiloColores(texto, fondo); }
-
 const char* const kColumnas[4] = {"LMT", "AVT", "CtT", "PXL"};
 
 }  // namespace
@@ -220,16 +218,16 @@ void FormAVP::DimensionaResultadosAV() {
 void FormAVP::ColoreaPaneles() {
   const PaletaTema t = Paleta(temaOscuro());
   Cabeza()->setStyleSheet(QStringLiteral("#Cabeza{background:%1;} QLabel{color:rgb(233,237,244);}").arg(t.t0.name()));
-  m_frmResulAV->setStyleSheet(QStringLiteral("#FrmResulAV{background:%1;}").arg(t.t1.name()));
-  for (QLabel* l : {m_lblResultados, m_lblAV, m_lblConIni}) l->setStyleSheet(Estilo(t.t1, t.t3));
+  PintaFondo(m_frmResulAV, t.t1);
+  for (QLabel* l : {m_lblResultados, m_lblAV, m_lblConIni}) PintaColores(l, t.t3, t.t1);
   for (int i = 0; i <= av::kCapacidadSerie; ++i) {
-    const QString e = Estilo(i % 2 == 0 ? t.t1 : t.t2, t.t3);
-    m_salida[i]->setStyleSheet(e);
-    for (int o = 0; o < 3; ++o) m_avOjo[o][i]->setStyleSheet(e);
+    const QColor fondo = i % 2 == 0 ? t.t1 : t.t2;
+    PintaColores(m_salida[i], t.t3, fondo);
+    for (int o = 0; o < 3; ++o) PintaColores(m_avOjo[o][i], t.t3, fondo);
   }
-  m_frmAltura->setStyleSheet(QStringLiteral("#FrmAltura{background:%1;}").arg(t.t1.name()));
-  for (QLabel* l : {m_lblAltura, m_label2}) l->setStyleSheet(Estilo(t.t1, t.t3));
-  for (EtiquetaClic* l : {m_lblTipo, m_lblPotencia}) l->setStyleSheet(QStringLiteral("color:%1;").arg(t.t3.name()));
+  PintaFondo(m_frmAltura, t.t1);
+  for (QLabel* l : {m_lblAltura, m_label2}) PintaColores(l, t.t3, t.t1);
+  for (EtiquetaClic* l : {m_lblTipo, m_lblPotencia}) PintaTexto(l, t.t3);
   ColoreaFilasAltura(-1);
   const QRect datos = FrmDatos()->geometry();
   m_lblPotencia->setGeometry(APixeles(4440), datos.height() * 4 / 9, APixeles(3000), datos.height() / 9);
@@ -241,7 +239,8 @@ void FormAVP::ColoreaFilasAltura(int resaltada) {
   for (int c = 0; c < 4; ++c)
     for (int j = 0; j <= av::kFilasAlturaMaximas; ++j) {
       const bool marcada = j == resaltada && j != 0;
-      m_celdas[c][j]->setStyleSheet(marcada ? Estilo(t.t3, t.t2) : Estilo(j % 2 == 0 ? t.t1 : t.t2, t.t3));
+      if (marcada) PintaColores(m_celdas[c][j], t.t2, t.t3);
+      else PintaColores(m_celdas[c][j], t.t3, j % 2 == 0 ? t.t1 : t.t2);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "PanelPeriferia.h"
 
+#include "PaletaTema.h"
+
 #include "Disposicion.h"
 #include "EtiquetaClic.h"
 
@@ -54,9 +56,11 @@ void PanelPeriferia::MuestraLados(int modo) {
 bool PanelPeriferia::LadoVisible(int lado) const { return !m_lt[lado]->isHidden(); }
 
 void PanelPeriferia::AplicaTema(const QColor& panel, const QColor& boton, const QColor& texto) {
-  setStyleSheet(QStringLiteral("#FrmMarca{background:%1;} #CmdPerif{background:%2;} #Shape4{background:%1;}"
-                               " QLabel{color:%3;background:transparent;}")
-                    .arg(panel.name(), boton.name(), texto.name()));
+  PintaFondo(this, panel);
+  PintaTexto(m_lblPerif, texto);
+  PintaColores(m_cmdPerif, texto, boton);
+  PintaFondo(m_shape4, panel);
+  for (int i = 1; i <= 4; ++i) PintaTexto(m_lt[i], texto);
 }
 
 void PanelPeriferia::mouseReleaseEvent(QMouseEvent* evento) {
