@@ -6,6 +6,7 @@
 
 #include "EtiquetaClic.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -42,6 +43,8 @@ CorridaDestello::CorridaDestello(FormEjercicio* form, const Forma& forma) : QObj
   prepara(m_espera, QStringLiteral("Espera"), forma.puntosEspera);
   m_cuenta = new QLabel(campo);
   prepara(m_cuenta, QStringLiteral("Cuenta"), 12);
+  if (!alCampo)
+    for (QLabel* l : {m_correcto, m_incorrecto, m_espera}) l->installEventFilter(this);
   for (int b = 0; b < forma.cajas; ++b) {
     auto* caja = new QLineEdit(campo);
     caja->setObjectName(forma.prefijoCajas + QString::number(b));
@@ -76,6 +79,14 @@ void CorridaDestello::ParaRelojes() {
   m_relojEntra.stop();
   m_relojEspera.stop();
   m_relojListo.stop();
+}
+
+// A press on a sign is the sign's: its Click follows on the release, and
+// the field below does not see the press as one of its own.
+bool CorridaDestello::eventFilter(QObject* objeto, QEvent* evento) {
+  const QEvent::Type t = evento->type();
+  if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick) return true;
+  return QObject::eventFilter(objeto, evento);
 }
 
 bool CorridaDestello::relojesParados() const {

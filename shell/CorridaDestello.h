@@ -32,7 +32,8 @@ class CorridaDestello final : public QObject {
  public:
   // How clicks reach the run.
   enum class Clics {
-    // The verdict and wait signs report Click and the boxes take clicks.
+    // The verdict and wait signs report Click and take the press, which
+    // never reaches the field under them; the boxes take clicks.
     EnSenales,
     // Signs and boxes let clicks through to the field, and the boxes are
     // read-only until the exercise opens them for an answer.
@@ -95,6 +96,9 @@ class CorridaDestello final : public QObject {
 
  signals:
   void Empieza();
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
   FormEjercicio* m_form;

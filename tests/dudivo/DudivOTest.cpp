@@ -348,6 +348,34 @@ TEST_F(RunZedU, LaEsquinaDeSalidaTerminaLaCorrida) {
   EXPECT_TRUE(form().resultadosSinGrabar());
 }
 
+// With the pause on, the verdict and the wait sign take their press: a
+// left click on either goes on to the next screen once, and a right click
+// on them neither goes on nor swaps the colours as a press on the field
+// below would.
+TEST_F(RunZedU, UnaPulsacionEnUnaSenalEsDeLaSenal) {
+  QByteArray prefe = kPrefe;
+  prefe.replace("\"0\",\"0\",\"0\",\"1\",\"0\",\"1\"", "\"0\",\"0\",\"0\",\"1\",\"1\",\"1\"");
+  Arranca(prefe + kColores + kLimites);
+  ASSERT_EQ(form().conmutador(Conmutador::Pausa), 1);
+  Teclea(QStringLiteral("126725"));
+  Inicia();
+  EsperaComprobacion();
+  ASSERT_TRUE(form().esperando());
+  for (QWidget* senal : {static_cast<QWidget*>(form().Incorrecto()), static_cast<QWidget*>(form().Espera())}) {
+    ASSERT_TRUE(senal->isVisible());
+    const bool directos = form().coloresDirectos();
+    QTest::mouseClick(senal, Qt::RightButton, {}, QPoint(4, 4));
+    EXPECT_EQ(form().pantalla(), 1) << senal->objectName().toStdString();
+    EXPECT_EQ(form().coloresDirectos(), directos) << senal->objectName().toStdString();
+    EXPECT_TRUE(form().esperando());
+  }
+  QTest::mouseClick(form().Espera(), Qt::LeftButton, {}, QPoint(4, 4));
+  Arranque::Espera([&] { return form().pantalla() == 2 && form().Listo()->isVisible(); }, 2000);
+  QTest::qWait(300);
+  EXPECT_EQ(form().pantalla(), 2);
+  EXPECT_EQ(form().contadores().pantallasContestadas, 1);
+}
+
 // A file's bounds cannot take the group length past the five boxes a
 // position has, nor the exposure below a frame.
 TEST_F(RunZedU, LaLongitudDeGrupoYLaExposicionQuedanEnElModelo) {
