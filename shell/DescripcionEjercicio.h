@@ -304,6 +304,8 @@ struct AjustesSelectorLetra {
   // OK also turns the preview on, so that the slider's moves redraw it
   // from then on.
   bool okEnciendeVista = false;
+  // A font picked in the chooser redraws the preview on show at once.
+  bool eligeRedibujaVista = false;
 };
 
 // The blanks before a line of a question: base - length / divisor, never

@@ -223,6 +223,8 @@ class FormEjercicio : public QWidget {
   void CmdOKL_Click();
   void CmdCancelL_Click();
   void ColocaTipoLetra();
+  // The font chooser placed under the panel its font row is in.
+  void ColocaSelectorLetraBajo(const QWidget* panel);
 
   // The shell's services to the exercise.
   void MuestraMensaje(const QString& linea0, const QString& linea1, const QString& linea2);

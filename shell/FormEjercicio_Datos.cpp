@@ -9,6 +9,7 @@
 #include "SelectorLetra.h"
 
 #include "Decimales.h"
+#include "Disposicion.h"
 #include "EtiquetaClic.h"
 
 #include <algorithm>
@@ -74,6 +75,16 @@ void FormEjercicio::LetraLoca_Click(int k) {
   m_indiceLetra = k;
   ColocaTipoLetra();
   m_selector->MueveMarca(k);
+  if (m_descripcion.selectorLetra.eligeRedibujaVista && m_vistaPrevia) DibujaMuestra();
+}
+
+// Centred under the panel that opens it, 120 twips below, on the screen.
+void FormEjercicio::ColocaSelectorLetraBajo(const QWidget* panel) {
+  if (!m_selector) return;
+  const RectTw p = GeometriaTw(panel);
+  const double ancho = GeometriaTw(m_selector->FrmLetra()).ancho;
+  MueveEnPantalla(m_selector->FrmLetra(), p.izquierda + Centrado(p.ancho, ancho), p.Abajo() + 120);
+  m_selector->MueveMarca(m_indiceLetra);
 }
 
 void FormEjercicio::CmdOKL_Click() {

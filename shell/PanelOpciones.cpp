@@ -95,6 +95,12 @@ void PanelOpciones::Pulsa(int fila) {
   else emit FilaPulsada(fila);
 }
 
+void PanelOpciones::FijaAncho(double anchoTw) {
+  m_d.anchoTwips = anchoTw;
+  DimensionaTw(m_cTipo, anchoTw, GeometriaTw(m_cTipo).alto);
+  Coloca();
+}
+
 void PanelOpciones::FijaTitulo(const QString& texto) { m_lblOpciones->setText(texto); }
 void PanelOpciones::FijaCaption(int fila, const QString& texto) { m_lblLetra[fila]->setText(texto); }
 void PanelOpciones::FijaValor(int fila, const QString& texto) { m_lblNum[fila]->setText(texto); }

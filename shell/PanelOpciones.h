@@ -37,6 +37,8 @@ class PanelOpciones : public QObject {
   EtiquetaClic* LblNum(int fila) const { return m_lblNum[fila]; }
   QWidget* ShapeL(int fila) const { return m_shapeL[fila]; }
 
+  // Another width: the rows and the value column follow it.
+  void FijaAncho(double anchoTw);
   void FijaTitulo(const QString& texto);
   void FijaCaption(int fila, const QString& texto);
   void FijaValor(int fila, const QString& texto);

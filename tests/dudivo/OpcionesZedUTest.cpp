@@ -1,18 +1,22 @@
 // The tachistoscope's settings side, driven with real clicks: the option
-// toggles and their tips, the colour panel of three roles, the position
+// toggles and their tips, the options panel and the font chooser, the colour panel of three roles, the position
 // sets, the preview of the field, the switch between the settings and the
 // results view and the settings summary beside the results.
 
 #include "CorridaZedU.h"
 
 #include "LienzoEjercicio.h"
+#include "MedidasTema.h"
 #include "ModosColor.h"
 #include "PanelCamposZedU.h"
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
+#include "PanelOpciones.h"
 #include "PanelPulsable.h"
 #include "ResumenDatos.h"
 
+#include "Disposicion.h"
+#include "EtiquetaClic.h"
 #include "Twips.h"
 
 #include <QFile>
@@ -141,12 +145,14 @@ TEST_F(OpcionesZedU, ElBotonDeVistaYElBorradoCambianDeVista) {
   const auto ajustes = [&] {
     return form().vistaDatos() == 1 && form().FrmDatos()->isVisible() &&
            form().modosColor()->FrmColor()->isVisible() && !form().FrmResultadosZ()->isVisible() &&
+           form().panelOpciones()->CTipo()->isVisible() &&
            form().conmutadores()->BotonOpcion(2)->isVisible() &&
            form().conmutadores()->Boton(Conmutador::Pausa)->isVisible();
   };
   const auto resultados = [&] {
     return form().vistaDatos() == 0 && !form().FrmDatos()->isVisible() &&
            !form().modosColor()->FrmColor()->isVisible() && form().FrmResultadosZ()->isVisible() &&
+           !form().panelOpciones()->CTipo()->isVisible() &&
            form().Grafico()->isVisible() && !form().conmutadores()->BotonOpcion(2)->isVisible() &&
            !form().conmutadores()->Boton(Conmutador::Pausa)->isVisible();
   };
@@ -269,6 +275,143 @@ TEST_F(OpcionesZedU, ElResumenDeAjustesAcompanaALosResultados) {
   form().FijaTextoDato(1, QStringLiteral("7"));
   QTest::mouseClick(form().Previsualiza(), Qt::LeftButton);
   EXPECT_EQ(resumen->SDato(1)->text(), QStringLiteral("7"));
+}
+
+// The options panel, with real presses: the content row cycles digits,
+// letters, alphanumeric from its band, its caption and its value, as the
+// content button does; the order row toggles the order; the title changes
+// nothing; each value names the setting in force and the file keeps them.
+TEST_F(OpcionesZedU, ElPanelDeOpcionesCambiaContenidoYOrden) {
+  Arranca();
+  PanelOpciones* o = form().panelOpciones();
+  QWidget* panel = o->CTipo();
+  EXPECT_EQ(o->LblOpciones()->text(), QStringLiteral("Opciones"));
+  EXPECT_EQ(o->LblLetra(0)->text(), QStringLiteral("Tipo de letra"));
+  EXPECT_EQ(o->LblLetra(1)->text(), QStringLiteral("Contenido"));
+  EXPECT_EQ(o->LblLetra(2)->text(), QStringLiteral("Tipo"));
+  const int fila = panel->height() / 4;
+  const struct {
+    QWidget* destino;
+    QPoint punto;
+    int contenido;
+    bool azar;
+  } casos[] = {
+      {panel, {4, fila / 2}, 0, false},                 // the title
+      {panel, {4, fila + fila + 3}, 1, false},          // the content row's band
+      {o->LblLetra(1), {3, 3}, 2, false},               // its caption
+      {o->LblNum(1), {3, o->LblNum(1)->height() - 2}, 0, false},  // its value
+      {panel, {panel->width() - 4, 4 * fila - 2}, 0, true},       // the order row
+      {o->LblNum(2), {3, 3}, 0, false},
+  };
+  const QString contenidos[] = {QStringLiteral("Números"), QStringLiteral("Letras"), QStringLiteral("Alfanumérico")};
+  for (const auto& c : casos) {
+    QTest::mouseClick(c.destino, Qt::LeftButton, {}, c.punto);
+    EXPECT_EQ(form().tipoContenido(), c.contenido) << c.destino->objectName().toStdString() << " " << c.punto.y();
+    EXPECT_EQ(form().azar(), c.azar) << c.destino->objectName().toStdString();
+    EXPECT_EQ(o->LblNum(1)->text(), contenidos[c.contenido]);
+    EXPECT_EQ(o->LblNum(2)->text(), c.azar ? QStringLiteral("Al azar") : QStringLiteral("Secuencia"));
+  }
+  // The toggles of the column say the same.
+  QTest::mouseClick(form().conmutadores()->BotonOpcion(2), Qt::LeftButton);
+  QTest::mouseClick(form().conmutadores()->BotonOpcion(1), Qt::LeftButton);
+  EXPECT_EQ(o->LblNum(1)->text(), QStringLiteral("Letras"));
+  EXPECT_EQ(o->LblNum(2)->text(), QStringLiteral("Al azar"));
+  ASSERT_TRUE(form().GrabaPreferencias());
+  const QList<QByteArray> lineas = inst.Lee(QStringLiteral("Pref/PrefeTPerif")).split('\n');
+  ASSERT_GE(lineas.size(), 4);
+  EXPECT_EQ(lineas[3], "\"1\",\"0\",\"0\",\"1\",\"0\",\"1\",\"0\",\"1\",\"0\"\r");
+}
+
+// The font row opens and closes the chooser with the marker on the font in
+// force; each pick shows at once in the row, centred in its band, and in
+// the preview; Cancel brings back the font of the opening, however many
+// were picked; OK keeps the pick, which the file stores.
+TEST_F(OpcionesZedU, LaFilaDeLetraAbreElSelectorYCancelarDevuelveLaLetra) {
+  Arranca();
+  PanelOpciones* o = form().panelOpciones();
+  QWidget* selector = form().control(QStringLiteral("FrmLetra"));
+  ASSERT_TRUE(selector);
+  EXPECT_EQ(o->LblNum(0)->text(), QStringLiteral("Arial"));
+  const auto centrada = [&] {
+    const RectTw banda = GeometriaTw(o->ShapeL(0));
+    const RectTw r = GeometriaTw(o->LblNum(0));
+    return std::abs((r.arriba - banda.arriba) - (banda.Abajo() - r.Abajo())) <= 1.0;
+  };
+  EXPECT_TRUE(centrada());
+  QTest::mouseClick(o->LblLetra(0), Qt::LeftButton, {}, {3, 3});
+  ASSERT_TRUE(selector->isVisible());
+  const int inicial = form().indiceLetra();
+  const QWidget* marca = selector->findChild<QWidget*>(QStringLiteral("MarcaLetra"));
+  const auto enMarca = [&](int k) {
+    return marca->geometry().intersects(selector->findChild<QWidget*>(QStringLiteral("LetraLoca%1").arg(k))->geometry());
+  };
+  EXPECT_TRUE(enMarca(inicial));
+  form().CmdAjustes_Click();
+  ASSERT_TRUE(form().modoMuestra());
+  selector->show();
+  for (int k : {0, 5, 9}) {
+    if (k == inicial) continue;
+    auto* entrada = selector->findChild<EtiquetaClic*>(QStringLiteral("LetraLoca%1").arg(k));
+    QTest::mouseClick(entrada, Qt::LeftButton, {}, {3, 3});
+    const QString nombre = form().FuenteDeIndice(k);
+    EXPECT_EQ(o->LblNum(0)->text(), nombre);
+    EXPECT_EQ(o->LblNum(0)->font().family(), QFont(nombre).family());
+    EXPECT_TRUE(centrada()) << nombre.toStdString();
+    EXPECT_TRUE(enMarca(k));
+    EXPECT_EQ(form().TP(2 * 2)->font().family(), QFont(nombre).family()) << "the preview redraws";
+    EXPECT_TRUE(selector->isVisible());
+  }
+  QTest::mouseClick(selector->findChild<QWidget*>(QStringLiteral("CmdCancelL")), Qt::LeftButton);
+  EXPECT_FALSE(selector->isVisible());
+  EXPECT_EQ(form().indiceLetra(), inicial);
+  EXPECT_EQ(o->LblNum(0)->text(), QStringLiteral("Arial"));
+  EXPECT_EQ(form().nombreLetra(), QStringLiteral("Arial"));
+  // Twice the row: open, then closed.
+  QTest::mouseClick(o->CTipo(), Qt::LeftButton, {}, {4, o->CTipo()->height() * 3 / 8});
+  EXPECT_TRUE(selector->isVisible());
+  QTest::mouseClick(o->LblNum(0), Qt::LeftButton, {}, {3, 3});
+  EXPECT_FALSE(selector->isVisible());
+  QTest::mouseClick(o->LblNum(0), Qt::LeftButton, {}, {3, 3});
+  QTest::mouseClick(selector->findChild<EtiquetaClic*>(QStringLiteral("LetraLoca5")), Qt::LeftButton, {}, {3, 3});
+  QTest::mouseClick(selector->findChild<QWidget*>(QStringLiteral("CmdOKL")), Qt::LeftButton);
+  EXPECT_FALSE(selector->isVisible());
+  EXPECT_EQ(form().nombreLetra(), form().FuenteDeIndice(5));
+  ASSERT_TRUE(form().GrabaPreferencias());
+  EXPECT_TRUE(inst.Lee(QStringLiteral("Pref/PrefeTPerif")).contains(",\"" + form().FuenteDeIndice(5).toLatin1() + "\","));
+}
+
+// The settings panels' places: the options panel 480 right of the data
+// panel at its top, the colour panel 480 under it, the position sets 480
+// right of the colour panel, the font chooser centred 120 under it, all
+// kept on the screen: the options panel narrows to end 120 inside its
+// edge, the chooser moves in.
+TEST_F(OpcionesZedU, ElPanelDeOpcionesLlevaDebajoLosDeColorYPosiciones) {
+  Arranca();
+  const auto compruebaLugares = [&] {
+    const RectTw datos = GeometriaTw(form().FrmDatos());
+    const RectTw tipo = GeometriaTw(form().panelOpciones()->CTipo());
+    const RectTw color = GeometriaTw(form().modosColor()->FrmColor());
+    const RectTw campos = GeometriaTw(form().FrmCampos());
+    const RectTw letra = GeometriaTw(form().control(QStringLiteral("FrmLetra")));
+    EXPECT_DOUBLE_EQ(tipo.izquierda, datos.Derecha() + 480);
+    EXPECT_DOUBLE_EQ(tipo.arriba, datos.arriba);
+    EXPECT_DOUBLE_EQ(tipo.alto, 2485);
+    EXPECT_DOUBLE_EQ(tipo.ancho, std::min(6975.0, AnchoPantallaTwips() - 120 - tipo.izquierda));
+    EXPECT_DOUBLE_EQ(color.izquierda, tipo.izquierda);
+    EXPECT_DOUBLE_EQ(color.arriba, tipo.Abajo() + 480);
+    EXPECT_DOUBLE_EQ(campos.izquierda, color.Derecha() + 480);
+    EXPECT_DOUBLE_EQ(campos.arriba, color.arriba);
+    // Kept on the screen where it would reach past the edge.
+    const RectTw esperado = DentroDePantalla(
+        {tipo.izquierda + Centrado(tipo.ancho, letra.ancho), tipo.Abajo() + 120, letra.ancho, letra.alto},
+        AnchoPantallaTwips(), AltoPantallaTwips());
+    EXPECT_DOUBLE_EQ(letra.izquierda, esperado.izquierda);
+    EXPECT_DOUBLE_EQ(letra.arriba, esperado.arriba);
+  };
+  compruebaLugares();
+  // The theme changes, the places stay.
+  form().LblID_Click();
+  compruebaLugares();
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "LienzoEjercicio.h"
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
+#include "PanelOpciones.h"
 #include "PanelPregunta.h"
 #include "PanelPulsable.h"
 
@@ -60,6 +61,12 @@ DescripcionEjercicio DescripcionZedU() {
                          {419, 5, 1, 1},           {468, 100, 1, 1}, {460, 10, 1, 1},
                          {461, 40, 0, 1},          {462, 40, 0, 1}};
   d.panelDatos.filaOrden = false;
+  // The font is chosen on the options panel's first row.
+  d.panelDatos.filaLetra = false;
+  d.panelOpciones.filas = 3;
+  d.panelOpciones.altoTwips = 2485;
+  d.panelOpciones.filaLetra = 0;
+  d.selectorLetra.eligeRedibujaVista = true;
   // Rows of 615 twips on every screen.
   d.panelDatos.altoFilaTwips = 615;
   // A second click on a limit's caption closes the editor the first opened.
@@ -236,6 +243,7 @@ void FormZedU::AplicaPrefe(const zedu::PrefeZedU& p) {
 void FormZedU::BuscaTipoLetra() {
   if (const int indice = zev::BuscaTipoLetra(m_fuentes, m_letra); indice >= 0) m_indiceFuente = indice;
   FijaIndiceLetra(m_indiceFuente);
+  ColocaTipoLetra();
 }
 
 void FormZedU::LeeEnlace() { FijaIDPaciente(sesionEnlace().paciente); }
@@ -308,6 +316,14 @@ void FormZedU::FijaTextosZedU() {
     m_labelRZ[k]->setText(m_captionR[k]);
   }
   m_nombreContenido = {TextoIdioma(157), TextoIdioma(135), TextoIdioma(464)};
+  m_nombreOrden = {TextoIdioma(328), TextoIdioma(327)};
+  PanelOpciones* o = panelOpciones();
+  o->FijaTitulo(TextoIdioma(456));
+  QString letra = TextoIdioma(244);
+  letra.chop(1);
+  o->FijaCaption(0, letra);
+  o->FijaCaption(1, TextoIdioma(472));
+  o->FijaCaption(2, TextoIdioma(46));
   m_botonVista->FijaTextos(QStringLiteral("    ") + TextoIdioma(129) + QStringLiteral("    "),
                            u' ' + TextoIdioma(94) + u' ');
   m_titCaracteres->setText(TextoIdioma(422));

@@ -144,6 +144,9 @@ class FormZedU final : public FormEjercicio {
   // The position set chosen in the panel of sets; the next run lays it out.
   void Pic2_Click(int conjunto);
   void MarcaCampos();
+  // A row of the options panel: 1 the next content, 2 the other order (the
+  // font row opens the shell's font chooser).
+  void CTipo_Fila(int fila);
   void OcultaOpciones();
   void MuestraOpciones();
   int vistaDatos() const { return m_vistaDatos; }
@@ -196,8 +199,11 @@ class FormZedU final : public FormEjercicio {
   // FormZedU_Opciones.cpp
   void CreaOpciones();
   void PintaMarcos(const std::vector<int>& posiciones);
+  // The font chosen in the shell's chooser becomes the field's font.
+  void TomaLetraElegida();
   // FormZedU_Tema.cpp
   void ColocaFilaResultados();
+  void ColocaOpciones();
   // FormZedU_Resultados.cpp
   void LlenaResumenDatos();
 
@@ -227,6 +233,7 @@ class FormZedU final : public FormEjercicio {
   std::vector<QString> m_fuentes;
   int m_indiceFuente = 0;
   std::array<QString, 3> m_nombreContenido;
+  std::array<QString, 2> m_nombreOrden;
   std::array<QString, 5> m_captionR;
 
   // The field of the run.

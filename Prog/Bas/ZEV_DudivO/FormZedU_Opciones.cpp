@@ -1,6 +1,6 @@
 // The settings side of the tachistoscope: the option toggles (the shell's
 // pause, sound, capitals and bold, the program's frames, order and
-// content), the preview of the field on the right half of the screen, and
+// content), the options panel (font, content, order), the preview of the field on the right half of the screen, and
 // the switch between the settings view and the results view.
 
 #include "FormZedU.h"
@@ -12,6 +12,7 @@
 #include "ModosColor.h"
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
+#include "PanelOpciones.h"
 #include "PanelPulsable.h"
 
 #include "Decimales.h"
@@ -74,22 +75,36 @@ void FormZedU::CreaOpciones() {
     m_botonVista->tip()->raise();
   });
   connect(conmutadores(), &PanelConmutadores::OpcionCambiada, this, [this] { ActualizaBotones(); });
+  connect(panelOpciones(), &PanelOpciones::FilaPulsada, this, &FormZedU::CTipo_Fila);
   m_frmCampos = new PanelCamposZedU(this);
   connect(m_frmCampos, &PanelCamposZedU::Pic2_Click, this, &FormZedU::Pic2_Click);
   // Eight data fields, then the font and the content.
   m_sDatos = new ResumenDatos(zedu::kDatos, 2, 6300, 6615, this);
 }
 
-// The shell's refresh of the toggles (and the preview), then the view tip.
-void FormZedU::ActualizaBotones() {
-  // A font chosen in the shell's chooser is the field's font.
+void FormZedU::TomaLetraElegida() {
   if (indiceLetra() != m_indiceFuente && indiceLetra() >= 0 && indiceLetra() < 16) {
     m_indiceFuente = indiceLetra();
     m_letra = FuenteDeIndice(m_indiceFuente);
   }
+}
+
+// The shell's refresh of the toggles (and the preview), the values of the
+// options panel, then the view tip.
+void FormZedU::ActualizaBotones() {
+  TomaLetraElegida();
+  panelOpciones()->FijaValor(1, m_nombreContenido[std::clamp(tipoContenido(), 0, 2)]);
+  panelOpciones()->FijaValor(2, m_nombreOrden[azar() ? 1 : 0]);
   FormEjercicio::ActualizaBotones();
   m_botonVista->MuestraTexto(m_vistaDatos);
   MarcaCampos();
+}
+
+void FormZedU::CTipo_Fila(int fila) {
+  if (fila == 1) FijaTipoContenido((tipoContenido() + 1) % 3);
+  else if (fila == 2) FijaAzar(!azar());
+  else return;
+  ActualizaBotones();
 }
 
 void FormZedU::Pic2_Click(int conjunto) {
@@ -112,7 +127,7 @@ void FormZedU::CambiaVista() {
   m_vistaDatos = 1 - antes;
   const bool resultados = antes == 1;
   for (QWidget* w : {static_cast<QWidget*>(FrmDatos()), static_cast<QWidget*>(modosColor()->FrmColor()),
-                     static_cast<QWidget*>(m_frmCampos)})
+                     static_cast<QWidget*>(panelOpciones()->CTipo()), static_cast<QWidget*>(m_frmCampos)})
     w->setVisible(!resultados);
   m_frmResultadosZ->setVisible(resultados);
   m_sDatos->setVisible(resultados);
@@ -165,6 +180,7 @@ void FormZedU::CmdAjustes_Click() {
 // running from 0 across the three groups.
 void FormZedU::DibujaMuestra() {
   if (cargando() || !m_vistaPrevia) return;
+  TomaLetraElegida();
   Cuenta()->hide();
   for (QLineEdit* caja : m_tp) caja->hide();
   AplicaColores();

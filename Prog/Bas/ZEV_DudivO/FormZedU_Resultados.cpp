@@ -12,6 +12,7 @@
 #include "LienzoEjercicio.h"
 #include "PanelDatos.h"
 #include "PanelCamposZedU.h"
+#include "PanelOpciones.h"
 #include "PanelPulsable.h"
 #include "ResumenDatos.h"
 
@@ -137,6 +138,7 @@ void FormZedU::MuestraResultados() {
   FrmDatos()->hide();
   FrmResultados()->hide();
   modosColor()->FrmColor()->hide();
+  panelOpciones()->CTipo()->hide();
   m_frmCampos->hide();
   m_sDatos->show();
   m_sDatos->raise();

@@ -12,6 +12,7 @@
 #include "PaletaTema.h"
 #include "PanelConmutadores.h"
 #include "PanelCamposZedU.h"
+#include "PanelOpciones.h"
 #include "PanelPulsable.h"
 #include "ResumenDatos.h"
 
@@ -23,6 +24,11 @@
 #include <QLabel>
 
 namespace zev {
+namespace {
+
+constexpr double kAnchoOpcionesTw = 6975;
+
+}  // namespace
 
 void FormZedU::AplicaTema() {
   FormEjercicio::AplicaTema();
@@ -51,12 +57,27 @@ void FormZedU::AplicaTema() {
   m_frmResultadosZ->setStyleSheet(QStringLiteral("#%1{background:%2;} QLabel{color:%3;}")
                                       .arg(m_frmResultadosZ->objectName(), t.t1.name(), t.t3.name()));
   m_sDatos->Colorea(t.t1, t.t2, t.t3);
+  ColocaOpciones();
   // The position sets right of the colour panel, at its size.
   const RectTw color = GeometriaTw(modosColor()->FrmColor());
   m_frmCampos->Colorea(t.t6, QColor(233, 237, 244));
   m_frmCampos->LblCampos()->setText(TextoGeneral(292));
   m_frmCampos->Coloca(color.izquierda + color.ancho + 480, color.arriba, color.ancho, color.alto);
   ColocaFilaResultados();
+}
+
+// The options panel 480 twips right of the data panel, at its top, as wide
+// as designed where the screen has room and no wider than the room left;
+// the colour panel 480 under it, the font chooser centred 120 under it.
+void FormZedU::ColocaOpciones() {
+  PanelOpciones* o = panelOpciones();
+  const RectTw datos = GeometriaTw(FrmDatos());
+  const double x = datos.Derecha() + 480;
+  o->FijaAncho(std::min(kAnchoOpcionesTw, AnchoPantallaTwips() - 120 - x));
+  MueveTw(o->CTipo(), x, datos.arriba);
+  ColocaTipoLetra();
+  MueveTw(modosColor()->FrmColor(), x, GeometriaTw(o->CTipo()).Abajo() + 480);
+  ColocaSelectorLetraBajo(o->CTipo());
 }
 
 // The settings summary, the results panel and the chart side by side at
