@@ -523,6 +523,7 @@ class FormEjercicio : public QWidget {
   void LlenaBinaurales();
   void ColocaBinaural();
   double ArribaBusca() const;
+  double BajaBusca() const;
   void MueveEnPantalla(QWidget* panel, double izquierdaTw, double arribaTw) const;
   void FijaCaptionsServicios();
   void DevuelveFocoEntra();

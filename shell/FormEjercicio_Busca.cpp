@@ -28,10 +28,16 @@
 
 namespace zev {
 
-// Placed as it opens, once the exercise has laid its own panels out.
+// Placed as it opens, once the exercise has laid its own panels out, and
+// moved off what the opening left on show (a results view, a program's own
+// button).
 void FormEjercicio::CmdLee_Click() {
-  if (!m_frmBusca->isVisible()) MueveTw(m_frmBusca, GeometriaTw(m_frmBusca).izquierda, ArribaBusca());
+  const bool abierta = m_frmBusca->isVisible();
+  if (!abierta) MueveTw(m_frmBusca, GeometriaTw(m_frmBusca).izquierda, ArribaBusca());
   m_busca->Abre();
+  if (abierta || !m_frmBusca->isVisible()) return;
+  MueveTw(m_frmBusca, GeometriaTw(m_frmBusca).izquierda, BajaBusca());
+  m_frmBusca->raise();
 }
 
 bool FormEjercicio::BuscaTodos() const {

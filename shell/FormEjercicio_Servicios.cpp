@@ -12,11 +12,13 @@
 #include "BuscaResultados.h"
 #include "CajaEntrada.h"
 #include "GraficoProgreso.h"
+#include "LienzoEjercicio.h"
 #include "MedidasTema.h"
 #include "Metronomo.h"
 #include "ModosColor.h"
 #include "PanelDatos.h"
 #include "PanelColores.h"
+#include "PanelMensaje.h"
 
 #include "Binaural.h"
 #include "Disposicion.h"
@@ -31,6 +33,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+
+#include <vector>
 
 namespace zev {
 
@@ -209,21 +213,30 @@ double FormEjercicio::ArribaBusca() const {
     const QWidget* celda = m_barra->Celda(static_cast<Boton>(k));
     if (celda && !celda->isHidden()) derechaBarra = std::max(derechaBarra, GeometriaTw(celda).Derecha());
   }
-  double arriba = derechaBarra <= izquierda ? 1.5 * m.b : m.T + m.Z + GeometriaTw(m_texCmd[0]).alto + 120;
-  // Below a settings panel it would cover (the results a chosen file shows
-  // go there), wherever the screen has room under that panel.
+  return derechaBarra <= izquierda ? 1.5 * m.b : m.T + m.Z + GeometriaTw(m_texCmd[0]).alto + 120;
+}
+
+// The open search panel moves down below whatever it would cover on the
+// form (a settings panel, where the results of a chosen file show, a
+// results view, a program's own button), wherever the screen has room
+// under it. The drawing fields, the header strip and the passing message
+// are not in its way.
+double FormEjercicio::BajaBusca() const {
   RectTw busca = GeometriaTw(m_frmBusca);
-  busca.arriba = arriba;
-  const QWidget* paneles[] = {m_panelDatos->FrmDatos(), m_modosColor ? m_modosColor->FrmColor() : nullptr,
-                              m_panelPropio, m_frmResultados};
+  std::vector<RectTw> estorbos;
+  for (const QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (w == m_frmBusca || w->isHidden() || w == m_cabeza || w == m_mensaje || w == m_entra ||
+        qobject_cast<const LienzoEjercicio*>(w))
+      continue;
+    estorbos.push_back(GeometriaTw(w));
+  }
+  const double fondo = AltoPantallaTwips() - 120;
   for (bool movida = true; movida;) {
     movida = false;
-    for (const QWidget* panel : paneles) {
-      if (!panel || panel->isHidden()) continue;
-      const RectTw r = GeometriaTw(panel);
+    for (const RectTw& r : estorbos) {
       const bool cubre = r.izquierda < busca.Derecha() && busca.izquierda < r.Derecha() && r.arriba < busca.Abajo() &&
                          busca.arriba < r.Abajo();
-      if (!cubre || r.Abajo() + 120 + busca.alto > AltoPantallaTwips() - 120) continue;
+      if (!cubre || r.Abajo() + 120 + busca.alto > fondo) continue;
       busca.arriba = r.Abajo() + 120;
       movida = true;
     }

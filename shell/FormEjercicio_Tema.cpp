@@ -168,7 +168,7 @@ void FormEjercicio::ColocaPaneles() {
   const PanelesAjustes p = ColocaPanelesAjustes(
       W, GeometriaTw(FrmDatos()), m_modosColor ? GeometriaTw(m_modosColor->FrmColor()).alto : 3050,
       m_panelPropio ? GeometriaTw(m_panelPropio) : RectTw{}, GeometriaTw(m_frmResultados), m_modosColor != nullptr,
-      m_modosColor ? GeometriaTw(m_modosColor->FrmColor()).ancho : 3330);
+      m_modosColor ? GeometriaTw(m_modosColor->FrmColor()).ancho : 3330, H, GeometriaTw(m_frmBusca).ancho);
   if (m_modosColor) {
     ColocaTw(m_modosColor->FrmColor(), p.color);
     m_modosColor->FrmColor()->show();

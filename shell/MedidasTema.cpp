@@ -27,7 +27,7 @@ std::vector<int> IzquierdasBarra(int anchoTwips, int Z, int n) {
 
 PanelesAjustes ColocaPanelesAjustes(double anchoPantallaTwips, const RectTw& datos, double altoColor,
                                     const RectTw& propio, const RectTw& resultados, bool conColor,
-                                    double anchoColor) {
+                                    double anchoColor, double altoPantallaTwips, double anchoBusca) {
   constexpr double kHueco = 120;
   PanelesAjustes p;
   p.color = {datos.Derecha() + kHueco, datos.arriba, anchoColor, altoColor};
@@ -42,6 +42,12 @@ PanelesAjustes ColocaPanelesAjustes(double anchoPantallaTwips, const RectTw& dat
   double abajo = conColor ? p.color.Abajo() : datos.arriba - kHueco;
   if (p.propio.ancho > 0 && p.resultados.Derecha() > p.propio.izquierda) abajo = std::max(abajo, p.propio.Abajo());
   p.resultados.arriba = abajo + kHueco;
+  const double columnaBusca = anchoPantallaTwips - kHueco - anchoBusca - kHueco;
+  const bool bajoDatos = datos.Abajo() + kHueco + resultados.alto <= altoPantallaTwips - kHueco;
+  if (anchoBusca > 0 && p.resultados.Derecha() > columnaBusca && bajoDatos) {
+    p.resultados.izquierda = datos.izquierda;
+    p.resultados.arriba = datos.Abajo() + kHueco;
+  }
   return p;
 }
 

@@ -33,7 +33,12 @@ std::vector<int> IzquierdasBarra(int anchoTwips, int Z, int n);
 // the screen's right edge, it stands under the colour panel instead and the
 // own panel moves up beside the colour panel, so no panel is cut by the
 // edge. Without colour modes the colour panel's place stays empty. The
-// colour panel is as wide as the exercise describes it.
+// colour panel is as wide as the exercise describes it. Where the results
+// panel under the colour panel would still reach into the column the
+// search panel opens in at the right edge (a search `anchoBusca` wide, 120
+// twips in, 120 twips apart), and the screen has room under the data panel,
+// the results panel stands under the data panel, so that the results of a
+// file chosen in the search stay in view.
 struct PanelesAjustes {
   RectTw color;
   RectTw propio;
@@ -41,7 +46,7 @@ struct PanelesAjustes {
 };
 PanelesAjustes ColocaPanelesAjustes(double anchoPantallaTwips, const RectTw& datos, double altoColor,
                                     const RectTw& propio, const RectTw& resultados, bool conColor,
-                                    double anchoColor = 3330);
+                                    double anchoColor = 3330, double altoPantallaTwips = 0, double anchoBusca = 0);
 
 // A pop-up panel placed from its anchor moves left and up as far as it must
 // to end 120 twips inside the screen's right and bottom edges, never past

@@ -17,10 +17,9 @@ const bool g_pantallas = (prueba::PidePantallasPrueba(), true);
 
 class PantallasCSF : public ::testing::TestWithParam<prueba::PantallaPrueba> {};
 
-// The patch is centred on the screen at its true size.
-TEST_P(PantallasCSF, PanelesEnPantalla) {
-  prueba::CompruebaPantallaAjustes<FormCSF>(GetParam(), {QStringLiteral("Figura")});
-}
+// The true-size patch leaves the panels free too: where the centred patch
+// would cover the data panel it stands in the room beside it.
+TEST_P(PantallasCSF, PanelesEnPantalla) { prueba::CompruebaPantallaAjustes<FormCSF>(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Pantallas, PantallasCSF, ::testing::ValuesIn(prueba::kPantallasPrueba),
                          prueba::NombrePantalla);

@@ -6,6 +6,8 @@
 #include "PantallasEjercicio.h"
 
 #include "PanelDatos.h"
+#include "LienzoEjercicio.h"
+#include "ModosColor.h"
 #include "EtiquetaClic.h"
 #include "PanelMensaje.h"
 
@@ -22,6 +24,31 @@ const bool g_pantallas = (prueba::PidePantallasPrueba(), true);
 class PantallasMarca : public ::testing::TestWithParam<prueba::PantallaPrueba> {};
 
 TEST_P(PantallasMarca, PanelesEnPantalla) { prueba::CompruebaPantallaAjustes<FormMarca>(GetParam()); }
+
+// The open search leaves every settings panel free on every screen, the
+// results panel (where a chosen file's results show) included; on 1024 x
+// 768 that panel stands under the data panel to leave the search its
+// column, and the letter preview follows the panels beside the data panel.
+TEST_P(PantallasMarca, LaBuscaDejaLibresLosPaneles) {
+  const prueba::PantallaPrueba& p = GetParam();
+  prueba::InstalacionPrueba inst;
+  prueba::EscribeComunesPantalla(inst, p);
+  prueba::ArranqueEjercicio<FormMarca> a(inst, true, prueba::Pantalla(p));
+  ASSERT_TRUE(a.form->arrancado());
+  FormMarca& form = *a.form;
+  form.CmdLee_Click();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(form.FrmBusca()->isVisible());
+  const prueba::Pieza busca = prueba::PiezaDe(form.FrmBusca(), &form);
+  const std::vector<const QWidget*> paneles{form.FrmDatos(), form.modosColor()->FrmColor(), form.panelPropio(),
+                                            form.FrmResultados()};
+  for (const QWidget* panel : paneles)
+    prueba::EsperaSinSolapes({busca, prueba::PiezaDe(panel, &form)});
+  const QRect vista = form.Campo0()->geometry();
+  EXPECT_GT(vista.height(), form.height() / 6);
+  for (size_t k = 1; k < paneles.size(); ++k)
+    prueba::EsperaSinSolapes({prueba::PiezaDe(form.Campo0(), &form), prueba::PiezaDe(paneles[k], &form)});
+}
 
 INSTANTIATE_TEST_SUITE_P(Pantallas, PantallasMarca, ::testing::ValuesIn(prueba::kPantallasPrueba),
                          prueba::NombrePantalla);

@@ -67,6 +67,23 @@ TEST(MedidasTema, LosPanelesDeAjustesCabenEnLaPantalla) {
     EXPECT_LE(r.Derecha(), 15360 - 120);
     EXPECT_LE(r.Abajo(), 11520 - 120);
   }
+
+  // With the search panel opening at the right edge, the results under the
+  // colour panel would reach into its column: they go under the data panel,
+  // where there is room, and stay under the colour panel where there is not.
+  const RectTw datos{1935, 2212, 6320, 5435};
+  const PanelesAjustes conBusca =
+      ColocaPanelesAjustes(15360, datos, 3050, propio, resultados, true, 3330, 11520, 3255);
+  EXPECT_EQ(conBusca.resultados.izquierda, datos.izquierda);
+  EXPECT_EQ(conBusca.resultados.arriba, datos.Abajo() + 120);
+  EXPECT_EQ(conBusca.propio.izquierda, estrecha.propio.izquierda);
+  EXPECT_LE(conBusca.propio.Derecha(), 15360 - 120);
+  const PanelesAjustes bajo = ColocaPanelesAjustes(15360, datos, 3050, propio, resultados, true, 3330, 9000, 3255);
+  EXPECT_EQ(bajo.resultados.izquierda, bajo.color.izquierda);
+  const PanelesAjustes sinTocar = ColocaPanelesAjustes(28800, {2721, 3110, 6320, 5435}, 3050, propio, resultados,
+                                                       true, 3330, 16200, 3255);
+  EXPECT_EQ(sinTocar.resultados.izquierda, ancha.resultados.izquierda);
+  EXPECT_EQ(sinTocar.resultados.arriba, ancha.resultados.arriba);
 }
 
 TEST(MedidasTema, UnPanelEmergenteSeQuedaEnLaPantalla) {

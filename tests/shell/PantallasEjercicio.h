@@ -6,6 +6,7 @@
 // overlap, and the search panel, once open, leaves the toolbar free.
 
 #include "FormEjercicio.h"
+#include "LienzoEjercicio.h"
 
 #include "ArranqueEjercicioPrueba.h"
 #include "InstalacionPrueba.h"
@@ -118,15 +119,22 @@ void CompruebaPantallaAjustes(const PantallaPrueba& p, const QStringList& estimu
     const QWidget* celda = form->barra()->Celda(static_cast<Boton>(k));
     if (celda && celda->isVisible()) EsperaSinSolapes({busca, PiezaDe(celda, form)});
   }
-  // Nor a settings panel, wherever the screen has room for it under that
-  // panel.
-  const QWidget* ajustes[] = {form->FrmDatos(), form->modosColor() ? form->modosColor()->FrmColor() : nullptr,
-                              form->panelPropio(), form->FrmResultados()};
-  for (const QWidget* panel : ajustes) {
-    if (!panel || !panel->isVisible()) continue;
-    const Pieza p = PiezaDe(panel, form);
-    if (p.rect.bottom() + busca.rect.height() + 16 < pantalla.rect.height()) EsperaSinSolapes({busca, p});
+  // Nor anything else the opening left on show (a settings panel, where a
+  // chosen file's results go, a results view, a program's own button),
+  // wherever the screen has room for it under that piece; the drawing
+  // fields and the stimuli may lie under it.
+  std::vector<Pieza> abiertas;
+  const QWidget* raiz = form;
+  for (const QWidget* w : raiz->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    const QString n = w->objectName();
+    if (w == form->FrmBusca() || !w->isVisible() || qobject_cast<const LienzoEjercicio*>(w) ||
+        estimulos.contains(n) || n == QLatin1String("Cabeza") || n == QLatin1String("Mensaje") ||
+        n == QLatin1String("Entra"))
+      continue;
+    abiertas.push_back(PiezaDe(w, form));
   }
+  for (const Pieza& pieza : SinContenidas(abiertas))
+    if (pieza.rect.bottom() + busca.rect.height() + 16 < pantalla.rect.height()) EsperaSinSolapes({busca, pieza});
 }
 
 }  // namespace zev::prueba

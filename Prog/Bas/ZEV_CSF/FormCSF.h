@@ -17,6 +17,8 @@
 
 #include "FormEjercicio.h"
 
+#include "Disposicion.h"
+
 #include <QString>
 
 #include <array>
@@ -60,6 +62,7 @@ class FormCSF final : public FormEjercicio {
   // Sizes and centres the patch, lays out the grey scale and the 12
   // cycles-per-degree strip, redraws.
   void DimensionaFigura();
+  RectTw LugarFigura(double anchoTw, double altoTw) const;
   void CmdAjustes_Click() override;
   void CmdIzda_Click();
   void CmdCentro_Click();

@@ -21,6 +21,8 @@
 #include <QLineEdit>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace zev {
 namespace {
 
@@ -119,6 +121,23 @@ void FormCSF::CentraFigura() {
   DimensionaFigura();
 }
 
+// The patch stands centred on the screen, at its true size. On the
+// settings screen, where the centred patch would cover the data panel (a
+// 4:3 or 5:4 screen), it stands centred in the room right of that panel
+// instead, level with the screen's centre; the run always shows it centred.
+RectTw FormCSF::LugarFigura(double anchoTw, double altoTw) const {
+  const RectTw ventana = GeometriaTw(this);
+  RectTw patch{Centrado(ventana.ancho, anchoTw), Centrado(ventana.alto, altoTw), anchoTw, altoTw};
+  if (m_etiquetaCorrida || m_biseccion.corriendo()) return patch;
+  const RectTw datos = GeometriaTw(FrmDatos());
+  constexpr double kHueco = 120;
+  if (patch.izquierda >= datos.Derecha() + kHueco || patch.arriba >= datos.Abajo() + kHueco) return patch;
+  const double izquierda = datos.Derecha() + kHueco;
+  const double sitio = ventana.ancho - kHueco - izquierda;
+  patch.izquierda = izquierda + std::max(0.0, (sitio - anchoTw) / 2);
+  return patch;
+}
+
 void FormCSF::DimensionaFigura() {
   const double x = Rdecimal(TextoDato(7)), xy = Rdecimal(TextoDato(8));
   if (x > 0) m_ajusteX = x;
@@ -128,9 +147,7 @@ void FormCSF::DimensionaFigura() {
       csf::DimensionaFigura(m_lado, m_mmPorTwip, m_ajusteX, m_relacionXY, TwipsPorPixelPantalla());
   if (t.anchoPixeles <= 0 || t.altoPixeles <= 0) return;
   m_pixeles->setText(QString::number(t.anchoPixeles));
-  const RectTw ventana = GeometriaTw(this);
-  ColocaTw(m_figura, {Centrado(ventana.ancho, t.anchoTwips), Centrado(ventana.alto, t.altoTwips), double(t.anchoTwips),
-                      double(t.altoTwips)});
+  ColocaTw(m_figura, LugarFigura(t.anchoTwips, t.altoTwips));
   const RectTw patch = GeometriaTw(m_figura);
   const RectTw calibra = GeometriaTw(FrmCalibra());
   ColocaTw(m_leyenda, {patch.izquierda - 1000, AltoPantallaTwips() - 600.0 - 240, calibra.ancho, 600});

@@ -214,11 +214,14 @@ void FormMarca::DibujaMuestra() {
   }
   m_vistaPrevia = true;
   AplicaColores();
-  const QRect resultados = FrmResultados()->geometry();
+  // Under the results panel, or, where the results stand under the data
+  // panel (a narrow screen), under the panels beside the data panel.
+  QRect encima = FrmResultados()->geometry();
+  if (encima.left() <= FrmDatos()->geometry().right())
+    encima = modosColor()->FrmColor()->geometry().united(panelPropio()->geometry());
   LienzoEjercicio* caja = Campo0();
-  caja->setGeometry(resultados.left(), resultados.bottom() + 1 + APixeles(120),
-                    width() - APixeles(240) - resultados.left(),
-                    height() - (resultados.bottom() + 1 + APixeles(120)) - APixeles(240));
+  caja->setGeometry(encima.left(), encima.bottom() + 1 + APixeles(120), width() - APixeles(240) - encima.left(),
+                    height() - (encima.bottom() + 1 + APixeles(120)) - APixeles(240));
   caja->show();
   caja->lower();
   CalculaMedidas();
