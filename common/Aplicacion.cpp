@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QLoggingCategory>
 #include <QMetaObject>
+#include <QThreadPool>
 #include <QTimer>
 #include <QWidget>
 
@@ -42,6 +44,12 @@ class VigiaPintura : public QObject {
 void PreparaAplicacion(QApplication& app, const QString& nombre) {
   app.setApplicationName(nombre);
   app.setQuitOnLastWindowClosed(true);
+}
+
+void AnticipaFuentes() {
+  // The font database is thread-safe; the form's first use of a font waits
+  // for this read if it has not finished.
+  QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
 }
 
 void TerminaAplicacion() {

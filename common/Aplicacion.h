@@ -15,6 +15,11 @@ namespace zev {
 
 void PreparaAplicacion(QApplication& app, const QString& nombre);
 
+// Reads the system's font list on a worker thread, so that the first
+// caption a form lays out finds it read instead of reading it then on the
+// event loop. Called once the application object exists.
+void AnticipaFuentes();
+
 // Ends the program. The end is queued on the event loop, so an end asked for
 // during start-up, before the loop runs, still ends the process instead of
 // leaving it running without a window.
@@ -40,6 +45,7 @@ int EjecutaPrograma(int argc, char* argv[], MuestraVentana muestra = MuestraVent
   {
     QApplication app(argc, argv);
     PreparaAplicacion(app, QStringLiteral("ZEV"));
+    AnticipaFuentes();
     FijaSignos(PruebaSignoDecimal());
     Form form;
     form.Form_Load();

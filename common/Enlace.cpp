@@ -4,13 +4,13 @@
 
 namespace zev {
 
-Resultado GrabaEnlace(const QString& ruta, const Enlace& enlace) {
+Resultado GrabaEnlace(const QString& ruta, const Enlace& enlace, Escritura escritura) {
   EscritorRegistros e;
   e.Texto(enlace.paciente).Texto(enlace.fichero).BooleanoTexto(enlace.carga);
   if (enlace.cuartoCampo) e.BooleanoTexto(false);
   e.FinLinea();
   e.Texto(enlace.llamador).BooleanoTexto(enlace.marca1).BooleanoTexto(enlace.marca2).FinLinea();
-  return e.Guarda(ruta);
+  return e.Guarda(ruta, escritura);
 }
 
 std::optional<Enlace> LeeEnlace(const QString& ruta) {

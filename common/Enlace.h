@@ -4,6 +4,7 @@
 // the next program to start must open. Its writers store every flag as the
 // quoted text "#TRUE#" / "#FALSE#"; readers take either form.
 
+#include "Registro.h"
 #include "Resultado.h"
 
 #include <QString>
@@ -23,7 +24,9 @@ struct Enlace {
   bool cuartoCampo = false;
 };
 
-Resultado GrabaEnlace(const QString& ruta, const Enlace& enlace);
+// With Escritura::SiCambia a file that already holds these bytes is left
+// alone (the menu's reset at every start).
+Resultado GrabaEnlace(const QString& ruta, const Enlace& enlace, Escritura escritura = Escritura::Siempre);
 
 // nullopt when the file is missing or line 1 is short or its flag is no
 // boolean; line 2 is optional (caller "" and false flags when absent).

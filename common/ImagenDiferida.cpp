@@ -33,13 +33,24 @@ class CargaPendiente final : public QObject {
   std::function<void()> m_carga;
 };
 
+// A picture decoded off the event loop, in the pixel format a screen pixmap
+// keeps (premultiplied when it has an alpha channel, 32-bit otherwise), so
+// that the pixmap made of it on the event loop does not convert it again.
+QImage DecodificaParaPantalla(const QString& ruta) {
+  QImage imagen(ruta);
+  if (imagen.isNull()) return imagen;
+  const QImage::Format formato =
+      imagen.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+  return imagen.format() == formato ? imagen : std::move(imagen).convertToFormat(formato);
+}
+
 }  // namespace
 
 ImagenDiferida::ImagenDiferida(const QString& ruta) : m_estado(std::make_shared<Estado>()) { m_estado->ruta = ruta; }
 
 void ImagenDiferida::Anticipa() const {
   if (!m_estado || m_estado->leida || m_estado->anticipada.isValid()) return;
-  m_estado->anticipada = QtConcurrent::run([ruta = m_estado->ruta] { return QImage(ruta); });
+  m_estado->anticipada = QtConcurrent::run([ruta = m_estado->ruta] { return DecodificaParaPantalla(ruta); });
 }
 
 const QPixmap& ImagenDiferida::Pixmap() const {

@@ -263,7 +263,10 @@ bool FormVision::MenuInicio() {
   }
   m_agenda->hide();
   const QString pref = m_carpetas.pref;
-  zev::GrabaEnlace(pref + QStringLiteral("Enlace"), Enlace{QStringLiteral("0"), QString(), false, QStringLiteral("V")});
+  // The reset is the same file at every start but the first after a launch;
+  // a file that holds it already is not written and synced again.
+  zev::GrabaEnlace(pref + QStringLiteral("Enlace"), Enlace{QStringLiteral("0"), QString(), false, QStringLiteral("V")},
+                   Escritura::SiCambia);
 
   const QString prefeZEVV = pref + QStringLiteral("PrefeZEVV");
   if (!ExisteFichero(prefeZEVV) && !CreaPreferenciasQueFaltan()) {

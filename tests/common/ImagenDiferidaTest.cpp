@@ -67,6 +67,37 @@ TEST(ImagenDiferida, LasAnticipadasSeTomanUnaVezComoSuFichero) {
   }
 }
 
+// A picture decoded ahead is made ready for the screen off the event loop;
+// whatever its file's pixel format, its pixmap holds the same pixels as a
+// pixmap read from the file on the event loop, half-transparent ones too.
+TEST(ImagenDiferida, LaAnticipadaTieneLosPixelesDeLaLeidaDeSuFichero) {
+  QTemporaryDir dir;
+  QImage opaca(6, 4, QImage::Format_RGB32);
+  opaca.fill(QColor(10, 200, 30));
+  QImage conAlfa(6, 4, QImage::Format_ARGB32);
+  conAlfa.fill(Qt::transparent);
+  conAlfa.setPixelColor(1, 1, QColor(200, 100, 50, 128));
+  conAlfa.setPixelColor(4, 2, QColor(20, 40, 250, 255));
+  QImage alfaOpaca(6, 4, QImage::Format_ARGB32);
+  alfaOpaca.fill(QColor(90, 71, 112, 255));
+  QImage indexada = conAlfa.convertToFormat(QImage::Format_Indexed8);
+  const struct {
+    const char* nombre;
+    QImage imagen;
+  } casos[] = {{"Opaca.png", opaca}, {"Alfa.png", conAlfa}, {"AlfaOpaca.png", alfaOpaca}, {"Indexada.png", indexada}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    const QString ruta = dir.path() + u'/' + QString::fromLatin1(caso.nombre);
+    ASSERT_TRUE(caso.imagen.save(ruta));
+    ImagenesAnticipadas anticipadas;
+    anticipadas.Anticipa(ruta);
+    const QImage anticipada = anticipadas.Toma(ruta).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage leida = QPixmap(ruta).toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(anticipada.size(), leida.size());
+    EXPECT_EQ(anticipada, leida);
+  }
+}
+
 TEST(ImagenDiferida, LaCargaEsperaAlPrimerShowYRespetaLosOtrosFiltros) {
   QWidget ventana;
   ventana.resize(100, 100);

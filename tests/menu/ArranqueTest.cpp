@@ -10,6 +10,9 @@
 #include "FuentesSistema.h"
 #include "Programa.h"
 
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -219,6 +222,33 @@ TEST(Arranque, SinTablasDeIdiomaAvisaYSigue) {
   ArranqueVision a(inst);
   EXPECT_TRUE(a.EnMenu());
   EXPECT_EQ(a.avisos.size(), 1);
+}
+
+// Every start resets Enlace: one a launch left is replaced, and one that
+// holds the reset already is left as it is, not written again.
+TEST(ReinicioEnlace, ReemplazaElDeUnLanzamientoYNoReescribeElReiniciado) {
+  const QByteArray reiniciado = Lineas({R"("0","","#FALSE#")", R"("V","#FALSE#","#FALSE#")"});
+  InstalacionPrueba inst;
+  inst.Escribe("Pref/Enlace", Lineas({R"("A1","A1(2024-05-03)09h30m","#TRUE#")", R"("V","#FALSE#","#FALSE#")"}));
+  {
+    ArranqueVision a(inst);
+    ASSERT_TRUE(a.EnMenu());
+  }
+  EXPECT_EQ(inst.Lee("Pref/Enlace"), reiniciado);
+
+  const QString ruta = inst.Base() + QStringLiteral("/Pref/Enlace");
+  const QDateTime antes = QDateTime::currentDateTime().addSecs(-3600);
+  {
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(antes, QFileDevice::FileModificationTime));
+  }
+  {
+    ArranqueVision a(inst);
+    ASSERT_TRUE(a.EnMenu());
+  }
+  EXPECT_EQ(inst.Lee("Pref/Enlace"), reiniciado);
+  EXPECT_EQ(QFileInfo(ruta).lastModified().toSecsSinceEpoch(), antes.toSecsSinceEpoch());
 }
 
 }  // namespace
