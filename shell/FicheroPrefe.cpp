@@ -56,16 +56,9 @@ std::optional<FicheroPrefe> LeeFicheroPrefe(const QByteArray& bytes, const Dispo
     f.conMarcos = true;
   }
   if (lector.AlFinal() && d.colores == DisposicionPrefe::Colores::PorModo) return f;
-  bool distintos = true;
   f.limites.resize(std::max(0, d.paresLimites));
-  for (auto& l : f.limites) {
-    const auto maximo = lector.LeeNumero();
-    const auto minimo = lector.LeeNumero();
-    if (!maximo || !minimo) return std::nullopt;
-    l = {*maximo, *minimo};
-    if (l.maximo == l.minimo) distintos = false;
-  }
-  f.conLimites = distintos;
+  if (!LeeLimites(lector, f.limites)) return std::nullopt;
+  f.conLimites = std::none_of(f.limites.begin(), f.limites.end(), [](const Limites& l) { return l.maximo == l.minimo; });
   return f;
 }
 
@@ -73,6 +66,40 @@ std::optional<FicheroPrefe> LeeFicheroPrefe(const QString& ruta, const Disposici
   QFile fichero(ruta);
   if (!fichero.open(QIODevice::ReadOnly)) return std::nullopt;
   return LeeFicheroPrefe(fichero.readAll(), d);
+}
+
+// The order in which the 28 values stand in the tachistoscopes' files.
+constexpr std::array<int, kNumeroPrefe> kOrdenP0TrasP7 = {1,  2,  3,  4,  5,  6,  7,  0,  8,  9,  10, 11, 12, 13,
+                                                          14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27};
+
+bool LeeValoresP0TrasP7(LectorRegistros& lector, ValoresPrefe& p) {
+  for (int k : kOrdenP0TrasP7) {
+    const auto leido = lector.Lee();
+    if (!leido) return false;
+    p[k] = *leido;
+  }
+  return true;
+}
+
+void EscribeValoresP0TrasP7(EscritorRegistros& e, const ValoresPrefe& p) {
+  for (int i = 0; i < kNumeroPrefe; ++i) {
+    e.Campo(p[kOrdenP0TrasP7[i]]);
+    if (i == 9 || i == 18 || i == 27) e.FinLinea();
+  }
+}
+
+bool LeeLimites(LectorRegistros& lector, std::span<Limites> limites) {
+  for (Limites& l : limites) {
+    const auto maximo = lector.LeeNumero();
+    const auto minimo = lector.LeeNumero();
+    if (!maximo || !minimo) return false;
+    l = {*maximo, *minimo};
+  }
+  return true;
+}
+
+void EscribeLimites(EscritorRegistros& e, std::span<const Limites> limites) {
+  for (const Limites& l : limites) e.Numero(l.maximo, Precision::Simple).Numero(l.minimo, Precision::Simple).FinLinea();
 }
 
 void EscribeValoresPrefe(EscritorRegistros& e, const ValoresPrefe& p) {

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 
 namespace zev {
 
@@ -55,6 +56,17 @@ TablaColores ColoresDefecto();
 // The 28 preference values as every file carries them: three lines of
 // 10, 9 and 9 values.
 void EscribeValoresPrefe(EscritorRegistros& e, const ValoresPrefe& p);
+// The 28 values as the tachistoscopes' files keep them, the working
+// distance P0 after P7: P1..P7, P0, P8, P9; P10..P18; P19..P27. False when
+// a field is missing.
+bool LeeValoresP0TrasP7(LectorRegistros& lector, ValoresPrefe& p);
+void EscribeValoresP0TrasP7(EscritorRegistros& e, const ValoresPrefe& p);
+
+// The limits of the data fields as preferences files keep them: one line a
+// field, its maximum then its minimum. False when a number is missing;
+// `limites` is then partly read and the caller drops it with the file.
+bool LeeLimites(LectorRegistros& lector, std::span<Limites> limites);
+void EscribeLimites(EscritorRegistros& e, std::span<const Limites> limites);
 
 std::optional<FicheroPrefe> LeeFicheroPrefe(const QByteArray& bytes, const DisposicionPrefe& d = {});
 std::optional<FicheroPrefe> LeeFicheroPrefe(const QString& ruta, const DisposicionPrefe& d = {});

@@ -20,6 +20,12 @@ void EscribeColoresResultado(EscritorRegistros& e, const ColoresResultado& color
   }
 }
 
+void EscribeColoresPorPapel(EscritorRegistros& e, const ColoresResultado& colores) {
+  for (const auto& modo : colores)
+    for (int papel = 0; papel < 3; ++papel)
+      e.Entero(modo[3 * papel]).Entero(modo[3 * papel + 1]).Entero(modo[3 * papel + 2]).FinLinea();
+}
+
 std::optional<CabeceraResultados> LeeCabeceraResultados(LectorRegistros& lector, int maximoResumen) {
   const auto id = lector.LeeTexto();
   const auto nombre = lector.LeeTexto();

@@ -41,6 +41,10 @@ using ColoresResultado = std::array<std::array<int, 9>, 3>;
 // then partly read and the caller drops them with the rest of the file.
 bool LeeColoresResultado(LectorRegistros& lector, ColoresResultado& colores);
 void EscribeColoresResultado(EscritorRegistros& e, const ColoresResultado& colores);
+// The same colours as the tachistoscopes' preferences files write them:
+// one line a colour, R, G, B, the three of mode 0 first. They read back
+// with LeeColoresResultado, which reads across line ends.
+void EscribeColoresPorPapel(EscritorRegistros& e, const ColoresResultado& colores);
 
 // The head every results file of the suite opens with: line 1 the patient
 // ID, the name field as it stands (a format tag included) and the count T of

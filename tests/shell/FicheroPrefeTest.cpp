@@ -53,5 +53,36 @@ TEST(FicheroPrefe, PorModoCortadoNoSeLee) {
     EXPECT_FALSE(LeeFicheroPrefe(b, PorModo())) << b.toStdString();
 }
 
+// The tachistoscopes' order: the working distance P0 stands after P7 on
+// the first line; read back it lands in its own slot again. The limit pairs
+// are maximum first, and a pair cut short is no pair.
+TEST(FicheroPrefe, ValoresConP0TrasP7YParesDeLimites) {
+  ValoresPrefe p;
+  for (int k = 0; k < kNumeroPrefe; ++k) p[k] = Valor::Numero(k);
+  EscritorRegistros e;
+  EscribeValoresP0TrasP7(e, p);
+  const std::array<Limites, 2> limites = {{{600, 25}, {1, 0.02}}};
+  EscribeLimites(e, limites);
+  const QByteArray bytes = e.Bytes();
+  EXPECT_TRUE(bytes.startsWith("1,2,3,4,5,6,7,0,8,9\r\n10,11,")) << bytes.constData();
+  EXPECT_TRUE(bytes.endsWith(",26,27\r\n600,25\r\n1,.02\r\n")) << bytes.constData();
+
+  LectorRegistros l(bytes);
+  ValoresPrefe leidos;
+  std::array<Limites, 2> pares{};
+  ASSERT_TRUE(LeeValoresP0TrasP7(l, leidos));
+  for (int k = 0; k < kNumeroPrefe; ++k) EXPECT_EQ(leidos[k].numero(), k) << k;
+  ASSERT_TRUE(LeeLimites(l, pares));
+  EXPECT_EQ(pares[1].maximo, 1);
+  EXPECT_DOUBLE_EQ(pares[1].minimo, 0.02);
+
+  LectorRegistros cortado(bytes.chopped(6));
+  std::array<Limites, 2> incompletos{};
+  ASSERT_TRUE(LeeValoresP0TrasP7(cortado, leidos));
+  EXPECT_FALSE(LeeLimites(cortado, incompletos));
+  LectorRegistros corto("1,2,3\r\n");
+  EXPECT_FALSE(LeeValoresP0TrasP7(corto, leidos));
+}
+
 }  // namespace
 }  // namespace zev

@@ -21,6 +21,14 @@ TEST(ColoresResultado, SeLeenEnterosDeCeroA255YSeEscribenIgual) {
   EscritorRegistros e;
   EscribeColoresResultado(e, c);
   EXPECT_EQ(e.Bytes(), kColores);
+  // One colour a line, as the preferences files keep them, reads back the same.
+  EscritorRegistros porPapel;
+  EscribeColoresPorPapel(porPapel, c);
+  EXPECT_TRUE(porPapel.Bytes().startsWith("1,2,3\r\n4,5,6\r\n7,8,9\r\n10,11,12\r\n")) << porPapel.Bytes().constData();
+  ColoresResultado otra{};
+  LectorRegistros lp(porPapel.Bytes());
+  ASSERT_TRUE(LeeColoresResultado(lp, otra));
+  EXPECT_EQ(otra, c);
 
   // A line cut short, a value outside a colour's range, a value that is
   // no number: the read fails.

@@ -1,5 +1,7 @@
 #include "PrefeZedU.h"
 
+#include "FicheroResultados.h"
+
 #include "Decimales.h"
 #include "Numeros.h"
 
@@ -18,17 +20,6 @@ bool EsNumero(const Valor& v) {
 bool EsEntero(const Valor& v) {
   const auto n = v.tipo() == TipoValor::Numero ? v.numero() : Rdecimal(v.texto(), kDecimalVacio).numero;
   return n && AEntero16(*n).has_value();
-}
-
-std::optional<std::array<std::array<int, 9>, 3>> LeeColores(LectorRegistros& l) {
-  ColoresZedU c{};
-  for (auto& modo : c)
-    for (int& v : modo) {
-      const auto n = l.LeeEntero();
-      if (!n || *n < 0 || *n > 255) return std::nullopt;
-      v = *n;
-    }
-  return c;
 }
 
 }  // namespace
@@ -77,21 +68,11 @@ std::optional<PrefeZedU> LeePrefeZedU(const QString& ruta, const QString& rutaCo
   if (l->AlFinal()) {
     auto color2 = LectorRegistros::Abre(rutaColor2);
     if (!color2) return std::nullopt;
-    const auto c = LeeColores(*color2);
-    if (!c) return std::nullopt;
-    p.colores = *c;
+    if (!LeeColoresResultado(*color2, p.colores)) return std::nullopt;
     p.limites = kLimites;
     return p;
   }
-  const auto c = LeeColores(*l);
-  if (!c) return std::nullopt;
-  p.colores = *c;
-  for (Limites& lim : p.limites) {
-    const auto maximo = l->LeeNumero();
-    const auto minimo = l->LeeNumero();
-    if (!maximo || !minimo) return std::nullopt;
-    lim = {*maximo, *minimo};
-  }
+  if (!LeeColoresResultado(*l, p.colores) || !LeeLimites(*l, p.limites)) return std::nullopt;
   return p;
 }
 
@@ -102,10 +83,8 @@ QByteArray BytesPrefeZedU(const PrefeZedU& p) {
     e.Campo(p.p[k]);
     if (k == 9 || k == 18 || k == 27) e.FinLinea();
   }
-  for (const auto& modo : p.colores)
-    for (int papel = 0; papel < 3; ++papel)
-      e.Entero(modo[3 * papel]).Entero(modo[3 * papel + 1]).Entero(modo[3 * papel + 2]).FinLinea();
-  for (const Limites& l : p.limites) e.Numero(l.maximo, Precision::Simple).Numero(l.minimo, Precision::Simple).FinLinea();
+  EscribeColoresPorPapel(e, p.colores);
+  EscribeLimites(e, p.limites);
   return e.Bytes();
 }
 

@@ -21,13 +21,7 @@ std::optional<int> ColorViejo(const Valor& v) {
 QByteArray BytesResultadosZedU(const DatosResultadosZedU& d) {
   EscritorRegistros e;
   EscribeCabeceraResultados(e, d.id, d.nombre, d.resumen, d.comun);
-  // The working distance P0 after P7.
-  for (int k : {1, 2, 3, 4, 5, 6, 7, 0, 8, 9}) e.Campo(d.p[k]);
-  e.FinLinea();
-  for (int k = 10; k < 19; ++k) e.Campo(d.p[k]);
-  e.FinLinea();
-  for (int k = 19; k < 28; ++k) e.Campo(d.p[k]);
-  e.FinLinea();
+  EscribeValoresP0TrasP7(e, d.p);
   for (bool a : d.activa) e.Booleano(a);
   e.FinLinea();
   for (const QString& r : d.resul) e.Texto(r).FinLinea();
@@ -45,11 +39,7 @@ std::optional<DatosResultadosZedU> LeeResultadosZedU(const QByteArray& bytes) {
   d.nombre = cabecera->nombre;
   d.resumen = std::move(cabecera->resumen);
   d.comun = cabecera->comun;
-  for (int k : {1, 2, 3, 4, 5, 6, 7, 0, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27}) {
-    const auto leido = l.Lee();
-    if (!leido) return std::nullopt;
-    d.p[k] = *leido;
-  }
+  if (!LeeValoresP0TrasP7(l, d.p)) return std::nullopt;
   d.formatoActual = d.p[10].texto() == QStringLiteral("v2.5");
   if (!d.formatoActual)
     for (int k = 10; k < 19; ++k)

@@ -1,5 +1,7 @@
 #include "PrefeZorIR.h"
 
+#include "FicheroResultados.h"
+
 #include "Decimales.h"
 #include "Numeros.h"
 #include "TamanoReal.h"
@@ -99,18 +101,7 @@ std::optional<PrefeZorIR> LeePrefeZorIR(const QByteArray& bytes) {
     v = *leido;
   }
   if (!Aplicable(p)) return std::nullopt;
-  for (auto& modo : p.colores)
-    for (int& c : modo) {
-      const auto n = l.LeeEntero();
-      if (!n || *n < 0 || *n > 255) return std::nullopt;
-      c = *n;
-    }
-  for (Limites& lim : p.limites) {
-    const auto maximo = l.LeeNumero();
-    const auto minimo = l.LeeNumero();
-    if (!maximo || !minimo) return std::nullopt;
-    lim = {*maximo, *minimo};
-  }
+  if (!LeeColoresResultado(l, p.colores) || !LeeLimites(l, p.limites)) return std::nullopt;
   return p;
 }
 
@@ -129,11 +120,8 @@ QByteArray BytesPrefeZorIR(const PrefeZorIR& p) {
     e.Campo(p.p[k]);
     if (k == 9 || k == 18 || k == 27) e.FinLinea();
   }
-  for (const auto& modo : p.colores)
-    for (int papel = 0; papel < 3; ++papel)
-      e.Entero(modo[3 * papel]).Entero(modo[3 * papel + 1]).Entero(modo[3 * papel + 2]).FinLinea();
-  for (const Limites& l : p.limites)
-    e.Numero(l.maximo, Precision::Simple).Numero(l.minimo, Precision::Simple).FinLinea();
+  EscribeColoresPorPapel(e, p.colores);
+  EscribeLimites(e, p.limites);
   return e.Bytes();
 }
 

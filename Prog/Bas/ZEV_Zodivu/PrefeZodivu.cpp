@@ -1,5 +1,8 @@
 #include "PrefeZodivu.h"
 
+#include "FicheroPrefe.h"
+#include "FicheroResultados.h"
+
 #include "Decimales.h"
 #include "Numeros.h"
 
@@ -11,8 +14,6 @@ namespace {
 constexpr std::array<const char*, kDatos> kDatosDefecto = {"300", "10", "0.1", "0", "15", "15", "18", "2"};
 constexpr std::array<Limites, kDatos> kLimites = {
     {{500, 0}, {100, 0}, {2, 0.01}, {12, 0}, {100, 0}, {100, 1}, {100, 0}, {1000, 0}}};
-// Line 2 holds P1..P7, then P0, P8, P9.
-constexpr std::array<int, 10> kOrdenLinea2 = {1, 2, 3, 4, 5, 6, 7, 0, 8, 9};
 
 std::optional<int> Entero(const Valor& v) {
   const auto n = v.numero();
@@ -20,17 +21,6 @@ std::optional<int> Entero(const Valor& v) {
   const auto e = AEntero16(*n);
   if (!e) return std::nullopt;
   return *e;
-}
-
-std::optional<ColoresZodivu> LeeColores(LectorRegistros& l) {
-  ColoresZodivu c{};
-  for (auto& modo : c)
-    for (int& v : modo) {
-      const auto n = l.LeeEntero();
-      if (!n || *n < 0 || *n > 255) return std::nullopt;
-      v = *n;
-    }
-  return c;
 }
 
 bool DigitosValidos(const QString& t) {
@@ -68,33 +58,17 @@ std::optional<PrefeZodivu> LeePrefeZodivu(const QByteArray& bytes) {
   const auto id = l.Lee();
   if (!id) return std::nullopt;
   p.id = id->texto();
-  for (int k : kOrdenLinea2) {
-    const auto v = l.Lee();
-    if (!v) return std::nullopt;
-    p.p[k] = *v;
-  }
-  for (int k = 10; k < 28; ++k) {
-    const auto v = l.Lee();
-    if (!v) return std::nullopt;
-    p.p[k] = *v;
-  }
+  if (!LeeValoresP0TrasP7(l, p.p)) return std::nullopt;
   for (int k = 19; k < 28; ++k)
     if (k != 26 && !Entero(p.p[k])) return std::nullopt;
   if (!DigitosValidos(p.p[26].texto())) return std::nullopt;
-  const auto c = LeeColores(l);
-  if (!c) return std::nullopt;
-  p.colores = *c;
+  if (!LeeColoresResultado(l, p.colores)) return std::nullopt;
   if (l.AlFinal()) {
     p.limites = kLimites;
     p.conLimites = false;
     return p;
   }
-  for (Limites& lim : p.limites) {
-    const auto maximo = l.LeeNumero();
-    const auto minimo = l.LeeNumero();
-    if (!maximo || !minimo) return std::nullopt;
-    lim = {*maximo, *minimo};
-  }
+  if (!LeeLimites(l, p.limites)) return std::nullopt;
   return p;
 }
 
@@ -129,16 +103,9 @@ void FijaAjustes(PrefeZodivu& p, const AjustesPrefe& a, int nivel) {
 QByteArray BytesPrefeZodivu(const PrefeZodivu& p) {
   EscritorRegistros e;
   e.Texto(p.id).FinLinea();
-  for (int k : kOrdenLinea2) e.Campo(p.p[k]);
-  e.FinLinea();
-  for (int k = 10; k < 19; ++k) e.Campo(p.p[k]);
-  e.FinLinea();
-  for (int k = 19; k < 28; ++k) e.Campo(p.p[k]);
-  e.FinLinea();
-  for (const auto& modo : p.colores)
-    for (int papel = 0; papel < 3; ++papel)
-      e.Entero(modo[3 * papel]).Entero(modo[3 * papel + 1]).Entero(modo[3 * papel + 2]).FinLinea();
-  for (const Limites& l : p.limites) e.Numero(l.maximo, Precision::Simple).Numero(l.minimo, Precision::Simple).FinLinea();
+  EscribeValoresP0TrasP7(e, p.p);
+  EscribeColoresPorPapel(e, p.colores);
+  EscribeLimites(e, p.limites);
   return e.Bytes();
 }
 

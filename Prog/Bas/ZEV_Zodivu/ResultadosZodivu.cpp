@@ -47,12 +47,7 @@ bool LlevaFilasFuente(const std::array<Valor, 28>& p) {
 QByteArray BytesResultadosZodivu(const DatosResultadosZodivu& d) {
   EscritorRegistros e;
   EscribeCabeceraResultados(e, d.id, (d.formatoActual ? kVersion : QString()) + d.nombre, d.resumen, d.comun);
-  for (int k : {1, 2, 3, 4, 5, 6, 7, 0, 8, 9}) e.Campo(d.p[k]);
-  e.FinLinea();
-  for (int k = 10; k < 19; ++k) e.Campo(d.p[k]);
-  e.FinLinea();
-  for (int k = 19; k < 28; ++k) e.Campo(d.p[k]);
-  e.FinLinea();
+  EscribeValoresP0TrasP7(e, d.p);
   e.Entero(d.caracteresBien).Entero(d.caracteresMostrados).Entero(d.gruposBien).Entero(d.gruposMostrados);
   e.Numero(d.tiempoTotal, Precision::Simple).Numero(d.tiempoMedio, Precision::Simple).Entero(d.repeticiones).FinLinea();
   for (const QString& r : d.resul) e.Texto(r);
@@ -77,11 +72,7 @@ std::optional<DatosResultadosZodivu> LeeResultadosZodivu(const QByteArray& bytes
   d.nombre = d.formatoActual ? cabecera->nombre.mid(kVersion.size()) : cabecera->nombre;
   d.resumen = std::move(cabecera->resumen);
   d.comun = cabecera->comun;
-  for (int k : {1, 2, 3, 4, 5, 6, 7, 0, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27}) {
-    const auto leido = l.Lee();
-    if (!leido) return std::nullopt;
-    d.p[k] = *leido;
-  }
+  if (!LeeValoresP0TrasP7(l, d.p)) return std::nullopt;
   if (!d.formatoActual)
     for (int k = 10; k < 19; ++k)
       if (!ColorViejo(d.p[k])) return std::nullopt;
