@@ -1,6 +1,10 @@
 #include "DisposicionAdmin.h"
 
 #include "Numeros.h"
+#include "Twips.h"
+
+#include <QAbstractButton>
+#include <QLabel>
 
 #include <algorithm>
 
@@ -35,6 +39,26 @@ void AjustaPanelLista(double ancho, double anchoDiseno, QWidget* lista, std::ini
     const RectTw d = DisenoTw(imprime);
     ColocaTw(imprime, {ancho - (anchoDiseno - d.izquierda), d.arriba, d.ancho, d.alto});
   }
+}
+
+Proporciones ProporcionesQueCaben(const std::vector<QWidget*>& paneles, double fx, double fy) {
+  Proporciones p{fx, fy};
+  const auto cabe = [&p](QWidget* w, const QString& texto, int holgura) {
+    const RectTw d = DisenoTw(w);
+    if (texto.isEmpty() || d.ancho <= 0 || d.alto <= 0) return;
+    // A text of several lines is as wide as its widest line.
+    const QSize tamano = w->fontMetrics().size(0, texto);
+    p.fx = std::max(p.fx, ATwips(tamano.width() + holgura) / d.ancho);
+    p.fy = std::max(p.fy, ATwips(tamano.height()) / d.alto);
+  };
+  for (QWidget* panel : paneles)
+    for (QWidget* w : panel->findChildren<QWidget*>()) {
+      if (const auto* l = qobject_cast<QLabel*>(w); l && !l->wordWrap())
+        cabe(w, l->text(), 2 * l->margin() + 4);
+      else if (const auto* b = qobject_cast<QAbstractButton*>(w))
+        cabe(w, b->text(), 16);
+    }
+  return p;
 }
 
 double ArribaEnBanda(double arribaBanda, double abajoBanda, double alto, double arribaBandaDiseno,

@@ -43,6 +43,16 @@ inline constexpr double kAnchoListaDoctoresTw = 9000;
 void AjustaPanelLista(double ancho, double anchoDiseno, QWidget* lista, std::initializer_list<QWidget*> rotulos,
                       QWidget* imprime);
 
+// Proportions for a design-size panel placed beside controls that follow
+// the screen: at least `fx` across and `fy` down, raised where a label's or
+// a button's text would not fit its control taken in that proportion (the
+// text keeps its point size).
+struct Proporciones {
+  double fx = 1;
+  double fy = 1;
+};
+Proporciones ProporcionesQueCaben(const std::vector<QWidget*>& paneles, double fx, double fy);
+
 // The top of a panel of height `alto` in the band from `arribaBanda` to
 // `abajoBanda`, splitting the free room as a design top `arribaDiseno` in
 // the design band does.

@@ -119,8 +119,12 @@ void FormAdmin::DisponeMenuDoctores() {
   const RectTw ld = GeometriaTw(m_listDoc);
   ColocaTw(m_listDoc, {ld.izquierda, ld.arriba, ld.ancho, 15 * H / 20 - 1700});
   lista->show();
-  // The editor stands under the commands, from their left edge.
-  MueveTw(menu->findChild<QWidget*>(QStringLiteral("DatosDoctor")), cmd0.izquierda, 10 * H / 20);
+  // The editor stands under the commands, from their left edge, in the
+  // screen's proportion to the design screen as they are.
+  QWidget* datos = menu->findChild<QWidget*>(QStringLiteral("DatosDoctor"));
+  const Proporciones f = ProporcionesQueCaben({datos}, ProporcionAncho(W), ProporcionAlto(H));
+  EscalaDesdeDiseno(datos, f.fx, f.fy);
+  MueveTw(datos, cmd0.izquierda, 10 * H / 20);
   m_cmdVuelta[3]->show();
 }
 

@@ -18,6 +18,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace zev {
 namespace {
 
@@ -237,11 +239,16 @@ void FormAdmin::DisponeMenuPacientes() {
   const RectTw lp = GeometriaTw(m_listPac);
   ColocaTw(m_listPac, {lp.izquierda, lp.arriba, lp.ancho, 15 * H / 20 - 1700});
   for (int i : {5, 6, 7}) AjustaATexto(m_cabePac[i]);
-  MueveTw(m_cabePac[5], 2 * W / 30, 2 * H / 40);
-  MueveTw(m_cabePac[6], 6 * W / 30, H / 40);
-  MueveTw(m_cabePac[7], 6 * W / 30, 3 * H / 40);
   AjustaATexto(m_opcion);
-  MueveTw(m_opcion, 5.3 * W / 30, m_ordenadoPorID ? H / 40 : 3 * H / 40);
+  // The caption, the mark and the options are placed in fractions of the
+  // width but keep their point size: on a narrow screen each stands at
+  // least 60 twips right of the one before it.
+  MueveTw(m_cabePac[5], 2 * W / 30, 2 * H / 40);
+  const double izquierdaMarca = std::max(5.3 * W / 30, GeometriaTw(m_cabePac[5]).Derecha() + 60);
+  MueveTw(m_opcion, izquierdaMarca, m_ordenadoPorID ? H / 40 : 3 * H / 40);
+  const double izquierdaOpciones = std::max(6 * W / 30, GeometriaTw(m_opcion).Derecha() + 60);
+  MueveTw(m_cabePac[6], izquierdaOpciones, H / 40);
+  MueveTw(m_cabePac[7], izquierdaOpciones, 3 * H / 40);
   ColocaTw(m_cmdVuelta[2], {W / 40, 17.6 * H / 20, 2.2 * b, 1.4 * a});
   // The editor and the merge question stand under the commands, from their
   // left edge, and above the back arrow, as they do on the design screen.
@@ -249,8 +256,14 @@ void FormAdmin::DisponeMenuPacientes() {
     const double a = Entero(alto / 16);
     return Entero(3.15 * a) + 2 * Entero(1.56 * a) + 1.3 * a;
   };
-  for (const char* nombre : {"DatosPaciente", "UnePacientes"}) {
-    QWidget* panel = menu->findChild<QWidget*>(QLatin1String(nombre));
+  // Both take the screen's proportion to the design screen, as the commands
+  // above them do, and the question keeps covering the editor whole.
+  std::vector<QWidget*> paneles;
+  for (const char* nombre : {"DatosPaciente", "UnePacientes"})
+    paneles.push_back(menu->findChild<QWidget*>(QLatin1String(nombre)));
+  const Proporciones f = ProporcionesQueCaben(paneles, ProporcionAncho(W), ProporcionAlto(H));
+  for (QWidget* panel : paneles) {
+    EscalaDesdeDiseno(panel, f.fx, f.fy);
     const double alto = GeometriaTw(panel).alto;
     MueveTw(panel, Entero(0.7 * b),
             ArribaEnBanda(abajoComandos(H), 17.6 * H / 20, alto, abajoComandos(kAltoDisenoTw),

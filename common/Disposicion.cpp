@@ -69,13 +69,26 @@ RectTw DisenoTw(QWidget* w) {
   return r;
 }
 
-void EscalaDesdeDiseno(QWidget* panel, double fx, double fy) {
-  const RectTw d = DisenoTw(panel);
-  ColocaTw(panel, {GeometriaTw(panel).izquierda, GeometriaTw(panel).arriba, d.ancho * fx, d.alto * fy});
+namespace {
+
+// A plain container the programs make to group controls, as opposed to the
+// inner parts of a list or a box, which their owner lays out itself.
+bool EsContenedor(const QWidget* w) { return w->metaObject() == &QWidget::staticMetaObject; }
+
+void EscalaHijos(QWidget* panel, double fx, double fy) {
   for (QWidget* hijo : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     const RectTw h = DisenoTw(hijo);
     ColocaTw(hijo, {h.izquierda * fx, h.arriba * fy, h.ancho * fx, h.alto * fy});
+    if (EsContenedor(hijo)) EscalaHijos(hijo, fx, fy);
   }
+}
+
+}  // namespace
+
+void EscalaDesdeDiseno(QWidget* panel, double fx, double fy) {
+  const RectTw d = DisenoTw(panel);
+  ColocaTw(panel, {GeometriaTw(panel).izquierda, GeometriaTw(panel).arriba, d.ancho * fx, d.alto * fy});
+  EscalaHijos(panel, fx, fy);
 }
 
 void AjustaATexto(QWidget* w) {

@@ -31,8 +31,9 @@ RectTw GeometriaTw(const QWidget* w);
 // place, from which a layout that runs again scales anew.
 RectTw DisenoTw(QWidget* w);
 
-// Gives a design-size panel and the controls in it their design geometry
-// multiplied by fx across and fy down (their text keeps its size).
+// Gives a design-size panel and the controls in it, down through the plain
+// containers it groups them in, their design geometry multiplied by fx
+// across and fy down (their text keeps its size).
 void EscalaDesdeDiseno(QWidget* panel, double fx, double fy);
 
 // A label sized to its text (the programs' auto-sized labels).

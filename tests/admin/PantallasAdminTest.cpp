@@ -108,6 +108,12 @@ TEST_P(PantallasAdmin, PacientesSinSolapes) {
   EnPantalla(piezas);
   EsperaSinSolapes(piezas);
   EsperaSinSolapes(De(2, {"CmdM2(0)", "CmdM2(1)", "CmdM2(2)", "ListaPacientes", "UnePacientes", "CmdM2(3)"}));
+  // The sort choice in the title band: its caption, the mark and the two
+  // options stand apart, and clear of the title.
+  const auto banda = De(2, {"CabePac(5)", "Opcion", "CabePac(6)", "LbPortada(2)", "ImgAyuda(2)"});
+  EnPantalla(banda);
+  EsperaSinSolapes(banda);
+  EsperaSinSolapes(De(2, {"CabePac(5)", "CabePac(7)", "LbPortada(2)"}));
   // The ID column and its head stand inside the list and its title.
   for (const char* rotulo : {"CabePac(0)", "CabePac(1)", "CmdPrintPacientes"})
     EsperaDentro(De(rotulo, 2), De("ListaPacientes", 2));
@@ -168,6 +174,29 @@ TEST_P(PantallasAdmin, EnLaPantallaDeDisenoCadaPiezaEnSuMarco) {
   for (const char* nombre : {"CuadroClaveE", "CuadroClaveR", "LblClave(1)", "LblClave(2)", "LblClave(3)", "LblClave(4)"})
     EsperaDentro(De(nombre, 4), Marco(5, 0));
   EsperaSinSolapes({De("CmdM4", 4), Marco(5, 0)});
+}
+
+// The editors stand inside their drawn panel at every size, and on screens
+// larger than the design take its proportion, as the commands above them
+// do, instead of keeping their design size in the panel's corner.
+TEST_P(PantallasAdmin, EditoresEnSuMarcoYEnProporcion) {
+  const std::vector<std::pair<int, const char*>> editores = {{2, "DatosPaciente"}, {2, "UnePacientes"}, {3, "DatosDoctor"}};
+  for (const auto& [menu, nombre] : editores) {
+    const Pieza editor = De(nombre, menu);
+    EsperaDentro(editor, Marco(3, 0));
+    if (GetParam().ancho >= 1920) {
+      EXPECT_NEAR(editor.rect.width(), GetParam().ancho * 6600.0 / 28800, 2) << nombre;
+      EXPECT_NEAR(editor.rect.height(), GetParam().alto * 4200.0 / 16200, 2) << nombre;
+    }
+  }
+  for (const char* nombre : {"CmdM2(0)", "CmdM2(1)", "CmdM2(2)"}) EsperaDentro(De(nombre, 2), Marco(3, 0));
+  EsperaSinSolapes(De(3, {"CmdM3(0)", "CmdM3(1)", "CmdM3(2)", "DatosDoctor", "CmdM3(3)"}));
+}
+
+// No caption, label or command text of any screen is cut.
+TEST_P(PantallasAdmin, TextosEnteros) {
+  prueba::EsperaTextosEnteros(Form()->portada());
+  for (int k : {0, 1, 2, 3, 4, 5, 7}) prueba::EsperaTextosEnteros(Form()->menu(k));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pantallas, PantallasAdmin, ::testing::ValuesIn(kPantallasPrueba),

@@ -100,7 +100,7 @@ void EsperaTextosEnteros(const QWidget* raiz) {
     if (const auto* l = qobject_cast<const QLabel*>(w)) {
       if (l->wordWrap() || l->text().isEmpty() || l->textFormat() == Qt::RichText || l->hasScaledContents()) continue;
       texto = l->text();
-      necesario = l->fontMetrics().horizontalAdvance(texto);
+      necesario = l->fontMetrics().size(0, texto).width();
       hay = l->contentsRect().width() - 2 * l->margin() - (l->indent() > 0 ? l->indent() : 0);
     } else if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
       if (b->text().isEmpty()) continue;
