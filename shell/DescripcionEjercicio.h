@@ -16,6 +16,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace zev {
@@ -83,11 +84,21 @@ struct DescripcionBarra {
 
 // One value of an option toggle: its picture (a file of the program's
 // Graficos folder; when it cannot be read, its short caption is drawn) and
-// the Idioma line of its tip.
+// the Idioma line of its tip. imagenIngles, when given, is the picture for
+// the language index 1, whose captions differ (a "B" for bold where the
+// other languages show an "N").
 struct ValorOpcion {
   QString imagen;
   QString texto;
   int lineaTip = 0;
+  QString imagenIngles{};
+};
+
+// A picture of one value of a shell toggle drawn by the exercise, files of
+// the program's Graficos folder as for an option toggle.
+struct ImagenConmutador {
+  QString imagen;
+  QString imagenIngles{};
 };
 
 // A toggle of the exercise's own in the side column: a click steps to its
@@ -105,6 +116,9 @@ struct DescripcionConmutadores {
                                    Conmutador::Negrita, Conmutador::Italica, Conmutador::Dislexia};
   std::vector<OpcionConmutador> opciones;
   int opcionesTras = -1;
+  // The exercise's own pictures of shell toggles, one per value; a toggle
+  // not named here, or a file that cannot be read, shows the shell's.
+  std::map<Conmutador, std::vector<ImagenConmutador>> imagenesConmutadores;
   // The column's left edge and the top of its first frame, in twips; below
   // 0: the shell's, half and three units of the data panel.
   double izquierdaTw = -1;
@@ -245,9 +259,13 @@ struct FilaResultados {
   int porcentaje = -1;
 };
 
-// The results panel's rows top down, under its title LabelR(5).
+// The results panel's rows top down, under its title LabelR(5). A panel
+// of a designed size (both above 0) keeps it, its rows sharing the height
+// under the title; otherwise it is 4575 twips wide and each row 600 high.
 struct DescripcionPanelResultados {
   std::vector<FilaResultados> filas{{2, 0}, {0, 1, 4}, {1, 2, 5}, {3, 3}};
+  double anchoTwips = 0;
+  double altoTwips = 0;
 };
 
 // A text the program takes instead of the installed line, where that line

@@ -27,6 +27,8 @@
 #include <QCoreApplication>
 #include <QLabel>
 
+#include <algorithm>
+
 namespace zev {
 namespace {
 
@@ -113,24 +115,31 @@ void FormEjercicio::CreaControles() {
   // The title, then the described rows: caption, value, percentage.
   ColocaTw(m_labelR[5], {120, 120, 4335, 400});
   m_labelR[5]->show();
-  const std::vector<FilaResultados>& filas = m_descripcion.panelResultados.filas;
+  const DescripcionPanelResultados& panel = m_descripcion.panelResultados;
+  const std::vector<FilaResultados>& filas = panel.filas;
+  const bool disenado = panel.anchoTwips > 0 && panel.altoTwips > 0;
+  // The rows start under the title and end 120 twips above the bottom edge.
+  const double paso =
+      disenado && !filas.empty() ? (panel.altoTwips - 720 - 120) / static_cast<double>(filas.size()) : 600;
+  const double altoFila = std::min(450.0, paso);
   for (size_t f = 0; f < filas.size(); ++f) {
-    const double arriba = 720.0 + 600 * f;
+    const double arriba = 720.0 + paso * f;
     const FilaResultados& fila = filas[f];
     if (fila.caption >= 0 && fila.caption < 5) {
-      ColocaTw(m_labelR[fila.caption], {120, arriba, 2700, 450});
+      ColocaTw(m_labelR[fila.caption], {120, arriba, 2700, altoFila});
       m_labelR[fila.caption]->show();
     }
     if (fila.valor >= 0 && fila.valor < static_cast<int>(m_resul.size())) {
-      ColocaTw(m_resul[fila.valor], {2880, arriba, 800, 450});
+      ColocaTw(m_resul[fila.valor], {2880, arriba, 800, altoFila});
       m_resul[fila.valor]->show();
     }
     if (fila.porcentaje >= 0 && fila.porcentaje < static_cast<int>(m_resul.size())) {
-      ColocaTw(m_resul[fila.porcentaje], {3720, arriba, 780, 450});
+      ColocaTw(m_resul[fila.porcentaje], {3720, arriba, 780, altoFila});
       m_resul[fila.porcentaje]->show();
     }
   }
-  DimensionaTw(m_frmResultados, 4575, 975.0 + 600 * filas.size());
+  if (disenado) DimensionaTw(m_frmResultados, panel.anchoTwips, panel.altoTwips);
+  else DimensionaTw(m_frmResultados, 4575, 975.0 + 600 * filas.size());
   connect(m_frmResultados, &PanelPulsable::MouseMove, this, &FormEjercicio::Form_MouseMove);
   CreaPanelesPequenos();
   CreaCuadroFinal();

@@ -34,11 +34,12 @@ void FormEjercicio::ActualizaBotones() {
   m_panelDatos->FijaCaption(m_panelDatos->filaOrden(), m_textos.Idioma(m_orden == 1 ? 432 : 431));
   m_distancia = Rdecimal(TextoDato(0));
   AplicaColores();
+  m_conmutadores->FijaLengua(lengua());
   for (int k = 0; k < kConmutadores; ++k) {
     const auto c = static_cast<Conmutador>(k);
     const int valor = m_conmutadores->valor(c);
     m_texCmd[kTipsConmutadores[k]]->setText(TextoConmutador(c, valor));
-    m_conmutadores->Boton(c)->FijaImagen(IconoConmutador(c, valor, lengua()));
+    m_conmutadores->Boton(c)->FijaImagen(m_conmutadores->Imagen(c, valor));
   }
   DibujaMuestra();
   ColocaTipoLetra();

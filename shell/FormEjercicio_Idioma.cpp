@@ -156,6 +156,7 @@ void FormEjercicio::FijaCaptions() {
   m_frmGraba->BotonOK()->setText(t.Idioma(90));
   m_frmPrefe->BotonOK()->setText(t.Idioma(91));
   for (PanelPregunta* p : {m_frmPrefe, m_frmGraba}) p->BotonCancela()->setText(t.Idioma(93));
+  m_conmutadores->FijaLengua(lengua());
   m_conmutadores->FijaTextos(t);
   m_cuadroFinal->FijaTextos(t.Idioma(88), t.Idioma(89), t.Idioma(91), t.Idioma(93));
   const RellenoPregunta derecha{33, 1};

@@ -104,21 +104,50 @@ void PanelConmutadores::FijaTextos(const TextosEjercicio& textos) {
 }
 
 void PanelConmutadores::CargaImagenes(const QString& carpetaGraficos) {
+  const auto lee = [&](const QString& nombre) { return nombre.isEmpty() ? QPixmap() : QPixmap(carpetaGraficos + nombre); };
   for (int k = 0; k < numeroOpciones(); ++k) {
     Opcion& o = m_opciones[k];
     o.imagenes.clear();
+    o.imagenesIngles.clear();
     for (const ValorOpcion& v : m_descripcion.opciones[k].valores) {
-      const QPixmap leida = v.imagen.isEmpty() ? QPixmap() : QPixmap(carpetaGraficos + v.imagen);
+      const QPixmap leida = lee(v.imagen);
       o.imagenes.push_back(leida.isNull() ? IconoTexto(v.texto) : leida);
+      // Without a picture of its own the language index 1 shows the others'.
+      const QPixmap ingles = lee(v.imagenIngles);
+      o.imagenesIngles.push_back(ingles.isNull() ? o.imagenes.back() : ingles);
     }
     MuestraOpcion(k);
   }
+  for (auto& propias : m_imagenesPropias) propias.clear();
+  for (const auto& [c, imagenes] : m_descripcion.imagenesConmutadores) {
+    auto& propias = m_imagenesPropias[static_cast<int>(c)];
+    for (const ImagenConmutador& i : imagenes) {
+      const QPixmap otras = lee(i.imagen);
+      const QPixmap ingles = lee(i.imagenIngles);
+      propias.push_back({otras, ingles.isNull() ? otras : ingles});
+    }
+  }
+}
+
+void PanelConmutadores::FijaLengua(int lengua) {
+  m_lengua = lengua;
+  for (int k = 0; k < numeroOpciones(); ++k) MuestraOpcion(k);
 }
 
 QPixmap PanelConmutadores::ImagenOpcion(int k, int valor) const {
   if (k < 0 || k >= numeroOpciones()) return {};
-  const std::vector<QPixmap>& imagenes = m_opciones[k].imagenes;
+  const Opcion& o = m_opciones[k];
+  const std::vector<QPixmap>& imagenes = m_lengua == 1 ? o.imagenesIngles : o.imagenes;
   return valor >= 0 && valor < static_cast<int>(imagenes.size()) ? imagenes[valor] : QPixmap();
+}
+
+QPixmap PanelConmutadores::Imagen(Conmutador c, int valor) const {
+  const auto& propias = m_imagenesPropias[static_cast<int>(c)];
+  if (valor >= 0 && valor < static_cast<int>(propias.size())) {
+    const QPixmap& p = propias[valor][m_lengua == 1 ? 1 : 0];
+    if (!p.isNull()) return p;
+  }
+  return IconoConmutador(c, valor, m_lengua);
 }
 
 void PanelConmutadores::FijaCelda(const QPixmap& celda) {
@@ -190,7 +219,7 @@ void PanelConmutadores::OcultaTips() {
 
 void PanelConmutadores::MuestraOpcion(int k) {
   Opcion& o = m_opciones[k];
-  if (o.valor < static_cast<int>(o.imagenes.size())) o.boton->FijaImagen(o.imagenes[o.valor]);
+  if (const QPixmap imagen = ImagenOpcion(k, o.valor); !imagen.isNull()) o.boton->FijaImagen(imagen);
   if (o.valor < static_cast<int>(o.tips.size())) o.tip->setText(o.tips[o.valor]);
   // The tip stands centred under its frame.
   AjustaATexto(o.tip);

@@ -45,9 +45,15 @@ class PanelConmutadores : public QObject {
   EtiquetaClic* BotonOpcion(int k) const { return m_opciones[k].boton; }
   QLabel* TipOpcion(int k) const { return m_opciones[k].tip; }
   int valorOpcion(int k) const { return m_opciones[k].valor; }
-  // The picture an option toggle shows for a value (for other places that
-  // show the same state); empty before the pictures are loaded or out of range.
+  // The picture an option toggle shows for a value in the language in
+  // force (for other places that show the same state); empty before the
+  // pictures are loaded or out of range.
   QPixmap ImagenOpcion(int k, int valor) const;
+  // The picture a shell toggle shows for a value: the exercise's own where
+  // it drew one, else the shell's.
+  QPixmap Imagen(Conmutador c, int valor) const;
+  // The language index the pictures are chosen for.
+  void FijaLengua(int lengua);
   // A value out of the toggle's range is refused.
   bool FijaValorOpcion(int k, int valor);
 
@@ -85,6 +91,7 @@ class PanelConmutadores : public QObject {
     QLabel* tip = nullptr;
     int valor = 0;
     std::vector<QPixmap> imagenes;
+    std::vector<QPixmap> imagenesIngles;
     std::vector<QString> tips;
   };
   void MuestraOpcion(int k);
@@ -99,6 +106,10 @@ class PanelConmutadores : public QObject {
   std::array<EtiquetaClic*, kConmutadores> m_botones{};
   std::array<int, kConmutadores> m_valores{};
   std::vector<Opcion> m_opciones;
+  // The exercise's pictures of shell toggles, by value: the other
+  // languages', then the language index 1's.
+  std::array<std::vector<std::array<QPixmap, 2>>, kConmutadores> m_imagenesPropias;
+  int m_lengua = 0;
 };
 
 }  // namespace zev

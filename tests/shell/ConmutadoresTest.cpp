@@ -4,12 +4,15 @@
 #include "ArranqueEjercicioPrueba.h"
 #include "EjercicioPrueba.h"
 
+#include "IconosBarra.h"
 #include "LienzoEjercicio.h"
 #include "PanelConmutadores.h"
 
 #include "Disposicion.h"
+#include "Comunes.h"
 #include "EtiquetaClic.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -86,6 +89,87 @@ TEST(PanelConmutadores, MuestraLosElegidosYSusOpcionesAvanzanConCadaClic) {
   EXPECT_EQ(p.TipOpcion(0)->text(), u' ' + a.form->textos().Idioma(247) + u' ');
   EXPECT_FALSE(p.FijaValorOpcion(0, 3));
   EXPECT_EQ(p.valorOpcion(0), 1);
+}
+
+// Pictures by language: an option value and a shell toggle with a picture
+// for the language index 1 show it there and the other picture in every
+// other language; a value with one picture shows it in both, and a shell
+// toggle value without a readable picture keeps the shell's.
+DescripcionEjercicio DescripcionConImagenes() {
+  DescripcionEjercicio d = prueba::DescripcionPrueba();
+  d.conmutadores.visibles = {Conmutador::Sonido, Conmutador::Negrita};
+  d.conmutadores.opciones = {{QStringLiteral("CmdNivel"),
+                              {{QStringLiteral("Nivel0.png"), QStringLiteral("1"), 246, QStringLiteral("Level0.png")},
+                               {QStringLiteral("Nivel1.png"), QStringLiteral("2"), 247}}}};
+  d.conmutadores.imagenesConmutadores[Conmutador::Negrita] = {{QStringLiteral("N0.png"), QStringLiteral("B0.png")},
+                                                              {QStringLiteral("Falta.png"), {}}};
+  return d;
+}
+
+class EjercicioConImagenes final : public FormEjercicio {
+ public:
+  explicit EjercicioConImagenes(Entorno entorno) : FormEjercicio(DescripcionConImagenes(), std::move(entorno)) {}
+
+ private:
+  void DibujaMuestra() override {}
+  void CalculaMedidas() override {}
+  void MuestraPeriferia() override {}
+  void CreaResultados() override {}
+  void CalculaResultados() override {}
+};
+
+QRgb ColorCentral(const EtiquetaClic* boton) {
+  const QImage i = boton->pixmap().toImage();
+  return i.pixel(i.width() / 2, i.height() / 2) & 0xFFFFFF;
+}
+
+TEST(PanelConmutadores, CadaValorMuestraLaImagenDeSuLengua) {
+  const std::pair<const char*, QRgb> archivos[] = {
+      {"Nivel0.png", 0x102030}, {"Level0.png", 0x405060}, {"Nivel1.png", 0x708090}, {"N0.png", 0xA0B0C0},
+      {"B0.png", 0xD0E0F0}};
+  struct Caso {
+    int lengua;
+    QRgb nivel0, nivel1, negrita0;
+  };
+  // Language 2 is neither Spanish nor English: it takes the other set.
+  for (const Caso c : {Caso{0, 0x102030, 0x708090, 0xA0B0C0}, Caso{1, 0x405060, 0x708090, 0xD0E0F0},
+                       Caso{2, 0x102030, 0x708090, 0xA0B0C0}}) {
+    SCOPED_TRACE(c.lengua);
+    InstalacionPrueba inst;
+    for (const auto& [nombre, color] : archivos) {
+      QImage imagen(40, 40, QImage::Format_RGB32);
+      imagen.fill(color);
+      ASSERT_TRUE(imagen.save(inst.Ruta(QStringLiteral("Prog/Graficos/") + QString::fromLatin1(nombre))));
+    }
+    // A third language's tables: the Spanish ones under its number.
+    for (const char* tabla : {"General", "Idioma"})
+      QFile::copy(inst.Pref(QString::fromLatin1(tabla) + u'0'), inst.Pref(QString::fromLatin1(tabla) + u'2'));
+    auto comunes = LeeComunes(inst.Pref(QStringLiteral("Comunes")));
+    ASSERT_TRUE(comunes);
+    comunes->FijaIdioma(static_cast<int16_t>(c.lengua));
+    ASSERT_TRUE(GrabaComunes(inst.Pref(QStringLiteral("Comunes")), *comunes));
+    ArranqueEjercicio<EjercicioConImagenes> a(inst);
+    ASSERT_TRUE(a.form->arrancado());
+    PanelConmutadores& p = *a.form->conmutadores();
+    EtiquetaClic* nivel = p.BotonOpcion(0);
+    EtiquetaClic* negrita = p.Boton(Conmutador::Negrita);
+    ASSERT_EQ(p.valorOpcion(0), 0);
+    EXPECT_EQ(ColorCentral(nivel), c.nivel0);
+    QTest::mouseClick(nivel, Qt::LeftButton);
+    EXPECT_EQ(ColorCentral(nivel), c.nivel1);
+    EXPECT_EQ(p.ImagenOpcion(0, 1).toImage(), nivel->pixmap().toImage());
+
+    const int antes = p.valor(Conmutador::Negrita);
+    for (int i = 0; i < 2; ++i) {
+      const int valor = p.valor(Conmutador::Negrita);
+      if (valor == 0) EXPECT_EQ(ColorCentral(negrita), c.negrita0);
+      // The second value's file is missing: the shell's own picture.
+      else EXPECT_EQ(negrita->pixmap().toImage(), IconoConmutador(Conmutador::Negrita, 1, c.lengua).toImage());
+      QTest::mouseClick(negrita, Qt::LeftButton);
+      EXPECT_NE(p.valor(Conmutador::Negrita), valor);
+    }
+    EXPECT_EQ(p.valor(Conmutador::Negrita), antes);
+  }
 }
 
 // Each toggle shows its tip in place of a toolbar tip, and the pointer on

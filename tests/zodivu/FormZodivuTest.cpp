@@ -19,6 +19,7 @@
 #include "PanelPulsable.h"
 #include "PanelTeclado.h"
 
+#include "Comunes.h"
 #include "Decimales.h"
 #include "EtiquetaClic.h"
 #include "Fotogramas.h"
@@ -38,6 +39,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <tuple>
 
 namespace zev {
 namespace {
@@ -856,6 +858,77 @@ TEST_F(FormZodivuTest, LasBandasDelPanelYLosConmutadoresQueSeMuestran) {
   EXPECT_EQ(id->text(), antes);
   QTest::keyClick(id, Qt::Key_Escape);
   EXPECT_TRUE(id->text().isEmpty());
+}
+
+}  // namespace
+}  // namespace zev
+
+namespace zev {
+namespace {
+
+// The installed picture of a toggle's state, as the button shows it.
+QImage Grafico(const QString& nombre) {
+  return QImage(prueba::InstalacionConstruida() + QStringLiteral("/Prog/Graficos/") + nombre)
+      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+QImage Muestra(const EtiquetaClic* boton) {
+  return boton->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// Each toggle shows the installed picture of its state, stepped by real
+// clicks; the level toggle the set of its language: "L" for English, "N"
+// for Spanish and for every other language.
+TEST_F(FormZodivuTest, CadaConmutadorMuestraLaImagenDeSuEstadoYSuLengua) {
+  for (const int lengua : {0, 1, 2}) {
+    SCOPED_TRACE(lengua);
+    arranque.reset();
+    for (const QString& nombre : QDir(prueba::InstalacionConstruida() + QStringLiteral("/Prog/Graficos"))
+                                     .entryList({QStringLiteral("Zodivu*.png")}))
+      QFile::copy(prueba::InstalacionConstruida() + QStringLiteral("/Prog/Graficos/") + nombre,
+                  inst.Ruta(QStringLiteral("Prog/Graficos/") + nombre));
+    auto comunes = LeeComunes(inst.Pref(QStringLiteral("Comunes")));
+    ASSERT_TRUE(comunes);
+    comunes->FijaIdioma(static_cast<int16_t>(lengua));
+    ASSERT_TRUE(GrabaComunes(inst.Pref(QStringLiteral("Comunes")), *comunes));
+    // Arrows in sequence, no pause, lower case: the level toggle shows.
+    Arranca(Prefe(Secuencia(0, 0, 0)));
+    PanelConmutadores* c = form().conmutadores();
+    const auto grafico = [](const char* raiz, int k) {
+      return Grafico(QStringLiteral("Zodivu%1%2.png").arg(QLatin1String(raiz)).arg(k));
+    };
+    ASSERT_FALSE(grafico("Nivel", 0).isNull());
+    for (int nivel = 0; nivel < 3; ++nivel) {
+      EXPECT_EQ(Muestra(c->BotonOpcion(kOpcionNivel)), grafico("Nivel", lengua == 1 ? nivel : 3 + nivel)) << nivel;
+      QTest::mouseClick(c->BotonOpcion(kOpcionNivel), Qt::LeftButton);
+    }
+    for (const auto& [conmutador, raiz] : {std::pair{Conmutador::Pausa, "Pau"}, std::pair{Conmutador::Capital, "Cap"}})
+      for (int v = 0; v < 2; ++v) {
+        EXPECT_EQ(c->valor(conmutador), v) << raiz;
+        EXPECT_EQ(Muestra(c->Boton(conmutador)), grafico(raiz, v)) << raiz << v;
+        QTest::mouseClick(c->Boton(conmutador), Qt::LeftButton);
+      }
+    for (const auto& [k, raiz, valores] : {std::tuple{kOpcionMarcos, "Mar", 2}, std::tuple{kOpcionTipo, "Azar", 2}})
+      for (int v = 0; v < valores; ++v) {
+        const int valor = c->valorOpcion(k);
+        EXPECT_EQ(Muestra(c->BotonOpcion(k)), grafico(raiz, valor)) << raiz << valor;
+        QTest::mouseClick(c->BotonOpcion(k), Qt::LeftButton);
+      }
+    for (int t = 0; t < 5; ++t) {
+      ASSERT_EQ(form().ajustes().tipo, t);
+      EXPECT_EQ(Muestra(c->BotonOpcion(kOpcionLetras)), grafico("Alfa", t)) << t;
+      QTest::mouseClick(c->BotonOpcion(kOpcionLetras), Qt::LeftButton);
+    }
+    EXPECT_EQ(form().ajustes().tipo, 0);
+    // Numbers at random: the digits toggle, both of its states.
+    QTest::mouseClick(c->BotonOpcion(kOpcionLetras), Qt::LeftButton);
+    if (form().ajustes().seleccion != 1) QTest::mouseClick(c->BotonOpcion(kOpcionTipo), Qt::LeftButton);
+    ASSERT_TRUE(c->BotonOpcion(kOpcion5)->isVisible());
+    for (int v = 0; v < 2; ++v) {
+      const int valor = c->valorOpcion(kOpcion5);
+      EXPECT_EQ(Muestra(c->BotonOpcion(kOpcion5)), grafico("5", valor)) << valor;
+      QTest::mouseClick(c->BotonOpcion(kOpcion5), Qt::LeftButton);
+    }
+  }
 }
 
 }  // namespace

@@ -5,6 +5,10 @@
 #include "PantallasEjercicio.h"
 
 #include "BarraHerramientas.h"
+#include "BuscaResultados.h"
+#include "CuadroFinal.h"
+#include "LienzoEjercicio.h"
+#include "PanelPregunta.h"
 #include "ModosColor.h"
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
@@ -93,6 +97,34 @@ TEST(DisposicionZodivu, MedidasEn1920x1080) {
   const RectTw resultados = GeometriaTw(f.FrmResultados());
   EXPECT_NEAR(resultados.izquierda, color.izquierda + 3045 + 120, 1e-9);
   EXPECT_NEAR(resultados.arriba, 3110.4, 1e-9);
+  // The results panel at its designed size, every row inside it, and the
+  // preview under the colour panel clear of the panel's last row.
+  EXPECT_DOUBLE_EQ(resultados.ancho, 5295);
+  EXPECT_DOUBLE_EQ(resultados.alto, 2570);
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_LE(GeometriaTw(f.LabelR(k)).Abajo(), resultados.alto) << k;
+    EXPECT_LE(GeometriaTw(f.Resul(k)).Abajo(), resultados.alto) << k;
+  }
+  EXPECT_GE(GeometriaTw(f.LabelR(3)).arriba, GeometriaTw(f.LabelR(2)).Abajo());
+  const RectTw vista = GeometriaTw(f.Campo());
+  ASSERT_TRUE(f.Campo()->isVisible());
+  EXPECT_GE(vista.arriba, resultados.Abajo());
+
+  // The questions drop from the toolbar's lower edge (T + M = 2624),
+  // centred under their frames; the end dialog from the return frame back
+  // by half its excess over the button: 7110 - (4695 - 1166) \ 2.
+  const struct {
+    QWidget* panel;
+    double izquierda;
+  } preguntas[] = {{f.FrmGraba(), 11484 - 1438}, {f.FrmImprime(), 14400 - 1438}, {f.FrmPrefe(), 15858 - 1438},
+                   {f.cuadroFinal(), 7110 - 1764}};
+  for (const auto& p : preguntas) esperaEn(p.panel, p.izquierda, 2624);
+  // The search at the right edge, level with the results panel.
+  f.CmdLee_Click();
+  ASSERT_TRUE(f.FrmBusca()->isVisible());
+  esperaEn(f.FrmBusca(), 28800 - 3255 - 120, resultados.arriba);
+  f.CmdCancelaBusca_Click();
+
   const RectTw pista = GeometriaTw(f.panelDatos()->LinDes());
   EXPECT_NEAR(pista.izquierda, datos.izquierda + 2 * 615, 1e-9);
   EXPECT_NEAR(pista.arriba, datos.Abajo() + 615, 1e-9);

@@ -16,6 +16,7 @@
 #include "DiapositivasRuvev.h"
 #include "DiapositivasZedU.h"
 #include "GraficosMenu.h"
+#include "GraficosZodivu.h"
 #include "Instalacion.h"
 #include "OptotiposAV.h"
 
@@ -44,6 +45,7 @@ int main(int argc, char* argv[]) {
   if (r) r = zev::GrabaGraficosWorth(argumentos[2] + QStringLiteral("/Prog/Graficos"));
   if (r) r = zev::GrabaDiapositivasZedU(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaDiapositivasRuvev(argumentos[2] + QStringLiteral("/Prog"));
+  if (r) r = zev::GrabaGraficosZodivu(argumentos[2] + QStringLiteral("/Prog/Graficos"));
   if (r) r = zev::GrabaDiapositivasHess(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaGraficosHess(argumentos[2] + QStringLiteral("/Prog/Graficos"));
   if (!r) {

@@ -22,6 +22,7 @@ class FormZodivu;
 class BuscaZodivu final : public BuscaEjercicio {
  public:
   explicit BuscaZodivu(FormZodivu& form);
+  void Abre() override;
   void GuardaEstado() override;
   void RestauraEstado() override;
 

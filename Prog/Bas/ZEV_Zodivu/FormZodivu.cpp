@@ -33,10 +33,27 @@ namespace {
 using zodivu::kDatos;
 using zodivu::TipoCaracteres;
 
-OpcionConmutador Opcion(const char* nombre, const std::vector<std::pair<const char*, int>>& valores) {
+QString Grafico(const char* raiz, int k) { return QStringLiteral("Zodivu%1%2.png").arg(QLatin1String(raiz)).arg(k); }
+
+// An option toggle whose value k shows the picture Zodivu<raiz><k>, or its
+// short caption when the picture cannot be read.
+OpcionConmutador Opcion(const char* nombre, const char* raiz,
+                        const std::vector<std::pair<const char*, int>>& valores) {
   OpcionConmutador o;
   o.nombre = QString::fromLatin1(nombre);
-  for (const auto& [texto, linea] : valores) o.valores.push_back({QString(), QString::fromUtf8(texto), linea});
+  for (const auto& [texto, linea] : valores)
+    o.valores.push_back({Grafico(raiz, static_cast<int>(o.valores.size())), QString::fromUtf8(texto), linea});
+  return o;
+}
+
+// The level toggle's pictures come in two sets: the first three for the
+// language index 1, the last three for every other language.
+OpcionConmutador OpcionNivel() {
+  OpcionConmutador o = Opcion("CmdNivel", "Nivel", {{"N1", 47}, {"N2", 47}, {"N3", 47}});
+  for (int k = 0; k < 3; ++k) {
+    o.valores[k].imagen = Grafico("Nivel", 3 + k);
+    o.valores[k].imagenIngles = Grafico("Nivel", k);
+  }
   return o;
 }
 
@@ -68,11 +85,16 @@ DescripcionEjercicio DescripcionZodivu() {
   // The column under the shell's toggles: frames, selection, character
   // type, level; the digits toggle takes the level's frame.
   d.conmutadores.opciones = {
-      Opcion("CmdMarcos", {{"□", 426}, {"▣", 245}}),
-      Opcion("CmdTipo", {{"Sec", 328}, {"Az", 327}}),
-      Opcion("CmdLetras", {{"←", 478}, {"1", 157}, {"A", 135}, {"A1", 464}, {"Pu", 479}}),
-      Opcion("CmdNivel", {{"N1", 47}, {"N2", 47}, {"N3", 47}}),
-      Opcion("Cmd5", {{"-05", 704}, {"05", 703}}),
+      Opcion("CmdMarcos", "Mar", {{"□", 426}, {"▣", 245}}),
+      Opcion("CmdTipo", "Azar", {{"Sec", 328}, {"Az", 327}}),
+      Opcion("CmdLetras", "Alfa", {{"←", 478}, {"1", 157}, {"A", 135}, {"A1", 464}, {"Pu", 479}}),
+      OpcionNivel(),
+      Opcion("Cmd5", "5", {{"-05", 704}, {"05", 703}}),
+  };
+  // The pause and capitals toggles show the program's own pictures.
+  d.conmutadores.imagenesConmutadores = {
+      {Conmutador::Pausa, {{Grafico("Pau", 0)}, {Grafico("Pau", 1)}}},
+      {Conmutador::Capital, {{Grafico("Cap", 0)}, {Grafico("Cap", 1)}}},
   };
   // Ten bands of 615 twips: the title, the six fields, the font, the
   // selection and the character type.
@@ -95,6 +117,8 @@ DescripcionEjercicio DescripcionZodivu() {
   // Groups right and characters right with their percentages, the mean
   // time in seconds, the repeats.
   d.panelResultados.filas = {{0, 0, 4}, {1, 1, 5}, {2, 2, 6}, {3, 3}};
+  d.panelResultados.anchoTwips = 5295;
+  d.panelResultados.altoTwips = 2570;
   // A results file needs a patient; a run on show is never given up by
   // mistake for a file of the search.
   d.preguntaGrabar.requiereID = true;
