@@ -29,10 +29,15 @@ PanelesAjustes ColocaPanelesAjustes(double anchoPantallaTwips, const RectTw& dat
                                     const RectTw& propio, const RectTw& resultados, bool conColor,
                                     double anchoColor, double altoPantallaTwips, double anchoBusca) {
   constexpr double kHueco = 120;
+  // Beyond the design's 1920 x 1080 the panels keep their size, and the
+  // steps from one panel's edge to the next grow with the screen, so that
+  // their edges stand where the design puts them, in fractions of the screen.
+  const double sx = std::max(1.0, anchoPantallaTwips / kAnchoDisenoTwips);
+  const double sy = std::max(1.0, altoPantallaTwips / kAltoDisenoTwips);
   PanelesAjustes p;
-  p.color = {datos.Derecha() + kHueco, datos.arriba, anchoColor, altoColor};
-  p.propio = {p.color.izquierda, p.color.Abajo() + kHueco, propio.ancho, propio.alto};
-  p.resultados = {p.color.Derecha() + kHueco, datos.arriba, resultados.ancho, resultados.alto};
+  p.color = {datos.izquierda + (datos.ancho + kHueco) * sx, datos.arriba, anchoColor, altoColor};
+  p.propio = {p.color.izquierda, p.color.arriba + (altoColor + kHueco) * sy, propio.ancho, propio.alto};
+  p.resultados = {p.color.izquierda + (anchoColor + kHueco) * sx, datos.arriba, resultados.ancho, resultados.alto};
   if (p.resultados.Derecha() <= anchoPantallaTwips - kHueco) return p;
   p.propio.izquierda = p.color.Derecha() + kHueco;
   p.propio.arriba = datos.arriba;

@@ -26,6 +26,10 @@ MedidasTema CalculaMedidasTema(int altoTwips);
 // the right end: cell k (from 0) has its left at (W + n Z) / 2 - (k + 1) Z.
 std::vector<int> IzquierdasBarra(int anchoTwips, int Z, int n);
 
+// The design's screen, 1920 x 1080 pixels at 96 dpi, in twips.
+inline constexpr double kAnchoDisenoTwips = 28800;
+inline constexpr double kAltoDisenoTwips = 16200;
+
 // The panels of the settings screen right of the data panel: the colour
 // panel beside it, the exercise's own panel under the colour panel and the
 // results panel beside the colour panel, 120 twips apart, in the sizes of
@@ -38,7 +42,9 @@ std::vector<int> IzquierdasBarra(int anchoTwips, int Z, int n);
 // search panel opens in at the right edge (a search `anchoBusca` wide, 120
 // twips in, 120 twips apart), and the screen has room under the data panel,
 // the results panel stands under the data panel, so that the results of a
-// file chosen in the search stay in view.
+// file chosen in the search stay in view. On a screen larger than the
+// design's the panels keep their size and the steps from one panel's edge
+// to the next grow with the screen, so the edges keep their fractions of it.
 struct PanelesAjustes {
   RectTw color;
   RectTw propio;

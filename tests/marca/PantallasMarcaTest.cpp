@@ -50,6 +50,34 @@ TEST_P(PantallasMarca, LaBuscaDejaLibresLosPaneles) {
     prueba::EsperaSinSolapes({prueba::PiezaDe(form.Campo0(), &form), prueba::PiezaDe(paneles[k], &form)});
 }
 
+// The settings panels' corners as fractions of the screen.
+std::vector<QPointF> Esquinas(const prueba::PantallaPrueba& p) {
+  prueba::InstalacionPrueba inst;
+  prueba::EscribeComunesPantalla(inst, p);
+  prueba::ArranqueEjercicio<FormMarca> a(inst, true, prueba::Pantalla(p));
+  EXPECT_TRUE(a.form->arrancado());
+  std::vector<QPointF> esquinas;
+  const std::vector<const QWidget*> paneles{a.form->FrmDatos(), a.form->modosColor()->FrmColor(),
+                                            a.form->panelPropio(), a.form->FrmResultados()};
+  for (const QWidget* w : paneles)
+    esquinas.emplace_back(double(w->x()) / p.ancho, double(w->y()) / p.alto);
+  return esquinas;
+}
+
+// On 2560 x 1440 and 3840 x 2160 the panels stand where 1920 x 1080 puts
+// them in fractions of the screen, not in its top left corner.
+TEST(PantallasGrandesMarca, LosPanelesGuardanLaProporcion) {
+  const std::vector<QPointF> diseno = Esquinas(prueba::kPantallasPrueba[3]);
+  for (const int k : {4, 6}) {
+    const std::vector<QPointF> grande = Esquinas(prueba::kPantallasPrueba[k]);
+    ASSERT_EQ(grande.size(), diseno.size());
+    for (size_t i = 0; i < diseno.size(); ++i) {
+      EXPECT_NEAR(grande[i].x(), diseno[i].x(), 0.005) << prueba::kPantallasPrueba[k].nombre << " panel " << i;
+      EXPECT_NEAR(grande[i].y(), diseno[i].y(), 0.005) << prueba::kPantallasPrueba[k].nombre << " panel " << i;
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Pantallas, PantallasMarca, ::testing::ValuesIn(prueba::kPantallasPrueba),
                          prueba::NombrePantalla);
 

@@ -86,6 +86,31 @@ TEST(MedidasTema, LosPanelesDeAjustesCabenEnLaPantalla) {
   EXPECT_EQ(sinTocar.resultados.arriba, ancha.resultados.arriba);
 }
 
+// On 2560 x 1440 and 3840 x 2160 the panels keep their design size and
+// their edges keep the fractions of the screen they have on 1920 x 1080
+// (the data panel, at 3 b and 3.2 Y, already grows with the screen).
+TEST(MedidasTema, EnPantallasGrandesLosPanelesGuardanLaProporcion) {
+  const RectTw propio{0, 0, 3255, 3015};
+  const RectTw resultados{0, 0, 4575, 3375};
+  const auto coloca = [&](double W, double H) {
+    const MedidasTema m = CalculaMedidasTema(static_cast<int>(H));
+    const RectTw datos{3.0 * m.b, 3.2 * m.Y, 6320, 5435};
+    return ColocaPanelesAjustes(W, datos, 3050, propio, resultados, true, 3330, H, 3255);
+  };
+  const PanelesAjustes diseno = coloca(28800, 16200);
+  for (const double escala : {4.0 / 3, 2.0}) {
+    const double W = 28800 * escala, H = 16200 * escala;
+    const PanelesAjustes p = coloca(W, H);
+    const std::pair<RectTw, RectTw> pares[] = {
+        {p.color, diseno.color}, {p.propio, diseno.propio}, {p.resultados, diseno.resultados}};
+    for (const auto& [grande, base] : pares) {
+      EXPECT_NEAR(grande.izquierda / W, base.izquierda / 28800, 0.002) << escala;
+      EXPECT_NEAR(grande.arriba / H, base.arriba / 16200, 0.002) << escala;
+      EXPECT_EQ(grande.ancho, base.ancho);
+    }
+  }
+}
+
 TEST(MedidasTema, UnPanelEmergenteSeQuedaEnLaPantalla) {
   struct Caso {
     RectTw panel;
