@@ -1,8 +1,21 @@
-// The peripheral tachistoscope's settings screen on every screen size.
+// The peripheral tachistoscope's settings screen on every screen size, and
+// its layout numbers on two of them.
 
 #include "FormZedU.h"
 
 #include "PantallasEjercicio.h"
+
+#include "BotonVista.h"
+#include "PanelConmutadores.h"
+#include "ResumenDatos.h"
+
+#include "Disposicion.h"
+#include "EtiquetaClic.h"
+#include "Twips.h"
+
+#include <QTest>
+
+#include <cmath>
 
 namespace zev {
 namespace {
@@ -15,6 +28,63 @@ TEST_P(PantallasDudivO, PanelesEnPantalla) { prueba::CompruebaPantallaAjustes<Fo
 
 INSTANTIATE_TEST_SUITE_P(Pantallas, PantallasDudivO, ::testing::ValuesIn(prueba::kPantallasPrueba),
                          prueba::NombrePantalla);
+
+// The layout of the settings screen at two screen sizes, in twips: header
+// h, cell P, button B, inset g, toolbar top T; the ten cells centred as a
+// whole, left to right return, preview, erase, save, read, print,
+// preferences, binaural, help, start; the view button 480 in from the
+// right edge; the data panel two cells in at D = 3.2 h, its rows 615 high;
+// the option column half a cell in from D down, a cell a toggle.
+TEST(DisposicionZedU, MedidasDeLaPantalla) {
+  const struct {
+    int pantalla;
+    double W, H, P, B, g, T, D, inicio, vistaX, vistaY;
+  } casos[] = {
+      {0, 15360, 11520, 1037, 830, 103, 829, 2211.2, 11828, 13843, 852},
+      {3, 28800, 16200, 1458, 1166, 146, 1166, 3110.4, 20232, 26862, 1232},
+  };
+  for (const auto& c : casos) {
+    const prueba::PantallaPrueba& p = prueba::kPantallasPrueba[c.pantalla];
+    SCOPED_TRACE(p.nombre);
+    prueba::InstalacionPrueba inst;
+    prueba::EscribeComunesPantalla(inst, p);
+    prueba::ArranqueEjercicio<FormZedU> a(inst, true, prueba::Pantalla(p));
+    ASSERT_TRUE(a.form->arrancado());
+    FormZedU& f = *a.form;
+    ASSERT_DOUBLE_EQ(ATwips(f.width()), c.W);
+    ASSERT_DOUBLE_EQ(ATwips(f.height()), c.H);
+    const auto esperaEn = [](const QWidget* w, double izquierda, double arriba, double lado) {
+      const RectTw r = GeometriaTw(w);
+      EXPECT_NEAR(r.izquierda, izquierda, 1e-9) << w->objectName().toStdString();
+      EXPECT_NEAR(r.arriba, arriba, 1e-9) << w->objectName().toStdString();
+      EXPECT_NEAR(r.ancho, lado, 1e-9) << w->objectName().toStdString();
+    };
+    const std::vector<Boton> fila = {Boton::Vuelve, Boton::Ajustes, Boton::Borra,    Boton::Graba, Boton::Lee,
+                                     Boton::Imprime, Boton::Prefe,  Boton::Binaural, Boton::Ayuda, Boton::Inicio};
+    for (int k = 0; k < 10; ++k) {
+      const double x = c.inicio - (9 - k) * c.P;
+      esperaEn(f.barra()->Celda(fila[k]), x, c.T, c.P);
+      esperaEn(f.barra()->BotonDe(fila[k]), x + c.g, c.T + c.g, c.B);
+    }
+    EXPECT_NEAR((c.inicio - 9 * c.P + c.inicio + c.P) / 2, c.W / 2, 0.5);
+    EXPECT_FALSE(f.barra()->Celda(Boton::Progreso)->isVisible());
+    esperaEn(f.Previsualiza(), c.vistaX + c.g, c.vistaY + c.g, c.B);
+    const RectTw datos = GeometriaTw(f.FrmDatos());
+    EXPECT_NEAR(datos.izquierda, 2 * c.P, 1e-9);
+    EXPECT_NEAR(datos.arriba, c.D, 1e-9);
+    PanelConmutadores* t = f.conmutadores();
+    const std::vector<QLabel*> columna = {t->Celda(Conmutador::Pausa),   t->Celda(Conmutador::Sonido),
+                                          t->Celda(Conmutador::Capital), t->Celda(Conmutador::Negrita),
+                                          t->CeldaOpcion(0),             t->CeldaOpcion(1),
+                                          t->CeldaOpcion(2)};
+    for (int k = 0; k < 7; ++k) esperaEn(columna[k], std::floor(c.P / 2), c.D + k * c.P, c.P);
+    // The results row wider than the room left of the search: from 120.
+    if (c.pantalla == 0) {
+      QTest::mouseClick(f.Previsualiza(), Qt::LeftButton);
+      EXPECT_NEAR(GeometriaTw(f.SDatos()).izquierda, 120, 1e-9);
+    }
+  }
+}
 
 }  // namespace
 }  // namespace zev

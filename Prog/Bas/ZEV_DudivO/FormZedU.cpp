@@ -10,6 +10,7 @@
 #include "TextosZedU.h"
 
 #include "Aviso.h"
+#include "BarraHerramientas.h"
 #include "BotonVista.h"
 #include "BuscaTipoLetra.h"
 #include "LienzoEjercicio.h"
@@ -67,8 +68,15 @@ DescripcionEjercicio DescripcionZedU() {
   d.panelOpciones.altoTwips = 2485;
   d.panelOpciones.filaLetra = 0;
   d.selectorLetra.eligeRedibujaVista = true;
-  // Rows of 615 twips on every screen.
+  // Rows of 615 twips on every screen, the panel two toolbar cells in.
   d.panelDatos.altoFilaTwips = 615;
+  d.panelDatos.izquierdaMarcos = 2;
+  // A button stands in its cell by half the room left, the fraction dropped.
+  d.barra.medidas = [](double anchoTw, double altoTw, int puestos) {
+    MedidasBarra m = MedidasBarraShell(anchoTw, altoTw, puestos);
+    m.margen = std::floor((m.lado - m.boton) / 2);
+    return m;
+  };
   // A second click on a limit's caption closes the editor the first opened.
   d.panelDatos.limitesAlternan = true;
   // The column top down: pause, sound, capitals, bold, then the program's
