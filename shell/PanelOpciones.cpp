@@ -1,5 +1,6 @@
 #include "PanelOpciones.h"
 
+#include "PaletaTema.h"
 #include "PanelPulsable.h"
 
 #include "Disposicion.h"
@@ -20,8 +21,6 @@ namespace {
 
 constexpr double kMargenTw = 120;
 
-QString Fondo(const QColor& c) { return QStringLiteral("background:%1;").arg(c.name()); }
-
 }  // namespace
 
 PanelOpciones::PanelOpciones(const DescripcionPanelOpciones& d, QWidget* form) : QObject(form), m_d(d) {
@@ -34,7 +33,6 @@ PanelOpciones::PanelOpciones(const DescripcionPanelOpciones& d, QWidget* form) :
   for (int k = 0; k <= n; ++k) {
     auto* banda = new QWidget(m_cTipo);
     banda->setObjectName(QStringLiteral("ShapeL%1").arg(k));
-    banda->setAttribute(Qt::WA_StyledBackground);
     (k < n ? m_shapeL.emplace_back(banda) : m_tituloBanda) = banda;
   }
   m_lblOpciones = new QLabel(m_cTipo);
@@ -121,13 +119,15 @@ void PanelOpciones::MuestraLetra(const QFont& letra, const QString& nombre) {
 
 void PanelOpciones::AplicaTema(const QColor& titulo, const QColor& banda1, const QColor& banda2,
                                const QColor& texto) {
+  // Palettes, not style sheets: a style sheet set again on a theme change
+  // would give the captions the system's font instead of the window's.
   m_cTipo->FijaColor(banda1);
-  m_tituloBanda->setStyleSheet(Fondo(titulo));
-  m_lblOpciones->setStyleSheet(QStringLiteral("background:transparent;color:rgb(233,237,244);"));
+  PintaFondo(m_tituloBanda, titulo);
+  PintaTexto(m_lblOpciones, QColor(233, 237, 244));
   for (int k = 0; k < filas(); ++k) {
-    m_shapeL[k]->setStyleSheet(Fondo((k + m_d.primeraBanda) % 2 == 0 ? banda1 : banda2));
-    for (QLabel* l : {static_cast<QLabel*>(m_lblLetra[k]), static_cast<QLabel*>(m_lblNum[k])})
-      l->setStyleSheet(QStringLiteral("background:transparent;color:%1;").arg(texto.name()));
+    PintaFondo(m_shapeL[k], (k + m_d.primeraBanda) % 2 == 0 ? banda1 : banda2);
+    PintaTexto(m_lblLetra[k], texto);
+    PintaTexto(m_lblNum[k], texto);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "LienzoEjercicio.h"
 #include "MedidasTema.h"
 #include "ModosColor.h"
+#include "PaletaTema.h"
 #include "PanelCamposZedU.h"
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
@@ -22,6 +23,8 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+
+#include <functional>
 
 namespace zev {
 namespace {
@@ -189,16 +192,26 @@ TEST_F(OpcionesZedU, SinTablaLegibleTomaSusTextosYConUnaCortaTermina) {
   EXPECT_EQ(form().aviso()->findChild<QLabel*>(QStringLiteral("LblAviso6"))->text(),
             QStringLiteral("Pulse para continuar"));
 
-  prueba::InstalacionPrueba corta;
-  QDir().mkpath(corta.Ruta(QStringLiteral("Resul")));
-  QList<QByteArray> lineas = corta.Lee(QStringLiteral("Pref/Idioma0")).split('\n');
-  ASSERT_GT(lineas.size(), 473);
-  lineas[0] = "472\r";
-  lineas = lineas.mid(0, 473);
-  corta.Escribe(QStringLiteral("Pref/Idioma0"), lineas.join('\n') + '\n');
-  const prueba::Arranque fin(corta);
-  EXPECT_TRUE(fin.terminado);
-  EXPECT_TRUE(fin.errores.contains(QStringLiteral("Error en idioma")));
+  // A table one line short, and one whose font caption line is empty
+  // (the caption less its colon cannot be taken).
+  const std::function<void(QList<QByteArray>&)> danos[] = {
+      [](QList<QByteArray>& l) {
+        l[0] = "472\r";
+        l = l.mid(0, 473);
+      },
+      [](QList<QByteArray>& l) { l[244] = "\"\"\r"; },
+  };
+  for (const auto& dana : danos) {
+    prueba::InstalacionPrueba mala;
+    QDir().mkpath(mala.Ruta(QStringLiteral("Resul")));
+    QList<QByteArray> lineas = mala.Lee(QStringLiteral("Pref/Idioma0")).split('\n');
+    ASSERT_GT(lineas.size(), 473);
+    dana(lineas);
+    mala.Escribe(QStringLiteral("Pref/Idioma0"), lineas.join('\n') + '\n');
+    const prueba::Arranque fin(mala);
+    EXPECT_TRUE(fin.terminado);
+    EXPECT_TRUE(fin.errores.contains(QStringLiteral("Error en idioma")));
+  }
 }
 
 // The position sets: each picture draws its set's places as frames, the
@@ -409,9 +422,25 @@ TEST_F(OpcionesZedU, ElPanelDeOpcionesLlevaDebajoLosDeColorYPosiciones) {
     EXPECT_DOUBLE_EQ(letra.arriba, esperado.arriba);
   };
   compruebaLugares();
-  // The theme changes, the places stay.
-  form().LblID_Click();
-  compruebaLugares();
+  // The theme changes, the places stay; the bands are painted in the
+  // theme's colours and the captions keep their font.
+  const QFont letra = form().panelOpciones()->LblLetra(1)->font();
+  for (bool oscuro : {false, true}) {
+    form().LblID_Click();
+    compruebaLugares();
+    ASSERT_EQ(form().temaOscuro(), oscuro);
+    PanelOpciones* o = form().panelOpciones();
+    const QImage dibujo = o->CTipo()->grab().toImage();
+    const PaletaTema t = PaletaEjercicio(oscuro);
+    const int x = o->CTipo()->width() - 8;
+    const int fila = o->CTipo()->height() / 4;
+    EXPECT_EQ(dibujo.pixelColor(x, fila / 2), t.t6);
+    EXPECT_EQ(dibujo.pixelColor(x, fila + fila / 2), t.t1);
+    EXPECT_EQ(dibujo.pixelColor(x, 2 * fila + fila / 2), t.t2);
+    EXPECT_EQ(dibujo.pixelColor(x, 3 * fila + fila / 2), t.t1);
+    EXPECT_EQ(o->LblLetra(1)->palette().color(QPalette::WindowText), t.t3);
+    EXPECT_EQ(o->LblLetra(1)->font(), letra);
+  }
 }
 
 }  // namespace

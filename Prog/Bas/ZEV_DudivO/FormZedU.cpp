@@ -176,6 +176,12 @@ void FormZedU::CreaResultados() { QDir().mkpath(CarpetaResultadosEjercicio()); }
 void FormZedU::RelojInicio_Timer() {
   FormEjercicio::RelojInicio_Timer();
   if (terminado()) return;
+  // The font row's caption is that line less its last character.
+  if (!textosIncorporadosEnUso() && TextoIdioma(244).isEmpty()) {
+    AvisaError(QStringLiteral("Error en idioma"));
+    Termina();
+    return;
+  }
   FijaTextosZedU();
   FijaCaptionPrograma(TextoGeneral(136));
   FrmResultados()->hide();
