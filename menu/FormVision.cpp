@@ -208,6 +208,9 @@ void FormVision::RelojInicio_Timer() {
   m_menu[kPrincipal]->hide();
   DisponePaneles();
   DisponeMenuPrincipal();
+  // At start the page headers show the bare ID; choosing a patient later
+  // writes "ID: " before it.
+  for (QLabel* l : m_ident) l->setText(m_idActual);
   DisponePaginas();
   for (int i = 0; i < static_cast<int>(m_lbPortada.size()); ++i) {
     AjustaATexto(m_lbPortada[i]);

@@ -367,6 +367,7 @@ class FormVision final : public QWidget {
   void AplicaTema();
   void DisponePaneles();
   void DisponeMenuPrincipal();
+  void DisponeLetrerosPrincipal();
   void MuestraID();
 
   Entorno m_entorno;

@@ -166,7 +166,21 @@ void FormVision::DisponeMenuPrincipal() {
   ColocaTw(m_escudo0, escudo);
   m_escudo0->setPixmap(m_escudo);
   m_escudo0->show();
+  for (int i = 0; i < 6; ++i) {
+    ColocaTw(m_icmd[kPrincipal][i], d.comandos[i]);
+    m_icmd[kPrincipal][i]->show();
+  }
+  m_icmd[kPrincipal][4]->FijaImagenProporcionada(CargaImagen(m_carpetas.Graficos() + QStringLiteral("Ayuda.png")));
+  DisponeLetrerosPrincipal();
+  MuestraID();
+}
 
+void FormVision::DisponeLetrerosPrincipal() {
+  // The captions follow their texts: laid out at start and again when the
+  // language changes.
+  const double W = ATwips(width());
+  const double H = ATwips(height());
+  const DisposicionPrincipal d = DisponePrincipal(W, H);
   // F: the first size at which the first caption reaches W / 7.
   QFont letra = font();
   int F = 18;
@@ -177,11 +191,6 @@ void FormVision::DisponeMenuPrincipal() {
   m_tamanoLetrero = F;
   letra.setPointSize(F);
   const double A = d.A;
-  for (int i = 0; i < 6; ++i) {
-    ColocaTw(m_icmd[kPrincipal][i], d.comandos[i]);
-    m_icmd[kPrincipal][i]->show();
-  }
-  m_icmd[kPrincipal][4]->FijaImagenProporcionada(CargaImagen(m_carpetas.Graficos() + QStringLiteral("Ayuda.png")));
   for (int i = 0; i < 4; ++i) {
     EtiquetaClic* l = m_letrero[kPrincipal][i];
     l->setFont(letra);
@@ -208,7 +217,6 @@ void FormVision::DisponeMenuPrincipal() {
   // The doctor caption has no size of its own; it takes the size of the ID
   // above it, so that it grows with the screen as the ID does.
   m_tdoctor->setFont(letraID);
-  MuestraID();
   for (QLabel* l : m_ident) {
     QFont f = l->font();
     f.setPointSize(F + 2);

@@ -101,6 +101,9 @@ void FormVision::ListIdioma_Click(int posicion) {
     repaint();
     setCursor(Qt::WaitCursor);
     CargaIdioma();
+    // The captions take the room of their new texts.
+    DisponeLetrerosPrincipal();
+    DisponePaginas();
     AjustaAnchoPaleta();
     CargaAyuda();
     DibujaMes();

@@ -129,10 +129,8 @@ void FormVision::DisponePagina(int pagina, const QString& prefijo, int n) {
 }
 
 void FormVision::DisponePaginas() {
-  // At start the headers show the bare ID; choosing a patient later writes
-  // "ID: " before it. The group page is laid out again when it opens, and
-  // keeps the header as it stands.
-  for (QLabel* l : m_ident) l->setText(m_idActual);
+  // Laid out at start and again when the language changes; the group page
+  // also each time it opens. The ID headers keep their text.
   for (const Pagina& p : {kPaginas[0], kPaginas[1], kPaginas[2], kPaginas[4], kPaginas[3]})
     DisponePagina(p.indice, QString::fromLatin1(p.prefijo), p.entradas);
 }

@@ -158,14 +158,19 @@ TEST_P(PantallasMenu, OpcionesDeColorSinSolapesNiRecortes) {
 }
 
 // No caption of the main page, the pages, the new-patient panel, the
-// patient manager or the preferences is cut.
+// patient manager or the preferences is cut, in either language.
 TEST_P(PantallasMenu, TextosEnteros) {
-  for (int k = kPrincipal; k <= kCaracteres; ++k) prueba::EsperaTextosEnteros(Form()->menu(k));
-  Form()->CmdNuevo_Click();
-  prueba::EsperaTextosEnteros(Control(Form(), QStringLiteral("NuevoPaciente")));
-  Form()->CmdCancelN_Click();
-  Form()->MuestraPreferencias();
-  prueba::EsperaTextosEnteros(Control(Form(), QStringLiteral("FrmPrefe")));
+  for (int idioma : {0, 1}) {
+    SCOPED_TRACE(idioma);
+    Form()->MuestraPreferencias();
+    Form()->ListIdioma_Click(idioma);
+    prueba::EsperaTextosEnteros(Control(Form(), QStringLiteral("FrmPrefe")));
+    Form()->OcultaPaneles();
+    for (int k = kPrincipal; k <= kCaracteres; ++k) prueba::EsperaTextosEnteros(Form()->menu(k));
+    Form()->CmdNuevo_Click();
+    prueba::EsperaTextosEnteros(Control(Form(), QStringLiteral("NuevoPaciente")));
+    Form()->CmdCancelN_Click();
+  }
 }
 
 // The doctor caption under the ID takes the ID's size, which grows with the
