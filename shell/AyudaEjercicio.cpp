@@ -5,6 +5,7 @@
 #include "SistemaFicheros.h"
 #include "Twips.h"
 
+#include <QBuffer>
 #include <QImageReader>
 #include <QLabel>
 #include <QPainter>
@@ -115,6 +116,15 @@ QStringList AyudaEjercicio::Carga() {
     CargaAlMostrar(pagina, [this, j] { LeePagina(j); });
   }
   return faltan;
+}
+
+void AyudaEjercicio::PreparaLector() const {
+  QByteArray formato = m_descripcion.extension.toLatin1().toLower();
+  if (formato.startsWith('.')) formato.remove(0, 1);
+  if (formato.isEmpty()) return;
+  QBuffer vacio;
+  vacio.open(QIODevice::ReadOnly);
+  QImageReader(&vacio, formato).canRead();
 }
 
 void AyudaEjercicio::LeePagina(int j) const {

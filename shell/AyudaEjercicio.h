@@ -64,6 +64,9 @@ class AyudaEjercicio : public QObject {
   // that could not be read.
   QStringList Carga();
   bool cargada() const { return m_cargada; }
+  // Loads the picture reader of the slides' format (a plugin the first
+  // reader of that format would otherwise load while the start waits).
+  void PreparaLector() const;
 
   int numeroDiapositivas() const { return m_diapositivas; }
   int numeroPaginas() const { return static_cast<int>(m_paginas.size()); }

@@ -490,6 +490,7 @@ class FormEjercicio : public QWidget {
 
   // FormEjercicio_Arranque.cpp
   void MuestraVentana();
+  void AnticipaPantalla();
 
   // FormEjercicio_Prefe.cpp
   void AplicaDefectoPrefe();

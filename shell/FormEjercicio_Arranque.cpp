@@ -7,6 +7,7 @@
 
 #include "AyudaEjercicio.h"
 #include "IconosBarra.h"
+#include "LetrasAnticipadas.h"
 #include "LienzoEjercicio.h"
 #include "PanelConmutadores.h"
 #include "PanelMensaje.h"
@@ -25,12 +26,18 @@
 #include "SistemaFicheros.h"
 #include "Twips.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLoggingCategory>
+#include <QLineEdit>
 #include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
+#include <vector>
 
 namespace zev {
 namespace {
@@ -85,6 +92,36 @@ void FormEjercicio::Form_Load() {
   m_ayuda->FijaSiguiente(0);
   m_fechaHoy = NombreResultados::TextoFecha(Reloj::Actual().Ahora().date());
   m_relojInicio.start();
+  QTimer::singleShot(0, this, &FormEjercicio::AnticipaPantalla);
+}
+
+// The start-up timer leaves the event loop idle for its interval before the
+// first screen is made. What that screen will draw is made ready then: the
+// toggles' pictures in both states, each font its captions and fields carry
+// or the window's letter setting will give them, and the reader of the help
+// slides' format.
+void FormEjercicio::AnticipaPantalla() {
+  if (m_arrancado) return;
+  for (int k = 0; k < kConmutadores; ++k)
+    for (int valor : {0, 1}) IconoConmutador(static_cast<Conmutador>(k), valor, lengua());
+  std::vector<QFont> letras{font()};
+  const auto anade = [&letras](const QFont& letra) {
+    if (std::find(letras.begin(), letras.end(), letra) == letras.end()) letras.push_back(letra);
+  };
+  for (const QWidget* w : findChildren<QWidget*>())
+    if (qobject_cast<const QLabel*>(w) || qobject_cast<const QLineEdit*>(w) || qobject_cast<const QCheckBox*>(w))
+      anade(w->font());
+  const LetraControles& d = m_descripcion.letra;
+  if (d.puntos > 0) {
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPointSizeF(d.puntos);
+    for (bool negrita : {true, false}) {
+      arial.setBold(negrita);
+      anade(arial);
+    }
+  }
+  PreparaLetras(letras);
+  m_ayuda->PreparaLector();
 }
 
 bool FormEjercicio::LeeComunes() {
