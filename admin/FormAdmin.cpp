@@ -29,7 +29,8 @@ const QString kTitulo = QStringLiteral("ZEV");
 
 Q_LOGGING_CATEGORY(lcPantalla, "zev.pantalla.admin", QtWarningMsg)
 
-// The small pictures of the commands, put on their controls by CargaImagenes.
+// The small pictures of the commands, put on their controls by
+// PonImagenesComandos.
 QStringList ImagenesComandos() {
   QStringList nombres{QStringLiteral("Boton.png"), QStringLiteral("Logo.png"), QStringLiteral("Ayuda.png"),
                       QStringLiteral("Fin.png"), QStringLiteral("Volver.png")};
@@ -124,7 +125,20 @@ void FormAdmin::CreaControles() {
   m_relojInicio->setObjectName(QStringLiteral("RelojInicio"));
   m_relojInicio->setInterval(kRelojInicioMs);
   connect(m_relojInicio, &QTimer::timeout, this, &FormAdmin::RelojInicio_Timer);
+}
 
+// The screens' controls: made while the start-up timer runs, once the
+// loading screen is on show, and before the start-up sequence uses them.
+void FormAdmin::CompletaControles() {
+  if (m_controlesCompletos) return;
+  m_controlesCompletos = true;
+  CreaEnFormularioMostrado(this, [this] {
+    CreaPantallas();
+    PonImagenesComandos();
+  });
+}
+
+void FormAdmin::CreaPantallas() {
   for (int k = 0; k < static_cast<int>(m_menu.size()); ++k)
     connect(m_menu[k], &PanelImagen::MouseMove, this, [this, k] { Menu_MouseMove(k); });
   connect(m_portada, &PanelImagen::Click, this, &FormAdmin::Portada_Click);
@@ -141,15 +155,19 @@ void FormAdmin::CreaControles() {
   CreaAyuda();
 }
 
-// The backgrounds are decoded when their screen is first painted; the small
-// pictures of the commands once each (ahead, from the form's creation on),
-// shared by every command that shows them.
+// The backgrounds are decoded when their screen is first painted.
 void FormAdmin::CargaImagenes() {
   const QString graficos = m_carpetas.Graficos();
   for (int k = 0; k < static_cast<int>(m_fondito.size()); ++k) {
     const QString ruta = graficos + QStringLiteral("Fondito%1.png").arg(k);
     if (m_fondito[k].Ruta() != ruta) m_fondito[k] = ImagenDiferida(ruta);
   }
+}
+
+// The small pictures of the commands are decoded once each (ahead, from the
+// form's creation on), shared by every command that shows them.
+void FormAdmin::PonImagenesComandos() {
+  const QString graficos = m_carpetas.Graficos();
   const auto imagen = [this, &graficos](const QString& nombre) { return m_imagenesInicio.Toma(graficos + nombre); };
   m_imagenBoton = imagen(QStringLiteral("Boton.png"));
   m_imagenLogo = imagen(QStringLiteral("Logo.png"));
@@ -187,6 +205,7 @@ void FormAdmin::Form_Load() {
   m_aviso->show();
   m_sonidoError = m_carpetas.Sonidos() + QStringLiteral("Plop.wav");
   m_relojInicio->start();
+  QTimer::singleShot(0, this, &FormAdmin::CompletaControles);
 }
 
 void FormAdmin::CreaPrimerosFicheros() {
@@ -201,6 +220,7 @@ void FormAdmin::CreaPrimerosFicheros() {
 
 void FormAdmin::RelojInicio_Timer() {
   m_relojInicio->stop();
+  CompletaControles();
   m_pasoInicio = 0;
   m_aviso->show();
   m_pasoInicio = 2;

@@ -198,7 +198,10 @@ class FormAdmin final : public QWidget {
 
   // FormAdmin.cpp
   void CreaControles();
+  void CompletaControles();
+  void CreaPantallas();
   void CargaImagenes();
+  void PonImagenesComandos();
   QString Base() const;
   void CreaPrimerosFicheros();
   void FallaInicio(const QString& paso);
@@ -347,6 +350,7 @@ class FormAdmin final : public QWidget {
   QTimer* m_mensajero = nullptr;
   QTimer* m_relojYaesta = nullptr;
   QTimer* m_relojInicio = nullptr;
+  bool m_controlesCompletos = false;
   PanelImagen* m_portada = nullptr;
   std::array<PanelImagen*, 8> m_menu{};
   std::array<QLabel*, 10> m_lbPortada{};

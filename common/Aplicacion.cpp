@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QLoggingCategory>
 #include <QMetaObject>
+#include <QSet>
 #include <QThreadPool>
 #include <QTimer>
 #include <QWidget>
@@ -50,6 +51,21 @@ void AnticipaFuentes() {
   // The font database is thread-safe; the form's first use of a font waits
   // for this read if it has not finished.
   QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
+}
+
+void CreaEnFormularioMostrado(QWidget* form, const std::function<void()>& crea) {
+  QSet<QObject*> antes;
+  for (QObject* o : form->children()) antes.insert(o);
+  crea();
+  for (QObject* o : form->children()) {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w || w->isWindow() || antes.contains(o)) continue;
+    // A control made on a visible parent stays hidden until it is shown; one
+    // made before the parent was shown shows with it unless it was hidden.
+    if (form->isVisible() && w->testAttribute(Qt::WA_WState_Hidden) &&
+        !w->testAttribute(Qt::WA_WState_ExplicitShowHide))
+      w->show();
+  }
 }
 
 void TerminaAplicacion() {

@@ -9,6 +9,8 @@
 
 #include <QApplication>
 
+#include <functional>
+
 class QLoggingCategory;
 
 namespace zev {
@@ -28,6 +30,13 @@ void TerminaAplicacion();
 // A program's one window: named as its form, borderless (it covers the
 // screen), with the form's default font, bold Arial of the given size.
 void PreparaFormulario(QWidget* form, const QString& nombre, const QString& titulo, double puntos);
+
+// Runs crea, which makes controls of a form that may be on the screen
+// already (the part of its controls its first paint does not need, made
+// while the start-up timer runs). A control it makes directly on the form
+// and neither shows nor hides is shown, as it would have been had it been
+// made before the form was shown.
+void CreaEnFormularioMostrado(QWidget* form, const std::function<void()>& crea);
 
 // Who shows the window: the start, once the load event has run (the
 // administrator, the menu), or the form itself at the end of its own

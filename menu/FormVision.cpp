@@ -109,6 +109,23 @@ void FormVision::CreaControles() {
     m_lbPortada[i]->setFont(f);
     m_lbPortada[i]->setText(QStringLiteral("ZEV Vision"));
   }
+  m_relojInicio = CreaTimer("RelojInicio", kRelojInicioMs, &FormVision::RelojInicio_Timer);
+}
+
+// The pages' and panels' controls: made while the start-up timer runs, once
+// the cover is on show, and before the start-up uses them.
+void FormVision::CompletaControles() {
+  if (m_controlesCompletos) return;
+  m_controlesCompletos = true;
+  CreaEnFormularioMostrado(this, [this] {
+    CreaPantallas();
+    PonLogosProgramas();
+  });
+  // The cover stays above the controls made after it was raised.
+  m_portada->raise();
+}
+
+void FormVision::CreaPantallas() {
   CreaPaneles();
   CreaPreferencias();
   CreaPaginas();
@@ -126,19 +143,19 @@ void FormVision::CreaMensaje() {
   connect(m_mensaje, &PanelMensaje::Pulsado, this, &FormVision::Mensaje_Click);
 }
 
+QTimer* FormVision::CreaTimer(const char* nombre, int ms, void (FormVision::*manejador)()) {
+  auto* t = new QTimer(this);
+  t->setObjectName(QString::fromLatin1(nombre));
+  t->setInterval(ms);
+  connect(t, &QTimer::timeout, this, manejador);
+  return t;
+}
+
 void FormVision::CreaTimers() {
-  const auto crea = [this](const char* nombre, int ms, void (FormVision::*manejador)()) {
-    auto* t = new QTimer(this);
-    t->setObjectName(QString::fromLatin1(nombre));
-    t->setInterval(ms);
-    connect(t, &QTimer::timeout, this, manejador);
-    return t;
-  };
   m_mensajero = &m_mensaje->mensajero();
   connect(m_mensaje, &PanelMensaje::Oculto, this, &FormVision::mensajero_Timer);
-  m_relojInicio = crea("RelojInicio", kRelojInicioMs, &FormVision::RelojInicio_Timer);
-  m_respere = crea("Respere", kRespereMs, &FormVision::Respere_Timer);
-  m_relojFinal = crea("RelojFinal", kRelojFinalMs, &FormVision::RelojFinal_Timer);
+  m_respere = CreaTimer("Respere", kRespereMs, &FormVision::Respere_Timer);
+  m_relojFinal = CreaTimer("RelojFinal", kRelojFinalMs, &FormVision::RelojFinal_Timer);
 }
 
 void FormVision::CargaImagenes() {
@@ -151,6 +168,10 @@ void FormVision::CargaImagenes() {
     const QString ruta = graficos + QStringLiteral("ImgMenu%1.png").arg(kImagenPagina[k]);
     if (m_imgMenu[k].Ruta() != ruta) m_imgMenu[k] = ImagenDiferida(ruta);
   }
+}
+
+void FormVision::PonLogosProgramas() {
+  const QString graficos = m_carpetas.Graficos();
   for (int i = 0; i < static_cast<int>(m_logoPrograma.size()); ++i)
     m_logoPrograma[i]->FijaImagen(m_imagenesInicio.Toma(graficos + NombreLogo(i)));
 }
@@ -182,10 +203,12 @@ void FormVision::Form_Load() {
   m_portada->show();
   m_portada->raise();
   m_relojInicio->start();
+  QTimer::singleShot(0, this, &FormVision::CompletaControles);
 }
 
 void FormVision::RelojInicio_Timer() {
   m_relojInicio->stop();
+  CompletaControles();
   m_paletaTema = {QColor(60, 60, 180), QColor(233, 237, 244), QColor(90, 71, 112),
                   QColor(71, 78, 112), QColor(52, 85, 125),  QColor(255, 255, 0)};
   if (const auto idioma = LeeIdiomaPrefeZEVV(m_carpetas.pref + QStringLiteral("PrefeZEVV")))
@@ -272,14 +295,14 @@ void FormVision::Menu_Click(int index) {
 }
 
 void FormVision::mouseReleaseEvent(QMouseEvent* evento) {
-  if (evento->button() == Qt::LeftButton) Form_Click();
+  if (evento->button() == Qt::LeftButton && m_controlesCompletos) Form_Click();
   QWidget::mouseReleaseEvent(evento);
 }
 
 void FormVision::mousePressEvent(QMouseEvent* evento) {
   // Ctrl and the right button, nothing else held, show the hidden picture
   // beside the preferences frame.
-  if (evento->button() == Qt::RightButton && evento->modifiers() == Qt::ControlModifier) {
+  if (evento->button() == Qt::RightButton && evento->modifiers() == Qt::ControlModifier && m_controlesCompletos) {
     const RectTw marco = GeometriaTw(m_frmPrefe);
     MueveTw(m_fotoOculta, marco.Derecha() + 120, marco.arriba + 120);
     m_fotoOculta->show();

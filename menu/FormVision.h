@@ -259,9 +259,13 @@ class FormVision final : public QWidget {
  private:
   // FormVision.cpp
   void CreaControles();
+  void CompletaControles();
+  void CreaPantallas();
   void CreaMensaje();
   void CreaTimers();
+  QTimer* CreaTimer(const char* nombre, int ms, void (FormVision::*manejador)());
   void CargaImagenes();
+  void PonLogosProgramas();
   QString Base() const;
   void Termina();
   void FallaCarga(const QString& texto);
@@ -436,6 +440,7 @@ class FormVision final : public QWidget {
   std::array<EtiquetaClic*, 3> m_lineas{};
   QTimer* m_mensajero = nullptr;
   QTimer* m_relojInicio = nullptr;
+  bool m_controlesCompletos = false;
   QTimer* m_respere = nullptr;
   QTimer* m_relojFinal = nullptr;
 
