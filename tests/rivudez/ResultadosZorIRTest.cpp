@@ -200,6 +200,7 @@ TEST_F(FicherosZorIR, CancelarDevuelveLaCorridaYOtroPacienteSoloSeVe) {
   const QColor fondo = form().colorFondo();
   Elige(0);
   ASSERT_EQ(form().contadores().pantallasCorregidas, 10);
+  EXPECT_FLOAT_EQ(form().contadores().centralesMostrados, 30);
   ASSERT_NE(form().colorFondo(), fondo);
   EXPECT_EQ(form().vistaDatos(), 0);
   form().CmdCancelaBusca_Click();

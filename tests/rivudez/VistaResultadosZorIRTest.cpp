@@ -40,6 +40,7 @@ ContadoresZorIR Ejemplo() {
   c.gruposCentroBien = 7;
   c.gruposPeriferiaBien = 9;
   c.pantallasCorregidas = 10;
+  c.centralesMostrados = 30;
   c.repeticiones = 2;
   c.tiempoTotal = 14.567f;
   return c;
@@ -51,7 +52,7 @@ TEST(ResumenZorIR, LasCuentasYLosPorCientosDelEjemplo) {
     std::array<const char*, 4> grupos;
   } casos[] = {{false, {"7/10", "26/30", "9/10", "38/40"}}, {true, {"70", "87", "90", "95"}}};
   for (const auto& c : casos) {
-    const PanelZorIR p = CalculaPanelZorIR(Ejemplo(), 3, c.porCiento, 0, kCaptions, u'.');
+    const PanelZorIR p = CalculaPanelZorIR(Ejemplo(), c.porCiento, 0, kCaptions, u'.');
     for (int k = 0; k < 4; ++k) EXPECT_EQ(p.resul[10 + k], QString::fromUtf8(c.grupos[k])) << c.porCiento << k;
     EXPECT_EQ(p.resul[0], QStringLiteral("26"));
     EXPECT_EQ(p.resul[7], QStringLiteral("1"));
@@ -65,7 +66,7 @@ TEST(ResumenZorIR, LasCuentasYLosPorCientosDelEjemplo) {
   }
   // The summary lines: the group value centred near column 19, the
   // characters 16 columns further, under the header's titles.
-  const PanelZorIR p = CalculaPanelZorIR(Ejemplo(), 3, false, 0, kCaptions, u',');
+  const PanelZorIR p = CalculaPanelZorIR(Ejemplo(), false, 0, kCaptions, u',');
   EXPECT_EQ(p.resul[14], QStringLiteral("1,46"));
   EXPECT_EQ(p.resumen[2], QStringLiteral("Aciertos:       Grupos         Caracteres"));
   EXPECT_EQ(p.resumen[3], QStringLiteral("Centro           7/10            26/30"));
@@ -81,26 +82,27 @@ TEST(ResumenZorIR, RedondeosTopesYCasosSinPantallas) {
   } medios[] = {{1, "12"}, {3, "38"}, {5, "62"}};
   for (const auto& m : medios) {
     c.gruposCentroBien = m.grupos;
-    EXPECT_EQ(CalculaPanelZorIR(c, 1, true, 0, kCaptions, u'.').resul[10], QString::fromUtf8(m.porCiento)) << m.grupos;
+    EXPECT_EQ(CalculaPanelZorIR(c, true, 0, kCaptions, u'.').resul[10], QString::fromUtf8(m.porCiento)) << m.grupos;
   }
   // More central characters right than shown (the count lowered between
   // runs): the characters value is capped, the count per position is not.
   ContadoresZorIR alto = Ejemplo();
   alto.aciertosPosicion[0] = 45;
-  const PanelZorIR tope = CalculaPanelZorIR(alto, 3, false, 0, kCaptions, u'.');
+  const PanelZorIR tope = CalculaPanelZorIR(alto, false, 0, kCaptions, u'.');
   EXPECT_EQ(tope.resul[11], QStringLiteral("30/30"));
   EXPECT_EQ(tope.resul[0], QStringLiteral("45"));
-  EXPECT_DOUBLE_EQ(LineasSesion(alto, 3, kCaptions)[1].porCiento, 100);
+  EXPECT_DOUBLE_EQ(LineasSesion(alto, kCaptions)[1].porCiento, 100);
   // No checked screen: every value 0, the mean time as it was, no repeats shown.
-  const PanelZorIR nada = CalculaPanelZorIR({}, 3, true, 0.5f, kCaptions, u'.');
+  const PanelZorIR nada = CalculaPanelZorIR({}, true, 0.5f, kCaptions, u'.');
   for (const QString& r : nada.resul) EXPECT_EQ(r, QStringLiteral("0"));
   EXPECT_FLOAT_EQ(nada.tiempoMedio, 0.5f);
   EXPECT_FALSE(nada.repeticionesVisibles);
   // No central character: no per cent in the panel, 0/0 as a count, 0 in a session summary.
   ContadoresZorIR sinCentro = Ejemplo();
-  EXPECT_EQ(CalculaPanelZorIR(sinCentro, 0, true, 0, kCaptions, u'.').resul[11], QString());
-  EXPECT_EQ(CalculaPanelZorIR(sinCentro, 0, false, 0, kCaptions, u'.').resul[11], QStringLiteral("0/0"));
-  EXPECT_DOUBLE_EQ(LineasSesion(sinCentro, 0, kCaptions)[1].porCiento, 0);
+  sinCentro.centralesMostrados = 0;
+  EXPECT_EQ(CalculaPanelZorIR(sinCentro, true, 0, kCaptions, u'.').resul[11], QString());
+  EXPECT_EQ(CalculaPanelZorIR(sinCentro, false, 0, kCaptions, u'.').resul[11], QStringLiteral("0/0"));
+  EXPECT_DOUBLE_EQ(LineasSesion(sinCentro, kCaptions)[1].porCiento, 0);
   // A label too long for its column runs into the value.
   EXPECT_EQ(FilaResumen(QStringLiteral("Una etiqueta muy larga"), QStringLiteral("7/10"), QStringLiteral("1")),
             QStringLiteral("Una etiqueta muy larga7/10              1"));
@@ -116,7 +118,7 @@ TEST(ResumenZorIR, LasEsquinasYLasLineasDeSesion) {
   c.aciertosPosicion[2] = 3;
   c.fallosPosicion[2] = 5;
   EXPECT_EQ(PorCientoEsquinas(c), (std::array<int, 4>{100, 38, 0, 90}));
-  const std::vector<LineaPorCiento> l = LineasSesion(Ejemplo(), 3, kCaptions);
+  const std::vector<LineaPorCiento> l = LineasSesion(Ejemplo(), kCaptions);
   ASSERT_EQ(l.size(), 4u);
   const std::array<std::pair<const char*, double>, 4> esperadas = {
       {{"% Grupos Centro", 70}, {"% Caracteres Centro", 87}, {"% Grupos Periferia", 90}, {"% Caracteres Periferia", 95}}};
@@ -153,6 +155,7 @@ TEST_F(VistaZorIR, TrasLaCorridaSeVenLosResultadosYElGrafico) {
   EXPECT_TRUE(vista().Grafico()->isVisible());
   EXPECT_TRUE(vista().SDatos()->isVisible());
   EXPECT_FALSE(form().FrmDatos()->isVisible());
+  EXPECT_FALSE(form().CTipo()->isVisible());
   EXPECT_EQ(vista().Resul(10)->text(), QStringLiteral("1/1"));
   EXPECT_EQ(vista().Resul(11)->text(), QStringLiteral("2/2"));
   EXPECT_EQ(vista().Resul(13)->text(), QStringLiteral("4/4"));
@@ -190,6 +193,7 @@ TEST_F(VistaZorIR, TrasLaCorridaSeVenLosResultadosYElGrafico) {
   form().Previsualiza_Click();
   EXPECT_EQ(form().vistaDatos(), 1);
   EXPECT_TRUE(form().FrmDatos()->isVisible());
+  EXPECT_TRUE(form().CTipo()->isVisible());
   vista().ChkPorCiento()->click();
   EXPECT_EQ(form().vistaDatos(), 0);
   EXPECT_TRUE(vista().FrmResultados()->isVisible());
@@ -198,6 +202,24 @@ TEST_F(VistaZorIR, TrasLaCorridaSeVenLosResultadosYElGrafico) {
   // The box is kept with the preferences.
   ASSERT_TRUE(form().GrabaPreferencias());
   EXPECT_EQ(LeePrefeZorIR(inst.Lee(QStringLiteral("Pref/PrefeCentral")))->p[kMarcos].texto(), QStringLiteral("01"));
+}
+
+// A second run with three central characters after one with two, and no
+// erase: the characters shown are 2 + 3, not the current count times the
+// screens; a file read back counts its own central count times its screens.
+TEST_F(VistaZorIR, LosCaracteresCentralesSonLosMostradosEnCadaPantalla) {
+  Arranca(kUnaPantalla, "\"P1\",\"\",\"#FALSE#\"\r\n\"\",\"#FALSE#\",\"#FALSE#\"\r\n");
+  UnaPantalla();
+  form().Previsualiza_Click();
+  form().FijaTextoDato(3, QStringLiteral("3"));
+  UnaPantalla();
+  EXPECT_EQ(vista().Resul(11)->text(), QStringLiteral("5/5"));
+  EXPECT_TRUE(form().resumen()[3].endsWith(QStringLiteral("5/5")));
+  ContadoresZorIR c;
+  const Textos mostrados = {"A", "B", "C", "D", "E", "1", "2", "3", "4"};
+  CompruebaGrupos(c, 2, mostrados, mostrados, 1);
+  CompruebaGrupos(c, 5, mostrados, mostrados, 1);
+  EXPECT_FLOAT_EQ(c.centralesMostrados, 7);
 }
 
 // A standard session ends by itself after its run: the results in

@@ -102,6 +102,8 @@ void FormZorIR::AplicaResultadosZorIR(const DatosResultadosZorIR& d) {
   EnviaColoresAlPanel();
   // Only a "v3.0" file kept its repeats; the run of an older file had none counted.
   m_c = d.contadores;
+  // The file keeps one central count for all its screens.
+  m_c.centralesMostrados = static_cast<float>(Rdecimal(d.p[2].texto()) * m_c.pantallasCorregidas);
   FijaResumen(d.resumen);
   FijaCargando(false);
   LimitaDatos();

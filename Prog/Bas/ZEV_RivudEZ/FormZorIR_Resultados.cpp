@@ -76,7 +76,7 @@ void FormZorIR::CalculaResultados() {
   v.SDato(10)->setText(m_lblLetra[1] + QStringLiteral(": ") + NombreContenido(Opcion(kContenidoCentro)));
   v.SDato(11)->setText(m_lblLetra[2] + QStringLiteral(": ") + NombreContenido(Opcion(kContenidoPeriferia)));
   const bool pc = porCiento();
-  const PanelZorIR panel = CalculaPanelZorIR(m_c, Rdecimal(TextoDato(3)), pc, m_c.tiempoMedio, CaptionsResultados(),
+  const PanelZorIR panel = CalculaPanelZorIR(m_c, pc, m_c.tiempoMedio, CaptionsResultados(),
                                              SignosActuales().local);
   for (int k = 0; k < 16; ++k) v.Resul(k)->setText(panel.resul[k]);
   for (int k = 0; k < 4; ++k) v.Label5(k)->setVisible(pc);
@@ -111,6 +111,7 @@ void FormZorIR::MuestraVistaDatos(bool resultados) {
   m_vista->Muestra(resultados);
   FrmResultados()->hide();
   FrmDatos()->setVisible(!resultados);
+  m_cTipo->setVisible(!resultados);
   if (modosColor()) modosColor()->FrmColor()->setVisible(!resultados);
   if (resultados) conmutadores()->OcultaColumna();
   else conmutadores()->MuestraColumna();
@@ -159,7 +160,7 @@ void FormZorIR::GrabaStandard() {
   }
   CalculaResultados();
   ResumenSesion resumen = CabeceraResumen();
-  for (const LineaPorCiento& l : LineasSesion(m_c, Rdecimal(TextoDato(3)), CaptionsResultados()))
+  for (const LineaPorCiento& l : LineasSesion(m_c, CaptionsResultados()))
     resumen.lineas.push_back({l.etiqueta, l.porCiento});
   if (!GrabaSesionEstandar(resumen, QStringLiteral("TaP"))) MuestraResultados();
 }

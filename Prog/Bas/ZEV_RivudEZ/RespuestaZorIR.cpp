@@ -113,6 +113,7 @@ ComprobacionZorIR CompruebaGrupos(ContadoresZorIR& c, int n, const Textos& mostr
     }
   }
   ++c.pantallasCorregidas;
+  c.centralesMostrados += static_cast<float>(n);
   if (centroBien) ++c.gruposCentroBien;
   if (periferiaBien) ++c.gruposPeriferiaBien;
   r.pantallaBien = centroBien && periferiaBien;

@@ -87,6 +87,10 @@ struct ContadoresZorIR {
   int16_t repeticiones = 0;
   float tiempoTotal = 0;  // seconds
   float tiempoMedio = 0;
+  // The central characters the checked screens showed, each screen with
+  // the central count it had; a file read back gives its own count times
+  // its screens.
+  float centralesMostrados = 0;
 };
 
 struct ComprobacionZorIR {

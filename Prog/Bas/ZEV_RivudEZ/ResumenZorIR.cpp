@@ -20,11 +20,10 @@ struct Cuentas {
   int periferia = 0;
 };
 
-// The central characters right are never more than those shown (after the
-// number of central characters was lowered between runs, say).
-Cuentas CuentasDe(const ContadoresZorIR& c, double centrales) {
+// The central characters right are never more than those shown.
+Cuentas CuentasDe(const ContadoresZorIR& c) {
   Cuentas r;
-  r.mostradosCentro = static_cast<float>(centrales * c.pantallasCorregidas);
+  r.mostradosCentro = c.centralesMostrados;
   r.centro = c.aciertosPosicion[0];
   if (r.centro > r.mostradosCentro) r.centro = static_cast<int>(RedondeaPar(r.mostradosCentro));
   r.periferia = std::accumulate(c.aciertosPosicion.begin() + 1, c.aciertosPosicion.end(), 0);
@@ -45,14 +44,14 @@ QString FilaResumen(const QString& etiqueta, const QString& grupos, const QStrin
          Blancos(16 - Largo(grupos) / 2 - Largo(caracteres) / 2) + caracteres;
 }
 
-PanelZorIR CalculaPanelZorIR(const ContadoresZorIR& c, double centrales, bool porCiento, float tiempoMedio,
+PanelZorIR CalculaPanelZorIR(const ContadoresZorIR& c, bool porCiento, float tiempoMedio,
                              const CaptionsZorIR& t, QChar signoDecimal) {
   PanelZorIR r;
   r.resul.fill(QStringLiteral("0"));
   r.tiempoMedio = tiempoMedio;
   const int n = c.pantallasCorregidas;
   if (n > 0) {
-    const Cuentas k = CuentasDe(c, centrales);
+    const Cuentas k = CuentasDe(c);
     for (int i = 0; i < 5; ++i) {
       r.resul[i] = QString::number(c.aciertosPosicion[i]);
       r.resul[i + 5] = QString::number(c.fallosPosicion[i]);
@@ -88,8 +87,8 @@ std::array<int, 4> PorCientoEsquinas(const ContadoresZorIR& c) {
   return p;
 }
 
-std::vector<LineaPorCiento> LineasSesion(const ContadoresZorIR& c, double centrales, const CaptionsZorIR& t) {
-  const Cuentas k = CuentasDe(c, centrales);
+std::vector<LineaPorCiento> LineasSesion(const ContadoresZorIR& c, const CaptionsZorIR& t) {
+  const Cuentas k = CuentasDe(c);
   const int n = c.pantallasCorregidas;
   const QString pc = QStringLiteral("% ");
   return {{pc + t.grupos + u' ' + t.centro, PorCiento(c.gruposCentroBien, n)},

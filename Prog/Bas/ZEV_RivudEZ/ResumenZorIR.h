@@ -44,9 +44,9 @@ QString CabeceraResumen(const CaptionsZorIR& t);
 // A row label, then the two values under the header's titles.
 QString FilaResumen(const QString& etiqueta, const QString& grupos, const QString& caracteres);
 
-// centrales is the number of central characters a screen shows; with no
-// checked screen every value is "0" and the mean time stays tiempoMedio.
-PanelZorIR CalculaPanelZorIR(const ContadoresZorIR& c, double centrales, bool porCiento, float tiempoMedio,
+// With no checked screen every value is "0" and the mean time stays
+// tiempoMedio.
+PanelZorIR CalculaPanelZorIR(const ContadoresZorIR& c, bool porCiento, float tiempoMedio,
                              const CaptionsZorIR& t, QChar signoDecimal);
 
 // The per cent of right characters of each corner, 0 for one never answered.
@@ -58,6 +58,6 @@ struct LineaPorCiento {
 };
 // Groups and characters of the centre, then of the periphery; a per cent
 // over no screen or no character is 0.
-std::vector<LineaPorCiento> LineasSesion(const ContadoresZorIR& c, double centrales, const CaptionsZorIR& t);
+std::vector<LineaPorCiento> LineasSesion(const ContadoresZorIR& c, const CaptionsZorIR& t);
 
 }  // namespace zev::zorir
