@@ -207,11 +207,14 @@ struct DescripcionPanelDatos {
 
 // One colour role of the colour modes: where its R, G, B stand in a mode's
 // row of the colour table, and its caption (an Idioma line, or a line of
-// the message table when mensajeCaption is not -1).
+// the message table when mensajeCaption is not -1). A role at column -1 is
+// one whose colour the exercise keeps itself (ModosColor::FijaColorPropio).
 struct RolColor {
   int columna = 0;
   int lineaCaption = 0;
   int mensajeCaption = -1;
+  // The modes the role's band shows in; empty: every mode.
+  std::vector<int> modos{};
 };
 
 // The colour modes an exercise shows: the modes a click on the panel's
@@ -236,6 +239,9 @@ struct DescripcionModosColor {
   // role's), in twips.
   double anchoTwips = 3330;
   double altoBandaTwips = 610;
+  // The panel's height in each mode, in twips; 0: one band for the title
+  // and one for each role.
+  std::array<double, 3> altoPorModoTwips{};
 };
 
 // The layout of the preferences file after the 28 values. TresYMarcos: nine

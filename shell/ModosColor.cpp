@@ -24,6 +24,7 @@ void Pinta(QWidget* w, const QColor& fondo, const QColor& texto = Qt::black) { P
 ModosColor::ModosColor(DescripcionModosColor descripcion, QWidget* form)
     : QObject(form), m_descripcion(std::move(descripcion)) {
   const int bandas = roles() + 1;
+  m_captions.resize(roles());
   m_frmColor = new PanelPulsable(QStringLiteral("FrmColor"), form);
   const double ancho = m_descripcion.anchoTwips;
   const double banda = m_descripcion.altoBandaTwips;
@@ -74,6 +75,7 @@ int ModosColor::ColumnaEnUso(int r) const {
 
 QColor ModosColor::ColorRol(int r) const {
   if (r < 0 || r >= roles()) return {};
+  if (rolPropio(r)) return m_propio.color ? m_propio.color(qBound(0, m_modo, 2)) : QColor();
   const int columna = ColumnaEnUso(r);
   return columna >= 0 && columna <= 9 ? ColorDe(m_tabla[qBound(0, m_modo, 2)], columna) : QColor();
 }
@@ -90,10 +92,31 @@ void ModosColor::AplicaColores() {
   // where the exercise says so.
   for (int r = 0; r < roles(); ++r) {
     const int columna = m_descripcion.captionSigueColor ? ColumnaEnUso(r) : m_descripcion.roles[r].columna;
-    for (int q = 0; q < roles(); ++q)
-      if (m_descripcion.roles[q].columna == columna) m_lblCol[r + 1]->setText(m_captions[q]);
+    if (rolPropio(r)) m_lblCol[r + 1]->setText(m_captions[r]);
+    else
+      for (int q = 0; q < roles(); ++q)
+        if (m_descripcion.roles[q].columna == columna) m_lblCol[r + 1]->setText(m_captions[q]);
     Pinta(m_colFig[r + 1], ColorRol(r));
   }
+  AjustaAlModo();
+}
+
+bool ModosColor::rolVisible(int r) const {
+  if (r < 0 || r >= roles()) return false;
+  const std::vector<int>& modos = m_descripcion.roles[r].modos;
+  return modos.empty() || std::find(modos.begin(), modos.end(), qBound(0, m_modo, 2)) != modos.end();
+}
+
+void ModosColor::AjustaAlModo() {
+  for (int r = 0; r < roles(); ++r)
+    for (QWidget* w : {static_cast<QWidget*>(m_lblCol[r + 1]), static_cast<QWidget*>(m_colFig[r + 1]), m_shC[r + 1]})
+      w->setVisible(rolVisible(r));
+  const double alto = m_descripcion.altoPorModoTwips[qBound(0, m_modo, 2)];
+  DimensionaTw(m_frmColor, m_descripcion.anchoTwips, alto > 0 ? alto : m_descripcion.altoBandaTwips * (roles() + 1));
+}
+
+void ModosColor::AsignaPropio(const QColor& color, bool syntonic) {
+  if (m_propio.fija) m_propio.fija(color, syntonic);
 }
 
 void ModosColor::AplicaTema(const QColor& titulo, const QColor& raya1, const QColor& raya2, const QColor& texto) {
@@ -121,12 +144,15 @@ void ModosColor::LblColor_Click() {
   emit ModoCambiado();
 }
 
+// The band under the pointer, bands of the described height: a panel cut
+// short in a mode does not stretch its bands, and a band hidden in the mode
+// takes no press.
 void ModosColor::FrmColor_MouseDown(double yTwips) {
-  const double alto = GeometriaTw(m_frmColor).alto;
-  if (alto <= 0) return;
-  const int banda = static_cast<int>((roles() + 1) * yTwips / alto);
-  if (banda == 0) LblColor_Click();
-  else if (banda <= roles()) emit BandaPulsada(banda);
+  const double banda = m_descripcion.altoBandaTwips;
+  if (banda <= 0 || yTwips < 0) return;
+  const int k = static_cast<int>(yTwips / banda);
+  if (k == 0) LblColor_Click();
+  else if (k <= roles() && rolVisible(k - 1)) emit BandaPulsada(k);
 }
 
 }  // namespace zev

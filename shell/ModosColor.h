@@ -13,6 +13,7 @@
 #include <QColor>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class QLabel;
@@ -26,6 +27,14 @@ struct ColoresEnUso {
   QColor texto;
   QColor resalte;
   QColor marco;
+};
+
+// The colour of a role the exercise keeps outside the colour table: what
+// its swatch shows in the mode in force, and where a colour picked for it
+// goes (from the syntonic palette or the normal one).
+struct ColorPropio {
+  std::function<QColor(int modo)> color;
+  std::function<void(const QColor& color, bool syntonic)> fija;
 };
 
 class ModosColor : public QObject {
@@ -46,6 +55,13 @@ class ModosColor : public QObject {
   int roles() const { return static_cast<int>(m_descripcion.roles.size()); }
   // The colour of role r in the mode in force, the swap applied.
   QColor ColorRol(int r) const;
+  // The roles at column -1 take their colour from the exercise.
+  void FijaColorPropio(ColorPropio propio) { m_propio = std::move(propio); }
+  bool rolPropio(int r) const { return r >= 0 && r < roles() && m_descripcion.roles[r].columna < 0; }
+  // A colour picked for a role the exercise keeps.
+  void AsignaPropio(const QColor& color, bool syntonic);
+  // Whether role r has its band in the mode in force.
+  bool rolVisible(int r) const;
   // The names of the three modes and the captions of the roles.
   void FijaTextos(const std::array<QString, 3>& nombresModo, const std::vector<QString>& captions);
   // Derives the colours in force and shows them in the panel.
@@ -73,7 +89,11 @@ class ModosColor : public QObject {
   // The column role r takes its colour from, the swap applied.
   int ColumnaEnUso(int r) const;
 
+  // The panel's height in the mode in force, and which bands show.
+  void AjustaAlModo();
+
   DescripcionModosColor m_descripcion;
+  ColorPropio m_propio;
   TablaColores m_tabla = ColoresDefecto();
   int m_modo = 0;
   bool m_cambio = true;

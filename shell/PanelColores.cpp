@@ -292,7 +292,13 @@ void PanelColores::OlvidaEleccion() {
 // writes the entries of its role (row 2 colour A, row 3 colour B in the
 // shell's roles) whatever the swap.
 void PanelColores::AsignaColor(int k) {
-  if (m_modos && k >= 1 && k <= m_modos->roles()) {
+  if (m_modos && m_modos->rolPropio(k - 1)) {
+    // The exercise keeps this colour: a syntonic pick and a normal one each
+    // go to it, the normal one last.
+    if (m_syntonic >= 0) m_modos->AsignaPropio(ColorDe(m_paletaSyntonic[m_syntonic]), true);
+    if (m_normal >= 0) m_modos->AsignaPropio(ColorDe(m_paletaNormal[m_normal]), false);
+    m_modos->AplicaColores();
+  } else if (m_modos && k >= 1 && k <= m_modos->roles()) {
     auto& fila = m_modos->tabla()[qBound(0, m_modos->modo(), 2)];
     const int columna = m_modos->descripcion().roles[k - 1].columna;
     const auto copia = [&](const ColorPaleta& c) {
@@ -307,6 +313,16 @@ void PanelColores::AsignaColor(int k) {
   }
   emit ColorCambiado();
   OlvidaEleccion();
+}
+
+std::optional<QColor> PanelColores::ColorElegido() const {
+  if (m_normal >= 0) return ColorDe(m_paletaNormal[m_normal]);
+  if (m_syntonic >= 0) return ColorDe(m_paletaSyntonic[m_syntonic]);
+  return std::nullopt;
+}
+
+bool PanelColores::paletaVisible() const {
+  return construido() && (m_frmNormal->isVisible() || m_frmSyntonic->isVisible());
 }
 
 void PanelColores::ColNor_Click(int k) {

@@ -86,6 +86,11 @@ class PanelColores : public QObject {
   QWidget* ShS() { Construye(); return m_shS; }
   int numeroNormal() const { return static_cast<int>(m_paletaNormal.size()); }
 
+  // The colour picked in a palette, a normal pick before a syntonic one.
+  std::optional<QColor> ColorElegido() const;
+  // Either palette on show.
+  bool paletaVisible() const;
+
   void OcultaPaletas();
   // Forgets a picked colour and hides both markers.
   void OlvidaEleccion();

@@ -76,8 +76,13 @@ DescripcionEjercicio DescripcionZorIR() {
   d.panelOpciones.filas = 2;
   d.panelOpciones.anchoTwips = kAnchoCTipoTw;
   d.panelOpciones.primeraBanda = 1;
-  // Three roles: background, central text and frame, nine values a mode.
-  d.modosColor.roles = {{0, 171}, {3, 455}, {6, 245}};
+  // Background, central text and frame, nine values a mode, and the
+  // corner colour of modes 0 and 2, which the program keeps; in mode 1 the
+  // corners are coloured on their own panel and the fifth row is cut off.
+  d.modosColor.roles = {{0, 171}, {3, 455}, {6, 245}, {-1, 465, -1, {0, 2}}};
+  d.modosColor.anchoTwips = 3525;
+  d.modosColor.altoBandaTwips = 620;
+  d.modosColor.altoPorModoTwips = {3100, 2500, 3100};
   // The save question centred on 20 columns; a results file needs a patient.
   d.preguntaGrabar = {{20, 2}, {20, 2}, true};
   // A run on show is never given up by mistake for a file of the search.
@@ -124,6 +129,7 @@ FormZorIR::FormZorIR(Entorno entorno, QWidget* padre) : FormEjercicio(Descripcio
   CreaCampo();
   CreaVistaResultados();
   CreaOpciones();
+  CreaColorPeri();
   connect(panelDatos(), &PanelDatos::pasoPedido, this, [this](int k, int sentido) {
     if (k == 0) PasoDistancia(sentido);
   });

@@ -31,6 +31,7 @@ namespace zev {
 
 class Aviso;
 class BotonVista;
+class ColorPeriZorIR;
 class EtiquetaClic;
 class VistaResultadosZorIR;
 class PanelTeclado;
@@ -93,6 +94,13 @@ class FormZorIR final : public FormEjercicio {
   void mensajero_Timer();
   QWidget* CTipo() const;
   QLabel* LblNum(int i) const;
+  // The corner-colour panel: a press on it opens the palette of the mode,
+  // a press on a corner's swatch gives that corner the colour picked.
+  ColorPeriZorIR* ColorPeri() const { return m_colorPeri; }
+  void ColorPeri_Click();
+  void CPerif_Click(int k);
+  // Its colours, and shown only in the anaglyph mode beside the colour panel.
+  void PintaColorPeri();
   QLabel* MensaT() const { return m_mensaT; }
   const QTimer& flash() const { return m_flash; }
   VistaResultadosZorIR* vistaResultados() const { return m_vista; }
@@ -161,6 +169,8 @@ class FormZorIR final : public FormEjercicio {
   void EnviaColoresAlPanel();
   void TomaColoresDelPanel();
   void CreaOpciones();
+  void CreaColorPeri();
+  void FijaEsquina(int entrada, const QColor& color);
   void PasoDistancia(int sentido);
   void FijaTextosOpciones();
   void ColoreaPanelPropio(const QColor& panel, const QColor& boton, const QColor& texto) override;
@@ -245,6 +255,7 @@ class FormZorIR final : public FormEjercicio {
 
   // The options panel and the blink of the random toggle's frame.
   QLabel* m_mensaT = nullptr;
+  ColorPeriZorIR* m_colorPeri = nullptr;
   QTimer m_flash;
   QTimer m_relojMensaT;
   int m_flashFase = 0;

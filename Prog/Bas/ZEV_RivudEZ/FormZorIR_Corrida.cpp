@@ -85,6 +85,9 @@ void FormZorIR::AplicaColores() {
   const QColor marco(c[6], c[7], c[8]);
   m_texto = m_intercambio ? texto : marco;
   m_marco = m_intercambio ? marco : texto;
+  // The colour panel's swatches and the corner panel show the colours in force.
+  FormEjercicio::AplicaColores();
+  PintaColorPeri();
   LimitaDatos();
 }
 
@@ -216,6 +219,7 @@ void FormZorIR::DisponePantalla() {
 
 void FormZorIR::DibujaMuestra() {
   if (!cargando()) TomaColoresDelPanel();
+  PintaColorPeri();
   if (!m_vistaPrevia || cargando()) return;
   AplicaColores();
   CalculaMedidas();

@@ -6,6 +6,7 @@
 #include "FormZorIR.h"
 
 #include "ResumenZorIR.h"
+#include "ColorPeriZorIR.h"
 #include "VistaResultadosZorIR.h"
 
 #include "BotonVista.h"
@@ -111,10 +112,11 @@ void FormZorIR::MuestraVistaDatos(bool resultados) {
   m_vista->Muestra(resultados);
   FrmResultados()->hide();
   FrmDatos()->setVisible(!resultados);
-  m_cTipo->setVisible(!resultados);
+  CTipo()->setVisible(!resultados);
   if (modosColor()) modosColor()->FrmColor()->setVisible(!resultados);
   if (resultados) conmutadores()->OcultaColumna();
   else conmutadores()->MuestraColumna();
+  PintaColorPeri();
   if (resultados) ColocaVistaResultados();
 }
 
@@ -182,6 +184,11 @@ void FormZorIR::AplicaTema() {
   m_botonVista->ColocaEnTema(AnchoPantallaTwips(), CalculaMedidasTema(AltoPantallaTwips()));
   const PaletaTema t = PaletaEjercicio(temaOscuro());
   m_vista->Colorea(t.t1, t.t2, t.t3);
+  if (modosColor()) {
+    const RectTw color = GeometriaTw(modosColor()->FrmColor());
+    m_colorPeri->Dimensiona(GeometriaTw(CTipo()).alto);
+    MueveTw(m_colorPeri, color.Derecha() + 240, color.arriba);
+  }
   m_vistaDatos = 1;
   MuestraVistaDatos(false);
   m_botonVista->MuestraTexto(m_vistaDatos);
