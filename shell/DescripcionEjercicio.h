@@ -6,6 +6,7 @@
 // the optional toolbar cells. Each exercise fills one of these in.
 
 #include "AyudaEjercicio.h"
+#include "MedidasTema.h"
 #include "TextosEjercicio.h"
 #include "Comunes.h"
 #include "Registro.h"
@@ -126,6 +127,9 @@ struct DescripcionConmutadores {
   // The left edge from the side of a toolbar cell, in twips, where the
   // column stands at a fraction of the cell; empty: izquierdaTw.
   std::function<double(int ladoCelda)> izquierdaDeCelda;
+  // The top of the first frame from the header's height, in twips; empty:
+  // arribaTw.
+  std::function<double(int altoCabeza)> arribaDeCabeza;
 };
 
 // Colours of the settings screen where the exercise's differ from the
@@ -134,6 +138,10 @@ struct DescripcionConmutadores {
 struct DescripcionTema {
   QColor fondoDatos;
   QColor cabeza;
+  // The exercise's own arrangement of the settings panels right of the data
+  // panel (and of the font chooser and the palettes); empty: the shell's
+  // ColocaPanelesAjustes.
+  std::function<PanelesAjustes(const EntradaPaneles&)> colocaPaneles{};
 };
 
 // One numeric row of the data panel: the caption's Idioma line, the limits
@@ -189,6 +197,8 @@ struct DescripcionPanelDatos {
   double altoFilaTwips = 5435.0 / 9;
   double anchoTwips = 6320;
   int bandas = 0;
+  // The panel's height in twips; 0: its bands.
+  double altoTwips = 0;
   // The panel's left edge in toolbar frames; 0: three units of the data
   // panel.
   double izquierdaMarcos = 0;

@@ -615,6 +615,9 @@ class FormEjercicio : public QWidget {
   AyudaEjercicio* m_ayuda = nullptr;
   ModosColor* m_modosColor = nullptr;
   SelectorLetra* m_selector = nullptr;
+  // Where the exercise's arrangement opens the palettes; none: at the
+  // results panel's place.
+  std::optional<RectTw> m_lugarPaletas;
   PanelOpciones* m_panelOpciones = nullptr;
 
   // Search, chart, printing, palettes, function keys, sounds.

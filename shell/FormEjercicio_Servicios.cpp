@@ -188,7 +188,7 @@ void FormEjercicio::ColocaServicios() {
   m_hercios->setStyleSheet(QStringLiteral("color:rgb(255,255,0);background:rgb(37,37,37);"));
   MueveTw(m_hercios, 480, m.Y + 120);
   if (m_panelColores) {
-    const RectTw resultados = GeometriaTw(m_frmResultados);
+    const RectTw resultados = m_lugarPaletas.value_or(GeometriaTw(m_frmResultados));
     RectTw paleta{resultados.izquierda, resultados.arriba, PanelColores::kAnchoTw,
                   std::max(PanelColores::kAltoNormalTw, PanelColores::kAltoSyntonicTw)};
     paleta = DentroDePantalla(paleta, W, AltoPantallaTwips());

@@ -5,6 +5,7 @@
 
 #include "BarraHerramientas.h"
 #include "CuadroFinal.h"
+#include "PanelColores.h"
 #include "PanelConmutadores.h"
 #include "PanelPregunta.h"
 
@@ -144,7 +145,7 @@ void FormEjercicio::ColocaConmutadores() {
   const std::array<int, kConmutadores>& tips = kTipsConmutadores;
   const DescripcionConmutadores& d = m_descripcion.conmutadores;
   const double izquierda = d.izquierdaDeCelda ? d.izquierdaDeCelda(m.Z) : d.izquierdaTw >= 0 ? d.izquierdaTw : 0.5 * m.b;
-  const double arriba = d.arribaTw >= 0 ? d.arribaTw : 3.0 * m.b;
+  const double arriba = d.arribaDeCabeza ? d.arribaDeCabeza(m.Y) : d.arribaTw >= 0 ? d.arribaTw : 3.0 * m.b;
   m_conmutadores->Coloca(izquierda, arriba, m.Z, m.B, m.m);
   for (int k = 0; k < kConmutadores; ++k) {
     const int fila = m_conmutadores->fila(static_cast<Conmutador>(k));
@@ -165,20 +166,30 @@ void FormEjercicio::ColocaPaneles() {
   const double H = AltoPantallaTwips();
   m_panelDatos->Coloca();
   // The colour panel is as tall as its roles make it.
-  const PanelesAjustes p = ColocaPanelesAjustes(
-      W, GeometriaTw(FrmDatos()), m_modosColor ? GeometriaTw(m_modosColor->FrmColor()).alto : 3050,
-      m_panelPropio ? GeometriaTw(m_panelPropio) : RectTw{}, GeometriaTw(m_frmResultados), m_modosColor != nullptr,
-      m_modosColor ? GeometriaTw(m_modosColor->FrmColor()).ancho : 3330, H, GeometriaTw(m_frmBusca).ancho);
+  const RectTw color = m_modosColor ? GeometriaTw(m_modosColor->FrmColor()) : RectTw{0, 0, 3330, 3050};
+  const RectTw propio = m_panelPropio ? GeometriaTw(m_panelPropio) : RectTw{};
+  const PanelesAjustes p =
+      m_descripcion.tema.colocaPaneles
+          ? m_descripcion.tema.colocaPaneles(
+                {W, H, GeometriaTw(FrmDatos()), color, propio, GeometriaTw(m_frmResultados),
+                 m_selector ? GeometriaTw(m_selector->FrmLetra()) : RectTw{},
+                 {0, 0, PanelColores::kAnchoTw, std::max(PanelColores::kAltoNormalTw, PanelColores::kAltoSyntonicTw)},
+                 m_modosColor != nullptr})
+          : ColocaPanelesAjustes(W, GeometriaTw(FrmDatos()), color.alto, propio, GeometriaTw(m_frmResultados),
+                                 m_modosColor != nullptr, color.ancho, H, GeometriaTw(m_frmBusca).ancho);
+  m_lugarPaletas = p.paletas;
   if (m_modosColor) {
     ColocaTw(m_modosColor->FrmColor(), p.color);
     m_modosColor->FrmColor()->show();
   }
   if (m_selector) {
     if (m_indiceLetra < 0 || m_indiceLetra > 15) m_indiceLetra = 2;
-    MueveEnPantalla(m_selector->FrmLetra(), p.color.izquierda, p.color.Abajo() + 120);
+    if (p.letra) MueveEnPantalla(m_selector->FrmLetra(), p.letra->izquierda, p.letra->arriba);
+    else MueveEnPantalla(m_selector->FrmLetra(), p.color.izquierda, p.color.Abajo() + 120);
     m_selector->MueveMarca(m_indiceLetra);
   }
   if (m_panelPropio) {
+    if (m_panelOpciones) m_panelOpciones->FijaAncho(p.propio.ancho);
     MueveTw(m_panelPropio, p.propio.izquierda, p.propio.arriba);
     const PaletaTema t = Paleta(m_temaOscuro, m_descripcion.tema);
     ColoreaPanelPropio(t.t1, t.t2, t.t3);

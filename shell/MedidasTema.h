@@ -7,6 +7,7 @@
 
 #include "Disposicion.h"
 
+#include <optional>
 #include <vector>
 
 namespace zev {
@@ -49,6 +50,24 @@ struct PanelesAjustes {
   RectTw color;
   RectTw propio;
   RectTw resultados;
+  // Where the font chooser and the palettes open (their left and top);
+  // none: under the colour panel, and at the results panel's place.
+  std::optional<RectTw> letra;
+  std::optional<RectTw> paletas;
+};
+
+// What an exercise's own arrangement starts from: the screen, and the
+// panels at their sizes (the data panel also at its place).
+struct EntradaPaneles {
+  double anchoPantallaTw = 0;
+  double altoPantallaTw = 0;
+  RectTw datos;
+  RectTw color;
+  RectTw propio;
+  RectTw resultados;
+  RectTw letra;
+  RectTw paletas;
+  bool conColor = true;
 };
 PanelesAjustes ColocaPanelesAjustes(double anchoPantallaTwips, const RectTw& datos, double altoColor,
                                     const RectTw& propio, const RectTw& resultados, bool conColor,

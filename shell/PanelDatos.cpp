@@ -188,7 +188,7 @@ void PanelDatos::CreaFilas() {
 // title band at the top.
 void PanelDatos::ColocaFilas(double altoFila) {
   const double ancho = m_descripcion.anchoTwips;
-  DimensionaTw(m_frmDatos, ancho, Bandas(0) * altoFila);
+  DimensionaTw(m_frmDatos, ancho, m_descripcion.altoTwips > 0 ? m_descripcion.altoTwips : Bandas(0) * altoFila);
   if (m_frmSegundo) DimensionaTw(m_frmSegundo, ancho, Bandas(1) * altoFila);
   for (int k = 0; k < filas(); ++k) {
     const PuestoFila p = Puesto(k);

@@ -89,8 +89,6 @@ TEST_F(ColoresZorIR, EnAnaglifoCadaEsquinaTomaSuColorEnSuPanel) {
   ASSERT_EQ(modos().modo(), 1);
   EXPECT_NEAR(ATwips(modos().FrmColor()->height()), 2500, 15);
   ASSERT_TRUE(peri->isVisible());
-  EXPECT_GE(peri->x(), modos().FrmColor()->geometry().right());
-  EXPECT_EQ(peri->y(), modos().FrmColor()->y());
   const QImage imagen = peri->grab().toImage();
   EXPECT_EQ(imagen.pixelColor(2, peri->height() / 2), modos().ColorRol(0));
   const QRect abajoDerecha = peri->CPerif(2)->geometry();

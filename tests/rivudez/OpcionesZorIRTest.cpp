@@ -72,7 +72,8 @@ TEST_F(RunZorIR, LosContenidosSoloCambianAlAzarYSiNoParpadeaElAzar) {
 TEST_F(RunZorIR, UnaPulsacionEnUnaFilaDeOpcionesCambiaSoloEsaFila) {
   Arranca(kDefecto);
   QWidget* panel = form().CTipo();
-  const int fila = panel->height() / 3;
+  // Four rows: the title, the font, the centre, the periphery.
+  const int fila = panel->height() / 4;
   const struct {
     QWidget* destino;
     QPoint punto;
@@ -80,15 +81,22 @@ TEST_F(RunZorIR, UnaPulsacionEnUnaFilaDeOpcionesCambiaSoloEsaFila) {
   } casos[] = {
       {panel, {4, fila / 2}, 1, 1},                                   // title row
       {form().LblNum(1), {4, form().LblNum(1)->height() - 3}, 2, 1},  // centre caption, lower edge
-      {panel, {4, fila + fila - 3}, 0, 1},                            // centre row's background, lower edge
+      {panel, {4, 2 * fila + fila - 3}, 0, 1},                        // centre row's background, lower edge
       {form().LblNum(2), {4, 3}, 0, 2},                               // periphery caption, upper edge
-      {panel, {4, 2 * fila + 3}, 0, 0},                               // periphery row's background
+      {panel, {4, 3 * fila + 3}, 0, 0},                               // periphery row's background
   };
   for (const auto& c : casos) {
     QTest::mouseClick(c.destino, Qt::LeftButton, {}, c.punto);
     EXPECT_EQ(EnteroDe(form().prefeZorIR().p[kContenidoCentro]), c.centro) << c.punto.y();
     EXPECT_EQ(EnteroDe(form().prefeZorIR().p[kContenidoPeriferia]), c.periferia) << c.punto.y();
   }
+  // The font row opens the font chooser and changes no content; it shows
+  // the font's name.
+  EXPECT_EQ(form().LblNum(0)->text(), form().nombreLetra());
+  QTest::mouseClick(panel, Qt::LeftButton, {}, {4, fila + fila / 2});
+  EXPECT_TRUE(form().findChild<QWidget*>(QStringLiteral("FrmLetra"))->isVisible());
+  EXPECT_EQ(EnteroDe(form().prefeZorIR().p[kContenidoCentro]), 0);
+  EXPECT_EQ(EnteroDe(form().prefeZorIR().p[kContenidoPeriferia]), 0);
 }
 
 // The shell's colour panel edits this program's table: it shows the table

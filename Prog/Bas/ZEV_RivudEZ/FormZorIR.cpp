@@ -38,9 +38,29 @@ namespace {
 
 using namespace zorir;
 
-// Narrower than the panel as once designed, which held the font row too,
-// so that it stands beside the colour panel on a 1024 x 768 screen.
-constexpr double kAnchoCTipoTw = 3400;
+// The settings screen as designed: the options panel 240 twips right of
+// the data panel at its top, the colour panel 240 under it and the corner
+// panel 240 right of that, the font chooser centred 120 under the options
+// panel, the palettes 240 under the colour panel. Where the screen is too
+// narrow for the options panel's designed width it ends 120 twips inside
+// the right edge, and the corner panel is as large as the room beside the
+// colour panel lets it be.
+constexpr double kAnchoCTipoTw = 6495;
+constexpr double kAltoCTipoTw = 2475;
+
+PanelesAjustes ColocaPanelesZorIR(const EntradaPaneles& e) {
+  constexpr double kHueco = 240;
+  const double izquierda = e.datos.Derecha() + kHueco;
+  PanelesAjustes p;
+  p.propio = {izquierda, e.datos.arriba, std::min(kAnchoCTipoTw, e.anchoPantallaTw - 120 - izquierda), e.propio.alto};
+  p.color = {izquierda, p.propio.Abajo() + kHueco, e.color.ancho, e.color.alto};
+  // The shell's results panel is not shown by this program.
+  p.resultados = {p.color.izquierda, p.color.arriba, e.resultados.ancho, e.resultados.alto};
+  p.letra = RectTw{izquierda + std::floor((kAnchoCTipoTw - e.letra.ancho) / 2), p.propio.Abajo() + 120, e.letra.ancho,
+                   e.letra.alto};
+  p.paletas = RectTw{p.color.izquierda, p.color.Abajo() + kHueco, e.paletas.ancho, e.paletas.alto};
+  return p;
+}
 
 DescripcionEjercicio DescripcionZorIR() {
   DescripcionEjercicio d;
@@ -64,6 +84,19 @@ DescripcionEjercicio DescripcionZorIR() {
   // The working distance steps from the distance in force, in tens.
   d.panelDatos.campos[0].pasoPropio = true;
   d.panelDatos.filaOrden = false;
+  // Ten bands of 600 (the title and the nine fields), the panel two cells
+  // in; the font is chosen on the options panel.
+  d.panelDatos.filaLetra = false;
+  d.panelDatos.izquierdaMarcos = 2;
+  d.panelDatos.anchoTwips = 7035;
+  d.panelDatos.altoFilaTwips = 600;
+  d.panelDatos.bandas = 10;
+  d.panelDatos.altoTwips = 6035;
+  d.panelDatos.unidadDeslizadorTw = 615;
+  d.tema.colocaPaneles = ColocaPanelesZorIR;
+  // The column half a cell in, its first frame at the data panel's top.
+  d.conmutadores.izquierdaDeCelda = [](int lado) { return static_cast<double>(lado / 2); };
+  d.conmutadores.arribaDeCabeza = [](int cabeza) { return 3.2 * cabeza; };
   // The column top down: pause, sound, capitals, bold, then the program's
   // frames and random toggles, each tip naming the state it is in.
   d.conmutadores.visibles = {Conmutador::Pausa, Conmutador::Sonido, Conmutador::Capital, Conmutador::Negrita};
@@ -71,11 +104,12 @@ DescripcionEjercicio DescripcionZorIR() {
       {QStringLiteral("CmdMarcos"), {{{}, QStringLiteral("-"), 426}, {{}, QStringLiteral("[ ]"), 245}}},
       {QStringLiteral("CmdAzar"), {{{}, QStringLiteral("123"), 328}, {{}, QStringLiteral("?"), 327}}}};
   d.componentes.progreso = false;
-  // The options panel: the centre's and the periphery's contents, under
-  // the title (the font is chosen on the data panel's row).
-  d.panelOpciones.filas = 2;
+  // The options panel: the font, the centre's and the periphery's
+  // contents, under the title.
+  d.panelOpciones.filas = 3;
+  d.panelOpciones.filaLetra = 0;
   d.panelOpciones.anchoTwips = kAnchoCTipoTw;
-  d.panelOpciones.primeraBanda = 1;
+  d.panelOpciones.altoTwips = kAltoCTipoTw;
   // Background, central text and frame, nine values a mode, and the
   // corner colour of modes 0 and 2, which the program keeps; in mode 1 the
   // corners are coloured on their own panel and the fifth row is cut off.

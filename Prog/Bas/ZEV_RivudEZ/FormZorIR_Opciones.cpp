@@ -48,9 +48,9 @@ void FormZorIR::CreaOpciones() {
   m_mensaT->setAlignment(Qt::AlignCenter);
   m_mensaT->setAutoFillBackground(true);
   m_mensaT->hide();
-  m_mensaT->setGeometry(panel->width() / 2, 0, panel->width() / 2, panel->height());
-  // The panel's rows from 0 are this program's rows from 1.
-  connect(panelOpciones(), &PanelOpciones::FilaPulsada, this, [this](int fila) { CTipo_Fila(fila + 1); });
+  // Row 0, the font, opens the shell's font chooser; rows 1 and 2 are the
+  // contents.
+  connect(panelOpciones(), &PanelOpciones::FilaPulsada, this, &FormZorIR::CTipo_Fila);
   m_flash.setInterval(kFlashMs);
   connect(&m_flash, &QTimer::timeout, this, &FormZorIR::Flash_Timer);
   m_relojMensaT.setSingleShot(true);
@@ -60,13 +60,14 @@ void FormZorIR::CreaOpciones() {
 }
 
 QWidget* FormZorIR::CTipo() const { return panelOpciones()->CTipo(); }
-QLabel* FormZorIR::LblNum(int i) const { return panelOpciones()->LblNum(i - 1); }
+QLabel* FormZorIR::LblNum(int i) const { return panelOpciones()->LblNum(i); }
 
 void FormZorIR::FijaTextosOpciones() {
   const TextosEjercicio& t = textos();
   panelOpciones()->FijaTitulo(t.Idioma(456));
-  panelOpciones()->FijaCaption(0, t.Idioma(440));
-  panelOpciones()->FijaCaption(1, t.Idioma(276));
+  panelOpciones()->FijaCaption(0, m_lblLetra[0]);
+  panelOpciones()->FijaCaption(1, t.Idioma(440));
+  panelOpciones()->FijaCaption(2, t.Idioma(276));
   // The installed tables carry no text for this notice: the program's own.
   m_mensaT->setText(t.Propio("Sólo se puede cambiar\nen modo Al Azar", "Change allowed only\nin Random mode"));
 }
@@ -132,8 +133,8 @@ void FormZorIR::ActualizaBotones() {
   conmutadores()->FijaValorOpcion(kOpcionAzar, Opcion(kAzar) == 1 ? 1 : 0);
   conmutadores()->FijaValorOpcion(kOpcionMarcos, m_prefe.p[kMarcos].texto().startsWith(u'1') ? 1 : 0);
   const Contenidos c = ContenidosEnUso();
-  panelOpciones()->FijaValor(0, NombreContenido(c.centro));
-  panelOpciones()->FijaValor(1, NombreContenido(c.periferia));
+  panelOpciones()->FijaValor(1, NombreContenido(c.centro));
+  panelOpciones()->FijaValor(2, NombreContenido(c.periferia));
   if (m_botonVista) m_botonVista->MuestraTexto(m_vistaDatos);
 }
 

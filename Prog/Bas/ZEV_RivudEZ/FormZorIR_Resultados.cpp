@@ -184,10 +184,20 @@ void FormZorIR::AplicaTema() {
   m_botonVista->ColocaEnTema(AnchoPantallaTwips(), CalculaMedidasTema(AltoPantallaTwips()));
   const PaletaTema t = PaletaEjercicio(temaOscuro());
   m_vista->Colorea(t.t1, t.t2, t.t3);
+  // The notice over the values of the two content rows.
+  const RectTw tipo = GeometriaTw(CTipo());
+  ColocaTw(m_mensaT, {std::floor(tipo.ancho / 2), 1215, tipo.ancho - std::floor(tipo.ancho / 2), 1215});
+  // The corner panel as high as the options panel, 240 right of the colour
+  // panel, smaller where the screen leaves less room.
   if (modosColor()) {
     const RectTw color = GeometriaTw(modosColor()->FrmColor());
-    m_colorPeri->Dimensiona(GeometriaTw(CTipo()).alto);
-    MueveTw(m_colorPeri, color.Derecha() + 240, color.arriba);
+    const double izquierda = color.Derecha() + 240;
+    const double minimo = 2 * ColorPeriZorIR::kLadoSwatchTw + 3 * ColorPeriZorIR::kMargenTw;
+    m_colorPeri->Dimensiona(std::max(minimo, std::min(tipo.alto, AnchoPantallaTwips() - 120 - izquierda)));
+    RectTw peri = GeometriaTw(m_colorPeri);
+    peri.izquierda = izquierda;
+    peri.arriba = color.arriba;
+    ColocaTw(m_colorPeri, DentroDePantalla(peri, AnchoPantallaTwips(), AltoPantallaTwips()));
   }
   m_vistaDatos = 1;
   MuestraVistaDatos(false);
