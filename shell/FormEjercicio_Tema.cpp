@@ -189,7 +189,8 @@ void FormEjercicio::ColocaPaneles() {
     m_selector->MueveMarca(m_indiceLetra);
   }
   if (m_panelPropio) {
-    if (m_panelOpciones) m_panelOpciones->FijaAncho(p.propio.ancho);
+    if (m_panelOpciones && p.propio.ancho > 0 && p.propio.ancho != GeometriaTw(m_panelPropio).ancho)
+      m_panelOpciones->FijaAncho(p.propio.ancho);
     MueveTw(m_panelPropio, p.propio.izquierda, p.propio.arriba);
     const PaletaTema t = Paleta(m_temaOscuro, m_descripcion.tema);
     ColoreaPanelPropio(t.t1, t.t2, t.t3);

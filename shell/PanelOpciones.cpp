@@ -67,13 +67,6 @@ void PanelOpciones::Coloca() {
   }
 }
 
-void PanelOpciones::FijaAncho(double anchoTwips) {
-  if (!(anchoTwips > 0) || anchoTwips == m_d.anchoTwips) return;
-  m_d.anchoTwips = anchoTwips;
-  DimensionaTw(m_cTipo, anchoTwips, GeometriaTw(m_cTipo).alto);
-  Coloca();
-}
-
 int PanelOpciones::FilaEn(double yTwips) const {
   const double alto = GeometriaTw(m_cTipo).alto;
   if (!(alto > 0)) return -1;

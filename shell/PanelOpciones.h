@@ -48,10 +48,6 @@ class PanelOpciones : public QObject {
   // The title band and its caption, the striped row bands and the text.
   void AplicaTema(const QColor& titulo, const QColor& banda1, const QColor& banda2, const QColor& texto);
 
-  // A narrower (or wider) panel, its rows laid out again: where a screen is
-  // too narrow for the designed width.
-  void FijaAncho(double anchoTwips);
-
   // The row under a press at y twips from the panel's top: -1 the title.
   int FilaEn(double yTwips) const;
 
