@@ -33,16 +33,7 @@ std::optional<FicheroPrefe> LeeFicheroPrefe(const QByteArray& bytes, const Dispo
   const auto id = lector.Lee();
   if (!id) return std::nullopt;
   f.id = id->texto();
-  for (auto& v : f.comun) {
-    auto leido = lector.Lee();
-    if (!leido) return std::nullopt;
-    v = *leido;
-  }
-  for (auto& v : f.p) {
-    auto leido = lector.Lee();
-    if (!leido) return std::nullopt;
-    v = *leido;
-  }
+  if (!LeeValores(lector, f.comun) || !LeeValores(lector, f.p)) return std::nullopt;
   if (d.colores == DisposicionPrefe::Colores::PorModo) {
     for (int modo = 0; modo < 3; ++modo)
       if (!LeeColores(lector, f.colores, modo, 0, 12)) return std::nullopt;

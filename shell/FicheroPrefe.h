@@ -53,6 +53,18 @@ TablaColores ColoresDefecto();
 // nullopt when the file is missing, ends before its colour lines (the nine
 // of TresYMarcos, the twelve of PorModo) or inside its limits, or a field
 // is not of the kind its place needs.
+// N fields read in order, each kept in the form it was read in; false when
+// the file ends first.
+template <size_t N>
+bool LeeValores(LectorRegistros& lector, std::array<Valor, N>& valores) {
+  for (auto& v : valores) {
+    auto leido = lector.Lee();
+    if (!leido) return false;
+    v = *leido;
+  }
+  return true;
+}
+
 // The 28 preference values as every file carries them: three lines of
 // 10, 9 and 9 values.
 void EscribeValoresPrefe(EscritorRegistros& e, const ValoresPrefe& p);

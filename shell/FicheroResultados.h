@@ -78,15 +78,6 @@ inline const QString kEtiquetaFormato = QStringLiteral("v2.5");
 // The pieces of a results file that every layout built on this one shares,
 // read field by field; false or nullopt when a field is missing or not of
 // its kind.
-template <size_t N>
-bool LeeValores(LectorRegistros& lector, std::array<Valor, N>& valores) {
-  for (auto& v : valores) {
-    auto leido = lector.Lee();
-    if (!leido) return false;
-    v = *leido;
-  }
-  return true;
-}
 std::optional<int16_t> LeeEntero16(LectorRegistros& lector);
 bool LeeSerie(LectorRegistros& lector, SerieResultados& s);
 

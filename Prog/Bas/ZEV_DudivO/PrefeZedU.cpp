@@ -55,11 +55,7 @@ std::optional<PrefeZedU> LeePrefeZedU(const QString& ruta, const QString& rutaCo
   const auto id = l->Lee();
   if (!id) return std::nullopt;
   p.id = id->texto();
-  for (Valor& v : p.p) {
-    const auto leido = l->Lee();
-    if (!leido) return std::nullopt;
-    v = *leido;
-  }
+  if (!LeeValores(*l, p.p)) return std::nullopt;
   for (int k = 0; k < kDatos; ++k)
     if (!EsNumero(p.p[k])) return std::nullopt;
   if (!EsEntero(p.p[9])) return std::nullopt;
@@ -79,10 +75,7 @@ std::optional<PrefeZedU> LeePrefeZedU(const QString& ruta, const QString& rutaCo
 QByteArray BytesPrefeZedU(const PrefeZedU& p) {
   EscritorRegistros e;
   e.Texto(p.id).FinLinea();
-  for (int k = 0; k < 28; ++k) {
-    e.Campo(p.p[k]);
-    if (k == 9 || k == 18 || k == 27) e.FinLinea();
-  }
+  EscribeValoresPrefe(e, p.p);
   EscribeColoresPorPapel(e, p.colores);
   EscribeLimites(e, p.limites);
   return e.Bytes();

@@ -89,17 +89,9 @@ std::optional<PrefeZorIR> LeePrefeZorIR(const QByteArray& bytes) {
   const auto id = l.Lee();
   if (!id) return std::nullopt;
   p.id = id->texto();
-  for (Valor& v : p.comun) {
-    const auto leido = l.Lee();
-    if (!leido) return std::nullopt;
-    v = *leido;
-  }
+  if (!LeeValores(l, p.comun)) return std::nullopt;
   if (!EsNumero(p.comun[2])) return std::nullopt;
-  for (Valor& v : p.p) {
-    const auto leido = l.Lee();
-    if (!leido) return std::nullopt;
-    v = *leido;
-  }
+  if (!LeeValores(l, p.p)) return std::nullopt;
   if (!Aplicable(p)) return std::nullopt;
   if (!LeeColoresResultado(l, p.colores) || !LeeLimites(l, p.limites)) return std::nullopt;
   return p;
@@ -116,10 +108,7 @@ QByteArray BytesPrefeZorIR(const PrefeZorIR& p) {
   e.Texto(p.id).FinLinea();
   for (const Valor& v : p.comun) e.Campo(v);
   e.FinLinea();
-  for (int k = 0; k < 28; ++k) {
-    e.Campo(p.p[k]);
-    if (k == 9 || k == 18 || k == 27) e.FinLinea();
-  }
+  EscribeValoresPrefe(e, p.p);
   EscribeColoresPorPapel(e, p.colores);
   EscribeLimites(e, p.limites);
   return e.Bytes();
