@@ -112,6 +112,9 @@ void FormEjercicio::ColocaTipoLetra() {
   if (m_panelOpciones) {
     QFont simple(fuenteLetra());
     simple.setPointSizeF(16);
+    // Set, not inherited: the panel's bold caption font must not reach it.
+    simple.setBold(false);
+    simple.setItalic(false);
     m_panelOpciones->MuestraLetra(simple, fuenteLetra());
   }
 }

@@ -369,6 +369,7 @@ TEST_F(OpcionesZedU, LaFilaDeLetraAbreElSelectorYCancelarDevuelveLaLetra) {
     const QString nombre = form().FuenteDeIndice(k);
     EXPECT_EQ(o->LblNum(0)->text(), nombre);
     EXPECT_EQ(o->LblNum(0)->font().family(), QFont(nombre).family());
+    EXPECT_FALSE(o->LblNum(0)->font().bold());
     EXPECT_TRUE(centrada()) << nombre.toStdString();
     EXPECT_TRUE(enMarca(k));
     EXPECT_EQ(form().TP(2 * 2)->font().family(), QFont(nombre).family()) << "the preview redraws";
