@@ -228,8 +228,8 @@ TEST_F(RunZorIR, SinFicherosTomaLosValoresPropiosYLosGrabaAlSegundo) {
   EXPECT_EQ(form().nombreLetra(), QStringLiteral("Arial"));
   // The message says the defaults are in use, and which palettes stand in
   // for the files the test installation lacks.
-  EXPECT_EQ(form().panelMensaje()->Linea(1), form().textos().Idioma(52));
-  EXPECT_TRUE(form().panelMensaje()->Linea(0).contains(QStringLiteral("ColorSyntonic")));
+  EXPECT_EQ(form().panelMensaje()->Linea(2), form().textos().Idioma(52));
+  EXPECT_TRUE(form().panelMensaje()->Linea(1).contains(QStringLiteral("ColorSyntonic")));
   EXPECT_FALSE(inst.Existe(QStringLiteral("Pref/PrefeCentral")));
   Arranque::Espera([&] { return inst.Existe(QStringLiteral("Pref/PrefeCentral")); }, 3000);
   EXPECT_EQ(inst.Lee(QStringLiteral("Pref/PrefeCentral")).toStdString(), kDefecto.toStdString());

@@ -94,6 +94,7 @@ void CompruebaPantallaAjustes(const PantallaPrueba& p, const QStringList& estimu
   std::vector<Pieza> paneles = SinContenidas(PiezasDelForm(form, true));
   std::erase_if(paneles, [&](const Pieza& pieza) { return estimulos.contains(pieza.nombre); });
   EsperaSinSolapes(paneles);
+  EsperaTextosEnteros(form);
 
   // The slider of a chosen field stands centred under the panel that
   // holds the field (a program may set it a few twips aside).
@@ -115,6 +116,7 @@ void CompruebaPantallaAjustes(const PantallaPrueba& p, const QStringList& estimu
   ASSERT_TRUE(form->FrmBusca()->isVisible());
   const Pieza busca = PiezaDe(form->FrmBusca(), form);
   EsperaDentro(busca, pantalla);
+  EsperaTextosEnteros(form->FrmBusca());
   for (int k = 0; k < kBotonesBarra; ++k) {
     const QWidget* celda = form->barra()->Celda(static_cast<Boton>(k));
     if (celda && celda->isVisible()) EsperaSinSolapes({busca, PiezaDe(celda, form)});

@@ -204,12 +204,15 @@ void FormZorIR::RelojInicio_Timer() {
   if (!FijaTextosZorIR()) return;
   ActualizaBotones();
   Campo()->hide();
-  const QString faltan =
-      m_faltan.isEmpty() ? QString()
-                         : textos().Propio("Valores por defecto en lugar de: ", "Defaults in place of: ") + m_faltan.join(u',');
-  if (!faltan.isEmpty() && !m_defectoZ) MuestraMensaje({}, faltan, {});
+  // The missing palettes' names go on a line of their own, so that the
+  // message panel shows them whole.
+  const QString faltan = m_faltan.join(u',');
+  const QString enLugar =
+      m_faltan.isEmpty() ? QString() : textos().Propio("Valores por defecto en lugar de:", "Defaults in place of:");
+  if (!faltan.isEmpty() && !m_defectoZ) MuestraMensaje(enLugar, faltan, {});
   if (m_defectoZ) {
-    MuestraMensaje(faltan, textos().Idioma(52), {});
+    if (faltan.isEmpty()) MuestraMensaje({}, textos().Idioma(52), {});
+    else MuestraMensaje(enLugar, faltan, textos().Idioma(52));
     // The defaults are written once the message has been read, unless a
     // damaged file could not be kept aside.
     QTimer::singleShot(1000, this, [this] {
