@@ -307,6 +307,7 @@ class FormVision final : public QWidget {
   void DisponePaginas();
   void DisponePagina(int pagina, const QString& prefijo, int n);
   void AbreGrupo(int g);
+  void PoneTextosGrupo();
   void MuestraEspere(int n);
 
   // FormVision_Clave.cpp

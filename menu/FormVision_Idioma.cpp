@@ -101,6 +101,7 @@ void FormVision::ListIdioma_Click(int posicion) {
     repaint();
     setCursor(Qt::WaitCursor);
     CargaIdioma();
+    PoneTextosGrupo();
     // The captions take the room of their new texts.
     DisponeLetrerosPrincipal();
     DisponePaginas();

@@ -198,10 +198,17 @@ void FormVision::PulsaTratamiento(int index) {
 
 void FormVision::AbreGrupo(int g) {
   m_grupo = g;
-  m_titulo[kGrupo]->setText(Texto(QStringLiteral("TituloComunGrupo"), g));
-  for (int i = 0; i < 3; ++i) m_letrero[kGrupo][i]->setText(Texto(QStringLiteral("LetreroGrupo"), 3 * g + 1 + i));
+  PoneTextosGrupo();
   DisponePagina(kGrupo, QStringLiteral("3"), 5);
   MuestraPagina(kGrupo);
+}
+
+// The group page's title and program captions come from the group on show,
+// so they are set when it opens and again after a change of language.
+void FormVision::PoneTextosGrupo() {
+  m_titulo[kGrupo]->setText(Texto(QStringLiteral("TituloComunGrupo"), m_grupo));
+  for (int i = 0; i < 3; ++i)
+    m_letrero[kGrupo][i]->setText(Texto(QStringLiteral("LetreroGrupo"), 3 * m_grupo + 1 + i));
 }
 
 void FormVision::PulsaGrupo(int index) {

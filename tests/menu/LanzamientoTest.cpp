@@ -148,5 +148,34 @@ TEST(Paginas, CabeceraDelIDIgualEnTodas) {
     EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("Ident(%1)").arg(i))->text(), QStringLiteral("ID: A1")) << i;
 }
 
+
+// The open group page's title and program captions follow a change of
+// language at once, both ways, and are laid out for their new texts.
+TEST(Paginas, ElGrupoAbiertoCambiaDeIdioma) {
+  MenuConPaciente m;
+  FormVision& f = *m.a->form;
+  f.PulsaMenuPrincipal(3);
+  f.PulsaDiagnostico(8);
+  f.PulsaTratamiento(9);
+  ASSERT_TRUE(f.menu(3)->isVisible());
+  struct Textos {
+    int idioma;
+    std::array<const char*, 4> titulo_y_letreros;
+  };
+  for (const Textos& t : {Textos{1, {"Mazes and paths", "Mazes", "Path", "GeoBoard"}},
+                          Textos{0, {"Laberintos y caminos", "Laberintos", "Caminos", "GeoBoard"}}}) {
+    SCOPED_TRACE(t.idioma);
+    f.ListIdioma_Click(t.idioma);
+    auto* titulo = f.findChild<QLabel*>("TituloComun");
+    EXPECT_EQ(titulo->text().toStdString(), t.titulo_y_letreros[0]);
+    EXPECT_GE(titulo->width(), titulo->sizeHint().width());
+    for (int i = 0; i < 3; ++i) {
+      auto* letrero = f.findChild<QLabel*>(QStringLiteral("Letrero3(%1)").arg(i));
+      EXPECT_EQ(letrero->text().toStdString(), t.titulo_y_letreros[i + 1]) << i;
+      EXPECT_GE(letrero->width(), letrero->fontMetrics().horizontalAdvance(letrero->text())) << i;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zev
