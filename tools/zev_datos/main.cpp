@@ -14,6 +14,7 @@
 #include "DiapositivasShell.h"
 #include "DiapositivasWorth.h"
 #include "DiapositivasRuvev.h"
+#include "DiapositivasZorIR.h"
 #include "DiapositivasZedU.h"
 #include "GraficosMenu.h"
 #include "GraficosZodivu.h"
@@ -46,6 +47,7 @@ int main(int argc, char* argv[]) {
   if (r) r = zev::GrabaDiapositivasZedU(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaDiapositivasRuvev(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaGraficosZodivu(argumentos[2] + QStringLiteral("/Prog/Graficos"));
+  if (r) r = zev::GrabaDiapositivasZorIR(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaDiapositivasHess(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaGraficosHess(argumentos[2] + QStringLiteral("/Prog/Graficos"));
   if (!r) {

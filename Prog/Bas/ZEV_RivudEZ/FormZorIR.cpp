@@ -100,9 +100,20 @@ DescripcionEjercicio DescripcionZorIR() {
   // The column top down: pause, sound, capitals, bold, then the program's
   // frames and random toggles, each tip naming the state it is in.
   d.conmutadores.visibles = {Conmutador::Pausa, Conmutador::Sonido, Conmutador::Capital, Conmutador::Negrita};
+  // The pause, capitals, frames and random pictures are the group
+  // tachistoscope's, which mean the same there; bold and sound are the
+  // shell's.
   d.conmutadores.opciones = {
-      {QStringLiteral("CmdMarcos"), {{{}, QStringLiteral("-"), 426}, {{}, QStringLiteral("[ ]"), 245}}},
-      {QStringLiteral("CmdAzar"), {{{}, QStringLiteral("123"), 328}, {{}, QStringLiteral("?"), 327}}}};
+      {QStringLiteral("CmdMarcos"),
+       {{QStringLiteral("ZodivuMar0.png"), QStringLiteral("-"), 426}, {QStringLiteral("ZodivuMar1.png"), QStringLiteral("[ ]"), 245}}},
+      {QStringLiteral("CmdAzar"),
+       {{QStringLiteral("ZodivuAzar0.png"), QStringLiteral("123"), 328}, {QStringLiteral("ZodivuAzar1.png"), QStringLiteral("?"), 327}}}};
+  d.conmutadores.imagenesConmutadores = {
+      {Conmutador::Pausa, {{QStringLiteral("ZodivuPau0.png")}, {QStringLiteral("ZodivuPau1.png")}}},
+      {Conmutador::Capital, {{QStringLiteral("ZodivuCap0.png")}, {QStringLiteral("ZodivuCap1.png")}}},
+  };
+  // The header strip in its darker blue.
+  d.tema.cabeza = QColor(37, 40, 80);
   d.componentes.progreso = false;
   // The options panel: the font, the centre's and the periphery's
   // contents, under the title.
