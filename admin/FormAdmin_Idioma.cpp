@@ -62,6 +62,7 @@ void FormAdmin::FijaCaption(const QString& objetivo, const QString& texto) {
 }
 
 void FormAdmin::CargaIdioma() {
+  const auto pasada = m_captions.IniciaPasada();
   m_aviso->setText(QStringLiteral("Wait"));
   m_listIdioma->clear();
 

@@ -6,14 +6,32 @@
 // administrator and the menu read every caption through one such table.
 
 #include <QHash>
+#include <QPointer>
 #include <QString>
-
-class QWidget;
+#include <QWidget>
 
 namespace zev {
 
 class TablaCaptions {
  public:
+  // While the object it gives lives, a caption set below a root finds its
+  // control in one index of that root's named controls, made at the first
+  // caption and ordered as findChild searches (the direct children first,
+  // then below each child in turn), instead of searching the whole tree for
+  // every caption. A name the index lacks, or a control renamed or gone
+  // since, is searched for as without it.
+  class Pasada {
+   public:
+    explicit Pasada(TablaCaptions& tabla) : m_tabla(tabla) { ++m_tabla.m_pasadas; }
+    ~Pasada();
+    Pasada(const Pasada&) = delete;
+    Pasada& operator=(const Pasada&) = delete;
+
+   private:
+    TablaCaptions& m_tabla;
+  };
+  [[nodiscard]] Pasada IniciaPasada() { return Pasada(*this); }
+
   // Keeps the text; with a root, also sets it on the control of that name
   // below it. True when a control took it.
   bool Fija(QWidget* raiz, const QString& objetivo, const QString& texto);
@@ -23,6 +41,9 @@ class TablaCaptions {
 
  private:
   QHash<QString, QString> m_textos;
+  int m_pasadas = 0;
+  QPointer<QWidget> m_raizIndice;
+  QHash<QString, QPointer<QWidget>> m_indice;
 };
 
 }  // namespace zev

@@ -41,6 +41,7 @@ void FormVision::FijaCaption(const QString& objetivo, const QString& texto) {
 }
 
 void FormVision::CargaIdioma() {
+  const auto pasada = m_captions.IniciaPasada();
   const auto avisa = [this](const QString& detalle) {
     m_entorno.avisaError(this, (m_idioma == 0 ? QStringLiteral("Error en los ficheros de idioma: ")
                                               : QStringLiteral("Error in the language files: ")) +
