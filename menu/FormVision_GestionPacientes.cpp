@@ -330,7 +330,9 @@ bool FormVision::DNI1_KeyPress(int keyAscii) {
   if (keyAscii == kEsc) {
     m_dni1->clear();
     m_idActual.clear();
+    m_pacienteConocido = false;
     OlvidaDatosPaciente();
+    MuestraID();
     return true;
   }
   if (keyAscii != kEnter) return false;
@@ -354,6 +356,9 @@ void FormVision::CmdIncluye_Click() {
   m_idActual = m_dni1->text();
   if (!ValidaIDActual()) return MuestraAviso(m_g.noVale);
   if (m_pacienteConocido) {
+    // The check made that patient the current one, which the next launch
+    // passes on: the headers show it.
+    MuestraID();
     m_g.noVale->parentWidget()->hide();
     return MuestraAviso(m_g.yaEsta);
   }
@@ -379,6 +384,9 @@ void FormVision::CmdIncluye_Click() {
   MuestraID();
   m_g.nombre1->setText(nombre);
   m_g.nombreActual = nombre;
+  // The added patient is in the table now and is the one the screen shows,
+  // so the next launch passes it on instead of asking for a new patient.
+  m_pacienteConocido = true;
 }
 
 void FormVision::CmdActualiza_Click() {

@@ -137,13 +137,16 @@ void FormVision::DisponePaginas() {
 
 void FormVision::PulsaMenuPrincipal(int index) {
   m_agenda->hide();
-  const ResultadoValidaID v = ValidaID(m_idActual, m_pacientes);
-  if (v.valido && !v.conocido) {
+  // The check decides whether the current ID is a chosen patient, which is
+  // what the launches pass on; the headers then show that ID, so the pages
+  // never show one patient while the link carries another.
+  const bool valido = ValidaIDActual();
+  if (valido && !m_pacienteConocido) {
     m_nuevoPaciente->show();
     m_nuevoPaciente->raise();
     return;
   }
-  if (v.valido) MuestraID();
+  MuestraID();
   switch (index) {
     case 0: return AbreClave(true);
     case 1: return AbreClave(false);

@@ -6,6 +6,7 @@
 #include "Enlace.h"
 #include "ListasSesiones.h"
 
+#include "CaracteresID.h"
 #include "Proceso.h"
 #include "SistemaFicheros.h"
 
@@ -50,7 +51,7 @@ void FormVision::GrabaEnlace() {
   // file: a link left by an earlier run must not open another patient's run.
   Enlace enlace{QStringLiteral("0"), QString(), false, QStringLiteral("V")};
   if (m_pacienteConocido) {
-    if (!m_idActual.isEmpty()) enlace.paciente = m_idActual;
+    if (!m_idActual.isEmpty() && EsIDSeguro(m_idActual)) enlace.paciente = m_idActual;
   } else {
     m_nuevoPaciente->show();
     m_nuevoPaciente->raise();
