@@ -63,7 +63,7 @@ Busqueda BuscaEnCarpeta(const QString& carpeta, const QString& id) {
 PanelBusca::PanelBusca(QWidget* padre) : QWidget(padre) {
   setObjectName(QStringLiteral("FrmBusca"));
   setAttribute(Qt::WA_StyledBackground);
-  DimensionaTw(this, 3255, 5535);
+  DimensionaTw(this, kAnchoTw, kAltoTw);
   // The style sheet is set with the panel, as it always was: from then on
   // the panel keeps the font it had, whatever the window takes later.
   setStyleSheet(QStringLiteral("#FrmBusca{background:rgb(233,237,244);} QLabel{color:rgb(0,0,128);}"
@@ -82,41 +82,37 @@ void PanelBusca::Construye() const { const_cast<PanelBusca*>(this)->CreaControle
 
 void PanelBusca::CreaControles() {
   if (m_lblBusca) return;
-  const auto etiqueta = [this](const char* nombre, RectTw r) {
+  const auto etiqueta = [this](const char* nombre) {
     auto* l = new QLabel(this);
     l->setObjectName(QString::fromLatin1(nombre));
     l->setAlignment(Qt::AlignCenter);
-    ColocaTw(l, r);
     return l;
   };
-  const auto boton = [this](const char* nombre, RectTw r) {
+  const auto boton = [this](const char* nombre) {
     auto* b = new EtiquetaClic(this);
     b->setObjectName(QString::fromLatin1(nombre));
     b->setAlignment(Qt::AlignCenter);
     b->setCursor(Qt::PointingHandCursor);
-    ColocaTw(b, r);
     return b;
   };
-  m_lblBusca = etiqueta("LblBusca", {120, 60, 3015, 400});
+  m_lblBusca = etiqueta("LblBusca");
   m_idBusca = new QLineEdit(this);
   m_idBusca->setObjectName(QStringLiteral("IDBusca"));
   m_idBusca->setAlignment(Qt::AlignCenter);
-  ColocaTw(m_idBusca, {120, 520, 2295, 420});
   m_idBusca->installEventFilter(this);
-  m_cmdIniciaBusca = boton("CmdIniciaBusca", {2535, 520, 600, 420});
+  m_cmdIniciaBusca = boton("CmdIniciaBusca");
   m_cmdIniciaBusca->setText(QStringLiteral("?"));
   m_lista = new QListWidget(this);
   m_lista->setObjectName(QStringLiteral("ListaFichBusca"));
-  ColocaTw(m_lista, {120, 1060, 3015, 2700});
-  m_label1 = etiqueta("Label1_0", {120, 3820, 3015, 360});
+  m_label1 = etiqueta("Label1_0");
   m_fileBusca = new QLineEdit(this);
   m_fileBusca->setObjectName(QStringLiteral("FileBusca"));
-  ColocaTw(m_fileBusca, {120, 4200, 3015, 420});
-  m_cmdOKLee = boton("CmdOKLee", {120, 4800, 1100, 500});
-  m_cmdBasura = boton("CmdBasura", {1320, 4800, 600, 500});
+  m_cmdOKLee = boton("CmdOKLee");
+  m_cmdBasura = boton("CmdBasura");
   // A cross the installed fonts draw; none of them has a wastebasket sign.
   m_cmdBasura->setText(QStringLiteral("\u2716"));
-  m_cmdCancela = boton("CmdCancelaBusca", {2035, 4800, 1100, 500});
+  m_cmdCancela = boton("CmdCancelaBusca");
+  ColocaControles();
   connect(m_cmdIniciaBusca, &EtiquetaClic::Click, this, &PanelBusca::CmdIniciaBusca_Click);
   connect(m_cmdOKLee, &EtiquetaClic::Click, this, &PanelBusca::CmdOKLee_Click);
   connect(m_cmdBasura, &EtiquetaClic::Click, this, &PanelBusca::CmdBasura_Click);
@@ -125,6 +121,30 @@ void PanelBusca::CreaControles() {
           [this](QListWidgetItem* item) { emit ListaFichBusca_Click(m_lista->row(item)); });
   m_fileBusca->installEventFilter(this);
   if (m_textos.size() == 4) FijaTextos(m_textos[0], m_textos[1], m_textos[2], m_textos[3]);
+}
+
+// The design places at 3255 x 5535; a wider panel widens the boxes and the
+// list and moves what stands at the right with the right edge, a taller one
+// lengthens the list and moves what stands under it with the bottom.
+void PanelBusca::ColocaControles() {
+  if (!m_lblBusca) return;
+  const RectTw panel = GeometriaTw(this);
+  const double dx = panel.ancho - kAnchoTw;
+  const double dy = panel.alto - kAltoTw;
+  ColocaTw(m_lblBusca, {120, 60, 3015 + dx, 400});
+  ColocaTw(m_idBusca, {120, 520, 2295 + dx, 420});
+  ColocaTw(m_cmdIniciaBusca, {2535 + dx, 520, 600, 420});
+  ColocaTw(m_lista, {120, 1060, 3015 + dx, 2700 + dy});
+  ColocaTw(m_label1, {120, 3820 + dy, 3015 + dx, 360});
+  ColocaTw(m_fileBusca, {120, 4200 + dy, 3015 + dx, 420});
+  ColocaTw(m_cmdOKLee, {120, 4800 + dy, 1100, 500});
+  ColocaTw(m_cmdBasura, {1320 + dx / 2, 4800 + dy, 600, 500});
+  ColocaTw(m_cmdCancela, {2035 + dx, 4800 + dy, 1100, 500});
+}
+
+void PanelBusca::FijaTamano(double anchoTw, double altoTw) {
+  DimensionaTw(this, std::max(anchoTw, kAnchoTw), std::max(altoTw, kAltoTw));
+  ColocaControles();
 }
 
 void PanelBusca::FijaTextos(const QString& lblBusca, const QString& nombreFichero, const QString& ok,

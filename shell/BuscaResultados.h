@@ -56,6 +56,12 @@ class PanelBusca : public QWidget {
   void HabilitaElegir(bool si);
   // Esc in the file-name box empties it.
   void FijaEscVaciaFichero(bool si);
+  // The panel's size (twips), never under the design's; the list grows
+  // with it and the controls under the list move down with its bottom.
+  void FijaTamano(double anchoTw, double altoTw);
+
+  static constexpr double kAnchoTw = 3255;
+  static constexpr double kAltoTw = 5535;
 
  signals:
   void CmdIniciaBusca_Click();
@@ -75,6 +81,7 @@ class PanelBusca : public QWidget {
 
  private:
   void CreaControles();
+  void ColocaControles();
 
   QStringList m_textos;
   QLabel* m_lblBusca = nullptr;

@@ -404,6 +404,11 @@ struct AjustesBusca {
   // The format pass's three messages (rewriting, please wait, done) are
   // messages k, k + 1 and k + 2 of the table.
   int mensajesPaso = 28;
+  // The search panel's size (twips). The list takes what the panel gives
+  // over the shell's 3255 x 5535; the boxes and buttons keep their places
+  // from the panel's edges. A smaller size keeps the shell's.
+  double anchoTwips = 3255;
+  double altoTwips = 5535;
 };
 
 // What closing the panels (before a run, a search, the help...) also puts

@@ -45,6 +45,7 @@ void FormEjercicio::CreaServicios() {
   m_busca = std::make_unique<BuscaEjercicio>(*this);
   m_frmBusca = new PanelBusca(this);
   m_frmBusca->FijaEscVaciaFichero(m_descripcion.busca.escVaciaFichero);
+  m_frmBusca->FijaTamano(m_descripcion.busca.anchoTwips, m_descripcion.busca.altoTwips);
   connect(m_frmBusca, &PanelBusca::CmdIniciaBusca_Click, this, &FormEjercicio::CmdIniciaBusca_Click);
   connect(m_frmBusca, &PanelBusca::CmdOKLee_Click, this, [this] { CmdOKLee_Click(); });
   // Left to itself the focus would go on to the first data box and select

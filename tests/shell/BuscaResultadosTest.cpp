@@ -10,12 +10,14 @@
 #include "FormatoEstandar.h"
 #include "PanelDatos.h"
 
+#include "Disposicion.h"
 #include "EtiquetaClic.h"
 #include "Enlace.h"
 #include "Registro.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -23,6 +25,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace zev {
 namespace {
@@ -42,6 +46,54 @@ TEST(FormatoActual, UnColorFueraDeRangoTomaElEnUso) {
   EXPECT_EQ(d.colores[1][1], 7);
   EXPECT_EQ(d.colores[1][2], 7);
   EXPECT_EQ(d.colores[1][3], 13);
+}
+
+// The panel at a size of its own: the list takes the extra height and
+// width, the name box and the buttons keep their distance from the bottom
+// and right edges, nothing leaves the panel or overlaps; a size under the
+// design's keeps the design's, with its controls where they always were.
+TEST(PanelBusca, LosControlesSeColocanDentroDeSuTamano) {
+  const struct {
+    double ancho, alto;     // asked for
+    double anchoP, altoP;   // the panel's
+  } casos[] = {{3255, 5535, 3255, 5535}, {3255, 7575, 3255, 7575}, {4000, 8000, 4000, 8000}, {2000, 3000, 3255, 5535}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::to_string(c.ancho) + " x " + std::to_string(c.alto));
+    QWidget padre;
+    PanelBusca panel(&padre);
+    panel.FijaTamano(c.ancho, c.alto);
+    panel.Construye();
+    const RectTw r = GeometriaTw(&panel);
+    EXPECT_DOUBLE_EQ(r.ancho, c.anchoP);
+    EXPECT_DOUBLE_EQ(r.alto, c.altoP);
+    const QWidget* controles[] = {panel.LblBusca(),  panel.IDBusca(),  panel.ListaFichBusca(), panel.Label1(),
+                                  panel.FileBusca(), panel.CmdOKLee(), panel.CmdBasura(),      panel.CmdCancelaBusca()};
+    for (size_t i = 0; i < std::size(controles); ++i) {
+      const RectTw ci = GeometriaTw(controles[i]);
+      EXPECT_TRUE(ci.izquierda >= 120 && ci.arriba >= 0 && ci.Derecha() <= r.ancho - 120 && ci.Abajo() <= r.alto)
+          << controles[i]->objectName().toStdString();
+      for (size_t j = i + 1; j < std::size(controles); ++j)
+        EXPECT_FALSE(controles[i]->geometry().intersects(controles[j]->geometry()))
+            << controles[i]->objectName().toStdString() << " / " << controles[j]->objectName().toStdString();
+    }
+    const RectTw lista = GeometriaTw(panel.ListaFichBusca());
+    EXPECT_DOUBLE_EQ(lista.arriba, 1060);
+    EXPECT_DOUBLE_EQ(lista.ancho, c.anchoP - 240);
+    EXPECT_DOUBLE_EQ(lista.alto, 2700 + c.altoP - 5535);
+    EXPECT_DOUBLE_EQ(r.alto - GeometriaTw(panel.CmdOKLee()).Abajo(), 235);
+    EXPECT_DOUBLE_EQ(GeometriaTw(panel.Label1()).arriba - lista.Abajo(), 60);
+    EXPECT_DOUBLE_EQ(r.ancho - GeometriaTw(panel.CmdCancelaBusca()).Derecha(), 120);
+  }
+}
+
+// A size given after the controls were made lays them out anew.
+TEST(PanelBusca, UnTamanoTrasConstruirRecolocaLosControles) {
+  QWidget padre;
+  PanelBusca panel(&padre);
+  panel.Construye();
+  panel.FijaTamano(3255, 7575);
+  EXPECT_DOUBLE_EQ(GeometriaTw(panel.ListaFichBusca()).alto, 4740);
+  EXPECT_DOUBLE_EQ(GeometriaTw(panel.CmdCancelaBusca()).arriba, 6840);
 }
 
 using prueba::InstalacionPrueba;

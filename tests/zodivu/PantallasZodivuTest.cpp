@@ -20,6 +20,9 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
 
 namespace zev {
 namespace {
@@ -123,7 +126,22 @@ TEST(DisposicionZodivu, MedidasEn1920x1080) {
   f.CmdLee_Click();
   ASSERT_TRUE(f.FrmBusca()->isVisible());
   esperaEn(f.FrmBusca(), 28800 - 3255 - 120, resultados.arriba);
-  f.CmdCancelaBusca_Click();
+  // At its designed 3255 x 7575, its longer list and the controls under
+  // it inside the panel, each the control under its own centre.
+  PanelBusca* busca = f.FrmBusca();
+  EXPECT_DOUBLE_EQ(GeometriaTw(busca).ancho, 3255);
+  EXPECT_DOUBLE_EQ(GeometriaTw(busca).alto, 7575);
+  EXPECT_DOUBLE_EQ(GeometriaTw(busca->ListaFichBusca()).alto, 2700 + 7575 - 5535);
+  QWidget* controles[] = {busca->LblBusca(),  busca->IDBusca(),  busca->ListaFichBusca(), busca->Label1(),
+                          busca->FileBusca(), busca->CmdOKLee(), busca->CmdBasura(),      busca->CmdCancelaBusca()};
+  for (QWidget* w : controles) {
+    EXPECT_TRUE(busca->rect().contains(w->geometry())) << w->objectName().toStdString();
+    QWidget* bajo = busca->childAt(w->geometry().center());
+    EXPECT_TRUE(bajo == w || w->isAncestorOf(bajo)) << w->objectName().toStdString();
+  }
+  EXPECT_GE(GeometriaTw(busca->CmdOKLee()).arriba, 7575 - 1000);
+  QTest::mouseClick(busca->CmdCancelaBusca(), Qt::LeftButton, {}, busca->CmdCancelaBusca()->rect().center());
+  EXPECT_FALSE(busca->isVisible());
 
   const RectTw pista = GeometriaTw(f.panelDatos()->LinDes());
   EXPECT_NEAR(pista.izquierda, datos.izquierda + 2 * 615, 1e-9);

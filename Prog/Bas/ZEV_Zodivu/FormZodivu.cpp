@@ -124,6 +124,10 @@ DescripcionEjercicio DescripcionZodivu() {
   d.preguntaGrabar.requiereID = true;
   d.busca.preguntaSinGrabar = true;
   d.busca.eligeSoloDelPaciente = true;
+  // The search panel as designed for this program: the shell's width, a
+  // longer list.
+  d.busca.anchoTwips = 3255;
+  d.busca.altoTwips = 7575;
   d.textosPropios = {{TextoPropio::Tabla::Idioma, 234, "Pulse para continuar...", "Click or Press to continue..."},
                      {TextoPropio::Tabla::Idioma, 52, "Se usan preferencias por defecto", "Default preferences applied"}};
   return d;
