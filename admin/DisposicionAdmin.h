@@ -19,14 +19,6 @@ struct DisposicionMenu {
 };
 DisposicionMenu DisponeComandosMenu(double W, double H);
 
-// The screens were designed on 1920 x 1080 pixels (28800 x 16200 twips).
-// Controls that stand beside controls placed from the screen's size take
-// their design twips in the screen's proportion to that screen, so that the
-// arrangement of 1920 x 1080 holds on every screen.
-inline constexpr double kAnchoDisenoTw = 28800;
-inline constexpr double kAltoDisenoTw = 16200;
-inline double ProporcionAncho(double W) { return W / kAnchoDisenoTw; }
-inline double ProporcionAlto(double H) { return H / kAltoDisenoTw; }
 // The width a screen of height H has at the design's aspect ratio: where a
 // layout derives a height from the width, it is taken from this one, so
 // that 4:3 and 5:4 screens keep the design's vertical arrangement.

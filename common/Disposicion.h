@@ -10,6 +10,15 @@ class QWidget;
 
 namespace zev {
 
+// The screens were designed on 1920 x 1080 pixels (28800 x 16200 twips).
+// Controls that stand beside controls placed from the screen's size take
+// their design twips in the screen's proportion to that screen, so that the
+// arrangement of 1920 x 1080 holds on every screen.
+inline constexpr double kAnchoDisenoTw = 28800;
+inline constexpr double kAltoDisenoTw = 16200;
+inline double ProporcionAncho(double W) { return W / kAnchoDisenoTw; }
+inline double ProporcionAlto(double H) { return H / kAltoDisenoTw; }
+
 struct RectTw {
   double izquierda = 0;
   double arriba = 0;

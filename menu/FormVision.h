@@ -412,6 +412,10 @@ class FormVision final : public QWidget {
   QString m_fechaHoy;
   std::array<QColor, 6> m_paletaTema{};
   double m_factorFila = 6.25;
+  // The patient manager's proportion to its design size across and down:
+  // the screen's proportion to the design screen, never below 1.
+  double m_fxGestion = 1;
+  double m_fyGestion = 1;
   int m_tamanoLetrero = 18;
   int m_grupo = 1;
   bool m_terminado = false;

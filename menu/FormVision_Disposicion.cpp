@@ -127,7 +127,11 @@ void FormVision::DisponePaneles() {
   const double W = ATwips(width());
   const double H = ATwips(height());
   m_nuevoPaciente->hide();
-  ColocaTw(m_frmID, {40, 860, 6765 + 480, H - 860 - 120});
+  // On a screen larger than the design one the patient manager grows with
+  // it, as the pages around it do; its text keeps its size.
+  m_fxGestion = std::max(1.0, ProporcionAncho(W));
+  m_fyGestion = std::max(1.0, ProporcionAlto(H));
+  ColocaTw(m_frmID, {40, 860, (6765 + 480) * m_fxGestion, H - 860 - 120});
   ColocaTw(m_gestion, {80, 240, W - 160, 500});
   AjustaATexto(m_labelGestion);
   AjustaATexto(m_labelPrefe);
@@ -137,8 +141,9 @@ void FormVision::DisponePaneles() {
   ColocaTw(m_lblIdioma, {120, 120, 2400, 400});
   ColocaTw(m_listIdioma, {120, 320, 2400, 1400});
   ColocaTw(m_frmGestion, {id.Derecha() + 120, id.arriba - 120, W - id.Derecha() - 240, H - id.arriba - 120});
-  ColocaTw(m_botones1, {Centrado(id.ancho, 6765), 240, 6765, 600});
-  ColocaTw(m_dni2, {240, 1000, 2400, 480});
+  ColocaTw(m_botones1, {Centrado(id.ancho, 6765 * m_fxGestion), 240 * m_fyGestion, 6765 * m_fxGestion,
+                        600 * m_fyGestion});
+  ColocaTw(m_dni2, {240 * m_fxGestion, 1000 * m_fyGestion, 2400 * m_fxGestion, 480 * m_fyGestion});
   const RectTw mensaje = GeometriaTw(m_mensaje);
   MueveTw(m_mensaje, Centrado(W, mensaje.ancho), H / 3);
   DisponeClave();

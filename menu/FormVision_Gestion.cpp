@@ -186,41 +186,46 @@ void FormVision::CreaCambiaID() {
 }
 
 void FormVision::DisponeGestion() {
+  // Design twips taken in the manager's proportion (1 up to 1920 x 1080).
+  const double fx = m_fxGestion;
+  const double fy = m_fyGestion;
+  const auto en = [fx, fy](RectTw r) { return RectTw{r.izquierda * fx, r.arriba * fy, r.ancho * fx, r.alto * fy}; };
+  const auto mueve = [fx, fy](QWidget* w, double izquierda, double arriba) { MueveTw(w, izquierda * fx, arriba * fy); };
   const RectTw id = GeometriaTw(m_frmID);
-  const auto barra = [](QWidget* b, const std::vector<EtiquetaClic*>& comandos) {
+  const auto barra = [&en](QWidget* b, const std::vector<EtiquetaClic*>& comandos) {
     for (int i = 0; i < static_cast<int>(comandos.size()); ++i)
-      ColocaTw(comandos[i], {60 + i * kPasoComandoTw, 60, kLadoComandoTw, kAltoBarraTw - 120});
+      ColocaTw(comandos[i], en({60 + i * kPasoComandoTw, 60, kLadoComandoTw, kAltoBarraTw - 120}));
     b->show();
   };
-  ColocaTw(m_botones1, {Centrado(id.ancho, kAnchoBotones1Tw), kArribaBarraTw, kAnchoBotones1Tw, kAltoBarraTw});
+  ColocaTw(m_botones1, en({Centrado(id.ancho / fx, kAnchoBotones1Tw), kArribaBarraTw, kAnchoBotones1Tw, kAltoBarraTw}));
   barra(m_botones1, {m_g.cmdBusca, m_g.cmdBuscaNom, m_g.cmdNuevo, m_g.cmdListaID, m_g.cmdEditor, m_g.cmdAyuda,
                      m_g.cmdVale});
-  ColocaTw(m_g.botones3, {Centrado(id.ancho, kAnchoBotones3Tw), kArribaBarraTw, kAnchoBotones3Tw, kAltoBarraTw});
+  ColocaTw(m_g.botones3, en({Centrado(id.ancho / fx, kAnchoBotones3Tw), kArribaBarraTw, kAnchoBotones3Tw, kAltoBarraTw}));
   barra(m_g.botones3, {m_g.cmdActualiza, m_g.cmdBorra, m_g.cmdCambiaID, m_g.cmdAyuda2, m_g.cmdExit});
   m_g.botones3->hide();
-  ColocaTw(m_dni2, {240, 1500, 2000, 420});
+  ColocaTw(m_dni2, en({240, 1500, 2000, 420}));
   AjustaATexto(m_g.lbl3);
-  MueveTw(m_g.lbl3, 2400, 1200);
+  mueve(m_g.lbl3, 2400, 1200);
   AjustaATexto(m_g.label3[0]);
-  MueveTw(m_g.label3[0], 240, 1200);
-  ColocaTw(m_g.nombre1, {2400, 1500, id.ancho - 2640, 420});
+  mueve(m_g.label3[0], 240, 1200);
+  ColocaTw(m_g.nombre1, {2400 * fx, 1500 * fy, id.ancho - 2640 * fx, 420 * fy});
   AjustaATexto(m_g.label12);
-  MueveTw(m_g.label12, 240, 2040);
-  ColocaTw(m_g.optOrden[0], {2400, 2000, 1200, 360});
-  ColocaTw(m_g.optOrden[1], {3700, 2000, 2400, 360});
-  ColocaTw(m_g.listaID, {240, 2520, id.ancho - 480, id.alto - 2520 - 240});
+  mueve(m_g.label12, 240, 2040);
+  ColocaTw(m_g.optOrden[0], en({2400, 2000, 1200, 360}));
+  ColocaTw(m_g.optOrden[1], en({3700, 2000, 2400, 360}));
+  ColocaTw(m_g.listaID, {240 * fx, 2520 * fy, id.ancho - 480 * fx, id.alto - (2520 + 240) * fy});
   DisponeNuevoPaciente();
 
-  ColocaTw(m_g.cambia, {0, 0, 6960, 3480});
+  ColocaTw(m_g.cambia, en({0, 0, 6960, 3480}));
   for (int i = 0; i < 6; ++i) AjustaATexto(m_g.label8x[i]);
-  MueveTw(m_g.label8x[0], 240, 120);
-  MueveTw(m_g.label8x[4], 240, 600);
-  ColocaTw(m_g.id1, {2400, 600, 2400, 420});
-  MueveTw(m_g.label8x[5], 240, 1140);
-  ColocaTw(m_g.id2, {2400, 1140, 2400, 420});
-  for (int i = 1; i <= 3; ++i) MueveTw(m_g.label8x[i], 240, 1680 + (i == 3 ? 400 : 0));
-  ColocaTw(m_g.cmdCambia, {600, 2640, 2400, 600});
-  ColocaTw(m_g.cmdCancelC, {3600, 2640, 2400, 600});
+  mueve(m_g.label8x[0], 240, 120);
+  mueve(m_g.label8x[4], 240, 600);
+  ColocaTw(m_g.id1, en({2400, 600, 2400, 420}));
+  mueve(m_g.label8x[5], 240, 1140);
+  ColocaTw(m_g.id2, en({2400, 1140, 2400, 420}));
+  for (int i = 1; i <= 3; ++i) mueve(m_g.label8x[i], 240, 1680 + (i == 3 ? 400 : 0));
+  ColocaTw(m_g.cmdCambia, en({600, 2640, 2400, 600}));
+  ColocaTw(m_g.cmdCancelC, en({3600, 2640, 2400, 600}));
 
   const RectTw mensaje = GeometriaTw(m_mensaje);
   ColocaTw(m_g.frmElimina, {0, mensaje.Abajo() + 80, 7800, 1560});
@@ -262,12 +267,12 @@ void FormVision::ColocaRotulos() {
   for (QLabel* l : m_lbM) AjustaATexto(l);
   const auto bajo = [&](int tip, EtiquetaClic* c) {
     const RectTw r = GeometriaTw(c);
-    MueveTw(m_lbM[tip], RedondeaPar(40 + b1.izquierda + r.izquierda + (r.ancho - GeometriaTw(m_lbM[tip]).ancho) / 2),
+    MueveTw(m_lbM[tip], RedondeaPar(40 * m_fxGestion + b1.izquierda + r.izquierda + (r.ancho - GeometriaTw(m_lbM[tip]).ancho) / 2),
             fila);
   };
   const auto bajoEdicion = [&](int tip, EtiquetaClic* c) {
     MueveTw(m_lbM[tip],
-            RedondeaPar(b3.izquierda + GeometriaTw(c).izquierda + 430 - GeometriaTw(m_lbM[tip]).ancho / 2), fila);
+            RedondeaPar(b3.izquierda + GeometriaTw(c).izquierda + 430 * m_fxGestion - GeometriaTw(m_lbM[tip]).ancho / 2), fila);
   };
   bajo(0, m_g.cmdBusca);
   bajo(3, m_g.cmdAyuda);
@@ -284,7 +289,7 @@ void FormVision::ColocaRotulos() {
   for (int i : {8, 9}) {
     EtiquetaClic* c = i == 8 ? m_g.cmdInforme : m_g.cmdPrinter;
     const RectTw r = GeometriaTw(c);
-    MueveTw(m_lbM[i], RedondeaPar(r.izquierda + (r.ancho - GeometriaTw(m_lbM[i]).ancho) / 2), r.Abajo() + 120);
+    MueveTw(m_lbM[i], RedondeaPar(r.izquierda + (r.ancho - GeometriaTw(m_lbM[i]).ancho) / 2), r.Abajo() + 120 * m_fyGestion);
   }
 }
 

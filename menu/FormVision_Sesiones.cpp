@@ -68,21 +68,24 @@ void FormVision::CreaListas() {
 }
 
 void FormVision::ColocaListas() {
+  // The lists and their commands take the manager's proportion.
+  const double fx = m_fxGestion;
+  const double fy = m_fyGestion;
   const RectTw marco = GeometriaTw(m_frmGestion);
-  const double alto = std::max(600.0, marco.alto - kArribaListaTw - 120);
+  const double alto = std::max(600.0 * fy, marco.alto - (kArribaListaTw + 120) * fy);
   for (int i = 0; i < 2; ++i) {
     const bool activo = (i == 0) == m_g.modoSesiones;
     QPalette p = m_g.cmdCambio[i]->palette();
     p.setColor(QPalette::Button, activo ? QColor(192, 192, 255) : QColor(192, 192, 192));
     m_g.cmdCambio[i]->setPalette(p);
-    ColocaTw(m_g.cmdCambio[i], {240.0 + i * 1920, 120, 1800, 480});
+    ColocaTw(m_g.cmdCambio[i], {(240.0 + i * 1920) * fx, 120 * fy, 1800 * fx, 480 * fy});
   }
-  ColocaTw(m_g.cmdInforme, {240 + 2 * kAnchoListaTw + 240 - 1320, 120, 600, 480});
-  ColocaTw(m_g.cmdPrinter, {240 + 2 * kAnchoListaTw + 240 - 600, 120, 600, 480});
+  ColocaTw(m_g.cmdInforme, {(240 + 2 * kAnchoListaTw + 240 - 1320) * fx, 120 * fy, 600 * fx, 480 * fy});
+  ColocaTw(m_g.cmdPrinter, {(240 + 2 * kAnchoListaTw + 240 - 600) * fx, 120 * fy, 600 * fx, 480 * fy});
   QListWidget* primera = m_g.modoSesiones ? m_g.listaSesiones : m_g.listaPruebas;
   QListWidget* otra = m_g.modoSesiones ? m_g.listaPruebas : m_g.listaSesiones;
-  ColocaTw(primera, {240, kArribaListaTw, kAnchoListaTw, alto});
-  ColocaTw(otra, {kAnchoListaTw + 480, kArribaListaTw, kAnchoListaTw, alto});
+  ColocaTw(primera, {240 * fx, kArribaListaTw * fy, kAnchoListaTw * fx, alto});
+  ColocaTw(otra, {(kAnchoListaTw + 480) * fx, kArribaListaTw * fy, kAnchoListaTw * fx, alto});
   otra->clear();
   if (m_g.modoSesiones)
     BuscaFechasSesiones();
@@ -90,7 +93,7 @@ void FormVision::ColocaListas() {
     BuscaPruebasPaciente();
   for (int i = 1; i <= 2; ++i) {
     AjustaATexto(m_g.lbl[i]);
-    MueveTw(m_g.lbl[i], GeometriaTw(i == 1 ? m_g.listaSesiones : m_g.listaPruebas).izquierda, kArribaCabeceraTw);
+    MueveTw(m_g.lbl[i], GeometriaTw(i == 1 ? m_g.listaSesiones : m_g.listaPruebas).izquierda, kArribaCabeceraTw * fy);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "FormVision.h"
 
+#include "ApoyoMenu.h"
 #include "ArranqueVision.h"
 #include "PantallasPrueba.h"
 
@@ -171,6 +172,43 @@ TEST_P(PantallasMenu, TextosEnteros) {
     prueba::EsperaTextosEnteros(Control(Form(), QStringLiteral("NuevoPaciente")));
     Form()->CmdCancelN_Click();
   }
+}
+
+// The patient manager keeps its design size up to 1920 x 1080 and grows with
+// a larger screen in its proportion; its frames stand on the screen, the
+// controls in each frame inside it and apart, every text whole.
+TEST_P(PantallasMenu, GestionEnProporcionSinSolapes) {
+  Form()->PulsaMenuPrincipal(0);
+  prueba::Teclea(QStringLiteral("8526"));
+  QWidget* id = Control(Form(), QStringLiteral("FrmID"));
+  QWidget* gestion = Control(Form(), QStringLiteral("FrmGestion"));
+  ASSERT_TRUE(id && gestion);
+  ASSERT_TRUE(id->isVisible());
+  const double fx = std::max(1.0, GetParam().ancho / 1920.0);
+  const double fy = std::max(1.0, GetParam().alto / 1080.0);
+  // Design widths in pixels of 1920 x 1080: the manager 7245 twips, a list 3600.
+  EXPECT_NEAR(id->width(), 7245 / 15.0 * fx, 2);
+  const QWidget* lista = Control(gestion, QStringLiteral("ListaSesiones"));
+  ASSERT_NE(lista, nullptr);
+  EXPECT_NEAR(lista->width(), 3600 / 15.0 * fx, 2);
+  EXPECT_NEAR(lista->y(), 1020 / 15.0 * fy, 2);
+  const QWidget* barra = Control(id, QStringLiteral("Botones1"));
+  ASSERT_NE(barra, nullptr);
+  EXPECT_NEAR(barra->width(), 6765 / 15.0 * fx, 2);
+  EXPECT_NEAR(barra->height(), 600 / 15.0 * fy, 2);
+  for (QWidget* marco : {id, gestion}) {
+    EsperaDentro(prueba::PiezaDe(marco, Form()), Pantalla());
+    std::vector<Pieza> piezas;
+    for (auto* w : marco->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (!w->isVisible() || w->objectName().isEmpty()) continue;
+      piezas.push_back(prueba::PiezaDe(w, Form()));
+      EsperaDentro(piezas.back(), prueba::PiezaDe(marco, Form()));
+    }
+    EXPECT_GE(piezas.size(), 3u) << marco->objectName().toStdString();
+    EsperaSinSolapes(piezas);
+    prueba::EsperaTextosEnteros(marco);
+  }
+  EsperaSinSolapes({prueba::PiezaDe(id, Form()), prueba::PiezaDe(gestion, Form())});
 }
 
 // The doctor caption under the ID takes the ID's size, which grows with the
