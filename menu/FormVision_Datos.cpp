@@ -264,9 +264,14 @@ bool FormVision::MenuInicio() {
   m_agenda->hide();
   const QString pref = m_carpetas.pref;
   // The reset is the same file at every start but the first after a launch;
-  // a file that holds it already is not written and synced again.
-  zev::GrabaEnlace(pref + QStringLiteral("Enlace"), Enlace{QStringLiteral("0"), QString(), false, QStringLiteral("V")},
-                   Escritura::SiCambia);
+  // a file that holds it already is not written and synced again. A reset
+  // that cannot be written would leave a launch's link in place for the next
+  // exercise, so the start-up stops with the step number and nothing read yet.
+  if (!zev::GrabaEnlace(pref + QStringLiteral("Enlace"),
+                        Enlace{QStringLiteral("0"), QString(), false, QStringLiteral("V")}, Escritura::SiCambia)) {
+    FallaCarga(QStringLiteral("Error: 0\r"));
+    return false;
+  }
 
   const QString prefeZEVV = pref + QStringLiteral("PrefeZEVV");
   if (!ExisteFichero(prefeZEVV) && !CreaPreferenciasQueFaltan()) {

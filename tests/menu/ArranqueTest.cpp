@@ -8,9 +8,11 @@
 
 #include "Fuentes.h"
 #include "FuentesSistema.h"
+#include "LanzadorPrueba.h"
 #include "Programa.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -249,6 +251,24 @@ TEST(ReinicioEnlace, ReemplazaElDeUnLanzamientoYNoReescribeElReiniciado) {
   }
   EXPECT_EQ(inst.Lee("Pref/Enlace"), reiniciado);
   EXPECT_EQ(QFileInfo(ruta).lastModified().toSecsSinceEpoch(), antes.toSecsSinceEpoch());
+}
+
+// A reset of Enlace that cannot be written (here a folder holds its name,
+// which no write replaces, even for root) stops the start-up with the step
+// number: the menu never shows its pages and starts no program.
+TEST(ReinicioEnlace, SiNoSePuedeGrabarAvisaYTermina) {
+  InstalacionPrueba inst;
+  { ArranqueVision primera(inst); }
+  ASSERT_TRUE(QFile::remove(inst.Pref("Enlace")));
+  ASSERT_TRUE(QDir().mkdir(inst.Pref("Enlace")));
+  prueba::LanzadorGrabado lanzador;
+  ArranqueVision a(inst);
+  EXPECT_TRUE(a.terminado);
+  EXPECT_FALSE(a.form->iniciado());
+  EXPECT_FALSE(a.form->menu(0)->isVisible());
+  EXPECT_EQ(a.avisos, QStringList{QStringLiteral("Error: 0\r")});
+  EXPECT_TRUE(lanzador.rutas.isEmpty());
+  EXPECT_TRUE(QFileInfo(inst.Pref("Enlace")).isDir());
 }
 
 }  // namespace
