@@ -11,18 +11,37 @@
 #include "PanelDatos.h"
 #include "IconosBarra.h"
 #include "BarraHerramientas.h"
+#include "MedidasTema.h"
 #include "ModosColor.h"
 #include "PanelColores.h"
 #include "PanelConmutadores.h"
 #include "SelectorLetra.h"
 
+#include "Disposicion.h"
 #include "EtiquetaClic.h"
 #include "Decimales.h"
+#include "Twips.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
 namespace zev {
+
+namespace {
+
+// A toggle's tip changes its text with the toggle's value: it is fitted to
+// the new text, stays centred where the layout put it, and is kept on the
+// screen beside a toggle at the screen's edge.
+void AjustaTipAlCentro(QLabel* tip) {
+  const RectTw antes = GeometriaTw(tip);
+  AjustaATexto(tip);
+  RectTw r = GeometriaTw(tip);
+  r.izquierda = antes.izquierda + (antes.ancho - r.ancho) / 2;
+  r.arriba = antes.arriba;
+  ColocaTw(tip, DentroDePantalla(r, AnchoPantallaTwips(), AltoPantallaTwips()));
+}
+
+}  // namespace
 
 void FormEjercicio::Conmutador_Click(Conmutador c) {
   m_conmutadores->FijaValor(c, 1 - m_conmutadores->valor(c));
@@ -38,7 +57,9 @@ void FormEjercicio::ActualizaBotones() {
   for (int k = 0; k < kConmutadores; ++k) {
     const auto c = static_cast<Conmutador>(k);
     const int valor = m_conmutadores->valor(c);
-    m_texCmd[kTipsConmutadores[k]]->setText(TextoConmutador(c, valor));
+    QLabel* tip = m_texCmd[kTipsConmutadores[k]];
+    tip->setText(TextoConmutador(c, valor));
+    AjustaTipAlCentro(tip);
     m_conmutadores->Boton(c)->FijaImagen(m_conmutadores->Imagen(c, valor));
   }
   DibujaMuestra();

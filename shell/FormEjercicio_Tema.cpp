@@ -150,8 +150,9 @@ void FormEjercicio::ColocaConmutadores() {
   for (int k = 0; k < kConmutadores; ++k) {
     const int fila = m_conmutadores->fila(static_cast<Conmutador>(k));
     if (fila < 0) continue;
-    AjustaATexto(m_texCmd[tips[k]]);
-    MueveTw(m_texCmd[tips[k]], izquierda + 0.5 * m.Z - GeometriaTw(m_texCmd[12]).ancho / 2, arriba + (fila + 1) * m.Z);
+    QLabel* tip = m_texCmd[tips[k]];
+    AjustaATexto(tip);
+    MueveTw(tip, izquierda + 0.5 * m.Z - GeometriaTw(tip).ancho / 2, arriba + (fila + 1) * m.Z);
   }
   // The toggles on the toolbar's line, from one frame in at the left.
   const MedidasBarra barra = MedidasBarraEjercicio();

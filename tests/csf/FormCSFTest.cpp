@@ -5,6 +5,7 @@
 #include "FormCSF.h"
 
 #include "FormCSFPrueba.h"
+#include "TemaPrueba.h"
 
 #include "LienzoEjercicio.h"
 #include "PanelConmutadores.h"
@@ -122,6 +123,13 @@ TEST_F(FormCSFPrueba, ElTemaDosVecesVuelveAlOscuroYALaMismaDisposicion) {
   EXPECT_EQ(form().FrmDatos()->geometry(), datos);
   EXPECT_EQ(form().Figura()->geometry(), figura);
   EXPECT_TRUE(form().FrmResultados()->isHidden());
+}
+
+// The same two clicks with real events: the contrast test's own panels
+// keep their letters and the window paints as it did at start.
+TEST_F(FormCSFPrueba, DosClicsEnIDDevuelvenLaPantallaTalCual) {
+  Arranca();
+  prueba::CompruebaDosClicsEnID(form());
 }
 
 TEST_F(FormCSFPrueba, UnCodigoDeSesionInseguroNoAbreSesion) {

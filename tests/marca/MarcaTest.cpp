@@ -5,6 +5,7 @@
 #include "PanelPeriferia.h"
 
 #include "ArranqueEjercicioPrueba.h"
+#include "TemaPrueba.h"
 
 #include "CajaEntrada.h"
 #include "LienzoEjercicio.h"
@@ -315,36 +316,12 @@ TEST_F(RunMarca, SietePulsacionesEnLaPeriferiaVuelvenAlModo) {
   }
 }
 
-// Two clicks on "ID:" bring the first theme back as it was: the light
-// theme changes colours only, every caption and field keeps its letters,
-// and the window paints as it did at start.
+// Two clicks on "ID:" bring the first theme back as it was.
 TEST(TemaMarca, DosClicsEnIDDevuelvenLaPantallaTalCual) {
   InstalacionPrueba inst;
   Arranque a(inst);
   ASSERT_TRUE(a.form->arrancado());
-  FormMarca& form = *a.form;
-  const auto letras = [&form] {
-    std::vector<std::string> v;
-    for (const QWidget* w : form.findChildren<QWidget*>())
-      if (qobject_cast<const QLabel*>(w) || qobject_cast<const QLineEdit*>(w))
-        v.push_back((w->objectName() + u' ' + w->font().toString()).toStdString());
-    return v;
-  };
-  const auto inicio = letras();
-  const auto comparaLetras = [&] {
-    const auto ahora = letras();
-    ASSERT_EQ(ahora.size(), inicio.size());
-    for (size_t k = 0; k < ahora.size(); ++k) EXPECT_EQ(ahora[k], inicio[k]);
-  };
-  const QImage pantalla = form.grab().toImage();
-  QWidget* id = form.control(QStringLiteral("LblID"));
-  QTest::mouseClick(id, Qt::LeftButton, {}, QPoint(2, 2));
-  ASSERT_FALSE(form.temaOscuro());
-  comparaLetras();
-  QTest::mouseClick(id, Qt::LeftButton, {}, QPoint(2, 2));
-  ASSERT_TRUE(form.temaOscuro());
-  comparaLetras();
-  EXPECT_EQ(form.grab().toImage(), pantalla);
+  prueba::CompruebaDosClicsEnID(*a.form);
 }
 
 TEST(LeeResultadosMarca, LasPantallasNoPasanDeLasRespuestasEntreVeinticinco) {

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace zev {
 namespace {
 
@@ -172,8 +174,8 @@ TEST(PanelConmutadores, CadaValorMuestraLaImagenDeSuLengua) {
   }
 }
 
-// Each toggle shows its tip in place of a toolbar tip, and the pointer on
-// the preview takes it away.
+// Each toggle shows its tip in place of a toolbar tip, whole and centred
+// under it for either value, and the pointer on the preview takes it away.
 TEST(PanelConmutadores, CadaConmutadorMuestraSuTipYLaVistaLoQuita) {
   InstalacionPrueba inst;
   ArranqueEjercicio<prueba::EjercicioPrueba> a(inst);
@@ -194,6 +196,24 @@ TEST(PanelConmutadores, CadaConmutadorMuestraSuTipYLaVistaLoQuita) {
     EXPECT_FALSE(tip->text().trimmed().isEmpty()) << k;
     QTest::mouseMove(vista);
     EXPECT_FALSE(tip->isVisible()) << k;
+  }
+  // The tip's text changes with each click and the layout is redone with
+  // the theme; each text fits its tip, centred under its toggle.
+  for (int tema = 0; tema < 2; ++tema) {
+    for (int k = 0; k < kConmutadores; ++k) {
+      if (!f.conmutadores()->visible(static_cast<Conmutador>(k))) continue;
+      QLabel* tip = f.TexCmd(kTipsConmutadores[k]);
+      EtiquetaClic* boton = f.conmutadores()->Boton(static_cast<Conmutador>(k));
+      const QRect celda = f.conmutadores()->Celda(static_cast<Conmutador>(k))->geometry();
+      for (int clic = 0; clic < 3; ++clic) {
+        QTest::mouseMove(boton);
+        ASSERT_TRUE(tip->isVisible()) << k;
+        EXPECT_GE(tip->width(), tip->fontMetrics().horizontalAdvance(tip->text())) << tema << k << clic;
+        EXPECT_LE(std::abs(tip->geometry().center().x() - celda.center().x()), 1) << tema << k << clic;
+        QTest::mouseClick(boton, Qt::LeftButton);
+      }
+    }
+    QTest::mouseClick(f.control(QStringLiteral("LblID")), Qt::LeftButton, {}, QPoint(2, 2));
   }
   QTest::mouseMove(f.BotonBarra(Boton::Lee));
   QTest::mouseMove(vista);

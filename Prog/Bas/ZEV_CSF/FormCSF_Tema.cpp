@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QRadioButton>
 
 namespace zev {
@@ -41,8 +42,10 @@ void FormCSF::ColocaPanelesCSF() {
   for (Conmutador c : {Conmutador::Sonido, Conmutador::Leyendas}) {
     QLabel* tip = TexCmd(kTipsConmutadores[static_cast<int>(c)]);
     AjustaATexto(tip);
-    MueveTw(tip, 0.25 * m.lado + (m.lado - GeometriaTw(tip).ancho) / 2,
-            arribaConmutadores + (conmutadores()->fila(c) + 1) * m.lado);
+    RectTw r = GeometriaTw(tip);
+    r.izquierda = 0.25 * m.lado + (m.lado - r.ancho) / 2;
+    r.arriba = arribaConmutadores + (conmutadores()->fila(c) + 1) * m.lado;
+    ColocaTw(tip, DentroDePantalla(r, AnchoPantallaTwips(), AltoPantallaTwips()));
   }
   // The question panels under their buttons.
   const auto bajo = [&](QWidget* panel, Boton b) {
@@ -63,36 +66,57 @@ void FormCSF::ColocaPanelesCSF() {
   ColocaGrafico();
 }
 
+namespace {
+
+// The theme's colours are given through palettes, not style sheets: a
+// control re-polished with a new style sheet on each theme change falls
+// back to the font it had when it was first polished, and these controls
+// take the window's letters after that.
+
+// A bordered button: text and fill, framed in the text colour.
+void PintaBoton(QLabel* b, const QColor& texto, const QColor& fondo) {
+  PintaColores(b, texto, fondo);
+  b->setFrameStyle(QFrame::Box | QFrame::Plain);
+  b->setLineWidth(1);
+}
+
+// A check box or option button: its caption and mark in the text colour,
+// on no background, the box itself included.
+void PintaMarcable(QWidget* w, const QColor& texto) {
+  QPalette paleta = w->palette();
+  for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) paleta.setColor(r, texto);
+  for (QPalette::ColorRole r : {QPalette::Base, QPalette::Button, QPalette::Window}) paleta.setColor(r, Qt::transparent);
+  w->setPalette(paleta);
+  w->setAutoFillBackground(false);
+}
+
+}  // namespace
+
 void FormCSF::ColoreaCSF() {
   const PaletaTema t = PaletaEjercicio(temaOscuro());
-  const QString texto = EstiloTexto(t.t3);
-  const auto fondo = [](const QColor& c) { return QStringLiteral("background:%1;").arg(c.name()); };
-  m_frame2->setStyleSheet(QStringLiteral("#Frame2{%1} QLabel, QCheckBox{%2}").arg(fondo(t.t2), texto));
-  for (EtiquetaClic* b : m_vista)
-    b->setStyleSheet(QStringLiteral("color:%1;%2border:1px solid %1;").arg(t.t3.name(), fondo(t.t2)));
-  for (EtiquetaClic* b : {m_cmdVerTablas, m_cmdDefecto})
-    b->setStyleSheet(QStringLiteral("color:%1;%2border:1px solid %1;").arg(t.t3.name(), fondo(t.t1)));
-  for (QLabel* l : {m_labelD9, m_pixeles, m_leyenda}) l->setStyleSheet(texto);
-  for (QLabel* l : m_lblCon) l->setStyleSheet(texto);
+  PintaFondo(m_frame2, t.t2);
+  PintaTexto(m_frame2Titulo, t.t3);
+  for (QCheckBox* c : m_chkOjo) PintaMarcable(c, t.t3);
+  for (EtiquetaClic* b : m_vista) PintaBoton(b, t.t3, t.t2);
+  for (EtiquetaClic* b : {m_cmdVerTablas, m_cmdDefecto}) PintaBoton(b, t.t3, t.t1);
+  for (QLabel* l : {m_labelD9, m_pixeles, m_leyenda}) PintaTexto(l, t.t3);
+  for (QLabel* l : m_lblCon) PintaTexto(l, t.t3);
   m_frmEditor2->FijaColor(t.t1);
   m_frmValores->FijaColor(t.t1);
-  for (QLabel* l : {m_lblEditor2, m_lblValores, m_label10[0], m_label10[1]}) l->setStyleSheet(texto);
-  for (QLabel* l : m_label7) l->setStyleSheet(texto);
-  for (QLabel* l : m_caCurva) l->setStyleSheet(texto);
-  for (QRadioButton* o : m_optSoC) o->setStyleSheet(texto);
-  for (EtiquetaClic* b : {m_lblSoC, m_lblComprueba})
-    b->setStyleSheet(QStringLiteral("color:%1;%2border:1px solid %1;").arg(t.t3.name(), fondo(t.t2)));
+  for (QLabel* l : {m_lblEditor2, m_lblValores, m_label10[0], m_label10[1]}) PintaTexto(l, t.t3);
+  for (QLabel* l : m_label7) PintaTexto(l, t.t3);
+  for (QLabel* l : m_caCurva) PintaTexto(l, t.t3);
+  for (QRadioButton* o : m_optSoC) PintaMarcable(o, t.t3);
+  for (EtiquetaClic* b : {m_lblSoC, m_lblComprueba}) PintaBoton(b, t.t3, t.t2);
   m_lblComprueba->setEnabled(false);
   m_frmOpciones->FijaColor(t.t1);
-  m_lblOpciones->setStyleSheet(texto);
-  for (QRadioButton* o : m_optGojo) o->setStyleSheet(texto);
-  for (QCheckBox* c : m_chkGrafico) c->setStyleSheet(texto);
-  for (EtiquetaClic* b : {m_lblClipboard, m_lblImprimeGrafico})
-    b->setStyleSheet(QStringLiteral("color:%1;%2border:1px solid %1;").arg(t.t3.name(), fondo(t.t2)));
+  PintaTexto(m_lblOpciones, t.t3);
+  for (QRadioButton* o : m_optGojo) PintaMarcable(o, t.t3);
+  for (QCheckBox* c : m_chkGrafico) PintaMarcable(c, t.t3);
+  for (EtiquetaClic* b : {m_lblClipboard, m_lblImprimeGrafico}) PintaBoton(b, t.t3, t.t2);
   m_detencion->FijaColor(t.t1);
-  m_label8->setStyleSheet(texto);
-  for (EtiquetaClic* b : {m_cmdSigue, m_cmdRepite, m_cmdTermina})
-    b->setStyleSheet(QStringLiteral("color:%1;%2border:1px solid %1;").arg(t.t3.name(), fondo(t.t2)));
+  PintaTexto(m_label8, t.t3);
+  for (EtiquetaClic* b : {m_cmdSigue, m_cmdRepite, m_cmdTermina}) PintaBoton(b, t.t3, t.t2);
   if (!m_frmCuadro->isHidden()) PintaEscalaGrises();
 }
 

@@ -1,0 +1,54 @@
+#pragma once
+
+// Two clicks on "ID:" with real events bring the first theme back as it
+// was: the light theme changes colours only, every caption, field and
+// button keeps its letters, and the window paints as it did at start.
+
+#include "FormEjercicio.h"
+
+#include <QAbstractButton>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace zev::prueba {
+
+// The font of every control that draws text, by name, sorted: a panel
+// raised on top moves in its parent's list of children.
+inline std::vector<std::string> LetrasDeLosTextos(const QWidget& ventana) {
+  std::vector<std::string> v;
+  for (const QWidget* w : ventana.findChildren<QWidget*>())
+    if (qobject_cast<const QLabel*>(w) || qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractButton*>(w))
+      v.push_back((w->objectName() + u' ' + w->font().toString()).toStdString());
+  std::sort(v.begin(), v.end());
+  return v;
+}
+
+inline void CompruebaDosClicsEnID(FormEjercicio& form) {
+  const auto inicio = LetrasDeLosTextos(form);
+  const auto comparaLetras = [&] {
+    const auto ahora = LetrasDeLosTextos(form);
+    ASSERT_EQ(ahora.size(), inicio.size());
+    for (size_t k = 0; k < ahora.size(); ++k) EXPECT_EQ(ahora[k], inicio[k]);
+  };
+  const bool oscuro = form.temaOscuro();
+  const QImage pantalla = form.grab().toImage();
+  QWidget* id = form.control(QStringLiteral("LblID"));
+  ASSERT_NE(id, nullptr);
+  QTest::mouseClick(id, Qt::LeftButton, {}, QPoint(2, 2));
+  ASSERT_NE(form.temaOscuro(), oscuro);
+  comparaLetras();
+  QTest::mouseClick(id, Qt::LeftButton, {}, QPoint(2, 2));
+  ASSERT_EQ(form.temaOscuro(), oscuro);
+  comparaLetras();
+  EXPECT_EQ(form.grab().toImage(), pantalla);
+}
+
+}  // namespace zev::prueba
