@@ -26,6 +26,7 @@
 #include "Resultado.h"
 
 #include <QColor>
+#include <QPoint>
 #include <QTimer>
 #include <QWidget>
 
@@ -618,6 +619,13 @@ class FormEjercicio : public QWidget {
   // Where the exercise's arrangement opens the palettes; none: at the
   // results panel's place.
   std::optional<RectTw> m_lugarPaletas;
+  // The results panel's place from the arrangement, where it stands aside
+  // while the data panel's slider would lie over it, and whether it stands
+  // aside now.
+  QPoint m_posResultados;
+  QPoint m_posApartado;
+  std::optional<RectTw> m_resultadosConDeslizador;
+  bool m_resultadosApartados = false;
   PanelOpciones* m_panelOpciones = nullptr;
 
   // Search, chart, printing, palettes, function keys, sounds.

@@ -39,6 +39,20 @@ void FormEjercicio::ConectaPanelDatos() {
     if (m_selector) m_selector->FrmLetra()->hide();
   };
   connect(p, &PanelDatos::datoElegido, this, ocultaSelector);
+  // Where the slider's band would lie over the results panel, the panel
+  // stands aside while the slider shows, and goes back as it is put away;
+  // a panel the exercise has moved meanwhile is left where it is.
+  connect(p, &PanelDatos::datoElegido, this, [this] {
+    if (!m_resultadosConDeslizador || m_resultadosApartados || m_frmResultados->pos() != m_posResultados) return;
+    MueveTw(m_frmResultados, m_resultadosConDeslizador->izquierda, m_resultadosConDeslizador->arriba);
+    m_posApartado = m_frmResultados->pos();
+    m_resultadosApartados = true;
+  });
+  connect(p, &PanelDatos::deslizadorOculto, this, [this] {
+    if (!m_resultadosApartados) return;
+    m_resultadosApartados = false;
+    if (m_frmResultados->pos() == m_posApartado) m_frmResultados->move(m_posResultados);
+  });
   connect(p, &PanelDatos::tituloPulsado, this, ocultaSelector);
   connect(p, &PanelDatos::datoEscrito, this, [this] {
     if (!m_corriendo) DibujaMuestra();

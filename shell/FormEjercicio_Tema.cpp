@@ -198,6 +198,9 @@ void FormEjercicio::ColocaPaneles() {
     m_panelPropio->show();
   }
   MueveTw(m_frmResultados, p.resultados.izquierda, p.resultados.arriba);
+  m_posResultados = m_frmResultados->pos();
+  m_resultadosConDeslizador = p.resultadosConDeslizador;
+  m_resultadosApartados = false;
   m_frmResultados->show();
   MueveTw(m_mensaje, Centrado(W, GeometriaTw(m_mensaje).ancho), Centrado(H, GeometriaTw(m_mensaje).alto));
 }

@@ -50,6 +50,7 @@ PanelesAjustes ColocaPanelesAjustes(double anchoPantallaTwips, const RectTw& dat
   const double columnaBusca = anchoPantallaTwips - kHueco - anchoBusca - kHueco;
   const bool bajoDatos = datos.Abajo() + kHueco + resultados.alto <= altoPantallaTwips - kHueco;
   if (anchoBusca > 0 && p.resultados.Derecha() > columnaBusca && bajoDatos) {
+    p.resultadosConDeslizador = p.resultados;
     p.resultados.izquierda = datos.izquierda;
     p.resultados.arriba = datos.Abajo() + kHueco;
   }

@@ -50,6 +50,10 @@ struct PanelesAjustes {
   RectTw color;
   RectTw propio;
   RectTw resultados;
+  // Where the results panel stands aside while the data panel's slider
+  // shows, when its own place under the data panel lies under the slider's
+  // band: the place under the colour panel. None: it stays where it is.
+  std::optional<RectTw> resultadosConDeslizador;
   // Where the font chooser and the palettes open (their left and top);
   // none: under the colour panel, and at the results panel's place.
   std::optional<RectTw> letra;

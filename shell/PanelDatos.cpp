@@ -470,6 +470,7 @@ void PanelDatos::OcultaDeslizador() {
                      static_cast<QWidget*>(m_lblMax), static_cast<QWidget*>(m_datMenos),
                      static_cast<QWidget*>(m_datMas)})
     w->hide();
+  emit deslizadorOculto();
 }
 
 bool PanelDatos::Dato_KeyPress(int k, int keyAscii) {

@@ -156,6 +156,8 @@ class PanelDatos : public QObject {
   // The knob moved the field's value.
   void datoDeslizado(int k);
   void deslizadorSoltado(int k);
+  // The slider and its limit editors are put away.
+  void deslizadorOculto();
   // A step button of a field with its own steps: the exercise steps it.
   void pasoPedido(int k, int sentido);
   // A step button has changed the field.

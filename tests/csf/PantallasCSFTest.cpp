@@ -4,9 +4,15 @@
 
 #include "PantallasEjercicio.h"
 
+#include "AvisoCSF.h"
+#include "CajaEntrada.h"
+#include "EtiquetaClic.h"
+#include "PanelPulsable.h"
 #include "LienzoEjercicio.h"
 
 #include <QImage>
+#include <QLabel>
+#include <QTest>
 
 #include <vector>
 
@@ -23,6 +29,38 @@ TEST_P(PantallasCSF, PanelesEnPantalla) { prueba::CompruebaPantallaAjustes<FormC
 
 INSTANTIATE_TEST_SUITE_P(Pantallas, PantallasCSF, ::testing::ValuesIn(prueba::kPantallasPrueba),
                          prueba::NombrePantalla);
+
+// On 1024 x 768 and 1280 x 1024 the centred patch of a run would cover the
+// data panel: as the run ends and the data panel is back, the patch is at
+// once where the settings screen had it, beside the data panel.
+TEST(PantallaPequenaCSF, TrasLaCorridaLaFiguraVuelveJuntoALosDatos) {
+  for (const int k : {0, 1}) {
+    const prueba::PantallaPrueba& p = prueba::kPantallasPrueba[k];
+    SCOPED_TRACE(p.nombre);
+    prueba::InstalacionPrueba inst;
+    prueba::EscribeComunesPantalla(inst, p);
+    prueba::ArranqueEjercicio<FormCSF> a(inst, true, prueba::Pantalla(p));
+    ASSERT_TRUE(a.form->arrancado());
+    FormCSF& form = *a.form;
+    const QRect ajustes = form.Figura()->geometry();
+    ASSERT_FALSE(ajustes.intersects(form.FrmDatos()->geometry()));
+    QTest::mouseClick(form.BotonBarra(Boton::Inicio), Qt::LeftButton);
+    ASSERT_TRUE(form.Aviso()->isVisible());
+    QTest::mouseClick(form.Aviso()->LblAviso(11), Qt::LeftButton);
+    ASSERT_TRUE(form.biseccion().corriendo());
+    const QRect corrida = form.Figura()->geometry();
+    EXPECT_EQ(corrida.center(), form.rect().center());
+    // Escape ends each eye; the stop panel's button goes on to the next.
+    for (int i = 0; i < 6 && form.biseccion().corriendo(); ++i) {
+      if (form.Detencion()->isVisible()) QTest::mouseClick(form.CmdSigue(), Qt::LeftButton);
+      else QTest::keyClick(form.Entra(), Qt::Key_Escape);
+    }
+    ASSERT_FALSE(form.biseccion().corriendo());
+    ASSERT_TRUE(form.FrmDatos()->isVisible());
+    EXPECT_EQ(form.Figura()->geometry(), ajustes);
+    EXPECT_FALSE(form.Figura()->geometry().intersects(form.FrmDatos()->geometry()));
+  }
+}
 
 int Gris(const QImage& img, int x, int y) { return qGray(img.pixel(x, y)); }
 

@@ -50,6 +50,44 @@ TEST_P(PantallasMarca, LaBuscaDejaLibresLosPaneles) {
     prueba::EsperaSinSolapes({prueba::PiezaDe(form.Campo0(), &form), prueba::PiezaDe(paneles[k], &form)});
 }
 
+// A chosen field's slider, its step buttons, limits and both open limit
+// editors leave the colour, own and results panels free on every screen;
+// on 1024 x 768, where the results panel stands under the data panel, it
+// stands aside while the slider shows and is back in its place as the
+// slider is put away.
+TEST_P(PantallasMarca, ElDeslizadorDejaLibresLosPaneles) {
+  const prueba::PantallaPrueba& p = GetParam();
+  prueba::InstalacionPrueba inst;
+  prueba::EscribeComunesPantalla(inst, p);
+  prueba::ArranqueEjercicio<FormMarca> a(inst, true, prueba::Pantalla(p));
+  ASSERT_TRUE(a.form->arrancado());
+  FormMarca& form = *a.form;
+  PanelDatos& datos = *form.panelDatos();
+  const QRect lugarResultados = form.FrmResultados()->geometry();
+  QTest::mouseClick(datos.LabelD(0), Qt::LeftButton);
+  QTest::mouseClick(datos.LblMin(), Qt::LeftButton);
+  QTest::mouseClick(datos.LblMax(), Qt::LeftButton);
+  QCoreApplication::processEvents();
+  const std::vector<const QWidget*> banda{datos.LinDes(), datos.Deslizador(), datos.DatMas(), datos.DatMenos(),
+                                          datos.LblMin(), datos.LblMax(),     datos.ValorMin(), datos.ValorMax()};
+  for (const QWidget* w : banda) ASSERT_TRUE(w->isVisible()) << w->objectName().toStdString();
+  for (const QWidget* panel : {static_cast<const QWidget*>(form.modosColor()->FrmColor()),
+                               static_cast<const QWidget*>(form.panelPropio()),
+                               static_cast<const QWidget*>(form.FrmResultados())})
+    for (const QWidget* w : banda)
+      prueba::EsperaSinSolapes({prueba::PiezaDe(w, &form), prueba::PiezaDe(panel, &form)});
+  prueba::EsperaSinSolapes({prueba::PiezaDe(form.FrmResultados(), &form),
+                            prueba::PiezaDe(form.modosColor()->FrmColor(), &form),
+                            prueba::PiezaDe(form.panelPropio(), &form), prueba::PiezaDe(form.FrmDatos(), &form)});
+  EXPECT_LE(form.FrmResultados()->geometry().right(), form.width());
+  EXPECT_LE(form.FrmResultados()->geometry().bottom(), form.height());
+
+  QTest::mouseClick(datos.LblDatos(), Qt::LeftButton);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(datos.Deslizador()->isVisible());
+  EXPECT_EQ(form.FrmResultados()->geometry(), lugarResultados);
+}
+
 // The settings panels' corners as fractions of the screen.
 std::vector<QPointF> Esquinas(const prueba::PantallaPrueba& p) {
   prueba::InstalacionPrueba inst;

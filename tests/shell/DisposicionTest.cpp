@@ -76,6 +76,11 @@ TEST(MedidasTema, LosPanelesDeAjustesCabenEnLaPantalla) {
       ColocaPanelesAjustes(15360, datos, 3050, propio, resultados, true, 3330, 11520, 3255);
   EXPECT_EQ(conBusca.resultados.izquierda, datos.izquierda);
   EXPECT_EQ(conBusca.resultados.arriba, datos.Abajo() + 120);
+  // While the data panel's slider shows, the results stand aside in their
+  // place under the colour panel, clear of the slider's band.
+  ASSERT_TRUE(conBusca.resultadosConDeslizador);
+  EXPECT_EQ(conBusca.resultadosConDeslizador->izquierda, conBusca.color.izquierda);
+  EXPECT_GE(conBusca.resultadosConDeslizador->izquierda, datos.Derecha() + 120);
   EXPECT_EQ(conBusca.propio.izquierda, estrecha.propio.izquierda);
   EXPECT_LE(conBusca.propio.Derecha(), 15360 - 120);
   const PanelesAjustes bajo = ColocaPanelesAjustes(15360, datos, 3050, propio, resultados, true, 3330, 9000, 3255);
@@ -84,6 +89,8 @@ TEST(MedidasTema, LosPanelesDeAjustesCabenEnLaPantalla) {
                                                        true, 3330, 16200, 3255);
   EXPECT_EQ(sinTocar.resultados.izquierda, ancha.resultados.izquierda);
   EXPECT_EQ(sinTocar.resultados.arriba, ancha.resultados.arriba);
+  EXPECT_FALSE(sinTocar.resultadosConDeslizador);
+  EXPECT_FALSE(bajo.resultadosConDeslizador);
 }
 
 // On 2560 x 1440 and 3840 x 2160 the panels keep their design size and

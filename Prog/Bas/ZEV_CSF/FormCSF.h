@@ -62,6 +62,7 @@ class FormCSF final : public FormEjercicio {
   // Sizes and centres the patch, lays out the grey scale and the 12
   // cycles-per-degree strip, redraws.
   void DimensionaFigura();
+  void ColocaFigura(double anchoTw, double altoTw);
   RectTw LugarFigura(double anchoTw, double altoTw) const;
   void CmdAjustes_Click() override;
   void CmdIzda_Click();

@@ -147,7 +147,20 @@ void FormCSF::DimensionaFigura() {
       csf::DimensionaFigura(m_lado, m_mmPorTwip, m_ajusteX, m_relacionXY, TwipsPorPixelPantalla());
   if (t.anchoPixeles <= 0 || t.altoPixeles <= 0) return;
   m_pixeles->setText(QString::number(t.anchoPixeles));
-  ColocaTw(m_figura, LugarFigura(t.anchoTwips, t.altoTwips));
+  ColocaFigura(t.anchoTwips, t.altoTwips);
+  const int b = Fondo(*this);
+  m_lblCon[1]->setText(TextoLocal(RedondeaPar(10000.0 * (255 - b) / 255) / 100) + QStringLiteral(" %"));
+  PintaEscalaGrises();
+  PintaTira();
+  m_figura->Limpia(Gris(b));
+  m_P = csf::MmPorGrado(Rdecimal(TextoDato(0)));
+  if (m_P > 0) DibujaFigura();
+}
+
+// The patch at its place for the screen on show (LugarFigura), with the
+// legend and the grey scale beside it; what it shows is left as it is.
+void FormCSF::ColocaFigura(double anchoTw, double altoTw) {
+  ColocaTw(m_figura, LugarFigura(anchoTw, altoTw));
   const RectTw patch = GeometriaTw(m_figura);
   const RectTw calibra = GeometriaTw(FrmCalibra());
   ColocaTw(m_leyenda, {patch.izquierda - 1000, AltoPantallaTwips() - 600.0 - 240, calibra.ancho, 600});
@@ -157,13 +170,6 @@ void FormCSF::DimensionaFigura() {
                                           patch.alto + arribaFondue + 100},
                                          AnchoPantallaTwips(), AltoPantallaTwips()));
   ColocaTw(m_fondue, {2200, arribaFondue, 600, patch.alto});
-  const int b = Fondo(*this);
-  m_lblCon[1]->setText(TextoLocal(RedondeaPar(10000.0 * (255 - b) / 255) / 100) + QStringLiteral(" %"));
-  PintaEscalaGrises();
-  PintaTira();
-  m_figura->Limpia(Gris(b));
-  m_P = csf::MmPorGrado(Rdecimal(TextoDato(0)));
-  if (m_P > 0) DibujaFigura();
 }
 
 // 256 bands of grey from white at the top to black at the bottom, and the

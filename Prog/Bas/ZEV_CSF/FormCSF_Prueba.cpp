@@ -400,6 +400,9 @@ void FormCSF::MuestraResultados() {
   m_biseccion.Detiene();
   m_ojoPrueba = 0;
   m_etiquetaCorrida = false;
+  // Back on the settings screen the patch leaves the data panel free at once.
+  const RectTw patch = GeometriaTw(m_figura);
+  ColocaFigura(patch.ancho, patch.alto);
   m_etiquetaOjo->hide();
   m_fyc->hide();
   Cabeza()->show();
