@@ -196,6 +196,11 @@ struct DescripcionPanelDatos {
   bool letraAntesDeOpciones = false;
   double altoFilaTwips = 5435.0 / 9;
   double anchoTwips = 6320;
+  // The panel as wide as its captions need, in whole rows (MedidasTema's
+  // CalculaAnchoPorCaptions, measured in the largest font up to 20 points
+  // whose line fits 0.6 of a row), with a divider left of the fields and
+  // captions, title and fields at 16 points; false: anchoTwips.
+  bool anchoPorCaptions = false;
   int bandas = 0;
   // The panel's height in twips; 0: its bands.
   double altoTwips = 0;

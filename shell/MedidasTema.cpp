@@ -57,6 +57,15 @@ PanelesAjustes ColocaPanelesAjustes(double anchoPantallaTwips, const RectTw& dat
   return p;
 }
 
+AnchoPorCaptions CalculaAnchoPorCaptions(double captionMasAnchoTw, double filaTw) {
+  AnchoPorCaptions a;
+  a.K = static_cast<int>(DivEntera(std::max(0.0, captionMasAnchoTw), filaTw).value_or(0)) + 3;
+  a.ancho = (a.K + 2) * filaTw;
+  a.divisor = a.K * filaTw;
+  a.centroCampos = (a.K + 1) * filaTw;
+  return a;
+}
+
 RectTw DentroDePantalla(RectTw panel, double anchoPantallaTwips, double altoPantallaTwips) {
   constexpr double kMargen = 120;
   if (panel.Derecha() > anchoPantallaTwips - kMargen) panel.izquierda = anchoPantallaTwips - kMargen - panel.ancho;

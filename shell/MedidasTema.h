@@ -77,6 +77,18 @@ PanelesAjustes ColocaPanelesAjustes(double anchoPantallaTwips, const RectTw& dat
                                     const RectTw& propio, const RectTw& resultados, bool conColor,
                                     double anchoColor = 3330, double altoPantallaTwips = 0, double anchoBusca = 0);
 
+// The data panel sized from its widest caption, in twips, rows of `filaTw`:
+// K = widest \ row + 3 rows of room for the captions, the panel K + 2 rows
+// wide, the divider between captions and fields at K rows and the fields
+// centred on K + 1 rows, so a longer caption widens the panel by whole rows.
+struct AnchoPorCaptions {
+  int K = 3;
+  double ancho = 0;
+  double divisor = 0;
+  double centroCampos = 0;
+};
+AnchoPorCaptions CalculaAnchoPorCaptions(double captionMasAnchoTw, double filaTw);
+
 // A pop-up panel placed from its anchor moves left and up as far as it must
 // to end 120 twips inside the screen's right and bottom edges, never past
 // the left or top edge.

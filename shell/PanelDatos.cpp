@@ -181,6 +181,12 @@ void PanelDatos::CreaFilas() {
       return false;
     }));
   }
+  if (m_descripcion.anchoPorCaptions) {
+    m_linDat1 = new QWidget(m_frmDatos);
+    m_linDat1->setObjectName(QStringLiteral("LinDat1"));
+    m_linDat1->setAttribute(Qt::WA_StyledBackground);
+    m_linDat1->setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
   ColocaFilas(m_descripcion.altoFilaTwips);
 }
 
@@ -300,6 +306,7 @@ void PanelDatos::AplicaTema(const PaletaTema& t, bool oscuro) {
   PintaTexto(m_lblDatos, QColor(233, 237, 244));
   if (m_lblSegundo) PintaTexto(m_lblSegundo, QColor(233, 237, 244));
   m_frmDatos->FijaColor(t.t0);
+  if (m_linDat1) PintaFondo(m_linDat1, t.t3);
   if (m_frmSegundo) m_frmSegundo->FijaColor(t.t0);
   Colorea(-1);
   if (m_tipoLetra) PintaTexto(m_tipoLetra, t.t3);
@@ -329,13 +336,71 @@ void PanelDatos::Coloca() {
   const MedidasTema m = CalculaMedidasTema(AltoPantallaTwips());
   const double marcos = m_descripcion.izquierdaMarcos;
   MueveTw(m_frmDatos, marcos > 0 ? marcos * m.Z : 3.0 * m.b, 3.2 * m.Y);
-  AjustaATexto(m_lblDatos);
-  const QFontMetrics medida(m_frmDatos->font());
-  MueveTw(m_lblDatos, Centrado(GeometriaTw(m_frmDatos).ancho, GeometriaTw(m_lblDatos).ancho),
-          0.2 * ATwips(medida.height()) + 40);
+  if (m_descripcion.anchoPorCaptions) {
+    const double th = ColocaPorCaptions();
+    const double R = m_descripcion.altoFilaTwips;
+    MueveTw(m_lblDatos, Centrado(GeometriaTw(m_frmDatos).ancho, GeometriaTw(m_lblDatos).ancho),
+            static_cast<double>(DivEntera(R, 2).value_or(0) - DivEntera(th, 2).value_or(0)));
+  } else {
+    AjustaATexto(m_lblDatos);
+    const QFontMetrics medida(m_frmDatos->font());
+    MueveTw(m_lblDatos, Centrado(GeometriaTw(m_frmDatos).ancho, GeometriaTw(m_lblDatos).ancho),
+            0.2 * ATwips(medida.height()) + 40);
+  }
   ColocaDeslizadorShell();
   OcultaDeslizador();
   m_frmDatos->show();
+}
+
+// The measuring font is the largest, from 20 points down, whose line is at
+// most 0.6 of a row; the captions are measured in it but drawn at 16
+// points, like the title and the fields. Each caption stands e = (row -
+// line) \ 2 into its band, so its line sits centred there.
+double PanelDatos::ColocaPorCaptions() {
+  constexpr double kPuntosPanel = 16;
+  const double R = m_descripcion.altoFilaTwips;
+  QFont medida = m_frmDatos->font();
+  double th = 0;
+  for (int z = 20; z >= 1; --z) {
+    medida.setPointSize(z);
+    th = ATwips(QFontMetrics(medida).height());
+    if (th <= 0.6 * R) break;
+  }
+  const QFontMetrics metrica(medida);
+  double maxW = 0;
+  for (int k = 0; k < campos(); ++k)
+    maxW = std::max(maxW, static_cast<double>(ATwips(metrica.horizontalAdvance(m_caption[k]->text()))));
+  const AnchoPorCaptions a = CalculaAnchoPorCaptions(maxW, R);
+  const double alto = m_descripcion.altoTwips > 0 ? m_descripcion.altoTwips : Bandas(0) * R;
+  DimensionaTw(m_frmDatos, a.ancho, alto);
+  const auto a16 = [](QWidget* w) {
+    QFont f = w->font();
+    f.setPointSizeF(kPuntosPanel);
+    w->setFont(f);
+  };
+  a16(m_lblDatos);
+  AjustaATexto(m_lblDatos);
+  const double e = static_cast<double>(DivEntera(R - th, 2).value_or(0));
+  const double anchoCampo = 2 * R - 120;
+  for (int k = 0; k < filas(); ++k) {
+    const PuestoFila p = Puesto(k);
+    if (p.panel != 0) continue;
+    const double arriba = p.banda * R;
+    ColocaTw(m_bandas[p.banda - 1], {0, arriba, a.ancho - 25, R});
+    a16(m_caption[k]);
+    m_caption[k]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const double anchoCaption = k < campos() ? a.divisor - 2 * e : a.ancho - 2 * e;
+    ColocaTw(m_caption[k], {2 * e, arriba + e, anchoCaption, R - e});
+    if (k < campos()) {
+      a16(m_dato[k]);
+      ColocaTw(m_dato[k], {a.centroCampos - std::floor(anchoCampo / 2), arriba + e, anchoCampo, R - e - 30});
+    }
+  }
+  ColocaTw(m_bandas.back(), {0, 0, a.ancho - 25, R});
+  // The divider is two pixels wide, from under the title to the bottom.
+  ColocaTw(m_linDat1, {a.divisor, R, ATwips(2), alto - R});
+  m_linDat1->raise();
+  return th;
 }
 
 void PanelDatos::MueveA(double izquierdaTw, double arribaTw) {

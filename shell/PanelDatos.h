@@ -101,6 +101,9 @@ class PanelDatos : public QObject {
   QWidget* ShD(int i) const { return m_bandas[i]; }
   QWidget* ShS(int j) const { return m_bandasSegundo[j]; }
   QLabel* TipoLetra() const { return m_tipoLetra; }
+  // The divider between captions and fields; null unless the panel is as
+  // wide as its captions.
+  QWidget* LinDat1() const { return m_linDat1; }
   QWidget* LinDes() const { return m_linDes; }
   QWidget* Deslizador() const { return m_deslizador; }
   EtiquetaClic* DatMas() const { return m_datMas; }
@@ -184,6 +187,9 @@ class PanelDatos : public QObject {
   void CreaFilas();
   void CreaDeslizador();
   void ColocaDeslizadorShell();
+  // Sizes the panel from its captions and lays out its rows; the height of
+  // a line of the measuring font, in twips.
+  double ColocaPorCaptions();
   void PulsaBanda(int panel, double yTwips);
   int CamposPrimero() const;
   bool LimiteTecla(bool minimo, int keyAscii);
@@ -215,6 +221,7 @@ class PanelDatos : public QObject {
   std::vector<QLineEdit*> m_dato;
   std::vector<QString> m_vigente;
   QLabel* m_tipoLetra = nullptr;
+  QWidget* m_linDat1 = nullptr;
   QWidget* m_linDes = nullptr;
   QWidget* m_deslizador = nullptr;
   EtiquetaClic* m_datMas = nullptr;

@@ -6,6 +6,10 @@
 #include "PantallasEjercicio.h"
 
 #include "BotonVista.h"
+#include "ModosColor.h"
+#include "PanelColores.h"
+#include "PanelDatos.h"
+#include "PanelOpciones.h"
 #include "PanelConmutadores.h"
 #include "ResumenDatos.h"
 
@@ -84,6 +88,63 @@ TEST(DisposicionZedU, MedidasDeLaPantalla) {
       EXPECT_NEAR(GeometriaTw(f.SDatos()).izquierda, 120, 1e-9);
     }
   }
+}
+
+// On 1920 x 1080 the data panel two cells in at D, 9.05 rows high and as
+// wide as its widest caption gives it (K rows of captions, a divider, two
+// rows for the fields); the options panel 480 to its right, the colour
+// panel 480 under that and the palettes 240 under the colour panel. A
+// longer caption widens the panel by whole rows and moves the panels right
+// of it along; a theme change keeps the width.
+TEST(DisposicionZedU, ElPanelDeDatosTomaElAnchoDeSusCaptions) {
+  constexpr double R = 615;
+  const prueba::PantallaPrueba& p = prueba::kPantallasPrueba[3];
+  prueba::InstalacionPrueba inst;
+  prueba::EscribeComunesPantalla(inst, p);
+  prueba::ArranqueEjercicio<FormZedU> a(inst, true, prueba::Pantalla(p));
+  ASSERT_TRUE(a.form->arrancado());
+  FormZedU& f = *a.form;
+  PanelDatos* datos = f.panelDatos();
+  const auto compruebaPaneles = [&](double K) {
+    const RectTw r = GeometriaTw(f.FrmDatos());
+    EXPECT_EQ(r.izquierda, 2 * 1458);
+    EXPECT_NEAR(r.arriba, 3110.4, 1e-9);
+    EXPECT_EQ(r.ancho, (K + 2) * R);
+    EXPECT_NEAR(r.alto, 9.05 * R, 15);
+    EXPECT_EQ(GeometriaTw(datos->LinDat1()).izquierda, K * R);
+    for (int k = 0; k < 8; ++k) {
+      const RectTw campo = GeometriaTw(datos->Dato(k));
+      EXPECT_NEAR(campo.izquierda + campo.ancho / 2, (K + 1) * R, 15) << k;
+    }
+    const RectTw opciones = GeometriaTw(f.panelOpciones()->CTipo());
+    EXPECT_EQ(opciones.izquierda, r.Derecha() + 480);
+    EXPECT_NEAR(opciones.arriba, r.arriba, 1e-9);
+    EXPECT_EQ(opciones.ancho, 6975);
+    const RectTw color = GeometriaTw(f.modosColor()->FrmColor());
+    EXPECT_EQ(color.izquierda, opciones.izquierda);
+    EXPECT_NEAR(color.arriba, opciones.Abajo() + 480, 15);
+    for (QWidget* paleta : {f.panelColores()->FrmNormal(), f.panelColores()->FrmSyntonic()}) {
+      const RectTw lugar = GeometriaTw(paleta);
+      EXPECT_NEAR(lugar.izquierda, color.izquierda, 15) << paleta->objectName().toStdString();
+      EXPECT_NEAR(lugar.arriba, color.Abajo() + 240, 15) << paleta->objectName().toStdString();
+    }
+  };
+  double widest = 0;
+  for (int k = 0; k < 8; ++k) widest = std::max(widest, ATwips(QFontMetrics(datos->LabelD(k)->font()).horizontalAdvance(datos->LabelD(k)->text())));
+  const double K = std::floor(GeometriaTw(f.FrmDatos()).ancho / R) - 2;
+  // The captions, drawn at 16 points, end left of the divider.
+  EXPECT_LT(widest, K * R);
+  {
+    SCOPED_TRACE("installed captions");
+    compruebaPaneles(K);
+  }
+  datos->FijaCaption(2, datos->LabelD(2)->text() + QStringLiteral(" y un poco más"));
+  f.LblID_Click();
+  EXPECT_FALSE(f.temaOscuro());
+  const double K2 = std::floor(GeometriaTw(f.FrmDatos()).ancho / R) - 2;
+  EXPECT_GT(K2, K);
+  SCOPED_TRACE("a longer caption");
+  compruebaPaneles(K2);
 }
 
 }  // namespace

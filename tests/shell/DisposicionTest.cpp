@@ -133,6 +133,26 @@ TEST(MedidasTema, UnPanelEmergenteSeQuedaEnLaPantalla) {
   }
 }
 
+// K = widest \ row + 3; the panel K + 2 rows wide, the divider at K rows,
+// the fields centred on K + 1 rows. A caption one twip short of a whole row
+// stays in the rows below it.
+TEST(MedidasTema, ElPanelDeDatosTomaElAnchoDeSuCaptionMasAncho) {
+  struct Caso {
+    double captionTw;
+    int K;
+    double ancho, divisor, centro;
+  };
+  for (const Caso& c : {Caso{3800, 9, 6765, 5535, 6150}, Caso{0, 3, 3075, 1845, 2460}, Caso{614, 3, 3075, 1845, 2460},
+                        Caso{615, 4, 3690, 2460, 3075}, Caso{4920, 11, 7995, 6765, 7380}, Caso{-30, 3, 3075, 1845, 2460}}) {
+    SCOPED_TRACE(c.captionTw);
+    const AnchoPorCaptions a = CalculaAnchoPorCaptions(c.captionTw, 615);
+    EXPECT_EQ(a.K, c.K);
+    EXPECT_EQ(a.ancho, c.ancho);
+    EXPECT_EQ(a.divisor, c.divisor);
+    EXPECT_EQ(a.centroCampos, c.centro);
+  }
+}
+
 TEST(Deslizador, EscalaYCentroDelMando) {
   const EscalaDeslizador e = *CalculaEscala(0, 600, 1000, 3000, 50);
   EXPECT_DOUBLE_EQ(e.escala, 5);

@@ -4,9 +4,12 @@
 
 #include "PanelDatos.h"
 
+#include "PaletaTema.h"
 #include "PanelPulsable.h"
 
+#include "Disposicion.h"
 #include "EtiquetaClic.h"
+#include "Twips.h"
 
 #include <QImage>
 #include <QLineEdit>
@@ -15,6 +18,8 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace zev {
 namespace {
@@ -214,6 +219,69 @@ TEST(PanelDatosDosPaneles, CadaCampoEnSuPanelYSuBanda) {
     panel.Dato_Click(4);
     pulsa(p, bandas, banda);
     EXPECT_FALSE(panel.Deslizador()->isVisible()) << banda;
+  }
+}
+
+// A panel as wide as its captions: whole rows, the captions left of the
+// divider and the fields right of it, centred a row in from the right
+// edge, all at 16 points; a longer caption widens it by whole rows. The
+// shell's own width stays where the setting is off.
+TEST(PanelDatosAnchoPorCaptions, ElAnchoSigueAlCaptionMasLargo) {
+  constexpr double R = 615;
+  DescripcionPanelDatos d;
+  for (int k = 0; k < 8; ++k) d.campos.push_back({k, 100, 0, 1});
+  d.filaOrden = false;
+  d.filaLetra = false;
+  d.altoFilaTwips = R;
+  d.altoTwips = 9.05 * R;
+  QWidget ventana;
+  ventana.resize(1900, 1000);
+  PanelDatos fijo(d, &ventana);
+  fijo.Coloca();
+  EXPECT_EQ(GeometriaTw(fijo.FrmDatos()).ancho, 6320);
+  EXPECT_EQ(fijo.LinDat1(), nullptr);
+  d.anchoPorCaptions = true;
+  PanelDatos panel(d, &ventana);
+  ASSERT_NE(panel.LinDat1(), nullptr);
+  PaletaTema t;
+  t.t3 = QColor(10, 200, 30);
+  panel.AplicaTema(t, true);
+  ventana.show();
+  double anchoCorto = 0;
+  for (const QString& largo : {QStringLiteral("Campo"), QStringLiteral("Un rótulo bastante más largo que los otros")}) {
+    SCOPED_TRACE(largo.toStdString());
+    for (int k = 0; k < 8; ++k) panel.FijaCaption(k, k == 5 ? largo : QStringLiteral("Dato %1").arg(k));
+    panel.Coloca();
+    QCoreApplication::processEvents();
+    const RectTw r = GeometriaTw(panel.FrmDatos());
+    EXPECT_NEAR(r.alto, 9.05 * R, 15);
+    const double filas = r.ancho / R;
+    EXPECT_EQ(filas, std::floor(filas));
+    EXPECT_GE(filas, 5);
+    const RectTw divisor = GeometriaTw(panel.LinDat1());
+    EXPECT_EQ(divisor.izquierda, r.ancho - 2 * R);
+    EXPECT_EQ(divisor.arriba, R);
+    EXPECT_NEAR(divisor.Abajo(), r.alto, 15);
+    for (int k = 0; k < 8; ++k) {
+      const RectTw campo = GeometriaTw(panel.Dato(k));
+      EXPECT_NEAR(campo.izquierda + campo.ancho / 2, r.ancho - R, 15) << k;
+      EXPECT_GT(campo.izquierda, divisor.Derecha()) << k;
+      EXPECT_LT(campo.Derecha(), r.ancho) << k;
+      EXPECT_EQ(panel.Dato(k)->font().pointSizeF(), 16) << k;
+      EtiquetaClic* caption = panel.LabelD(k);
+      EXPECT_EQ(caption->font().pointSizeF(), 16) << k;
+      const double finTexto =
+          GeometriaTw(caption).izquierda + ATwips(QFontMetrics(caption->font()).horizontalAdvance(caption->text()));
+      EXPECT_LT(finTexto, divisor.izquierda) << k;
+      EXPECT_GE(GeometriaTw(caption).arriba, (k + 1) * R) << k;
+      EXPECT_LE(GeometriaTw(caption).Abajo(), (k + 2) * R) << k;
+    }
+    EXPECT_EQ(panel.LblDatos()->font().pointSizeF(), 16);
+    // The divider is painted in the text colour.
+    const QImage imagen = panel.FrmDatos()->grab().toImage();
+    EXPECT_EQ(imagen.pixelColor(panel.LinDat1()->geometry().center()), t.t3);
+    if (anchoCorto == 0) anchoCorto = r.ancho;
+    else EXPECT_GE(r.ancho, anchoCorto + 2 * R);
   }
 }
 

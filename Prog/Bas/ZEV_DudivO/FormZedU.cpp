@@ -41,6 +41,24 @@ namespace {
 
 using zedu::kDatos;
 
+constexpr double kHuecoPanelesTw = 480;
+constexpr double kAnchoOpcionesTw = 6975;
+
+// The options panel 480 twips right of the data panel, at its top, as wide
+// as designed where the screen has room and no wider than the room left;
+// the colour panel 480 under it and the palettes 240 under the colour
+// panel. The shell's results panel is not shown by this program.
+PanelesAjustes ColocaPanelesZedU(const EntradaPaneles& e) {
+  const double izquierda = e.datos.Derecha() + kHuecoPanelesTw;
+  PanelesAjustes p;
+  p.propio = {izquierda, e.datos.arriba, std::min(kAnchoOpcionesTw, e.anchoPantallaTw - 120 - izquierda),
+              e.propio.alto};
+  p.color = {izquierda, p.propio.Abajo() + kHuecoPanelesTw, e.color.ancho, e.color.alto};
+  p.resultados = {p.color.izquierda, p.color.arriba, e.resultados.ancho, e.resultados.alto};
+  p.paletas = RectTw{p.color.izquierda, p.color.Abajo() + 240, e.paletas.ancho, e.paletas.alto};
+  return p;
+}
+
 DescripcionEjercicio DescripcionZedU() {
   DescripcionEjercicio d;
   d.codigoPrefe = QStringLiteral("TPerif");
@@ -68,9 +86,15 @@ DescripcionEjercicio DescripcionZedU() {
   d.panelOpciones.altoTwips = 2485;
   d.panelOpciones.filaLetra = 0;
   d.selectorLetra.eligeRedibujaVista = true;
-  // Rows of 615 twips on every screen, the panel two toolbar cells in.
+  // Rows of 615 twips on every screen, the panel two toolbar cells in,
+  // 9.05 rows high and as wide as its captions need; the slider under it
+  // measured in rows too.
   d.panelDatos.altoFilaTwips = 615;
+  d.panelDatos.altoTwips = 9.05 * 615;
+  d.panelDatos.anchoPorCaptions = true;
+  d.panelDatos.unidadDeslizadorTw = 615;
   d.panelDatos.izquierdaMarcos = 2;
+  d.tema.colocaPaneles = ColocaPanelesZedU;
   // A button stands in its cell by half the room left, the fraction dropped.
   d.barra.medidas = [](double anchoTw, double altoTw, int puestos) {
     MedidasBarra m = MedidasBarraShell(anchoTw, altoTw, puestos);

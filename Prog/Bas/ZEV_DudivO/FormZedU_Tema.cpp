@@ -24,11 +24,6 @@
 #include <QLabel>
 
 namespace zev {
-namespace {
-
-constexpr double kAnchoOpcionesTw = 6975;
-
-}  // namespace
 
 void FormZedU::AplicaTema() {
   FormEjercicio::AplicaTema();
@@ -58,26 +53,24 @@ void FormZedU::AplicaTema() {
                                       .arg(m_frmResultadosZ->objectName(), t.t1.name(), t.t3.name()));
   m_sDatos->Colorea(t.t1, t.t2, t.t3);
   ColocaOpciones();
-  // The position sets right of the colour panel, at its size.
+  // The position sets right of the colour panel, at its size; where a data
+  // panel widened by long captions leaves no room for them there before
+  // the screen's right edge, under the colour panel, so no panel is cut.
   const RectTw color = GeometriaTw(modosColor()->FrmColor());
   m_frmCampos->Colorea(t.t6, QColor(233, 237, 244));
   m_frmCampos->LblCampos()->setText(TextoGeneral(292));
-  m_frmCampos->Coloca(color.izquierda + color.ancho + 480, color.arriba, color.ancho, color.alto);
+  const bool caben = color.Derecha() + 480 + color.ancho <= W - 120;
+  m_frmCampos->Coloca(caben ? color.Derecha() + 480 : color.izquierda, caben ? color.arriba : color.Abajo() + 480,
+                      color.ancho, color.alto);
   ColocaFilaResultados();
 }
 
-// The options panel 480 twips right of the data panel, at its top, as wide
-// as designed where the screen has room and no wider than the room left;
-// the colour panel 480 under it, the font chooser centred 120 under it.
+// The shell has placed the options and colour panels (ColocaPanelesZedU);
+// the font row follows the panel's width, the font chooser centred 120
+// under it.
 void FormZedU::ColocaOpciones() {
-  PanelOpciones* o = panelOpciones();
-  const RectTw datos = GeometriaTw(FrmDatos());
-  const double x = datos.Derecha() + 480;
-  o->FijaAncho(std::min(kAnchoOpcionesTw, AnchoPantallaTwips() - 120 - x));
-  MueveTw(o->CTipo(), x, datos.arriba);
   ColocaTipoLetra();
-  MueveTw(modosColor()->FrmColor(), x, GeometriaTw(o->CTipo()).Abajo() + 480);
-  ColocaSelectorLetraBajo(o->CTipo());
+  ColocaSelectorLetraBajo(panelOpciones()->CTipo());
 }
 
 // The settings summary, the results panel and the chart side by side at
