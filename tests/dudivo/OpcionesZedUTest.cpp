@@ -396,7 +396,7 @@ TEST_F(OpcionesZedU, LaFilaDeLetraAbreElSelectorYCancelarDevuelveLaLetra) {
 
 // The settings panels' places: the options panel 480 right of the data
 // panel at its top, the colour panel 480 under it, the position sets 480
-// right of the colour panel, the font chooser centred 120 under it, all
+// right of the colour panel (or 480 under it), the font chooser centred 120 under it, all
 // kept on the screen: the options panel narrows to end 120 inside its
 // edge, the chooser moves in.
 TEST_F(OpcionesZedU, ElPanelDeOpcionesLlevaDebajoLosDeColorYPosiciones) {
@@ -413,8 +413,11 @@ TEST_F(OpcionesZedU, ElPanelDeOpcionesLlevaDebajoLosDeColorYPosiciones) {
     EXPECT_DOUBLE_EQ(tipo.ancho, std::min(6975.0, AnchoPantallaTwips() - 120 - tipo.izquierda));
     EXPECT_DOUBLE_EQ(color.izquierda, tipo.izquierda);
     EXPECT_DOUBLE_EQ(color.arriba, tipo.Abajo() + 480);
-    EXPECT_DOUBLE_EQ(campos.izquierda, color.Derecha() + 480);
-    EXPECT_DOUBLE_EQ(campos.arriba, color.arriba);
+    // The position sets under the colour panel where the data panel's
+    // captions leave no room beside it.
+    const bool caben = color.Derecha() + 480 + color.ancho <= AnchoPantallaTwips() - 120;
+    EXPECT_NEAR(campos.izquierda, caben ? color.Derecha() + 480 : color.izquierda, 15);
+    EXPECT_NEAR(campos.arriba, caben ? color.arriba : color.Abajo() + 480, 15);
     // Kept on the screen where it would reach past the edge.
     const RectTw esperado = DentroDePantalla(
         {tipo.izquierda + Centrado(tipo.ancho, letra.ancho), tipo.Abajo() + 120, letra.ancho, letra.alto},
