@@ -126,6 +126,9 @@ class FormEjercicio : public QWidget {
   virtual double AltoCabezaTwips() const;
   // After every change of a toggle, the font or the alphabet order.
   virtual void ActualizaBotones();
+  // A toggle's tip takes a new text: fitted to it, centred where the
+  // layout put it, kept on the screen.
+  void FijaTextoTip(QLabel* tip, const QString& texto) const;
   // Save panel, end dialog: writes the current results file; false on failure.
   virtual bool GrabaResultados();
   // Start-up with a handed-over file: reads the current results file.

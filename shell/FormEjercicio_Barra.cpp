@@ -27,22 +27,6 @@
 
 namespace zev {
 
-namespace {
-
-// A toggle's tip changes its text with the toggle's value: it is fitted to
-// the new text, stays centred where the layout put it, and is kept on the
-// screen beside a toggle at the screen's edge.
-void AjustaTipAlCentro(QLabel* tip) {
-  const RectTw antes = GeometriaTw(tip);
-  AjustaATexto(tip);
-  RectTw r = GeometriaTw(tip);
-  r.izquierda = antes.izquierda + (antes.ancho - r.ancho) / 2;
-  r.arriba = antes.arriba;
-  ColocaTw(tip, DentroDePantalla(r, AnchoPantallaTwips(), AltoPantallaTwips()));
-}
-
-}  // namespace
-
 void FormEjercicio::Conmutador_Click(Conmutador c) {
   m_conmutadores->FijaValor(c, 1 - m_conmutadores->valor(c));
   ActualizaBotones();
@@ -57,13 +41,23 @@ void FormEjercicio::ActualizaBotones() {
   for (int k = 0; k < kConmutadores; ++k) {
     const auto c = static_cast<Conmutador>(k);
     const int valor = m_conmutadores->valor(c);
-    QLabel* tip = m_texCmd[kTipsConmutadores[k]];
-    tip->setText(TextoConmutador(c, valor));
-    AjustaTipAlCentro(tip);
+    FijaTextoTip(m_texCmd[kTipsConmutadores[k]], TextoConmutador(c, valor));
     m_conmutadores->Boton(c)->FijaImagen(m_conmutadores->Imagen(c, valor));
   }
   DibujaMuestra();
   ColocaTipoLetra();
+}
+
+// The tip changes its text with the toggle's value; a toggle at the
+// screen's edge keeps its tip on the screen.
+void FormEjercicio::FijaTextoTip(QLabel* tip, const QString& texto) const {
+  tip->setText(texto);
+  const RectTw antes = GeometriaTw(tip);
+  AjustaATexto(tip);
+  RectTw r = GeometriaTw(tip);
+  r.izquierda = antes.izquierda + (antes.ancho - r.ancho) / 2;
+  r.arriba = antes.arriba;
+  ColocaTw(tip, DentroDePantalla(r, AnchoPantallaTwips(), AltoPantallaTwips()));
 }
 
 QLabel* FormEjercicio::TipBoton(Boton b) const {

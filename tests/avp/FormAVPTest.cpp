@@ -9,15 +9,18 @@
 
 #include "CajaEntrada.h"
 #include "LienzoEjercicio.h"
+#include "PanelConmutadores.h"
 
 #include "Azar.h"
 #include "Enlace.h"
+#include "EtiquetaClic.h"
 #include "PrefeAV.h"
 #include "Numeros.h"
 #include "Twips.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 
 #include <QTest>
 
@@ -224,6 +227,28 @@ TEST_F(CartaAVP, PantallaDeAjustesMideLaMuestra) {
   form().LblTipo_Click();  // Snellen: the whole-pixel table
   EXPECT_GT(form().tablaAltura().filas.front().pixeles, 0);
   EXPECT_NEAR(form().muestra().medidaMm, form().muestra().alturaMm * forma, pixel);
+}
+
+}  // namespace
+}  // namespace zev
+
+namespace zev {
+namespace {
+
+// The sound toggle's tip, shown on hover, holds its whole text for either
+// value ("Sin sonido" is longer than "Sonido").
+class SonidoAVP : public prueba::FormAVPPrueba {};
+
+TEST_F(SonidoAVP, ElTipCabeEnteroConCadaValor) {
+  ArrancaForm(11);
+  EtiquetaClic* boton = form().conmutadores()->Boton(Conmutador::Sonido);
+  QLabel* tip = form().TexCmd(12);
+  for (int clic = 0; clic < 2; ++clic) {
+    QTest::mouseMove(boton);
+    ASSERT_TRUE(tip->isVisible());
+    EXPECT_GE(tip->width(), tip->fontMetrics().horizontalAdvance(tip->text())) << tip->text().toStdString();
+    QTest::mouseClick(boton, Qt::LeftButton);
+  }
 }
 
 }  // namespace

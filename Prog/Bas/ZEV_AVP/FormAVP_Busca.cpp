@@ -95,7 +95,7 @@ void FormAVP::CmdPrint_Click() {
 void FormAVP::ActualizaBotones() {
   ConectaBarraAV();
   const bool sonido = m_prefe.sonido;
-  TexCmd(12)->setText(Acolchado(textos().Idioma(sonido ? 35 : 145)));
+  FijaTextoTip(TexCmd(12), Acolchado(textos().Idioma(sonido ? 35 : 145)));
   EtiquetaClic* boton = conmutadores()->Boton(Conmutador::Sonido);
   const QPixmap dibujo(carpetas().programa + QStringLiteral("Graficos/") +
                        (sonido ? QStringLiteral("ConVoz.png") : QStringLiteral("SinVoz.png")));
