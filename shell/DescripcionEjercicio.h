@@ -77,10 +77,26 @@ struct ConmutadorEnBarra {
 // with the optional buttons as the components say), the toggles on its
 // line, and its geometry for the screen's width and height and the number
 // of places (empty: the shell's, from the header and cell proportions).
+// Where the save, print and preferences questions and the end dialog
+// drop from the toolbar; each is kept wholly on the screen.
+// Shell: the questions stand 1.5 toolbar gaps left of their frames' left
+// edges, the end dialog centred on the return frame, all at the tips' top.
+// BajoMarcos: each question is centred under its command's frame from the
+// toolbar's lower edge, and the end dialog, from the same edge, either
+// centred under the return frame or standing from that frame's left edge,
+// back by half of what it is wider than the return button.
+struct ColocacionPreguntas {
+  enum class Regla { Shell, BajoMarcos };
+  enum class Final { CentradoBajoMarco, DesdeMarcoPorBoton };
+  Regla regla = Regla::Shell;
+  Final cuadroFinal = Final::CentradoBajoMarco;
+};
+
 struct DescripcionBarra {
   std::vector<PuestoBarra> puestos;
   std::vector<ConmutadorEnBarra> conmutadores;
   std::function<MedidasBarra(double anchoTwips, double altoTwips, int puestos)> medidas;
+  ColocacionPreguntas preguntas{};
 };
 
 // One value of an option toggle: its picture (a file of the program's

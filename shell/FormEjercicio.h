@@ -512,6 +512,7 @@ class FormEjercicio : public QWidget {
   void ColoreaTema();
   void ColocaCabeza();
   void ColocaBarra();
+  void ColocaPreguntas();
   std::vector<PuestoBarra> PuestosBarra() const;
   // The tip the toolbar places at button b; nullptr when it has none.
   QLabel* TipBoton(Boton b) const;

@@ -179,9 +179,7 @@ void FormEjercicio::FijaCaptionsServicios() {
 void FormEjercicio::ColocaServicios() {
   const MedidasTema m = CalculaMedidasTema(AltoPantallaTwips());
   const double W = AnchoPantallaTwips();
-  const auto celda = [this](Boton b) { return GeometriaTw(m_barra->Celda(b)); };
   MueveTw(m_frmBusca, W - GeometriaTw(m_frmBusca).ancho - 120, ArribaBusca());
-  MueveEnPantalla(m_frmImprime, celda(Boton::Imprime).izquierda - 1.5 * m.Z, m.T + m.Z);
   ColocaBinaural();
   const QString estilo = QStringLiteral("#%1{background:rgb(233,237,244);} QLabel{color:rgb(0,0,128);}"
                                         " zev--EtiquetaClic{border:1px solid rgb(0,0,128);}");

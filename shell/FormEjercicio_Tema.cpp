@@ -28,6 +28,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <utility>
+
 namespace zev {
 namespace {
 
@@ -123,13 +125,34 @@ std::vector<PuestoBarra> FormEjercicio::PuestosBarra() const {
 }
 
 void FormEjercicio::ColocaBarra() {
-  const MedidasTema m = CalculaMedidasTema(AltoPantallaTwips());
   m_barra->Coloca(PuestosBarra(), MedidasBarraEjercicio(), [this](int t) { return m_texCmd[t]; });
+  ColocaPreguntas();
+}
+
+// The questions and the end dialog by the description's placement rule,
+// from the toolbar cells just placed.
+void FormEjercicio::ColocaPreguntas() {
+  const ColocacionPreguntas& regla = m_descripcion.barra.preguntas;
   const auto celda = [this](Boton b) { return GeometriaTw(m_barra->Celda(b)); };
-  MueveEnPantalla(m_frmPrefe, celda(Boton::Prefe).izquierda - 1.5 * m.Z, m.T + m.Z);
-  MueveEnPantalla(m_frmGraba, celda(Boton::Graba).izquierda - 1.5 * m.Z, m.T + m.Z);
+  const std::pair<QWidget*, Boton> preguntas[] = {
+      {m_frmGraba, Boton::Graba}, {m_frmImprime, Boton::Imprime}, {m_frmPrefe, Boton::Prefe}};
   const RectTw vuelve = celda(Boton::Vuelve);
-  MueveEnPantalla(m_cuadroFinal, vuelve.izquierda + vuelve.ancho / 2 - GeometriaTw(m_cuadroFinal).ancho / 2, m.T + m.Z);
+  const double anchoFinal = GeometriaTw(m_cuadroFinal).ancho;
+  if (regla.regla == ColocacionPreguntas::Regla::Shell) {
+    const MedidasTema m = CalculaMedidasTema(AltoPantallaTwips());
+    for (const auto& [panel, boton] : preguntas) MueveEnPantalla(panel, celda(boton).izquierda - 1.5 * m.Z, m.T + m.Z);
+    MueveEnPantalla(m_cuadroFinal, vuelve.izquierda + vuelve.ancho / 2 - anchoFinal / 2, m.T + m.Z);
+    return;
+  }
+  for (const auto& [panel, boton] : preguntas) {
+    const RectTw c = celda(boton);
+    MueveEnPantalla(panel, c.izquierda + Centrado(c.ancho, GeometriaTw(panel).ancho), c.Abajo());
+  }
+  const double izquierda =
+      regla.cuadroFinal == ColocacionPreguntas::Final::CentradoBajoMarco
+          ? vuelve.izquierda + Centrado(vuelve.ancho, anchoFinal)
+          : vuelve.izquierda - Centrado(anchoFinal, GeometriaTw(m_barra->BotonDe(Boton::Vuelve)).ancho);
+  MueveEnPantalla(m_cuadroFinal, izquierda, vuelve.Abajo());
 }
 
 // A pop-up placed from its anchor, kept wholly on the screen.

@@ -10,16 +10,20 @@
 
 #include "BarraHerramientas.h"
 #include "BotonVista.h"
+#include "CuadroFinal.h"
 #include "ModosColor.h"
 #include "PanelColores.h"
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
+#include "PanelPregunta.h"
 
 #include "Disposicion.h"
 #include "EtiquetaClic.h"
 #include "Twips.h"
 
 #include <QLabel>
+
+#include <utility>
 
 namespace zev {
 namespace {
@@ -37,18 +41,23 @@ INSTANTIATE_TEST_SUITE_P(Pantallas, PantallasRivudEZ, ::testing::ValuesIn(prueba
 // button d with inset e at top t, the first cell's left (start) and the
 // last's (return), the view button, the data panel, the options panel, the
 // colour panel, the corner panel, the palettes' top, the toggle column and
-// the three panels of the results view.
+// the three panels of the results view; the save, print and preferences
+// questions and the end dialog, centred under their frames (a frame's left
+// + (B - own width) \ 2) from the toolbar's lower edge t + B.
 struct Diseno {
   int pantalla;
   double B, d, e, t, inicio, vuelve, vistaX, vistaY, datosX, datosY, tipoX, colorY, periX, paletasY, columnaX;
   double sDatosX, resultadosX, graficoX;
+  double grabaX, imprimeX, prefeX, finalX, preguntasY;
 };
 
 // 1280 x 1024 is 19200 x 15360 twips, whose numbers are the designed
 // worked example; 1920 x 1080 is 28800 x 16200.
 const Diseno kDisenos[] = {
-    {3, 1458, 1166, 146, 1166, 20232, 7110, 26862, 1232, 2916, 3110.4, 10191, 5825.4, 13956, 9165.4, 729, 4170, 10665, 16080},
-    {1, 1382, 1106, 138, 1106, 15128, 2690, 17338, 1164, 2764, 2950.4, 10039, 5665.4, 13804, 9005.4, 691, 120, 6615, 12030},
+    {3, 1458, 1166, 146, 1166, 20232, 7110, 26862, 1232, 2916, 3110.4, 10191, 5825.4, 13956, 9165.4, 729, 4170, 10665, 16080,
+     11484 - 1438, 14400 - 1438, 15858 - 1438, 7110 - 1618, 2624},
+    {1, 1382, 1106, 138, 1106, 15128, 2690, 17338, 1164, 2764, 2950.4, 10039, 5665.4, 13804, 9005.4, 691, 120, 6615, 12030,
+     6836 - 1476, 9600 - 1476, 10982 - 1476, 2690 - 1656, 2488},
 };
 
 TEST(DisposicionZorIR, ElDisenoEn1920x1080YEn1280x1024) {
@@ -107,6 +116,12 @@ TEST(DisposicionZorIR, ElDisenoEn1920x1080YEn1280x1024) {
                                           c->Celda(Conmutador::Capital), c->Celda(Conmutador::Negrita),
                                           c->CeldaOpcion(0),             c->CeldaOpcion(1)};
     for (int k = 0; k < 6; ++k) en(columna[k], n.columnaX, n.datosY + k * n.B);
+
+    tamano(f.FrmGraba(), 4335, 2295);
+    tamano(f.cuadroFinal(), 4695, 2535);
+    for (const auto& [panel, x] : {std::pair<QWidget*, double>{f.FrmGraba(), n.grabaX}, {f.FrmImprime(), n.imprimeX},
+                                   {f.FrmPrefe(), n.prefeX}, {f.cuadroFinal(), n.finalX}})
+      en(panel, x, n.preguntasY);
 
     // The results view left of the search, from 120 where it is too wide.
     f.Previsualiza_Click();

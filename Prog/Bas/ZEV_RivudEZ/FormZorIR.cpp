@@ -94,6 +94,9 @@ DescripcionEjercicio DescripcionZorIR() {
   d.panelDatos.altoTwips = 6035;
   d.panelDatos.unidadDeslizadorTw = 615;
   d.tema.colocaPaneles = ColocaPanelesZorIR;
+  // The save, print and preferences questions and the end dialog centred
+  // under their toolbar frames, from the toolbar's lower edge.
+  d.barra.preguntas = {ColocacionPreguntas::Regla::BajoMarcos, ColocacionPreguntas::Final::CentradoBajoMarco};
   // The column half a cell in, its first frame at the data panel's top.
   d.conmutadores.izquierdaDeCelda = [](int lado) { return static_cast<double>(lado / 2); };
   d.conmutadores.arribaDeCabeza = [](int cabeza) { return 3.2 * cabeza; };

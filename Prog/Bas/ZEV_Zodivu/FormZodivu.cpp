@@ -75,6 +75,9 @@ DescripcionEjercicio DescripcionZodivu() {
                          {483, 12, 0, 1, 0, false},   {468, 100, 0, 1, 0, false},  {460, 100, 1, 1, 0, false}};
   d.panelDatos.filaOrden = false;
   d.barra.medidas = MedidasBarraZodivu;
+  // The questions centred under their frames; the end dialog from the
+  // return frame's left edge, centred on the return button's width.
+  d.barra.preguntas = {ColocacionPreguntas::Regla::BajoMarcos, ColocacionPreguntas::Final::DesdeMarcoPorBoton};
   // The data panel's background is the same in both themes; the header
   // strip is a darker blue.
   d.tema = {QColor(60, 60, 100), QColor(37, 40, 80)};

@@ -163,7 +163,6 @@ class FormZodivu final : public FormEjercicio {
   void CreaCampo();
   void CreaPueblos();
   void ActualizaPanelZodivu();
-  void ColocaPreguntas();
   QString NombreNivel() const;
   void CreaTeclados();
   void FijaTextosZodivu();

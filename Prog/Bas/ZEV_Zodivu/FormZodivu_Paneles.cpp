@@ -7,9 +7,7 @@
 
 #include "BarraHerramientas.h"
 #include "BuscaResultados.h"
-#include "CuadroFinal.h"
 #include "MedidasTema.h"
-#include "PanelPregunta.h"
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
 #include "PanelPulsable.h"
@@ -86,30 +84,7 @@ void FormZodivu::AplicaTema() {
   c->CeldaOpcion(kOpcion5)->hide();
   c->BotonOpcion(kOpcion5)->setGeometry(c->BotonOpcion(kOpcionNivel)->geometry());
   c->TipOpcion(kOpcion5)->move(c->TipOpcion(kOpcionNivel)->pos());
-  ColocaPreguntas();
   ActualizaPanelZodivu();
-}
-
-// The questions drop from the toolbar's lower edge, each centred under the
-// frame of its command; the end dialog stands from the return frame's left
-// edge, back by half of what it is wider than the return button. Each is
-// kept on the screen.
-void FormZodivu::ColocaPreguntas() {
-  const auto pon = [this](QWidget* panel, double izquierda, double arriba) {
-    RectTw r = GeometriaTw(panel);
-    r.izquierda = izquierda;
-    r.arriba = arriba;
-    ColocaTw(panel, DentroDePantalla(r, TwipsAncho(), TwipsAlto()));
-  };
-  const std::pair<QWidget*, Boton> preguntas[] = {
-      {FrmGraba(), Boton::Graba}, {FrmImprime(), Boton::Imprime}, {FrmPrefe(), Boton::Prefe}};
-  for (const auto& [panel, boton] : preguntas) {
-    const RectTw celda = GeometriaTw(barra()->Celda(boton));
-    pon(panel, celda.izquierda + Centrado(celda.ancho, GeometriaTw(panel).ancho), celda.Abajo());
-  }
-  const RectTw vuelve = GeometriaTw(barra()->Celda(Boton::Vuelve));
-  const double boton = GeometriaTw(barra()->BotonDe(Boton::Vuelve)).ancho;
-  pon(cuadroFinal(), vuelve.izquierda - Centrado(GeometriaTw(cuadroFinal()).ancho, boton), vuelve.Abajo());
 }
 
 // Nothing can be typed into the search's ID box: Esc empties it (then
