@@ -54,7 +54,11 @@ int EjecutaPrograma(int argc, char* argv[], MuestraVentana muestra = MuestraVent
   {
     QApplication app(argc, argv);
     PreparaAplicacion(app, QStringLiteral("ZEV"));
-    AnticipaFuentes();
+    // The administrator and the menu lay out many captions before their first
+    // screen and gain from the list read ahead; an exercise's start measured
+    // no gain from it, and a few milliseconds and a MiB more, so it reads the
+    // list when its first caption needs it.
+    if (muestra == MuestraVentana::AlCargar) AnticipaFuentes();
     FijaSignos(PruebaSignoDecimal());
     Form form;
     form.Form_Load();
