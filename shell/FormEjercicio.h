@@ -479,6 +479,8 @@ class FormEjercicio : public QWidget {
  private:
   // The shell's search steps and snapshot work on the form's state.
   friend class BuscaEjercicio;
+  // The anaglyph tests' preferences report a failed write as the form does.
+  friend class PreferenciasAnaglifo;
 
   // FormEjercicio.cpp
   void CreaControles();

@@ -162,14 +162,18 @@ ValoresPrefe PreferenciasAnaglifo::Lee(FormEjercicio& form) {
   return f->p;
 }
 
-Resultado PreferenciasAnaglifo::Graba(FormEjercicio& form, const ValoresPrefe& p) const {
+bool PreferenciasAnaglifo::Graba(FormEjercicio& form, const ValoresPrefe& p) const {
   PanelDatos* panel = form.panelDatos();
   std::vector<Limites> limites;
   for (int k = 0; k < panel->campos(); ++k) limites.push_back(panel->limites(k));
   const Resultado r = GuardaBytes(form.rutaPreferencias(), BytesPrefeAnaglifo(form.IDPaciente(), p, limites, m_forma.orden));
   form.FrmPrefe()->hide();
-  if (r) form.MuestraMensaje({}, form.Mensaje(10), {});
-  return r;
+  if (!r) {
+    form.AvisaError(QStringLiteral("Error\n") + form.TextoFallo(r));
+    return false;
+  }
+  form.MuestraMensaje({}, form.Mensaje(10), {});
+  return true;
 }
 
 void PreferenciasAnaglifo::AvisaDefecto(FormEjercicio& form, std::function<void()> graba) {

@@ -136,8 +136,10 @@ class PreferenciasAnaglifo {
   // be read is copied aside, and left alone when the copy fails.
   ValoresPrefe Lee(FormEjercicio& form);
   // The ID, `p` and the data panel's limits; hides the preferences panel
-  // and shows message 10 when written.
-  Resultado Graba(FormEjercicio& form, const ValoresPrefe& p) const;
+  // and shows message 10 when written. A failed write is reported in the
+  // language the form runs in, and false returned; the file on disk stays
+  // as it was.
+  bool Graba(FormEjercicio& form, const ValoresPrefe& p) const;
   // After the texts: when the defaults were applied, message 16, and
   // `graba` one second later unless a damaged file could not be kept aside.
   void AvisaDefecto(FormEjercicio& form, std::function<void()> graba);

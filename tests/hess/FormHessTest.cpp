@@ -71,6 +71,12 @@ TEST_F(Hess, PrimerArranqueConLosValoresPorDefecto) {
   EXPECT_TRUE(inst.Lee(QStringLiteral("Pref/PrefeHess")).startsWith("\"P-7\"\r\n\"250\",\"3\",6,\"2\","));
 }
 
+// A preferences save that cannot be written is told in the program's
+// language and leaves the file as it was.
+TEST_F(Hess, UnFalloAlGrabarLasPreferenciasSeDiceEnSuLenguaYElFicheroQuedaEntero) {
+  PrefeEnDiscoLleno(QStringLiteral("PrefeHess"), QStringLiteral("200"));
+}
+
 TEST_F(Hess, OjoDerechoEnSecuenciaConElRatonYEnter) {
   Arranca();
   PanelDatos* datos = f().panelDatos();

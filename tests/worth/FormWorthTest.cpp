@@ -68,6 +68,12 @@ TEST_F(Worth, PrimerArranqueConLosValoresPorDefecto) {
   EXPECT_TRUE(prefe.endsWith("40,600\r\n4,90\r\n.1,4\r\n.1,4\r\n.1,20\r\n10,90\r\n")) << prefe.toStdString();
 }
 
+// A preferences save that cannot be written is told in the program's
+// language and leaves the file as it was.
+TEST_F(Worth, UnFalloAlGrabarLasPreferenciasSeDiceEnSuLenguaYElFicheroQuedaEntero) {
+  PrefeEnDiscoLleno(QStringLiteral("PrefeWorth"), QStringLiteral("60"));
+}
+
 TEST_F(Worth, SinColor0LosColoresPorDefectoYUnAviso) {
   QFile::remove(inst.Pref(QStringLiteral("Color0")));
   Arranca();

@@ -266,9 +266,7 @@ void FormHess::LeeColor0() {
 bool FormHess::GrabaPreferencias() {
   RellenaValores(m_valores);
   m_valores[20] = Valor::Numero(m_unidad);
-  const Resultado r = m_prefe.Graba(*this, m_valores);
-  if (!r) AvisaError(QStringLiteral("Error\n") + r.mensaje);
-  return static_cast<bool>(r);
+  return m_prefe.Graba(*this, m_valores);
 }
 
 bool FormHess::CargaIdioma() {

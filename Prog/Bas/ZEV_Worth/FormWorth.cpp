@@ -242,9 +242,7 @@ void FormWorth::LeeColor0() {
 
 bool FormWorth::GrabaPreferencias() {
   RellenaValores(m_valores, true, false);
-  const Resultado r = m_prefe.Graba(*this, m_valores);
-  if (!r) AvisaError(QStringLiteral("Error\n") + r.mensaje);
-  return static_cast<bool>(r);
+  return m_prefe.Graba(*this, m_valores);
 }
 
 bool FormWorth::CargaIdioma() {
