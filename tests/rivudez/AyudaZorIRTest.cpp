@@ -29,15 +29,7 @@ QImage Muestra(const EtiquetaClic* boton) {
 
 TEST_F(RunZorIR, LaAyudaPasaSusDiapositivasYLosConmutadoresMuestranSuEstado) {
   const QString base = prueba::InstalacionConstruida();
-  for (const char* ayuda : {"Ayuda", "Help"})
-    for (int j = 1; j <= 4; ++j)
-      EXPECT_FALSE(QImage(base + QStringLiteral("/Prog/%1/ZEV_ZorIR/Diapositiva%2.JPG").arg(QLatin1String(ayuda)).arg(j))
-                       .isNull())
-          << ayuda << j;
-  QDir().mkpath(inst.Ruta(QStringLiteral("Prog/Ayuda/ZEV_ZorIR")));
-  for (int j = 1; j <= 4; ++j)
-    QFile::copy(base + QStringLiteral("/Prog/Ayuda/ZEV_ZorIR/Diapositiva%1.JPG").arg(j),
-                inst.Ruta(QStringLiteral("Prog/Ayuda/ZEV_ZorIR/Diapositiva%1.JPG").arg(j)));
+  EXPECT_EQ(inst.TomaDiapositivas(QStringLiteral("ZEV_ZorIR"), 4), QStringList());
   for (const QString& nombre : QDir(base + QStringLiteral("/Prog/Graficos")).entryList({QStringLiteral("Zodivu*.png")}))
     QFile::copy(base + QStringLiteral("/Prog/Graficos/") + nombre, inst.Ruta(QStringLiteral("Prog/Graficos/") + nombre));
   Arranca(kDefecto);

@@ -38,17 +38,7 @@ DescripcionEjercicio DescripcionConOpcion() {
   return d;
 }
 
-class EjercicioConOpcion final : public FormEjercicio {
- public:
-  explicit EjercicioConOpcion(Entorno entorno) : FormEjercicio(DescripcionConOpcion(), std::move(entorno)) {}
-
- private:
-  void DibujaMuestra() override {}
-  void CalculaMedidas() override {}
-  void MuestraPeriferia() override {}
-  void CreaResultados() override {}
-  void CalculaResultados() override {}
-};
+using EjercicioConOpcion = prueba::EjercicioDescrito<DescripcionConOpcion>;
 
 TEST(PanelConmutadores, MuestraLosElegidosYSusOpcionesAvanzanConCadaClic) {
   InstalacionPrueba inst;
@@ -108,17 +98,7 @@ DescripcionEjercicio DescripcionConImagenes() {
   return d;
 }
 
-class EjercicioConImagenes final : public FormEjercicio {
- public:
-  explicit EjercicioConImagenes(Entorno entorno) : FormEjercicio(DescripcionConImagenes(), std::move(entorno)) {}
-
- private:
-  void DibujaMuestra() override {}
-  void CalculaMedidas() override {}
-  void MuestraPeriferia() override {}
-  void CreaResultados() override {}
-  void CalculaResultados() override {}
-};
+using EjercicioConImagenes = prueba::EjercicioDescrito<DescripcionConImagenes>;
 
 QRgb ColorCentral(const EtiquetaClic* boton) {
   const QImage i = boton->pixmap().toImage();

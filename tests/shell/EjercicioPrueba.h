@@ -69,4 +69,19 @@ class EjercicioPrueba final : public FormEjercicio {
   }
 };
 
+// An exercise with no behaviour of its own on the description a test
+// gives: for tests of what the shell builds from a description.
+template <DescripcionEjercicio (*Descripcion)()>
+class EjercicioDescrito final : public FormEjercicio {
+ public:
+  explicit EjercicioDescrito(Entorno entorno) : FormEjercicio(Descripcion(), std::move(entorno)) {}
+
+ private:
+  void DibujaMuestra() override {}
+  void CalculaMedidas() override {}
+  void MuestraPeriferia() override {}
+  void CreaResultados() override {}
+  void CalculaResultados() override {}
+};
+
 }  // namespace zev::prueba

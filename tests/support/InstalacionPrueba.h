@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace zev::prueba {
@@ -24,6 +25,10 @@ class InstalacionPrueba {
   void Escribe(const QString& relativa, const QByteArray& bytes) const;
   QByteArray Lee(const QString& relativa) const;
   bool Existe(const QString& relativa) const;
+  // Copies the Spanish help slides Diapositiva1..n of a program's help
+  // sub-folder from the built installation into this one; returns the
+  // slides the build lacks or cannot decode, in Ayuda/ or Help/.
+  QStringList TomaDiapositivas(const QString& subcarpeta, int n) const;
 
  private:
   QTemporaryDir m_dir;

@@ -761,16 +761,7 @@ TEST_F(FormZodivuTest, ElPanelDeColorAsignaPorModoYSeVeEnPantalla) {
 // nothing; leaving with an unsaved run asks with the name a save would
 // take, Cancel stays, and without one the program ends.
 TEST_F(FormZodivuTest, LaAyudaPasaSusPaginasYVolverPreguntaSiHaySinGrabar) {
-  const QString base = prueba::InstalacionConstruida();
-  for (const char* ayuda : {"Ayuda", "Help"})
-    for (int j = 1; j <= 4; ++j)
-      EXPECT_FALSE(QImage(base + QStringLiteral("/Prog/%1/ZEV_Ruvev/Diapositiva%2.JPG").arg(QLatin1String(ayuda)).arg(j))
-                       .isNull())
-          << ayuda << j;
-  QDir().mkpath(inst.Ruta(QStringLiteral("Prog/Ayuda/ZEV_Ruvev")));
-  for (int j = 1; j <= 4; ++j)
-    QFile::copy(base + QStringLiteral("/Prog/Ayuda/ZEV_Ruvev/Diapositiva%1.JPG").arg(j),
-                inst.Ruta(QStringLiteral("Prog/Ayuda/ZEV_Ruvev/Diapositiva%1.JPG").arg(j)));
+  EXPECT_EQ(inst.TomaDiapositivas(QStringLiteral("ZEV_Ruvev"), 4), QStringList());
   Arranca(Prefe(Secuencia(1), 0, QStringLiteral("0.05"), QStringLiteral("5"), QStringLiteral("1")));
   ASSERT_EQ(form().numeroDiapositivas(), 4);
   EXPECT_TRUE(arranque->errores.isEmpty()) << arranque->errores.join(u'|').toStdString();
