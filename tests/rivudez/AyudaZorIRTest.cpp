@@ -8,6 +8,7 @@
 #include "PanelConmutadores.h"
 
 #include "EtiquetaClic.h"
+#include "ImagenesPrueba.h"
 
 #include <QImage>
 
@@ -19,13 +20,8 @@ namespace {
 using prueba::kDefecto;
 using prueba::RunZorIR;
 
-QImage Grafico(const QString& nombre) {
-  return QImage(prueba::InstalacionConstruida() + QStringLiteral("/Prog/Graficos/") + nombre)
-      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-}
-QImage Muestra(const EtiquetaClic* boton) {
-  return boton->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-}
+using prueba::Grafico;
+using prueba::Muestra;
 
 TEST_F(RunZorIR, LaAyudaPasaSusDiapositivasYLosConmutadoresMuestranSuEstado) {
   const QString base = prueba::InstalacionConstruida();

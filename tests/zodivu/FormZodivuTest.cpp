@@ -22,6 +22,7 @@
 #include "Comunes.h"
 #include "Decimales.h"
 #include "EtiquetaClic.h"
+#include "ImagenesPrueba.h"
 #include "Fotogramas.h"
 #include "Numeros.h"
 #include "Reloj.h"
@@ -857,14 +858,8 @@ TEST_F(FormZodivuTest, LasBandasDelPanelYLosConmutadoresQueSeMuestran) {
 namespace zev {
 namespace {
 
-// The installed picture of a toggle's state, as the button shows it.
-QImage Grafico(const QString& nombre) {
-  return QImage(prueba::InstalacionConstruida() + QStringLiteral("/Prog/Graficos/") + nombre)
-      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-}
-QImage Muestra(const EtiquetaClic* boton) {
-  return boton->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-}
+using prueba::Grafico;
+using prueba::Muestra;
 
 // Each toggle shows the installed picture of its state, stepped by real
 // clicks; the level toggle the set of its language: "L" for English, "N"
