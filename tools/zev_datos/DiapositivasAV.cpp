@@ -8,13 +8,8 @@
 namespace zev {
 namespace {
 
-struct TextoDiapositiva {
-  const char* espanol;
-  const char* ingles;
-};
-
 // Title and lines of each slide; the last one lists the keys of the chart.
-const std::array<std::vector<TextoDiapositiva>, kDiapositivasAV> kDiapositivas = {{
+const std::array<std::vector<LineaBilingue>, kDiapositivasAV> kDiapositivas = {{
     {{"Agudeza Visual", "Visual Acuity"},
      {"Cartas LogMAR a tamaño real en la pantalla.", "True-size LogMAR charts on the screen."},
      {"El tamaño sale de la pantalla y la distancia.", "The size comes from the screen and the distance."},
@@ -37,15 +32,11 @@ const std::array<std::vector<TextoDiapositiva>, kDiapositivasAV> kDiapositivas =
      {"Esc  termina la carta", "Esc  ends the chart"}},
 }};
 
-QString Texto(const TextoDiapositiva& t, int idioma) { return QString::fromUtf8(idioma == 0 ? t.espanol : t.ingles); }
-
 }  // namespace
 
 QImage DibujaDiapositivaAV(int j, int idioma) {
-  const std::vector<TextoDiapositiva>& d = kDiapositivas[static_cast<size_t>(j) % kDiapositivas.size()];
-  QStringList lineas;
-  for (size_t i = 1; i < d.size(); ++i) lineas << Texto(d[i], idioma);
-  return DibujaPaginaAyuda(Texto(d.front(), idioma), lineas, QColor(60, 60, 100));
+  const std::vector<LineaBilingue>& d = kDiapositivas[static_cast<size_t>(j) % kDiapositivas.size()];
+  return DibujaDiapositivaBilingue(d, idioma, QColor(60, 60, 100));
 }
 
 Resultado GrabaDiapositivasAV(const QString& carpetaPrograma) {

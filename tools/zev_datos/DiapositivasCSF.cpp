@@ -16,12 +16,7 @@
 namespace zev {
 namespace {
 
-struct TextoDiapositiva {
-  const char* espanol;
-  const char* ingles;
-};
-
-const std::array<std::vector<TextoDiapositiva>, kDiapositivasCSF> kDiapositivas = {{
+const std::array<std::vector<LineaBilingue>, kDiapositivasCSF> kDiapositivas = {{
     {{"Sensibilidad al contraste", "Contrast sensitivity"},
      {"Se busca el contraste más bajo al que se ve", "The test finds the lowest contrast at which"},
      {"la orientación de unas líneas, en cinco", "the direction of the lines is seen, at five"},
@@ -43,8 +38,6 @@ const std::array<std::vector<TextoDiapositiva>, kDiapositivasCSF> kDiapositivas 
      {"+ / - contraste  ·  * / / frecuencia  ·  = ojo siguiente", "+ / - contrast  ·  * / / frequency  ·  = next eye"},
      {". visto  ·  0 no visto  ·  Intro deshace  ·  ( ) sonido", ". seen  ·  0 missed  ·  Enter undoes  ·  ( ) sound"}},
 }};
-
-QString Texto(const TextoDiapositiva& t, int idioma) { return QString::fromUtf8(idioma == 0 ? t.espanol : t.ingles); }
 
 // A small vertical grating patch, as the test shows it.
 QImage Parche(int lado, csf::Orientacion o) {
@@ -108,10 +101,8 @@ void DibujaRegla(QPainter& p, QRectF zona) {
 }  // namespace
 
 QImage DibujaDiapositivaCSF(int j, int idioma) {
-  const std::vector<TextoDiapositiva>& d = kDiapositivas[static_cast<size_t>(j) % kDiapositivas.size()];
-  QStringList lineas;
-  for (size_t i = 1; i < d.size(); ++i) lineas << Texto(d[i], idioma);
-  QImage pagina = DibujaPaginaAyuda(Texto(d.front(), idioma), lineas, QColor(60, 60, 100));
+  const std::vector<LineaBilingue>& d = kDiapositivas[static_cast<size_t>(j) % kDiapositivas.size()];
+  QImage pagina = DibujaDiapositivaBilingue(d, idioma, QColor(60, 60, 100));
   QPainter p(&pagina);
   const QRectF abajo(0, kAltoPaginaAyuda * 0.55, kAltoPaginaAyuda * 1.5, kAltoPaginaAyuda * 0.4);
   switch (j) {

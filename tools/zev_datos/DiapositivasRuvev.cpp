@@ -8,13 +8,8 @@
 namespace zev {
 namespace {
 
-struct TextoDiapositiva {
-  const char* espanol;
-  const char* ingles;
-};
-
 // The flash, the kinds of group, the pads and the keys.
-const std::array<std::vector<TextoDiapositiva>, kDiapositivasRuvev> kDiapositivas = {{
+const std::array<std::vector<LineaBilingue>, kDiapositivasRuvev> kDiapositivas = {{
     {{"Taquistoscopio de grupos", "Group tachistoscope"},
      {"Tras «Preparado» aparece un grupo en el centro un momento.", "After “Ready” a group is shown in the centre for a moment."},
      {"Escríbalo tal como lo vio y se comprueba letra a letra.", "Type it as you saw it; it is checked character by character."},
@@ -41,15 +36,11 @@ const std::array<std::vector<TextoDiapositiva>, kDiapositivasRuvev> kDiapositiva
      {"F1 teclas de función   F5 pantalla gris   F10 metrónomo", "F1 function keys   F5 grey screen   F10 metronome"}},
 }};
 
-QString Texto(const TextoDiapositiva& t, int idioma) { return QString::fromUtf8(idioma == 0 ? t.espanol : t.ingles); }
-
 }  // namespace
 
 QImage DibujaDiapositivaRuvev(int j, int idioma) {
-  const std::vector<TextoDiapositiva>& d = kDiapositivas[static_cast<size_t>(j) % kDiapositivas.size()];
-  QStringList lineas;
-  for (size_t i = 1; i < d.size(); ++i) lineas << Texto(d[i], idioma);
-  return DibujaPaginaAyuda(Texto(d.front(), idioma), lineas, QColor(52, 85, 125));
+  const std::vector<LineaBilingue>& d = kDiapositivas[static_cast<size_t>(j) % kDiapositivas.size()];
+  return DibujaDiapositivaBilingue(d, idioma, QColor(52, 85, 125));
 }
 
 Resultado GrabaDiapositivasRuvev(const QString& carpetaPrograma) {

@@ -13,12 +13,7 @@
 namespace zev {
 namespace {
 
-struct TextoDiapositiva {
-  const char* espanol;
-  const char* ingles;
-};
-
-const std::array<std::vector<TextoDiapositiva>, kDiapositivasWorth> kDiapositivas = {{
+const std::array<std::vector<LineaBilingue>, kDiapositivasWorth> kDiapositivas = {{
     {{"Luces de Worth", "Worth's Lights"},
      {"El paciente lleva gafas rojo-verde.", "The patient wears red-green glasses."},
      {"El filtro rojo en el ojo que indica el botón de filtro.", "The red filter on the eye the filter button shows."},
@@ -39,8 +34,6 @@ const std::array<std::vector<TextoDiapositiva>, kDiapositivasWorth> kDiapositiva
      {"R   parpadeo rojo      C, V o G   parpadeo verde", "R   red flicker      C, V or G   green flicker"},
      {"F1   muestra u oculta esta página", "F1   shows or hides this page"}},
 }};
-
-QString Texto(const TextoDiapositiva& t, int idioma) { return QString::fromUtf8(idioma == 0 ? t.espanol : t.ingles); }
 
 constexpr int kLado = 64;
 const QColor kFondo(233, 237, 244);
@@ -173,10 +166,8 @@ QImage Puntero() {
 }  // namespace
 
 QImage DibujaDiapositivaWorth(int j, int idioma) {
-  const std::vector<TextoDiapositiva>& d = kDiapositivas[static_cast<size_t>(j) % kDiapositivas.size()];
-  QStringList lineas;
-  for (size_t i = 1; i < d.size(); ++i) lineas << Texto(d[i], idioma);
-  return DibujaPaginaAyuda(Texto(d.front(), idioma), lineas, QColor(60, 60, 100));
+  const std::vector<LineaBilingue>& d = kDiapositivas[static_cast<size_t>(j) % kDiapositivas.size()];
+  return DibujaDiapositivaBilingue(d, idioma, QColor(60, 60, 100));
 }
 
 Resultado GrabaDiapositivasWorth(const QString& carpetaPrograma) {

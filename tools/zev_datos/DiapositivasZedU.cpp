@@ -8,12 +8,7 @@
 namespace zev {
 namespace {
 
-struct TextoDiapositiva {
-  const char* espanol;
-  const char* ingles;
-};
-
-const std::array<std::vector<TextoDiapositiva>, kDiapositivasZedU> kDiapositivas = {{
+const std::array<std::vector<LineaBilingue>, kDiapositivasZedU> kDiapositivas = {{
     {{"Taquistoscopio periférico", "Peripheral tachistoscope"},
      {"Grupos de uno a cinco caracteres aparecen un momento", "Groups of one to five characters are shown for a moment"},
      {"en hasta ocho lugares cerca del borde de la pantalla.", "at up to eight places near the edge of the screen."},
@@ -40,15 +35,11 @@ const std::array<std::vector<TextoDiapositiva>, kDiapositivasZedU> kDiapositivas
      {"Botón derecho   cambia los colores de texto y marco", "Right button   swaps the text and frame colours"}},
 }};
 
-QString Texto(const TextoDiapositiva& t, int idioma) { return QString::fromUtf8(idioma == 0 ? t.espanol : t.ingles); }
-
 }  // namespace
 
 QImage DibujaDiapositivaZedU(int j, int idioma) {
-  const std::vector<TextoDiapositiva>& d = kDiapositivas[static_cast<size_t>(j) % kDiapositivas.size()];
-  QStringList lineas;
-  for (size_t i = 1; i < d.size(); ++i) lineas << Texto(d[i], idioma);
-  return DibujaPaginaAyuda(Texto(d.front(), idioma), lineas, QColor(60, 60, 100));
+  const std::vector<LineaBilingue>& d = kDiapositivas[static_cast<size_t>(j) % kDiapositivas.size()];
+  return DibujaDiapositivaBilingue(d, idioma, QColor(60, 60, 100));
 }
 
 Resultado GrabaDiapositivasZedU(const QString& carpetaPrograma) {

@@ -8,13 +8,8 @@
 namespace zev {
 namespace {
 
-struct TextoDiapositiva {
-  const char* espanol;
-  const char* ingles;
-};
-
 // The centre and the corners, the order of the answer, the pad, the keys.
-const std::array<std::vector<TextoDiapositiva>, kDiapositivasZorIR> kDiapositivas = {{
+const std::array<std::vector<LineaBilingue>, kDiapositivasZorIR> kDiapositivas = {{
     {{"Taquistoscopio central y periférico", "Central and peripheral tachistoscope"},
      {"Tras «Preparado» se ven a la vez, un momento,", "After “Ready” there are shown together, for a moment,"},
      {"de 1 a 5 caracteres en el centro de la pantalla", "1 to 5 characters in the centre of the screen"},
@@ -41,15 +36,11 @@ const std::array<std::vector<TextoDiapositiva>, kDiapositivasZorIR> kDiapositiva
      {"Botón derecho   cambia el texto central y el marco", "Right button   swaps central text and frame"}},
 }};
 
-QString Texto(const TextoDiapositiva& t, int idioma) { return QString::fromUtf8(idioma == 0 ? t.espanol : t.ingles); }
-
 }  // namespace
 
 QImage DibujaDiapositivaZorIR(int j, int idioma) {
-  const std::vector<TextoDiapositiva>& d = kDiapositivas[static_cast<size_t>(j) % kDiapositivas.size()];
-  QStringList lineas;
-  for (size_t i = 1; i < d.size(); ++i) lineas << Texto(d[i], idioma);
-  return DibujaPaginaAyuda(Texto(d.front(), idioma), lineas, QColor(52, 85, 125));
+  const std::vector<LineaBilingue>& d = kDiapositivas[static_cast<size_t>(j) % kDiapositivas.size()];
+  return DibujaDiapositivaBilingue(d, idioma, QColor(52, 85, 125));
 }
 
 Resultado GrabaDiapositivasZorIR(const QString& carpetaPrograma) {
