@@ -25,6 +25,10 @@ std::vector<int> IzquierdasBarra(int anchoTwips, int Z, int n) {
   return izquierdas;
 }
 
+CrecimientoHuecos CalculaCrecimientoHuecos(double anchoPantallaTwips, double altoPantallaTwips) {
+  return {std::max(1.0, anchoPantallaTwips / kAnchoDisenoTwips), std::max(1.0, altoPantallaTwips / kAltoDisenoTwips)};
+}
+
 PanelesAjustes ColocaPanelesAjustes(double anchoPantallaTwips, const RectTw& datos, double altoColor,
                                     const RectTw& propio, const RectTw& resultados, bool conColor,
                                     double anchoColor, double altoPantallaTwips, double anchoBusca) {
@@ -32,8 +36,7 @@ PanelesAjustes ColocaPanelesAjustes(double anchoPantallaTwips, const RectTw& dat
   // Beyond the design's 1920 x 1080 the panels keep their size, and the
   // steps from one panel's edge to the next grow with the screen, so that
   // their edges stand where the design puts them, in fractions of the screen.
-  const double sx = std::max(1.0, anchoPantallaTwips / kAnchoDisenoTwips);
-  const double sy = std::max(1.0, altoPantallaTwips / kAltoDisenoTwips);
+  const auto [sx, sy] = CalculaCrecimientoHuecos(anchoPantallaTwips, altoPantallaTwips);
   PanelesAjustes p;
   p.color = {datos.izquierda + (datos.ancho + kHueco) * sx, datos.arriba, anchoColor, altoColor};
   p.propio = {p.color.izquierda, p.color.arriba + (altoColor + kHueco) * sy, propio.ancho, propio.alto};

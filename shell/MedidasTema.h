@@ -31,6 +31,17 @@ std::vector<int> IzquierdasBarra(int anchoTwips, int Z, int n);
 inline constexpr double kAnchoDisenoTwips = 28800;
 inline constexpr double kAltoDisenoTwips = 16200;
 
+// How much the gaps between settings panels grow on a screen larger than the
+// design's: the screen's size over the design's, never below 1. Panels and
+// fonts keep their design size; a gap of g twips becomes g times the factor,
+// so the panels' edges keep their fractions of the screen. Screens the size
+// of the design or smaller get 1 in each direction.
+struct CrecimientoHuecos {
+  double x = 1;
+  double y = 1;
+};
+CrecimientoHuecos CalculaCrecimientoHuecos(double anchoPantallaTwips, double altoPantallaTwips);
+
 // The panels of the settings screen right of the data panel: the colour
 // panel beside it, the exercise's own panel under the colour panel and the
 // results panel beside the colour panel, 120 twips apart, in the sizes of
