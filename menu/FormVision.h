@@ -11,6 +11,7 @@
 #include "Comunes.h"
 #include "ControlesGestion.h"
 #include "ControlesPrefe.h"
+#include "Disposicion.h"
 #include "Doctores.h"
 #include "Entorno.h"
 #include "FicherosMenu.h"
@@ -412,10 +413,17 @@ class FormVision final : public QWidget {
   QString m_fechaHoy;
   std::array<QColor, 6> m_paletaTema{};
   double m_factorFila = 6.25;
-  // The patient manager's proportion to its design size across and down:
-  // the screen's proportion to the design screen, never below 1.
+  // The proportion of the patient manager and the preferences editor to
+  // their design size across and down: the screen's proportion to the
+  // design screen, never below 1. Both lay out their design twips through
+  // EnProporcion, EnX and EnY.
   double m_fxGestion = 1;
   double m_fyGestion = 1;
+  RectTw EnProporcion(const RectTw& r) const {
+    return {r.izquierda * m_fxGestion, r.arriba * m_fyGestion, r.ancho * m_fxGestion, r.alto * m_fyGestion};
+  }
+  double EnX(double twips) const { return twips * m_fxGestion; }
+  double EnY(double twips) const { return twips * m_fyGestion; }
   int m_tamanoLetrero = 18;
   int m_grupo = 1;
   bool m_terminado = false;

@@ -160,38 +160,39 @@ void FormVision::CreaPaletas() {
 
 void FormVision::DisponeColores() {
   // One option a line, the anaglyph's two sub-options indented under it,
-  // so that no caption runs into its neighbour's.
-  const double anchoOpcion = GeometriaTw(m_p.frame4).ancho - 240;
-  ColocaTw(m_p.optColor[0], {120, 240, anchoOpcion, 330});
-  ColocaTw(m_p.optColor[1], {120, 570, anchoOpcion, 330});
-  ColocaTw(m_p.grupoAna, {480, 900, anchoOpcion - 360, 660});
-  ColocaTw(m_p.optAna[0], {0, 0, anchoOpcion - 360, 330});
-  ColocaTw(m_p.optAna[1], {0, 330, anchoOpcion - 360, 330});
-  ColocaTw(m_p.optColor[2], {120, 1560, anchoOpcion, 330});
+  // so that no caption runs into its neighbour's; design twips in the
+  // editor's proportion (1 up to 1920 x 1080).
+  const double anchoOpcion = 3000 - 240;
+  ColocaTw(m_p.optColor[0], EnProporcion({120, 240, anchoOpcion, 330}));
+  ColocaTw(m_p.optColor[1], EnProporcion({120, 570, anchoOpcion, 330}));
+  ColocaTw(m_p.grupoAna, EnProporcion({480, 900, anchoOpcion - 360, 660}));
+  ColocaTw(m_p.optAna[0], EnProporcion({0, 0, anchoOpcion - 360, 330}));
+  ColocaTw(m_p.optAna[1], EnProporcion({0, 330, anchoOpcion - 360, 330}));
+  ColocaTw(m_p.optColor[2], EnProporcion({120, 1560, anchoOpcion, 330}));
   const RectTw f5 = GeometriaTw(m_p.frame5);
   const double anchoRol = 2000;
-  const RectTw grupo{120, f5.Abajo() + 120, 3 * anchoRol + 240, 1500};
+  const RectTw grupo{EnX(120), f5.Abajo() + EnY(120), EnX(3 * anchoRol + 240), EnY(1500)};
   for (QGroupBox* g : {m_p.frmNormal, m_p.frmAnaglifo, m_p.frmAnaSuma, m_p.frmSynto}) ColocaTw(g, grupo);
   const auto disponeRol = [&](QWidget* rol, int i, QWidget* muestra, int primera) {
-    ColocaTw(rol, {120 + i * anchoRol, 300, anchoRol - 120, 1080});
-    ColocaTw(muestra, {120, 300, 500, 500});
+    ColocaTw(rol, EnProporcion({120 + i * anchoRol, 300, anchoRol - 120, 1080}));
+    ColocaTw(muestra, EnProporcion({120, 300, 500, 500}));
     // Three boxes side by side in the role's frame, each wide enough for a
     // value of three digits in their font.
     for (int c = 0; c < 3; ++c) {
-      ColocaTw(m_p.lblP[primera + c], {680.0 + c * 400, 280, 400, 300});
+      ColocaTw(m_p.lblP[primera + c], EnProporcion({680.0 + c * 400, 280, 400, 300}));
       QLineEdit* caja = m_p.prefe[primera + c];
       QFont letra = caja->font();
       letra.setPointSize(10);
       caja->setFont(letra);
       caja->setTextMargins(0, 0, 0, 0);
-      ColocaTw(caja, {680.0 + c * 400, 600, 400, 300});
+      ColocaTw(caja, EnProporcion({680.0 + c * 400, 600, 400, 300}));
     }
   };
   constexpr std::array<int, 6> kFrame6 = {3, 1, 5, 0, 2, 4};
   for (int r = 0; r < 6; ++r) {
     disponeRol(m_p.frame6[kFrame6[r]], r % 3, r < 3 ? static_cast<QWidget*>(m_p.pf[r + 1]) : m_p.pfa[r - 2],
                4 + 3 * r);
-    ColocaTw(m_p.lblJuntos[r], {120, 820, 600, 240});
+    ColocaTw(m_p.lblJuntos[r], EnProporcion({120, 820, 600, 240}));
   }
   for (int a = 1; a <= 3; ++a) {
     disponeRol(m_p.frmColNor[a], a - 1, m_p.pfn[a], 19 + 3 * a);
@@ -199,27 +200,27 @@ void FormVision::DisponeColores() {
   }
   const double anchoPaleta = 8 * (kLadoMuestraTw + 60) + 240;
   const double altoNormal = 6 * (kLadoMuestraTw + 60) + 1200;
-  ColocaTw(m_p.frmColorNormal, {120, kAltoPanelTw - altoNormal - 120, anchoPaleta, altoNormal});
+  ColocaTw(m_p.frmColorNormal, EnProporcion({120, kAltoPanelTw - altoNormal - 120, anchoPaleta, altoNormal}));
   for (int k = 0; k < 48; ++k)
-    ColocaTw(m_p.colNor[k], {120 + (k % 8) * (kLadoMuestraTw + 60), 300 + (k / 8) * (kLadoMuestraTw + 60),
-                             kLadoMuestraTw, kLadoMuestraTw});
-  ColocaTw(m_p.label4Paleta, {120, altoNormal - 860, anchoPaleta - 240, 300});
-  ColocaTw(m_p.cmdVerNor, {120, altoNormal - 480, 1200, 360});
-  ColocaTw(m_p.cmdOKNorm, {1440, altoNormal - 480, 1200, 360});
+    ColocaTw(m_p.colNor[k], EnProporcion({120 + (k % 8) * (kLadoMuestraTw + 60), 300 + (k / 8) * (kLadoMuestraTw + 60),
+                                          kLadoMuestraTw, kLadoMuestraTw}));
+  ColocaTw(m_p.label4Paleta, EnProporcion({120, altoNormal - 860, anchoPaleta - 240, 300}));
+  ColocaTw(m_p.cmdVerNor, EnProporcion({120, altoNormal - 480, 1200, 360}));
+  ColocaTw(m_p.cmdOKNorm, EnProporcion({1440, altoNormal - 480, 1200, 360}));
   ColocaTw(m_p.frmSyntonic, GeometriaTw(m_p.frmColorNormal));
-  ColocaTw(m_p.frmSyn[0], {60, 240, anchoPaleta - 120, altoNormal - 780});
+  ColocaTw(m_p.frmSyn[0], EnProporcion({60, 240, anchoPaleta - 120, altoNormal - 780}));
   for (int k = 0; k < 32; ++k)
-    ColocaTw(m_p.colSyn[k], {60 + (k % 8) * (kLadoMuestraTw + 60), 2280 + (k / 8) * (kLadoMuestraTw + 60),
-                             kLadoMuestraTw, kLadoMuestraTw});
+    ColocaTw(m_p.colSyn[k], EnProporcion({60 + (k % 8) * (kLadoMuestraTw + 60), 2280 + (k / 8) * (kLadoMuestraTw + 60),
+                                          kLadoMuestraTw, kLadoMuestraTw}));
   // The labels stand in their three rows; the view sets their tops.
   constexpr std::array<std::array<int, 8>, 3> kFilas{
       {{11, 0, 12, 13, 1, 2, 7, -1}, {15, 14, 10, 17, 16, 3, 6, -1}, {5, 18, 20, 19, 9, 4, 21, 8}}};
   for (const auto& fila : kFilas)
     for (int j = 0; j < 8; ++j)
-      if (fila[j] >= 0) ColocaTw(m_p.lbSyn[fila[j]], {60.0 + j * 390, 360, 380, 300});
-  ColocaTw(m_p.lbSyn[22], {60 + 7 * 390, 1080, 380, 300});
-  ColocaTw(m_p.cmdVerSyn, {120, altoNormal - 480, 1200, 360});
-  ColocaTw(m_p.cmdOKSyn, {1440, altoNormal - 480, 1200, 360});
+      if (fila[j] >= 0) ColocaTw(m_p.lbSyn[fila[j]], EnProporcion({60.0 + j * 390, 360, 380, 300}));
+  ColocaTw(m_p.lbSyn[22], EnProporcion({60 + 7 * 390, 1080, 380, 300}));
+  ColocaTw(m_p.cmdVerSyn, EnProporcion({120, altoNormal - 480, 1200, 360}));
+  ColocaTw(m_p.cmdOKSyn, EnProporcion({1440, altoNormal - 480, 1200, 360}));
   MuestraCodigos(m_p.lbSyn);
   AjustaAnchoPaleta();
 }
@@ -228,13 +229,14 @@ void FormVision::AjustaAnchoPaleta() {
   // The palettes are as wide as their eight swatches, or as the normal
   // palette's instruction line where that is longer, within the panel, so
   // that the line is never cut; laid out again when the language changes.
-  const double anchoMuestras = 8 * (kLadoMuestraTw + 60) + 240;
+  const double anchoMuestras = EnX(8 * (kLadoMuestraTw + 60) + 240);
   const QLabel* linea = m_p.label4Paleta;
-  const double anchoLinea = ATwips(linea->fontMetrics().horizontalAdvance(linea->text()) + 2 * linea->margin() + 2) + 240;
-  const double ancho = std::min(std::max(anchoMuestras, anchoLinea), GeometriaTw(m_frmPrefe).ancho - 240);
+  const double anchoLinea =
+      ATwips(linea->fontMetrics().horizontalAdvance(linea->text()) + 2 * linea->margin() + 2) + EnX(240);
+  const double ancho = std::min(std::max(anchoMuestras, anchoLinea), GeometriaTw(m_frmPrefe).ancho - EnX(240));
   for (QWidget* paleta : {m_p.frmColorNormal, m_p.frmSyntonic}) DimensionaTw(paleta, ancho, GeometriaTw(paleta).alto);
   const RectTw l = GeometriaTw(m_p.label4Paleta);
-  ColocaTw(m_p.label4Paleta, {l.izquierda, l.arriba, ancho - 240, l.alto});
+  ColocaTw(m_p.label4Paleta, {l.izquierda, l.arriba, ancho - EnX(240), l.alto});
 }
 
 void FormVision::MuestraModoColor() {
@@ -253,7 +255,7 @@ void FormVision::MuestraModoColor() {
     m_p.frmColorNormal->show();
   }
   if (m_p.compacto) alto = 7780;
-  DimensionaTw(m_frmPrefe, GeometriaTw(m_frmPrefe).ancho, alto);
+  DimensionaTw(m_frmPrefe, GeometriaTw(m_frmPrefe).ancho, EnY(alto));
 }
 
 void FormVision::OptColor_Click(int index) {
@@ -395,20 +397,20 @@ void FormVision::Syntonic_Click() { m_p.syntonic->hide(); }
 
 void FormVision::CmdOKNorm_Click() {
   m_p.frmColorNormal->hide();
-  DimensionaTw(m_frmPrefe, GeometriaTw(m_frmPrefe).ancho, kAltoAnaglifoTw);
+  DimensionaTw(m_frmPrefe, GeometriaTw(m_frmPrefe).ancho, EnY(kAltoAnaglifoTw));
 }
 
 void FormVision::CmdOKSyn_Click() {
   m_p.frmSyntonic->hide();
-  DimensionaTw(m_frmPrefe, GeometriaTw(m_frmPrefe).ancho, kAltoAnaglifoTw);
+  DimensionaTw(m_frmPrefe, GeometriaTw(m_frmPrefe).ancho, EnY(kAltoAnaglifoTw));
 }
 
 void FormVision::FrmColorNormal_DblClick() {
   m_p.compacto = !m_p.compacto;
-  const double arriba = m_p.compacto ? GeometriaTw(m_p.frame5).arriba + 120 : kAltoAnaglifoTw;
+  const double arriba = m_p.compacto ? GeometriaTw(m_p.frame5).arriba + EnY(120) : EnY(kAltoAnaglifoTw);
   for (QWidget* w : {static_cast<QWidget*>(m_p.frmSyntonic), static_cast<QWidget*>(m_p.frmColorNormal)})
     MueveTw(w, GeometriaTw(w).izquierda, arriba);
-  DimensionaTw(m_frmPrefe, GeometriaTw(m_frmPrefe).ancho, m_p.compacto ? kAltoAnaglifoTw : kAltoPanelTw);
+  DimensionaTw(m_frmPrefe, GeometriaTw(m_frmPrefe).ancho, EnY(m_p.compacto ? kAltoAnaglifoTw : kAltoPanelTw));
 }
 
 void FormVision::Frame5_DblClick() { FrmColorNormal_DblClick(); }
@@ -444,8 +446,8 @@ void FormVision::ComponeNombresColores() {
 void FormVision::DibujaMuestraColores() {
   if (m_p.ocupado) return;
   const RectTw id = GeometriaTw(m_frmID);
-  const double arriba = id.arriba + 1520;
-  ColocaTw(m_p.campo, {id.izquierda + 40, arriba, id.ancho - 80, id.arriba + id.alto - arriba - 120});
+  const double arriba = id.arriba + EnY(1520);
+  ColocaTw(m_p.campo, {id.izquierda + EnX(40), arriba, id.ancho - EnX(80), id.arriba + id.alto - arriba - EnY(120)});
   int primera = 22;
   if (m_p.modoSyntonic) primera = 31;
   if (m_p.anaglifo) primera = m_p.aditivo ? 13 : 4;

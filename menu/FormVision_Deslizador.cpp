@@ -77,21 +77,23 @@ void FormVision::CreaDeslizador() {
 }
 
 void FormVision::DisponeDeslizador() {
-  ColocaTw(m_p.frmDesliza, {0, 0, 6900, 1500});
-  ColocaTw(m_p.label14, {600, 100, 5700, 330});
-  ColocaTw(m_p.linTrab, {kPistaIzquierdaTw, 700, kPistaAnchoTw, 60});
-  ColocaTw(m_p.deslizador, {kPistaIzquierdaTw, 530, kBotonAnchoTw, 400});
-  ColocaTw(m_p.datMenos, {120, 560, 360, 360});
-  ColocaTw(m_p.datMas, {6420, 560, 360, 360});
-  ColocaTw(m_p.texMin[0], {600, 1050, 420, 330});
-  ColocaTw(m_p.texMin[1], {1020, 1050, 900, 330});
-  ColocaTw(m_p.texMax[0], {4980, 1050, 420, 330});
-  ColocaTw(m_p.texMax[1], {5400, 1050, 900, 330});
+  // Design twips in the editor's proportion (1 up to 1920 x 1080).
+  ColocaTw(m_p.frmDesliza, EnProporcion({0, 0, 6900, 1500}));
+  ColocaTw(m_p.label14, EnProporcion({600, 100, 5700, 330}));
+  ColocaTw(m_p.linTrab, EnProporcion({kPistaIzquierdaTw, 700, kPistaAnchoTw, 60}));
+  ColocaTw(m_p.deslizador, EnProporcion({kPistaIzquierdaTw, 530, kBotonAnchoTw, 400}));
+  ColocaTw(m_p.datMenos, EnProporcion({120, 560, 360, 360}));
+  ColocaTw(m_p.datMas, EnProporcion({6420, 560, 360, 360}));
+  // "min" and "max" need a little more than 420 twips in the panel's font.
+  ColocaTw(m_p.texMin[0], EnProporcion({600, 1050, 540, 330}));
+  ColocaTw(m_p.texMin[1], EnProporcion({1140, 1050, 780, 330}));
+  ColocaTw(m_p.texMax[0], EnProporcion({4860, 1050, 540, 330}));
+  ColocaTw(m_p.texMax[1], EnProporcion({5400, 1050, 900, 330}));
   for (int i = 0; i < 2; ++i) {
     QWidget* marco = i == 0 ? m_p.valorMinimo : m_p.valorMaximo;
-    ColocaTw(marco, {i == 0 ? 60.0 : 6300.0 - 1500, 120, 1500, 420});
-    ColocaTw(m_p.labelM[i], {60, 45, 420, 330});
-    ColocaTw(i == 0 ? m_p.minValor : m_p.maxValor, {480, 45, 960, 330});
+    ColocaTw(marco, EnProporcion({i == 0 ? 60.0 : 6300.0 - 1500, 120, 1500, 420}));
+    ColocaTw(m_p.labelM[i], EnProporcion({60, 45, 420, 330}));
+    ColocaTw(i == 0 ? m_p.minValor : m_p.maxValor, EnProporcion({480, 45, 960, 330}));
   }
 }
 
@@ -159,8 +161,8 @@ void FormVision::MuestraDeslizador() {
     m_p.label14->setText(m_p.label4[m_p.indice]->text());
   } else {
     const RectTw prefe = GeometriaTw(m_frmPrefe);
-    MueveTw(m_p.frmDesliza, prefe.izquierda + Centrado(prefe.ancho, marco.ancho), 7820);
-    DimensionaTw(m_frmPrefe, prefe.ancho, 9400);
+    MueveTw(m_p.frmDesliza, prefe.izquierda + Centrado(prefe.ancho, marco.ancho), EnY(7820));
+    DimensionaTw(m_frmPrefe, prefe.ancho, EnY(9400));
     m_p.frmColorNormal->hide();
     m_p.frmSyntonic->hide();
     if (m_p.objeto == ObjetoDeslizador::Junto) {
@@ -178,7 +180,11 @@ void FormVision::MuestraDeslizador() {
   }
   m_p.texMin[1]->setText(QString::number(minimo));
   m_p.texMax[1]->setText(QString::number(maximo));
-  m_p.escala = CalculaEscala(minimo, maximo, kPistaIzquierdaTw, kPistaAnchoTw, RedondeaPar(kBotonAnchoTw) / 2);
+  // The scale is read from the track and the knob as they are laid out, so
+  // that a value stands where the track is drawn on every screen.
+  const RectTw pista = GeometriaTw(m_p.linTrab);
+  m_p.escala =
+      CalculaEscala(minimo, maximo, pista.izquierda, pista.ancho, RedondeaPar(GeometriaTw(m_p.deslizador).ancho) / 2);
   m_p.arrastre.MouseUp();
   if (!m_p.escala) {
     // Limits stored by an older or damaged file; the slider stays closed

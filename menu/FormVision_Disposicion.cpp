@@ -127,8 +127,9 @@ void FormVision::DisponePaneles() {
   const double W = ATwips(width());
   const double H = ATwips(height());
   m_nuevoPaciente->hide();
-  // On a screen larger than the design one the patient manager grows with
-  // it, as the pages around it do; its text keeps its size.
+  // On a screen larger than the design one the patient manager and the
+  // preferences editor grow with it, as the pages around them do; their
+  // text keeps its size.
   m_fxGestion = std::max(1.0, ProporcionAncho(W));
   m_fyGestion = std::max(1.0, ProporcionAlto(H));
   ColocaTw(m_frmID, {40, 860, (6765 + 480) * m_fxGestion, H - 860 - 120});
@@ -137,9 +138,9 @@ void FormVision::DisponePaneles() {
   AjustaATexto(m_labelPrefe);
   const RectTw id = GeometriaTw(m_frmID);
   ColocaTw(m_frmPrefe, {id.Derecha() + 120, 120, W - id.Derecha() - 240, 11055});
-  ColocaTw(m_frame8, {120, 120, 3000, 2000});
-  ColocaTw(m_lblIdioma, {120, 120, 2400, 400});
-  ColocaTw(m_listIdioma, {120, 320, 2400, 1400});
+  ColocaTw(m_frame8, EnProporcion({120, 120, 3000, 2000}));
+  ColocaTw(m_lblIdioma, EnProporcion({120, 120, 2400, 400}));
+  ColocaTw(m_listIdioma, EnProporcion({120, 320, 2400, 1400}));
   ColocaTw(m_frmGestion, {id.Derecha() + 120, id.arriba - 120, W - id.Derecha() - 240, H - id.arriba - 120});
   ColocaTw(m_botones1, {Centrado(id.ancho, 6765 * m_fxGestion), 240 * m_fyGestion, 6765 * m_fxGestion,
                         600 * m_fyGestion});

@@ -59,9 +59,11 @@ void FormVision::CreaFuentesPrefe() {
 }
 
 void FormVision::DisponeFuentesPrefe() {
-  ColocaTw(m_p.frmLetra, {0, 0, 4200, 16 * 330 + 1000});
-  for (int i = 0; i < kNumeroFuentes; ++i) ColocaTw(m_p.optLetraLoca[i], {120, 300.0 + i * 330, 3960, 330});
-  ColocaTw(m_p.cmdOKL, {1500, 300 + 16 * 330 + 120, 1200, 400});
+  // Design twips in the editor's proportion (1 up to 1920 x 1080).
+  ColocaTw(m_p.frmLetra, EnProporcion({0, 0, 4200, 16 * 330 + 1000}));
+  for (int i = 0; i < kNumeroFuentes; ++i)
+    ColocaTw(m_p.optLetraLoca[i], EnProporcion({120, 300.0 + i * 330, 3960, 330}));
+  ColocaTw(m_p.cmdOKL, EnProporcion({1500, 300 + 16 * 330 + 120, 1200, 400}));
   for (QWidget* w : std::initializer_list<QWidget*>{m_p.frmLetra, m_p.cmdOKL}) {
     QPalette p = w->palette();
     p.setColor(QPalette::Window, kFondoLetra);
@@ -77,8 +79,9 @@ void FormVision::DisponeFuentesPrefe() {
   }
   const RectTw prefe = GeometriaTw(m_frmPrefe);
   const RectTw f5 = GeometriaTw(m_p.frame5);
-  const double alto = 3600;
-  ColocaTw(m_p.listaFonts, {prefe.izquierda, std::max(0.0, prefe.arriba + f5.Abajo() - 330 - 320 - alto), 3600, alto});
+  const double alto = EnY(3600);
+  ColocaTw(m_p.listaFonts,
+           {prefe.izquierda, std::max(0.0, prefe.arriba + f5.Abajo() - EnY(330 + 320) - alto), EnX(3600), alto});
 }
 
 void FormVision::CompruebaFuentes(GrabaCambiadas graba) {
@@ -113,7 +116,7 @@ void FormVision::TipoLetra_Click() {
   m_p.frmLetra->setVisible(!m_p.frmLetra->isVisible());
   if (!m_p.frmLetra->isVisible()) return;
   const RectTw prefe = GeometriaTw(m_frmPrefe);
-  MueveTw(m_p.frmLetra, prefe.izquierda + 120, prefe.arriba + GeometriaTw(m_p.frmNormal).arriba + 160);
+  MueveTw(m_p.frmLetra, prefe.izquierda + EnX(120), prefe.arriba + GeometriaTw(m_p.frmNormal).arriba + EnY(160));
   m_p.frmLetra->raise();
   if (m_prefe.fuente < 0 || m_prefe.fuente >= kNumeroFuentes) m_prefe.fuente = 0;
   m_p.optLetraLoca[m_prefe.fuente]->setChecked(true);

@@ -189,7 +189,7 @@ void FormVision::DisponeGestion() {
   // Design twips taken in the manager's proportion (1 up to 1920 x 1080).
   const double fx = m_fxGestion;
   const double fy = m_fyGestion;
-  const auto en = [fx, fy](RectTw r) { return RectTw{r.izquierda * fx, r.arriba * fy, r.ancho * fx, r.alto * fy}; };
+  const auto en = [this](const RectTw& r) { return EnProporcion(r); };
   const auto mueve = [fx, fy](QWidget* w, double izquierda, double arriba) { MueveTw(w, izquierda * fx, arriba * fy); };
   const RectTw id = GeometriaTw(m_frmID);
   const auto barra = [&en](QWidget* b, const std::vector<EtiquetaClic*>& comandos) {

@@ -112,18 +112,19 @@ void FormVision::CreaPreferencias() {
 }
 
 void FormVision::DisponePreferencias() {
-  ColocaTw(m_p.frame4, {3240, 120, 3000, 2000});
-  const double arriba5 = GeometriaTw(m_p.frame4).Abajo() + 120;
-  ColocaTw(m_p.frame5, {120, arriba5, 6120, 2200});
+  // Design twips in the editor's proportion (1 up to 1920 x 1080).
+  ColocaTw(m_p.frame4, EnProporcion({3240, 120, 3000, 2000}));
+  const double arriba5 = GeometriaTw(m_p.frame4).Abajo() + EnY(120);
+  ColocaTw(m_p.frame5, {EnX(120), arriba5, EnX(6120), EnY(2200)});
   for (int i = 0; i < 2; ++i) {
-    ColocaTw(m_p.label1[i], {120, 120.0 + i * 480, 2600, kAltoCajaTw});
-    ColocaTw(m_p.prefe[i], {2760, 120.0 + i * 480, 900, kAltoCajaTw});
+    ColocaTw(m_p.label1[i], EnProporcion({120, 120.0 + i * 480, 2600, kAltoCajaTw}));
+    ColocaTw(m_p.prefe[i], EnProporcion({2760, 120.0 + i * 480, 900, kAltoCajaTw}));
   }
-  ColocaTw(m_p.lbInches, {3780, 360, 1200, kAltoCajaTw});
-  ColocaTw(m_p.lbl4, {120, 1100, 2000, kAltoCajaTw});
-  ColocaTw(m_p.tipoLetra, {2160, 1100, 3800, 420});
-  ColocaTw(m_p.cmdGuardaPrefe, {120, 1640, 2900, 420});
-  ColocaTw(m_p.cmdDefecto, {3120, 1640, 2900, 420});
+  ColocaTw(m_p.lbInches, EnProporcion({3780, 360, 1200, kAltoCajaTw}));
+  ColocaTw(m_p.lbl4, EnProporcion({120, 1100, 2000, kAltoCajaTw}));
+  ColocaTw(m_p.tipoLetra, EnProporcion({2160, 1100, 3800, 420}));
+  ColocaTw(m_p.cmdGuardaPrefe, EnProporcion({120, 1640, 2900, 420}));
+  ColocaTw(m_p.cmdDefecto, EnProporcion({3120, 1640, 2900, 420}));
   DisponeColores();
   DisponeFuentesPrefe();
   DisponeSonidos();
@@ -138,8 +139,8 @@ void FormVision::MuestraPreferencias() {
   m_p.elegidoSyntonic.reset();
   m_p.shS->hide();
   OcultaDeslizador();
-  MueveTw(m_tdoctor1, 480, GeometriaTw(m_frmID).arriba + 760);
-  DimensionaTw(m_frmPrefe, GeometriaTw(m_frmPrefe).ancho, kAltoPanelTw);
+  MueveTw(m_tdoctor1, EnX(480), GeometriaTw(m_frmID).arriba + EnY(760));
+  DimensionaTw(m_frmPrefe, GeometriaTw(m_frmPrefe).ancho, EnY(kAltoPanelTw));
   MuestraModoColor();
   AplicaPantalla();
   OcultaRotulos();
@@ -147,7 +148,7 @@ void FormVision::MuestraPreferencias() {
   if (m_g.botones3) m_g.botones3->hide();
   MuestraControlesGestion(false);
   const RectTw id = GeometriaTw(m_frmID);
-  ColocaTw(m_p.botones2, {Centrado(id.ancho, 3855), 240, 3855, 600});
+  ColocaTw(m_p.botones2, {Centrado(id.ancho, EnX(3855)), EnY(240), EnX(3855), EnY(600)});
   m_p.botones2->show();
   ColocaRotulosPrefe();
   m_frmID->show();

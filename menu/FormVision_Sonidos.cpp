@@ -98,16 +98,17 @@ void FormVision::DisponeSonidos() {
   const QString graficos = m_carpetas.Graficos();
   for (const auto& [c, imagen] : m_p.imagenes)
     if (!imagen.isEmpty()) c->FijaImagen(CargaImagen(graficos + imagen));
-  for (int i = 0; i < 4; ++i) ColocaTw(comandos[i], {120.0 + i * 960, 60, 840, 480});
-  ColocaTw(m_p.binaurales, {0, 0, 2400, 1800});
-  ColocaTw(m_p.frmSonidos, {0, 0, 5400, 3600});
+  // Design twips in the editor's proportion (1 up to 1920 x 1080).
+  for (int i = 0; i < 4; ++i) ColocaTw(comandos[i], EnProporcion({120.0 + i * 960, 60, 840, 480}));
+  ColocaTw(m_p.binaurales, EnProporcion({0, 0, 2400, 1800}));
+  ColocaTw(m_p.frmSonidos, EnProporcion({0, 0, 5400, 3600}));
   for (int i = 0; i < 5; ++i) {
-    ColocaTw(m_p.label4[i], {120, 300.0 + i * 480, 3900, 330});
-    ColocaTw(m_p.soni[i], {4080, 300.0 + i * 480, 1080, 330});
+    ColocaTw(m_p.label4[i], EnProporcion({120, 300.0 + i * 480, 3900, 330}));
+    ColocaTw(m_p.soni[i], EnProporcion({4080, 300.0 + i * 480, 1080, 330}));
   }
-  ColocaTw(m_p.cmdMetronomo, {120, 2800, 1500, 480});
-  ColocaTw(m_p.cmdAlto, {1800, 2800, 1500, 480});
-  ColocaTw(m_p.cmdBajo, {3480, 2800, 1500, 480});
+  ColocaTw(m_p.cmdMetronomo, EnProporcion({120, 2800, 1500, 480}));
+  ColocaTw(m_p.cmdAlto, EnProporcion({1800, 2800, 1500, 480}));
+  ColocaTw(m_p.cmdBajo, EnProporcion({3480, 2800, 1500, 480}));
 }
 
 void FormVision::MuestraSonidos() {

@@ -13,6 +13,7 @@
 #include "MarcosFondo.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
 
@@ -156,6 +157,77 @@ TEST_P(PantallasMenu, OpcionesDeColorSinSolapesNiRecortes) {
   }
   EXPECT_GE(opciones.size(), 3u);
   EsperaSinSolapes(opciones);
+}
+
+// The preferences editor keeps its design size up to 1920 x 1080 and grows
+// with a larger screen in the patient manager's proportion. Its frames stand
+// apart, the colour-mode options answer a click on their captions, and the
+// slider answers where its track is drawn: a drag to the place of a value
+// on the drawn track sets that value.
+TEST_P(PantallasMenu, PreferenciasEnProporcionYDeslizadorDondeSeDibuja) {
+  Form()->MuestraPreferencias();
+  QWidget* prefe = Control(Form(), QStringLiteral("FrmPrefe"));
+  ASSERT_NE(prefe, nullptr);
+  const double fx = std::max(1.0, GetParam().ancho / 1920.0);
+  const double fy = std::max(1.0, GetParam().alto / 1080.0);
+  // Design sizes in pixels of 1920 x 1080 (15 twips a pixel).
+  EXPECT_NEAR(Control(prefe, QStringLiteral("Frame5"))->width(), 6120 / 15.0 * fx, 2);
+  EXPECT_NEAR(Control(prefe, QStringLiteral("Frame4"))->height(), 2000 / 15.0 * fy, 2);
+  EXPECT_NEAR(prefe->height(), 11055 / 15.0 * fy, 2);
+  const auto piezasDe = [&] {
+    std::vector<Pieza> piezas;
+    for (auto* w : prefe->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (w->isVisible() && !w->objectName().isEmpty()) piezas.push_back(prueba::PiezaDe(w, Form()));
+    return piezas;
+  };
+  const auto pulsa = [](QWidget* w) {
+    ASSERT_NE(w, nullptr);
+    // A radio button answers on its mark and caption, at the left of its row.
+    const QPoint p =
+        qobject_cast<QRadioButton*>(w) ? QPoint(w->sizeHint().width() / 2, w->height() / 2) : w->rect().center();
+    QTest::mouseClick(w, Qt::LeftButton, {}, p);
+  };
+  std::vector<Pieza> piezas = piezasDe();
+  EXPECT_GE(piezas.size(), 4u);
+  for (const Pieza& p : piezas) EsperaDentro(p, prueba::PiezaDe(prefe, Form()));
+  EsperaSinSolapes(piezas);
+
+  pulsa(Control(prefe, QStringLiteral("OptColor(1)")));
+  pulsa(Control(prefe, QStringLiteral("OptAna(0)")));
+  QWidget* aditivo = Control(prefe, QStringLiteral("FrmAnaSuma"));
+  ASSERT_NE(aditivo, nullptr);
+  EXPECT_TRUE(aditivo->isVisible());
+  EXPECT_FALSE(Control(prefe, QStringLiteral("FrmAnaglifo"))->isVisible());
+
+  // The additive background's red component, from 30 to 200 by the knob.
+  pulsa(Control(aditivo, QStringLiteral("LblP(13)")));
+  QWidget* desliza = Control(Form(), QStringLiteral("FrmDesliza"));
+  ASSERT_TRUE(desliza && desliza->isVisible());
+  EXPECT_NEAR(desliza->width(), 6900 / 15.0 * fx, 2);
+  EsperaDentro(prueba::PiezaDe(desliza, Form()), prueba::PiezaDe(prefe, Form()));
+  piezas = piezasDe();
+  piezas.push_back(prueba::PiezaDe(desliza, Form()));
+  EsperaSinSolapes(piezas);
+  prueba::EsperaTextosEnteros(desliza);
+  QWidget* pista = Control(desliza, QStringLiteral("LinTrab"));
+  QWidget* mando = Control(desliza, QStringLiteral("Deslizador"));
+  ASSERT_TRUE(pista && mando);
+  const auto enPista = [&](double valor) { return pista->x() + valor / 255 * pista->width(); };
+  EXPECT_NEAR(mando->geometry().center().x(), enPista(30), 2);
+  const QPoint agarre = mando->rect().center();
+  QTest::mousePress(mando, Qt::LeftButton, {}, agarre);
+  const QPoint destino(qRound(enPista(200)), mando->geometry().center().y());
+  QTest::mouseMove(mando, mando->mapFrom(desliza, destino));
+  QTest::mouseRelease(mando, Qt::LeftButton, {}, mando->mapFrom(desliza, destino));
+  auto* caja = static_cast<QLineEdit*>(Control(aditivo, QStringLiteral("Prefe(13)")));
+  ASSERT_NE(caja, nullptr);
+  EXPECT_NEAR(caja->text().toInt(), 200, 1.5 * 255 / pista->width() + 1) << caja->text().toStdString();
+  EXPECT_NEAR(mando->geometry().center().x(), enPista(caja->text().toInt()), 2);
+
+  // Back to the subtractive colours by their option.
+  pulsa(Control(prefe, QStringLiteral("OptAna(1)")));
+  EXPECT_TRUE(Control(prefe, QStringLiteral("FrmAnaglifo"))->isVisible());
+  EXPECT_FALSE(aditivo->isVisible());
 }
 
 // No caption of the main page, the pages, the new-patient panel, the
