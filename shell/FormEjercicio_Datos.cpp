@@ -3,6 +3,7 @@
 
 #include "FormEjercicio.h"
 
+#include "MedidasTema.h"
 #include "PanelDatos.h"
 #include "PanelOpciones.h"
 #include "PanelPulsable.h"
@@ -11,6 +12,7 @@
 #include "Decimales.h"
 #include "Disposicion.h"
 #include "EtiquetaClic.h"
+#include "Twips.h"
 
 #include <algorithm>
 
@@ -92,12 +94,18 @@ void FormEjercicio::LetraLoca_Click(int k) {
   if (m_descripcion.selectorLetra.eligeRedibujaVista && m_vistaPrevia) DibujaMuestra();
 }
 
-// Centred under the panel that opens it, 120 twips below, on the screen.
+// Centred under the panel that opens it, 120 twips below, on the screen;
+// on a screen larger than the design's, as on the design's screen, so its
+// edges keep their fractions of the screen.
 void FormEjercicio::ColocaSelectorLetraBajo(const QWidget* panel) {
   if (!m_selector) return;
-  const RectTw p = GeometriaTw(panel);
-  const double ancho = GeometriaTw(m_selector->FrmLetra()).ancho;
-  MueveEnPantalla(m_selector->FrmLetra(), p.izquierda + Centrado(p.ancho, ancho), p.Abajo() + 120);
+  const CrecimientoHuecos c = CalculaCrecimientoHuecos(AnchoPantallaTwips(), AltoPantallaTwips());
+  const RectTw p = EnPantallaDiseno(GeometriaTw(panel), c);
+  RectTw letra = GeometriaTw(m_selector->FrmLetra());
+  letra.izquierda = p.izquierda + Centrado(p.ancho, letra.ancho);
+  letra.arriba = p.Abajo() + 120;
+  letra = DesdePantallaDiseno(letra, c);
+  MueveEnPantalla(m_selector->FrmLetra(), letra.izquierda, letra.arriba);
   m_selector->MueveMarca(m_indiceLetra);
 }
 

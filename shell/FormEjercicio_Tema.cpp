@@ -194,7 +194,8 @@ void FormEjercicio::ColocaPaneles() {
   const RectTw propio = m_panelPropio ? GeometriaTw(m_panelPropio) : RectTw{};
   const PanelesAjustes p =
       m_descripcion.tema.colocaPaneles
-          ? m_descripcion.tema.colocaPaneles(
+          ? ColocaComoEnDiseno(
+                m_descripcion.tema.colocaPaneles,
                 {W, H, GeometriaTw(FrmDatos()), color, propio, GeometriaTw(m_frmResultados),
                  m_selector ? GeometriaTw(m_selector->FrmLetra()) : RectTw{},
                  {0, 0, PanelColores::kAnchoTw, std::max(PanelColores::kAltoNormalTw, PanelColores::kAltoSyntonicTw)},
@@ -209,7 +210,12 @@ void FormEjercicio::ColocaPaneles() {
   if (m_selector) {
     if (m_indiceLetra < 0 || m_indiceLetra > 15) m_indiceLetra = 2;
     if (p.letra) MueveEnPantalla(m_selector->FrmLetra(), p.letra->izquierda, p.letra->arriba);
-    else MueveEnPantalla(m_selector->FrmLetra(), p.color.izquierda, p.color.Abajo() + 120);
+    else {
+      // 120 under the colour panel on the design's screen, the step grown
+      // with a larger screen.
+      const CrecimientoHuecos c = CalculaCrecimientoHuecos(W, H);
+      MueveEnPantalla(m_selector->FrmLetra(), p.color.izquierda, p.color.arriba + (p.color.alto + 120) * c.y);
+    }
     m_selector->MueveMarca(m_indiceLetra);
   }
   if (m_panelPropio) {

@@ -29,6 +29,33 @@ CrecimientoHuecos CalculaCrecimientoHuecos(double anchoPantallaTwips, double alt
   return {std::max(1.0, anchoPantallaTwips / kAnchoDisenoTwips), std::max(1.0, altoPantallaTwips / kAltoDisenoTwips)};
 }
 
+RectTw EnPantallaDiseno(RectTw panel, const CrecimientoHuecos& crecimiento) {
+  panel.izquierda /= crecimiento.x;
+  panel.arriba /= crecimiento.y;
+  return panel;
+}
+
+RectTw DesdePantallaDiseno(RectTw panel, const CrecimientoHuecos& crecimiento) {
+  panel.izquierda *= crecimiento.x;
+  panel.arriba *= crecimiento.y;
+  return panel;
+}
+
+PanelesAjustes ColocaComoEnDiseno(const std::function<PanelesAjustes(const EntradaPaneles&)>& coloca,
+                                  EntradaPaneles entrada) {
+  const CrecimientoHuecos c = CalculaCrecimientoHuecos(entrada.anchoPantallaTw, entrada.altoPantallaTw);
+  entrada.anchoPantallaTw /= c.x;
+  entrada.altoPantallaTw /= c.y;
+  for (RectTw* r : {&entrada.datos, &entrada.color, &entrada.propio, &entrada.resultados, &entrada.letra,
+                    &entrada.paletas})
+    *r = EnPantallaDiseno(*r, c);
+  PanelesAjustes p = coloca(entrada);
+  for (RectTw* r : {&p.color, &p.propio, &p.resultados}) *r = DesdePantallaDiseno(*r, c);
+  for (std::optional<RectTw>* r : {&p.resultadosConDeslizador, &p.letra, &p.paletas})
+    if (*r) **r = DesdePantallaDiseno(**r, c);
+  return p;
+}
+
 PanelesAjustes ColocaPanelesAjustes(double anchoPantallaTwips, const RectTw& datos, double altoColor,
                                     const RectTw& propio, const RectTw& resultados, bool conColor,
                                     double anchoColor, double altoPantallaTwips, double anchoBusca) {

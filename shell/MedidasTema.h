@@ -7,6 +7,7 @@
 
 #include "Disposicion.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -41,6 +42,14 @@ struct CrecimientoHuecos {
   double y = 1;
 };
 CrecimientoHuecos CalculaCrecimientoHuecos(double anchoPantallaTwips, double altoPantallaTwips);
+
+// A panel's place on the design's screen and back, for a screen larger
+// than the design's: the panel keeps its size, and its left and top edges
+// keep their fractions of the screen. Panels placed on the design's screen
+// with fixed gaps and brought back this way stand as on a screen whose gaps
+// grew by the factor; at a factor of 1 both leave the panel where it is.
+RectTw EnPantallaDiseno(RectTw panel, const CrecimientoHuecos& crecimiento);
+RectTw DesdePantallaDiseno(RectTw panel, const CrecimientoHuecos& crecimiento);
 
 // The panels of the settings screen right of the data panel: the colour
 // panel beside it, the exercise's own panel under the colour panel and the
@@ -87,6 +96,13 @@ struct EntradaPaneles {
 PanelesAjustes ColocaPanelesAjustes(double anchoPantallaTwips, const RectTw& datos, double altoColor,
                                     const RectTw& propio, const RectTw& resultados, bool conColor,
                                     double anchoColor = 3330, double altoPantallaTwips = 0, double anchoBusca = 0);
+
+// An exercise's own arrangement (`DescripcionTema::colocaPaneles`) on a
+// screen larger than the design's: worked out on the design's screen, from
+// the data panel's place there, and every panel brought back to the real
+// screen, so its fixed gaps grow as the shell's own arrangement's do.
+PanelesAjustes ColocaComoEnDiseno(const std::function<PanelesAjustes(const EntradaPaneles&)>& coloca,
+                                  EntradaPaneles entrada);
 
 // The data panel sized from its widest caption, in twips, rows of `filaTw`:
 // K = widest \ row + 3 rows of room for the captions, the panel K + 2 rows

@@ -4,12 +4,14 @@
 #include "FormZedU.h"
 
 #include "PantallasEjercicio.h"
+#include "PantallasGrandes.h"
 
 #include "BotonVista.h"
 #include "ModosColor.h"
 #include "PanelColores.h"
 #include "PanelDatos.h"
 #include "PanelOpciones.h"
+#include "PanelCamposZedU.h"
 #include "PanelConmutadores.h"
 #include "ResumenDatos.h"
 
@@ -32,6 +34,52 @@ TEST_P(PantallasDudivO, PanelesEnPantalla) { prueba::CompruebaPantallaAjustes<Fo
 
 INSTANTIATE_TEST_SUITE_P(Pantallas, PantallasDudivO, ::testing::ValuesIn(prueba::kPantallasPrueba),
                          prueba::NombrePantalla);
+
+// From 2560 x 1440 up the settings panels, the font chooser and the palette
+// each pressed open, and the results view stand where 1920 x 1080 puts
+// them in fractions of the screen, at their design size.
+TEST(PantallasGrandesDudivO, LosPanelesGuardanLaProporcion) {
+  using prueba::PanelProporcion;
+  const auto ajustes = [](FormZedU& f) {
+    return std::vector<PanelProporcion>{{QStringLiteral("FrmDatos"), f.FrmDatos()},
+                                        {QStringLiteral("CTipo"), f.panelOpciones()->CTipo()},
+                                        {QStringLiteral("FrmColor"), f.modosColor()->FrmColor()},
+                                        {QStringLiteral("FrmCampos"), f.FrmCampos()}};
+  };
+  {
+    SCOPED_TRACE("settings");
+    prueba::CompruebaProporcionGrande<FormZedU>(ajustes);
+  }
+  {
+    SCOPED_TRACE("font chooser");
+    prueba::CompruebaProporcionGrande<FormZedU>([](FormZedU& f) {
+      QWidget* tipo = f.panelOpciones()->CTipo();
+      QTest::mouseClick(tipo, Qt::LeftButton, {}, QPoint(tipo->width() - 5, tipo->height() * 3 / 8));
+      // The chooser, wider than the options panel it is centred under,
+      // opens over the data panel's right edge as designed.
+      return std::vector<PanelProporcion>{{QStringLiteral("CTipo"), tipo},
+                                          {QStringLiteral("FrmLetra"), f.findChild<QWidget*>(QStringLiteral("FrmLetra"))}};
+    });
+  }
+  {
+    SCOPED_TRACE("palette");
+    prueba::CompruebaProporcionGrande<FormZedU>([&](FormZedU& f) {
+      QTest::mousePress(f.modosColor()->FrmColor(), Qt::LeftButton, {}, QPoint(APixeles(100), APixeles(1.5 * 615)));
+      std::vector<PanelProporcion> paneles = ajustes(f);
+      paneles.push_back({QStringLiteral("FrmNormal"), f.panelColores()->FrmNormal()});
+      return paneles;
+    });
+  }
+  {
+    SCOPED_TRACE("results view");
+    prueba::CompruebaProporcionGrande<FormZedU>([](FormZedU& f) {
+      QTest::mouseClick(f.Previsualiza(), Qt::LeftButton);
+      return std::vector<PanelProporcion>{{QStringLiteral("SDatos"), f.SDatos()},
+                                          {QStringLiteral("FrmResultados"), f.FrmResultadosZ()},
+                                          {QStringLiteral("Grafico"), f.Grafico()}};
+    });
+  }
+}
 
 // The layout of the settings screen at two screen sizes, in twips: header
 // h, cell P, button B, inset g, toolbar top T; the ten cells centred as a

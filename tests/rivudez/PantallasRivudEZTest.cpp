@@ -7,6 +7,7 @@
 #include "VistaResultadosZorIR.h"
 
 #include "PantallasEjercicio.h"
+#include "PantallasGrandes.h"
 
 #include "BarraHerramientas.h"
 #include "BotonVista.h"
@@ -22,6 +23,7 @@
 #include "Twips.h"
 
 #include <QLabel>
+#include <QTest>
 
 #include <utility>
 
@@ -36,6 +38,60 @@ TEST_P(PantallasRivudEZ, PanelesEnPantalla) { prueba::CompruebaPantallaAjustes<F
 
 INSTANTIATE_TEST_SUITE_P(Pantallas, PantallasRivudEZ, ::testing::ValuesIn(prueba::kPantallasPrueba),
                          prueba::NombrePantalla);
+
+// From 2560 x 1440 up the settings panels (the corner panel of colour mode
+// 1 included), the font chooser and the palette each pressed open, and the
+// results view stand where 1920 x 1080 puts them in fractions of the
+// screen, at their design size.
+TEST(PantallasGrandesRivudEZ, LosPanelesGuardanLaProporcion) {
+  using prueba::PanelProporcion;
+  const auto ajustes = [](FormZorIR& f) {
+    return std::vector<PanelProporcion>{{QStringLiteral("FrmDatos"), f.FrmDatos()},
+                                        {QStringLiteral("CTipo"), f.CTipo()},
+                                        {QStringLiteral("FrmColores"), f.modosColor()->FrmColor()}};
+  };
+  {
+    SCOPED_TRACE("settings, colour mode 1");
+    prueba::CompruebaProporcionGrande<FormZorIR>([&](FormZorIR& f) {
+      QWidget* modo = f.modosColor()->FrmColor()->findChild<QWidget*>(QStringLiteral("LblColor"));
+      QTest::mouseClick(modo, Qt::LeftButton, {}, modo->rect().center());
+      EXPECT_EQ(f.modosColor()->modo(), 1);
+      std::vector<PanelProporcion> paneles = ajustes(f);
+      paneles.push_back({QStringLiteral("ColorPeri"), f.ColorPeri()});
+      return paneles;
+    });
+  }
+  {
+    SCOPED_TRACE("font chooser");
+    prueba::CompruebaProporcionGrande<FormZorIR>([](FormZorIR& f) {
+      QWidget* tipo = f.CTipo();
+      QTest::mouseClick(tipo, Qt::LeftButton, {}, QPoint(4, tipo->height() * 3 / 8));
+      // The chooser, wider than the options panel it is centred under,
+      // opens over the data panel's right edge as designed.
+      return std::vector<PanelProporcion>{{QStringLiteral("CTipo"), tipo},
+                                          {QStringLiteral("FrmLetra"), f.findChild<QWidget*>(QStringLiteral("FrmLetra"))}};
+    });
+  }
+  {
+    SCOPED_TRACE("palette");
+    prueba::CompruebaProporcionGrande<FormZorIR>([&](FormZorIR& f) {
+      QTest::mousePress(f.modosColor()->FrmColor(), Qt::LeftButton, {}, QPoint(APixeles(100), APixeles(1.5 * 620)));
+      std::vector<PanelProporcion> paneles = ajustes(f);
+      paneles.push_back({QStringLiteral("FrmNormal"), f.panelColores()->FrmNormal()});
+      return paneles;
+    });
+  }
+  {
+    SCOPED_TRACE("results view");
+    prueba::CompruebaProporcionGrande<FormZorIR>([](FormZorIR& f) {
+      QTest::mouseClick(f.botonVista()->boton(), Qt::LeftButton);
+      VistaResultadosZorIR& v = *f.vistaResultados();
+      return std::vector<PanelProporcion>{{QStringLiteral("SDatos"), v.SDatos()},
+                                          {QStringLiteral("FrmResultados"), v.FrmResultados()},
+                                          {QStringLiteral("Grafico"), v.Grafico()}};
+    });
+  }
+}
 
 // The designed numbers of a screen, in twips: the toolbar cell B and its
 // button d with inset e at top t, the first cell's left (start) and the

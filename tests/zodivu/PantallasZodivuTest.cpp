@@ -3,6 +3,7 @@
 #include "FormZodivu.h"
 
 #include "PantallasEjercicio.h"
+#include "PantallasGrandes.h"
 
 #include "BarraHerramientas.h"
 #include "BuscaResultados.h"
@@ -10,6 +11,7 @@
 #include "LienzoEjercicio.h"
 #include "PanelPregunta.h"
 #include "ModosColor.h"
+#include "PanelColores.h"
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
 #include "PanelPulsable.h"
@@ -35,6 +37,48 @@ TEST_P(PantallasZodivu, PanelesEnPantalla) { prueba::CompruebaPantallaAjustes<Fo
 
 INSTANTIATE_TEST_SUITE_P(Pantallas, PantallasZodivu, ::testing::ValuesIn(prueba::kPantallasPrueba),
                          prueba::NombrePantalla);
+
+// From 2560 x 1440 up the settings panels with the preview under them, the
+// font chooser and the palette each pressed open stand where 1920 x 1080
+// puts them in fractions of the screen, at their design size.
+TEST(PantallasGrandesZodivu, LosPanelesGuardanLaProporcion) {
+  using prueba::PanelProporcion;
+  const auto ajustes = [](FormZodivu& f) {
+    return std::vector<PanelProporcion>{{QStringLiteral("FrmDatos"), f.FrmDatos()},
+                                        {QStringLiteral("FrmColor"), f.modosColor()->FrmColor()},
+                                        {QStringLiteral("FrmResultados"), f.FrmResultados()}};
+  };
+  {
+    SCOPED_TRACE("settings and preview");
+    prueba::CompruebaProporcionGrande<FormZodivu>([&](FormZodivu& f) {
+      std::vector<PanelProporcion> paneles = ajustes(f);
+      paneles.push_back({QStringLiteral("Campo"), f.Campo()});
+      return paneles;
+    });
+  }
+  {
+    SCOPED_TRACE("font chooser");
+    prueba::CompruebaProporcionGrande<FormZodivu>([&](FormZodivu& f) {
+      // The font row is the eighth of the data panel's ten bands.
+      QWidget* datos = f.FrmDatos();
+      QTest::mouseClick(datos, Qt::LeftButton, {}, QPoint(datos->width() - 5, datos->height() * 15 / 20));
+      std::vector<PanelProporcion> paneles = ajustes(f);
+      paneles.push_back({QStringLiteral("FrmLetra"), f.findChild<QWidget*>(QStringLiteral("FrmLetra"))});
+      return paneles;
+    });
+  }
+  {
+    SCOPED_TRACE("palette");
+    prueba::CompruebaProporcionGrande<FormZodivu>([&](FormZodivu& f) {
+      QTest::mousePress(f.modosColor()->FrmColor(), Qt::LeftButton, {}, QPoint(APixeles(100), APixeles(1.5 * 621)));
+      // The palette opens over the results panel.
+      std::vector<PanelProporcion> paneles = ajustes(f);
+      paneles.pop_back();
+      paneles.push_back({QStringLiteral("FrmNormal"), f.panelColores()->FrmNormal()});
+      return paneles;
+    });
+  }
+}
 
 // How many pixels of a widget's picture have this colour; without its
 // children, what the widget paints itself.

@@ -56,12 +56,17 @@ void FormZedU::AplicaTema() {
   // The position sets right of the colour panel, at its size; where a data
   // panel widened by long captions leaves no room for them there before
   // the screen's right edge, under the colour panel, so no panel is cut.
-  const RectTw color = GeometriaTw(modosColor()->FrmColor());
+  // A screen larger than the design's has them where the design's screen
+  // does, in fractions of the screen.
+  const CrecimientoHuecos c = CalculaCrecimientoHuecos(W, AltoPantallaTwips());
+  const RectTw color = EnPantallaDiseno(GeometriaTw(modosColor()->FrmColor()), c);
   m_frmCampos->Colorea(t.t6, QColor(233, 237, 244));
   m_frmCampos->LblCampos()->setText(TextoGeneral(292));
-  const bool caben = color.Derecha() + 480 + color.ancho <= W - 120;
-  m_frmCampos->Coloca(caben ? color.Derecha() + 480 : color.izquierda, caben ? color.arriba : color.Abajo() + 480,
-                      color.ancho, color.alto);
+  const bool caben = color.Derecha() + 480 + color.ancho <= W / c.x - 120;
+  const RectTw campos = DesdePantallaDiseno({caben ? color.Derecha() + 480 : color.izquierda,
+                                             caben ? color.arriba : color.Abajo() + 480, color.ancho, color.alto},
+                                            c);
+  m_frmCampos->Coloca(campos.izquierda, campos.arriba, campos.ancho, campos.alto);
   ColocaFilaResultados();
 }
 
@@ -75,20 +80,27 @@ void FormZedU::ColocaOpciones() {
 
 // The settings summary, the results panel and the chart side by side at
 // the data panel's top, 240 twips apart, centred in the room left of the
-// search panel, or from 120 twips when they are wider than that room.
+// search panel, or from 120 twips when they are wider than that room. A
+// screen larger than the design's has the row where the design's screen
+// does, in fractions of the screen.
 void FormZedU::ColocaFilaResultados() {
   m_frmResultadosZ->adjustSize();
-  const double D = 3.2 * CalculaMedidasTema(AltoPantallaTwips()).Y;
+  const CrecimientoHuecos c = CalculaCrecimientoHuecos(AnchoPantallaTwips(), AltoPantallaTwips());
+  const double D = 3.2 * CalculaMedidasTema(AltoPantallaTwips()).Y / c.y;
   const double anchoResultados = GeometriaTw(m_frmResultadosZ).ancho;
   const double anchoGrafico = GeometriaTw(m_grafico).ancho;
-  const double L = RedondeaPar(AnchoPantallaTwips() - GeometriaTw(FrmBusca()).ancho - 120);
+  const double L = RedondeaPar(AnchoPantallaTwips() / c.x - GeometriaTw(FrmBusca()).ancho - 120);
   const double anchoResumen = GeometriaTw(m_sDatos).ancho;
   const double S = RedondeaPar(anchoResultados + anchoGrafico + anchoResumen + 480);
   double x0 = RedondeaPar((L - S) * 0.5);
   if (x0 < 0) x0 = 120;
-  MueveTw(m_sDatos, x0, D);
-  MueveTw(m_frmResultadosZ, x0 + anchoResumen + 240, D);
-  MueveTw(m_grafico, x0 + anchoResumen + anchoResultados + 480, D);
+  const auto mueve = [&](QWidget* w, double izquierda) {
+    const RectTw r = DesdePantallaDiseno({izquierda, D, 0, 0}, c);
+    MueveTw(w, r.izquierda, r.arriba);
+  };
+  mueve(m_sDatos, x0);
+  mueve(m_frmResultadosZ, x0 + anchoResumen + 240);
+  mueve(m_grafico, x0 + anchoResumen + anchoResultados + 480);
 }
 
 }  // namespace zev

@@ -168,13 +168,16 @@ void FormZorIR::GrabaStandard() {
 }
 
 // The results view left of the search panel, centred in the room there,
-// from 120 twips when it is wider; its top is the data panel's.
+// from 120 twips when it is wider; its top is the data panel's. A screen
+// larger than the design's has the view where the design's screen does, in
+// fractions of the screen.
 void FormZorIR::ColocaVistaResultados() {
+  const CrecimientoHuecos c = CalculaCrecimientoHuecos(AnchoPantallaTwips(), AltoPantallaTwips());
   const double ancho = VistaResultadosZorIR::kAnchoSDatosTw + 2 * VistaResultadosZorIR::kAnchoResultadosTw;
-  const double L = AnchoPantallaTwips() - GeometriaTw(FrmBusca()).ancho - 120;
+  const double L = AnchoPantallaTwips() / c.x - GeometriaTw(FrmBusca()).ancho - 120;
   double r = RedondeaPar((L - RedondeaPar(ancho + 480)) / 2);
   if (r < 0) r = 120;
-  m_vista->Coloca(r, 3.2 * CalculaMedidasTema(AltoPantallaTwips()).Y);
+  m_vista->Coloca(r * c.x, 3.2 * CalculaMedidasTema(AltoPantallaTwips()).Y, c.x);
 }
 
 // The shell's theme and layout, the view button at the end of the
@@ -188,16 +191,19 @@ void FormZorIR::AplicaTema() {
   const RectTw tipo = GeometriaTw(CTipo());
   ColocaTw(m_mensaT, {std::floor(tipo.ancho / 2), 1215, tipo.ancho - std::floor(tipo.ancho / 2), 1215});
   // The corner panel as high as the options panel, 240 right of the colour
-  // panel, smaller where the screen leaves less room.
+  // panel, smaller where the screen leaves less room; on a screen larger
+  // than the design's, where the design's screen has it, in fractions of
+  // the screen.
   if (modosColor()) {
-    const RectTw color = GeometriaTw(modosColor()->FrmColor());
+    const CrecimientoHuecos c = CalculaCrecimientoHuecos(AnchoPantallaTwips(), AltoPantallaTwips());
+    const RectTw color = EnPantallaDiseno(GeometriaTw(modosColor()->FrmColor()), c);
     const double izquierda = color.Derecha() + 240;
     const double minimo = 2 * ColorPeriZorIR::kLadoSwatchTw + 3 * ColorPeriZorIR::kMargenTw;
-    m_colorPeri->Dimensiona(std::max(minimo, std::min(tipo.alto, AnchoPantallaTwips() - 120 - izquierda)));
+    m_colorPeri->Dimensiona(std::max(minimo, std::min(tipo.alto, AnchoPantallaTwips() / c.x - 120 - izquierda)));
     RectTw peri = GeometriaTw(m_colorPeri);
     peri.izquierda = izquierda;
     peri.arriba = color.arriba;
-    ColocaTw(m_colorPeri, DentroDePantalla(peri, AnchoPantallaTwips(), AltoPantallaTwips()));
+    ColocaTw(m_colorPeri, DentroDePantalla(DesdePantallaDiseno(peri, c), AnchoPantallaTwips(), AltoPantallaTwips()));
   }
   m_vistaDatos = 1;
   MuestraVistaDatos(false);

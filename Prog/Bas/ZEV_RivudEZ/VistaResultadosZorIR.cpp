@@ -116,10 +116,10 @@ void VistaResultadosZorIR::Muestra(bool visible) {
   }
 }
 
-void VistaResultadosZorIR::Coloca(double izquierdaTw, double arribaTw) {
+void VistaResultadosZorIR::Coloca(double izquierdaTw, double arribaTw, double crecimientoHuecos) {
   MueveTw(m_sDatos, izquierdaTw, arribaTw);
-  MueveTw(m_panel, izquierdaTw + kAnchoSDatosTw + 240, arribaTw);
-  MueveTw(m_grafico, izquierdaTw + kAnchoSDatosTw + kAnchoResultadosTw + 480, arribaTw);
+  MueveTw(m_panel, izquierdaTw + (kAnchoSDatosTw + 240) * crecimientoHuecos, arribaTw);
+  MueveTw(m_grafico, izquierdaTw + (kAnchoSDatosTw + kAnchoResultadosTw + 480) * crecimientoHuecos, arribaTw);
 }
 
 void VistaResultadosZorIR::Colorea(const QColor& fondo, const QColor& franja, const QColor& texto) {

@@ -42,8 +42,10 @@ class VistaResultadosZorIR : public QObject {
   QGroupBox* Frame8() const { return m_frame8; }
 
   void Muestra(bool visible);
-  // The three side by side from izquierdaTw, at arribaTw, 240 twips apart.
-  void Coloca(double izquierdaTw, double arribaTw);
+  // The three side by side from izquierdaTw, at arribaTw, 240 twips apart;
+  // the steps from one left edge to the next grown by crecimientoHuecos on
+  // a screen larger than the design's.
+  void Coloca(double izquierdaTw, double arribaTw, double crecimientoHuecos = 1);
   // Background and text colours of the theme.
   void Colorea(const QColor& fondo, const QColor& franja, const QColor& texto);
 

@@ -7,6 +7,7 @@
 
 #include "IconosBarra.h"
 #include "LienzoEjercicio.h"
+#include "MedidasTema.h"
 #include "CajaEntrada.h"
 #include "ModosColor.h"
 #include "PanelPulsable.h"
@@ -243,7 +244,9 @@ void FormZodivu::DisponePantalla() {
 
 // The preview: the sample group at the size, font, colours and frame of
 // the settings, in a box under the colour and results panels with the
-// screen's proportions, or in the right half of the screen.
+// screen's proportions, or in the right half of the screen. On a screen
+// larger than the design's the box keeps its size and stands as far under
+// the colour panel, in fractions of the screen, as on the design's.
 void FormZodivu::DibujaMuestra() {
   if (cargando()) return;
   for (QWidget* w : {static_cast<QWidget*>(m_listo), static_cast<QWidget*>(m_correcto),
@@ -258,8 +261,9 @@ void FormZodivu::DibujaMuestra() {
     const QWidget* color = modosColor() ? static_cast<QWidget*>(modosColor()->FrmColor()) : nullptr;
     const QWidget* resultados = FrmResultados();
     if (color && resultados) {
+      const CrecimientoHuecos c = CalculaCrecimientoHuecos(W, H);
       izquierda = ATwips(color->x());
-      arriba = ATwips(color->y() + color->height()) + 240;
+      arriba = ATwips(color->y()) + (ATwips(color->height()) + 240) * c.y;
       ancho = ATwips(color->width() + resultados->width()) + 240;
       alto = H * ancho / W;
     }
