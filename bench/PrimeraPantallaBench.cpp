@@ -7,7 +7,11 @@
 // folders). The programs mark the paint on a logging category of their own
 // ("zev.pantalla.<program>"), off by default and switched on here.
 //
-//   bench_primera_pantalla [pairs]      (20 pairs a row by default)
+//   bench_primera_pantalla [pairs] [tree]
+//
+// 20 pairs a row by default. The tree is the built installation tree
+// unless another is given (a copy of an older build, to set its figures
+// beside these, run by run in turn on one machine).
 
 #include "CarpetasFamilias.h"
 #include "Enlace.h"
@@ -106,9 +110,10 @@ bool CopiaArbol(const QString& origen, const QString& destino) {
   return true;
 }
 
-// A copy of the built tree with a patient handed over to the exercises.
-bool PreparaInstalacion(const QString& base) {
-  if (!CopiaArbol(QStringLiteral(ZEV_INSTALACION_CONSTRUIDA), base)) return false;
+// A copy of the installation tree with a patient handed over to the
+// exercises.
+bool PreparaInstalacion(const QString& origen, const QString& base) {
+  if (!CopiaArbol(origen, base)) return false;
   return static_cast<bool>(
       zev::GrabaEnlace(base + QStringLiteral("/Pref/Enlace"), {QStringLiteral("P7"), {}, false, QStringLiteral("V")}));
 }
@@ -184,9 +189,15 @@ Fila MideFila(const Programa& p, const QString& base, const QString& instalacion
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const int pares = argc > 1 ? std::clamp(atoi(argv[1]), 1, 100) : 20;
+  const QString origen = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(ZEV_INSTALACION_CONSTRUIDA);
+  if (!QFileInfo(origen + QStringLiteral("/ZEV_Admin")).isExecutable()) {
+    std::fprintf(stderr, "%s is not an installation tree\n", qPrintable(origen));
+    return 1;
+  }
   const QString ventana = QStringLiteral(ZEV_VENTANA_VACIA_EXE);
   QTemporaryDir vacia, grande;
-  if (!PreparaInstalacion(vacia.path()) || !PreparaInstalacion(grande.path()) || !LlenaInstalacion(grande.path())) {
+  if (!PreparaInstalacion(origen, vacia.path()) || !PreparaInstalacion(origen, grande.path()) ||
+      !LlenaInstalacion(grande.path())) {
     std::fprintf(stderr, "the installation trees could not be made\n");
     return 1;
   }
@@ -202,7 +213,7 @@ int main(int argc, char** argv) {
     filas.push_back(MideFila(p, grande.path(), QStringLiteral("large"), ventana, pares));
   }
 
-  std::printf("Medians of %d pairs, offscreen; memory is the largest peak of the runs.\n\n", pares);
+  std::printf("%s\nMedians of %d pairs, offscreen; memory is the largest peak of the runs.\n\n", qPrintable(origen), pares);
   std::printf("| program | installation | first screen painted | bare window | difference (goal) | peak memory | bare "
               "window |\n|---|---|---|---|---|---|---|\n");
   bool cumple = true;

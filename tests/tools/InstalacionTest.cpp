@@ -13,6 +13,7 @@
 #include "AjustesClaves.h"
 #include "Comunes.h"
 #include "Fuentes.h"
+#include "Graficos.h"
 #include "Instalacion.h"
 #include "InstalacionPrueba.h"
 #include "TablasIdioma.h"
@@ -168,6 +169,20 @@ TEST_F(Instalacion, LasImagenesTienenSuTamanoYSonDistintas) {
     huellas.insert(QCryptographicHash::hash(LeeBytes(ruta), QCryptographicHash::Sha256));
   }
   EXPECT_EQ(huellas.size(), tamanos.size());
+}
+
+// The pictures shown at start are stored uncompressed so that they load
+// without inflating; every picture still decodes to the very pixels of the
+// compressed PNG of its drawing.
+TEST_F(Instalacion, LasImagenesDecodificanComoSuDibujoComprimido) {
+  for (const Grafico& grafico : DibujaGraficos()) {
+    SCOPED_TRACE(qPrintable(grafico.nombre));
+    const QImage instalada(Ruta(QStringLiteral("Prog/Graficos/") + grafico.nombre));
+    const QImage comprimida = QImage::fromData(CodificaGrafico(grafico.imagen, Codificacion::Comprimida), "PNG");
+    ASSERT_FALSE(instalada.isNull());
+    EXPECT_EQ(instalada.format(), comprimida.format());
+    EXPECT_TRUE(instalada == comprimida);
+  }
 }
 
 // The counting exercise's slides in the built installation: four pages in

@@ -9,6 +9,7 @@
 #include <array>
 
 #include "MarcosFondo.h"
+#include "PngSinComprimir.h"
 #include "Registro.h"
 
 namespace zev {
@@ -403,11 +404,23 @@ QImage DibujaVolver() {
   return imagen;
 }
 
+QByteArray CodificaGrafico(const QImage& imagen, Codificacion codificacion) {
+  if (codificacion == Codificacion::SinComprimir) return CodificaPngSinComprimir(imagen);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!imagen.save(&buffer, "PNG")) return {};
+  return bytes;
+}
+
 std::vector<Grafico> DibujaGraficos() {
   std::vector<Grafico> graficos;
+  // The administrator's loading screen and cover, and the family menu's
+  // cover, show background 0 and the logo at start.
   for (int k = 0; k < kNumeroFonditos; ++k)
-    graficos.push_back({QStringLiteral("Fondito%1.png").arg(k), DibujaFondito(k)});
-  graficos.push_back({QStringLiteral("Logo.png"), DibujaLogo()});
+    graficos.push_back({QStringLiteral("Fondito%1.png").arg(k), DibujaFondito(k),
+                        k == 0 ? Codificacion::SinComprimir : Codificacion::Comprimida});
+  graficos.push_back({QStringLiteral("Logo.png"), DibujaLogo(), Codificacion::SinComprimir});
   for (int k = 0; k < kNumeroFamilias; ++k)
     graficos.push_back({QStringLiteral("LogoPrograma%1.png").arg(k), DibujaLogoPrograma(k)});
   graficos.push_back({QStringLiteral("Boton.png"), DibujaBoton()});
@@ -419,11 +432,8 @@ std::vector<Grafico> DibujaGraficos() {
 
 Resultado GrabaGraficos(const QString& carpeta) {
   for (const Grafico& grafico : DibujaGraficos()) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!grafico.imagen.save(&buffer, "PNG"))
-      return Resultado::Fallo(QStringLiteral("cannot encode %1 as PNG").arg(grafico.nombre));
+    const QByteArray bytes = CodificaGrafico(grafico.imagen, grafico.codificacion);
+    if (bytes.isEmpty()) return Resultado::Fallo(QStringLiteral("cannot encode %1 as PNG").arg(grafico.nombre));
     const Resultado r = GuardaBytes(carpeta + u'/' + grafico.nombre, bytes);
     if (!r) return r;
   }

@@ -18,10 +18,20 @@ namespace zev {
 inline constexpr int kNumeroFonditos = 6;
 inline constexpr int kNumeroFamilias = 5;
 
+// How a picture's file is encoded: compressed, or with its data stored so
+// that it loads without inflating (the pictures the first screens show at
+// start, whose decoding the first paint would wait for).
+enum class Codificacion { Comprimida, SinComprimir };
+
 struct Grafico {
   QString nombre;  // file name in Graficos/
   QImage imagen;
+  Codificacion codificacion = Codificacion::Comprimida;
 };
+
+// The PNG bytes of a picture in the given encoding; empty when it cannot be
+// encoded.
+QByteArray CodificaGrafico(const QImage& imagen, Codificacion codificacion);
 
 // Screen backgrounds 1920 x 1080: 0 cover, 1 main menu, 2 new patient,
 // 3 patient, doctor and change lists, 4 spare, 5 password change.
