@@ -8,9 +8,11 @@
 #include "ArranqueEjercicioPrueba.h"
 #include "InstalacionPrueba.h"
 #include "PantallasEjercicio.h"
+#include "PantallasGrandes.h"
 #include "PantallasPrueba.h"
 
 #include "AvisoAutoTestAV.h"
+#include "EtiquetaClic.h"
 #include "LienzoEjercicio.h"
 
 #include "Azar.h"
@@ -19,6 +21,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -91,6 +94,24 @@ INSTANTIATE_TEST_SUITE_P(Pantallas, PantallasAVP, ::testing::ValuesIn(prueba::kP
                              if (!isalnum(static_cast<unsigned char>(c))) c = '_';
                            return n;
                          });
+
+// On 2560 x 1440 and 3840 x 2160 the results panel, and on the adjustment
+// screen the letter-height table, keep their size and stand where 1920 x
+// 1080 puts them in fractions of the screen, beside the data panel and the
+// sample box.
+TEST(PantallasGrandesAVP, LosPanelesGuardanLaProporcion) {
+  using prueba::Ancla;
+  prueba::CompruebaProporcionGrande<FormAVP>([](FormAVP& f) {
+    return std::vector<prueba::PanelProporcion>{{QStringLiteral("results"), f.FrmResulAV()},
+                                                {QStringLiteral("data"), f.FrmDatos()}};
+  });
+  prueba::CompruebaProporcionGrande<FormAVP>([](FormAVP& f) {
+    QTest::mouseClick(f.BotonBarra(Boton::Ajustes), Qt::LeftButton);
+    return std::vector<prueba::PanelProporcion>{{QStringLiteral("letter heights"), f.FrmAltura()},
+                                                {QStringLiteral("data"), f.FrmDatos()},
+                                                {QStringLiteral("sample"), f.Formulario(), Ancla::Crece}};
+  });
+}
 
 // The test screens stand beside the platform's own screen, which stays the
 // primary one: the program lays out there unless a test names another.

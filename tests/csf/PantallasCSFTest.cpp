@@ -3,12 +3,17 @@
 #include "FormCSF.h"
 
 #include "PantallasEjercicio.h"
+#include "PantallasGrandes.h"
+
+#include "PanelConmutadores.h"
 
 #include "AvisoCSF.h"
 #include "CajaEntrada.h"
 #include "EtiquetaClic.h"
 #include "PanelPulsable.h"
 #include "LienzoEjercicio.h"
+
+#include "Azar.h"
 
 #include <QImage>
 #include <QLabel>
@@ -26,6 +31,32 @@ class PantallasCSF : public ::testing::TestWithParam<prueba::PantallaPrueba> {};
 // The true-size patch leaves the panels free too: where the centred patch
 // would cover the data panel it stands in the room beside it.
 TEST_P(PantallasCSF, PanelesEnPantalla) { prueba::CompruebaPantallaAjustes<FormCSF>(GetParam()); }
+
+// On 2560 x 1440 and 3840 x 2160 the panels keep their size and stand,
+// with the toggle column and the graph, where 1920 x 1080 puts them in
+// fractions of the screen: the settings screen, the calibration panel with
+// the norm editor beside it, and the graph view with its options and
+// values (the values panel placed from the right edge).
+TEST(PantallasGrandesCSF, LosPanelesGuardanLaProporcion) {
+  using prueba::Ancla;
+  prueba::CompruebaProporcionGrande<FormCSF>([](FormCSF& f) {
+    return std::vector<prueba::PanelProporcion>{
+        {QStringLiteral("toggles"), f.conmutadores()->Celda(Conmutador::Sonido), Ancla::Crece},
+        {QStringLiteral("data"), f.FrmDatos()}};
+  });
+  prueba::CompruebaProporcionGrande<FormCSF>([](FormCSF& f) {
+    QTest::mouseClick(f.BotonBarra(Boton::Ajustes), Qt::LeftButton);
+    f.AlternaTablas();
+    return std::vector<prueba::PanelProporcion>{{QStringLiteral("calibration"), f.FrmCalibra()},
+                                                {QStringLiteral("norm editor"), f.FrmEditor2()}};
+  });
+  prueba::CompruebaProporcionGrande<FormCSF>([](FormCSF& f) {
+    f.CmdGrafico_Click();
+    return std::vector<prueba::PanelProporcion>{{QStringLiteral("options"), f.FrmOpciones()},
+                                                {QStringLiteral("graph"), f.Grafico(), Ancla::Crece},
+                                                {QStringLiteral("values"), f.FrmValores(), Ancla::Derecha}};
+  });
+}
 
 INSTANTIATE_TEST_SUITE_P(Pantallas, PantallasCSF, ::testing::ValuesIn(prueba::kPantallasPrueba),
                          prueba::NombrePantalla);
@@ -64,8 +95,11 @@ TEST(PantallaPequenaCSF, TrasLaCorridaLaFiguraVuelveJuntoALosDatos) {
 
 int Gris(const QImage& img, int x, int y) { return qGray(img.pixel(x, y)); }
 
-// The centre row of the patch as the settings screen shows it at start.
+// The centre row of the patch as the settings screen shows it at start,
+// from one seed, so both screens draw it in the same orientation whatever
+// ran before.
 QImage PatchEn(const prueba::PantallaPrueba& p) {
+  Azar::Actual().FijaSemilla(7);
   prueba::InstalacionPrueba inst;
   prueba::EscribeComunesPantalla(inst, p);
   prueba::ArranqueEjercicio<FormCSF> a(inst, true, prueba::Pantalla(p));

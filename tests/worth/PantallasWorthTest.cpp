@@ -3,6 +3,10 @@
 #include "FormWorth.h"
 
 #include "PantallasEjercicio.h"
+#include "PantallasGrandes.h"
+
+#include "PanelConmutadores.h"
+#include "LienzoEjercicio.h"
 
 namespace zev {
 namespace {
@@ -12,6 +16,19 @@ const bool g_pantallas = (prueba::PidePantallasPrueba(), true);
 class PantallasWorth : public ::testing::TestWithParam<prueba::PantallaPrueba> {};
 
 TEST_P(PantallasWorth, PanelesEnPantalla) { prueba::CompruebaPantallaAjustes<FormWorth>(GetParam()); }
+
+// On 2560 x 1440 and 3840 x 2160 the data and results panels keep their
+// size and stand, with the toggle column and the preview, where 1920 x
+// 1080 puts them in fractions of the screen.
+TEST(PantallasGrandesWorth, LosPanelesGuardanLaProporcion) {
+  using prueba::Ancla;
+  prueba::CompruebaProporcionGrande<FormWorth>([](FormWorth& f) {
+    return std::vector<prueba::PanelProporcion>{{QStringLiteral("toggles"), f.conmutadores()->CeldaOpcion(0), Ancla::Crece},
+                                                {QStringLiteral("data"), f.FrmDatos()},
+                                                {QStringLiteral("results"), f.FrmResultados()},
+                                                {QStringLiteral("preview"), f.Campo(), Ancla::Crece}};
+  });
+}
 
 INSTANTIATE_TEST_SUITE_P(Pantallas, PantallasWorth, ::testing::ValuesIn(prueba::kPantallasPrueba),
                          prueba::NombrePantalla);

@@ -185,7 +185,7 @@ void FormAVP::RelojInicio_Timer() {
   FijaTextoDato(1, TextoNumero(avAjuste).trimmed());
   m_logMarMuestra = av::Log10(1 / avAjuste);
   m_tipoAjuste = 0;
-  m_frmResulAV->move(APixeles(240), FrmDatos()->y());
+  m_frmResulAV->move(APixeles(IzquierdaPanelesAV()), FrmDatos()->y());
   m_fechaResultados = fechaHoy();
   MuestraResultados();
   // A power series opens with its curve prepared for both eyes together,

@@ -154,6 +154,7 @@ class FormAVP final : public FormEjercicio {
   QWidget* AvisoTam() const { return m_avisoTam; }
   QWidget* FrmResulAV() const { return m_frmResulAV; }
   QWidget* FrmAltura() const { return m_frmAltura; }
+  LienzoEjercicio* Formulario() const { return m_formulario; }
   QLabel* Salida(int i) const { return m_salida[i]; }
   QLabel* AVOjo(int ojo, int i) const { return m_avOjo[ojo][i]; }
   QImage& ImagenCampo();
@@ -241,6 +242,9 @@ class FormAVP final : public FormEjercicio {
   void ColocaBarraAV();
   void ColocaDatosAV();
   void ColocaPanelesAV();
+  // The left edge of the results panel and the letter-height table: 240
+  // twips in, a gap that grows with a screen larger than the design's.
+  double IzquierdaPanelesAV() const;
   void MuestraCampo();
   double TwipsPorPixel() const;
 

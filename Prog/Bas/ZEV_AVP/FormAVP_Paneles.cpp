@@ -279,7 +279,7 @@ void FormAVP::MuestraTablaAltura(bool pixeles) {
   m_label2->setGeometry(APixeles(120), APixeles(480), columnas * anchoCelda, APixeles(300));
   m_label2->setText(textos().Idioma(95) + u' ' + TextoNumero(m_prefe.distanciaCm, Precision::Simple) + QStringLiteral(" cm"));
   // The panel is a little wider than its columns in the letter form.
-  m_frmAltura->setGeometry(APixeles(240), FrmDatos()->y(), APixeles(pixeles ? 4880 : 4455),
+  m_frmAltura->setGeometry(APixeles(IzquierdaPanelesAV()), FrmDatos()->y(), APixeles(pixeles ? 4880 : 4455),
                           y + APixeles(pixeles ? 260 : 400));
   ColoreaFilasAltura(-1);
 }

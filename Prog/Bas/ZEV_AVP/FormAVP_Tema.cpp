@@ -10,6 +10,7 @@
 #include "IconosBarra.h"
 #include "PanelPregunta.h"
 #include "LienzoEjercicio.h"
+#include "MedidasTema.h"
 #include "PanelDatos.h"
 #include "PanelPulsable.h"
 
@@ -108,8 +109,12 @@ void FormAVP::ColocaDatosAV() {
     ColocaTw(valor, {izquierda, etiqueta.arriba, datos->descripcion().anchoTwips - izquierda - 120, etiqueta.alto});
     valor->show();
   }
-  MueveTw(m_frmResulAV, 240, GeometriaTw(datos->FrmDatos()).arriba);
+  MueveTw(m_frmResulAV, IzquierdaPanelesAV(), GeometriaTw(datos->FrmDatos()).arriba);
   FrmResultados()->hide();
+}
+
+double FormAVP::IzquierdaPanelesAV() const {
+  return 240 * CalculaCrecimientoHuecos(AnchoPantallaTwips(), AltoPantallaTwips()).x;
 }
 
 // The sample box beside the data panel, and the question panels under
@@ -117,9 +122,12 @@ void FormAVP::ColocaDatosAV() {
 void FormAVP::ColocaPanelesAV() {
   const MedidasAV m = Medidas();
   const RectTw datos = GeometriaTw(FrmDatos());
-  const double izquierda = datos.Derecha() + 240;
-  const double ancho = AnchoPantallaTwips() - izquierda - 120;
-  const double alto = std::min(AltoPantallaTwips() - datos.arriba - 120, 1.7 * ancho);
+  // On a screen larger than the design's the data panel keeps its size and
+  // the gaps grow with the screen, so the box keeps its fractions of it.
+  const CrecimientoHuecos g = CalculaCrecimientoHuecos(AnchoPantallaTwips(), AltoPantallaTwips());
+  const double izquierda = datos.izquierda + (datos.ancho + 240) * g.x;
+  const double ancho = AnchoPantallaTwips() - izquierda - 120 * g.x;
+  const double alto = std::min(AltoPantallaTwips() - datos.arriba - 120 * g.y, 1.7 * ancho);
   ColocaTw(m_formulario, {izquierda, datos.arriba, ancho, alto});
   const double arribaTips = RedondeaPar(1.6 * m.L) + m.W;
   const std::pair<QWidget*, Boton> paneles[] = {

@@ -224,6 +224,7 @@ class FormCSF final : public FormEjercicio {
   void CreaPrueba();
   void CreaGrafico();
   void ColocaGrafico();
+  RectTw LugarEditor2() const;
   void AplicaPrefe(const csf::PrefeCSF& p);
   csf::PrefeCSF PrefeActual() const;
   void CalculaEscala();

@@ -7,6 +7,7 @@
 
 #include "ImprimeVentana.h"
 #include "LienzoEjercicio.h"
+#include "MedidasTema.h"
 #include "PaletaTema.h"
 #include "PanelDatos.h"
 #include "PanelMensaje.h"
@@ -95,10 +96,14 @@ void FormCSF::CreaGrafico() {
 // edge while the norm editor is open, else centred.
 void FormCSF::ColocaGrafico() {
   const RectTw ventana = GeometriaTw(this);
+  // The gaps grow with a screen larger than the design's, so the box keeps
+  // its fractions of the screen.
+  const CrecimientoHuecos g = CalculaCrecimientoHuecos(AnchoPantallaTwips(), AltoPantallaTwips());
   const double arriba = GeometriaTw(FrmDatos()).arriba;
-  const double alto = std::max(600.0, ventana.alto - arriba - 240);
+  const double alto = std::max(600.0, ventana.alto - arriba - 240 * g.y);
   const double ancho = RedondeaPar(0.707 * alto);
-  const double izquierda = m_frmEditor2->isHidden() ? Centrado(ventana.ancho, ancho) : AnchoPantallaTwips() - ancho - 120;
+  const double izquierda =
+      m_frmEditor2->isHidden() ? Centrado(ventana.ancho, ancho) : AnchoPantallaTwips() - ancho - 120 * g.x;
   ColocaTw(m_grafico, {izquierda, arriba, ancho, alto});
   MueveTw(m_frmOpciones, GeometriaTw(FrmDatos()).izquierda, arriba);
 }

@@ -60,8 +60,7 @@ void FormCSF::LeeTablasDefecto() {
 
 void FormCSF::AlternaTablas() {
   OcultaDiapositivas();
-  const RectTw calibra = GeometriaTw(FrmCalibra());
-  MueveTw(m_frmEditor2, calibra.Derecha() + 120, calibra.arriba);
+  ColocaTw(m_frmEditor2, LugarEditor2());
   m_editorAbierto = !m_editorAbierto;
   if (!m_editorAbierto) {
     m_frmEditor2->hide();

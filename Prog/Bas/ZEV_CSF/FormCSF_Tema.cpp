@@ -36,8 +36,12 @@ void FormCSF::ColocaPanelesCSF() {
   FrmResultados()->hide();
   const MedidasBarra m = MedidasBarraCSF(AnchoPantallaTwips(), AltoPantallaTwips(), 10);
   const double abajoBarra = m.arriba + m.lado;
+  // Above 1920 x 1080 the panels keep their size and the gaps between them
+  // grow with the screen, so they stand where the design puts them in
+  // fractions of the screen.
+  const CrecimientoHuecos g = CalculaCrecimientoHuecos(AnchoPantallaTwips(), AltoPantallaTwips());
   // The toggles in a column at a quarter slot from the left edge.
-  const double arribaConmutadores = abajoBarra + 360;
+  const double arribaConmutadores = abajoBarra + 360 * g.y;
   conmutadores()->Coloca(0.25 * m.lado, arribaConmutadores, m.lado, m.boton, m.margen);
   for (Conmutador c : {Conmutador::Sonido, Conmutador::Leyendas}) {
     QLabel* tip = TexCmd(kTipsConmutadores[static_cast<int>(c)]);
@@ -58,12 +62,19 @@ void FormCSF::ColocaPanelesCSF() {
   bajo(FrmPrefe(), Boton::Prefe);
   const RectTw datos = GeometriaTw(FrmDatos());
   MueveTw(m_frmValores, AnchoPantallaTwips() - m.lado - GeometriaTw(m_frmValores).ancho, datos.arriba);
+  ColocaTw(m_frmEditor2, DentroDePantalla(LugarEditor2(), AnchoPantallaTwips(), AltoPantallaTwips()));
+  ColocaGrafico();
+}
+
+// The norm editor beside the calibration panel, at its top; the gap grows
+// with a screen larger than the design's.
+RectTw FormCSF::LugarEditor2() const {
+  const CrecimientoHuecos g = CalculaCrecimientoHuecos(AnchoPantallaTwips(), AltoPantallaTwips());
   const RectTw calibra = GeometriaTw(FrmCalibra());
   RectTw editor = GeometriaTw(m_frmEditor2);
-  editor.izquierda = calibra.Derecha() + 120;
+  editor.izquierda = calibra.izquierda + (calibra.ancho + 120) * g.x;
   editor.arriba = calibra.arriba;
-  ColocaTw(m_frmEditor2, DentroDePantalla(editor, AnchoPantallaTwips(), AltoPantallaTwips()));
-  ColocaGrafico();
+  return editor;
 }
 
 namespace {

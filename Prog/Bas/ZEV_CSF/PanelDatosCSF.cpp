@@ -1,6 +1,8 @@
 #include "PanelDatosCSF.h"
 
 #include "FormCSF.h"
+
+#include "MedidasTema.h"
 #include "PanelPulsable.h"
 
 #include "Disposicion.h"
@@ -11,7 +13,8 @@ namespace zev::csf {
 
 void PanelDatosCSF::Coloca() {
   const MedidasBarra m = MedidasBarraCSF(AnchoPantallaTwips(), AltoPantallaTwips(), 10);
-  const double arriba = m.arriba + m.lado + 360;
+  // The gap under the toolbar grows with a screen larger than the design's.
+  const double arriba = m.arriba + m.lado + 360 * CalculaCrecimientoHuecos(AnchoPantallaTwips(), AltoPantallaTwips()).y;
   const double izquierda = 1.5 * m.lado;
   ColocaFilas(descripcion().altoFilaTwips);
   MueveTw(FrmDatos(), izquierda, arriba);

@@ -9,6 +9,7 @@
 #include "BarraHerramientas.h"
 #include "BuscaResultados.h"
 #include "LienzoEjercicio.h"
+#include "MedidasTema.h"
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
 #include "PanelMensaje.h"
@@ -336,17 +337,22 @@ void FormHess::AplicaTema() {
   const double H = AltoPantallaTwips();
   const double u = RedondeaPar(0.045 * H);
   const double b = RedondeaPar(1.6 * u);
-  conmutadores()->Coloca(0.5 * u, 3 * u + 360, 2 * u, b, (2 * u - b) / 2);
+  // Above 1920 x 1080 the panels keep their size and the gaps between them
+  // grow with the screen, so they stand where the design puts them in
+  // fractions of the screen.
+  const CrecimientoHuecos g = CalculaCrecimientoHuecos(AnchoPantallaTwips(), H);
+  const double arribaConmutadores = 3 * u + 360 * g.y;
+  conmutadores()->Coloca(0.5 * u, arribaConmutadores, 2 * u, b, (2 * u - b) / 2);
   for (int k = 0; k < conmutadores()->numeroOpciones(); ++k) {
     QLabel* tip = conmutadores()->TipOpcion(k);
     if (!tip) continue;
     AjustaATexto(tip);
-    MueveTw(tip, 0.5 * u + u - GeometriaTw(tip).ancho / 2, 3 * u + 360 + k * 2 * u + 2 * u);
+    MueveTw(tip, 0.5 * u + u - GeometriaTw(tip).ancho / 2, arribaConmutadores + k * 2 * u + 2 * u);
   }
   const double abajoBarra = RedondeaPar(1.6 * u) + 2 * u;
-  panelDatos()->MueveA(3 * u, abajoBarra + 360);
+  panelDatos()->MueveA(3 * u, abajoBarra + 360 * g.y);
   const RectTw datos = GeometriaTw(FrmDatos());
-  MueveTw(m_panel, datos.Derecha() + 240, datos.arriba);
+  MueveTw(m_panel, datos.izquierda + (datos.ancho + 240) * g.x, datos.arriba);
   const PaletaTema tema = PaletaEjercicio(temaOscuro());
   m_panel->Colorea(tema.t1, tema.t2, tema.t3);
   m_panel->raise();

@@ -9,6 +9,7 @@
 
 #include "BuscaResultados.h"
 #include "LienzoEjercicio.h"
+#include "MedidasTema.h"
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
 #include "PanelMensaje.h"
@@ -62,21 +63,24 @@ void FormHess::MuestraResultados() {
 }
 
 // The chart boxes share the room right of the data panel; enlarged, one
-// covers the data panel.
+// covers the data panel. On a screen larger than the design's the data
+// panel's width counts among the gaps, which grow with the screen, so the
+// boxes keep the fractions of the screen they have on 1920 x 1080.
 void FormHess::DibujaGraficoHess(int ojo, bool conPuntos) {
   EtiquetaClic* figura = m_figura[ojo];
   const double W = ATwips(width()), H = ATwips(height());
   const RectTw datos = GeometriaTw(FrmDatos());
+  const CrecimientoHuecos g = CalculaCrecimientoHuecos(W, H);
   RectTw caja;
   if (m_ampliado) {
     caja = {datos.izquierda, datos.arriba, 0.8 * W, 0};
   } else {
-    const double cw = Int((W - datos.izquierda - datos.ancho - 360) / 2);
-    const double izquierda = datos.Derecha() + 120 + (ojo == 0 ? cw + 120 : 0);
+    const double cw = Int((W - datos.izquierda - (datos.ancho + 360) * g.x) / 2);
+    const double izquierda = datos.izquierda + (datos.ancho + 120) * g.x + (ojo == 0 ? cw + 120 * g.x : 0);
     caja = {izquierda, 0, cw, 0};
   }
   caja.alto = RedondeaPar(caja.ancho * H / W);
-  if (!m_ampliado) caja.arriba = H - caja.alto - 120;
+  if (!m_ampliado) caja.arriba = H - caja.alto - 120 * g.y;
   ColocaTw(figura, caja);
   hess::DatosGrafico d;
   d.titulo = m_etiquetasOjo[ojo];

@@ -4,6 +4,7 @@
 
 #include "BarraHerramientas.h"
 #include "LienzoEjercicio.h"
+#include "MedidasTema.h"
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
 #include "PanelMensaje.h"
@@ -274,22 +275,26 @@ void FormWorth::AplicaTema() {
   const double v = RedondeaPar(0.045 * H);
   const double w = RedondeaPar(1.6 * v);
   const double u = 2 * v;
-  conmutadores()->Coloca(0.25 * u, v + u + 360, u, w, (u - w) / 2);
+  // Above 1920 x 1080 the panels keep their size and the gaps between them
+  // grow with the screen, so they stand where the design puts them in
+  // fractions of the screen.
+  const CrecimientoHuecos g = CalculaCrecimientoHuecos(W, H);
+  const double arribaConmutadores = v + u + 360 * g.y;
+  conmutadores()->Coloca(0.25 * u, arribaConmutadores, u, w, (u - w) / 2);
   for (int k = 0; k < conmutadores()->numeroOpciones(); ++k) {
     QLabel* tip = conmutadores()->TipOpcion(k);
     if (!tip) continue;
     AjustaATexto(tip);
-    MueveTw(tip, 0.25 * u + u / 2 - GeometriaTw(tip).ancho / 2, v + u + 360 + (k + 1) * u);
+    MueveTw(tip, 0.25 * u + u / 2 - GeometriaTw(tip).ancho / 2, arribaConmutadores + (k + 1) * u);
   }
   const double abajoBarra = RedondeaPar(1.6 * v) + u;
-  panelDatos()->MueveA(3 * u, abajoBarra + 360);
+  panelDatos()->MueveA(3 * u, abajoBarra + 360 * g.y);
   const RectTw datos = GeometriaTw(FrmDatos());
-  MueveTw(FrmResultados(), datos.Derecha() + 240, datos.arriba);
+  MueveTw(FrmResultados(), datos.izquierda + (datos.ancho + 240) * g.x, datos.arriba);
   const RectTw resul0 = GeometriaTw(Resul(0));
   MueveTw(m_lblmm, resul0.Derecha() + 60, resul0.arriba);
   m_lblmm->setStyleSheet(LabelR(0)->styleSheet());
   AjustaATexto(m_lblmm);
-  (void)W;
 }
 
 void FormWorth::ActualizaBotones() {

@@ -6,6 +6,7 @@
 
 #include "CajaEntrada.h"
 #include "LienzoEjercicio.h"
+#include "MedidasTema.h"
 #include "PanelConmutadores.h"
 #include "PanelPulsable.h"
 #include "Parpadeo.h"
@@ -43,9 +44,13 @@ void FormWorth::PreparaCampo(bool pantallaCompleta) {
     }
   } else {
     m_corriendo = false;
+    // Under the results panel. On a screen larger than the design's that
+    // panel keeps its height and the step to the preview grows with the
+    // screen, as the gaps do, so the preview keeps its fraction of it.
+    const double sy = CalculaCrecimientoHuecos(W, H).y;
     const RectTw resul = GeometriaTw(FrmResultados());
-    const double arriba = resul.arriba + resul.alto + 240;
-    const double alto = std::max(240.0, H - arriba - 240);
+    const double arriba = resul.arriba + (resul.alto + 240) * sy;
+    const double alto = std::max(240.0, H - arriba - 240 * sy);
     ColocaTw(campo, {resul.izquierda, arriba, alto, alto});
   }
   m_colores = worth::ColoresDe(ColorDeFila(m_color1, 0), ColorDeFila(m_color1, 3), ColorDeFila(m_color1, 6), m_opcionCirculo);
