@@ -200,10 +200,14 @@ void FormAdmin::DisponeMenuNuevo() {
   ColocaTw(vuelta, {W / 40, 18 * H / 20, 4.3 * W / 20, H / 16});
   auto* incluye = menu->findChild<EtiquetaClic*>(QStringLiteral("CmdIncluye"));
   incluye->FijaImagen(m_imagenBoton);
-  ColocaTw(incluye, {Centrado(W, W / 3), 7.65 * H / 10, W / 3, 13 * H / 160});
+  const RectTw cmd{Centrado(W, W / 3), 7.65 * H / 10, W / 3, 13 * H / 160};
+  ColocaTw(incluye, cmd);
+  // The caption keeps its point size while the picture grows with the
+  // screen: it stands centred down the picture, not at a fixed fraction.
   auto* lblIncluye = menu->findChild<QLabel*>(QStringLiteral("LblIncluye"));
   AjustaATexto(lblIncluye);
-  MueveTw(lblIncluye, Centrado(W, GeometriaTw(lblIncluye).ancho), 7.65 * H / 10 + 3 * H / 160);
+  const RectTw letrero = GeometriaTw(lblIncluye);
+  MueveTw(lblIncluye, Centrado(W, letrero.ancho), cmd.arriba + Centrado(cmd.alto, letrero.alto));
   lblIncluye->raise();
 }
 

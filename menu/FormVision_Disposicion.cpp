@@ -201,12 +201,12 @@ void FormVision::DisponeLetrerosPrincipal() {
     EtiquetaClic* l = m_letrero[kPrincipal][i];
     l->setFont(letra);
     AjustaATexto(l);
+    // Each caption stands centred in its button both ways: its point size
+    // does not grow with the button, so a place measured from the button's
+    // top would leave it in the glossy band.
     const RectTw c = d.comandos[i];
-    const double ancho = GeometriaTw(l).ancho;
-    if (i < 3)
-      MueveTw(l, c.izquierda + Centrado(c.ancho, ancho), RedondeaPar(c.arriba + 0.3 * A));
-    else  // "Programas" stands centred down its button
-      MueveTw(l, c.izquierda + 240, c.arriba + Centrado(c.alto, GeometriaTw(l).alto));
+    const RectTw letrero = GeometriaTw(l);
+    MueveTw(l, c.izquierda + Centrado(c.ancho, letrero.ancho), c.arriba + Centrado(c.alto, letrero.alto));
     l->show();
     l->raise();
   }

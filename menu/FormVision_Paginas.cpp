@@ -121,7 +121,13 @@ void FormVision::DisponePagina(int pagina, const QString& prefijo, int n) {
     // A caption placed from its own point stays inside its zone: on a
     // small screen its letters take more of the zone than on the design.
     izquierda = std::clamp(izquierda, e.zona.izquierda, std::max(e.zona.izquierda, e.zona.Derecha() - ancho));
-    MueveTw(letrero, izquierda, e.arribaLetrero);
+    // A program's caption stands centred down its drawn button, whose
+    // height grows with the screen while the caption's size follows its
+    // width; an arrow's caption keeps its place on the arrow's shaft.
+    const double arriba = e.ancla == EntradaPagina::Ancla::Zona
+                              ? e.zona.arriba + Centrado(e.zona.alto, GeometriaTw(letrero).alto)
+                              : e.arribaLetrero;
+    MueveTw(letrero, izquierda, arriba);
     zona->show();
     letrero->show();
     letrero->raise();

@@ -9,6 +9,7 @@
 
 #include "MarcosFondo.h"
 
+#include <QFile>
 #include <QPushButton>
 #include <QTest>
 
@@ -30,6 +31,9 @@ class PantallasAdmin : public ::testing::TestWithParam<PantallaPrueba> {
   void SetUp() override {
     QScreen* pantalla = prueba::Pantalla(GetParam());
     ASSERT_NE(pantalla, nullptr);
+    // The commands' picture, over which their captions are laid.
+    QFile::copy(prueba::InstalacionConstruida() + QStringLiteral("/Prog/Graficos/Boton.png"),
+                m_inst.Ruta(QStringLiteral("Prog/Graficos/Boton.png")));
     m_arranque = std::make_unique<prueba::ArranqueAdmin>(m_inst, 10, pantalla);
     ASSERT_TRUE(m_arranque->EnPortada());
     ASSERT_EQ(Form()->size(), QSize(GetParam().ancho, GetParam().alto));
@@ -100,6 +104,12 @@ TEST_P(PantallasAdmin, LetrerosCentradosEnSusComandos) {
     centrado(2, QStringLiteral("CmdM2(%1)").arg(i), QStringLiteral("LblM2(%1)").arg(i));
     centrado(3, QStringLiteral("CmdM3(%1)").arg(i), QStringLiteral("LblM3(%1)").arg(i));
   }
+  // And on every screen, each caption's text centred on its command's
+  // picture as drawn.
+  int letreros = 0;
+  for (int k = 0; k < 8; ++k)
+    if (Form()->menu(k)) letreros += prueba::EsperaLetrerosCentrados(Form()->menu(k));
+  EXPECT_GE(letreros, 13);
 }
 
 TEST_P(PantallasAdmin, PacientesSinSolapes) {

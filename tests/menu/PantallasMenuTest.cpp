@@ -83,6 +83,13 @@ TEST_P(PantallasMenu, PrincipalZonasSobreSusBotones) {
   }
   EsperaSinSolapes(zonas);
   for (int i = 0; i < 3; ++i) EsperaLetreroEnZona(De(pagina, QStringLiteral("Letrero0(%1)").arg(i)), zonas[i], true);
+  // Their text centred on the buttons as drawn in the picture.
+  for (int i = 0; i < 4; ++i)
+    prueba::EsperaLetreroCentrado(static_cast<QLabel*>(Control(pagina, QStringLiteral("Letrero0(%1)").arg(i))),
+                                  {QStringLiteral("drawn button %1").arg(i), prueba::RectFraccion(botones[i], Form()->size())},
+                                  Form());
+  prueba::EsperaLetreroCentrado(static_cast<QLabel*>(Control(pagina, QStringLiteral("TFecha0"))),
+                                {QStringLiteral("drawn date box"), prueba::RectFraccion(botones[5], Form()->size())}, Form());
   EsperaLetreroEnZona(De(pagina, QStringLiteral("Letrero0(3)")), zonas[3], false);
   EsperaLetreroEnZona(De(pagina, QStringLiteral("TFecha0")), zonas[5], true);
   // The help picture keeps its round shape.
@@ -141,6 +148,15 @@ TEST_P(PantallasMenu, PaginasLetrerosDentroDeSusZonas) {
     }
     EXPECT_FALSE(zonas.empty()) << k;
     EsperaSinSolapes(zonas);
+    // The programs' buttons are drawn in the page's picture where their
+    // zones lie; the last two zones are the arrows.
+    for (size_t i = 0; i + 2 < zonas.size(); ++i) {
+      auto* l = pagina->findChild<QLabel*>(QStringLiteral("Letrero%1(%2)").arg(QLatin1String(prefijo)).arg(i));
+      ASSERT_NE(l, nullptr);
+      prueba::EsperaLetreroCentrado(l, {QStringLiteral("Icmd%1(%2)").arg(QLatin1String(prefijo)).arg(i),
+                                        prueba::PiezaDe(Control(pagina, QStringLiteral("Icmd%1(%2)").arg(QLatin1String(prefijo)).arg(i)), Form()).rect},
+                                    Form());
+    }
   }
 }
 

@@ -14,6 +14,8 @@
 
 #include "BarraHerramientas.h"
 #include "BuscaResultados.h"
+#include "CuadroFinal.h"
+#include "PanelPregunta.h"
 #include "ModosColor.h"
 #include "PanelDatos.h"
 
@@ -95,6 +97,16 @@ void CompruebaPantallaAjustes(const PantallaPrueba& p, const QStringList& estimu
   std::erase_if(paneles, [&](const Pieza& pieza) { return estimulos.contains(pieza.nombre); });
   EsperaSinSolapes(paneles);
   EsperaTextosEnteros(form);
+  EsperaLetrerosCentrados(form);
+  // The question panels and the end dialog, as their toolbar buttons open
+  // them: their commands' captions centred in their frames.
+  for (QWidget* pregunta : {static_cast<QWidget*>(form->FrmGraba()), static_cast<QWidget*>(form->FrmPrefe()),
+                            static_cast<QWidget*>(form->FrmImprime()), static_cast<QWidget*>(form->cuadroFinal())}) {
+    if (!pregunta) continue;
+    pregunta->show();
+    EXPECT_GE(EsperaLetrerosCentrados(pregunta), 2) << pregunta->objectName().toStdString();
+    pregunta->hide();
+  }
 
   // The slider of a chosen field stands centred under the panel that
   // holds the field (a program may set it a few twips aside).

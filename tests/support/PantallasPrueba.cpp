@@ -1,5 +1,7 @@
 #include "PantallasPrueba.h"
 
+#include "EtiquetaClic.h"
+
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -9,9 +11,12 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace zev::prueba {
 namespace {
@@ -113,6 +118,67 @@ void EsperaTextosEnteros(const QWidget* raiz) {
     EXPECT_LE(necesario, hay) << w->objectName().toStdString() << " \"" << texto.toStdString() << "\" needs "
                               << necesario << " px and has " << hay;
   }
+}
+
+QRectF RectTexto(const QLabel* l, const QWidget* referencia) {
+  const QRect cr = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+  const QRect r = l->fontMetrics().boundingRect(cr, static_cast<int>(l->alignment()) | Qt::TextSingleLine, l->text());
+  return QRectF(r.translated(l->mapTo(referencia, QPoint(0, 0))));
+}
+
+QRectF RectDibujo(const QLabel* l, const QWidget* referencia) {
+  const QRect cr = l->contentsRect();
+  const QPixmap p = l->pixmap();
+  const QRect r = l->hasScaledContents() || p.isNull()
+                      ? cr
+                      : QStyle::alignedRect(l->layoutDirection(), l->alignment(), p.deviceIndependentSize().toSize(), cr);
+  return QRectF(r.translated(l->mapTo(referencia, QPoint(0, 0))));
+}
+
+void EsperaLetreroCentrado(const QLabel* letrero, const Pieza& dibujo, const QWidget* referencia, double tolerancia) {
+  const QRectF t = RectTexto(letrero, referencia);
+  const QPointF d = t.center() - QRectF(dibujo.rect).center();
+  EXPECT_TRUE(std::abs(d.x()) <= tolerancia && std::abs(d.y()) <= tolerancia)
+      << letrero->objectName().toStdString() << " \"" << letrero->text().toStdString() << "\" text at "
+      << Texto(t.toAlignedRect()).toStdString() << " is off the centre of " << dibujo.nombre.toStdString() << " "
+      << Texto(dibujo.rect).toStdString() << " by (" << d.x() << ", " << d.y() << ") px";
+}
+
+int EsperaLetrerosCentrados(const QWidget* raiz, double tolerancia) {
+  const auto visible = [raiz](const QWidget* w) { return w->isVisibleTo(raiz) && !w->size().isEmpty(); };
+  std::vector<const QLabel*> botones;
+  std::vector<const QLabel*> letreros;
+  const double areaRaiz = double(raiz->width()) * raiz->height();
+  for (const QLabel* l : raiz->findChildren<const QLabel*>()) {
+    if (!visible(l)) continue;
+    // A picture as large as a quarter of the screen is a background, not a button.
+    if (!l->pixmap().isNull() && double(l->width()) * l->height() < areaRaiz / 4) botones.push_back(l);
+    if (l->pixmap().isNull() && !l->text().isEmpty() && !l->wordWrap() && l->textFormat() != Qt::RichText &&
+        !l->text().contains(u'\n'))
+      letreros.push_back(l);
+  }
+  int vistos = 0;
+  // A command that draws its own frame and caption centres the caption in
+  // that frame.
+  for (const QLabel* l : letreros)
+    if (qobject_cast<const EtiquetaClic*>(l) && (l->alignment() & Qt::AlignHCenter)) {
+      EsperaLetreroCentrado(l, PiezaDe(l, raiz), raiz, tolerancia);
+      ++vistos;
+    }
+  for (const QLabel* boton : botones) {
+    const QRectF dibujo = RectDibujo(boton, raiz);
+    for (const QLabel* letrero : letreros) {
+      // A caption of the button stands on it and is no wider than it; a
+      // longer text that crosses a small picture is not its caption.
+      const QRectF texto = RectTexto(letrero, raiz);
+      if (letrero->isAncestorOf(boton) || !dibujo.contains(texto.center()) ||
+          texto.width() > dibujo.width() + tolerancia)
+        continue;
+      EsperaLetreroCentrado(letrero, {boton->objectName(), dibujo.toAlignedRect()}, raiz, tolerancia);
+      ++vistos;
+    }
+  }
+  return vistos;
 }
 
 }  // namespace zev::prueba

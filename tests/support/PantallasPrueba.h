@@ -8,11 +8,13 @@
 // the executable's other tests see the screen they always see.
 
 #include <QRect>
+#include <QRectF>
 #include <QString>
 
 #include <array>
 #include <vector>
 
+class QLabel;
 class QScreen;
 class QWidget;
 
@@ -65,5 +67,20 @@ void EsperaCubre(const Pieza& zona, const Pieza& dibujo, int tolerancia = 2);
 // Every shown label and button under `raiz` that draws one line of text
 // has the room to show all of it.
 void EsperaTextosEnteros(const QWidget* raiz);
+
+// The rectangle a label paints its one line of text in, and the one a
+// picture label paints its picture in, in the coordinates of `referencia`.
+QRectF RectTexto(const QLabel* l, const QWidget* referencia);
+QRectF RectDibujo(const QLabel* l, const QWidget* referencia);
+// A caption's text stands centred in a button drawn at `dibujo`, within
+// `tolerancia` pixels across and down.
+void EsperaLetreroCentrado(const QLabel* letrero, const Pieza& dibujo, const QWidget* referencia,
+                           double tolerancia = 2);
+// Every shown picture button under `raiz` with a caption laid over it (a
+// label whose text stands on the picture and is no wider than it) has that
+// caption's text centred on the picture as drawn, and every clickable
+// label that draws its own centred caption has it centred in its frame.
+// Gives the number of captions checked.
+int EsperaLetrerosCentrados(const QWidget* raiz, double tolerancia = 2);
 
 }  // namespace zev::prueba
