@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace zev::av {
 namespace {
 
@@ -120,6 +122,28 @@ TEST(CurvaAV, ColocacionDeLasCajas) {
   EXPECT_EQ(pequena.cajas[1], QRect(19200 - 9420 - 120, 5460, 9420, 5220));
   EXPECT_EQ(pequena.botonImpresion, -1);
   EXPECT_EQ(ColocaCajas(false, 1, v, true).cajas[1].left(), 9600 - 4710);
+}
+
+// On windows larger than the design's 1920 x 1080 the margins grow with
+// the window: every box, in each view, stands at the fractions of the
+// window it has on 1920 x 1080.
+TEST(CurvaAV, EnPantallasGrandesLasCajasGuardanLaProporcion) {
+  const QSize diseno(28800, 16200);
+  for (const double s : {4.0 / 3, 2.0}) {
+    const QSize v(static_cast<int>(28800 * s), static_cast<int>(16200 * s));
+    for (const auto& [grande, busca] : {std::pair{true, false}, std::pair{false, false}, std::pair{false, true}}) {
+      const ColocacionCurva base = ColocaCajas(grande, 1, diseno, busca);
+      const ColocacionCurva c = ColocaCajas(grande, 1, v, busca);
+      for (int i = 0; i < 2; ++i) {
+        const QRect& b = base.cajas[i];
+        const QRect& r = c.cajas[i];
+        EXPECT_NEAR(r.left(), b.left() * s, 1) << s << grande << busca << i;
+        EXPECT_NEAR(r.top(), b.top() * s, 1) << s << grande << busca << i;
+        EXPECT_NEAR(r.width(), b.width() * s, 1) << s << grande << busca << i;
+        EXPECT_NEAR(r.height(), b.height() * s, 1) << s << grande << busca << i;
+      }
+    }
+  }
 }
 
 TEST(CurvaAV, BezierPasaPorLosPuntosYDibujaCadaTramo) {

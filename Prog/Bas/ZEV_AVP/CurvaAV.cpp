@@ -2,6 +2,8 @@
 
 #include "ImprimeVertical.h"
 
+#include "MedidasTema.h"
+
 #include "Glifos.h"
 #include "Numeros.h"
 
@@ -213,18 +215,23 @@ std::vector<CajaCurva> CajasDeVista(VistaCurva vista, bool grande, int elegida, 
 }
 
 ColocacionCurva ColocaCajas(bool grande, int elegida, QSize v, bool buscaVisible) {
+  // The margins grow with a window larger than the design's screen, so the
+  // boxes keep the fractions of it they have on 1920 x 1080.
+  const CrecimientoHuecos g = CalculaCrecimientoHuecos(v.width(), v.height());
+  const auto hx = [&](int twips) { return static_cast<int>(RedondeaPar(twips * g.x)); };
+  const auto hy = [&](int twips) { return static_cast<int>(RedondeaPar(twips * g.y)); };
   ColocacionCurva c;
   if (grande) {
-    const QRect r(120, 120, v.width() - 240, v.height() - 240);
+    const QRect r(hx(120), hy(120), v.width() - hx(240), v.height() - hy(240));
     c.cajas = {r, r};
     c.botonImpresion = elegida;
     return c;
   }
-  const int ancho = v.width() / 2 - 180;
-  const int alto = v.height() / 2 - 180;
-  const int arriba = v.height() / 2 + 60;
-  const int izquierda1 = buscaVisible ? v.width() / 2 - ancho / 2 : v.width() - ancho - 120;
-  c.cajas = {QRect(120, arriba, ancho, alto), QRect(izquierda1, arriba, ancho, alto)};
+  const int ancho = v.width() / 2 - hx(180);
+  const int alto = v.height() / 2 - hy(180);
+  const int arriba = v.height() / 2 + hy(60);
+  const int izquierda1 = buscaVisible ? v.width() / 2 - ancho / 2 : v.width() - ancho - hx(120);
+  c.cajas = {QRect(hx(120), arriba, ancho, alto), QRect(izquierda1, arriba, ancho, alto)};
   return c;
 }
 
