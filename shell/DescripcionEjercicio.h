@@ -155,7 +155,9 @@ struct DescripcionTema {
   QColor fondoDatos;
   QColor cabeza;
   // The exercise's own arrangement of the settings panels right of the data
-  // panel (and of the font chooser and the palettes); empty: the shell's
+  // panel (and of the font chooser and the palettes), with its gaps as on
+  // the design's screen; on a larger screen the shell works it out there
+  // and brings the panels back (ColocaComoEnDiseno). Empty: the shell's
   // ColocaPanelesAjustes.
   std::function<PanelesAjustes(const EntradaPaneles&)> colocaPaneles{};
 };
