@@ -174,7 +174,7 @@ void FormVision::DisponeColores() {
   const RectTw grupo{EnX(120), f5.Abajo() + EnY(120), EnX(3 * anchoRol + 240), EnY(1500)};
   for (QGroupBox* g : {m_p.frmNormal, m_p.frmAnaglifo, m_p.frmAnaSuma, m_p.frmSynto}) ColocaTw(g, grupo);
   const auto disponeRol = [&](QWidget* rol, int i, QWidget* muestra, int primera) {
-    ColocaTw(rol, EnProporcion({120 + i * anchoRol, 300, anchoRol - 120, 1080}));
+    ColocaTw(rol, EnProporcion({120 + i * anchoRol, 300, anchoRol - 120, 1140}));
     ColocaTw(muestra, EnProporcion({120, 300, 500, 500}));
     // Three boxes side by side in the role's frame, each wide enough for a
     // value of three digits in their font.
@@ -192,7 +192,8 @@ void FormVision::DisponeColores() {
   for (int r = 0; r < 6; ++r) {
     disponeRol(m_p.frame6[kFrame6[r]], r % 3, r < 3 ? static_cast<QWidget*>(m_p.pf[r + 1]) : m_p.pfa[r - 2],
                4 + 3 * r);
-    ColocaTw(m_p.lblJuntos[r], EnProporcion({120, 820, 600, 240}));
+    // Under the swatch and the boxes, which would cover its last letter.
+    ColocaTw(m_p.lblJuntos[r], EnProporcion({120, 900, 600, 240}));
   }
   for (int a = 1; a <= 3; ++a) {
     disponeRol(m_p.frmColNor[a], a - 1, m_p.pfn[a], 19 + 3 * a);

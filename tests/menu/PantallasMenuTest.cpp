@@ -13,6 +13,7 @@
 #include "MarcosFondo.h"
 
 #include <QFile>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -214,6 +215,18 @@ TEST_P(PantallasMenu, PreferenciasEnProporcionYDeslizadorDondeSeDibuja) {
   ASSERT_NE(aditivo, nullptr);
   EXPECT_TRUE(aditivo->isVisible());
   EXPECT_FALSE(Control(prefe, QStringLiteral("FrmAnaglifo"))->isVisible());
+  // In each colour's frame the swatch, the three boxes with their letters
+  // and the joint caption stand apart and inside the frame.
+  for (auto* rol : aditivo->findChildren<QGroupBox*>()) {
+    std::vector<Pieza> dentro;
+    for (auto* w : rol->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (w->isVisible()) dentro.push_back(prueba::PiezaDe(w, Form()));
+    EXPECT_GE(dentro.size(), 8u) << rol->objectName().toStdString();
+    // The blue box ends on the frame's edge by design: one pixel of rounding.
+    const Pieza marco = prueba::PiezaDe(rol, Form());
+    for (const Pieza& p : dentro) EsperaDentro(p, {marco.nombre, marco.rect.adjusted(-1, -1, 1, 1)});
+    EsperaSinSolapes(dentro);
+  }
 
   // The additive background's red component, from 30 to 200 by the knob.
   pulsa(Control(aditivo, QStringLiteral("LblP(13)")));
