@@ -246,6 +246,7 @@ void FormAdmin::RelojInicio_Timer() {
   m_clave[0]->setFocus();
   m_fallosClave = 0;
   MarcaPrimeraPintura(m_portada, lcPantalla());
+  AnticipaModulosTrasPintura(m_portada);
 }
 
 // The screens are laid out from their captions' sizes: at start-up, and

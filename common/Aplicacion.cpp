@@ -1,5 +1,7 @@
 #include "Aplicacion.h"
 
+#include "Modulos.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontDatabase>
@@ -13,13 +15,13 @@
 namespace zev {
 namespace {
 
-// Watches one widget's paint events; the mark is written from the event
-// loop once the paint that triggered it (and the rest of that update) is
-// done, then the watcher goes.
+// Watches one widget's paint events; what follows the first paint runs from
+// the event loop once the paint that triggered it (and the rest of that
+// update) is done, then the watcher goes.
 class VigiaPintura : public QObject {
  public:
-  VigiaPintura(QWidget* pantalla, const QLoggingCategory& categoria)
-      : QObject(pantalla), m_categoria(categoria) {
+  VigiaPintura(QWidget* pantalla, std::function<void()> despues)
+      : QObject(pantalla), m_despues(std::move(despues)) {
     pantalla->installEventFilter(this);
   }
 
@@ -28,7 +30,7 @@ class VigiaPintura : public QObject {
       m_visto = true;
       objeto->removeEventFilter(this);
       QTimer::singleShot(0, this, [this] {
-        qCInfo(m_categoria) << "pantalla pintada";
+        m_despues();
         deleteLater();
       });
     }
@@ -36,7 +38,7 @@ class VigiaPintura : public QObject {
   }
 
  private:
-  const QLoggingCategory& m_categoria;
+  std::function<void()> m_despues;
   bool m_visto = false;
 };
 
@@ -83,7 +85,12 @@ void PreparaFormulario(QWidget* form, const QString& nombre, const QString& titu
 }
 
 void MarcaPrimeraPintura(QWidget* pantalla, const QLoggingCategory& categoria) {
-  if (pantalla && categoria.isInfoEnabled()) new VigiaPintura(pantalla, categoria);
+  if (pantalla && categoria.isInfoEnabled())
+    new VigiaPintura(pantalla, [&categoria] { qCInfo(categoria) << "pantalla pintada"; });
+}
+
+void AnticipaModulosTrasPintura(QWidget* pantalla) {
+  if (pantalla) new VigiaPintura(pantalla, AnticipaModulos);
 }
 
 }  // namespace zev

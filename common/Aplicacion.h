@@ -48,6 +48,12 @@ enum class MuestraVentana { AlCargar, ElFormulario };
 // start-up benchmark switches the category on, it is off otherwise.
 void MarcaPrimeraPintura(QWidget* pantalla, const QLoggingCategory& categoria);
 
+// Once the screen has been painted for the first time from now on, loads
+// the sound and printing modules on a worker thread (AnticipaModulos), so
+// that the first beep or print finds them loaded and the first paint never
+// waits for them. Called where the program marks its first screen.
+void AnticipaModulosTrasPintura(QWidget* pantalla);
+
 template <typename Form>
 int EjecutaPrograma(int argc, char* argv[], MuestraVentana muestra = MuestraVentana::AlCargar) {
   int codigo = 0;

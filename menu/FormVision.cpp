@@ -249,6 +249,7 @@ void FormVision::RelojInicio_Timer() {
   m_portada->hide();
   m_iniciado = true;
   MarcaPrimeraPintura(m_menu[kPrincipal], lcPantalla());
+  AnticipaModulosTrasPintura(m_menu[kPrincipal]);
 }
 
 void FormVision::FallaCarga(const QString& texto) {

@@ -1,11 +1,10 @@
 #include "Impresion.h"
 
-#include "ColaImpresion.h"
+#include "Modulos.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QPaintDevice>
 
 namespace zev {
 namespace {
@@ -13,6 +12,7 @@ namespace {
 QPrinter* g_impresoraPruebas = nullptr;
 
 constexpr double kTwipsPorPulgada = 1440;
+constexpr double kProporcionA4 = 210.0 / 297.0;
 
 }  // namespace
 
@@ -23,23 +23,35 @@ QString TituloTrabajo(const QString& que) {
   return que.isEmpty() ? programa : programa + QStringLiteral(" – ") + que;
 }
 
+double ProporcionPaginaImpresora() {
+  const FuncionesImpresion* modulo = ModuloImpresion();
+  const double proporcion = modulo ? modulo->proporcionPagina() : 0;
+  return proporcion > 0 ? proporcion : kProporcionA4;
+}
+
 Impresion::Impresion(Orientacion orientacion, const QString& que) : m_orientacion(orientacion) {
+  const FuncionesImpresion* modulo = ModuloImpresion();
+  if (!modulo) {
+    m_error = CausaFallo::NoSeImprime;
+    return;
+  }
   if (g_impresoraPruebas) {
-    m_impresora = g_impresoraPruebas;
+    m_impresora = modulo->envuelve(g_impresoraPruebas);
   } else {
-    const QPrinterInfo porDefecto = QPrinterInfo::defaultPrinter();
-    if (porDefecto.isNull()) {
+    m_impresora = modulo->impresoraPorDefecto();
+    if (!m_impresora) {
       m_error = CausaFallo::SinImpresora;
       return;
     }
-    m_propia = std::make_unique<QPrinter>(porDefecto, QPrinter::HighResolution);
-    m_impresora = m_propia.get();
-    m_ultimoTrabajo = UltimoTrabajo(m_impresora->printerName());
+    m_porDefecto = true;
+    m_ultimoTrabajo = m_impresora->UltimoTrabajo();
   }
   Abre(que);
 }
 
-Impresion::Impresion(QPrinter* impresora) : m_impresora(impresora) {
+Impresion::Impresion(QPrinter* impresora) {
+  const FuncionesImpresion* modulo = impresora ? ModuloImpresion() : nullptr;
+  if (modulo) m_impresora = modulo->envuelve(impresora);
   if (m_impresora) Abre(QString());
 }
 
@@ -48,15 +60,16 @@ Impresion::~Impresion() {
 }
 
 void Impresion::Abre(const QString& que) {
-  m_impresora->setDocName(TituloTrabajo(que));
-  if (m_orientacion == Orientacion::Apaisada) m_impresora->setPageOrientation(QPageLayout::Landscape);
-  if (!m_pintor.begin(m_impresora)) {
-    m_impresora->setPageOrientation(QPageLayout::Portrait);
+  m_dispositivo = m_impresora->Dispositivo();
+  m_impresora->FijaTitulo(TituloTrabajo(que));
+  if (m_orientacion == Orientacion::Apaisada) m_impresora->FijaOrientacion(Orientacion::Apaisada);
+  if (!m_pintor.begin(m_dispositivo)) {
+    m_impresora->FijaOrientacion(Orientacion::Vertical);
     m_error = CausaFallo::NoSeImprime;
     return;
   }
-  m_escalaX = m_impresora->logicalDpiX() / kTwipsPorPulgada;
-  m_escalaY = m_impresora->logicalDpiY() / kTwipsPorPulgada;
+  m_escalaX = m_dispositivo->logicalDpiX() / kTwipsPorPulgada;
+  m_escalaY = m_dispositivo->logicalDpiY() / kTwipsPorPulgada;
   FijaFuente(QStringLiteral("Arial"), 10, false);
 }
 
@@ -70,18 +83,18 @@ void Impresion::FijaFuente(const QString& nombre, double puntos, bool negrita) {
   QFont f(nombre);
   f.setPointSizeF(puntos > 0 ? puntos : 10);
   f.setBold(negrita);
-  m_fuente = m_impresora ? QFont(f, m_impresora) : f;
+  m_fuente = m_dispositivo ? QFont(f, m_dispositivo) : f;
   if (Abierta()) m_pintor.setFont(m_fuente);
 }
 
 double Impresion::AnchoTexto(const QString& texto) const {
-  if (!m_impresora) return 0;
-  return QFontMetricsF(m_fuente, m_impresora).horizontalAdvance(texto) / m_escalaX;
+  if (!m_dispositivo) return 0;
+  return QFontMetricsF(m_fuente, m_dispositivo).horizontalAdvance(texto) / m_escalaX;
 }
 
 double Impresion::AltoTexto() const {
-  if (!m_impresora) return 0;
-  return QFontMetricsF(m_fuente, m_impresora).height() / m_escalaY;
+  if (!m_dispositivo) return 0;
+  return QFontMetricsF(m_fuente, m_dispositivo).height() / m_escalaY;
 }
 
 void Impresion::FijaPosicion(double x, double y) {
@@ -91,7 +104,7 @@ void Impresion::FijaPosicion(double x, double y) {
 
 void Impresion::Imprime(const QString& texto) {
   if (!Abierta()) return;
-  const QFontMetricsF metricas(m_fuente, m_impresora);
+  const QFontMetricsF metricas(m_fuente, m_dispositivo);
   if (m_y > 0 && APuntosY(m_y) + metricas.height() > m_pintor.device()->height()) NuevaPagina();
   if (!texto.isEmpty()) m_pintor.drawText(QPointF(APuntosX(m_x), APuntosY(m_y) + metricas.ascent()), texto);
   m_x = 0;
@@ -105,7 +118,7 @@ void Impresion::ImprimeImagen(const QImage& imagen, double x, double y, double a
 
 void Impresion::NuevaPagina() {
   if (!Abierta()) return;
-  m_impresora->newPage();
+  m_impresora->NuevaPagina();
   m_x = 0;
   m_y = 0;
 }
@@ -115,17 +128,17 @@ Resultado Impresion::Termina() {
   m_terminada = true;
   if (!Abierta()) return Resultado::Fallo(m_error);
   const bool bien = m_pintor.end();
-  m_impresora->setPageOrientation(QPageLayout::Portrait);
+  m_impresora->FijaOrientacion(Orientacion::Vertical);
   if (!bien) return Resultado::Fallo(CausaFallo::ImpresionSinTerminar);
   // The painter's end only says the document was made; the queue says
   // whether it will be printed.
-  if (m_propia && m_impresora->outputFormat() == QPrinter::NativeFormat) {
-    switch (EstadoDelTrabajo(m_impresora->printerName(), m_impresora->docName(), m_ultimoTrabajo)) {
+  if (m_porDefecto) {
+    switch (m_impresora->EstadoDelTrabajo(m_ultimoTrabajo)) {
       case EstadoTrabajo::Aceptado: break;
       case EstadoTrabajo::Rechazado:
-        return Resultado::Fallo(CausaFallo::ImpresoraRechaza, {m_impresora->printerName()});
+        return Resultado::Fallo(CausaFallo::ImpresoraRechaza, {m_impresora->Nombre()});
       case EstadoTrabajo::Retenido:
-        return Resultado::Fallo(CausaFallo::TrabajoRetenido, {m_impresora->printerName()});
+        return Resultado::Fallo(CausaFallo::TrabajoRetenido, {m_impresora->Nombre()});
     }
   }
   return Resultado::Bien();

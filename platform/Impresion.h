@@ -7,8 +7,11 @@
 // sizes are in the user units of the scale (twips until a scale is set).
 // Prints on the system's default printer, or on the printer a test installs.
 // Each document is titled "<program> – <what it prints>" in the print queue,
-// and is reported printed only when the queue accepted its job.
+// and is reported printed only when the queue accepted its job. The printer
+// comes from the printing module (Modulos.h); where it cannot be loaded
+// nothing opens and Termina reports that the program cannot print.
 
+#include "Impresora.h"
 #include "Resultado.h"
 
 #include <QFont>
@@ -22,15 +25,11 @@ class QPrinter;
 
 namespace zev {
 
-// The page's orientation for one document; the printer is put back to
-// portrait when the document ends.
-enum class Orientacion { Vertical, Apaisada };
-
 class Impresion {
  public:
   // The printer installed for tests, else the system's default printer.
   explicit Impresion(Orientacion orientacion = Orientacion::Vertical, const QString& que = QString());
-  // A given printer, not owned.
+  // A given printer, not owned (tests give a PDF printer).
   explicit Impresion(QPrinter* impresora);
   ~Impresion();
   Impresion(const Impresion&) = delete;
@@ -66,8 +65,9 @@ class Impresion {
   double APuntosX(double unidades) const { return unidades * m_escalaX; }
   double APuntosY(double unidades) const { return unidades * m_escalaY; }
 
-  std::unique_ptr<QPrinter> m_propia;
-  QPrinter* m_impresora = nullptr;
+  std::unique_ptr<Impresora> m_impresora;
+  QPaintDevice* m_dispositivo = nullptr;
+  bool m_porDefecto = false;  // the system's default printer: its queue is asked
   QPainter m_pintor;
   QFont m_fuente;
   double m_escalaX = 1;  // device pixels per user unit
@@ -87,5 +87,9 @@ Resultado ImprimeImagenPagina(const QImage& imagen, Orientacion orientacion = Or
 
 // The title of a document in the print queue.
 QString TituloTrabajo(const QString& que);
+
+// Width over height of the default printer's page, upright; an A4 page's
+// where the printer or the printing module cannot tell.
+double ProporcionPaginaImpresora();
 
 }  // namespace zev

@@ -8,6 +8,10 @@
 // their spacing, and a loop joins its end to its start without a gap. When
 // the device or the sound server goes away the stream is opened again as
 // soon as it returns. Thread-safe.
+//
+// The output is made by the sound module (see Modulos.h), which holds the
+// multimedia library, so that a program loads that library only once it
+// plays something.
 
 #include "OndaPcm.h"
 
@@ -15,32 +19,21 @@
 
 #include <memory>
 
-class QThread;
-
 namespace zev {
 
-class AlimentadorSonido;
-
-class MezclaSonido final {
+class MezclaSonido {
  public:
   static constexpr int kMuestrasPorSegundo = 44100;
   // How far ahead of the device the mix is written.
   static constexpr int kAdelantoMs = 50;
 
-  MezclaSonido();
-  ~MezclaSonido();
-  MezclaSonido(const MezclaSonido&) = delete;
-  MezclaSonido& operator=(const MezclaSonido&) = delete;
+  virtual ~MezclaSonido() = default;
 
   // pcm is at kMuestrasPorSegundo; volume 0..1.
-  void Reproduce(const QString& canal, std::shared_ptr<const Pcm> pcm, bool bucle, float volumen);
-  void FijaVolumen(const QString& canal, float volumen);
-  void Para(const QString& canal);
-  bool Suena(const QString& canal) const;
-
- private:
-  std::unique_ptr<QThread> m_hilo;
-  AlimentadorSonido* m_alimentador = nullptr;  // lives in m_hilo
+  virtual void Reproduce(const QString& canal, std::shared_ptr<const Pcm> pcm, bool bucle, float volumen) = 0;
+  virtual void FijaVolumen(const QString& canal, float volumen) = 0;
+  virtual void Para(const QString& canal) = 0;
+  virtual bool Suena(const QString& canal) const = 0;
 };
 
 }  // namespace zev

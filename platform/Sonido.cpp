@@ -2,17 +2,13 @@
 
 #include "Espera.h"
 #include "MezclaSonido.h"
+#include "Modulos.h"
 #include "SonidoOrdenes.h"
 #include "Tono.h"
 
-#include <QAudioBuffer>
-#include <QAudioDecoder>
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QTimer>
-#include <QUrl>
 
 namespace zev {
 
@@ -36,57 +32,6 @@ const QString kCanalOnda = QStringLiteral("onda");
 const QString kCanalPitido = QStringLiteral("pitido");
 QString CanalAlias(const QString& alias) { return QStringLiteral("alias:") + alias; }
 
-// A decoder gives up on a file it cannot read long before this.
-constexpr int kLimiteDecodificacionMs = 30000;
-
-// Files other than waves (MP3 and the like) go through the system's
-// decoders. The wait handles no input: clicks made meanwhile stay queued.
-std::optional<Pcm> DecodificaConSistema(const QString& ruta) {
-  QAudioDecoder decodificador;
-  QAudioFormat formato;
-  formato.setSampleRate(MezclaSonido::kMuestrasPorSegundo);
-  formato.setChannelCount(2);
-  formato.setSampleFormat(QAudioFormat::Float);
-  decodificador.setAudioFormat(formato);
-  decodificador.setSource(QUrl::fromLocalFile(ruta));
-  Pcm pcm;
-  pcm.muestrasPorSegundo = MezclaSonido::kMuestrasPorSegundo;
-  bool fallo = false;
-  QEventLoop espera;
-  QObject::connect(&decodificador, &QAudioDecoder::bufferReady, &espera, [&] {
-    const QAudioBuffer b = decodificador.read();
-    const QAudioFormat f = b.format();
-    if (f.sampleRate() != pcm.muestrasPorSegundo || f.channelCount() < 1) {
-      fallo = true;
-      return;
-    }
-    for (qsizetype i = 0; i < b.frameCount(); ++i)
-      for (int c = 0; c < 2; ++c) {
-        const int canal = std::min(c, f.channelCount() - 1);
-        const qsizetype k = i * f.channelCount() + canal;
-        const float v = f.sampleFormat() == QAudioFormat::Float ? b.constData<float>()[k]
-                        : f.sampleFormat() == QAudioFormat::Int16 ? b.constData<int16_t>()[k] / 32768.0f
-                                                                  : 0.0f;
-        pcm.lr.push_back(v);
-      }
-  });
-  QObject::connect(&decodificador, &QAudioDecoder::finished, &espera, &QEventLoop::quit);
-  QObject::connect(&decodificador, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), &espera, [&] {
-    fallo = true;
-    espera.quit();
-  });
-  QTimer::singleShot(kLimiteDecodificacionMs, &espera, [&] {
-    fallo = true;
-    espera.quit();
-  });
-  decodificador.start();
-  if (decodificador.error() != QAudioDecoder::NoError) return std::nullopt;
-  espera.exec(QEventLoop::ExcludeUserInputEvents);
-  decodificador.stop();
-  if (fallo || pcm.lr.empty()) return std::nullopt;
-  return pcm;
-}
-
 // The program holds without handling events: the suite's one blocking wait.
 void Retiene(int ms) { EsperaNs(int64_t{ms} * 1'000'000); }
 
@@ -107,9 +52,14 @@ Sonido& Sonido::Actual() {
   return *g_actual;
 }
 
-MezclaSonido* Sonido::Mezcla() {
+const FuncionesSonido* Sonido::Salida() const {
   if (m_salida != SalidaSonido::Sistema || !QCoreApplication::instance()) return nullptr;
-  if (!m_mezcla) m_mezcla = std::make_unique<MezclaSonido>();
+  return ModuloSonido();
+}
+
+MezclaSonido* Sonido::Mezcla() {
+  if (!m_mezcla)
+    if (const FuncionesSonido* salida = Salida()) m_mezcla = salida->creaMezcla();
   return m_mezcla.get();
 }
 
@@ -119,7 +69,7 @@ std::shared_ptr<const Pcm> Sonido::Carga(const QString& ruta) {
   QFile fichero(absoluta);
   std::optional<Pcm> pcm;
   if (fichero.open(QIODevice::ReadOnly)) pcm = LeeWav(fichero.readAll());
-  if (!pcm && fichero.isOpen()) pcm = DecodificaConSistema(absoluta);
+  if (const FuncionesSonido* salida = Salida(); !pcm && fichero.isOpen() && salida) pcm = salida->decodifica(absoluta);
   if (!pcm) return nullptr;
   auto cargado = std::make_shared<const Pcm>(Remuestrea(*pcm, MezclaSonido::kMuestrasPorSegundo));
   m_decodificados.emplace(absoluta, cargado);
@@ -144,7 +94,7 @@ int Sonido::Abre(const Orden& orden) {
   if (m_abiertos.contains(orden.alias)) return ErrorOrden::kAliasRepetido;
   if (!QFileInfo(orden.ruta).isFile()) return ErrorOrden::kFicheroNoEncontrado;
   Abierto abierto{orden.ruta, nullptr, 1};
-  if (m_salida == SalidaSonido::Sistema) {
+  if (Salida()) {
     abierto.pcm = Carga(orden.ruta);
     if (!abierto.pcm) return ErrorOrden::kFicheroNoValido;
   }

@@ -7,7 +7,9 @@
 // file is decoded once, when first played or opened, and kept for the life
 // of the process. On a machine without an audio output nothing plays and
 // nothing is reported: commands are still read and give the same results,
-// so the programs behave the same. Used from the GUI thread only.
+// so the programs behave the same; the same holds where the sound module
+// cannot be loaded (Modulos.h), as if the output were Muda. Used from the
+// GUI thread only.
 
 #include "OndaPcm.h"
 
@@ -19,6 +21,7 @@
 namespace zev {
 
 class MezclaSonido;
+struct FuncionesSonido;
 struct Orden;
 
 // Bucle plays the wave again and again until the next wave call.
@@ -57,6 +60,8 @@ class Sonido final {
  private:
   struct Abierto;
 
+  // The sound module, when this service has an output and the module loads.
+  const FuncionesSonido* Salida() const;
   MezclaSonido* Mezcla();
   std::shared_ptr<const Pcm> Carga(const QString& ruta);
   int Abre(const Orden& orden);

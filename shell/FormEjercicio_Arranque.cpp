@@ -220,6 +220,7 @@ void FormEjercicio::MuestraVentana() {
   raise();
   activateWindow();
   MarcaPrimeraPintura(this, CategoriaPantalla());
+  AnticipaModulosTrasPintura(this);
 }
 
 void FormEjercicio::mensajero_Oculto() {

@@ -10,6 +10,7 @@
 #include "Codificador.h"
 #include "Doctores.h"
 #include "Impresion.h"
+#include "SinModulos.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -21,6 +22,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace zev {
 namespace {
@@ -161,19 +164,35 @@ TEST_F(PantallaDoctores, BorrarEImprimir) {
   EXPECT_FALSE(m_a->Control(QStringLiteral("CmdM3(1)"))->isEnabled());
 }
 
-// Without a printer the message says so in the program's language.
+// Without a printer, or where the printing module cannot be loaded, the
+// message says so in the program's language.
 TEST(ImprimeDoctores, SinImpresoraLoDiceEnSuLengua) {
-  if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "hay impresora";
-  const std::pair<int, const char*> casos[] = {{0, "No hay impresora instalada"}, {1, "No printer is installed"}};
-  for (const auto& [idioma, texto] : casos) {
+  struct Caso {
+    bool modulo;
+    int idioma;
+    const char* texto;
+  } const casos[] = {
+      {true, 0, "No hay impresora instalada"},
+      {true, 1, "No printer is installed"},
+      {false, 0, "No se puede imprimir"},
+      {false, 1, "Cannot print"},
+  };
+  const bool hayImpresora = !QPrinterInfo::defaultPrinter().isNull();
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.texto);
+    if (caso.modulo && hayImpresora) continue;
+    std::optional<prueba::SinModuloImpresion> sinModulo;
+    if (!caso.modulo) sinModulo.emplace();
     InstalacionPrueba inst;
     inst.Escribe("Pref/Comunes",
-                 QStringLiteral("\"102\",\"57\",#FALSE#,%1,\"\"\r\n0,60,1,50,900,500\r\n\"\"\r\n").arg(idioma).toLatin1());
+                 QStringLiteral("\"102\",\"57\",#FALSE#,%1,\"\"\r\n0,60,1,50,900,500\r\n\"\"\r\n")
+                     .arg(caso.idioma)
+                     .toLatin1());
     AdminEnMenu a(inst);
     Pincha(a.Control(QStringLiteral("LblM0(1)")));
     Pincha(a.Control(QStringLiteral("CmdPrintDoctores")));
     ASSERT_TRUE(a.Control(QStringLiteral("Mensaje"))->isVisible());
-    EXPECT_EQ(a.Control<QLabel>(QStringLiteral("Lineas(0)"))->text(), QString::fromUtf8(texto)) << idioma;
+    EXPECT_EQ(a.Control<QLabel>(QStringLiteral("Lineas(0)"))->text(), QString::fromUtf8(caso.texto));
   }
 }
 

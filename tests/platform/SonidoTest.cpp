@@ -1,16 +1,20 @@
 #include "Sonido.h"
 
+#include "SinModulos.h"
 #include "SonidoOrdenes.h"
 #include "Tono.h"
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace zev {
@@ -113,20 +117,28 @@ TEST(InterpretaOrden, UnaOrdenMalFormadaDaSuError) {
 // ---- The command layer and the waves, with and without a device ----
 
 // Muda never touches a device; Sistema uses whatever the machine has (the
-// test machines have no sound card), and must answer the same.
-class SonidoEnSalida : public ::testing::TestWithParam<SalidaSonido> {
+// test machines have no sound card), also where the sound module cannot be
+// loaded, and must answer the same.
+struct Salida {
+  SalidaSonido salida;
+  bool modulo;
+};
+
+class SonidoEnSalida : public ::testing::TestWithParam<Salida> {
  protected:
   void SetUp() override {
     ASSERT_TRUE(m_dir.isValid());
     m_onda = EscribeOndaMuda(m_dir, QStringLiteral("Metro 1.wav"));
     ASSERT_FALSE(m_onda.isEmpty());
+    if (!GetParam().modulo) m_sinModulo.emplace();
   }
   QTemporaryDir m_dir;
   QString m_onda;
+  std::optional<prueba::SinModuloSonido> m_sinModulo;
 };
 
 TEST_P(SonidoEnSalida, LasOrdenesSiguenLosAliasAbiertos) {
-  Sonido sonido(GetParam());
+  Sonido sonido(GetParam().salida);
   const QString falta = m_dir.filePath(QStringLiteral("Falta.mp3"));
   const std::pair<QString, int> pasos[] = {
       {QStringLiteral("close all"), 0},
@@ -156,7 +168,7 @@ TEST_P(SonidoEnSalida, LasOrdenesSiguenLosAliasAbiertos) {
 }
 
 TEST_P(SonidoEnSalida, LaOndaSoloFallaCuandoFaltaElFichero) {
-  Sonido sonido(GetParam());
+  Sonido sonido(GetParam().salida);
   EXPECT_TRUE(sonido.ReproduceOnda(m_onda, ModoOnda::Asincrono));
   EXPECT_TRUE(sonido.ReproduceOnda(m_onda, ModoOnda::Bucle));
   EXPECT_FALSE(sonido.ReproduceOnda(m_dir.filePath(QStringLiteral("Plop.wav")), ModoOnda::Asincrono));
@@ -167,8 +179,25 @@ TEST_P(SonidoEnSalida, LaOndaSoloFallaCuandoFaltaElFichero) {
   sonido.Pita(-5, -5);
 }
 
+// The programs count on the beep's wait, heard or not.
+TEST_P(SonidoEnSalida, ElPitidoRetieneAlProgramaLoQueDura) {
+  Sonido sonido(GetParam().salida);
+  for (const int ms : {30, 90}) {
+    QElapsedTimer reloj;
+    reloj.start();
+    sonido.Pita(900, ms);
+    EXPECT_GE(reloj.elapsed(), ms);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Salidas, SonidoEnSalida,
-                         ::testing::Values(SalidaSonido::Muda, SalidaSonido::Sistema));
+                         ::testing::Values(Salida{SalidaSonido::Muda, true}, Salida{SalidaSonido::Sistema, true},
+                                           Salida{SalidaSonido::Sistema, false}),
+                         [](const auto& info) {
+                           return info.param.salida == SalidaSonido::Muda ? std::string("Muda")
+                                  : info.param.modulo                     ? std::string("Sistema")
+                                                                          : std::string("SistemaSinModulo");
+                         });
 
 // ---- The beep's tone ----
 

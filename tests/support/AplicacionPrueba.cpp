@@ -1,6 +1,8 @@
 // GUI tests need one QApplication for the whole test executable.
 
 #include "PantallasPrueba.h"
+
+#include "Modulos.h"
 #include "Sonido.h"
 
 #include <QApplication>
@@ -23,6 +25,11 @@ class EntornoQt : public ::testing::Environment {
     // Programs the tests start see the platform as it was given.
     qputenv("QT_QPA_PLATFORM", plataforma);
     if (!pantallas.isEmpty()) QFile::remove(pantallas);
+    // The test executables do not lie beside the sound and printing
+    // modules; they take those of the built installation.
+    const QStringList modulos{QStringLiteral(ZEV_INSTALACION_CONSTRUIDA "/Prog/Exe")};
+    zev::InstalaModuloSonido(zev::CargaModuloSonido(modulos));
+    zev::InstalaModuloImpresion(zev::CargaModuloImpresion(modulos));
   }
 
   // The application object outlives main here, so the sound service is

@@ -24,8 +24,6 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPageLayout>
-#include <QPrinter>
 #include <QRadioButton>
 #include <QScreen>
 
@@ -41,14 +39,6 @@ EtiquetaClic* BotonOpciones(QWidget* padre, const QString& nombre) {
   b->setCursor(Qt::PointingHandCursor);
   b->setAttribute(Qt::WA_NoMousePropagation);
   return b;
-}
-
-// Width over height of the printer's page, upright.
-double ProporcionImpresora() {
-  QPrinter impresora;
-  const QRectF pagina = impresora.pageLayout().fullRectPoints();
-  if (pagina.width() <= 0 || pagina.height() <= 0) return 210.0 / 297.0;
-  return std::min(pagina.width(), pagina.height()) / std::max(pagina.width(), pagina.height());
 }
 
 }  // namespace
@@ -229,7 +219,7 @@ void FormCSF::ImprimeGrafico() {
 void FormCSF::Grafico_Click() {
   m_formDibujo->hide();
   const int alto = GeometriaPantalla().height();
-  m_formDibujo->Dimensiona(alto, ProporcionImpresora());
+  m_formDibujo->Dimensiona(alto, ProporcionPaginaImpresora());
   m_formDibujo->FijaTextos(Idioma(150) + u' ' + Idioma(194), textos().Propio("página enviada a la impresora", "page sent to printer"));
   LienzoEjercicio* pagina = m_formDibujo->Lienzo();
   pagina->Limpia(Qt::white);

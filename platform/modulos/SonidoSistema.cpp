@@ -1,13 +1,21 @@
-#include "MezclaSonido.h"
+// The sound module: the output stream on the multimedia library's audio
+// sink, and the system's decoders for sound files other than waves.
 
+#include "MezclaSonido.h"
+#include "Modulos.h"
+
+#include <QAudioBuffer>
+#include <QAudioDecoder>
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QIODevice>
+#include <QEventLoop>
 #include <QMediaDevices>
 #include <QMutex>
 #include <QThread>
 #include <QTimer>
+#include <QUrl>
 
 #include <algorithm>
 #include <chrono>
@@ -38,8 +46,6 @@ struct Voz {
   int64_t inicioCuadro = -1;  // in stream frames, fixed at the first mix
   size_t posicion = 0;
 };
-
-}  // namespace
 
 class AlimentadorSonido final : public QObject {
  public:
@@ -206,27 +212,92 @@ void AlimentadorSonido::Mezcla(int64_t cuadros, std::vector<float>& mezcla) {
   }
 }
 
-MezclaSonido::MezclaSonido() : m_hilo(std::make_unique<QThread>()) {
-  m_alimentador = new AlimentadorSonido;
-  m_alimentador->moveToThread(m_hilo.get());
-  QObject::connect(m_hilo.get(), &QThread::finished, m_alimentador, &QObject::deleteLater);
-  m_hilo->start(QThread::TimeCriticalPriority);
+class MezclaSistema final : public MezclaSonido {
+ public:
+  MezclaSistema() : m_hilo(std::make_unique<QThread>()) {
+    m_alimentador = new AlimentadorSonido;
+    m_alimentador->moveToThread(m_hilo.get());
+    QObject::connect(m_hilo.get(), &QThread::finished, m_alimentador, &QObject::deleteLater);
+    m_hilo->start(QThread::TimeCriticalPriority);
+  }
+  ~MezclaSistema() override {
+    QMetaObject::invokeMethod(m_alimentador, [a = m_alimentador] { a->Cierra(); }, Qt::BlockingQueuedConnection);
+    m_hilo->quit();
+    m_hilo->wait();
+  }
+  MezclaSistema(const MezclaSistema&) = delete;
+  MezclaSistema& operator=(const MezclaSistema&) = delete;
+
+  void Reproduce(const QString& canal, std::shared_ptr<const Pcm> pcm, bool bucle, float volumen) override {
+    m_alimentador->Pon(canal, Voz{std::move(pcm), bucle, volumen, AhoraNs()});
+  }
+  void FijaVolumen(const QString& canal, float volumen) override { m_alimentador->Volumen(canal, volumen); }
+  void Para(const QString& canal) override { m_alimentador->Quita(canal); }
+  bool Suena(const QString& canal) const override { return m_alimentador->Tiene(canal); }
+
+ private:
+  std::unique_ptr<QThread> m_hilo;
+  AlimentadorSonido* m_alimentador = nullptr;  // lives in m_hilo
+};
+
+// A decoder gives up on a file it cannot read long before this.
+constexpr int kLimiteDecodificacionMs = 30000;
+
+// Files other than waves (MP3 and the like) go through the system's
+// decoders. The wait handles no input: clicks made meanwhile stay queued.
+std::optional<Pcm> DecodificaConSistema(const QString& ruta) {
+  QAudioDecoder decodificador;
+  QAudioFormat formato;
+  formato.setSampleRate(MezclaSonido::kMuestrasPorSegundo);
+  formato.setChannelCount(2);
+  formato.setSampleFormat(QAudioFormat::Float);
+  decodificador.setAudioFormat(formato);
+  decodificador.setSource(QUrl::fromLocalFile(ruta));
+  Pcm pcm;
+  pcm.muestrasPorSegundo = MezclaSonido::kMuestrasPorSegundo;
+  bool fallo = false;
+  QEventLoop espera;
+  QObject::connect(&decodificador, &QAudioDecoder::bufferReady, &espera, [&] {
+    const QAudioBuffer b = decodificador.read();
+    const QAudioFormat f = b.format();
+    if (f.sampleRate() != pcm.muestrasPorSegundo || f.channelCount() < 1) {
+      fallo = true;
+      return;
+    }
+    for (qsizetype i = 0; i < b.frameCount(); ++i)
+      for (int c = 0; c < 2; ++c) {
+        const int canal = std::min(c, f.channelCount() - 1);
+        const qsizetype k = i * f.channelCount() + canal;
+        const float v = f.sampleFormat() == QAudioFormat::Float ? b.constData<float>()[k]
+                        : f.sampleFormat() == QAudioFormat::Int16 ? b.constData<int16_t>()[k] / 32768.0f
+                                                                  : 0.0f;
+        pcm.lr.push_back(v);
+      }
+  });
+  QObject::connect(&decodificador, &QAudioDecoder::finished, &espera, &QEventLoop::quit);
+  QObject::connect(&decodificador, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), &espera, [&] {
+    fallo = true;
+    espera.quit();
+  });
+  QTimer::singleShot(kLimiteDecodificacionMs, &espera, [&] {
+    fallo = true;
+    espera.quit();
+  });
+  decodificador.start();
+  if (decodificador.error() != QAudioDecoder::NoError) return std::nullopt;
+  espera.exec(QEventLoop::ExcludeUserInputEvents);
+  decodificador.stop();
+  if (fallo || pcm.lr.empty()) return std::nullopt;
+  return pcm;
 }
 
-MezclaSonido::~MezclaSonido() {
-  QMetaObject::invokeMethod(m_alimentador, [a = m_alimentador] { a->Cierra(); }, Qt::BlockingQueuedConnection);
-  m_hilo->quit();
-  m_hilo->wait();
-}
+std::unique_ptr<MezclaSonido> CreaMezcla() { return std::make_unique<MezclaSistema>(); }
 
-void MezclaSonido::Reproduce(const QString& canal, std::shared_ptr<const Pcm> pcm, bool bucle, float volumen) {
-  m_alimentador->Pon(canal, Voz{std::move(pcm), bucle, volumen, AhoraNs()});
-}
+const FuncionesSonido kFunciones{kVersionModulos, CreaMezcla, DecodificaConSistema};
 
-void MezclaSonido::FijaVolumen(const QString& canal, float volumen) { m_alimentador->Volumen(canal, volumen); }
-
-void MezclaSonido::Para(const QString& canal) { m_alimentador->Quita(canal); }
-
-bool MezclaSonido::Suena(const QString& canal) const { return m_alimentador->Tiene(canal); }
-
+}  // namespace
 }  // namespace zev
+
+extern "C" Q_DECL_EXPORT const zev::FuncionesSonido* zev_funciones_sonido(int version) {
+  return version == zev::kVersionModulos ? &zev::kFunciones : nullptr;
+}

@@ -4,11 +4,11 @@
 // job's, read from the print system (CUPS on Linux). Where the system cannot
 // be asked, a document the painter finished counts as accepted.
 
+#include "Impresora.h"
+
 #include <QString>
 
 namespace zev {
-
-enum class EstadoTrabajo { Aceptado, Rechazado, Retenido };
 
 // The newest job number of the queue, taken before a document is sent, so
 // that the document's job is told from the older ones.
