@@ -548,6 +548,7 @@ class FormEjercicio : public QWidget {
 
   // FormEjercicio_Datos.cpp
   void ConectaPanelDatos();
+  void ApartaResultados();
   void AbreSelectorLetra();
   QString TextoReal(double x) const;
 
@@ -632,6 +633,9 @@ class FormEjercicio : public QWidget {
   QPoint m_posApartado;
   std::optional<RectTw> m_resultadosConDeslizador;
   bool m_resultadosApartados = false;
+  // Whether the results panel is out of view because its place aside lies
+  // under the open search.
+  bool m_resultadosTapados = false;
   PanelOpciones* m_panelOpciones = nullptr;
 
   // Search, chart, printing, palettes, function keys, sounds.

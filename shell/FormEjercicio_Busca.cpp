@@ -38,6 +38,7 @@ void FormEjercicio::CmdLee_Click() {
   if (abierta || !m_frmBusca->isVisible()) return;
   MueveTw(m_frmBusca, GeometriaTw(m_frmBusca).izquierda, BajaBusca());
   m_frmBusca->raise();
+  ApartaResultados();
 }
 
 bool FormEjercicio::BuscaTodos() const {

@@ -23,6 +23,7 @@
 #include "Binaural.h"
 #include "Disposicion.h"
 #include "EtiquetaClic.h"
+#include "FiltroEventos.h"
 #include "Proceso.h"
 #include "SistemaFicheros.h"
 #include "Sonido.h"
@@ -46,6 +47,13 @@ void FormEjercicio::CreaServicios() {
   m_frmBusca = new PanelBusca(this);
   m_frmBusca->FijaEscVaciaFichero(m_descripcion.busca.escVaciaFichero);
   m_frmBusca->FijaTamano(m_descripcion.busca.anchoTwips, m_descripcion.busca.altoTwips);
+  // The results panel the open search kept out of view shows again as the
+  // search is put away, by whichever way it closes. The hook belongs to the
+  // form, which takes it off first as it is destroyed.
+  m_frmBusca->installEventFilter(new FiltroEventos(this, [this](QObject*, QEvent* e) {
+    if (e->type() == QEvent::Hide && m_panelDatos) ApartaResultados();
+    return false;
+  }));
   connect(m_frmBusca, &PanelBusca::CmdIniciaBusca_Click, this, &FormEjercicio::CmdIniciaBusca_Click);
   connect(m_frmBusca, &PanelBusca::CmdOKLee_Click, this, [this] { CmdOKLee_Click(); });
   // Left to itself the focus would go on to the first data box and select

@@ -230,6 +230,7 @@ void FormEjercicio::ColocaPaneles() {
   m_posResultados = m_frmResultados->pos();
   m_resultadosConDeslizador = p.resultadosConDeslizador;
   m_resultadosApartados = false;
+  m_resultadosTapados = false;
   m_frmResultados->show();
   MueveTw(m_mensaje, Centrado(W, GeometriaTw(m_mensaje).ancho), Centrado(H, GeometriaTw(m_mensaje).alto));
 }

@@ -88,6 +88,65 @@ TEST_P(PantallasMarca, ElDeslizadorDejaLibresLosPaneles) {
   EXPECT_EQ(form.FrmResultados()->geometry(), lugarResultados);
 }
 
+// With the search open, a chosen field's slider leaves the search and the
+// panels free: on 1024 x 768 the results panel, which stands aside for the
+// slider's band, keeps out of the search's column as well, and is back in
+// its place once the slider is put away.
+TEST_P(PantallasMarca, ElDeslizadorConLaBuscaAbierta) {
+  const prueba::PantallaPrueba& p = GetParam();
+  prueba::InstalacionPrueba inst;
+  prueba::EscribeComunesPantalla(inst, p);
+  prueba::ArranqueEjercicio<FormMarca> a(inst, true, prueba::Pantalla(p));
+  ASSERT_TRUE(a.form->arrancado());
+  FormMarca& form = *a.form;
+  PanelDatos& datos = *form.panelDatos();
+  const QRect lugarResultados = form.FrmResultados()->geometry();
+  const auto compruebaVisibles = [&] {
+    const std::vector<const QWidget*> paneles{form.FrmBusca(), form.FrmResultados(), form.modosColor()->FrmColor(),
+                                              form.panelPropio(), form.FrmDatos()};
+    const std::vector<const QWidget*> banda{datos.LinDes(), datos.DatMas(), datos.DatMenos(), datos.LblMin(),
+                                            datos.LblMax()};
+    std::vector<prueba::Pieza> piezas;
+    for (const QWidget* w : paneles)
+      if (w->isVisible()) piezas.push_back(prueba::PiezaDe(w, &form));
+    prueba::EsperaSinSolapes(piezas);
+    if (!form.FrmResultados()->isVisible()) return;
+    prueba::EsperaDentro(prueba::PiezaDe(form.FrmResultados(), &form), {QStringLiteral("screen"), form.rect()});
+    for (const QWidget* w : banda)
+      if (w->isVisible())
+        prueba::EsperaSinSolapes({prueba::PiezaDe(w, &form), prueba::PiezaDe(form.FrmResultados(), &form)});
+  };
+  // The search opened first, then a field chosen; and a field chosen
+  // first, then the search opened.
+  form.CmdLee_Click();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(form.FrmBusca()->isVisible());
+  for (const int fila : {0, 2}) {
+    QTest::mouseClick(datos.LabelD(fila), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(datos.Deslizador()->isVisible());
+    ASSERT_TRUE(form.FrmBusca()->isVisible());
+    compruebaVisibles();
+  }
+  // Put away, the search gives the results panel back, aside of the slider
+  // that still shows.
+  QTest::mouseClick(form.FrmBusca()->CmdCancelaBusca(), Qt::LeftButton);
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(form.FrmBusca()->isVisible());
+  ASSERT_TRUE(datos.Deslizador()->isVisible());
+  EXPECT_TRUE(form.FrmResultados()->isVisible());
+  compruebaVisibles();
+  form.CmdLee_Click();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(form.FrmBusca()->isVisible());
+  compruebaVisibles();
+  QTest::mouseClick(datos.LblDatos(), Qt::LeftButton);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(form.FrmResultados()->isVisible());
+  EXPECT_EQ(form.FrmResultados()->geometry(), lugarResultados);
+  compruebaVisibles();
+}
+
 // The settings panels' corners as fractions of the screen.
 std::vector<QPointF> Esquinas(const prueba::PantallaPrueba& p) {
   prueba::InstalacionPrueba inst;
