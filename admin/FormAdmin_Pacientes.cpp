@@ -192,7 +192,12 @@ void FormAdmin::DisponeMenuNuevo() {
   AjustaATexto(m_lbPortada[1]);
   MueveTw(m_lbPortada[1], Centrado(W, GeometriaTw(m_lbPortada[1]).ancho), H / 10);
   ColocaTw(m_imgAyuda[6], {28 * W / 30, H / 35, W / 22, W / 22});
+  // The editor takes the screen's proportion to the design screen, as its
+  // drawn panel does, growing only where a text would not fit: at its
+  // design width it is wider than that panel on 1024 x 768.
   auto* frm = menu->findChild<QWidget*>(QStringLiteral("FrmNuevo"));
+  const Proporciones p = ProporcionesQueCaben({frm}, ProporcionAncho(W), ProporcionAlto(H));
+  EscalaDesdeDiseno(frm, p.fx, p.fy);
   const RectTw f = GeometriaTw(frm);
   MueveTw(frm, Centrado(W, f.ancho), Centrado(H, f.alto));
   auto* vuelta = menu->findChild<EtiquetaClic*>(QStringLiteral("CmdM1"));

@@ -201,6 +201,10 @@ TEST_P(PantallasAdmin, EditoresEnSuMarcoYEnProporcion) {
   }
   for (const char* nombre : {"CmdM2(0)", "CmdM2(1)", "CmdM2(2)"}) EsperaDentro(De(nombre, 2), Marco(3, 0));
   EsperaSinSolapes(De(3, {"CmdM3(0)", "CmdM3(1)", "CmdM3(2)", "DatosDoctor", "CmdM3(3)"}));
+  // The new patient's editor (on 1024 x 768 its design width is wider than
+  // the drawn panel) and its command.
+  for (const char* nombre : {"FrmNuevo", "CmdIncluye"}) EsperaDentro(De(nombre, 1), Marco(2, 0));
+  EsperaSinSolapes(De(1, {"FrmNuevo", "CmdIncluye", "CmdM1"}));
 }
 
 // No caption, label or command text of any screen is cut.
