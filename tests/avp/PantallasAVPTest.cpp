@@ -87,6 +87,28 @@ TEST_P(PantallasAVP, AvisoConLineasEnteras) {
 
 TEST_P(PantallasAVP, PanelesEnPantalla) { prueba::CompruebaPantallaAjustes<FormAVP>(GetParam()); }
 
+// The letter-height table the adjustment view opens stands left of the data
+// panel in its letter form and in the pixel form of the E adjustment, on
+// the screen and with every cell whole; on 1024 x 768 its design width
+// reached over the data panel's captions.
+TEST_P(PantallasAVP, TablaDeAlturasJuntoAlPanelDeDatos) {
+  prueba::InstalacionPrueba inst;
+  auto a = Arranca(inst, GetParam());
+  FormAVP& form = *a->form;
+  form.CmdAjustes_Click();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(form.FrmAltura()->isVisible());
+  for (const char* forma : {"letters", "pixels"}) {
+    SCOPED_TRACE(forma);
+    const Pieza tabla = prueba::PiezaDe(form.FrmAltura(), &form);
+    EsperaDentro(tabla, {QStringLiteral("screen"), form.rect()});
+    prueba::EsperaSinSolapes({tabla, prueba::PiezaDe(form.FrmDatos(), &form)});
+    prueba::EsperaTextosEnteros(form.FrmAltura());
+    form.LblTipo_Click();
+    QCoreApplication::processEvents();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Pantallas, PantallasAVP, ::testing::ValuesIn(prueba::kPantallasPrueba),
                          [](const auto& info) {
                            std::string n = info.param.nombre;

@@ -207,6 +207,9 @@ class FormAVP final : public FormEjercicio {
   void CreaPaneles();
   void CreaBotones();
   void ColoreaPaneles();
+  // The share of its full width a panel left of the data panel keeps on a
+  // screen too narrow for it, 0.6 to 1.
+  double EstrechamientoIzquierda(double anchoPlenoTw) const;
   void DimensionaResultadosAV();
   void MuestraTablaAltura(bool pixeles);
   void CargaOptotipos();

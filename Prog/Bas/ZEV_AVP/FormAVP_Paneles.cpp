@@ -199,10 +199,15 @@ const av::ImagenesOptotipo* FormAVP::Optotipos() {
 // The results panel stands left of the data panel, which begins at a
 // quarter of the window: on a narrow screen its columns close up so that
 // the two never overlap.
+double FormAVP::EstrechamientoIzquierda(double anchoPlenoTw) const {
+  const double hueco =
+      0.25 * ATwips(width() > 0 ? width() : APixeles(AnchoPantallaTwips())) - IzquierdaPanelesAV() - 120;
+  return std::clamp(hueco / anchoPlenoTw, 0.6, 1.0);
+}
+
 void FormAVP::DimensionaResultadosAV() {
   constexpr double kAnchoPleno = 5100;
-  const double hueco = 0.25 * ATwips(width() > 0 ? width() : APixeles(AnchoPantallaTwips())) - 240 - 120;
-  const double e = std::clamp(hueco / kAnchoPleno, 0.6, 1.0);
+  const double e = EstrechamientoIzquierda(kAnchoPleno);
   const int fila = APixeles(300);
   for (int i = 0; i <= av::kCapacidadSerie; ++i) {
     m_salida[i]->setGeometry(APixeles(120 * e), APixeles(1200) + i * fila, APixeles(1500 * e), fila);
@@ -245,13 +250,17 @@ void FormAVP::ColoreaFilasAltura(int resaltada) {
 }
 
 // The letter-height table (or its pixel form for the E adjustment) on the
-// left of the sample box.
+// left of the sample box. It stands where the results panel does, left of
+// the data panel: on a narrow screen its columns close up as the results
+// panel's do, so that it does not cover the data panel.
 void FormAVP::MuestraTablaAltura(bool pixeles) {
   m_alturaPixeles = pixeles;
   const QChar signo = SignosActuales().local;
   const int filaPx = APixeles(360), arriba = APixeles(840);
   const int columnas = pixeles ? 4 : 3;
-  const int anchoCelda = APixeles(pixeles ? 1160 : 1400);
+  const double anchoPanel = pixeles ? 4880 : 4455;
+  const double e = EstrechamientoIzquierda(anchoPanel);
+  const int anchoCelda = APixeles((pixeles ? 1160 : 1400) * e);
   const QStringList cabeceras = {QStringLiteral("LogMAR"), QStringLiteral("A.V."),
                                  pixeles ? QStringLiteral("h (mm)") : QStringLiteral("h(mm)"), QStringLiteral("Px")};
   for (int c = 0; c < 4; ++c)
@@ -279,7 +288,7 @@ void FormAVP::MuestraTablaAltura(bool pixeles) {
   m_label2->setGeometry(APixeles(120), APixeles(480), columnas * anchoCelda, APixeles(300));
   m_label2->setText(textos().Idioma(95) + u' ' + TextoNumero(m_prefe.distanciaCm, Precision::Simple) + QStringLiteral(" cm"));
   // The panel is a little wider than its columns in the letter form.
-  m_frmAltura->setGeometry(APixeles(IzquierdaPanelesAV()), FrmDatos()->y(), APixeles(pixeles ? 4880 : 4455),
+  m_frmAltura->setGeometry(APixeles(IzquierdaPanelesAV()), FrmDatos()->y(), APixeles(anchoPanel * e),
                           y + APixeles(pixeles ? 260 : 400));
   ColoreaFilasAltura(-1);
 }
