@@ -106,7 +106,7 @@ TEST_P(PantallasAdmin, LetrerosCentradosEnSusComandos) {
   }
   // And on every screen, each caption's text centred on its command's
   // picture as drawn.
-  int letreros = 0;
+  int letreros = prueba::EsperaLetrerosCentrados(Form()->portada());
   for (int k = 0; k < 8; ++k)
     if (Form()->menu(k)) letreros += prueba::EsperaLetrerosCentrados(Form()->menu(k));
   EXPECT_GE(letreros, 13);

@@ -206,6 +206,8 @@ TEST_P(PantallasMenu, PreferenciasEnProporcionYDeslizadorDondeSeDibuja) {
   };
   std::vector<Pieza> piezas = piezasDe();
   EXPECT_GE(piezas.size(), 4u);
+  // "Guarda Preferencias" and "Preferencias por Defecto" in their frames.
+  EXPECT_GE(prueba::EsperaLetrerosCentrados(prefe), 2);
   for (const Pieza& p : piezas) EsperaDentro(p, prueba::PiezaDe(prefe, Form()));
   EsperaSinSolapes(piezas);
 
