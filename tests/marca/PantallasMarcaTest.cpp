@@ -147,6 +147,42 @@ TEST_P(PantallasMarca, ElDeslizadorConLaBuscaAbierta) {
   compruebaVisibles();
 }
 
+// The rows of pixels that hold a colour near `c` in the preview box.
+std::vector<bool> FilasDeColor(const QImage& img, const QColor& c) {
+  std::vector<bool> filas(img.height(), false);
+  const auto cerca = [&c](QRgb p) {
+    return std::abs(qRed(p) - c.red()) + std::abs(qGreen(p) - c.green()) + std::abs(qBlue(p) - c.blue()) < 24;
+  };
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width() && !filas[y]; ++x) filas[y] = cerca(img.pixel(x, y));
+  return filas;
+}
+
+// The settings preview draws its border row and the grid rows apart, at the
+// default letter size too: on 1024 x 768 the grid, anchored at the bottom of
+// the smaller box, reached up over the border row. Letters of both show.
+TEST_P(PantallasMarca, LaMuestraSeparaBordeYRejilla) {
+  const prueba::PantallaPrueba& p = GetParam();
+  prueba::InstalacionPrueba inst;
+  prueba::EscribeComunesPantalla(inst, p);
+  prueba::ArranqueEjercicio<FormMarca> a(inst, true, prueba::Pantalla(p));
+  ASSERT_TRUE(a.form->arrancado());
+  FormMarca& form = *a.form;
+  QCoreApplication::processEvents();
+  const QImage img = form.Campo0()->Imagen();
+  const std::vector<bool> borde = FilasDeColor(img, form.colores().marco);
+  const std::vector<bool> rejilla = FilasDeColor(img, form.colores().texto);
+  int filasBorde = 0, filasRejilla = 0, compartidas = 0;
+  for (size_t y = 0; y < borde.size(); ++y) {
+    filasBorde += borde[y];
+    filasRejilla += rejilla[y];
+    compartidas += borde[y] && rejilla[y];
+  }
+  EXPECT_GT(filasBorde, 0);
+  EXPECT_GT(filasRejilla, 0);
+  EXPECT_EQ(compartidas, 0);
+}
+
 // The settings panels' corners as fractions of the screen.
 std::vector<QPointF> Esquinas(const prueba::PantallaPrueba& p) {
   prueba::InstalacionPrueba inst;

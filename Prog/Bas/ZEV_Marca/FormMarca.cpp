@@ -240,13 +240,19 @@ void FormMarca::DibujaMuestra() {
   };
   const double cw = m_metrica.cw;
   const double ch = m_metrica.ch;
+  const double g = width() > 0 ? ATwips(width()) * Rdecimal(TextoDato(5)) / 200 : 0;
+  // The grid stands on the box's bottom edge; in a box too low for all its
+  // rows under the border row (a small screen), the rows that would reach
+  // up over the border row's letters are left out.
+  const double bajoBorde = g + m_metrica.alto(QStringLiteral("J"));
   for (int q = 1; q <= juego.size(); ++q) {
     const int r = (q - 1) / 7;
     const int c = (q - 1) % 7 + 1;
     const QString l = juego.mid(q - 1, 1);
-    dibuja(l, (pw - 6 * cw) / 2 + (c - 1) * cw - m_metrica.ancho(l) / 2, (ph - 3 * ch) + (r - 1) * ch, colores().texto);
+    const double y = (ph - 3 * ch) + (r - 1) * ch;
+    if (y < bajoBorde) continue;
+    dibuja(l, (pw - 6 * cw) / 2 + (c - 1) * cw - m_metrica.ancho(l) / 2, y, colores().texto);
   }
-  const double g = width() > 0 ? ATwips(width()) * Rdecimal(TextoDato(5)) / 200 : 0;
   const int cuenta = cw > 0 ? static_cast<int>(Int(0.7 * (pw - g) / cw)) : 0;
   if (cuenta > 0) {
     const double s = (pw - 2 * g) / cuenta;
