@@ -143,7 +143,17 @@ void PanelBusca::ColocaControles() {
 }
 
 void PanelBusca::FijaTamano(double anchoTw, double altoTw) {
-  DimensionaTw(this, std::max(anchoTw, kAnchoTw), std::max(altoTw, kAltoTw));
+  m_altoTw = std::max(altoTw, kAltoTw);
+  DimensionaTw(this, std::max(anchoTw, kAnchoTw), m_altoTw);
+  ColocaControles();
+}
+
+// The list is 2700 twips of the design's 5535 and takes what the panel's
+// height adds or takes away.
+double PanelBusca::AltoMinimoTw() const { return kAltoTw - 2700 + kListaMinimaTw; }
+
+void PanelBusca::Acorta(double altoTw) {
+  DimensionaTw(this, GeometriaTw(this).ancho, std::clamp(altoTw, AltoMinimoTw(), m_altoTw));
   ColocaControles();
 }
 

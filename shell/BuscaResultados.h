@@ -59,9 +59,16 @@ class PanelBusca : public QWidget {
   // The panel's size (twips), never under the design's; the list grows
   // with it and the controls under the list move down with its bottom.
   void FijaTamano(double anchoTw, double altoTw);
+  // On a screen with no room for the panel at its size: as tall as
+  // `altoTw`, never under AltoMinimoTw(); only the list gives up room.
+  // FijaTamano gives the panel its size back.
+  void Acorta(double altoTw);
+  double AltoMinimoTw() const;
 
   static constexpr double kAnchoTw = 3255;
   static constexpr double kAltoTw = 5535;
+  // The shortest list a shortened panel keeps (about five names).
+  static constexpr double kListaMinimaTw = 1350;
 
  signals:
   void CmdIniciaBusca_Click();
@@ -82,6 +89,8 @@ class PanelBusca : public QWidget {
  private:
   void CreaControles();
   void ColocaControles();
+
+  double m_altoTw = kAltoTw;
 
   QStringList m_textos;
   QLabel* m_lblBusca = nullptr;

@@ -531,7 +531,7 @@ class FormEjercicio : public QWidget {
   void LlenaBinaurales();
   void ColocaBinaural();
   double ArribaBusca() const;
-  double BajaBusca() const;
+  RectTw LugarBusca() const;
   void MueveEnPantalla(QWidget* panel, double izquierdaTw, double arribaTw) const;
   void FijaCaptionsServicios();
   void DevuelveFocoEntra();

@@ -28,15 +28,21 @@
 
 namespace zev {
 
-// Placed as it opens, once the exercise has laid its own panels out, and
-// moved off what the opening left on show (a results view, a program's own
-// button).
+// Placed as it opens at its size, once the exercise has laid its own
+// panels out, and moved off what the opening left on show (a results view,
+// a program's own button), shortened where a small screen leaves it no
+// other free place.
 void FormEjercicio::CmdLee_Click() {
   const bool abierta = m_frmBusca->isVisible();
-  if (!abierta) MueveTw(m_frmBusca, GeometriaTw(m_frmBusca).izquierda, ArribaBusca());
+  if (!abierta) {
+    m_frmBusca->FijaTamano(m_descripcion.busca.anchoTwips, m_descripcion.busca.altoTwips);
+    MueveTw(m_frmBusca, GeometriaTw(m_frmBusca).izquierda, ArribaBusca());
+  }
   m_busca->Abre();
   if (abierta || !m_frmBusca->isVisible()) return;
-  MueveTw(m_frmBusca, GeometriaTw(m_frmBusca).izquierda, BajaBusca());
+  const RectTw lugar = LugarBusca();
+  if (lugar.alto < GeometriaTw(m_frmBusca).alto) m_frmBusca->Acorta(lugar.alto);
+  MueveTw(m_frmBusca, lugar.izquierda, lugar.arriba);
   m_frmBusca->raise();
   ApartaResultados();
 }

@@ -35,6 +35,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include <algorithm>
 #include <vector>
 
 namespace zev {
@@ -226,10 +227,14 @@ double FormEjercicio::ArribaBusca() const {
 // The open search panel moves down below whatever it would cover on the
 // form (a settings panel, where the results of a chosen file show, a
 // results view, a program's own button), wherever the screen has room
-// under it. The drawing fields, the header strip and the passing message
-// are not in its way.
-double FormEjercicio::BajaBusca() const {
+// under it. Where no place down its column leaves everything free at its
+// size (a small screen), it takes the tallest free band of its column
+// from its top down, shortened to it, where that band holds the panel's
+// shortest; otherwise it stays where moving down left it. The drawing
+// fields, the header strip and the passing message are not in its way.
+RectTw FormEjercicio::LugarBusca() const {
   RectTw busca = GeometriaTw(m_frmBusca);
+  const double arriba0 = busca.arriba;
   std::vector<RectTw> estorbos;
   for (const QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (w == m_frmBusca || w->isHidden() || w == m_cabeza || w == m_mensaje || w == m_entra ||
@@ -237,18 +242,45 @@ double FormEjercicio::BajaBusca() const {
       continue;
     estorbos.push_back(GeometriaTw(w));
   }
+  const auto cubre = [](const RectTw& a, const RectTw& b) {
+    return a.izquierda < b.Derecha() && b.izquierda < a.Derecha() && a.arriba < b.Abajo() && b.arriba < a.Abajo();
+  };
   const double fondo = AltoPantallaTwips() - 120;
   for (bool movida = true; movida;) {
     movida = false;
     for (const RectTw& r : estorbos) {
-      const bool cubre = r.izquierda < busca.Derecha() && busca.izquierda < r.Derecha() && r.arriba < busca.Abajo() &&
-                         busca.arriba < r.Abajo();
-      if (!cubre || r.Abajo() + 120 + busca.alto > fondo) continue;
+      if (!cubre(r, busca) || r.Abajo() + 120 + busca.alto > fondo) continue;
       busca.arriba = r.Abajo() + 120;
       movida = true;
     }
   }
-  return busca.arriba;
+  if (std::none_of(estorbos.begin(), estorbos.end(), [&](const RectTw& r) { return cubre(r, busca); })) return busca;
+
+  // The free bands of the column: each starts at the column's top or 120
+  // under a piece in the column, and ends 120 over the next piece down.
+  std::vector<RectTw> columna;
+  for (const RectTw& r : estorbos)
+    if (r.izquierda < busca.Derecha() && busca.izquierda < r.Derecha()) columna.push_back(r);
+  std::vector<double> comienzos{arriba0};
+  for (const RectTw& r : columna)
+    if (r.Abajo() + 120 > arriba0) comienzos.push_back(r.Abajo() + 120);
+  RectTw mejor = busca;
+  double altoMejor = 0;
+  for (const double y : comienzos) {
+    double fin = fondo;
+    bool libre = true;
+    for (const RectTw& r : columna) {
+      if (r.arriba < y + 1 && r.Abajo() > y) libre = false;
+      if (r.arriba >= y) fin = std::min(fin, r.arriba - 120);
+    }
+    if (libre && fin - y > altoMejor) {
+      altoMejor = fin - y;
+      mejor.arriba = y;
+    }
+  }
+  if (altoMejor < m_frmBusca->AltoMinimoTw()) return busca;
+  mejor.alto = std::min(busca.alto, altoMejor);
+  return mejor;
 }
 
 void FormEjercicio::DevuelveFocoEntra() {

@@ -83,6 +83,18 @@ PanelesAjustes ColocaPanelesAjustes(double anchoPantallaTwips, const RectTw& dat
     p.resultadosConDeslizador = p.resultados;
     p.resultados.izquierda = datos.izquierda;
     p.resultados.arriba = datos.Abajo() + kHueco;
+  } else if (anchoBusca > 0 && p.resultados.Derecha() > columnaBusca && p.propio.ancho <= 0 && conColor &&
+             p.color.Derecha() <= columnaBusca) {
+    // With room neither under the data panel nor beside the results panel
+    // under the colour panel, the results panel stands at the colour
+    // panel's place and the colour panel under it: the search's column is
+    // then free from under the results panel to the screen's bottom.
+    RectTw color = p.color;
+    color.arriba = datos.arriba + resultados.alto + kHueco;
+    if (altoPantallaTwips <= 0 || color.Abajo() <= altoPantallaTwips - kHueco) {
+      p.resultados.arriba = datos.arriba;
+      p.color = color;
+    }
   }
   return p;
 }
@@ -103,6 +115,20 @@ RectTw DentroDePantalla(RectTw panel, double anchoPantallaTwips, double altoPant
   panel.izquierda = std::max(0.0, panel.izquierda);
   panel.arriba = std::max(0.0, panel.arriba);
   return panel;
+}
+
+RectTw ColocaGraficoVista(const RectTw& disenado, const RectTw& busca, double anchoPantallaTwips,
+                          double altoPantallaTwips) {
+  constexpr double kMargen = 120;
+  constexpr double kLadoMinimo = 2400;
+  const double fondo = altoPantallaTwips - kMargen;
+  const bool enPantalla = disenado.Derecha() <= anchoPantallaTwips - kMargen && disenado.Abajo() <= fondo;
+  const bool cubre = disenado.izquierda < busca.Derecha() && busca.izquierda < disenado.Derecha() &&
+                     disenado.arriba < busca.Abajo() && busca.arriba < disenado.Abajo();
+  if (enPantalla && (!cubre || disenado.Abajo() + kMargen + busca.alto <= fondo)) return disenado;
+  const double lado = std::min({disenado.ancho, busca.ancho, fondo - busca.Abajo() - kMargen});
+  if (lado < kLadoMinimo) return DentroDePantalla(disenado, anchoPantallaTwips, altoPantallaTwips);
+  return {busca.Derecha() - lado, busca.Abajo() + kMargen, lado, lado};
 }
 
 }  // namespace zev

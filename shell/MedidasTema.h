@@ -63,7 +63,11 @@ RectTw DesdePantallaDiseno(RectTw panel, const CrecimientoHuecos& crecimiento);
 // search panel opens in at the right edge (a search `anchoBusca` wide, 120
 // twips in, 120 twips apart), and the screen has room under the data panel,
 // the results panel stands under the data panel, so that the results of a
-// file chosen in the search stay in view. On a screen larger than the
+// file chosen in the search stay in view; where it has no room there, and
+// there is no own panel, the results panel takes the colour panel's place
+// and the colour panel stands under it, leaving the search's column free
+// under the results panel (the search shortens to that room where it must,
+// `FormEjercicio::LugarBusca`). On a screen larger than the
 // design's the panels keep their size and the steps from one panel's edge
 // to the next grow with the screen, so the edges keep their fractions of it.
 struct PanelesAjustes {
@@ -120,5 +124,15 @@ AnchoPorCaptions CalculaAnchoPorCaptions(double captionMasAnchoTw, double filaTw
 // to end 120 twips inside the screen's right and bottom edges, never past
 // the left or top edge.
 RectTw DentroDePantalla(RectTw panel, double anchoPantallaTwips, double altoPantallaTwips);
+
+// A results view's square chart keeps its designed place where it stands
+// on the screen and the search panel, at its place as it opens (`busca`),
+// leaves it free or has room to move below it. Otherwise it stands in the
+// search's column right under the search, as large as the room there
+// allows and never larger than designed, so that neither covers the other.
+// Where that room is too small for a readable chart, the designed place is
+// only kept on the screen.
+RectTw ColocaGraficoVista(const RectTw& disenado, const RectTw& busca, double anchoPantallaTwips,
+                          double altoPantallaTwips);
 
 }  // namespace zev

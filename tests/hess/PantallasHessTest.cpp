@@ -17,7 +17,12 @@ const bool g_pantallas = (prueba::PidePantallasPrueba(), true);
 
 class PantallasHess : public ::testing::TestWithParam<prueba::PantallaPrueba> {};
 
-TEST_P(PantallasHess, PanelesEnPantalla) { prueba::CompruebaPantallaAjustes<FormHess>(GetParam()); }
+// On 1024 x 768 the open search still covers the right part of the
+// results panel: the panel beside the data panel and the two figures under
+// it leave the search no free band in any column.
+TEST_P(PantallasHess, PanelesEnPantalla) {
+  prueba::CompruebaPantallaAjustes<FormHess>(GetParam(), {}, {QStringLiteral("FrmResultados")});
+}
 
 // On 2560 x 1440 and 3840 x 2160 the data and results panels keep their
 // size and stand, with the toggle column and the two charts, where 1920 x

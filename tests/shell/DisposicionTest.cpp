@@ -91,6 +91,25 @@ TEST(MedidasTema, LosPanelesDeAjustesCabenEnLaPantalla) {
   EXPECT_EQ(sinTocar.resultados.arriba, ancha.resultados.arriba);
   EXPECT_FALSE(sinTocar.resultadosConDeslizador);
   EXPECT_FALSE(bajo.resultadosConDeslizador);
+
+  // Without an own panel and without room under the data panel (the
+  // counting exercise at 1024 x 768): the results panel takes the colour
+  // panel's place and the colour panel stands under it, so the search's
+  // column is free under the results panel; where the colour panel would
+  // then pass the bottom, both stay as they were.
+  const RectTw datosCuenta{2070, 2205, 6300, 5520};
+  const RectTw resultadosCuenta{0, 0, 4560, 3960};
+  const PanelesAjustes cuenta =
+      ColocaPanelesAjustes(15360, datosCuenta, 3030, {}, resultadosCuenta, true, 3315, 11520, 3255);
+  EXPECT_EQ(cuenta.resultados.izquierda, datosCuenta.Derecha() + 120);
+  EXPECT_EQ(cuenta.resultados.arriba, datosCuenta.arriba);
+  EXPECT_EQ(cuenta.color.izquierda, cuenta.resultados.izquierda);
+  EXPECT_EQ(cuenta.color.arriba, cuenta.resultados.Abajo() + 120);
+  EXPECT_LE(cuenta.color.Derecha(), 15360 - 120 - 3255 - 120);
+  const PanelesAjustes cuentaBaja =
+      ColocaPanelesAjustes(15360, datosCuenta, 3030, {}, resultadosCuenta, true, 3315, 9000, 3255);
+  EXPECT_EQ(cuentaBaja.color.arriba, datosCuenta.arriba);
+  EXPECT_EQ(cuentaBaja.resultados.arriba, datosCuenta.arriba + 3030 + 120);
 }
 
 // On 2560 x 1440 and 3840 x 2160 the panels keep their design size and
@@ -130,6 +149,36 @@ TEST(MedidasTema, UnPanelEmergenteSeQuedaEnLaPantalla) {
     EXPECT_EQ(r.izquierda, c.izquierda);
     EXPECT_EQ(r.arriba, c.arriba);
     EXPECT_EQ(r.ancho, c.panel.ancho);
+  }
+}
+
+// A results view's chart keeps its place where it stands on the screen
+// and the search leaves it free or can move below it; on a screen too small
+// for both it stands under the search in the search's column, as large as
+// the room there allows; with too little room it is only kept on the screen.
+TEST(MedidasTema, ElGraficoDeLaVistaDejaSitioALaBusca) {
+  struct Caso {
+    const char* nombre;
+    RectTw grafico;
+    RectTw busca;
+    double W, H;
+    RectTw esperado;
+  };
+  const RectTw busca1024{15360 - 3255 - 120, 2235, 3255, 5535};
+  const Caso casos[] = {
+      {"left of the search", {16080, 3110, 5175, 5175}, {28800 - 3375, 1360, 3255, 5535}, 28800, 16200, {16080, 3110, 5175, 5175}},
+      {"search moves below it", {12030, 2950, 5175, 5175}, {19200 - 3375, 1600, 3255, 5535}, 19200, 15360, {12030, 2950, 5175, 5175}},
+      {"past the right edge", {12030, 2205, 5175, 5175}, busca1024, 15360, 11520, {15240 - 3255, 7890, 3255, 3255}},
+      {"under the search, no room below it", {9780, 2205, 4200, 4200}, busca1024, 15360, 11520, {15240 - 3255, 7890, 3255, 3255}},
+      {"room under the search too low", {12030, 2205, 5175, 5175}, {busca1024.izquierda, 4500, 3255, 5535}, 15360, 11520,
+       {15240 - 5175, 2205, 5175, 5175}},
+  };
+  for (const Caso& c : casos) {
+    const RectTw r = ColocaGraficoVista(c.grafico, c.busca, c.W, c.H);
+    EXPECT_EQ(r.izquierda, c.esperado.izquierda) << c.nombre;
+    EXPECT_EQ(r.arriba, c.esperado.arriba) << c.nombre;
+    EXPECT_EQ(r.ancho, c.esperado.ancho) << c.nombre;
+    EXPECT_EQ(r.alto, c.esperado.alto) << c.nombre;
   }
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
 // The settings screen of an exercise on every screen size the suite is
-// used on, checked on the rectangles of its panels: every panel stands
-// wholly on the screen, the panels that stay open side by side do not
-// overlap, and the search panel, once open, leaves the toolbar free.
+// used on, and its results view where it has one, checked on the
+// rectangles of its panels: every panel stands wholly on the screen, the
+// panels that stay open side by side do not overlap, and the search panel,
+// once open, covers nothing on show that it does not own.
 
 #include "FormEjercicio.h"
 #include "LienzoEjercicio.h"
@@ -19,10 +20,12 @@
 #include "ModosColor.h"
 #include "PanelDatos.h"
 
-#include <QLineEdit>
+#include "EtiquetaClic.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QStringList>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -78,13 +81,76 @@ inline std::vector<Pieza> SinContenidas(const std::vector<Pieza>& piezas) {
   return sueltas;
 }
 
+// Every piece on the form stands on the screen, the panels and frames shown
+// do not overlap, and a drawing field shown beside them (a preview) stands
+// wholly on the screen too. `estimulos` are left out of the overlap rule.
+inline void CompruebaVistaEnPantalla(const QWidget* form, const Pieza& pantalla, const QStringList& estimulos) {
+  for (const Pieza& pieza : PiezasDelForm(form, false)) EsperaDentro(pieza, pantalla);
+  for (const LienzoEjercicio* campo : form->findChildren<LienzoEjercicio*>(Qt::FindDirectChildrenOnly))
+    if (campo->isVisible()) EsperaDentro(PiezaDe(campo, form), pantalla);
+  std::vector<Pieza> paneles = SinContenidas(PiezasDelForm(form, true));
+  std::erase_if(paneles, [&](const Pieza& pieza) { return estimulos.contains(pieza.nombre); });
+  EsperaSinSolapes(paneles);
+}
+
+// The search panel, opened with a click on the toolbar's read button,
+// stands on the screen and covers nothing the opening left on show that it
+// does not own: no toolbar frame, settings panel, panel where a chosen
+// file's results go, results view or chart, nor a program's own command.
+// The drawing fields and the stimuli may lie under it. Cancel closes it.
+// `sinSitio` names pieces the search may still cover, and only where the
+// screen has no room for it under them: arrangements not yet mended for the
+// smallest screens, each named by its program's test.
+template <typename Form>
+void CompruebaBuscaAbierta(Form* form, const Pieza& pantalla, const QStringList& estimulos,
+                           const QStringList& sinSitio) {
+  QTest::mouseClick(form->barra()->BotonDe(Boton::Lee), Qt::LeftButton);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(form->FrmBusca()->isVisible());
+  const Pieza busca = PiezaDe(form->FrmBusca(), form);
+  EsperaDentro(busca, pantalla);
+  EsperaTextosEnteros(form->FrmBusca());
+  // Its own controls stand inside it, one under another, also where a
+  // small screen has shortened it.
+  const Pieza panelBusca{busca.nombre, form->FrmBusca()->rect()};
+  std::vector<Pieza> controles;
+  const QWidget* raizBusca = form->FrmBusca();
+  for (const QWidget* w : raizBusca->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (!w->isVisible()) continue;
+    controles.push_back({w->objectName(), w->geometry()});
+    EsperaDentro(controles.back(), panelBusca);
+  }
+  EsperaSinSolapes(controles);
+  std::vector<Pieza> abiertas;
+  const QWidget* raiz = form;
+  for (const QWidget* w : raiz->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    const QString n = w->objectName();
+    if (w == form->FrmBusca() || !w->isVisible() || qobject_cast<const LienzoEjercicio*>(w) ||
+        estimulos.contains(n) || n == QLatin1String("Cabeza") || n == QLatin1String("Mensaje") ||
+        n == QLatin1String("Entra"))
+      continue;
+    abiertas.push_back(PiezaDe(w, form));
+  }
+  for (const Pieza& pieza : SinContenidas(abiertas))
+    if (!sinSitio.contains(pieza.nombre) || pieza.rect.bottom() + busca.rect.height() + 16 < pantalla.rect.height())
+      EsperaSinSolapes({busca, pieza});
+  for (int k = 0; k < kBotonesBarra; ++k) {
+    const QWidget* celda = form->barra()->Celda(static_cast<Boton>(k));
+    if (celda && celda->isVisible()) EsperaSinSolapes({busca, PiezaDe(celda, form)});
+  }
+  QTest::mouseClick(form->FrmBusca()->CmdCancelaBusca(), Qt::LeftButton);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(form->FrmBusca()->isVisible());
+}
+
 // On the settings screen as the exercise starts: everything placed stands
 // on the screen, the panels and frames shown do not overlap, and the open
-// search panel covers no frame of the toolbar. `estimulos` names the
+// search panel covers none of them. `estimulos` names the
 // true-size stimuli that stand where the measurement puts them (centred on
 // the screen), whatever they cover.
 template <typename Form>
-void CompruebaPantallaAjustes(const PantallaPrueba& p, const QStringList& estimulos = {}) {
+void CompruebaPantallaAjustes(const PantallaPrueba& p, const QStringList& estimulos = {},
+                              const QStringList& sinSitio = {}) {
   InstalacionPrueba inst;
   EscribeComunesPantalla(inst, p);
   ArranqueEjercicio<Form> a(inst, true, Pantalla(p));
@@ -92,10 +158,7 @@ void CompruebaPantallaAjustes(const PantallaPrueba& p, const QStringList& estimu
   Form* form = a.form.get();
   ASSERT_EQ(form->size(), QSize(p.ancho, p.alto));
   const Pieza pantalla{QStringLiteral("screen"), form->rect()};
-  for (const Pieza& pieza : PiezasDelForm(form, false)) EsperaDentro(pieza, pantalla);
-  std::vector<Pieza> paneles = SinContenidas(PiezasDelForm(form, true));
-  std::erase_if(paneles, [&](const Pieza& pieza) { return estimulos.contains(pieza.nombre); });
-  EsperaSinSolapes(paneles);
+  CompruebaVistaEnPantalla(form, pantalla, estimulos);
   EsperaTextosEnteros(form);
   EsperaLetrerosCentrados(form);
   // The question panels and the end dialog, as their toolbar buttons open
@@ -123,32 +186,16 @@ void CompruebaPantallaAjustes(const PantallaPrueba& p, const QStringList& estimu
   }
   datos->OcultaDeslizador();
 
-  form->CmdLee_Click();
-  QCoreApplication::processEvents();
-  ASSERT_TRUE(form->FrmBusca()->isVisible());
-  const Pieza busca = PiezaDe(form->FrmBusca(), form);
-  EsperaDentro(busca, pantalla);
-  EsperaTextosEnteros(form->FrmBusca());
-  for (int k = 0; k < kBotonesBarra; ++k) {
-    const QWidget* celda = form->barra()->Celda(static_cast<Boton>(k));
-    if (celda && celda->isVisible()) EsperaSinSolapes({busca, PiezaDe(celda, form)});
+  CompruebaBuscaAbierta(form, pantalla, estimulos, sinSitio);
+
+  // The results view, where the program has one, by the same rules.
+  if constexpr (requires { form->Previsualiza_Click(); }) {
+    SCOPED_TRACE("results view");
+    form->Previsualiza_Click();
+    QCoreApplication::processEvents();
+    CompruebaVistaEnPantalla(form, pantalla, estimulos);
+    CompruebaBuscaAbierta(form, pantalla, estimulos, sinSitio);
   }
-  // Nor anything else the opening left on show (a settings panel, where a
-  // chosen file's results go, a results view, a program's own button),
-  // wherever the screen has room for it under that piece; the drawing
-  // fields and the stimuli may lie under it.
-  std::vector<Pieza> abiertas;
-  const QWidget* raiz = form;
-  for (const QWidget* w : raiz->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    const QString n = w->objectName();
-    if (w == form->FrmBusca() || !w->isVisible() || qobject_cast<const LienzoEjercicio*>(w) ||
-        estimulos.contains(n) || n == QLatin1String("Cabeza") || n == QLatin1String("Mensaje") ||
-        n == QLatin1String("Entra"))
-      continue;
-    abiertas.push_back(PiezaDe(w, form));
-  }
-  for (const Pieza& pieza : SinContenidas(abiertas))
-    if (pieza.rect.bottom() + busca.rect.height() + 16 < pantalla.rect.height()) EsperaSinSolapes({busca, pieza});
 }
 
 }  // namespace zev::prueba

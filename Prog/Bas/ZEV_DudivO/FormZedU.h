@@ -212,6 +212,8 @@ class FormZedU final : public FormEjercicio {
   std::array<QLabel*, 41> m_resulZ{};
   std::array<QLabel*, 4> m_label3{};
   std::array<QLabel*, 5> m_labelRZ{};
+  // The results view's chart, a square of this side where the screen has room.
+  static constexpr double kAnchoGraficoTw = 4200;
   QLabel* m_grafico = nullptr;
   QLabel* m_titCaracteres = nullptr;
   BotonVista* m_botonVista = nullptr;

@@ -27,11 +27,6 @@
 #include <QPainter>
 
 namespace zev {
-namespace {
-
-constexpr double kAnchoGraficoTw = 4200;
-
-}  // namespace
 
 void FormZedU::CreaResultadosZ() {
   m_frmResultadosZ = new QWidget(this);
@@ -181,11 +176,12 @@ void FormZedU::DibujaGrafico() {
   d.porCiento = zedu::PorCientoPosiciones(m_c, m_activa);
   for (int p = 0; p < 8; ++p) d.activa[p] = m_activa[p];
   d.titulo = m_titCaracteres->text();
+  const double lado = ATwips(m_grafico->width());
   QPixmap lienzo(m_grafico->size());
   QPainter p(&lienzo);
   p.scale(1 / ATwips(1), 1 / ATwips(1));
-  if (d.activa[0] || d.activa[1]) DibujaGraficoPolar(p, kAnchoGraficoTw, d);
-  else p.fillRect(QRectF(0, 0, kAnchoGraficoTw, kAnchoGraficoTw), QColor(233, 237, 244));
+  if (d.activa[0] || d.activa[1]) DibujaGraficoPolar(p, lado, d);
+  else p.fillRect(QRectF(0, 0, lado, lado), QColor(233, 237, 244));
   p.end();
   m_grafico->setPixmap(lienzo);
 }

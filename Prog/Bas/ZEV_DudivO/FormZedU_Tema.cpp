@@ -82,13 +82,14 @@ void FormZedU::ColocaOpciones() {
 // the data panel's top, 240 twips apart, centred in the room left of the
 // search panel, or from 120 twips when they are wider than that room. A
 // screen larger than the design's has the row where the design's screen
-// does, in fractions of the screen.
+// does, in fractions of the screen. The chart goes under the search where
+// it has no room in the row (ColocaGraficoVista).
 void FormZedU::ColocaFilaResultados() {
   m_frmResultadosZ->adjustSize();
   const CrecimientoHuecos c = CalculaCrecimientoHuecos(AnchoPantallaTwips(), AltoPantallaTwips());
   const double D = 3.2 * CalculaMedidasTema(AltoPantallaTwips()).Y / c.y;
   const double anchoResultados = GeometriaTw(m_frmResultadosZ).ancho;
-  const double anchoGrafico = GeometriaTw(m_grafico).ancho;
+  const double anchoGrafico = kAnchoGraficoTw;
   const double L = RedondeaPar(AnchoPantallaTwips() / c.x - GeometriaTw(FrmBusca()).ancho - 120);
   const double anchoResumen = GeometriaTw(m_sDatos).ancho;
   const double S = RedondeaPar(anchoResultados + anchoGrafico + anchoResumen + 480);
@@ -100,7 +101,12 @@ void FormZedU::ColocaFilaResultados() {
   };
   mueve(m_sDatos, x0);
   mueve(m_frmResultadosZ, x0 + anchoResumen + 240);
-  mueve(m_grafico, x0 + anchoResumen + anchoResultados + 480);
+  RectTw disenado = DesdePantallaDiseno({x0 + anchoResumen + anchoResultados + 480, D, 0, 0}, c);
+  disenado.ancho = disenado.alto = kAnchoGraficoTw;
+  const RectTw lugar = ColocaGraficoVista(disenado, GeometriaTw(FrmBusca()), AnchoPantallaTwips(), AltoPantallaTwips());
+  const bool otroTamano = lugar.ancho != GeometriaTw(m_grafico).ancho;
+  ColocaTw(m_grafico, lugar);
+  if (otroTamano) DibujaGrafico();
 }
 
 }  // namespace zev

@@ -98,7 +98,7 @@ void FormZorIR::DibujaGrafico() {
     d.activa[2 * k] = true;
   }
   QLabel* grafico = m_vista->Grafico();
-  const double ladoTw = VistaResultadosZorIR::kAnchoResultadosTw;
+  const double ladoTw = ATwips(grafico->width());
   QPixmap lienzo(grafico->size() * devicePixelRatioF());
   lienzo.setDevicePixelRatio(devicePixelRatioF());
   QPainter pintor(&lienzo);
@@ -170,14 +170,25 @@ void FormZorIR::GrabaStandard() {
 // The results view left of the search panel, centred in the room there,
 // from 120 twips when it is wider; its top is the data panel's. A screen
 // larger than the design's has the view where the design's screen does, in
-// fractions of the screen.
+// fractions of the screen. The chart goes under the search where the row
+// runs past the screen (ColocaGraficoVista).
 void FormZorIR::ColocaVistaResultados() {
   const CrecimientoHuecos c = CalculaCrecimientoHuecos(AnchoPantallaTwips(), AltoPantallaTwips());
   const double ancho = VistaResultadosZorIR::kAnchoSDatosTw + 2 * VistaResultadosZorIR::kAnchoResultadosTw;
   const double L = AnchoPantallaTwips() / c.x - GeometriaTw(FrmBusca()).ancho - 120;
   double r = RedondeaPar((L - RedondeaPar(ancho + 480)) / 2);
   if (r < 0) r = 120;
-  m_vista->Coloca(r * c.x, 3.2 * CalculaMedidasTema(AltoPantallaTwips()).Y, c.x);
+  const double arriba = 3.2 * CalculaMedidasTema(AltoPantallaTwips()).Y;
+  m_vista->Coloca(r * c.x, arriba, c.x);
+  const double lado = VistaResultadosZorIR::kAnchoResultadosTw;
+  const RectTw disenado{
+      r * c.x + (VistaResultadosZorIR::kAnchoSDatosTw + VistaResultadosZorIR::kAnchoResultadosTw + 480) * c.x, arriba,
+      lado, lado};
+  const RectTw lugar =
+      ColocaGraficoVista(disenado, GeometriaTw(FrmBusca()), AnchoPantallaTwips(), AltoPantallaTwips());
+  const bool otroTamano = lugar.ancho != GeometriaTw(m_vista->Grafico()).ancho;
+  m_vista->ColocaGrafico(lugar);
+  if (otroTamano) DibujaGrafico();
 }
 
 // The shell's theme and layout, the view button at the end of the

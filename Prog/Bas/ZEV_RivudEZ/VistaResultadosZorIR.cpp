@@ -119,7 +119,11 @@ void VistaResultadosZorIR::Muestra(bool visible) {
 void VistaResultadosZorIR::Coloca(double izquierdaTw, double arribaTw, double crecimientoHuecos) {
   MueveTw(m_sDatos, izquierdaTw, arribaTw);
   MueveTw(m_panel, izquierdaTw + (kAnchoSDatosTw + 240) * crecimientoHuecos, arribaTw);
-  MueveTw(m_grafico, izquierdaTw + (kAnchoSDatosTw + kAnchoResultadosTw + 480) * crecimientoHuecos, arribaTw);
+}
+
+void VistaResultadosZorIR::ColocaGrafico(const RectTw& lugar) {
+  m_grafico->setFixedSize(APixeles(lugar.ancho), APixeles(lugar.alto));
+  MueveTw(m_grafico, lugar.izquierda, lugar.arriba);
 }
 
 void VistaResultadosZorIR::Colorea(const QColor& fondo, const QColor& franja, const QColor& texto) {

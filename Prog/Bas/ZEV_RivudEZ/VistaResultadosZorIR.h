@@ -42,10 +42,13 @@ class VistaResultadosZorIR : public QObject {
   QGroupBox* Frame8() const { return m_frame8; }
 
   void Muestra(bool visible);
-  // The three side by side from izquierdaTw, at arribaTw, 240 twips apart;
-  // the steps from one left edge to the next grown by crecimientoHuecos on
-  // a screen larger than the design's.
+  // The summary and the results panel side by side from izquierdaTw, at
+  // arribaTw, 240 twips apart, the step from one left edge to the next
+  // grown by crecimientoHuecos on a screen larger than the design's; the
+  // chart is placed by ColocaGrafico.
   void Coloca(double izquierdaTw, double arribaTw, double crecimientoHuecos = 1);
+  // The corner chart at its place and size (a square).
+  void ColocaGrafico(const RectTw& lugar);
   // Background and text colours of the theme.
   void Colorea(const QColor& fondo, const QColor& franja, const QColor& texto);
 

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QMessageBox>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zev {
@@ -50,7 +51,10 @@ void FormWorth::PreparaCampo(bool pantallaCompleta) {
     const double sy = CalculaCrecimientoHuecos(W, H).y;
     const RectTw resul = GeometriaTw(FrmResultados());
     const double arriba = resul.arriba + (resul.alto + 240) * sy;
-    const double alto = std::max(240.0, H - arriba - 240 * sy);
+    // A square down to 240 above the bottom edge, and no wider than the
+    // room left of 240 inside the right edge, so the preview stays whole
+    // on a 4:3 or 5:4 screen.
+    const double alto = std::max(240.0, std::min(H - arriba - 240 * sy, W - resul.izquierda - 240));
     ColocaTw(campo, {resul.izquierda, arriba, alto, alto});
   }
   m_colores = worth::ColoresDe(ColorDeFila(m_color1, 0), ColorDeFila(m_color1, 3), ColorDeFila(m_color1, 6), m_opcionCirculo);

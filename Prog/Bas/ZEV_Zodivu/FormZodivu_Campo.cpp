@@ -25,6 +25,8 @@
 #include <QFrame>
 #include <QLabel>
 
+#include <algorithm>
+
 namespace zev {
 namespace {
 
@@ -244,9 +246,10 @@ void FormZodivu::DisponePantalla() {
 
 // The preview: the sample group at the size, font, colours and frame of
 // the settings, in a box under the colour and results panels with the
-// screen's proportions, or in the right half of the screen. On a screen
-// larger than the design's the box keeps its size and stands as far under
-// the colour panel, in fractions of the screen, as on the design's.
+// screen's proportions and inside the screen, or in the right half of the
+// screen. On a screen larger than the design's the box keeps its size and
+// stands as far under the colour panel, in fractions of the screen, as on
+// the design's.
 void FormZodivu::DibujaMuestra() {
   if (cargando()) return;
   for (QWidget* w : {static_cast<QWidget*>(m_listo), static_cast<QWidget*>(m_correcto),
@@ -264,7 +267,11 @@ void FormZodivu::DibujaMuestra() {
       const CrecimientoHuecos c = CalculaCrecimientoHuecos(W, H);
       izquierda = ATwips(color->x());
       arriba = ATwips(color->y()) + (ATwips(color->height()) + 240) * c.y;
-      ancho = ATwips(color->width() + resultados->width()) + 240;
+      // As wide as the two panels, but never past the screen's right or
+      // bottom edge (where the results panel stands under the data panel,
+      // the two panels' width runs past the right edge).
+      ancho = std::min({ATwips(color->width() + resultados->width()) + 240, W - 120 - izquierda,
+                        (H - 120 - arriba) * W / H});
       alto = H * ancho / W;
     }
   }
