@@ -280,9 +280,15 @@ TEST_F(OpcionesZedU, ElResumenDeAjustesAcompanaALosResultados) {
   EXPECT_EQ(resumen->Titulo()->text(), form().panelDatos()->LblDatos()->text());
   const QRect r = resumen->geometry(), p = form().FrmResultadosZ()->geometry(), g = form().Grafico()->geometry();
   EXPECT_EQ(r.top(), p.top());
-  EXPECT_EQ(p.top(), g.top());
   EXPECT_LT(r.right(), p.left());
-  EXPECT_LT(p.right(), g.left());
+  // On this 800-pixel screen the row has no room for the chart beside the
+  // results: it stands under the search's place, in its column, whole on
+  // the screen and clear of the other two.
+  const QRect b = form().FrmBusca()->geometry();
+  EXPECT_GT(g.top(), b.bottom());
+  EXPECT_EQ(g.right(), b.right());
+  EXPECT_TRUE(form().rect().contains(g));
+  EXPECT_FALSE(g.intersects(p) || g.intersects(r));
   // A changed field shows in the summary the next time the results show.
   QTest::mouseClick(form().Previsualiza(), Qt::LeftButton);
   form().FijaTextoDato(1, QStringLiteral("7"));
