@@ -192,8 +192,9 @@ void FormVision::DisponeColores() {
   for (int r = 0; r < 6; ++r) {
     disponeRol(m_p.frame6[kFrame6[r]], r % 3, r < 3 ? static_cast<QWidget*>(m_p.pf[r + 1]) : m_p.pfa[r - 2],
                4 + 3 * r);
-    // Under the swatch and the boxes, which would cover its last letter.
-    ColocaTw(m_p.lblJuntos[r], EnProporcion({120, 900, 600, 240}));
+    // Under the swatch and the boxes, which would cover its last letter,
+    // and wide enough for "R+G+B" whole.
+    ColocaTw(m_p.lblJuntos[r], EnProporcion({120, 900, 900, 240}));
   }
   for (int a = 1; a <= 3; ++a) {
     disponeRol(m_p.frmColNor[a], a - 1, m_p.pfn[a], 19 + 3 * a);

@@ -218,7 +218,8 @@ TEST_P(PantallasMenu, PreferenciasEnProporcionYDeslizadorDondeSeDibuja) {
   EXPECT_TRUE(aditivo->isVisible());
   EXPECT_FALSE(Control(prefe, QStringLiteral("FrmAnaglifo"))->isVisible());
   // In each colour's frame the swatch, the three boxes with their letters
-  // and the joint caption stand apart and inside the frame.
+  // and the joint caption stand apart and inside the frame, every text whole.
+  prueba::EsperaTextosEnteros(prefe);
   for (auto* rol : aditivo->findChildren<QGroupBox*>()) {
     std::vector<Pieza> dentro;
     for (auto* w : rol->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -259,6 +260,11 @@ TEST_P(PantallasMenu, PreferenciasEnProporcionYDeslizadorDondeSeDibuja) {
   pulsa(Control(prefe, QStringLiteral("OptAna(1)")));
   EXPECT_TRUE(Control(prefe, QStringLiteral("FrmAnaglifo"))->isVisible());
   EXPECT_FALSE(aditivo->isVisible());
+  // And the phototherapy colours with their palette.
+  pulsa(Control(prefe, QStringLiteral("OptColor(2)")));
+  EXPECT_TRUE(Control(prefe, QStringLiteral("FrmSynto"))->isVisible());
+  EsperaSinSolapes(piezasDe());
+  prueba::EsperaTextosEnteros(prefe);
 }
 
 // No caption of the main page, the pages, the new-patient panel, the
