@@ -7,11 +7,14 @@
 // folders). The programs mark the paint on a logging category of their own
 // ("zev.pantalla.<program>"), off by default and switched on here.
 //
-//   bench_primera_pantalla [pairs] [tree]
+// Every exercise found in the tree's Prog/Exe runs too.
+//
+//   bench_primera_pantalla [pairs] [tree] [program ...]
 //
 // 20 pairs a row by default. The tree is the built installation tree
 // unless another is given (a copy of an older build, to set its figures
-// beside these, run by run in turn on one machine).
+// beside these, run by run in turn on one machine). Programs named after
+// it: only those run.
 
 #include "CarpetasFamilias.h"
 #include "Enlace.h"
@@ -140,7 +143,7 @@ bool LlenaInstalacion(const QString& base) {
 }
 
 struct Programa {
-  const char* nombre;
+  QString nombre;
   QString relativa;    // the executable inside the tree
   int intervaloMs;     // the start-up timer the program is designed with
 };
@@ -155,7 +158,7 @@ struct Fila {
 };
 
 Fila MideFila(const Programa& p, const QString& base, const QString& instalacion, const QString& ventana, int pares) {
-  Fila fila{QString::fromLatin1(p.nombre), instalacion, p.intervaloMs};
+  Fila fila{p.nombre, instalacion, p.intervaloMs};
   const QString ejecutable = base + u'/' + p.relativa;
   const QString carpeta = QFileInfo(ejecutable).path();
   // One start not counted: the first start of a new tree writes its
@@ -179,8 +182,10 @@ Fila MideFila(const Programa& p, const QString& base, const QString& instalacion
   fila.ms = Mediana(ms);
   fila.vaciaMs = Mediana(vaciaMs);
   fila.diferenciaMs = Mediana(diferencias);
-  fila.mib = *std::max_element(mib.begin(), mib.end());
-  fila.vaciaMib = *std::max_element(vaciaMib.begin(), vaciaMib.end());
+  if (!mib.empty()) {
+    fila.mib = *std::max_element(mib.begin(), mib.end());
+    fila.vaciaMib = *std::max_element(vaciaMib.begin(), vaciaMib.end());
+  }
   return fila;
 }
 
@@ -189,7 +194,8 @@ Fila MideFila(const Programa& p, const QString& base, const QString& instalacion
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const int pares = argc > 1 ? std::clamp(atoi(argv[1]), 1, 100) : 20;
-  const QString origen = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(ZEV_INSTALACION_CONSTRUIDA);
+  const QString origen = argc > 2 && argv[2][0] != '\0' ? QString::fromLocal8Bit(argv[2])
+                                                         : QStringLiteral(ZEV_INSTALACION_CONSTRUIDA);
   if (!QFileInfo(origen + QStringLiteral("/ZEV_Admin")).isExecutable()) {
     std::fprintf(stderr, "%s is not an installation tree\n", qPrintable(origen));
     return 1;
@@ -201,14 +207,25 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the installation trees could not be made\n");
     return 1;
   }
-  const std::vector<Programa> programas{
-      {"ZEV_Admin", QStringLiteral("ZEV_Admin"), 20},
-      {"ZEV_Vision", QStringLiteral("ZEV_Vision"), 20},
-      {"ZEV_Marca", QStringLiteral("Prog/Exe/ZEV_Marca"), 40},
-      {"ZEV_AVisP", QStringLiteral("Prog/Exe/ZEV_AVisP"), 40},
+  std::vector<Programa> programas{
+      {QStringLiteral("ZEV_Admin"), QStringLiteral("ZEV_Admin"), 20},
+      {QStringLiteral("ZEV_Vision"), QStringLiteral("ZEV_Vision"), 20},
   };
+  // Every exercise of the tree, each with the 40 ms start-up timer of the
+  // shell it is built on; the modules beside them are not programs.
+  QStringList ejercicios =
+      QDir(vacia.path() + QStringLiteral("/Prog/Exe")).entryList({QStringLiteral("ZEV_*")}, QDir::Files | QDir::Executable);
+  ejercicios.sort(Qt::CaseInsensitive);
+  for (const QString& e : ejercicios) {
+    const QString sufijo = QFileInfo(e).suffix();
+    if (sufijo.isEmpty() || sufijo.compare(QLatin1String("exe"), Qt::CaseInsensitive) == 0)
+      programas.push_back({e, QStringLiteral("Prog/Exe/") + e, 40});
+  }
+  QStringList elegidos;
+  for (int k = 3; k < argc; ++k) elegidos << QString::fromLocal8Bit(argv[k]);
   std::vector<Fila> filas;
   for (const Programa& p : programas) {
+    if (!elegidos.isEmpty() && !elegidos.contains(p.nombre)) continue;
     filas.push_back(MideFila(p, vacia.path(), QStringLiteral("empty"), ventana, pares));
     filas.push_back(MideFila(p, grande.path(), QStringLiteral("large"), ventana, pares));
   }
@@ -225,9 +242,11 @@ int main(int argc, char** argv) {
                 qPrintable(f.instalacion), f.ms, f.vaciaMs, f.diferenciaMs, limite, f.mib, f.vaciaMib,
                 f.fallos ? " runs without a mark" : bien ? "" : " over");
   }
-  const double proporcion = filas[1].ms / filas[0].ms;
-  cumple &= proporcion <= 1.5;
-  std::printf("\nZEV_Admin, large against empty installation: %.2f (goal <= 1.5)\n", proporcion);
+  if (filas.size() >= 2 && filas[0].programa == QLatin1String("ZEV_Admin") && filas[0].ms > 0) {
+    const double proporcion = filas[1].ms / filas[0].ms;
+    cumple &= proporcion <= 1.5;
+    std::printf("\nZEV_Admin, large against empty installation: %.2f (goal <= 1.5)\n", proporcion);
+  }
   std::printf("%s\n", cumple ? "every goal met" : "a goal is not met");
   return 0;
 }
