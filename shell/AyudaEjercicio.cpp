@@ -67,10 +67,11 @@ void AyudaEjercicio::Cuenta(const QString& carpetaAyuda) {
     if (nombre.startsWith(QStringLiteral("Diapo"))) ++m_diapositivas;
 }
 
-// Only the pictures the window may show at once are decoded here: the
-// function-key picture (for the last-slide form, that slide). The other
-// slides are checked from their headers, so that what cannot be read is
-// reported now, and decoded when their page is first shown or asked for.
+// Only the picture the window may show at once is decoded here: the
+// function-key picture Funciones.bmp. The slides (for the last-slide form
+// the function-key picture too) are checked from their headers, so that
+// what cannot be read is reported now, and decoded when their page or the
+// function-key label is first shown or asked for.
 QStringList AyudaEjercicio::Carga() {
   if (m_cargada) return {};
   m_cargada = true;
@@ -97,10 +98,10 @@ QStringList AyudaEjercicio::Carga() {
       continue;
     }
     const QString ruta = RutaEn(carpeta, QStringLiteral("Diapositiva%1").arg(j + 1) + m_descripcion.extension);
-    const bool esFunciones = forma == FormaAyuda::UltimaEsFunciones && j == n - 1;
+    const bool esFunciones = EsFunciones(j);
     QImageReader cabecera(ruta);
     const QSize tamano = cabecera.size();
-    if (esFunciones || !cabecera.canRead() || !tamano.isValid()) {
+    if (!cabecera.canRead() || !tamano.isValid()) {
       const QPixmap imagen = Lee(ruta, faltan);
       if (esFunciones) {
         m_funciones->setPixmap(imagen);
@@ -111,11 +112,27 @@ QStringList AyudaEjercicio::Carga() {
       continue;
     }
     m_porLeer[j] = ruta;
+    const QPoint centrada((m_ventana->width() - tamano.width()) / 2, (m_ventana->height() - tamano.height()) / 2);
     pagina->resize(tamano);
-    pagina->move((m_ventana->width() - tamano.width()) / 2, (m_ventana->height() - tamano.height()) / 2);
+    pagina->move(centrada);
     CargaAlMostrar(pagina, [this, j] { LeePagina(j); });
+    // The last slide is also the function-key picture: one decode, when
+    // either shows first, gives both.
+    if (esFunciones) {
+      m_funciones->resize(tamano);
+      m_funciones->move(centrada);
+      CargaAlMostrar(m_funciones, [this, j] { LeePagina(j); });
+    }
   }
   return faltan;
+}
+
+bool AyudaEjercicio::EsFunciones(int j) const {
+  return m_descripcion.forma == FormaAyuda::UltimaEsFunciones && j == m_diapositivas - 1;
+}
+
+void AyudaEjercicio::LeeFunciones() const {
+  if (m_descripcion.forma == FormaAyuda::UltimaEsFunciones) LeePagina(m_diapositivas - 1);
 }
 
 void AyudaEjercicio::PreparaLector() const {
@@ -133,6 +150,10 @@ void AyudaEjercicio::LeePagina(int j) const {
   const QPixmap imagen = Lee(std::exchange(m_porLeer[j], QString()), faltan);
   m_paginas[j]->setPixmap(Rotulada(imagen, QStringLiteral("%1 / %2").arg(j + 1).arg(numeroPaginas())));
   Centra(m_paginas[j], m_ventana);
+  if (EsFunciones(j)) {
+    m_funciones->setPixmap(imagen);
+    Centra(m_funciones, m_ventana);
+  }
 }
 
 EtiquetaClic* AyudaEjercicio::CreaPagina(int j) {

@@ -71,6 +71,9 @@ class AyudaEjercicio : public QObject {
   int numeroDiapositivas() const { return m_diapositivas; }
   int numeroPaginas() const { return static_cast<int>(m_paginas.size()); }
   EtiquetaClic* Pagina(int j) const;
+  // Puts the function-key picture on its label if it is still to be read
+  // (the last-slide form reads it with that slide).
+  void LeeFunciones() const;
   bool EsPagina(const QWidget* w) const;
   bool mostrada() const;
 
@@ -89,6 +92,8 @@ class AyudaEjercicio : public QObject {
 
  private:
   EtiquetaClic* CreaPagina(int j);
+  // Page j is the last slide of the last-slide form, the function keys.
+  bool EsFunciones(int j) const;
   // Puts the slide's picture on page j if it is not there yet.
   void LeePagina(int j) const;
 

@@ -68,12 +68,16 @@ BarraHerramientas::BarraHerramientas(QWidget* ventana, const std::function<void(
     m_botones[i] = new EtiquetaClic(ventana);
     m_botones[i]->setObjectName(QString::fromLatin1(kNombresBoton[i]));
     m_botones[i]->setCursor(Qt::PointingHandCursor);
-    m_botones[i]->FijaImagen(IconoBoton(static_cast<Boton>(i)));
     // A move over a button shows its tip; passed on to the window it would
     // hide the tip again at once.
     m_botones[i]->setAttribute(Qt::WA_NoMousePropagation);
     registra(m_botones[i]);
   }
+}
+
+void BarraHerramientas::PintaBotones() const {
+  for (int i = 0; i < kBotonesBarra; ++i)
+    if (m_botones[i]->pixmap().isNull()) m_botones[i]->FijaImagen(IconoBoton(static_cast<Boton>(i)));
 }
 
 void BarraHerramientas::FijaPropio(int k, QLabel* celda, QWidget* boton) {

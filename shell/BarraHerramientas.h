@@ -37,7 +37,14 @@ class BarraHerramientas : public QObject {
   Q_OBJECT
  public:
   // The controls are made on the window; registra hands each to the form.
+  // The buttons get their pictures from PintaBotones.
   BarraHerramientas(QWidget* ventana, const std::function<void(QWidget*)>& registra);
+
+  // Gives every button that has no picture yet the shell's symbol; a
+  // picture set before (the session's podium) stays. The symbols are drawn
+  // with text, so the form draws them while its start-up timer waits, not
+  // while it is being made.
+  void PintaBotones() const;
 
   QLabel* Celda(Boton b) const { return m_celdas[static_cast<int>(b)]; }
   EtiquetaClic* BotonDe(Boton b) const { return m_botones[static_cast<int>(b)]; }

@@ -6,6 +6,7 @@
 #include "FormEjercicio.h"
 
 #include "AyudaEjercicio.h"
+#include "BarraHerramientas.h"
 #include "IconosBarra.h"
 #include "LetrasAnticipadas.h"
 #include "LienzoEjercicio.h"
@@ -97,11 +98,12 @@ void FormEjercicio::Form_Load() {
 
 // The start-up timer leaves the event loop idle for its interval before the
 // first screen is made. What that screen will draw is made ready then: the
-// toggles' pictures in both states, each font its captions and fields carry
+// toolbar's symbols, the toggles' pictures in both states, each font its captions and fields carry
 // or the window's letter setting will give them, and the reader of the help
 // slides' format.
 void FormEjercicio::AnticipaPantalla() {
   if (m_arrancado) return;
+  m_barra->PintaBotones();
   for (int k = 0; k < kConmutadores; ++k)
     for (int valor : {0, 1}) IconoConmutador(static_cast<Conmutador>(k), valor, lengua());
   std::vector<QFont> letras{font()};
@@ -158,6 +160,8 @@ void FormEjercicio::LeeEnlaceInicio() {
 
 void FormEjercicio::RelojInicio_Timer() {
   m_relojInicio.stop();
+  // Drawn here when the idle wait did not come first.
+  m_barra->PintaBotones();
   Sonido::Actual().EnviaOrden(QStringLiteral("close all"));
   MueveTw(m_mensaje, Centrado(GeometriaTw(this).ancho, GeometriaTw(m_mensaje).ancho),
           Centrado(GeometriaTw(this).alto, GeometriaTw(m_mensaje).alto));

@@ -21,7 +21,10 @@
 
 namespace zev {
 
-QLabel* FormEjercicio::Funciones() const { return m_funciones; }
+QLabel* FormEjercicio::Funciones() const {
+  m_ayuda->LeeFunciones();
+  return m_funciones;
+}
 
 void FormEjercicio::Entra_KeyDown(int keyCode) {
   switch (keyCode) {

@@ -95,6 +95,59 @@ TEST(AyudaEjercicio, CadaDiapositivaSeLeeCuandoSuPaginaSeMuestraOSePide) {
   EXPECT_TRUE(sinLeer(1));
 }
 
+// Where the last slide is also the function-key picture, it is decoded
+// once, when the key picture or its page first shows; the key label stands
+// centred at the slide's size from the start. One that cannot be read is
+// reported when the pages are made, and both show a blank page.
+TEST(AyudaEjercicio, LaUltimaDiapositivaDaLasTeclasCuandoSeMuestra) {
+  const struct {
+    const char* caso;
+    bool legible;
+    bool muestraTeclas;
+  } casos[] = {{"key picture shown", true, true}, {"page shown", true, false}, {"unreadable", false, true}};
+  for (const auto& c : casos) {
+    QTemporaryDir dir;
+    QDir().mkpath(dir.path() + QStringLiteral("/ZEV_X"));
+    Guarda(dir.path() + QStringLiteral("/ZEV_X/Diapositiva1.jpg"), 300, "JPG");
+    const QString ultima = dir.path() + QStringLiteral("/ZEV_X/Diapositiva2.jpg");
+    if (c.legible) {
+      Guarda(ultima, 300, "JPG");
+    } else {
+      QFile roto(ultima);
+      ASSERT_TRUE(roto.open(QIODevice::WriteOnly));
+      roto.write("no es una imagen");
+    }
+    QWidget ventana;
+    ventana.resize(800, 600);
+    QLabel teclas(&ventana);
+    teclas.hide();
+    AyudaEjercicio ayuda(&ventana, &teclas, {QStringLiteral("ZEV_X"), FormaAyuda::UltimaEsFunciones});
+    ayuda.Cuenta(dir.path());
+    const QStringList faltan = ayuda.Carga();
+    EXPECT_EQ(faltan, c.legible ? QStringList{} : QStringList{ultima}) << c.caso;
+    if (c.legible) {
+      EXPECT_TRUE(teclas.pixmap().isNull()) << c.caso;
+      EXPECT_EQ(teclas.geometry(), QRect(250, 250, 300, 100)) << c.caso;
+    }
+    ventana.show();
+    QLabel* pagina = ventana.findChild<QLabel*>(QStringLiteral("Ayuda1"));
+    ASSERT_NE(pagina, nullptr);
+    if (c.muestraTeclas) teclas.show();
+    else pagina->show();
+    // Both come from the one decode: the page with its label, the key
+    // picture without.
+    const QImage imagenTeclas = teclas.pixmap().toImage();
+    const QImage imagenPagina = pagina->pixmap().toImage();
+    ASSERT_FALSE(imagenTeclas.isNull()) << c.caso;
+    ASSERT_FALSE(imagenPagina.isNull()) << c.caso;
+    EXPECT_EQ(imagenTeclas.size(), imagenPagina.size()) << c.caso;
+    EXPECT_NE(imagenTeclas, imagenPagina) << c.caso;
+    EXPECT_EQ(teclas.geometry(), QRect(QPoint((800 - imagenTeclas.width()) / 2, (600 - imagenTeclas.height()) / 2),
+                                       imagenTeclas.size()))
+        << c.caso;
+  }
+}
+
 // The page label reads on a dark slide: dark letters on light.
 TEST(AyudaEjercicio, ElRotuloDePaginaSeLeeSobreUnaDiapositivaOscura) {
   QTemporaryDir dir;

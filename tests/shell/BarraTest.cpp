@@ -6,6 +6,7 @@
 #include "EjercicioPrueba.h"
 
 #include "BarraHerramientas.h"
+#include "IconosBarra.h"
 #include "PanelConmutadores.h"
 #include "PanelPregunta.h"
 
@@ -99,6 +100,31 @@ TEST(BarraHerramientas, ColocaLosPuestosDescritosConSusTipsYOcultaLosDemas) {
   for (int i = 0; i < 20; ++i) EXPECT_FALSE(f.TexCmd(i)->isVisible()) << i;
   f.Boton_MouseMove(Boton::Graba);
   EXPECT_TRUE(f.TexCmd(0)->isVisible());
+}
+
+// The symbols are drawn after the form is made, before its first screen:
+// every button shows its own there, and a picture the program gave a
+// button before (the session's podium) is not drawn over.
+TEST(BarraHerramientas, LosBotonesLlevanSuSimboloEnLaPrimeraPantalla) {
+  InstalacionPrueba inst;
+  Entorno entorno;
+  entorno.carpeta = inst.Ruta(QStringLiteral("Prog/Exe"));
+  QStringList errores;
+  entorno.avisaError = [&errores](QWidget*, const QString& texto) { errores << texto; };
+  entorno.confirma = [](QWidget*, const QString&, const QString&) { return true; };
+  entorno.informa = [](QWidget*, const QString&) {};
+  entorno.termina = [] {};
+  prueba::EjercicioPrueba recien(entorno);
+  EXPECT_TRUE(recien.BotonBarra(Boton::Ayuda)->pixmap().isNull()) << "not drawn while the form is made";
+  recien.BotonBarra(Boton::Prefe)->FijaImagen(IconoPodium());
+  recien.Form_Load();
+  ArranqueEjercicio<prueba::EjercicioPrueba>::Espera([&] { return recien.arrancado(); });
+  ASSERT_TRUE(recien.arrancado()) << errores.join(u'\n').toStdString();
+  for (int k = 0; k < kBotonesBarra; ++k) {
+    const Boton b = static_cast<Boton>(k);
+    const QPixmap esperado = b == Boton::Prefe ? IconoPodium() : IconoBoton(b);
+    EXPECT_EQ(recien.BotonBarra(b)->pixmap().toImage(), esperado.toImage()) << k;
+  }
 }
 
 // A toolbar tip goes when the pointer leaves its cell, and when the cell's
