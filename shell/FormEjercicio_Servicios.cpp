@@ -7,6 +7,7 @@
 
 #include "BarraHerramientas.h"
 #include "FormatoEstandar.h"
+#include "PaletaTema.h"
 #include "PanelPregunta.h"
 
 #include "BuscaResultados.h"
@@ -190,10 +191,8 @@ void FormEjercicio::ColocaServicios() {
   const double W = AnchoPantallaTwips();
   MueveTw(m_frmBusca, W - GeometriaTw(m_frmBusca).ancho - 120, ArribaBusca());
   ColocaBinaural();
-  const QString estilo = QStringLiteral("#%1{background:rgb(233,237,244);} QLabel{color:rgb(0,0,128);}"
-                                        " zev--EtiquetaClic{border:1px solid rgb(0,0,128);}");
-  m_frmImprime->setStyleSheet(estilo.arg(m_frmImprime->objectName()));
-  m_hercios->setStyleSheet(QStringLiteral("color:rgb(255,255,0);background:rgb(37,37,37);"));
+  PintaPregunta(m_frmImprime);
+  PintaColores(m_hercios, QColor(255, 255, 0), QColor(37, 37, 37));
   MueveTw(m_hercios, 480, m.Y + 120);
   if (m_panelColores) {
     const RectTw resultados = m_lugarPaletas.value_or(GeometriaTw(m_frmResultados));

@@ -60,8 +60,7 @@ void FormEjercicio::ColoreaTema() {
   paleta.setColor(QPalette::WindowText, t.t3);
   setPalette(paleta);
   const QColor cabeza = m_descripcion.tema.cabeza.isValid() ? m_descripcion.tema.cabeza : QColor(60, 60, 100);
-  m_cabeza->setStyleSheet(
-      QStringLiteral("#Cabeza{background:%1;} QLabel{color:rgb(233,237,244);}").arg(cabeza.name()));
+  PintaCabeza(m_cabeza, cabeza);
   m_panelDatos->AplicaTema(t, m_temaOscuro);
   if (m_modosColor) m_modosColor->AplicaTema(t.t6, t.t1, t.t2, t.t3);
   m_frmResultados->FijaColor(t.t1);
@@ -71,15 +70,13 @@ void FormEjercicio::ColoreaTema() {
   if (m_panelOpciones) m_panelOpciones->AplicaTema(t.t6, t.t1, t.t2, t.t3);
   for (QWidget* w : {static_cast<QWidget*>(m_frmPrefe), static_cast<QWidget*>(m_frmGraba),
                      static_cast<QWidget*>(m_cuadroFinal)})
-    w->setStyleSheet(QStringLiteral("#%1{background:rgb(233,237,244);} QLabel{color:rgb(0,0,128);}"
-                                    " EtiquetaClic, zev--EtiquetaClic{border:1px solid rgb(0,0,128);}")
-                         .arg(w->objectName()));
+    PintaPregunta(w);
   for (auto* tip : m_texCmd) PintaTexto(tip, t.t3);
   const QPixmap celda = IconoCelda();
   m_barra->FijaCelda(celda);
   if (m_selector) m_selector->FijaCelda(celda);
   m_conmutadores->FijaCelda(celda);
-  m_conmutadores->FijaEstiloTips(EstiloTexto(t.t3));
+  m_conmutadores->FijaColorTips(t.t3);
 }
 
 double FormEjercicio::AltoCabezaTwips() const { return CalculaMedidasTema(AltoPantallaTwips()).Y; }

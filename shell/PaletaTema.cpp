@@ -1,5 +1,9 @@
 #include "PaletaTema.h"
 
+#include "EtiquetaClic.h"
+
+#include <QApplication>
+#include <QLineEdit>
 #include <QPalette>
 #include <QWidget>
 
@@ -39,6 +43,32 @@ void PintaFondo(QWidget* w, const QColor& fondo) {
   paleta.setColor(QPalette::Window, fondo);
   w->setPalette(paleta);
   w->setAutoFillBackground(true);
+}
+
+void PintaCampo(QWidget* campo, const QColor& texto) {
+  QPalette paleta = campo->palette();
+  paleta.setColor(QPalette::Text, texto);
+  paleta.setColor(QPalette::Base, Qt::transparent);
+  campo->setPalette(paleta);
+  campo->setAutoFillBackground(false);
+}
+
+void PintaCabeza(QWidget* cabeza, const QColor& fondo) { PintaColores(cabeza, QColor(233, 237, 244), fondo); }
+
+void PintaPregunta(QWidget* panel) {
+  const QColor marino(0, 0, 128);
+  PintaColores(panel, marino, QColor(233, 237, 244));
+  for (EtiquetaClic* boton : panel->findChildren<EtiquetaClic*>()) {
+    boton->setFrameStyle(QFrame::Box | QFrame::Plain);
+    boton->setLineWidth(1);
+  }
+  // A line edit draws its frame from the window colour: it keeps the
+  // system's, not the panel's.
+  for (QLineEdit* campo : panel->findChildren<QLineEdit*>()) {
+    QPalette paleta = campo->palette();
+    paleta.setColor(QPalette::Window, QApplication::palette(campo).color(QPalette::Window));
+    campo->setPalette(paleta);
+  }
 }
 
 }  // namespace zev

@@ -30,5 +30,14 @@ QString EstiloTexto(const QColor& texto);
 void PintaColores(QWidget* w, const QColor& texto, const QColor& fondo);
 void PintaTexto(QWidget* w, const QColor& texto);
 void PintaFondo(QWidget* w, const QColor& fondo);
+// A line edit's text colour on no background of its own.
+void PintaCampo(QWidget* campo, const QColor& texto);
+// The header strip: its background, and every caption on it in the
+// strip's light text colour.
+void PintaCabeza(QWidget* cabeza, const QColor& fondo);
+// A question panel, an end box or a limit editor: the light panel colour,
+// every caption in it navy, and each of its buttons framed by a one-pixel
+// navy line.
+void PintaPregunta(QWidget* panel);
 
 }  // namespace zev

@@ -1,6 +1,7 @@
 #include "PanelConmutadores.h"
 
 #include "IconosBarra.h"
+#include "PaletaTema.h"
 #include "TextosEjercicio.h"
 
 #include "Disposicion.h"
@@ -155,8 +156,8 @@ void PanelConmutadores::FijaCelda(const QPixmap& celda) {
   for (const Opcion& o : m_opciones) o.celda->setPixmap(celda);
 }
 
-void PanelConmutadores::FijaEstiloTips(const QString& estilo) {
-  for (const Opcion& o : m_opciones) o.tip->setStyleSheet(estilo);
+void PanelConmutadores::FijaColorTips(const QColor& texto) {
+  for (const Opcion& o : m_opciones) PintaTexto(o.tip, texto);
 }
 
 int PanelConmutadores::fila(Conmutador c) const {

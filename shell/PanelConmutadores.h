@@ -62,7 +62,8 @@ class PanelConmutadores : public QObject {
   void FijaTextos(const TextosEjercicio& textos);
   void CargaImagenes(const QString& carpetaGraficos);
   void FijaCelda(const QPixmap& celda);
-  void FijaEstiloTips(const QString& estilo);
+  // The option toggles' tips in the theme's text colour.
+  void FijaColorTips(const QColor& texto);
   // The column: frames of side lado from arriba down, buttons of side
   // boton at margen inside them; hidden toggles leave no gap.
   void Coloca(double izquierda, double arriba, double lado, double boton, double margen);

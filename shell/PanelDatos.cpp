@@ -311,10 +311,7 @@ void PanelDatos::AplicaTema(const PaletaTema& t, bool oscuro) {
   Colorea(-1);
   if (m_tipoLetra) PintaTexto(m_tipoLetra, t.t3);
   for (auto* l : {m_lblMin, m_lblMax}) PintaTexto(l, t.t3);
-  for (QWidget* w : {m_valorMin, m_valorMax})
-    w->setStyleSheet(QStringLiteral("#%1{background:rgb(233,237,244);} QLabel{color:rgb(0,0,128);}"
-                                    " EtiquetaClic, zev--EtiquetaClic{border:1px solid rgb(0,0,128);}")
-                         .arg(w->objectName()));
+  for (QWidget* w : {m_valorMin, m_valorMax}) PintaPregunta(w);
 }
 
 void PanelDatos::Colorea(int resaltada) {
@@ -323,7 +320,7 @@ void PanelDatos::Colorea(int resaltada) {
   for (int k = 0; k < filas(); ++k) {
     const QColor color = k == resaltada ? resalte : texto;
     PintaTexto(m_caption[k], color);
-    if (k < campos()) m_dato[k]->setStyleSheet(EstiloTexto(color));
+    if (k < campos()) PintaCampo(m_dato[k], color);
   }
 }
 

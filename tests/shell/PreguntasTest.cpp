@@ -5,11 +5,13 @@
 #include "ArranqueEjercicioPrueba.h"
 #include "EjercicioPrueba.h"
 
+#include "CuadroFinal.h"
 #include "EtiquetaClic.h"
 #include "PanelPregunta.h"
 
 #include "Enlace.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QTest>
 
@@ -85,6 +87,39 @@ TEST_F(PacienteShell, LaPreguntaDeGrabarCentraSusLineasYNombraElFichero) {
   QTest::mouseClick(f.BotonBarra(Boton::Graba), Qt::LeftButton);
   EXPECT_TRUE(f.FrmGraba()->isVisible());
   EXPECT_TRUE(m_a->errores.isEmpty());
+}
+
+// The questions and the end box look the same in both themes: the light
+// panel colour, and each button a one-pixel navy frame on the panel's
+// colour round its navy caption.
+TEST_F(PacienteShell, LasPreguntasSonClarasConBotonesEnmarcadosEnAzul) {
+  FormEjercicio& f = *m_a->form;
+  const QColor claro(233, 237, 244), marino(0, 0, 128);
+  for (int tema = 0; tema < 2; ++tema) {
+    for (QWidget* panel : {static_cast<QWidget*>(f.FrmGraba()), static_cast<QWidget*>(f.FrmPrefe()),
+                           static_cast<QWidget*>(f.FrmImprime()), static_cast<QWidget*>(f.cuadroFinal())}) {
+      const std::string nombre = panel->objectName().toStdString() + (tema ? " light" : " dark");
+      const QImage imagen = panel->grab().toImage();
+      EXPECT_EQ(imagen.pixelColor(2, 2), claro) << nombre;
+      const auto botones = panel->findChildren<EtiquetaClic*>();
+      ASSERT_FALSE(botones.isEmpty()) << nombre;
+      for (const EtiquetaClic* b : botones) {
+        if (b->text().isEmpty()) continue;
+        const QRect r = b->geometry();
+        EXPECT_EQ(imagen.pixelColor(r.left(), r.center().y()), marino) << nombre;
+        EXPECT_EQ(imagen.pixelColor(r.right(), r.top() + 2), marino) << nombre;
+        EXPECT_EQ(imagen.pixelColor(r.left() + 2, r.top() + 2), claro) << nombre;
+        int letras = 0;
+        for (int y = r.top() + 2; y < r.bottom() - 1; ++y)
+          for (int x = r.left() + 2; x < r.right() - 1; ++x) {
+            const QColor c = imagen.pixelColor(x, y);
+            letras += c.blue() > c.red() + 80;
+          }
+        EXPECT_GT(letras, 10) << nombre << " " << b->objectName().toStdString();
+      }
+    }
+    QTest::mouseClick(f.control(QStringLiteral("LblID")), Qt::LeftButton, {}, QPoint(2, 2));
+  }
 }
 
 }  // namespace

@@ -222,7 +222,7 @@ void FormAVP::DimensionaResultadosAV() {
 
 void FormAVP::ColoreaPaneles() {
   const PaletaTema t = Paleta(temaOscuro());
-  Cabeza()->setStyleSheet(QStringLiteral("#Cabeza{background:%1;} QLabel{color:rgb(233,237,244);}").arg(t.t0.name()));
+  PintaCabeza(Cabeza(), t.t0);
   PintaFondo(m_frmResulAV, t.t1);
   for (QLabel* l : {m_lblResultados, m_lblAV, m_lblConIni}) PintaColores(l, t.t3, t.t1);
   for (int i = 0; i <= av::kCapacidadSerie; ++i) {

@@ -49,8 +49,7 @@ void FormZedU::AplicaTema() {
     MueveTw(tip, centro - std::floor(GeometriaTw(tip).ancho / 2), RedondeaPar(D + P) + fila * P);
   }
   const PaletaTema t = PaletaEjercicio(temaOscuro());
-  m_frmResultadosZ->setStyleSheet(QStringLiteral("#%1{background:%2;} QLabel{color:%3;}")
-                                      .arg(m_frmResultadosZ->objectName(), t.t1.name(), t.t3.name()));
+  PintaColores(m_frmResultadosZ, t.t3, t.t1);
   m_sDatos->Colorea(t.t1, t.t2, t.t3);
   ColocaOpciones();
   // The position sets right of the colour panel, at its size; where a data

@@ -76,9 +76,9 @@ void PanelResultadosHess::Colorea(const QColor& panel, const QColor& valores, co
   p.setColor(QPalette::Window, panel);
   setPalette(p);
   for (QWidget* m : m_marcos) m->setPalette(p);
-  for (QLabel* t : m_titulos) t->setStyleSheet(EstiloTexto(texto));
-  for (QLabel* c : m_captionMarco) c->setStyleSheet(EstiloTexto(texto));
-  for (int i = 1; i <= 36; ++i) m_valores[i]->setStyleSheet(EstiloColores(texto, valores));
+  for (QLabel* t : m_titulos) PintaTexto(t, texto);
+  for (QLabel* c : m_captionMarco) PintaTexto(c, texto);
+  for (int i = 1; i <= 36; ++i) PintaColores(m_valores[i], texto, valores);
 }
 
 void PanelResultadosHess::mousePressEvent(QMouseEvent* evento) { evento->accept(); }
