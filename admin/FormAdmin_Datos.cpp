@@ -22,7 +22,8 @@ void BorraTemporales(const Carpetas& carpetas, ListadoResultados& listado) {
   BorraTemporalesDeEscritura(carpetas.resultados, inicio);
   for (const QString& sub : ListaCarpetas(carpetas.resultados)) {
     const QString carpeta = carpetas.resultados + u'/' + sub;
-    BorraTemporalesDeEscritura(carpeta, inicio, listado.Ficheros(carpeta));
+    QStringList nombres = listado.Ficheros(carpeta);
+    if (BorraTemporalesDeEscritura(carpeta, inicio, nombres) > 0) listado.FijaFicheros(carpeta, std::move(nombres));
   }
   BorraTemporalesDeEscritura(carpetas.pref, inicio);
 }

@@ -1,7 +1,6 @@
 #include "CuentaPruebas.h"
 
 #include "ListadoResultados.h"
-#include "NombreResultados.h"
 #include "SistemaFicheros.h"
 
 #include <QDir>
@@ -34,15 +33,11 @@ InformeCuenta CuentaPruebas(const QString& resultados, const QStringList& carpet
     }
     if (vistas.contains(carpeta)) continue;
     vistas.insert(carpeta);
-    // Hidden files are not results files.
-    for (const QString& fichero : lista.Ficheros(carpeta)) {
-      if (fichero.startsWith(u'.')) continue;
-      const auto n = NombreResultados::Lee(fichero);
-      if (!n) continue;
-      ++informe.ficheros;
-      const auto it = cuentas.find(n->id());
-      if (it != cuentas.end()) ++it.value();
-    }
+    // The results files of each ID, summed up where the names were read.
+    const ResumenCarpeta& resumen = lista.Resumen(carpeta);
+    informe.ficheros += resumen.resultados;
+    for (auto it = resumen.resultadosPorID.cbegin(); it != resumen.resultadosPorID.cend(); ++it)
+      if (const auto cuenta = cuentas.find(it.key()); cuenta != cuentas.end()) cuenta.value() += it.value();
   }
 
   constexpr int kMaximo = std::numeric_limits<int16_t>::max();

@@ -69,11 +69,14 @@ InformeFechas FechaResultados(const QString& resultados, const QStringList& carp
     const QString carpeta = resultados + u'/' + *real;
     if (!ExisteCarpeta(carpeta) || vistas.contains(carpeta)) continue;
     vistas.insert(carpeta);
-    QStringList& ficheros = lista.Ficheros(carpeta);
-    for (QString& viejo : ficheros) {
-      const auto nuevo = NombreOrdenActual(viejo);
-      if (!nuevo) continue;
-      const QString rutaNueva = carpeta + u'/' + *nuevo;
+    // The old-order names are known from the summary of the folder's
+    // names, made where they were read.
+    const QStringList& ficheros = lista.Ficheros(carpeta);
+    const std::vector<std::pair<qsizetype, QString>> antiguos = lista.Resumen(carpeta).ordenAntiguo;
+    std::vector<std::pair<qsizetype, QString>> hechos;
+    for (const auto& [i, nuevo] : antiguos) {
+      const QString& viejo = ficheros[i];
+      const QString rutaNueva = carpeta + u'/' + nuevo;
       if (QFileInfo::exists(rutaNueva) || QFileInfo(rutaNueva).isSymLink()) {
         informe.conflictos << *real + u'/' + viejo;
         continue;
@@ -81,11 +84,12 @@ InformeFechas FechaResultados(const QString& resultados, const QStringList& carp
       QFile fichero(carpeta + u'/' + viejo);
       if (fichero.rename(rutaNueva)) {
         ++informe.renombrados;
-        viejo = *nuevo;
+        hechos.emplace_back(i, nuevo);
       } else {
         informe.fallos << QStringLiteral("No se puede renombrar %1/%2: %3").arg(*real, viejo, fichero.errorString());
       }
     }
+    lista.Renombra(carpeta, hechos);
     // Names that could not be read are not in the listing: once renamed
     // they are, for the steps that follow.
     const int renombrados = informe.renombrados;

@@ -1,54 +1,109 @@
 #include "ListadoResultados.h"
 
+#include "FechaResultados.h"
+#include "NombreResultados.h"
+
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace zev {
 
+ResumenCarpeta ResumeCarpeta(const QStringList& nombres) {
+  ResumenCarpeta resumen;
+  for (qsizetype i = 0; i < nombres.size(); ++i) {
+    const QString& nombre = nombres[i];
+    if (auto nuevo = NombreOrdenActual(nombre)) resumen.ordenAntiguo.emplace_back(i, std::move(*nuevo));
+    // Hidden files are not results files.
+    if (nombre.startsWith(u'.')) continue;
+    const auto n = NombreResultados::Lee(nombre);
+    if (!n) continue;
+    ++resumen.resultados;
+    ++resumen.resultadosPorID[n->id()];
+  }
+  return resumen;
+}
+
 ListadoResultados::~ListadoResultados() {
-  if (m_anticipo.isValid()) m_anticipo.waitForFinished();
+  RecogeAnticipo();
+  for (QFuture<Carpeta>& f : m_pendientes) f.waitForFinished();
 }
 
 void ListadoResultados::Anticipa(const QString& resultados) {
   RecogeAnticipo();
+  // The folders are read side by side: the names of a large installation
+  // are ready sooner than from one task reading folder after folder.
   m_anticipo = QtConcurrent::run([resultados] {
-    QHash<QString, FicherosCarpeta> leidas;
+    QHash<QString, QFuture<Carpeta>> tareas;
     for (const QString& sub : ListaCarpetas(resultados)) {
       const QString carpeta = resultados + u'/' + sub;
-      leidas.insert(carpeta, LeeFicherosCarpeta(carpeta));
+      tareas.insert(carpeta, QtConcurrent::run([carpeta] {
+                      Carpeta leida{LeeFicherosCarpeta(carpeta), std::nullopt};
+                      leida.resumen = ResumeCarpeta(leida.ficheros.nombres);
+                      return leida;
+                    }));
     }
-    return leidas;
+    return tareas;
   });
 }
 
 void ListadoResultados::RecogeAnticipo() {
   if (!m_anticipo.isValid()) return;
-  QHash<QString, FicherosCarpeta> leidas = m_anticipo.result();
+  QHash<QString, QFuture<Carpeta>> tareas = m_anticipo.result();
   m_anticipo = {};
   // A folder already in the listing keeps what it holds: a step may have
-  // renamed its files there.
-  for (auto it = leidas.begin(); it != leidas.end(); ++it)
-    if (!m_ficheros.contains(it.key())) m_ficheros.insert(it.key(), std::move(it.value()));
+  // changed its names there.
+  for (auto it = tareas.begin(); it != tareas.end(); ++it)
+    if (!m_carpetas.contains(it.key()) && !m_pendientes.contains(it.key())) m_pendientes.insert(it.key(), it.value());
 }
 
-FicherosCarpeta& ListadoResultados::Lee(const QString& carpeta) {
+ListadoResultados::Carpeta& ListadoResultados::Lee(const QString& carpeta) {
   RecogeAnticipo();
-  auto it = m_ficheros.find(carpeta);
-  if (it == m_ficheros.end()) it = m_ficheros.insert(carpeta, LeeFicherosCarpeta(carpeta));
-  return *it;
+  auto it = m_carpetas.find(carpeta);
+  if (it != m_carpetas.end()) return *it;
+  if (auto pendiente = m_pendientes.find(carpeta); pendiente != m_pendientes.end()) {
+    Carpeta leida = pendiente->result();
+    m_pendientes.erase(pendiente);
+    return *m_carpetas.insert(carpeta, std::move(leida));
+  }
+  return *m_carpetas.insert(carpeta, Carpeta{LeeFicherosCarpeta(carpeta), std::nullopt});
 }
 
-QStringList& ListadoResultados::Ficheros(const QString& carpeta) { return Lee(carpeta).nombres; }
+const QStringList& ListadoResultados::Ficheros(const QString& carpeta) { return Lee(carpeta).ficheros.nombres; }
 
-const std::vector<QByteArray>& ListadoResultados::Ilegibles(const QString& carpeta) { return Lee(carpeta).ilegibles; }
+const std::vector<QByteArray>& ListadoResultados::Ilegibles(const QString& carpeta) {
+  return Lee(carpeta).ficheros.ilegibles;
+}
+
+const ResumenCarpeta& ListadoResultados::Resumen(const QString& carpeta) {
+  Carpeta& c = Lee(carpeta);
+  if (!c.resumen) c.resumen = ResumeCarpeta(c.ficheros.nombres);
+  return *c.resumen;
+}
+
+void ListadoResultados::FijaFicheros(const QString& carpeta, QStringList nombres) {
+  Carpeta& c = Lee(carpeta);
+  c.ficheros.nombres = std::move(nombres);
+  c.resumen.reset();
+}
+
+void ListadoResultados::Renombra(const QString& carpeta,
+                                 const std::vector<std::pair<qsizetype, QString>>& renombrados) {
+  if (renombrados.empty()) return;
+  Carpeta& c = Lee(carpeta);
+  for (const auto& [i, nuevo] : renombrados)
+    if (i >= 0 && i < c.ficheros.nombres.size()) c.ficheros.nombres[i] = nuevo;
+  c.resumen.reset();
+}
 
 void ListadoResultados::Olvida(const QString& carpeta) {
   RecogeAnticipo();
-  m_ficheros.remove(carpeta);
+  m_carpetas.remove(carpeta);
+  m_pendientes.remove(carpeta);
 }
 
 void ListadoResultados::OlvidaTodo() {
   RecogeAnticipo();
-  m_ficheros.clear();
+  m_carpetas.clear();
+  m_pendientes.clear();
 }
 
 }  // namespace zev

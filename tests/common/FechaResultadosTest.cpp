@@ -7,6 +7,7 @@
 #include "ListadoResultados.h"
 #include "SistemaFicheros.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -146,6 +147,42 @@ TEST_F(FechaCarpetas, ElListadoLeidoDeAntemanoSirveIgual) {
   CuentaPruebas(Res(), NombresCarpetasPrueba({true, false, false, false, false}), pacientes, &listado);
   EXPECT_EQ(pacientes[0].pruebas, 2);
   EXPECT_EQ(pacientes[1].pruebas, 1);
+}
+
+// The summary made where the names were read ahead holds only while they
+// stand as read: after the start-up has removed a cut-off write's copy and
+// renamed the old names, a second rename finds nothing to do and the count
+// equals one over the folders listed again.
+TEST_F(FechaCarpetas, ElResumenDeAntemanoSigueALosNombresQueCambian) {
+  Fichero(QStringLiteral("AV/X(01-05-2024)10h30m"));
+  Fichero(QStringLiteral("AV/X(2024-05-03)10h30m"));
+  Fichero(QStringLiteral("AV/X(2024-05-03)10h30m.Ab12Cd"));  // the copy of a cut-off write
+  Fichero(QStringLiteral("Marca/Y(2024-05-04)09h00m"));
+  Fichero(QStringLiteral("Marca/Y(02-05-2024)09h00m"));
+  const QString av = Res(QStringLiteral("AV"));
+
+  ListadoResultados listado;
+  listado.Anticipa(Res());
+  QStringList nombres = listado.Ficheros(av);
+  ASSERT_EQ(BorraTemporalesDeEscritura(av, QDateTime::currentDateTime().addDays(1), nombres), 1);
+  listado.FijaFicheros(av, nombres);
+  const InformeFechas primera = FechaResultados(Res(), CarpetasFecha(), &listado);
+  EXPECT_EQ(primera.renombrados, 2);
+  const InformeFechas segunda = FechaResultados(Res(), CarpetasFecha(), &listado);
+  EXPECT_TRUE(segunda.Bien());
+  EXPECT_EQ(segunda.renombrados, 0);
+  EXPECT_TRUE(segunda.conflictos.isEmpty());
+
+  const QStringList carpetas = NombresCarpetasPrueba({true, false, false, false, false});
+  std::vector<Paciente> conListado = {{"X", "X", 0}, {"Y", "Y", 0}};
+  const InformeCuenta cuenta = CuentaPruebas(Res(), carpetas, conListado, &listado);
+  std::vector<Paciente> sinListado = conListado;
+  EXPECT_EQ(CuentaPruebas(Res(), carpetas, sinListado).ficheros, cuenta.ficheros);
+  EXPECT_EQ(cuenta.ficheros, 4);
+  EXPECT_EQ(conListado[0].pruebas, 2);
+  EXPECT_EQ(conListado[1].pruebas, 2);
+  EXPECT_EQ(sinListado[0].pruebas, conListado[0].pruebas);
+  EXPECT_EQ(sinListado[1].pruebas, conListado[1].pruebas);
 }
 
 }  // namespace
