@@ -64,9 +64,13 @@ void NumeraDiapositiva(QPixmap& imagen, const QString& etiqueta) {
   f.setPointSize(12);
   f.setBold(true);
   p.setFont(f);
-  p.setPen(Qt::black);
   const double izquierda = APixeles(IzquierdaEtiquetaAyudaTw(ATwips(imagen.width()), etiqueta));
-  p.drawText(QPointF(izquierda, APixeles(120) + QFontMetrics(f).ascent()), etiqueta);
+  const QPointF origen(izquierda, APixeles(120) + QFontMetrics(f).ascent());
+  // The number stands on a light box of its own: the slides' title bands
+  // are dark, and black on them could not be read.
+  p.fillRect(QFontMetricsF(f).boundingRect(etiqueta).translated(origen).adjusted(-4, -2, 4, 2), QColor(233, 237, 244));
+  p.setPen(Qt::black);
+  p.drawText(origen, etiqueta);
 }
 
 }  // namespace zev

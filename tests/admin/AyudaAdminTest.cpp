@@ -6,10 +6,16 @@
 #include "AyudaAdmin.h"
 #include "ManejoAdmin.h"
 
+#include "Diapositivas.h"
+#include "Twips.h"
+
 #include <QBuffer>
 #include <QImage>
+#include <QPixmap>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace zev {
 namespace {
@@ -35,6 +41,28 @@ TEST(MapaAyuda, IconosYPaginas) {
   for (const Caso& c : casos) EXPECT_EQ(PaginaAyuda(c.actual, c.ultima, c.sentido), c.siguiente);
   EXPECT_EQ(EtiquetaPaginaAyuda(9, 11), QStringLiteral("10 / 11"));
   EXPECT_EQ(IzquierdaEtiquetaAyudaTw(9600, QStringLiteral("10 / 11")), 9600 - 1100);
+}
+
+// The page number can be read on a dark title band as on a light slide:
+// black figures on a light box of their own.
+TEST(MapaAyuda, NumeroLegibleSobreCualquierFondo) {
+  const QString etiqueta = QStringLiteral("3 / 11");
+  for (const QColor fondo : {QColor(12, 40, 90), QColor(255, 255, 255)}) {
+    QPixmap imagen(600, 120);
+    imagen.fill(fondo);
+    NumeraDiapositiva(imagen, etiqueta);
+    const QImage img = imagen.toImage();
+    const int izquierda = APixeles(IzquierdaEtiquetaAyudaTw(ATwips(600), etiqueta));
+    int oscuros = 0, claros = 0;
+    for (int y = APixeles(120); y < APixeles(120) + 16; ++y)
+      for (int x = izquierda; x < std::min(600, izquierda + 60); ++x) {
+        const int gris = qGray(img.pixel(x, y));
+        oscuros += gris < 40;
+        claros += gris > 200;
+      }
+    EXPECT_GT(oscuros, 10) << fondo.name().toStdString();
+    EXPECT_GT(claros, 100) << fondo.name().toStdString();
+  }
 }
 
 // A help folder of n small light slides, each with its own grey.
