@@ -58,6 +58,44 @@ TEST(PantallasGrandesCSF, LosPanelesGuardanLaProporcion) {
   });
 }
 
+// The norm editor, opened with the tables button of the calibration
+// panel, stands wholly on the screen beside that panel without covering
+// it or the toggle column, before and after a change of theme, with its
+// own controls apart and every caption whole. Where there is room it keeps
+// its design width (515 pixels); on 1024 x 768 it is narrower.
+TEST_P(PantallasCSF, ElEditorDeNormasCabeJuntoALaCalibracion) {
+  const prueba::PantallaPrueba& p = GetParam();
+  prueba::InstalacionPrueba inst;
+  prueba::EscribeComunesPantalla(inst, p);
+  prueba::ArranqueEjercicio<FormCSF> a(inst, true, prueba::Pantalla(p));
+  ASSERT_TRUE(a.form->arrancado());
+  FormCSF& f = *a.form;
+  QTest::mouseClick(f.BotonBarra(Boton::Ajustes), Qt::LeftButton);
+  ASSERT_TRUE(f.FrmCalibra()->isVisible());
+  QTest::mouseClick(f.CmdVerTablas(), Qt::LeftButton);
+  ASSERT_TRUE(f.FrmEditor2()->isVisible());
+  QWidget* id = f.control(QStringLiteral("LblID"));
+  ASSERT_NE(id, nullptr);
+  for (const char* momento : {"opened", "after a theme change"}) {
+    SCOPED_TRACE(momento);
+    const prueba::Pieza editor = prueba::PiezaDe(f.FrmEditor2(), &f, QStringLiteral("norm editor"));
+    prueba::EsperaDentro(editor, {QStringLiteral("screen"), f.rect()});
+    prueba::EsperaSinSolapes({editor, prueba::PiezaDe(f.FrmCalibra(), &f, QStringLiteral("calibration")),
+                              prueba::PiezaDe(f.conmutadores()->Celda(Conmutador::Sonido), &f, QStringLiteral("toggles"))});
+    std::vector<prueba::Pieza> controles;
+    for (QWidget* w : f.FrmEditor2()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      controles.push_back(prueba::PiezaDe(w, &f));
+      prueba::EsperaDentro(controles.back(), editor);
+    }
+    prueba::EsperaSinSolapes(controles);
+    prueba::EsperaTextosEnteros(f.FrmEditor2());
+    if (p.ancho > 1024) {
+      EXPECT_EQ(editor.rect.width(), 515);
+    }
+    QTest::mouseClick(id, Qt::LeftButton, {}, QPoint(2, 2));
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Pantallas, PantallasCSF, ::testing::ValuesIn(prueba::kPantallasPrueba),
                          prueba::NombrePantalla);
 

@@ -147,6 +147,7 @@ class FormCSF final : public FormEjercicio {
   QWidget* FrmCalibra() const;
   LienzoEjercicio* FrmCuadro() const { return m_frmCuadro; }
   PanelPulsable* FrmEditor2() const { return m_frmEditor2; }
+  EtiquetaClic* CmdVerTablas() const { return m_cmdVerTablas; }
   PanelPulsable* FrmValores() const { return m_frmValores; }
   QLabel* Pixeles() const { return m_pixeles; }
   QLabel* Leyenda() const { return m_leyenda; }
@@ -224,7 +225,14 @@ class FormCSF final : public FormEjercicio {
   void CreaPrueba();
   void CreaGrafico();
   void ColocaGrafico();
+  // The norm editor's design width; a screen without room for it beside
+  // the calibration panel gets a narrower one.
+  static constexpr double kAnchoEditor2Twips = 7720;
+  // Below this the mode options would no longer hold their captions.
+  static constexpr double kAnchoEditor2MinimoTwips = 6900;
   RectTw LugarEditor2() const;
+  void ColocaEditor2();
+  void DisponeEditor2();
   void AplicaPrefe(const csf::PrefeCSF& p);
   csf::PrefeCSF PrefeActual() const;
   void CalculaEscala();

@@ -23,6 +23,8 @@
 #include <QPixmap>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace zev {
 namespace {
 
@@ -178,24 +180,19 @@ void FormCSF::CreaCalibra() {
 void FormCSF::CreaEditor() {
   m_frmEditor2 = new PanelPulsable(QStringLiteral("FrmEditor2"), this);
   m_frmEditor2->hide();
-  DimensionaTw(m_frmEditor2, 7720, 9 * kFila);
+  DimensionaTw(m_frmEditor2, kAnchoEditor2Twips, 9 * kFila);
   connect(m_frmEditor2, &PanelPulsable::MouseDown, this, [this] { FrmEditor2_Click(); });
   m_lblEditor2 = Etiqueta(m_frmEditor2, QStringLiteral("LblEditor2"));
-  ColocaTw(m_lblEditor2, {120, 60, 7480, kFila - 120});
   m_lblSoC = CreaBoton(m_frmEditor2, QStringLiteral("LblSoC"));
-  ColocaTw(m_lblSoC, {120, kFila + 60, 3000, kFila - 120});
   connect(m_lblSoC, &EtiquetaClic::Click, this, &FormCSF::CmdCambiaSoC_Click);
   for (int k = 0; k < 2; ++k) {
     m_optSoC[k] = new QRadioButton(m_frmEditor2);
     m_optSoC[k]->setObjectName(QStringLiteral("OptSoC%1").arg(k));
-    ColocaTw(m_optSoC[k], {3600 + 2000.0 * k, kFila + 60, 1900, kFila - 120});
     connect(m_optSoC[k], &QRadioButton::clicked, this, [this, k] { OptSoC_Click(k); });
   }
   m_optSoC[0]->setChecked(true);
   m_label10[0] = Etiqueta(m_frmEditor2, QStringLiteral("Label10_0"));
-  ColocaTw(m_label10[0], {120, 2 * kFila + 60, 2900, kFila - 120});
   m_label10[1] = Etiqueta(m_frmEditor2, QStringLiteral("Label10_1"));
-  ColocaTw(m_label10[1], {120, 3 * kFila + 60, 2900, kFila - 120});
   auto* filtro = new FiltroEventos(this, [this](QObject* o, QEvent* e) {
     for (int i = 0; i < 5; ++i) {
       if (o == m_frEd[i]) {
@@ -223,19 +220,39 @@ void FormCSF::CreaEditor() {
                                           QStringLiteral("Minimo")};
   for (int i = 0; i < 5; ++i) {
     m_frEd[i] = Caja(m_frmEditor2, QStringLiteral("FrEd%1").arg(i));
-    ColocaTw(m_frEd[i], {3100 + 900.0 * i, 2 * kFila + 90, 840, kFila - 180});
     m_frEd[i]->installEventFilter(filtro);
     for (int f = 0; f < csf::kFilasNorma; ++f) {
       m_normas[f][i] = Caja(m_frmEditor2, nombres[f] + QString::number(i));
-      ColocaTw(m_normas[f][i], {3100 + 900.0 * i, (4 + f) * kFila + 90, 840, kFila - 180});
       m_normas[f][i]->installEventFilter(filtro);
     }
   }
-  for (int f = 0; f < 4; ++f) {
-    m_label7[f] = Etiqueta(m_frmEditor2, QStringLiteral("Label7_%1").arg(f));
-    ColocaTw(m_label7[f], {120, (4 + f) * kFila + 60, 2900, kFila - 120});
-  }
+  for (int f = 0; f < 4; ++f) m_label7[f] = Etiqueta(m_frmEditor2, QStringLiteral("Label7_%1").arg(f));
+  DisponeEditor2();
 }
+
+// The editor's controls from its width. At its design width of 7720
+// twips the five value columns stand 900 apart; on a narrower editor the
+// captions keep their column and their size, the two mode options stay
+// at the right end and the value columns close up, so every text keeps
+// its room.
+void FormCSF::DisponeEditor2() {
+  const double ancho = GeometriaTw(m_frmEditor2).ancho;
+  ColocaTw(m_lblEditor2, {120, 60, ancho - 240, kFila - 120});
+  ColocaTw(m_lblSoC, {120, kFila + 60, 3000, kFila - 120});
+  const double opcion = std::min(1900.0, (ancho - 220 - 3120 - 100) / 2);
+  for (int k = 0; k < 2; ++k)
+    ColocaTw(m_optSoC[k], {ancho - 220 - (opcion + 100) * (1 - k) - opcion, kFila + 60, opcion, kFila - 120});
+  ColocaTw(m_label10[0], {120, 2 * kFila + 60, 2900, kFila - 120});
+  ColocaTw(m_label10[1], {120, 3 * kFila + 60, 2900, kFila - 120});
+  const double paso = (ancho - 180 - 3100 + 60) / csf::kPruebas;
+  for (int i = 0; i < csf::kPruebas; ++i) {
+    ColocaTw(m_frEd[i], {3100 + paso * i, 2 * kFila + 90, paso - 60, kFila - 180});
+    for (int f = 0; f < csf::kFilasNorma; ++f)
+      ColocaTw(m_normas[f][i], {3100 + paso * i, (4 + f) * kFila + 90, paso - 60, kFila - 180});
+  }
+  for (int f = 0; f < 4; ++f) ColocaTw(m_label7[f], {120, (4 + f) * kFila + 60, 2900, kFila - 120});
+}
+
 
 void FormCSF::CreaValores() {
   m_frmValores = new PanelPulsable(QStringLiteral("FrmValores"), this);

@@ -60,7 +60,7 @@ void FormCSF::LeeTablasDefecto() {
 
 void FormCSF::AlternaTablas() {
   OcultaDiapositivas();
-  ColocaTw(m_frmEditor2, LugarEditor2());
+  ColocaEditor2();
   m_editorAbierto = !m_editorAbierto;
   if (!m_editorAbierto) {
     m_frmEditor2->hide();

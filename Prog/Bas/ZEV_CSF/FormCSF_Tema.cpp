@@ -24,6 +24,8 @@
 #include <QPalette>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace zev {
 
 void FormCSF::AplicaTema() {
@@ -62,19 +64,31 @@ void FormCSF::ColocaPanelesCSF() {
   bajo(FrmPrefe(), Boton::Prefe);
   const RectTw datos = GeometriaTw(FrmDatos());
   MueveTw(m_frmValores, AnchoPantallaTwips() - m.lado - GeometriaTw(m_frmValores).ancho, datos.arriba);
-  ColocaTw(m_frmEditor2, DentroDePantalla(LugarEditor2(), AnchoPantallaTwips(), AltoPantallaTwips()));
+  ColocaEditor2();
   ColocaGrafico();
 }
 
 // The norm editor beside the calibration panel, at its top; the gap grows
-// with a screen larger than the design's.
+// with a screen larger than the design's. Where the screen has no room for
+// its design width beside the panel (1024 x 768), it narrows to end the same
+// gap inside the right edge, so it neither runs off the screen nor, pulled
+// back onto it, covers the calibration panel.
 RectTw FormCSF::LugarEditor2() const {
   const CrecimientoHuecos g = CalculaCrecimientoHuecos(AnchoPantallaTwips(), AltoPantallaTwips());
   const RectTw calibra = GeometriaTw(FrmCalibra());
   RectTw editor = GeometriaTw(m_frmEditor2);
   editor.izquierda = calibra.izquierda + (calibra.ancho + 120) * g.x;
   editor.arriba = calibra.arriba;
-  return editor;
+  editor.ancho = std::clamp(AnchoPantallaTwips() - 120 * g.x - editor.izquierda, kAnchoEditor2MinimoTwips,
+                            kAnchoEditor2Twips);
+  // Only a screen narrower than any the suite supports leaves too little
+  // room even for the narrowest editor; it stands on the screen then.
+  return DentroDePantalla(editor, AnchoPantallaTwips(), AltoPantallaTwips());
+}
+
+void FormCSF::ColocaEditor2() {
+  ColocaTw(m_frmEditor2, LugarEditor2());
+  DisponeEditor2();
 }
 
 namespace {
