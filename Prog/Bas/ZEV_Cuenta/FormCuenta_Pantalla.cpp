@@ -324,10 +324,11 @@ void FormCuenta::DibujaMuestra() {
   AplicaColores();
   const RectTw resultados = GeometriaTw(FrmResultados());
   const RectTw color = modosColor() ? GeometriaTw(modosColor()->FrmColor()) : resultados;
-  const double arriba = resultados.arriba + resultados.alto + 120;
-  const double alto = ATwips(height()) - arriba - 240;
   // Under the colour and results panels, across both wherever the screen
-  // has them stand.
+  // has them stand, and under the lower of the two where a small screen
+  // puts the colour panel under the results panel.
+  const double arriba = std::max(resultados.Abajo(), color.Abajo()) + 120;
+  const double alto = ATwips(height()) - arriba - 240;
   const double ancho = std::max(color.Derecha(), resultados.Derecha()) - color.izquierda;
   ColocaTw(Campo0(), {color.izquierda, arriba, ancho, std::max(0.0, alto)});
   LienzoEjercicio* caja = Campo0();
