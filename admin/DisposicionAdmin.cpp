@@ -1,5 +1,6 @@
 #include "DisposicionAdmin.h"
 
+#include "MarcosFondo.h"
 #include "Numeros.h"
 #include "Twips.h"
 
@@ -59,6 +60,11 @@ Proporciones ProporcionesQueCaben(const std::vector<QWidget*>& paneles, double f
         cabe(w, b->text(), 16);
     }
   return p;
+}
+
+double ArribaTitulo(double H, double arribaDiseno) {
+  if (H <= kAltoDisenoTw) return arribaDiseno;
+  return kBandaTitulo * H - (kBandaTitulo * kAltoDisenoTw - kAltoDisenoTw / 10);
 }
 
 double ArribaEnBanda(double arribaBanda, double abajoBanda, double alto, double arribaBandaDiseno,

@@ -51,6 +51,15 @@ Proporciones ProporcionesQueCaben(const std::vector<QWidget*>& paneles, double f
 double ArribaEnBanda(double arribaBanda, double abajoBanda, double alto, double arribaBandaDiseno,
                      double abajoBandaDiseno, double arribaDiseno);
 
+// The top of a screen title the design places at H / 10 (`arribaDiseno`,
+// that or that rounded), which on 1920 x 1080 puts it 162 twips above the
+// title band's drawn line of the background picture, its capitals meeting
+// the line. On a taller screen the line moves down with the stretched
+// picture while the title keeps its point size, so the title keeps that
+// distance from the line instead of its fraction of the screen, which would
+// lay the line across its letters.
+double ArribaTitulo(double H, double arribaDiseno);
+
 // Tops of the logos of the installed families, in family order; a family
 // not installed takes no room.
 std::vector<double> ArribasLogos(double H, int numeroInstaladas);

@@ -3,6 +3,8 @@
 
 #include "FormAdmin.h"
 
+#include "DisposicionAdmin.h"
+
 #include "CasillaClave.h"
 #include "Codificador.h"
 #include "Disposicion.h"
@@ -47,7 +49,7 @@ void FormAdmin::DisponeMenuClave() {
   const double t = RedondeaPar(H / 10);
   for (int i : {4, 6}) {
     AjustaATexto(m_lbPortada[i]);
-    MueveTw(m_lbPortada[i], Centrado(W, GeometriaTw(m_lbPortada[i]).ancho), i == 4 ? t : 2 * t);
+    MueveTw(m_lbPortada[i], Centrado(W, GeometriaTw(m_lbPortada[i]).ancho), i == 4 ? ArribaTitulo(H, t) : 2 * t);
   }
   for (int i = 0; i < 4; ++i) {
     const RectTw casilla{i * (kLadoCasillaTw + kSeparacionCasillasTw), 0, kLadoCasillaTw, kLadoCasillaTw};

@@ -68,7 +68,7 @@ void FormAdmin::DisponeMenuPrincipal() {
   const double H = ATwips(height());
   m_menu[0]->FijaImagen(m_fondito[1]);
   AjustaATexto(m_lbPortada[0]);
-  MueveTw(m_lbPortada[0], Centrado(W, GeometriaTw(m_lbPortada[0]).ancho), H / 10);
+  MueveTw(m_lbPortada[0], Centrado(W, GeometriaTw(m_lbPortada[0]).ancho), ArribaTitulo(H, H / 10));
   const DisposicionMenu d = DisponeComandosMenu(W, H);
   for (int i = 0; i < 7; ++i) {
     ColocaTw(m_cmdM0[i], d.comandos[i]);

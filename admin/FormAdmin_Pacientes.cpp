@@ -190,7 +190,7 @@ void FormAdmin::DisponeMenuNuevo() {
   QWidget* menu = m_menu[1];
   m_menu[1]->FijaImagen(m_fondito[2]);
   AjustaATexto(m_lbPortada[1]);
-  MueveTw(m_lbPortada[1], Centrado(W, GeometriaTw(m_lbPortada[1]).ancho), H / 10);
+  MueveTw(m_lbPortada[1], Centrado(W, GeometriaTw(m_lbPortada[1]).ancho), ArribaTitulo(H, H / 10));
   ColocaTw(m_imgAyuda[6], {28 * W / 30, H / 35, W / 22, W / 22});
   // The editor takes the screen's proportion to the design screen, as its
   // drawn panel does, growing only where a text would not fit: at its

@@ -99,7 +99,7 @@ void FormAdmin::DisponePortada() {
   for (int k = 0; k < static_cast<int>(m_menu.size()); ++k) ColocaTw(m_menu[k], {0, 0, W, H});
 
   AjustaATexto(m_lbPortada[5]);
-  MueveTw(m_lbPortada[5], Centrado(W, GeometriaTw(m_lbPortada[5]).ancho), H / 10);
+  MueveTw(m_lbPortada[5], Centrado(W, GeometriaTw(m_lbPortada[5]).ancho), ArribaTitulo(H, H / 10));
   AjustaATexto(m_lblClave[0]);
   const RectTw etiqueta{Centrado(W, GeometriaTw(m_lblClave[0]).ancho), 3 * H / 10, GeometriaTw(m_lblClave[0]).ancho,
                         GeometriaTw(m_lblClave[0]).alto};

@@ -28,6 +28,10 @@ std::vector<QRectF> BotonesPaginaPrincipal();
 // menu's pages, where no zone lies (the lower right holds the programs
 // button and the right arrow).
 QRectF MarcaFondo();
+
+// The title band across the top of the administrator's pictures, down to
+// its drawn line, as a fraction of the picture's height.
+inline constexpr double kBandaTitulo = 0.11;
 QRectF MarcaFondoMenu();
 
 }  // namespace zev

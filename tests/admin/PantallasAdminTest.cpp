@@ -208,6 +208,24 @@ TEST_P(PantallasAdmin, EditoresEnSuMarcoYEnProporcion) {
 }
 
 // No caption, label or command text of any screen is cut.
+// The titles the design puts at a tenth of the screen height stand, on
+// 1920 x 1080, 10.8 pixels above the title band's drawn line, their
+// capitals meeting it. On a taller screen the band grows with the picture
+// and the titles keep their point size, so they keep that distance from the
+// line rather than their fraction of the screen, which would lay the line
+// across their letters.
+TEST_P(PantallasAdmin, TitulosJuntoALaLineaDeSuBanda) {
+  const int alto = GetParam().alto;
+  if (alto < 1080) GTEST_SKIP() << "smaller screens keep the design's fraction";
+  const double linea = kBandaTitulo * alto;
+  const std::vector<std::pair<int, const char*>> titulos{
+      {-1, "LbPortada(5)"}, {0, "LbPortada(0)"}, {1, "LbPortada(1)"}, {4, "LbPortada(4)"}};
+  for (const auto& [menu, nombre] : titulos) {
+    const Pieza titulo = De(nombre, menu);
+    EXPECT_NEAR(linea - titulo.rect.top(), 10.8, 1) << nombre;
+  }
+}
+
 TEST_P(PantallasAdmin, TextosEnteros) {
   prueba::EsperaTextosEnteros(Form()->portada());
   for (int k : {0, 1, 2, 3, 4, 5, 7}) prueba::EsperaTextosEnteros(Form()->menu(k));

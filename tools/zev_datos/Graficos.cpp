@@ -148,8 +148,8 @@ QImage DibujaFondito(int indice, const std::vector<QRectF>& paneles, const QRect
   p.fillRect(imagen.rect(), luz);
 
   DibujaAnillos(p, QPointF(diseno.anillos.x() * kAncho, diseno.anillos.y() * kAlto), kAlto * 0.45, 26);
-  p.fillRect(QRectF(0, 0, kAncho, kAlto * 0.11), ConAlfa(Qt::white, 14));
-  p.fillRect(QRectF(0, kAlto * 0.11, kAncho, 3), ConAlfa(kClaro, 60));
+  p.fillRect(QRectF(0, 0, kAncho, kAlto * kBandaTitulo), ConAlfa(Qt::white, 14));
+  p.fillRect(QRectF(0, kAlto * kBandaTitulo, kAncho, 3), ConAlfa(kClaro, 60));
   bool marcaLibre = true;
   for (const QRectF& f : paneles) {
     DibujaPanel(p, QRectF(f.x() * kAncho, f.y() * kAlto, f.width() * kAncho, f.height() * kAlto));
