@@ -12,7 +12,7 @@ namespace {
 
 bool LeeColores(LectorRegistros& lector, TablaColores& tabla, int modo, int desde, int cuantos) {
   for (int i = desde; i < desde + cuantos; ++i) {
-    const auto n = lector.LeeEntero();
+    const auto n = LeeComponenteColor(lector);
     if (!n) return false;
     tabla[modo][i] = *n;
   }
@@ -20,6 +20,12 @@ bool LeeColores(LectorRegistros& lector, TablaColores& tabla, int modo, int desd
 }
 
 }  // namespace
+
+std::optional<int> LeeComponenteColor(LectorRegistros& lector) {
+  const auto n = lector.LeeEntero();
+  if (!n || *n < 0 || *n > 255) return std::nullopt;
+  return static_cast<int>(*n);
+}
 
 TablaColores ColoresDefecto() {
   return {{{0, 0, 128, 240, 240, 180, 180, 180, 255, 240, 240, 40},

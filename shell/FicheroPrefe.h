@@ -47,12 +47,17 @@ struct FicheroPrefe {
   std::vector<Limites> limites;
 };
 
+// One red, green or blue value of a colour line: nullopt when the field is
+// missing, not a whole number or outside 0..255, so a damaged file is
+// refused instead of giving a wrapped colour.
+std::optional<int> LeeComponenteColor(LectorRegistros& lector);
+
 // The colours a new installation starts with.
 TablaColores ColoresDefecto();
 
 // nullopt when the file is missing, ends before its colour lines (the nine
-// of TresYMarcos, the twelve of PorModo) or inside its limits, or a field
-// is not of the kind its place needs.
+// of TresYMarcos, the twelve of PorModo) or inside its limits, a field is
+// not of the kind its place needs, or a colour is outside 0..255.
 // N fields read in order, each kept in the form it was read in; false when
 // the file ends first.
 template <size_t N>

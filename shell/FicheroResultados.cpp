@@ -6,8 +6,8 @@ namespace zev {
 bool LeeColoresResultado(LectorRegistros& lector, ColoresResultado& colores) {
   for (auto& modo : colores)
     for (int& c : modo) {
-      const auto n = lector.LeeEntero();
-      if (!n || *n < 0 || *n > 255) return false;
+      const auto n = LeeComponenteColor(lector);
+      if (!n) return false;
       c = *n;
     }
   return true;

@@ -161,7 +161,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CasoDanado{"vacio", ""}, CasoDanado{"corto", Prefe("\"3\",\"000\",0,1,0,\"10\",0,1,2\r\n").left(120)},
                       CasoDanado{"ojoCinco", Prefe("\"3\",\"000\",0,1,0,\"10\",5,1,2\r\n")},
                       CasoDanado{"letraTexto", Prefe("\"tres\",\"000\",0,1,0,\"10\",0,1,2\r\n")},
-                      CasoDanado{"limitesCortados", Prefe("\"3\",\"000\",0,1,0,\"10\",0,1,2\r\n", "600,0\r\n100")}),
+                      CasoDanado{"limitesCortados", Prefe("\"3\",\"000\",0,1,0,\"10\",0,1,2\r\n", "600,0\r\n100")},
+                      // A colour outside 0..255 would become another colour.
+                      CasoDanado{"color256", Prefe("\"3\",\"000\",0,1,0,\"10\",0,1,2\r\n").replace("4,5,6\r\n", "4,256,6\r\n")},
+                      CasoDanado{"colorNegativo",
+                                 Prefe("\"3\",\"000\",0,1,0,\"10\",0,1,2\r\n").replace("21,22,23\r\n", "-1,22,23\r\n")},
+                      CasoDanado{"marcoFuera",
+                                 Prefe("\"3\",\"000\",0,1,0,\"10\",0,1,2\r\n").replace("37,38,39\r\n", "37,38,300\r\n")}),
     [](const auto& info) { return std::string(info.param.que); });
 
 TEST(Preferencias, SinLimitesOConUnParIgualSoloVuelvenMarcosYLimites) {
