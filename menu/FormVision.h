@@ -282,6 +282,8 @@ class FormVision final : public QWidget {
   bool CreaPreferenciasQueFaltan();
   void LeeComunes();
   bool GrabaComunes();
+  // Writes Comunes without a message: the caller words a failure.
+  Resultado EscribeComunes();
   void CreaDoctores();
   void LeeFicheroDoctores();
   void CaptionDoctor();

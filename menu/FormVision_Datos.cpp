@@ -53,7 +53,14 @@ bool FormVision::CreaPreferenciasQueFaltan() {
   // the patient handed over in Programa stand.
   const QString pref = m_carpetas.pref;
   const auto falta = [&](const char* nombre) { return !ExisteFichero(pref + QLatin1String(nombre)); };
-  if (m_doctoresLeidos) zev::GrabaDoctores(m_ficheroDoctores, m_doctores);
+  // Every write is checked: a file that could not be written stops the
+  // start with the same message, never left for a later step to find.
+  const auto fallo = [&](const Resultado& r) {
+    if (r) return false;
+    m_entorno.avisaError(this, Texto(QStringLiteral("Men"), 14) + u'\n' + TextoFallo(r, m_idioma));
+    return true;
+  };
+  if (m_doctoresLeidos && fallo(zev::GrabaDoctores(m_ficheroDoctores, m_doctores))) return false;
   m_prefe = PreferenciasDeComunes(m_comunes);
   m_fuentes = FuentesIniciales();
   m_idioma = m_prefe.idioma;
@@ -62,18 +69,21 @@ bool FormVision::CreaPreferenciasQueFaltan() {
   if (falta("ColorZV")) escritos.push_back(GrabaColorZV(pref + QStringLiteral("ColorZV"), m_prefe.cajas));
   if (falta("Color0")) escritos.push_back(GrabaColor0(pref + QStringLiteral("Color0"), m_prefe.cajas));
   for (const Resultado& r : escritos)
-    if (!r) {
-      m_entorno.avisaError(this, Texto(QStringLiteral("Men"), 14) + u'\n' + TextoFallo(r, m_idioma));
-      return false;
-    }
+    if (fallo(r)) return false;
   m_prefeGuardada = m_prefe;
-  if (falta("Comunes")) GrabaComunes();
+  escritos.clear();
+  if (falta("Comunes")) escritos.push_back(EscribeComunes());
   if (falta("ColorSyntonic"))
-    zev::GrabaColorSyntonic(pref + QStringLiteral("ColorSyntonic"), PaletaSyntonicPorDefecto(), m_fechaHoy);
+    escritos.push_back(
+        zev::GrabaColorSyntonic(pref + QStringLiteral("ColorSyntonic"), PaletaSyntonicPorDefecto(), m_fechaHoy));
   if (falta("ColorNormal"))
-    zev::GrabaColorNormal(pref + QStringLiteral("ColorNormal"), PaletaNormalPorDefecto(), m_fechaHoy);
-  if (falta("Programa")) GrabaPrograma(pref + QStringLiteral("Programa"), Programa{}, FormaMarca::Texto);
-  if (falta("CUE")) GrabaCUE(pref + QStringLiteral("CUE"));
+    escritos.push_back(
+        zev::GrabaColorNormal(pref + QStringLiteral("ColorNormal"), PaletaNormalPorDefecto(), m_fechaHoy));
+  if (falta("Programa"))
+    escritos.push_back(GrabaPrograma(pref + QStringLiteral("Programa"), Programa{}, FormaMarca::Texto));
+  if (falta("CUE")) escritos.push_back(GrabaCUE(pref + QStringLiteral("CUE")));
+  for (const Resultado& r : escritos)
+    if (fallo(r)) return false;
   return true;
 }
 
@@ -108,6 +118,12 @@ void FormVision::LeeComunes() {
 }
 
 bool FormVision::GrabaComunes() {
+  const Resultado r = EscribeComunes();
+  if (!r) MuestraMensaje(TextoFallo(r, m_idioma), QString(), QString());
+  return static_cast<bool>(r);
+}
+
+Resultado FormVision::EscribeComunes() {
   // The values of the last save, the language in force there and the
   // doctor logged in now.
   const PreferenciasVision& g = m_prefeGuardada;
@@ -118,11 +134,8 @@ bool FormVision::GrabaComunes() {
               Valor::Numero(g.paso),  Valor::Numero(g.duracion, Precision::Simple),
               Valor::Numero(g.agudo), Valor::Numero(g.grave)};
   const Resultado r = zev::GrabaComunes(m_carpetas.pref + QStringLiteral("Comunes"), c);
-  if (r)
-    m_comunes = c;
-  else
-    MuestraMensaje(TextoFallo(r, m_idioma), QString(), QString());
-  return static_cast<bool>(r);
+  if (r) m_comunes = c;
+  return r;
 }
 
 void FormVision::CreaDoctores() {

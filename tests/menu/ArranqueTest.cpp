@@ -5,7 +5,9 @@
 
 #include "ApoyoMenu.h"
 #include "ArranqueVision.h"
+#include "DiscoLleno.h"
 
+#include "Doctores.h"
 #include "Fuentes.h"
 #include "FuentesSistema.h"
 #include "LanzadorPrueba.h"
@@ -251,6 +253,41 @@ TEST(ReinicioEnlace, ReemplazaElDeUnLanzamientoYNoReescribeElReiniciado) {
   }
   EXPECT_EQ(inst.Lee("Pref/Enlace"), reiniciado);
   EXPECT_EQ(QFileInfo(ruta).lastModified().toSecsSinceEpoch(), antes.toSecsSinceEpoch());
+}
+
+// The first start's writes are checked one by one: the doctors file (here
+// too large for the room left on the disk) and Comunes (here a folder holds
+// its name, which no write replaces) that cannot be written stop the start
+// with a message, as a preferences file that cannot be written does; the
+// doctors file stays whole.
+TEST(Arranque, PrimeraVezUnFicheroQueNoSeGrabaSeAvisaYTermina) {
+  InstalacionPrueba inst;
+  { ArranqueVision primera(inst); }
+  ASSERT_TRUE(QFile::remove(inst.Pref("PrefeZEVV")));
+  FicheroDoctores muchos{QStringLiteral("4321"), {}};
+  for (int i = 0; i < 80; ++i)
+    muchos.doctores.push_back(
+        Doctor{QStringLiteral("D%1").arg(i), QStringLiteral("Doctora de la consulta %1").arg(i), QStringLiteral("1111")});
+  ASSERT_TRUE(GrabaDoctores(inst.Resultados("Doctores"), muchos));
+  const QByteArray doctores = inst.Lee("Resul/Doctores");
+  ASSERT_GT(doctores.size(), 3000);
+  const int salida = prueba::EnDiscoLleno(2000, [&] {
+    ArranqueVision a(inst);
+    if (!a.terminado) return 1;
+    if (a.avisos.size() != 1) return 2;
+    return 0;
+  });
+  EXPECT_EQ(salida, 0);
+  EXPECT_EQ(inst.Lee("Resul/Doctores"), doctores);
+  EXPECT_FALSE(inst.Existe("Pref/PrefeZEVV"));
+
+  ASSERT_TRUE(QFile::remove(inst.Pref("Comunes")));
+  ASSERT_TRUE(QDir().mkdir(inst.Pref("Comunes")));
+  ArranqueVision b(inst);
+  EXPECT_TRUE(b.terminado);
+  EXPECT_FALSE(b.form->iniciado());
+  ASSERT_FALSE(b.avisos.isEmpty());
+  EXPECT_TRUE(QFileInfo(inst.Pref("Comunes")).isDir());
 }
 
 // A reset of Enlace that cannot be written (here a folder holds its name,
