@@ -322,6 +322,9 @@ void FormVision::MuestraNuevoPaciente(const QString& id, const QString& nombre, 
   (cursorEnID ? static_cast<QWidget*>(m_dni1) : m_g.nombre2)->setFocus();
 }
 
+// Every opening of the panel but the one for an ID typed in the manager
+// starts from empty boxes with the cursor in the ID box, so a text typed
+// earlier is never taken for the new patient's.
 void FormVision::CmdNuevo_Click() { MuestraNuevoPaciente(QString(), QString(), true); }
 
 void FormVision::CmdCancelN_Click() { m_nuevoPaciente->hide(); }
@@ -339,7 +342,10 @@ bool FormVision::DNI1_KeyPress(int keyAscii) {
   const QString previo = m_idActual;
   m_idActual = m_dni1->text();
   if (!ValidaIDActual()) {
+    // Refused with the same notice the include command gives, so the user
+    // sees why nothing happened.
     m_idActual = previo;
+    MuestraAviso(m_g.noVale);
     return true;
   }
   if (m_idActual != previo) OlvidaDatosPaciente();

@@ -147,11 +147,7 @@ void FormVision::PulsaMenuPrincipal(int index) {
   // what the launches pass on; the headers then show that ID, so the pages
   // never show one patient while the link carries another.
   const bool valido = ValidaIDActual();
-  if (valido && !m_pacienteConocido) {
-    m_nuevoPaciente->show();
-    m_nuevoPaciente->raise();
-    return;
-  }
+  if (valido && !m_pacienteConocido) return CmdNuevo_Click();
   MuestraID();
   switch (index) {
     case 0: return AbreClave(true);

@@ -53,9 +53,7 @@ void FormVision::GrabaEnlace() {
   if (m_pacienteConocido) {
     if (!m_idActual.isEmpty() && EsIDSeguro(m_idActual)) enlace.paciente = m_idActual;
   } else {
-    m_nuevoPaciente->show();
-    m_nuevoPaciente->raise();
-    m_mensaje->raise();
+    CmdNuevo_Click();
   }
   const Resultado r = zev::GrabaEnlace(m_carpetas.pref + QStringLiteral("Enlace"), enlace);
   if (!r) MuestraMensaje(TextoFallo(r, m_idioma), QString(), QString());

@@ -134,6 +134,45 @@ TEST(NuevoPacienteDesdeElMenu, SeDisponeComoConElMas) {
   for (int i = 0; i < nombres.size(); ++i) EXPECT_EQ(desdeMenu[i], conElMas[i]) << nombres[i].toStdString();
 }
 
+// However the new-patient panel opens (a main-page command, a launch with
+// no chosen patient, the manager's "+"), its ID box is empty and holds the
+// cursor, so what was typed before it closed is never taken for the new
+// patient; an ID that cannot be one, typed and sent with Enter, shows the
+// invalid-ID notice and adds nobody.
+TEST(NuevoPacienteDesdeElMenu, SeAbreVacioConElCursorYAvisaDeUnIDNoValido) {
+  InstalacionPrueba inst;
+  { ArranqueVision primera(inst); }
+  prueba::EscribePacientes(inst, {QStringLiteral("P1")});
+  ArranqueVision a(inst);
+  ASSERT_TRUE(a.EnMenu());
+  FormVision& f = *a.form;
+  auto* dni1 = f.findChild<QLineEdit*>(QStringLiteral("DNI1"));
+  auto* nombre2 = f.findChild<QLineEdit*>(QStringLiteral("Nombre2"));
+  QWidget* panel = f.findChild<QWidget*>(QStringLiteral("NuevoPaciente"));
+  QWidget* noVale = f.findChild<QWidget*>(QStringLiteral("NoVale"));
+  const std::vector<std::pair<const char*, std::function<void()>>> aperturas{
+      {"orden del menu", [&] { f.PulsaMenuPrincipal(3); }},
+      {"lanzamiento sin paciente", [&] { f.GrabaEnlace(); }},
+  };
+  for (const auto& [caso, abre] : aperturas) {
+    SCOPED_TRACE(caso);
+    panel->hide();
+    abre();
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_TRUE(dni1->text().isEmpty());
+    EXPECT_TRUE(nombre2->text().isEmpty());
+    EXPECT_TRUE(dni1->hasFocus());
+    QTest::keyClicks(dni1, QStringLiteral("#%"));
+    QTest::keyClick(dni1, Qt::Key_Return);
+    EXPECT_TRUE(noVale->isVisible());
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(f.pacientes().size(), 1u);
+    nombre2->setText(QStringLiteral("Eva"));
+    f.CmdCancelN_Click();
+    noVale->hide();
+  }
+}
+
 TEST_F(Gestion, AbreElGestorConSusBarras) {
   ASSERT_TRUE(C("FrmID")->isVisible());
   EXPECT_TRUE(C("Botones1")->isVisible());
