@@ -62,6 +62,8 @@ TEST_F(TextosZorIR, ConTablasLosTextosSonSuyosYUnaCortaTermina) {
   EXPECT_FALSE(form().textosIncorporadosEnUso());
   EXPECT_EQ(form().Espera()->text(), QStringLiteral("Pulse para continuar..."));
   EXPECT_EQ(form().vistaResultados()->LabelR(5)->text(), form().textos().Idioma(422));
+  // The installed line 440 is another program's lowercase "centro".
+  EXPECT_EQ(form().vistaResultados()->LabelR(0)->text(), QStringLiteral("Centro"));
   EXPECT_EQ(Aviso(0), QStringLiteral("Se presentan caracteres en el centro y el borde de la pantalla un tiempo corto."));
 
   arranque.reset();

@@ -73,6 +73,9 @@ DescripcionEjercicio DescripcionZorIR() {
   d.minimoGeneral = 307;
   d.minimoIdioma = 467;
   d.intervaloInicioMs = 50;
+  // Idioma line 440 holds the contrast test's lowercase "centro"; this
+  // program's caption for it is capitalised.
+  d.textosPropios = {{TextoPropio::Tabla::Idioma, 440, "Centro", "Center"}};
   // Tables that cannot be read give the program's own texts.
   d.textosIncorporados = {{QStringLiteral("General"), QStringLiteral("Idioma"), QStringLiteral("Grupos")},
                           &zorir::TextosIncorporadosZorIR};
