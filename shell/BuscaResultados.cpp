@@ -120,7 +120,13 @@ void PanelBusca::CreaControles() {
   connect(m_lista, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { emit ListaFichBusca_Click(m_lista->row(item)); });
   m_fileBusca->installEventFilter(this);
+  for (const auto& alHacer : m_alConstruir) alHacer(this);
   if (m_textos.size() == 4) FijaTextos(m_textos[0], m_textos[1], m_textos[2], m_textos[3]);
+}
+
+void PanelBusca::AlConstruir(std::function<void(QWidget*)> alHacer) {
+  if (construido()) alHacer(this);
+  else m_alConstruir.push_back(std::move(alHacer));
 }
 
 // The design places at 3255 x 5535; a wider panel widens the boxes and the

@@ -10,6 +10,9 @@
 
 #include <QWidget>
 
+#include <functional>
+#include <vector>
+
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -41,6 +44,9 @@ class PanelBusca : public QWidget {
   // Makes the controls now (once).
   void Construye() const;
   bool construido() const { return m_lblBusca != nullptr; }
+  // Runs alHacer on the panel once its controls are made, before the texts
+  // kept for them are put in: at once when they are made already.
+  void AlConstruir(std::function<void(QWidget*)> alHacer);
   void setVisible(bool visible) override;
 
   QLineEdit* IDBusca() const { Construye(); return m_idBusca; }
@@ -93,6 +99,7 @@ class PanelBusca : public QWidget {
   double m_altoTw = kAltoTw;
 
   QStringList m_textos;
+  std::vector<std::function<void(QWidget*)>> m_alConstruir;
   QLabel* m_lblBusca = nullptr;
   QLabel* m_label1 = nullptr;
   QLineEdit* m_idBusca = nullptr;

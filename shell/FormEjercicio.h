@@ -485,6 +485,8 @@ class FormEjercicio : public QWidget {
   // FormEjercicio.cpp
   void CreaControles();
   void CreaCabeza();
+  // The description's letter setting on one control.
+  void AplicaLetra(QWidget* w) const;
   void CreaBarra();
   void CreaPanelesPequenos();
   PanelPregunta* CreaPanelPregunta(const QString& nombre, const QString& mensaje, const QString& ok,

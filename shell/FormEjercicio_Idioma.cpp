@@ -59,33 +59,37 @@ void FormEjercicio::TipoComando() {
     base.setBold(true);
     setFont(base);
   }
-  // Every control of the window includes the colour, search and progress
-  // panels, which are otherwise made when first shown.
-  if (d.alcance == LetraControles::Alcance::TodaLaVentana) {
-    if (m_panelColores) m_panelColores->Construye();
-    m_frmBusca->Construye();
-    m_frmProgreso->Construye();
+  if (d.alcance != LetraControles::Alcance::TodaLaVentana) {
+    for (QWidget* w : m_controles) AplicaLetra(w);
+    return;
   }
-  const std::vector<QWidget*> controles = d.alcance == LetraControles::Alcance::TodaLaVentana
-                                              ? [this] {
-                                                  const auto hijos = findChildren<QWidget*>();
-                                                  return std::vector<QWidget*>(hijos.begin(), hijos.end());
-                                                }()
-                                              : m_controles;
-  for (QWidget* w : controles) {
-    const QString nombre = w->objectName();
-    if (std::any_of(d.excepciones.begin(), d.excepciones.end(), [&](const QString& e) { return nombre.startsWith(e); }))
-      continue;
-    const bool sencilla = qobject_cast<QLineEdit*>(w) || qobject_cast<QPushButton*>(w);
-    const bool negrita = qobject_cast<QLabel*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w) ||
-                         w->metaObject() == &QFrame::staticMetaObject;
-    if (!sencilla && !negrita) continue;
-    QFont letra = d.puntos > 0 ? QFont(QStringLiteral("Arial")) : w->font();
-    letra.setFamily(QStringLiteral("Arial"));
-    if (d.puntos > 0) letra.setPointSizeF(d.puntos);
-    letra.setBold(negrita);
-    w->setFont(letra);
-  }
+  // Every control of the window: the colour panel's are made now; the
+  // search and the progress chart, which nothing on the first screen
+  // shows, take the setting when their controls are made (on first show or
+  // first accessor call).
+  if (m_panelColores) m_panelColores->Construye();
+  const auto alHacer = [this](QWidget* panel) {
+    for (QWidget* w : panel->findChildren<QWidget*>()) AplicaLetra(w);
+  };
+  if (!m_frmBusca->construido()) m_frmBusca->AlConstruir(alHacer);
+  if (!m_frmProgreso->construido()) m_frmProgreso->AlConstruir(alHacer);
+  for (QWidget* w : findChildren<QWidget*>()) AplicaLetra(w);
+}
+
+void FormEjercicio::AplicaLetra(QWidget* w) const {
+  const LetraControles& d = m_descripcion.letra;
+  const QString nombre = w->objectName();
+  if (std::any_of(d.excepciones.begin(), d.excepciones.end(), [&](const QString& e) { return nombre.startsWith(e); }))
+    return;
+  const bool sencilla = qobject_cast<QLineEdit*>(w) || qobject_cast<QPushButton*>(w);
+  const bool negrita = qobject_cast<QLabel*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w) ||
+                       w->metaObject() == &QFrame::staticMetaObject;
+  if (!sencilla && !negrita) return;
+  QFont letra = d.puntos > 0 ? QFont(QStringLiteral("Arial")) : w->font();
+  letra.setFamily(QStringLiteral("Arial"));
+  if (d.puntos > 0) letra.setPointSizeF(d.puntos);
+  letra.setBold(negrita);
+  w->setFont(letra);
 }
 
 bool FormEjercicio::CargaIdioma() {

@@ -205,7 +205,13 @@ void PanelProgreso::CreaControles() {
   m_progreso->setMouseTracking(true);
   m_lblFicheros[0]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   for (int i = 1; i < 3; ++i) m_lblFicheros[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  for (const auto& alHacer : m_alConstruir) alHacer(this);
   AplicaTextos();
+}
+
+void PanelProgreso::AlConstruir(std::function<void(QWidget*)> alHacer) {
+  if (construido()) alHacer(this);
+  else m_alConstruir.push_back(std::move(alHacer));
 }
 
 void PanelProgreso::FijaTextos(const QString& porcentaje, const QString& tiempo, const std::array<QString, 3>& ficheros,

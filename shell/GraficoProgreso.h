@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -115,6 +116,9 @@ class PanelProgreso : public QWidget {
   // Makes the controls now (once).
   void Construye() const;
   bool construido() const { return m_progreso != nullptr; }
+  // Runs alHacer on the panel once its controls are made, before the texts
+  // kept for them are put in: at once when they are made already.
+  void AlConstruir(std::function<void(QWidget*)> alHacer);
   void setVisible(bool visible) override;
 
   void FijaTextos(const QString& porcentaje, const QString& tiempo, const std::array<QString, 3>& ficheros,
@@ -164,6 +168,7 @@ class PanelProgreso : public QWidget {
   ConfigProgreso m_config;
   RangoProgreso m_rango;
   // Kept for the controls until they are made.
+  std::vector<std::function<void(QWidget*)>> m_alConstruir;
   bool m_conTextos = false;
   std::array<QString, 3> m_textosFicheros;
   std::array<QString, 3> m_textosEje;

@@ -296,11 +296,20 @@ TEST(GraficoProgreso, ConDosFicherosNoSeAbre) {
   EXPECT_TRUE(a.form->panelMensaje()->isVisible());
 }
 
+// The shell's exercise with the letter setting over the whole window, as
+// the acuity, Worth and Hess tests have it.
+DescripcionEjercicio DescripcionLetraDeVentana() {
+  DescripcionEjercicio d = prueba::DescripcionPrueba();
+  d.letra = {LetraControles::Alcance::TodaLaVentana, 0, {}};
+  return d;
+}
+
 // The search and progress panels and the binaural list are made when first
 // shown or asked for. Made before the start-up gives them their texts,
-// places and sounds, or by the first click after it, each is the same
-// control by control once shown.
-TEST(PanelesOcultos, HechosAntesDelArranqueOAlMostrarseSonIguales) {
+// places, sounds and the window's letter setting, or by the first click
+// after it, each is the same control by control once shown.
+template <typename Form>
+void CompruebaPanelesOcultos() {
   InstalacionPrueba inst;
   EscribeTresSesiones(inst);
   QDir().mkpath(inst.Ruta(QStringLiteral("Binaural")));
@@ -313,7 +322,7 @@ TEST(PanelesOcultos, HechosAntesDelArranqueOAlMostrarseSonIguales) {
     entorno.carpeta = inst.Ruta(QStringLiteral("Prog/Exe"));
     entorno.avisaError = [](QWidget*, const QString& texto) { ADD_FAILURE() << texto.toStdString(); };
     entorno.termina = [] {};
-    auto form = std::make_unique<prueba::EjercicioPrueba>(entorno);
+    auto form = std::make_unique<Form>(entorno);
     if (antes) {
       form->FrmBusca()->Construye();
       form->FrmProgreso()->Construye();
@@ -379,6 +388,17 @@ TEST(PanelesOcultos, HechosAntesDelArranqueOAlMostrarseSonIguales) {
   }
   comparaArbol(ahora->Binaurales(), despues->Binaurales());
   EXPECT_EQ(despues->Binaurales()->count(), 2);
+}
+
+TEST(PanelesOcultos, HechosAntesDelArranqueOAlMostrarseSonIguales) {
+  {
+    SCOPED_TRACE("letters on the shell's controls");
+    CompruebaPanelesOcultos<prueba::EjercicioPrueba>();
+  }
+  {
+    SCOPED_TRACE("letters on the whole window");
+    CompruebaPanelesOcultos<prueba::EjercicioDescrito<DescripcionLetraDeVentana>>();
+  }
 }
 
 }  // namespace
