@@ -86,11 +86,25 @@ inline std::vector<Pieza> SinContenidas(const std::vector<Pieza>& piezas) {
 // wholly on the screen too. `estimulos` are left out of the overlap rule.
 inline void CompruebaVistaEnPantalla(const QWidget* form, const Pieza& pantalla, const QStringList& estimulos) {
   for (const Pieza& pieza : PiezasDelForm(form, false)) EsperaDentro(pieza, pantalla);
-  for (const LienzoEjercicio* campo : form->findChildren<LienzoEjercicio*>(Qt::FindDirectChildrenOnly))
-    if (campo->isVisible()) EsperaDentro(PiezaDe(campo, form), pantalla);
   std::vector<Pieza> paneles = SinContenidas(PiezasDelForm(form, true));
   std::erase_if(paneles, [&](const Pieza& pieza) { return estimulos.contains(pieza.nombre); });
   EsperaSinSolapes(paneles);
+  // A preview (a drawing field shown beside the panels) lies under no
+  // panel either; the panels are taken without the fields, which could
+  // otherwise hold a panel laid over them.
+  QStringList campos;
+  for (const LienzoEjercicio* campo : form->findChildren<LienzoEjercicio*>(Qt::FindDirectChildrenOnly))
+    if (campo->isVisible()) campos << campo->objectName();
+  std::vector<Pieza> sinCampos = PiezasDelForm(form, true);
+  std::erase_if(sinCampos, [&](const Pieza& pieza) { return campos.contains(pieza.nombre); });
+  sinCampos = SinContenidas(sinCampos);
+  for (const LienzoEjercicio* campo : form->findChildren<LienzoEjercicio*>(Qt::FindDirectChildrenOnly)) {
+    if (!campo->isVisible()) continue;
+    const Pieza vista = PiezaDe(campo, form);
+    EsperaDentro(vista, pantalla);
+    if (estimulos.contains(vista.nombre) || vista.rect == pantalla.rect) continue;
+    for (const Pieza& panel : sinCampos) EsperaSinSolapes({{vista.nombre, vista.rect.adjusted(0, 0, -1, -1)}, panel});
+  }
 }
 
 // The search panel, opened with a click on the toolbar's read button,
