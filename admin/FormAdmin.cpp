@@ -51,12 +51,13 @@ FormAdmin::FormAdmin(Entorno entorno, QWidget* padre) : QWidget(padre), m_entorn
   PreparaFormulario(this, QStringLiteral("FormAdmin"), QStringLiteral("ZEV_Admin"), 15.75);
   // The background of the loading screen and the cover is decoded on a
   // worker thread while the controls are made, and the results sub-folders
-  // are read on another for the upkeep of the start-up.
+  // and the patients file are read on others for the start-up.
   const Carpetas carpetas = CarpetasDesdeBase(Base());
   m_fondito[0] = ImagenDiferida(carpetas.Graficos() + QStringLiteral("Fondito0.png"));
   m_fondito[0].Anticipa();
   m_listadoInicio = std::make_unique<ListadoResultados>();
   m_listadoInicio->Anticipa(carpetas.resultados);
+  m_pacientesInicio.Anticipa(carpetas.resultados + QStringLiteral("/Pacientes"));
   for (const QString& nombre : ImagenesComandos()) m_imagenesInicio.Anticipa(carpetas.Graficos() + nombre);
   CreaControles();
 }

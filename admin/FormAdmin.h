@@ -314,6 +314,7 @@ class FormAdmin final : public QWidget {
   // rename, the character split and the test counts; gone once the start
   // is done, so later counts read the folders as they are then.
   std::unique_ptr<ListadoResultados> m_listadoInicio;
+  PacientesAnticipados m_pacientesInicio;
   FicheroDoctores m_doctores;
   std::array<bool, 256> m_tablaCaracteresID{};
   QString m_idActual;

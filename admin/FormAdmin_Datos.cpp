@@ -75,7 +75,7 @@ bool FormAdmin::LeeFicheroPacientes() {
   // A file that exists but reads as empty or damaged is reported and kept as
   // it is: a default written over it could hide patients a failed read or a
   // damaged disk left unseen.
-  LecturaPacientes lectura = LeePacientes(m_ficheroPacientes);
+  LecturaPacientes lectura = m_pacientesInicio.Toma(m_ficheroPacientes);
   if (lectura.estado != EstadoPacientes::Bien) return false;
   m_pacientes = std::move(lectura.pacientes);
   std::vector<Paciente> quitados;

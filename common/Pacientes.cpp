@@ -6,7 +6,9 @@
 #include "OrdenaBurbuja.h"
 #include "Registro.h"
 
+#include <QDateTime>
 #include <QFileInfo>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <cmath>
 #include <optional>
@@ -72,31 +74,68 @@ LecturaPacientes LecturaDanada(const QString& ruta, const QString& motivo) {
   return {EstadoPacientes::Danado, {}, false, Danado(ruta, motivo)};
 }
 
-LecturaPacientes LeeFichero(const QString& ruta, bool convertido) {
-  if (!QFileInfo::exists(ruta)) return {EstadoPacientes::Falta, {}, false, {}};
+enum class Conversion { Convierte, NoEscribe };
+
+// nullopt only with Conversion::NoEscribe, for a file in the old format.
+std::optional<LecturaPacientes> LeeFichero(const QString& ruta, bool convertido, Conversion conversion) {
+  if (!QFileInfo::exists(ruta)) return LecturaPacientes{EstadoPacientes::Falta, {}, false, {}};
   const auto lineas = LeeLineasRegistro(ruta);
   if (!lineas) return LecturaDanada(ruta, QStringLiteral("no se puede leer"));
-  if (lineas->empty()) return {EstadoPacientes::Vacio, {}, false, {}};
+  if (lineas->empty()) return LecturaPacientes{EstadoPacientes::Vacio, {}, false, {}};
 
   const Cuenta cuenta = LeeCuenta(*lineas);
   if (!cuenta.valor) return LecturaDanada(ruta, cuenta.mensaje);
   if (*cuenta.valor > 0) {
     // A converted file always starts with a count below 0, so this happens once.
     if (convertido) return LecturaDanada(ruta, QStringLiteral("la conversión no dio el formato nuevo"));
+    if (conversion == Conversion::NoEscribe) return std::nullopt;
     const Resultado r = ConviertePacientes(ruta);
-    if (!r) return {EstadoPacientes::Danado, {}, false, r.mensaje};
-    return LeeFichero(ruta, true);
+    if (!r) return LecturaPacientes{EstadoPacientes::Danado, {}, false, r.mensaje};
+    return LeeFichero(ruta, true, conversion);
   }
 
   QString mensaje;
   auto pacientes = LeeRegistros(*lineas, -*cuenta.valor, Nombres::Codificados, mensaje);
   if (!pacientes) return LecturaDanada(ruta, mensaje);
-  return {EstadoPacientes::Bien, std::move(*pacientes), convertido, {}};
+  return LecturaPacientes{EstadoPacientes::Bien, std::move(*pacientes), convertido, {}};
 }
 
 }  // namespace
 
-LecturaPacientes LeePacientes(const QString& ruta) { return LeeFichero(ruta, false); }
+LecturaPacientes LeePacientes(const QString& ruta) { return *LeeFichero(ruta, false, Conversion::Convierte); }
+
+PacientesAnticipados::Sello PacientesAnticipados::SelloDe(const QString& ruta) {
+  const QFileInfo info(ruta);
+  if (!info.exists()) return {};
+  return {true, info.size(), info.lastModified(), info.metadataChangeTime()};
+}
+
+PacientesAnticipados::PacientesAnticipados() = default;
+
+PacientesAnticipados::~PacientesAnticipados() {
+  if (m_anticipada.isValid()) m_anticipada.waitForFinished();
+}
+
+void PacientesAnticipados::Anticipa(const QString& ruta) {
+  if (m_anticipada.isValid()) m_anticipada.waitForFinished();
+  m_anticipada = QtConcurrent::run([ruta] {
+    Anticipada a{ruta, SelloDe(ruta), std::nullopt};
+    a.lectura = LeeFichero(ruta, false, Conversion::NoEscribe);
+    // A file that changed while it was read is read again by the step.
+    if (SelloDe(ruta) != a.sello) a.lectura.reset();
+    return a;
+  });
+}
+
+bool PacientesAnticipados::Leida() const { return m_anticipada.isValid() && m_anticipada.isFinished(); }
+
+LecturaPacientes PacientesAnticipados::Toma(const QString& ruta) {
+  if (m_anticipada.isValid()) {
+    Anticipada a = std::exchange(m_anticipada, {}).result();
+    if (a.ruta == ruta && a.lectura && a.sello == SelloDe(ruta)) return std::move(*a.lectura);
+  }
+  return LeePacientes(ruta);
+}
 
 Resultado GrabaPacientes(const QString& ruta, const std::vector<Paciente>& pacientes, Escritura escritura) {
   EscritorRegistros e;

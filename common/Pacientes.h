@@ -9,9 +9,12 @@
 #include "Registro.h"
 #include "Resultado.h"
 
+#include <QDateTime>
+#include <QFuture>
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace zev {
@@ -43,6 +46,45 @@ struct LecturaPacientes {
 // Reads the patients file. A file in the old plain format is first converted
 // in place (atomically) and then read; a failed conversion leaves it whole.
 LecturaPacientes LeePacientes(const QString& ruta);
+
+// The patients file read on a worker thread from a program's start, for the
+// start-up step that reads it. The step takes that reading only when the
+// file still stands as it was read (its size and times unchanged) and was in
+// the current format: the reading ahead never writes, so it leaves an
+// old-format file to the step, which converts it as LeePacientes does.
+// Otherwise, and at every later call, the step reads the file itself.
+class PacientesAnticipados {
+ public:
+  PacientesAnticipados();
+  PacientesAnticipados(const PacientesAnticipados&) = delete;
+  PacientesAnticipados& operator=(const PacientesAnticipados&) = delete;
+  // Waits for a reading ahead that is still under way.
+  ~PacientesAnticipados();
+
+  void Anticipa(const QString& ruta);
+  // True once the reading ahead has finished.
+  bool Leida() const;
+  LecturaPacientes Toma(const QString& ruta);
+
+ private:
+  // What tells a file from the same file rewritten: its size, and when its
+  // contents and its entry last changed.
+  struct Sello {
+    bool existe = false;
+    qint64 tamano = 0;
+    QDateTime modificado;
+    QDateTime cambiado;
+    bool operator==(const Sello&) const = default;
+  };
+  struct Anticipada {
+    QString ruta;
+    Sello sello;
+    std::optional<LecturaPacientes> lectura;
+  };
+  static Sello SelloDe(const QString& ruta);
+
+  QFuture<Anticipada> m_anticipada;
+};
 
 Resultado GrabaPacientes(const QString& ruta, const std::vector<Paciente>& pacientes,
                          Escritura escritura = Escritura::Siempre);

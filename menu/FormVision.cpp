@@ -56,10 +56,11 @@ FormVision::FormVision(Entorno entorno, QWidget* padre) : QWidget(padre), m_ento
   m_imgMenu[kPrincipal].Anticipa();
   m_imagenesInicio.Anticipa(graficos + QStringLiteral("Logo.png"));
   for (int i = 0; i < static_cast<int>(m_logoPrograma.size()); ++i) m_imagenesInicio.Anticipa(graficos + NombreLogo(i));
-  // The results sub-folders are read on another, for the date rename of
-  // the start-up.
+  // The results sub-folders are read on others, for the date rename of
+  // the start-up, and the patients file.
   m_listadoInicio = std::make_unique<ListadoResultados>();
   m_listadoInicio->Anticipa(CarpetasDesdeBase(Base()).resultados);
+  m_pacientesInicio.Anticipa(CarpetasDesdeBase(Base()).resultados + QStringLiteral("/Pacientes"));
   CreaControles();
 }
 

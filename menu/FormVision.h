@@ -445,6 +445,7 @@ class FormVision final : public QWidget {
   // The start-up's one reading of the results sub-folders, for the
   // character split and the date rename; gone once the start is done.
   std::unique_ptr<ListadoResultados> m_listadoInicio;
+  PacientesAnticipados m_pacientesInicio;
   PanelImagen* m_portada = nullptr;
   QLabel* m_avisoPortada = nullptr;
   QLabel* m_escudoPortada = nullptr;

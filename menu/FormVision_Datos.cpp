@@ -237,7 +237,7 @@ void FormVision::FechaResultadosMenu() {
 }
 
 bool FormVision::CargaPacientesMenu() {
-  LecturaPacientes lectura = LeePacientes(m_ficheroPacientes);
+  LecturaPacientes lectura = m_pacientesInicio.Toma(m_ficheroPacientes);
   if (lectura.estado != EstadoPacientes::Bien) return false;
   m_pacientes = std::move(lectura.pacientes);
   // A stored ID with a character outside the table is cleaned; only then

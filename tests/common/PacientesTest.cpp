@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QThread>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 
 namespace zev {
@@ -89,6 +91,55 @@ TEST_F(PacientesFichero, ElFormatoAntiguoSeConvierteEnElSitio) {
   const LecturaPacientes otraVez = LeePacientes(Ruta());
   EXPECT_FALSE(otraVez.convertido);
   EXPECT_EQ(otraVez.pacientes, esperado);
+}
+
+// The reading ahead gives the start-up step what a reading at that step
+// gives: the file as it stands then, however it changed after it was read
+// ahead, and an old-format file converted by the step, not by the reading
+// ahead (which never writes).
+TEST_F(PacientesFichero, LaLecturaAnticipadaDaLoQueHayAlTomarla) {
+  const std::vector<Paciente> antes = {{QStringLiteral("A1"), QStringLiteral("Ana")}};
+  const std::vector<Paciente> despues = {{QStringLiteral("B2"), QStringLiteral("Blas")},
+                                         {QStringLiteral("C3"), QStringLiteral("Carla")}};
+  // The old plain format: the last index, then the records.
+  const QByteArray antiguo = "1\r\n\"B2\",\"Blas\"\r\n\"C3\",\"Carla\"\r\n";
+  const struct {
+    const char* caso;
+    std::function<void()> inicial;   // before the reading ahead
+    std::function<void()> cambio;    // after it, before the step takes it
+  } casos[] = {
+      {"unchanged", [&] { ASSERT_TRUE(GrabaPacientes(Ruta(), antes)); }, [] {}},
+      {"rewritten", [&] { ASSERT_TRUE(GrabaPacientes(Ruta(), antes)); },
+       [&] { ASSERT_TRUE(GrabaPacientes(Ruta(), despues)); }},
+      {"written after", [] {}, [&] { ASSERT_TRUE(GrabaPacientes(Ruta(), despues)); }},
+      {"removed", [&] { ASSERT_TRUE(GrabaPacientes(Ruta(), antes)); }, [&] { QFile::remove(Ruta()); }},
+      {"old format", [&] { Escribe(antiguo); }, [] {}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    QFile::remove(Ruta());
+    c.inicial();
+    const QByteArray leidos = Bytes();
+    PacientesAnticipados anticipados;
+    anticipados.Anticipa(Ruta());
+    for (int i = 0; i < 5000 && !anticipados.Leida(); ++i) QThread::msleep(1);
+    ASSERT_TRUE(anticipados.Leida());
+    EXPECT_EQ(Bytes(), leidos);  // nothing written ahead
+    c.cambio();
+    const LecturaPacientes tomada = anticipados.Toma(Ruta());
+    // What a reading at the step gives: the file as it stands now (an
+    // old-format file is converted by then, and reads the same).
+    const LecturaPacientes directa = LeePacientes(Ruta());
+    EXPECT_EQ(tomada.estado, directa.estado);
+    EXPECT_EQ(tomada.pacientes, directa.pacientes);
+    if (std::string(c.caso) == "old format") {
+      EXPECT_TRUE(tomada.convertido);
+      EXPECT_TRUE(Bytes().startsWith("-2\r\n"));
+      EXPECT_EQ(tomada.pacientes, despues);
+    }
+    // A later call reads the file itself.
+    EXPECT_EQ(anticipados.Toma(Ruta()).pacientes, directa.pacientes);
+  }
 }
 
 TEST_F(PacientesFichero, FaltaYVacioSeDistinguenDeDanado) {
