@@ -3,6 +3,8 @@
 
 #include "FormEjercicio.h"
 
+#include "ApiladoGuardado.h"
+
 #include "BarraHerramientas.h"
 #include "CuadroFinal.h"
 #include "PanelColores.h"
@@ -233,6 +235,9 @@ void FormEjercicio::ColocaPaneles() {
 }
 
 void FormEjercicio::LblID_Click() {
+  // The theme changes colours only: what stood above the controls laid out
+  // again stays above them.
+  const ApiladoGuardado apilado(this);
   m_temaOscuro = !m_temaOscuro;
   AplicaTema();
 }

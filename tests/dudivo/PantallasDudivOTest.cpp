@@ -5,6 +5,7 @@
 
 #include "PantallasEjercicio.h"
 #include "PantallasGrandes.h"
+#include "TemaPrueba.h"
 
 #include "BotonVista.h"
 #include "ModosColor.h"
@@ -200,6 +201,16 @@ TEST(DisposicionZedU, ElPanelDeDatosTomaElAnchoDeSusCaptions) {
   EXPECT_GT(K2, K);
   SCOPED_TRACE("a longer caption");
   compruebaPaneles(K2);
+}
+
+// The toggle column the exercise lays out again after a change of theme
+// stays under the open help page, as the shell's toolbar does.
+TEST(PantallasDudivO, LaAyudaAbiertaQuedaEncimaTrasCambiarElTema) {
+  prueba::InstalacionPrueba inst;
+  ASSERT_TRUE(inst.TomaDiapositivas(QStringLiteral("ZEV_ZedU"), 1).isEmpty());
+  prueba::ArranqueEjercicio<FormZedU> a(inst, true);
+  ASSERT_TRUE(a.form->arrancado());
+  prueba::CompruebaTemaConAyudaAbierta(*a.form, QStringLiteral("Ayuda0"));
 }
 
 }  // namespace

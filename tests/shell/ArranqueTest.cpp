@@ -3,6 +3,7 @@
 
 #include "ArranqueEjercicioPrueba.h"
 #include "EjercicioPrueba.h"
+#include "TemaPrueba.h"
 
 #include "PanelMensaje.h"
 
@@ -173,6 +174,20 @@ TEST(ArranqueEjercicio, LasPaginasDeAyudaSonLasDiapositivasMasLaDeFunciones) {
     for (int j = 0; j <= diapositivas; ++j) EXPECT_FALSE(a.form->control(QStringLiteral("Ayuda%1").arg(j))->isVisible());
     EXPECT_TRUE(a.errores.isEmpty());
   }
+}
+
+// A change of theme lays the toolbar and the panels out again; the help
+// page open above them stays above them.
+TEST(ArranqueEjercicio, LaAyudaAbiertaQuedaEncimaTrasCambiarElTema) {
+  InstalacionPrueba inst;
+  QImage imagen(1200, 900, QImage::Format_RGB32);
+  imagen.fill(Qt::white);
+  QDir().mkpath(inst.Ruta(QStringLiteral("Prog/Ayuda/ZEV_Prueba")));
+  imagen.save(inst.Ruta(QStringLiteral("Prog/Ayuda/Funciones.bmp")), "BMP");
+  imagen.save(inst.Ruta(QStringLiteral("Prog/Ayuda/ZEV_Prueba/Diapositiva1.jpg")), "JPG");
+  Arranque a(inst);
+  ASSERT_TRUE(a.form->arrancado());
+  CompruebaTemaConAyudaAbierta(*a.form, QStringLiteral("Ayuda0"));
 }
 
 TEST(ArranqueEjercicio, UnaDiapositivaQueFaltaSeAvisaAlPedirLaAyudaSinTerminar) {

@@ -6,10 +6,14 @@
 
 #include "FormEjercicio.h"
 
+#include "BarraHerramientas.h"
+#include "EtiquetaClic.h"
+
 #include <QAbstractButton>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPoint>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -49,6 +53,33 @@ inline void CompruebaDosClicsEnID(FormEjercicio& form) {
   ASSERT_EQ(form.temaOscuro(), oscuro);
   comparaLetras();
   EXPECT_EQ(form.grab().toImage(), pantalla);
+}
+
+// With the help page open, a click on "ID:" changes the theme and nothing
+// else: at every point of the window the same control is on top, for the
+// eye and for the pointer, as before the click. The help page must have a
+// slide to show; `paginaAyuda` names it.
+inline void CompruebaTemaConAyudaAbierta(FormEjercicio& form, const QString& paginaAyuda) {
+  QTest::mouseClick(form.barra()->BotonDe(Boton::Ayuda), Qt::LeftButton);
+  const QWidget* pagina = form.control(paginaAyuda);
+  ASSERT_TRUE(pagina && pagina->isVisible());
+  const auto encima = [&] {
+    std::vector<const QWidget*> v;
+    for (int y = 0; y < form.height(); y += 20)
+      for (int x = 0; x < form.width(); x += 20) v.push_back(form.childAt(QPoint(x, y)));
+    return v;
+  };
+  const auto antes = encima();
+  QTest::mouseClick(form.control(QStringLiteral("LblID")), Qt::LeftButton, {}, QPoint(2, 2));
+  ASSERT_TRUE(pagina->isVisible());
+  const auto despues = encima();
+  int distintos = 0;
+  for (size_t k = 0; k < antes.size(); ++k)
+    if (antes[k] != despues[k] && ++distintos <= 5)
+      ADD_FAILURE() << "at (" << (k % ((form.width() + 19) / 20)) * 20 << ", " << (k / ((form.width() + 19) / 20)) * 20
+                    << ") " << (despues[k] ? despues[k]->objectName().toStdString() : std::string("nothing"))
+                    << " is on top instead of " << (antes[k] ? antes[k]->objectName().toStdString() : std::string("nothing"));
+  EXPECT_EQ(distintos, 0);
 }
 
 }  // namespace zev::prueba

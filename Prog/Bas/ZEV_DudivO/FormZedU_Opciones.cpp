@@ -5,6 +5,7 @@
 
 #include "FormZedU.h"
 
+#include "ApiladoGuardado.h"
 #include "BotonVista.h"
 #include "PanelCamposZedU.h"
 #include "ResumenDatos.h"
@@ -154,6 +155,7 @@ void FormZedU::CmdBorra_Click() {
 
 // The theme changes; the view on show stays, built again.
 void FormZedU::LblID_Click() {
+  const ApiladoGuardado apilado(this);
   FormEjercicio::LblID_Click();
   m_vistaDatos = 1 - m_vistaDatos;
   CambiaVista();
