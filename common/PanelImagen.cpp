@@ -24,6 +24,20 @@ void PanelImagen::FijaColor(const QColor& color) {
   update();
 }
 
+void PanelImagen::FijaMarca(const ImagenDiferida& marca, const QRectF& fraccion) {
+  m_marca = marca;
+  m_fraccionMarca = fraccion;
+  update();
+}
+
+QRectF PanelImagen::LugarMarca() const {
+  if (m_marca.Vacia() || m_marca.Pixmap().isNull()) return {};
+  const QRectF lugar(m_fraccionMarca.x() * width(), m_fraccionMarca.y() * height(), m_fraccionMarca.width() * width(),
+                     m_fraccionMarca.height() * height());
+  const QSizeF tamano = QSizeF(m_marca.Pixmap().deviceIndependentSize()).scaled(lugar.size(), Qt::KeepAspectRatio);
+  return {lugar.center() - QPointF(tamano.width(), tamano.height()) / 2, tamano};
+}
+
 void PanelImagen::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const QPixmap& imagen = Imagen();
@@ -31,6 +45,10 @@ void PanelImagen::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), m_color);
   else
     p.drawPixmap(rect(), imagen);
+  const QRectF marca = LugarMarca();
+  if (marca.isEmpty()) return;
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  p.drawPixmap(marca, m_marca.Pixmap(), m_marca.Pixmap().rect());
 }
 
 void PanelImagen::mouseReleaseEvent(QMouseEvent* evento) {

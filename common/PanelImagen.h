@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QPixmap>
+#include <QRectF>
 #include <QWidget>
 
 namespace zev {
@@ -21,6 +22,12 @@ class PanelImagen : public QWidget {
   void FijaImagen(const QPixmap& imagen);
   void FijaImagen(const ImagenDiferida& imagen);
   void FijaColor(const QColor& color);
+  // A picture laid over the background in the place `fraccion` gives as
+  // fractions of the panel, drawn whole at its own aspect ratio and centred
+  // there: the background stretches to any screen, a mark keeps its shape.
+  void FijaMarca(const ImagenDiferida& marca, const QRectF& fraccion);
+  // Where the mark is drawn, in the panel's coordinates (empty: no mark).
+  QRectF LugarMarca() const;
   const QPixmap& Imagen() const { return m_diferida.Vacia() ? m_imagen : m_diferida.Pixmap(); }
 
  signals:
@@ -37,6 +44,8 @@ class PanelImagen : public QWidget {
   QPixmap m_imagen;
   ImagenDiferida m_diferida;
   QColor m_color{QColor(24, 52, 84)};
+  ImagenDiferida m_marca;
+  QRectF m_fraccionMarca;
 };
 
 // Loads a picture of the installation; a missing picture gives an empty

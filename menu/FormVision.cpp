@@ -5,6 +5,7 @@
 
 #include "Disposicion.h"
 #include "FiltroEventos.h"
+#include "MarcosFondo.h"
 #include "SistemaFicheros.h"
 #include "Sonido.h"
 #include "Twips.h"
@@ -169,6 +170,11 @@ void FormVision::CargaImagenes() {
     const QString ruta = graficos + QStringLiteral("ImgMenu%1.png").arg(kImagenPagina[k]);
     if (m_imgMenu[k].Ruta() != ruta) m_imgMenu[k] = ImagenDiferida(ruta);
   }
+  // The corner mark is laid over each stretched page at its own shape,
+  // decoded when a page is first painted.
+  const QString marca = graficos + QStringLiteral("MarcaMenu.png");
+  if (m_marcaMenu.Ruta() != marca) m_marcaMenu = ImagenDiferida(marca);
+  for (PanelImagen* pagina : m_menu) pagina->FijaMarca(m_marcaMenu, MarcaFondoMenu());
 }
 
 void FormVision::PonLogosProgramas() {

@@ -11,8 +11,11 @@
 
 #include "DisposicionMenu.h"
 #include "MarcosFondo.h"
+#include "PanelImagen.h"
 
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -38,7 +41,7 @@ class PantallasMenu : public ::testing::TestWithParam<PantallaPrueba> {
     ASSERT_NE(pantalla, nullptr);
     // The pictures the layout and the checks use.
     const QString graficos = prueba::InstalacionConstruida() + QStringLiteral("/Prog/Graficos/");
-    for (const char* nombre : {"ImgMenu0.png", "Ayuda.png"})
+    for (const char* nombre : {"ImgMenu0.png", "Ayuda.png", "MarcaMenu.png"})
       QFile::copy(graficos + QLatin1String(nombre),
                   m_inst.Ruta(QStringLiteral("Prog/Graficos/") + QLatin1String(nombre)));
     { prueba::ArranqueVision primera(m_inst); }
@@ -337,6 +340,53 @@ TEST_P(PantallasMenu, MarcaDeEsquinaLibre) {
     for (auto* w : pagina->findChildren<QWidget*>(QRegularExpression(QStringLiteral("^(Icmd|Letrero)\\d\\("))))
       if (w->isVisibleTo(pagina)) EsperaSinSolapes({marca, prueba::PiezaDe(w, Form())});
   }
+}
+
+// The part of `imagen` where it differs from `fondo`, in device pixels.
+QRect DondeDifieren(const QImage& imagen, const QImage& fondo) {
+  QRect caja;
+  for (int y = 0; y < imagen.height(); ++y)
+    for (int x = 0; x < imagen.width(); ++x) {
+      const QRgb a = imagen.pixel(x, y);
+      const QRgb b = fondo.pixel(x, y);
+      if (std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) > 30)
+        caja |= QRect(x, y, 1, 1);
+    }
+  return caja;
+}
+
+// The corner mark is laid over the stretched page at its own shape: on
+// every screen it is painted inside its place, as wide for its height as
+// the installed picture draws it. Stretched with the page it would be a
+// quarter narrower for its height on 4:3 and a sixth on 5:4.
+TEST_P(PantallasMenu, MarcaConSuForma) {
+  auto* pagina = static_cast<PanelImagen*>(Form()->menu(kPrincipal));
+  QImage marca(m_inst.Ruta(QStringLiteral("Prog/Graficos/MarcaMenu.png")));
+  ASSERT_FALSE(marca.isNull());
+  QRect dibujo;
+  for (int y = 0; y < marca.height(); ++y)
+    for (int x = 0; x < marca.width(); ++x)
+      if (qAlpha(marca.pixel(x, y)) > 40) dibujo |= QRect(x, y, 1, 1);
+  ASSERT_FALSE(dibujo.isEmpty());
+
+  const QRectF lugar = pagina->LugarMarca();
+  const Pieza sitio{QStringLiteral("mark's place"), prueba::RectFraccion(MarcaFondoMenu(), Form()->size())};
+  EsperaDentro({QStringLiteral("mark"), lugar.toAlignedRect()}, sitio);
+  EXPECT_NEAR(lugar.width() / lugar.height(), double(marca.width()) / marca.height(), 0.05);
+
+  // The page as painted, and the same picture stretched alone, around the mark.
+  PanelImagen sola(Form());
+  sola.setGeometry(pagina->geometry());
+  sola.FijaImagen(pagina->Imagen());
+  const QRect zona = sitio.rect.adjusted(-4, -4, 4, 4);
+  const QImage pintada = pagina->grab(zona).toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage fondo = sola.grab(zona).toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(pintada.size(), fondo.size());
+  const QRect diferencia = DondeDifieren(pintada, fondo);
+  ASSERT_FALSE(diferencia.isEmpty()) << "no mark painted over the page";
+  const double escala = pintada.devicePixelRatio() * lugar.width() / marca.width();
+  EXPECT_NEAR(diferencia.width(), dibujo.width() * escala, 3 * pintada.devicePixelRatio());
+  EXPECT_NEAR(diferencia.height(), dibujo.height() * escala, 3 * pintada.devicePixelRatio());
 }
 
 INSTANTIATE_TEST_SUITE_P(Pantallas, PantallasMenu, ::testing::ValuesIn(prueba::kPantallasPrueba),

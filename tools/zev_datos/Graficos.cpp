@@ -92,6 +92,15 @@ void DibujaAnillos(QPainter& p, const QPointF& centro, double radio, int alfa) {
   }
 }
 
+// The corner mark, the eye and "ZEV", in its 232 x 64 place `m`.
+void DibujaMarcaEn(QPainter& p, const QRectF& m) {
+  DibujaOjo(p, QRectF(m.left(), m.top() + 12, 64, 40), kTurquesa, ConAlfa(Qt::white, 120));
+  p.setPen(ConAlfa(Qt::white, 110));
+  p.setFont(Letra(40));
+  p.drawText(QRectF(m.left() + 72, m.top(), m.width() - 72, m.height()), Qt::AlignLeft | Qt::AlignVCenter,
+             QStringLiteral("ZEV"));
+}
+
 void DibujaPanel(QPainter& p, const QRectF& r) {
   QLinearGradient degradado(r.topLeft(), r.bottomLeft());
   degradado.setColorAt(0.0, ConAlfa(Qt::white, 46));
@@ -155,14 +164,19 @@ QImage DibujaFondito(int indice, const std::vector<QRectF>& paneles, const QRect
     DibujaPanel(p, QRectF(f.x() * kAncho, f.y() * kAlto, f.width() * kAncho, f.height() * kAlto));
     if (f.intersects(marca)) marcaLibre = false;
   }
-  if (marcaLibre) {
-    const QRectF m(marca.x() * kAncho, marca.y() * kAlto, marca.width() * kAncho, marca.height() * kAlto);
-    DibujaOjo(p, QRectF(m.left(), m.top() + 12, 64, 40), kTurquesa, ConAlfa(Qt::white, 120));
-    p.setPen(ConAlfa(Qt::white, 110));
-    p.setFont(Letra(40));
-    p.drawText(QRectF(m.left() + 72, m.top(), m.width() - 72, m.height()), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("ZEV"));
-  }
+  if (marcaLibre && !marca.isEmpty())
+    DibujaMarcaEn(p, QRectF(marca.x() * kAncho, marca.y() * kAlto, marca.width() * kAncho, marca.height() * kAlto));
+  p.end();
+  FijaResolucion(imagen);
+  return imagen;
+}
+
+QImage DibujaMarca() {
+  const QRectF m = MarcaFondoMenu();
+  QImage imagen = Lienzo(qRound(m.width() * 1920), qRound(m.height() * 1080));
+  QPainter p(&imagen);
+  Prepara(p);
+  DibujaMarcaEn(p, imagen.rect());
   p.end();
   FijaResolucion(imagen);
   return imagen;

@@ -38,8 +38,11 @@ QByteArray CodificaGrafico(const QImage& imagen, Codificacion codificacion);
 QImage DibujaFondito(int indice);
 // The same background with other panels (fractions of the picture).
 // `marca` is where the corner mark goes, as fractions of the picture; it is
-// left out where a panel would cover it.
+// left out where a panel would cover it, or when it is empty.
 QImage DibujaFondito(int indice, const std::vector<QRectF>& paneles, const QRectF& marca = MarcaFondo());
+// The corner mark alone on a transparent ground, 232 x 64, for screens that
+// lay it over their stretched background at its own aspect ratio.
+QImage DibujaMarca();
 // The cover logo, 600 x 300, transparent outside its panel.
 QImage DibujaLogo();
 // Square logo of family 0 ZEV_Vision, 1 ZEV_Sport, 2 ZEV_Neuro, 3 ZEV_Peri,

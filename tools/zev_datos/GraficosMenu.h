@@ -2,8 +2,9 @@
 
 // The pictures of the family menu (program folder, Graficos/): the
 // backgrounds of its main page and of its five pages of programs, with the
-// buttons and arrows drawn where the menu lays its click zones, and the
-// administrator's logo shown among the families.
+// buttons and arrows drawn where the menu lays its click zones, the
+// administrator's logo shown among the families and the pages' corner mark
+// (MarcaMenu.png, drawn by DibujaMarca).
 
 #include <QImage>
 #include <QString>
