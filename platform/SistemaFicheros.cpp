@@ -281,6 +281,11 @@ QString RutaEn(const QString& carpeta, const QString& nombre) {
   return carpeta.endsWith(u'/') ? carpeta + encontrado : carpeta + u'/' + encontrado;
 }
 
+std::optional<QString> RutaDentroDe(const QString& carpeta, const QString& nombre) {
+  if (!EsNombreSimple(nombre)) return std::nullopt;
+  return RutaEn(carpeta, nombre);
+}
+
 Resultado CreaCarpeta(const QString& ruta) {
   if (ruta.isEmpty()) return Resultado::Fallo(QStringLiteral("No se indicó la carpeta que crear"));
   if (ExisteCarpeta(ruta)) return Resultado::Bien();

@@ -22,6 +22,7 @@
 #include "EtiquetaClic.h"
 #include "Dialogos.h"
 #include "FiltroEventos.h"
+#include "SistemaFicheros.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -241,8 +242,8 @@ void FormEjercicio::CreaCuadroFinal() {
 
 QString FormEjercicio::CarpetaResultadosEjercicio() const {
   if (m_sesionEnlace.estandar && !m_descripcion.carpetaResultadosEstandar.isEmpty())
-    return m_carpetas.resultados + u'/' + m_descripcion.carpetaResultadosEstandar;
-  return m_carpetas.resultados + u'/' + m_descripcion.carpetaResultados;
+    return RutaEn(m_carpetas.resultados, m_descripcion.carpetaResultadosEstandar);
+  return RutaEn(m_carpetas.resultados, m_descripcion.carpetaResultados);
 }
 
 QWidget* FormEjercicio::control(const QString& nombre) const { return findChild<QWidget*>(nombre); }

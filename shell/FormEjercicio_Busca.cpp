@@ -115,7 +115,7 @@ void FormEjercicio::CmdBasura_Click() {
   const QString nombre = m_ficheroResultados;
   if (Pregunta(Mensaje(0) + u'\r' + nombre + u'?')) {
     if (ListaFicheros(CarpetaResultadosEjercicio()).contains(nombre) &&
-        !QFile::remove(CarpetaResultadosEjercicio() + u'/' + nombre))
+        !QFile::remove(RutaEn(CarpetaResultadosEjercicio(), nombre)))
       AvisaError(QStringLiteral("Error\n") + nombre);
   }
   BuscaFicheros();

@@ -42,7 +42,7 @@ bool FormEjercicio::GrabaSesionEstandar(const ResumenSesion& resumen, const QStr
   Resultado r = CreaCarpeta(CarpetaResultadosEjercicio());
   if (r) {
     ComponeNombreFichero();
-    if (ExisteFichero(CarpetaResultadosEjercicio() + u'/' + m_ficheroResultados))
+    if (ExisteFichero(RutaDentroDe(CarpetaResultadosEjercicio(), m_ficheroResultados).value_or(QString())))
       r = Resultado::Fallo(CausaFallo::YaExiste, {m_ficheroResultados});
   }
   if (!r) {
@@ -90,7 +90,11 @@ bool FormEjercicio::GrabaResultados() {
 }
 
 bool FormEjercicio::GrabaBytesResultados(const QByteArray& bytes) {
-  const Resultado r = GuardaBytes(CarpetaResultadosEjercicio() + u'/' + m_ficheroResultados, bytes);
+  // The name may have come from outside (the link file): it must stay in
+  // the exercise's results folder.
+  const auto ruta = RutaDentroDe(CarpetaResultadosEjercicio(), m_ficheroResultados);
+  const Resultado r = ruta ? GuardaBytes(*ruta, bytes)
+                           : Resultado::Fallo(QStringLiteral("Nombre de fichero no válido: ") + m_ficheroResultados);
   if (!r) {
     AvisaError(QStringLiteral("Error\n") + TextoFallo(r));
     return false;
@@ -100,7 +104,8 @@ bool FormEjercicio::GrabaBytesResultados(const QByteArray& bytes) {
 }
 
 bool FormEjercicio::LeeResultados() {
-  const auto d = LeeDatosResultados(CarpetaResultadosEjercicio() + u'/' + m_ficheroResultados);
+  const auto ruta = RutaDentroDe(CarpetaResultadosEjercicio(), m_ficheroResultados);
+  const auto d = ruta ? LeeDatosResultados(*ruta) : std::optional<DatosResultados>();
   if (!d || !AplicaResultados(*d)) {
     AvisaError(Mensaje(5));
     return false;
@@ -179,7 +184,7 @@ void FormEjercicio::CmdGraba_Click() {
 // Two saves within one minute give the same name: the older file is only
 // replaced when the user says so.
 bool FormEjercicio::PuedeGrabar() {
-  if (!ExisteFichero(CarpetaResultadosEjercicio() + u'/' + m_ficheroResultados)) return true;
+  if (!ExisteFichero(RutaDentroDe(CarpetaResultadosEjercicio(), m_ficheroResultados).value_or(QString()))) return true;
   return Pregunta(m_textos.Propio("Ya existe el fichero\n%1\n¿Desea sustituirlo?", "The file\n%1\nalready exists. Replace it?")
                       .arg(m_ficheroResultados));
 }

@@ -9,17 +9,10 @@
 #include <algorithm>
 
 namespace zev {
-namespace {
-
-bool EsNombreSimple(const QString& nombre) {
-  return !nombre.isEmpty() && nombre != u"." && nombre != u".." && !nombre.contains(u'/') && !nombre.contains(u'\\');
-}
-
-}  // namespace
-
 Resultado FormatoResultados::Graba(const FicheroLeido& f, const QString& carpeta, const QString& nombre) const {
-  if (!EsNombreSimple(nombre)) return Resultado::Fallo(QStringLiteral("Nombre de fichero no válido: ") + nombre);
-  return GuardaBytes(RutaEn(carpeta, nombre), Bytes(f));
+  const auto ruta = RutaDentroDe(carpeta, nombre);
+  if (!ruta) return Resultado::Fallo(QStringLiteral("Nombre de fichero no válido: ") + nombre);
+  return GuardaBytes(*ruta, Bytes(f));
 }
 
 QString EtiquetaSesion(const QString& nombre) {
@@ -29,8 +22,9 @@ QString EtiquetaSesion(const QString& nombre) {
 
 std::unique_ptr<FicheroLeido> LeeFichero(const FormatoResultados& formato, const QString& carpeta,
                                          const QString& nombre) {
-  if (!EsNombreSimple(nombre) || !BuscaNombre(carpeta, nombre)) return nullptr;
-  QFile fichero(RutaEn(carpeta, nombre));
+  const auto ruta = RutaDentroDe(carpeta, nombre);
+  if (!ruta || !BuscaNombre(carpeta, nombre)) return nullptr;
+  QFile fichero(*ruta);
   if (!fichero.open(QIODevice::ReadOnly)) return nullptr;
   return formato.Lee(fichero.readAll());
 }

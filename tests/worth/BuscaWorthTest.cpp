@@ -151,6 +151,22 @@ TEST_F(BuscaWorthTest, ElMenuAbreUnaCorridaGrabada) {
 }
 
 
+// A file name from the link file that is not one entry of the results
+// folder is refused when the run is opened, and a later save of the run
+// under that name writes nothing outside the folder.
+TEST_F(BuscaWorthTest, UnNombreDelEnlaceNoSaleDeLaCarpeta) {
+  for (const char* nombre : {"../fuera", "..", "../../Pref/Comunes"}) {
+    SCOPED_TRACE(nombre);
+    const QByteArray comunes = inst.Lee(QStringLiteral("Pref/Comunes"));
+    GrabaEnlace(inst.Pref(QStringLiteral("Enlace")), {QStringLiteral("P-7"), QString::fromLatin1(nombre), true, QStringLiteral("V")});
+    Arranca();
+    EXPECT_FALSE(static_cast<FormEjercicio&>(f()).GrabaResultados());
+    EXPECT_FALSE(inst.Existe(QStringLiteral("Resul/fuera")));
+    EXPECT_EQ(inst.Lee(QStringLiteral("Pref/Comunes")), comunes);
+    a.reset();
+  }
+}
+
 // The ID that reaches the run from the list ends up in later file names:
 // one that could not name a file safely is refused and the patient stays.
 TEST_F(BuscaWorthTest, ElIDDeLaListaSeCompruebaAntesDeUsarse) {

@@ -50,10 +50,6 @@ void EscribeFilas(EscritorRegistros& e, const std::vector<TextosFila>& filas) {
   for (const TextosFila& f : filas) e.Texto(f[0]).Texto(f[1]).Texto(f[2]).Texto(f[3]).FinLinea();
 }
 
-bool EsNombreSimple(const QString& nombre) {
-  return !nombre.isEmpty() && nombre != u"." && nombre != u".." && !nombre.contains(u'/') && !nombre.contains(u'\\');
-}
-
 SerieMedidas SerieDe(const std::vector<TextosFila>& filas, const SignosDecimales& s) {
   SerieMedidas serie;
   const int n = std::min<int>(static_cast<int>(filas.size()), kCapacidadSerie);
@@ -149,16 +145,18 @@ FicheroAV ComponeFicheroAV(const QString& id, const QString& nombre, const QStri
 }
 
 std::optional<FicheroAV> LeeResultadosAV(const QString& carpeta, const QString& nombre) {
-  if (!EsNombreSimple(nombre)) return std::nullopt;
-  QFile fichero(RutaEn(carpeta, nombre));
+  const auto ruta = RutaDentroDe(carpeta, nombre);
+  if (!ruta) return std::nullopt;
+  QFile fichero(*ruta);
   if (!fichero.open(QIODevice::ReadOnly)) return std::nullopt;
   return LeeFicheroAV(fichero.readAll());
 }
 
 Resultado GrabaResultadosAV(const QString& carpeta, const QString& nombre, const FicheroAV& f) {
-  if (!EsNombreSimple(nombre)) return Resultado::Fallo(QStringLiteral("Nombre de fichero no válido: ") + nombre);
+  const auto ruta = RutaDentroDe(carpeta, nombre);
+  if (!ruta) return Resultado::Fallo(QStringLiteral("Nombre de fichero no válido: ") + nombre);
   if (Resultado creada = CreaCarpeta(carpeta); !creada) return creada;
-  return GuardaBytes(RutaEn(carpeta, nombre), BytesFicheroAV(f));
+  return GuardaBytes(*ruta, BytesFicheroAV(f));
 }
 
 QString FechaDeNombre(const QString& nombre, const QString& otra) {
