@@ -291,10 +291,12 @@ void FormWorth::AplicaTema() {
   panelDatos()->MueveA(3 * u, abajoBarra + 360 * g.y);
   const RectTw datos = GeometriaTw(FrmDatos());
   MueveTw(FrmResultados(), datos.izquierda + (datos.ancho + 240) * g.x, datos.arriba);
+  // The unit follows the distance on its line: centred on the height of
+  // the value's box, whose text stands centred in it.
   const RectTw resul0 = GeometriaTw(Resul(0));
-  MueveTw(m_lblmm, resul0.Derecha() + 60, resul0.arriba);
   m_lblmm->setStyleSheet(LabelR(0)->styleSheet());
   AjustaATexto(m_lblmm);
+  MueveTw(m_lblmm, resul0.Derecha() + 60, resul0.arriba + (resul0.alto - GeometriaTw(m_lblmm).alto) / 2);
 }
 
 void FormWorth::ActualizaBotones() {
