@@ -250,6 +250,7 @@ class FormAdmin final : public QWidget {
   void CreaFrmBorra();
   void DisponeMenuNuevo();
   void DisponeMenuPacientes();
+  void ColocaColumnasPacientes();
   void AbrePacientes();
   void AvisaID(bool invalido);
   // A name box refused a typed double quote.
@@ -384,6 +385,7 @@ class FormAdmin final : public QWidget {
   QString m_nombreActual;
   QString m_idAnterior;
   QListWidget* m_listPac = nullptr;
+  int m_columnasPac = 1000;  // characters the list shows on one line, set by the layout
   QLineEdit* m_dni0 = nullptr;
   QLineEdit* m_nombre0 = nullptr;
   QLineEdit* m_dni1 = nullptr;

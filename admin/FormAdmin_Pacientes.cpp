@@ -8,6 +8,7 @@
 #include "DisposicionAdmin.h"
 
 #include "ControlesAdmin.h"
+#include "ListasAdmin.h"
 
 #include "Disposicion.h"
 #include "EtiquetaClic.h"
@@ -15,8 +16,10 @@
 #include "Twips.h"
 
 #include <QLineEdit>
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -247,6 +250,7 @@ void FormAdmin::DisponeMenuPacientes() {
                    menu->findChild<QWidget*>(QStringLiteral("CmdPrintPacientes")));
   const RectTw lp = GeometriaTw(m_listPac);
   ColocaTw(m_listPac, {lp.izquierda, lp.arriba, lp.ancho, 15 * H / 20 - 1700});
+  ColocaColumnasPacientes();
   for (int i : {5, 6, 7}) AjustaATexto(m_cabePac[i]);
   AjustaATexto(m_opcion);
   // The caption, the mark and the options are placed in fractions of the
@@ -282,6 +286,35 @@ void FormAdmin::DisponeMenuPacientes() {
   ColocaTw(m_frmBorra, {GeometriaTw(m_cmdM2[0]).izquierda, GeometriaTw(m_cmdM2[0]).arriba, borra.ancho, borra.alto});
   lista->show();
   m_cmdVuelta[2]->show();
+}
+
+// The list shows as many characters of a line as its width holds, room kept
+// for the scroll bar a long list brings. Where that is less than the 58 a
+// line takes, the lines are fitted to it (the printout keeps the whole line)
+// and the count's head ends where the counts end, so that every column and
+// its head are read inside the panel without scrolling sideways.
+void FormAdmin::ColocaColumnasPacientes() {
+  QStyle* estilo = m_listPac->style();
+  const int margenTexto = estilo->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_listPac) + 1;
+  const int anchoCaracter = std::max(1, QFontMetrics(m_listPac->font()).horizontalAdvance(u'0'));
+  const int anchoTexto = m_listPac->width() - 2 * m_listPac->frameWidth() -
+                         estilo->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_listPac) - 2 * margenTexto;
+  m_columnasPac = std::max(1, anchoTexto / anchoCaracter);
+  for (int i = 0; i < m_listPac->count() && i < static_cast<int>(m_pacientes.size()); ++i)
+    m_listPac->item(i)->setText(LineaPacientePantalla(m_pacientes[i], m_columnasPac));
+  const RectTw nombre = DisenoTw(m_cabePac[2]);
+  const RectTw pruebas = DisenoTw(m_cabePac[3]);
+  if (m_columnasPac >= kFinCuentaPaciente) {
+    ColocaTw(m_cabePac[2], nombre);
+    ColocaTw(m_cabePac[3], pruebas);
+    return;
+  }
+  AjustaATexto(m_cabePac[3]);
+  const int finCuenta = m_listPac->x() + m_listPac->frameWidth() + margenTexto + m_columnasPac * anchoCaracter;
+  const double izquierda = ATwips(finCuenta - m_cabePac[3]->width());
+  MueveTw(m_cabePac[3], izquierda, pruebas.arriba);
+  ColocaTw(m_cabePac[2], {nombre.izquierda, nombre.arriba, std::min(nombre.ancho, izquierda - 60 - nombre.izquierda),
+                          nombre.alto});
 }
 
 void FormAdmin::AbrePacientes() {

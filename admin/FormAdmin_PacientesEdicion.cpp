@@ -43,7 +43,7 @@ void FormAdmin::FijaPacienteActual(const QString& id) {
 void FormAdmin::LlenaListaPacientes() {
   m_listPac->clear();
   m_numPruebas->clear();
-  for (const Paciente& p : m_pacientes) m_listPac->addItem(LineaPaciente(p));
+  for (const Paciente& p : m_pacientes) m_listPac->addItem(LineaPacientePantalla(p, m_columnasPac));
   m_cabePac[4]->setText(QString::number(m_pacientes.size()) + u' ' + Textos(0));
   m_pacienteElegido = -1;
   ActivaComandosPaciente(false, false);
@@ -299,7 +299,8 @@ void FormAdmin::CmdCancelB_Click() { m_frmBorra->hide(); }
 
 void FormAdmin::CmdPrintPacientes_Click() {
   QStringList lineas;
-  for (int i = 0; i < m_listPac->count(); ++i) lineas << m_listPac->item(i)->text();
+  // The printed lines are whole, however narrow the screen's list is.
+  for (const Paciente& p : m_pacientes) lineas << LineaPaciente(p);
   const CabeceraImpresion c{m_cabePac[0]->text(), m_fechaHoy, {m_cabePac[1]->text(), m_cabePac[2]->text(), m_cabePac[3]->text()}};
   Impresion impresion(Orientacion::Vertical, QStringLiteral("patient list"));
   impresion.FijaFuente(QStringLiteral("Courier New"), 10, false);

@@ -2,11 +2,13 @@
 
 #include "Codificador.h"
 
+#include <algorithm>
+
 namespace zev {
 namespace {
 
 constexpr qsizetype kAnchoID = 10;
-constexpr qsizetype kFinCuenta = 58;
+constexpr qsizetype kFinCuenta = kFinCuentaPaciente;
 constexpr qsizetype kAnchoCodigo = 5;
 constexpr qsizetype kAnchoClave = 7;
 constexpr qsizetype kAnchoNombreCambio = 25;
@@ -22,6 +24,17 @@ QString LineaPaciente(const Paciente& p) {
   QString linea = Blancos(2) + p.id.leftJustified(kAnchoID) + p.nombre;
   if (linea.size() + cuenta.size() < kFinCuenta) linea = linea.leftJustified(kFinCuenta - cuenta.size());
   return linea + cuenta;
+}
+
+QString LineaPacientePantalla(const Paciente& p, int columnas) {
+  const qsizetype fin = std::min<qsizetype>(kFinCuenta, columnas);
+  const QString cuenta = QString::number(p.pruebas);
+  QString linea = Blancos(2) + p.id.leftJustified(kAnchoID) + p.nombre;
+  // One blank at least between the name and the count, so that they never
+  // run together as they do in the printout's line of a long name.
+  const qsizetype sitio = fin - cuenta.size() - 1;
+  if (linea.size() > sitio) linea = linea.left(std::max<qsizetype>(sitio - 1, 0)) + u'\u2026';
+  return linea.leftJustified(fin - cuenta.size()) + cuenta;
 }
 
 QString LineaDoctor(const Doctor& d) {

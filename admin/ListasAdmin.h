@@ -14,9 +14,18 @@
 
 namespace zev {
 
+inline constexpr int kFinCuentaPaciente = 58;
+
 // Two blanks, the ID padded to 10, the name, and the test count ending at
 // character 58 (no padding when ID and name are longer).
 QString LineaPaciente(const Paciente& p);
+
+// The patient line as the screen's list shows it, `columnas` characters wide
+// at most: the count ends at character 58 where the list has room for it,
+// otherwise at the last column; a name that would push the count out of its
+// column, or meet it, is cut, with "…" in place of what is left out. A line
+// whose ID and name fit is LineaPaciente's (the printout always uses that).
+QString LineaPacientePantalla(const Paciente& p, int columnas);
 
 // Two blanks, the code right-aligned in 5, the password masked right-aligned
 // in 7, three blanks, the name.

@@ -51,6 +51,35 @@ TEST(LineaPaciente, CuentaTerminaEnLaColumna58) {
   }
 }
 
+// The screen's line keeps every column in the columns the list shows: the
+// count ends at 58 where there is room, else at the last column, and a name
+// that would push it out of its column is cut, so that it never meets the
+// count. A line whose ID and name fit is the printed one.
+TEST(LineaPacientePantalla, LaCuentaQuedaALaVista) {
+  struct Caso {
+    Paciente p;
+    int columnas;
+    QString linea;
+  };
+  const QString largo = QString(60, u'n');
+  const Caso casos[] = {
+      {{"A1", "Ana", 12}, 80, LineaPaciente({"A1", "Ana", 12})},
+      {{"A1", "Ana", 12}, 58, LineaPaciente({"A1", "Ana", 12})},
+      {{"A1", "Ana", 12}, 40, QStringLiteral("  A1        Ana") + QString(23, u' ') + QStringLiteral("12")},
+      {{"X", largo, 7}, 80, QStringLiteral("  X         ") + QString(43, u'n') + QStringLiteral("\u2026 7")},
+      {{"X", largo, 7}, 30, QStringLiteral("  X         ") + QString(15, u'n') + QStringLiteral("\u2026 7")},
+      // Hardly any room: the count still shows, nothing breaks.
+      {{"X", "Eva", 123}, 3, QStringLiteral("\u2026123")},
+  };
+  for (const Caso& c : casos) {
+    const QString linea = LineaPacientePantalla(c.p, c.columnas);
+    EXPECT_EQ(linea, c.linea) << c.columnas;
+    if (c.columnas >= 5) {
+      EXPECT_LE(linea.size(), c.columnas);
+    }
+  }
+}
+
 // Each column head stands over its column: the ID and the name where they
 // start, the count's head ending where the counts end.
 TEST(LineasImpresionPacientes, LasCabecerasEstanSobreSusColumnas) {
@@ -176,7 +205,11 @@ class PantallaPacientes : public ::testing::Test {
 
 TEST_F(PantallaPacientes, ListaYCabecera) {
   ASSERT_EQ(Lista()->count(), 3);
-  EXPECT_EQ(Lista()->item(1)->text(), LineaPaciente({"A1", "Ana", 0}));
+  // The screen's list is narrower than a whole line here: the count ends at
+  // the list's last column instead of character 58.
+  const QString linea = Lista()->item(1)->text();
+  EXPECT_TRUE(linea.startsWith(QStringLiteral("  A1        Ana   "))) << linea.toStdString();
+  EXPECT_TRUE(linea.endsWith(QStringLiteral(" 0"))) << linea.toStdString();
   EXPECT_EQ(m_a->Control<QLabel>(QStringLiteral("CabePac(4)"))->text(), QStringLiteral("3 ") + m_a->form().Textos(0));
   Pincha(m_a->Control(QStringLiteral("CabePac(7)")));
   EXPECT_FALSE(m_a->form().ordenadoPorID());

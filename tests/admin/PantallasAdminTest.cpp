@@ -8,9 +8,13 @@
 #include "PantallasPrueba.h"
 
 #include "MarcosFondo.h"
+#include "Pacientes.h"
 
+#include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -34,6 +38,10 @@ class PantallasAdmin : public ::testing::TestWithParam<PantallaPrueba> {
     // The commands' picture, over which their captions are laid.
     QFile::copy(prueba::InstalacionConstruida() + QStringLiteral("/Prog/Graficos/Boton.png"),
                 m_inst.Ruta(QStringLiteral("Prog/Graficos/Boton.png")));
+    // Patients for the list, one with a name longer than any screen's line.
+    QDir().mkpath(m_inst.Resultados());
+    ASSERT_TRUE(GrabaPacientes(m_inst.Resultados("Pacientes"),
+                               {{"0", "Test", 0}, {"ABCDEFGHI", QString(50, u'N'), 1234}}));
     m_arranque = std::make_unique<prueba::ArranqueAdmin>(m_inst, 10, pantalla);
     ASSERT_TRUE(m_arranque->EnPortada());
     ASSERT_EQ(Form()->size(), QSize(GetParam().ancho, GetParam().alto));
@@ -131,6 +139,41 @@ TEST_P(PantallasAdmin, PacientesSinSolapes) {
   const Pieza lista = De("ListPac", 2);
   const Pieza id = De("CabePac(1)", 2);
   EXPECT_TRUE(lista.rect.left() <= id.rect.left() && id.rect.right() <= lista.rect.right());
+}
+
+// Every column of the patient list is read inside its panel without
+// scrolling sideways: each line's text ends inside the list's view, the
+// count's head stands inside the panel over the counts, clear of the name's
+// head.
+TEST_P(PantallasAdmin, ColumnasDeLaListaDePacientesALaVista) {
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("9146"));
+  QTest::mouseClick(Form()->menu(0)->findChild<QWidget*>(QStringLiteral("LblM0(0)")), Qt::LeftButton);
+  ASSERT_TRUE(Form()->menu(2)->isVisible());
+  auto* lista = Form()->menu(2)->findChild<QListWidget*>(QStringLiteral("ListPac"));
+  ASSERT_NE(lista, nullptr);
+  ASSERT_EQ(lista->count(), 2);
+  const QFontMetrics fm(lista->font());
+  const QRect vista(lista->viewport()->mapTo(Form(), QPoint(0, 0)), lista->viewport()->size());
+  int cuentaIzquierda = 0;
+  int cuentaDerecha = 0;
+  for (int i = 0; i < lista->count(); ++i) {
+    const QString linea = lista->item(i)->text();
+    const QString cuenta = linea.section(u' ', -1);
+    const int inicio = lista->viewport()->mapTo(Form(), lista->visualItemRect(lista->item(i)).topLeft()).x();
+    cuentaDerecha = inicio + fm.horizontalAdvance(linea);
+    cuentaIzquierda = cuentaDerecha - fm.horizontalAdvance(cuenta);
+    EXPECT_LE(cuentaDerecha, vista.right()) << linea.toStdString();
+    EXPECT_TRUE(cuenta == QStringLiteral("0") || cuenta == QStringLiteral("1234")) << linea.toStdString();
+  }
+  EXPECT_EQ(lista->horizontalScrollBar()->maximum(), 0);
+  const Pieza pruebas = De("CabePac(3)", 2);
+  EsperaDentro(pruebas, De("ListaPacientes", 2));
+  EsperaSinSolapes(De(2, {"CabePac(1)", "CabePac(2)", "CabePac(3)"}));
+  // Where the list is wide enough the head keeps its design place, about
+  // three characters right of the counts' end.
+  EXPECT_LE(pruebas.rect.left(), cuentaDerecha + 4 * fm.horizontalAdvance(u'0'));
+  EXPECT_GE(pruebas.rect.right(), cuentaIzquierda);
+  prueba::EsperaTextosEnteros(Form()->menu(2));
 }
 
 TEST_P(PantallasAdmin, DoctoresSinSolapes) {
