@@ -3,9 +3,13 @@
 #include "EtiquetaClic.h"
 
 #include <QApplication>
+#include <QFont>
+#include <QList>
 #include <QLineEdit>
 #include <QPalette>
 #include <QWidget>
+
+#include <vector>
 
 namespace zev {
 
@@ -29,6 +33,16 @@ void PintaColores(QWidget* w, const QColor& texto, const QColor& fondo) {
   paleta.setColor(QPalette::Window, fondo);
   w->setPalette(paleta);
   w->setAutoFillBackground(true);
+}
+
+void FijaHojaConLetras(QWidget* panel, const QString& hoja) {
+  const QList<QWidget*> controles = panel->findChildren<QWidget*>();
+  std::vector<QFont> letras;
+  letras.reserve(controles.size());
+  for (const QWidget* w : controles) letras.push_back(w->font());
+  panel->setStyleSheet(hoja);
+  for (qsizetype k = 0; k < controles.size(); ++k)
+    if (controles[k]->font() != letras[k]) controles[k]->setFont(letras[k]);
 }
 
 void PintaTexto(QWidget* w, const QColor& texto) {

@@ -28,6 +28,10 @@ QString EstiloTexto(const QColor& texto);
 // time on screens of many cells. Text and filled background, text on no
 // background, or the background alone.
 void PintaColores(QWidget* w, const QColor& texto, const QColor& fondo);
+// A new style sheet on a panel whose rules need one (borders, nested
+// selectors): re-polishing takes the fonts its controls were given, so each
+// gets its own back.
+void FijaHojaConLetras(QWidget* panel, const QString& hoja);
 void PintaTexto(QWidget* w, const QColor& texto);
 void PintaFondo(QWidget* w, const QColor& fondo);
 // A line edit's text colour on no background of its own.

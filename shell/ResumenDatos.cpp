@@ -1,5 +1,6 @@
 #include "ResumenDatos.h"
 
+#include "PaletaTema.h"
 #include "Twips.h"
 
 #include <QGridLayout>
@@ -43,8 +44,8 @@ void ResumenDatos::Fija(int k, const QString& caption, const QString& valor) {
 }
 
 void ResumenDatos::Colorea(const QColor& fondo, const QColor& franja, const QColor& texto) {
-  setStyleSheet(QStringLiteral("#%1{background:%2;} QLabel{color:%3; border-bottom:1px solid %4;}")
-                    .arg(objectName(), fondo.name(), texto.name(), franja.name()));
+  FijaHojaConLetras(this, QStringLiteral("#%1{background:%2;} QLabel{color:%3; border-bottom:1px solid %4;}")
+                              .arg(objectName(), fondo.name(), texto.name(), franja.name()));
 }
 
 }  // namespace zev

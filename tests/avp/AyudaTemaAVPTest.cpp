@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "TemaPrueba.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -283,6 +285,12 @@ TEST_F(TemaAVP, LaBarraSeCentraEnLaPantalla) {
   for (const char* oculto : {"CmdBinaural", "CmdExcel", "CmdPausa", "CmdDislexia"})
     EXPECT_FALSE(form().control(QString::fromLatin1(oculto))->isVisible()) << oculto;
   EXPECT_TRUE(form().BotonBarra(Boton::Progreso)->isVisible());
+}
+
+// Two real clicks on "ID:" change the theme and back: every caption, field
+// and button keeps its letters and the window paints as it did at start.
+TEST_F(TemaAVP, DosClicsEnIDDevuelvenLaPantallaTalCual) {
+  prueba::CompruebaDosClicsEnID(form());
 }
 
 }  // namespace

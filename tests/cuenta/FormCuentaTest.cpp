@@ -26,6 +26,8 @@
 #include <QListWidget>
 #include <QTest>
 
+#include "TemaPrueba.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -412,6 +414,13 @@ TEST_F(Cuenta, ElRotuloOKDelSelectorConfirmaLaLetra) {
   QTest::mouseClick(ok, Qt::LeftButton);
   EXPECT_FALSE(selector->isVisible());
   EXPECT_EQ(form().indiceLetra(), 5);
+}
+
+// Two real clicks on "ID:" change the theme and back: every caption, field
+// and button keeps its letters and the window paints as it did at start.
+TEST_F(Cuenta, DosClicsEnIDDevuelvenLaPantallaTalCual) {
+  Arranca();
+  prueba::CompruebaDosClicsEnID(form());
 }
 
 }  // namespace

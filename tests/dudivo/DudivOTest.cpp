@@ -27,6 +27,8 @@
 #include <QPainter>
 #include <QTest>
 
+#include "TemaPrueba.h"
+
 #include <gtest/gtest.h>
 
 namespace zev {
@@ -471,6 +473,13 @@ TEST_F(RunZedU, SinFicheroDePreferenciasSeTomanYGrabanLasDeDefecto) {
   ASSERT_TRUE(escrito);
   EXPECT_EQ(escrito->p[25].texto(), QStringLiteral("2"));
   EXPECT_EQ(escrito->colores[0][3], 255);
+}
+
+// Two real clicks on "ID:" change the theme and back: every caption, field
+// and button keeps its letters and the window paints as it did at start.
+TEST_F(RunZedU, DosClicsEnIDDevuelvenLaPantallaTalCual) {
+  Arranca();
+  prueba::CompruebaDosClicsEnID(form());
 }
 
 }  // namespace

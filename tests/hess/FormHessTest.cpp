@@ -36,6 +36,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "TemaPrueba.h"
+
 #include <gtest/gtest.h>
 
 namespace zev {
@@ -347,6 +349,13 @@ TEST_F(Hess, TemaPanelesYLetrasDelPrograma) {
     EXPECT_DOUBLE_EQ(p->Mensa()->font().pointSizeF(), 12);
     EXPECT_EQ(p->Mensa()->palette().color(QPalette::WindowText), QColor(0, 0, 128)) << p->objectName().toStdString();
   }
+}
+
+// Two real clicks on "ID:" change the theme and back: every caption, field
+// and button keeps its letters and the window paints as it did at start.
+TEST_F(Hess, DosClicsEnIDDevuelvenLaPantallaTalCual) {
+  Arranca();
+  prueba::CompruebaDosClicsEnID(f());
 }
 
 }  // namespace

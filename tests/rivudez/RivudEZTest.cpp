@@ -28,6 +28,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "TemaPrueba.h"
+
 #include <gtest/gtest.h>
 
 namespace zev {
@@ -455,6 +457,13 @@ TEST(FormZorIR, FueraDeProgAvisaYTermina) {
   EXPECT_TRUE(terminado);
   ASSERT_EQ(errores.size(), 1);
   EXPECT_TRUE(errores[0].contains(QStringLiteral("Prog")));
+}
+
+// Two real clicks on "ID:" change the theme and back: every caption, field
+// and button keeps its letters and the window paints as it did at start.
+TEST_F(RunZorIR, DosClicsEnIDDevuelvenLaPantallaTalCual) {
+  Arranca(kDefecto);
+  prueba::CompruebaDosClicsEnID(form());
 }
 
 }  // namespace

@@ -28,6 +28,8 @@
 #include <QListWidget>
 #include <QTest>
 
+#include "TemaPrueba.h"
+
 #include <gtest/gtest.h>
 
 namespace zev {
@@ -326,6 +328,13 @@ TEST_F(Worth, AyudaConLaUltimaDiapositivaComoPaginaDeTeclas) {
     EXPECT_EQ(pintada.pixelColor(pagina.center()).rgb(), f().Funciones()->pixmap().toImage().pixelColor(pagina.center()).rgb());
     Tecla(Qt::Key_Escape);
   }
+}
+
+// Two real clicks on "ID:" change the theme and back: every caption, field
+// and button keeps its letters and the window paints as it did at start.
+TEST_F(Worth, DosClicsEnIDDevuelvenLaPantallaTalCual) {
+  Arranca();
+  prueba::CompruebaDosClicsEnID(f());
 }
 
 }  // namespace

@@ -37,6 +37,8 @@
 #include <QListWidget>
 #include <QTest>
 
+#include "TemaPrueba.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -915,6 +917,13 @@ TEST_F(FormZodivuTest, CadaConmutadorMuestraLaImagenDeSuEstadoYSuLengua) {
       QTest::mouseClick(c->BotonOpcion(kOpcion5), Qt::LeftButton);
     }
   }
+}
+
+// Two real clicks on "ID:" change the theme and back: every caption, field
+// and button keeps its letters and the window paints as it did at start.
+TEST_F(FormZodivuTest, DosClicsEnIDDevuelvenLaPantallaTalCual) {
+  Arranca({});
+  prueba::CompruebaDosClicsEnID(form());
 }
 
 }  // namespace

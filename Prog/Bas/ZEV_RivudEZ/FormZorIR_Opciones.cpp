@@ -10,6 +10,7 @@
 #include "IconosBarra.h"
 #include "PanelConmutadores.h"
 #include "PanelOpciones.h"
+#include "PaletaTema.h"
 #include "PanelPulsable.h"
 
 #include <QLabel>
@@ -73,7 +74,7 @@ void FormZorIR::FijaTextosOpciones() {
 }
 
 void FormZorIR::ColoreaPanelPropio(const QColor&, const QColor& boton, const QColor&) {
-  m_mensaT->setStyleSheet(QStringLiteral("background:%1;color:rgb(0,0,128);").arg(boton.name()));
+  PintaColores(m_mensaT, QColor(0, 0, 128), boton);
 }
 
 // Row 1 the centre, row 2 the periphery; a content steps only in random

@@ -1,5 +1,6 @@
 #include "VistaResultadosZorIR.h"
 
+#include "PaletaTema.h"
 #include "Twips.h"
 
 #include <QCheckBox>
@@ -128,9 +129,9 @@ void VistaResultadosZorIR::ColocaGrafico(const RectTw& lugar) {
 
 void VistaResultadosZorIR::Colorea(const QColor& fondo, const QColor& franja, const QColor& texto) {
   const QString hoja = QStringLiteral("#%1{background:%2;} QLabel,QCheckBox,QGroupBox{color:%3;}");
-  m_panel->setStyleSheet(hoja.arg(m_panel->objectName(), fondo.name(), texto.name()));
-  m_sDatos->setStyleSheet(hoja.arg(m_sDatos->objectName(), fondo.name(), texto.name()) +
-                          QStringLiteral(" QLabel{border-bottom:1px solid %1;}").arg(franja.name()));
+  FijaHojaConLetras(m_panel, hoja.arg(m_panel->objectName(), fondo.name(), texto.name()));
+  FijaHojaConLetras(m_sDatos, hoja.arg(m_sDatos->objectName(), fondo.name(), texto.name()) +
+                                  QStringLiteral(" QLabel{border-bottom:1px solid %1;}").arg(franja.name()));
 }
 
 }  // namespace zev
