@@ -493,11 +493,6 @@ struct DescripcionEjercicio {
   // P[0] to P[27] of a new installation or of a preferences file that
   // cannot be read.
   std::array<Valor, kNumeroPrefe> prefeDefecto;
-  // The working distance (cm) that stands in for none: on a new
-  // installation, or where the preferences file stores 0, data field 0
-  // shows it instead of 0, so that no run is recorded at no distance.
-  // 0 keeps whatever the file gave.
-  float distanciaDefectoCm = 0;
   ComponentesEjercicio componentes;
   AjustesSelectorLetra selectorLetra;
   DescripcionBarra barra;

@@ -145,10 +145,6 @@ void FormEjercicio::LeePreferencias() {
     m_conservaPrefe = !GuardaDanado(ruta) || ruta != RutaPrefePropia();
     AplicaDefectoPrefe();
   }
-  if (m_distancia <= 0 && m_descripcion.distanciaDefectoCm > 0) {
-    m_distancia = m_descripcion.distanciaDefectoCm;
-    FijaTextoDato(0, TextoReal(m_distancia));
-  }
   CalculaMedidas();
   FijaCambioColores(true);
   m_cargando = false;

@@ -17,8 +17,6 @@
 #include "Enlace.h"
 #include "Twips.h"
 
-#include <QDeadlineTimer>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -315,39 +313,6 @@ TEST_F(RunMarca, SietePulsacionesEnLaPeriferiaVuelvenAlModo) {
     const int modo = form().modoEjercicio();
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
     EXPECT_EQ(form().modoEjercicio(), (modo + 1) % 7) << w->objectName().toStdString();
-  }
-}
-
-// A new installation, or a preferences file that stores no distance, starts
-// at the near working distance, never at 0; a distance the file gives is
-// kept, and the defaults written back carry the one shown.
-TEST(DistanciaMarca, NuncaArrancaACeroCentimetros) {
-  {
-    InstalacionPrueba inst;
-    QFile::remove(inst.Ruta(QStringLiteral("Pref/PrefeMarca")));
-    Arranque a(inst);
-    ASSERT_TRUE(a.form->arrancado());
-    EXPECT_EQ(a.form->TextoDato(0), QStringLiteral("40"));
-    EXPECT_FLOAT_EQ(a.form->distanciaTrabajo(), 40);
-    // The defaults are written back a moment after the start.
-    const auto distanciaEscrita = [&inst] {
-      return inst.Lee(QStringLiteral("Pref/PrefeMarca")).split('\n').value(1).split(',').value(2);
-    };
-    QDeadlineTimer limite(5000);
-    while (distanciaEscrita() != "\"40\"" && !limite.hasExpired()) QTest::qWait(50);
-    EXPECT_EQ(distanciaEscrita().toStdString(), "\"40\"");
-  }
-  for (const auto& [guardada, esperada] : {std::pair{"0", "40"}, std::pair{"55", "55"}}) {
-    InstalacionPrueba inst;
-    inst.Escribe(QStringLiteral("Pref/PrefeMarca"),
-                 QByteArray("\"0\"\r\n\"14.33\",50,\"") + guardada +
-                     "\",\"102\",#FALSE#,\"1\"\r\n\"1\",14,5,20,6,3,\"16\",\"100\",\"100\",\"4\"\r\n"
-                     "\"v2.5\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n\"15\",\"000\",0,0,0,\"00\",0,1,1\r\n"
-                     "0,0,128\r\n240,240,180\r\n180,180,255\r\n86,86,86\r\n180,82,82\r\n70,140,140\r\n"
-                     "180,10,40\r\n255,255,102\r\n0,204,102\r\n");
-    Arranque a(inst);
-    ASSERT_TRUE(a.form->arrancado());
-    EXPECT_EQ(a.form->TextoDato(0), QString::fromLatin1(esperada)) << guardada;
   }
 }
 

@@ -55,8 +55,6 @@ DescripcionEjercicio DescripcionMarca() {
   d.prefeDefecto[25] = Valor::Numero(0);
   d.prefeDefecto[26] = Valor::Numero(0);
   d.prefeDefecto[27] = Valor::Numero(1);
-  // A near working distance where none was ever given.
-  d.distanciaDefectoCm = 40;
   return d;
 }
 
