@@ -78,6 +78,24 @@ void FormHess::DibujaGraficoHess(int ojo, bool conPuntos) {
     const double cw = Int((W - datos.izquierda - (datos.ancho + 360) * g.x) / 2);
     const double izquierda = datos.izquierda + (datos.ancho + 120) * g.x + (ojo == 0 ? cw + 120 * g.x : 0);
     caja = {izquierda, 0, cw, 0};
+    caja.alto = RedondeaPar(caja.ancho * H / W);
+    caja.arriba = H - caja.alto - 120 * g.y;
+    // Where the results panel reaches into the search's column and the
+    // boxes leave the search no band of its shortest under that panel (a
+    // small screen), both boxes stand side by side left of that column,
+    // narrower; a click still enlarges either.
+    const RectTw busca = GeometriaTw(FrmBusca());
+    const RectTw resultados = GeometriaTw(m_panel);
+    const double izquierdaIzquierda = datos.izquierda + (datos.ancho + 120) * g.x;
+    const double derechaCajas = izquierdaIzquierda + 2 * cw + 120 * g.x;
+    if (resultados.Derecha() + 120 > busca.izquierda && derechaCajas + 120 > busca.izquierda &&
+        caja.arriba - resultados.Abajo() - 240 < FrmBusca()->AltoMinimoTw()) {
+      const double estrecho = Int((busca.izquierda - 120 - izquierdaIzquierda - 120 * g.x) / 2);
+      if (estrecho > 0) {
+        caja.ancho = estrecho;
+        caja.izquierda = izquierdaIzquierda + (ojo == 0 ? estrecho + 120 * g.x : 0);
+      }
+    }
   }
   caja.alto = RedondeaPar(caja.ancho * H / W);
   if (!m_ampliado) caja.arriba = H - caja.alto - 120 * g.y;
