@@ -8,6 +8,7 @@
 #include "Dialogos.h"
 #include "Disposicion.h"
 #include "FiltroEventos.h"
+#include "MarcosFondo.h"
 #include "SistemaFicheros.h"
 #include "Twips.h"
 
@@ -163,6 +164,15 @@ void FormAdmin::CargaImagenes() {
     const QString ruta = graficos + QStringLiteral("Fondito%1.png").arg(k);
     if (m_fondito[k].Ruta() != ruta) m_fondito[k] = ImagenDiferida(ruta);
   }
+  const QString marca = graficos + QStringLiteral("Marca.png");
+  if (m_marca.Ruta() != marca) m_marca = ImagenDiferida(marca);
+}
+
+// A screen's background, stretched to it, with the corner mark laid over
+// it at its own shape where no panel of that background covers the mark.
+void FormAdmin::PonFondo(PanelImagen* panel, int fondito) {
+  panel->FijaImagen(m_fondito[fondito]);
+  panel->FijaMarca(MarcaLibre(fondito) ? m_marca : ImagenDiferida(), MarcaFondo());
 }
 
 // The small pictures of the commands are decoded once each (ahead, from the

@@ -343,6 +343,8 @@ class FormAdmin final : public QWidget {
   std::array<bool, 5> m_familiaInstalada{};
 
   std::array<ImagenDiferida, 6> m_fondito;
+  ImagenDiferida m_marca;
+  void PonFondo(PanelImagen* panel, int fondito);
   ImagenesAnticipadas m_imagenesInicio;
   QPixmap m_imagenBoton;
   QLabel* m_aviso = nullptr;

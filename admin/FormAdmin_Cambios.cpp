@@ -46,7 +46,7 @@ void FormAdmin::DisponeMenuCambios() {
   const double H = ATwips(height());
   const auto div = [](double a, double b) { return static_cast<double>(DivEntera(a, b).value_or(0)); };
   // The change list stands on the background with one wide panel for it.
-  m_menu[5]->FijaImagen(m_fondito[4]);
+  PonFondo(m_menu[5], 4);
   auto* eligeMes = m_menu[5]->findChild<QWidget*>(QStringLiteral("EligeMes"));
   auto* noExiste = m_menu[5]->findChild<QLabel*>(QStringLiteral("NoExiste"));
   auto* cabecera = m_menu[5]->findChild<QLabel*>(QStringLiteral("LblCam(0)"));

@@ -45,7 +45,7 @@ void FormAdmin::CreaMenuClave() {
 void FormAdmin::DisponeMenuClave() {
   const double W = ATwips(width());
   const double H = ATwips(height());
-  m_menu[4]->FijaImagen(m_fondito[5]);
+  PonFondo(m_menu[4], 5);
   const double t = RedondeaPar(H / 10);
   for (int i : {4, 6}) {
     AjustaATexto(m_lbPortada[i]);

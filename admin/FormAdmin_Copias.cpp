@@ -136,7 +136,7 @@ void FormAdmin::DisponeMenuCopias() {
 
   menu->hide();
   menu->setGeometry(rect());
-  m_menu[7]->FijaImagen(m_fondito[3]);
+  PonFondo(m_menu[7], 3);
   AjustaATexto(m_lbPortada[9]);
   MueveTw(m_lbPortada[9], Centrado(W, GeometriaTw(m_lbPortada[9]).ancho), 240);
   // The commands and frames keep the design screen's arrangement in the

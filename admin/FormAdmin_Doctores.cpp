@@ -90,7 +90,7 @@ void FormAdmin::DisponeMenuDoctores() {
   const double W = ATwips(width());
   const double H = ATwips(height());
   QWidget* menu = m_menu[3];
-  m_menu[3]->FijaImagen(m_fondito[3]);
+  PonFondo(m_menu[3], 3);
   for (int i = 0; i < 3; ++i) {
     const RectTw cmd = GeometriaTw(m_cmdM2[i]);
     m_cmdM3[i]->FijaImagen(m_imagenBoton);

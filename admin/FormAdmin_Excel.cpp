@@ -61,7 +61,7 @@ void FormAdmin::DisponeMenuExcel() {
   const double H = ATwips(height());
   const auto div = [](double a, double b) { return static_cast<double>(DivEntera(a, b).value_or(0)); };
   m_menu[6]->setGeometry(rect());
-  m_menu[6]->FijaImagen(m_fondito[3]);
+  PonFondo(m_menu[6], 3);
   ColocaTw(m_imgAyuda[7], {28 * W / 30, H / 40, W / 20, W / 20});
   ColocaTw(m_cmdVuelta[6], {W / 40, 36 * H / 40, W / 6, H / 13});
   AjustaATexto(m_lbPortada[8]);

@@ -66,7 +66,7 @@ void FormAdmin::CreaMenuPrincipal() {
 void FormAdmin::DisponeMenuPrincipal() {
   const double W = ATwips(width());
   const double H = ATwips(height());
-  m_menu[0]->FijaImagen(m_fondito[1]);
+  PonFondo(m_menu[0], 1);
   AjustaATexto(m_lbPortada[0]);
   MueveTw(m_lbPortada[0], Centrado(W, GeometriaTw(m_lbPortada[0]).ancho), ArribaTitulo(H, H / 10));
   const DisposicionMenu d = DisponeComandosMenu(W, H);

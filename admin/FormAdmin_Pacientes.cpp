@@ -191,7 +191,7 @@ void FormAdmin::DisponeMenuNuevo() {
   const double H = ATwips(height());
   if (m_agenda) m_agenda->hide();
   QWidget* menu = m_menu[1];
-  m_menu[1]->FijaImagen(m_fondito[2]);
+  PonFondo(m_menu[1], 2);
   AjustaATexto(m_lbPortada[1]);
   MueveTw(m_lbPortada[1], Centrado(W, GeometriaTw(m_lbPortada[1]).ancho), ArribaTitulo(H, H / 10));
   ColocaTw(m_imgAyuda[6], {28 * W / 30, H / 35, W / 22, W / 22});
@@ -225,7 +225,7 @@ void FormAdmin::DisponeMenuPacientes() {
   const double a = Entero(H / 16);
   const double b = Entero(W / 12);
   QWidget* menu = m_menu[2];
-  m_menu[2]->FijaImagen(m_fondito[3]);
+  PonFondo(m_menu[2], 3);
   for (int i = 0; i < 3; ++i) {
     const RectTw cmd{Entero(0.7 * b), Entero(3.15 * a) + i * Entero(1.56 * a), 3.33 * b, 1.3 * a};
     m_cmdM2[i]->FijaImagen(m_imagenBoton);

@@ -95,7 +95,7 @@ void FormAdmin::DisponePortada() {
   const double W = ATwips(width());
   const double H = ATwips(height());
   ColocaTw(m_portada, {0, 0, W, H});
-  m_portada->FijaImagen(m_fondito[0]);
+  PonFondo(m_portada, 0);
   for (int k = 0; k < static_cast<int>(m_menu.size()); ++k) ColocaTw(m_menu[k], {0, 0, W, H});
 
   AjustaATexto(m_lbPortada[5]);

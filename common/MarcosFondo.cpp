@@ -47,4 +47,10 @@ std::vector<QRectF> BotonesPaginaPrincipal() {
 QRectF MarcaFondo() { return {1658.0 / 1920, 990.0 / 1080, 232.0 / 1920, 64.0 / 1080}; }
 QRectF MarcaFondoMenu() { return {844.0 / 1920, 990.0 / 1080, 232.0 / 1920, 64.0 / 1080}; }
 
+bool MarcaLibre(int indice) {
+  for (const QRectF& f : MarcosFondito(indice))
+    if (f.intersects(MarcaFondo())) return false;
+  return true;
+}
+
 }  // namespace zev

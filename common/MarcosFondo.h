@@ -33,5 +33,9 @@ QRectF MarcaFondo();
 // its drawn line, as a fraction of the picture's height.
 inline constexpr double kBandaTitulo = 0.11;
 QRectF MarcaFondoMenu();
+// Whether background k shows the corner mark: no panel of it covers the
+// mark's place. The mark is its own picture (Marca.png), laid over the
+// stretched background at its own aspect ratio.
+bool MarcaLibre(int indice);
 
 }  // namespace zev

@@ -172,9 +172,16 @@ void FormVision::CargaImagenes() {
   }
   // The corner mark is laid over each stretched page at its own shape,
   // decoded when a page is first painted.
-  const QString marca = graficos + QStringLiteral("MarcaMenu.png");
-  if (m_marcaMenu.Ruta() != marca) m_marcaMenu = ImagenDiferida(marca);
-  for (PanelImagen* pagina : m_menu) pagina->FijaMarca(m_marcaMenu, MarcaFondoMenu());
+  const QString marca = graficos + QStringLiteral("Marca.png");
+  if (m_marca.Ruta() != marca) m_marca = ImagenDiferida(marca);
+  for (PanelImagen* pagina : m_menu) pagina->FijaMarca(m_marca, MarcaFondoMenu());
+}
+
+// The cover's background, stretched to the panel, with the corner mark laid
+// over it at its own shape.
+void FormVision::PonFondito(PanelImagen* panel) {
+  panel->FijaImagen(m_fondito);
+  panel->FijaMarca(MarcaLibre(0) ? m_marca : ImagenDiferida(), MarcaFondo());
 }
 
 void FormVision::PonLogosProgramas() {
@@ -201,7 +208,7 @@ void FormVision::Form_Load() {
   CargaImagenes();
 
   ColocaTw(m_portada, {0, 0, ATwips(width()), ATwips(height())});
-  m_portada->FijaImagen(m_fondito);
+  PonFondito(m_portada);
   m_portada->setCursor(Qt::WaitCursor);
   m_escudoPortada->setPixmap(m_escudo);
   m_escudoPortada->resize(m_escudo.size());

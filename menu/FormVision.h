@@ -441,7 +441,8 @@ class FormVision final : public QWidget {
   ImagenDiferida m_fondito;
   QPixmap m_escudo;
   std::array<ImagenDiferida, 6> m_imgMenu;
-  ImagenDiferida m_marcaMenu;
+  ImagenDiferida m_marca;
+  void PonFondito(PanelImagen* panel);
   ImagenesAnticipadas m_imagenesInicio;
   // The start-up's one reading of the results sub-folders, for the
   // character split and the date rename; gone once the start is done.

@@ -69,7 +69,7 @@ void FormVision::DisponeClave() {
   const double H = ATwips(height());
   m_frmClave->hide();
   ColocaTw(m_frmClave, {0, 0, W, H});
-  m_frmClave->FijaImagen(m_fondito);
+  PonFondito(m_frmClave);
   for (int i = 0; i < 12; ++i)
     ColocaTw(m_tecla[i], {kPosicionTecla[i].second * kLadoTeclaTw, kPosicionTecla[i].first * kLadoTeclaTw,
                           kLadoTeclaTw, kLadoTeclaTw});

@@ -149,7 +149,7 @@ void FormVision::DisponePaneles() {
   MueveTw(m_mensaje, Centrado(W, mensaje.ancho), H / 3);
   DisponeClave();
   ColocaTw(m_nuevoPaciente, {0, 0, W, H});
-  m_nuevoPaciente->FijaImagen(m_fondito);
+  PonFondito(m_nuevoPaciente);
   ColocaTw(m_frmNuevo, {Centrado(W, 7200), Centrado(H, 3600), 7200, 3600});
   DisponeNuevoPaciente();
   DisponePreferencias();

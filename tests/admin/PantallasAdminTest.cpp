@@ -9,9 +9,11 @@
 
 #include "MarcosFondo.h"
 #include "Pacientes.h"
+#include "PanelImagen.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
@@ -35,9 +37,10 @@ class PantallasAdmin : public ::testing::TestWithParam<PantallaPrueba> {
   void SetUp() override {
     QScreen* pantalla = prueba::Pantalla(GetParam());
     ASSERT_NE(pantalla, nullptr);
-    // The commands' picture, over which their captions are laid.
-    QFile::copy(prueba::InstalacionConstruida() + QStringLiteral("/Prog/Graficos/Boton.png"),
-                m_inst.Ruta(QStringLiteral("Prog/Graficos/Boton.png")));
+    // The commands' picture, over which their captions are laid, and the corner mark.
+    for (const char* nombre : {"Boton.png", "Marca.png"})
+      QFile::copy(prueba::InstalacionConstruida() + QStringLiteral("/Prog/Graficos/") + QLatin1String(nombre),
+                  m_inst.Ruta(QStringLiteral("Prog/Graficos/") + QLatin1String(nombre)));
     // Patients for the list, one with a name longer than any screen's line.
     QDir().mkpath(m_inst.Resultados());
     ASSERT_TRUE(GrabaPacientes(m_inst.Resultados("Pacientes"),
@@ -267,6 +270,21 @@ TEST_P(PantallasAdmin, TitulosJuntoALaLineaDeSuBanda) {
     const Pieza titulo = De(nombre, menu);
     EXPECT_NEAR(linea - titulo.rect.top(), 10.8, 1) << nombre;
   }
+}
+
+// The corner mark is laid over the stretched cover at its own shape, inside
+// its place at the lower right: as wide for its height as the installed
+// picture on every screen, where stretched with the cover it would be a
+// quarter narrower for its height on 4:3.
+TEST_P(PantallasAdmin, MarcaConSuForma) {
+  auto* portada = static_cast<PanelImagen*>(Form()->portada());
+  const QImage marca(m_inst.Ruta(QStringLiteral("Prog/Graficos/Marca.png")));
+  ASSERT_FALSE(marca.isNull());
+  const QRectF lugar = portada->LugarMarca();
+  ASSERT_FALSE(lugar.isEmpty());
+  EsperaDentro({QStringLiteral("mark"), lugar.toAlignedRect()},
+               {QStringLiteral("mark's place"), prueba::RectFraccion(MarcaFondo(), Form()->size())});
+  EXPECT_NEAR(lugar.width() / lugar.height(), double(marca.width()) / marca.height(), 0.05);
 }
 
 TEST_P(PantallasAdmin, TextosEnteros) {

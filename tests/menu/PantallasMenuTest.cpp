@@ -41,7 +41,7 @@ class PantallasMenu : public ::testing::TestWithParam<PantallaPrueba> {
     ASSERT_NE(pantalla, nullptr);
     // The pictures the layout and the checks use.
     const QString graficos = prueba::InstalacionConstruida() + QStringLiteral("/Prog/Graficos/");
-    for (const char* nombre : {"ImgMenu0.png", "Ayuda.png", "MarcaMenu.png"})
+    for (const char* nombre : {"ImgMenu0.png", "Ayuda.png", "Marca.png"})
       QFile::copy(graficos + QLatin1String(nombre),
                   m_inst.Ruta(QStringLiteral("Prog/Graficos/") + QLatin1String(nombre)));
     { prueba::ArranqueVision primera(m_inst); }
@@ -361,7 +361,7 @@ QRect DondeDifieren(const QImage& imagen, const QImage& fondo) {
 // quarter narrower for its height on 4:3 and a sixth on 5:4.
 TEST_P(PantallasMenu, MarcaConSuForma) {
   auto* pagina = static_cast<PanelImagen*>(Form()->menu(kPrincipal));
-  QImage marca(m_inst.Ruta(QStringLiteral("Prog/Graficos/MarcaMenu.png")));
+  QImage marca(m_inst.Ruta(QStringLiteral("Prog/Graficos/Marca.png")));
   ASSERT_FALSE(marca.isNull());
   QRect dibujo;
   for (int y = 0; y < marca.height(); ++y)

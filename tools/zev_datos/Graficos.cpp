@@ -137,7 +137,7 @@ DisenoFondito DisenoDe(int indice) {
 
 }  // namespace
 
-QImage DibujaFondito(int indice) { return DibujaFondito(indice, MarcosFondito(indice)); }
+QImage DibujaFondito(int indice) { return DibujaFondito(indice, MarcosFondito(indice), QRectF()); }
 
 QImage DibujaFondito(int indice, const std::vector<QRectF>& paneles, const QRectF& marca) {
   constexpr int kAncho = 1920;
@@ -439,6 +439,7 @@ std::vector<Grafico> DibujaGraficos() {
     graficos.push_back({QStringLiteral("LogoPrograma%1.png").arg(k), DibujaLogoPrograma(k)});
   graficos.push_back({QStringLiteral("Boton.png"), DibujaBoton()});
   graficos.push_back({QStringLiteral("Ayuda.png"), DibujaAyuda()});
+  graficos.push_back({QStringLiteral("Marca.png"), DibujaMarca()});
   graficos.push_back({QStringLiteral("Fin.png"), DibujaFin()});
   graficos.push_back({QStringLiteral("Volver.png"), DibujaVolver()});
   return graficos;

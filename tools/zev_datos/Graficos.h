@@ -40,8 +40,9 @@ QImage DibujaFondito(int indice);
 // `marca` is where the corner mark goes, as fractions of the picture; it is
 // left out where a panel would cover it, or when it is empty.
 QImage DibujaFondito(int indice, const std::vector<QRectF>& paneles, const QRectF& marca = MarcaFondo());
-// The corner mark alone on a transparent ground, 232 x 64, for screens that
-// lay it over their stretched background at its own aspect ratio.
+// The corner mark alone on a transparent ground, 232 x 64 (Marca.png): the
+// screens lay it over their stretched backgrounds at its own aspect ratio,
+// so the backgrounds Fondito<k> are drawn without it.
 QImage DibujaMarca();
 // The cover logo, 600 x 300, transparent outside its panel.
 QImage DibujaLogo();

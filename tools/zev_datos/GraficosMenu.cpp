@@ -125,7 +125,7 @@ void DibujaPrincipal(QPainter& p) {
 QImage DibujaPaginaMenu(int k) {
   // The main page keeps one panel behind its large commands; the other pages
   // have none. The corner mark is not drawn in: the menu lays the picture
-  // MarcaMenu.png over the stretched page, so it keeps its shape.
+  // Marca.png over the stretched page, so it keeps its shape.
   QImage imagen = (k == 0 ? DibujaFondito(1, {MarcoPaginaPrincipal()}, QRectF()) : DibujaFondito(4, {}, QRectF()))
                       .convertToFormat(QImage::Format_RGB32);
   QPainter p(&imagen);
@@ -182,8 +182,6 @@ Resultado GrabaGraficosMenu(const QString& carpeta) {
   }
   const QString logo = carpeta + QStringLiteral("/LogoAdmin.png");
   if (!DibujaLogoAdmin().save(logo, "PNG")) return Resultado::Fallo(QStringLiteral("cannot write ") + logo);
-  const QString marca = carpeta + QStringLiteral("/MarcaMenu.png");
-  if (!DibujaMarca().save(marca, "PNG")) return Resultado::Fallo(QStringLiteral("cannot write ") + marca);
   return Resultado::Bien();
 }
 

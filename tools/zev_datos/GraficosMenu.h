@@ -2,9 +2,8 @@
 
 // The pictures of the family menu (program folder, Graficos/): the
 // backgrounds of its main page and of its five pages of programs, with the
-// buttons and arrows drawn where the menu lays its click zones, the
-// administrator's logo shown among the families and the pages' corner mark
-// (MarcaMenu.png, drawn by DibujaMarca).
+// buttons and arrows drawn where the menu lays its click zones, and the
+// administrator's logo shown among the families.
 
 #include <QImage>
 #include <QString>
