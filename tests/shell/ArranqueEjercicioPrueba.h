@@ -10,6 +10,8 @@
 
 #include "Twips.h"
 
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QScreen>
@@ -37,7 +39,10 @@ struct ArranqueEjercicio {
       form->setScreen(pantalla);
     }
     form->Form_Load();
-    Espera([this] { return terminado || form->arrancado(); });
+    // The wait ends as soon as the start is over; its limit only stops a
+    // start that never ends, so it is generous for a heavily loaded machine.
+    Espera([this] { return terminado || form->arrancado(); }, 60000);
+    if (!terminado && !form->arrancado()) ADD_FAILURE() << "the exercise neither started nor ended within the wait";
   }
 
   ~ArranqueEjercicio() {
