@@ -638,6 +638,9 @@ class FormEjercicio : public QWidget {
   // Whether the results panel is out of view because its place aside lies
   // under the open search.
   bool m_resultadosTapados = false;
+  // The field was on show when the search opened and hid it; it shows again
+  // as the search is put away, whichever way it closes.
+  bool m_campoTapadoPorBusca = false;
   PanelOpciones* m_panelOpciones = nullptr;
 
   // Search, chart, printing, palettes, function keys, sounds.

@@ -49,11 +49,18 @@ void FormEjercicio::CreaServicios() {
   m_frmBusca = new PanelBusca(this);
   m_frmBusca->FijaEscVaciaFichero(m_descripcion.busca.escVaciaFichero);
   m_frmBusca->FijaTamano(m_descripcion.busca.anchoTwips, m_descripcion.busca.altoTwips);
-  // The results panel the open search kept out of view shows again as the
-  // search is put away, by whichever way it closes. The hook belongs to the
-  // form, which takes it off first as it is destroyed.
+  // The results panel and the field the open search kept out of view show
+  // again as the search is put away, by whichever way it closes (its own
+  // buttons or any command that hides the panels); the form hiding as a
+  // whole does not put the search away. The hook belongs to the form, which
+  // takes it off first as it is destroyed.
   m_frmBusca->installEventFilter(new FiltroEventos(this, [this](QObject*, QEvent* e) {
-    if (e->type() == QEvent::Hide && m_panelDatos) ApartaResultados();
+    if (e->type() != QEvent::Hide) return false;
+    if (m_campoTapadoPorBusca && m_frmBusca->isHidden()) {
+      m_campoTapadoPorBusca = false;
+      m_campo->show();
+    }
+    if (m_panelDatos) ApartaResultados();
     return false;
   }));
   connect(m_frmBusca, &PanelBusca::CmdIniciaBusca_Click, this, &FormEjercicio::CmdIniciaBusca_Click);

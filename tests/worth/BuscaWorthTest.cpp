@@ -5,6 +5,7 @@
 #include "FormWorth.h"
 #include "PruebaAnaglifo.h"
 
+#include "BarraHerramientas.h"
 #include "BuscaResultados.h"
 #include "CajaEntrada.h"
 #include "LienzoEjercicio.h"
@@ -190,4 +191,31 @@ TEST_F(BuscaWorthTest, ElIDDeLaListaSeCompruebaAntesDeUsarse) {
 }
 
 }  // namespace
+// The search hides the preview while it is open; putting it away by any
+// button that closes it brings the preview back, and a preview that was
+// off before stays off. The preview button still shows it.
+TEST_F(BuscaWorthTest, ElPreviewVuelveComoSeCierreLaBusqueda) {
+  Arranca();
+  const auto pulsa = [&](Boton b) { QTest::mouseClick(f().barra()->BotonDe(b), Qt::LeftButton); };
+  for (const Boton cierra : {Boton::Graba, Boton::Prefe, Boton::Borra, Boton::Ayuda, Boton::Lee, Boton::Ajustes}) {
+    SCOPED_TRACE(static_cast<int>(cierra));
+    ASSERT_TRUE(f().Campo()->isVisible());
+    pulsa(Boton::Lee);
+    ASSERT_TRUE(f().FrmBusca()->isVisible());
+    EXPECT_FALSE(f().Campo()->isVisible());
+    pulsa(cierra);
+    EXPECT_FALSE(f().FrmBusca()->isVisible());
+    EXPECT_TRUE(f().Campo()->isVisible());
+    f().OcultaPaneles();
+  }
+  // With the preview turned off, the search leaves it off as it closes.
+  pulsa(Boton::Ajustes);
+  ASSERT_FALSE(f().Campo()->isVisible());
+  pulsa(Boton::Lee);
+  ASSERT_TRUE(f().FrmBusca()->isVisible());
+  pulsa(Boton::Graba);
+  EXPECT_FALSE(f().FrmBusca()->isVisible());
+  EXPECT_FALSE(f().Campo()->isVisible());
+}
+
 }  // namespace zev

@@ -160,8 +160,11 @@ void FormWorth::CmdInicio_Click() {
 
 void FormWorth::CmdAjustes_Click() {
   m_corriendo = false;
+  // Taken before the panels close: putting the search away shows the field
+  // it had hidden, and the button must still show it rather than hide it.
+  const bool visto = Campo()->isVisible();
   OcultaPaneles();
-  Campo()->setVisible(!Campo()->isVisible());
+  Campo()->setVisible(!visto);
   if (!Campo()->isVisible()) return;
   m_reinicia = true;
   PreparaCampo(false);
