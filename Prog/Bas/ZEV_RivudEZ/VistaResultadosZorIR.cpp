@@ -111,6 +111,7 @@ VistaResultadosZorIR::VistaResultadosZorIR(QWidget* form) : QObject(form) {
 }
 
 void VistaResultadosZorIR::Muestra(bool visible) {
+  if (visible) AplicaHojas();
   for (QWidget* w : {m_panel, m_sDatos, static_cast<QWidget*>(m_grafico)}) {
     w->setVisible(visible);
     if (visible) w->raise();
@@ -129,9 +130,18 @@ void VistaResultadosZorIR::ColocaGrafico(const RectTw& lugar) {
 
 void VistaResultadosZorIR::Colorea(const QColor& fondo, const QColor& franja, const QColor& texto) {
   const QString hoja = QStringLiteral("#%1{background:%2;} QLabel,QCheckBox,QGroupBox{color:%3;}");
-  FijaHojaConLetras(m_panel, hoja.arg(m_panel->objectName(), fondo.name(), texto.name()));
-  FijaHojaConLetras(m_sDatos, hoja.arg(m_sDatos->objectName(), fondo.name(), texto.name()) +
-                                  QStringLiteral(" QLabel{border-bottom:1px solid %1;}").arg(franja.name()));
+  m_hojaPanel = hoja.arg(m_panel->objectName(), fondo.name(), texto.name());
+  m_hojaSDatos = hoja.arg(m_sDatos->objectName(), fondo.name(), texto.name()) +
+                 QStringLiteral(" QLabel{border-bottom:1px solid %1;}").arg(franja.name());
+  m_hojasPendientes = true;
+  if (!m_panel->isHidden() || !m_sDatos->isHidden()) AplicaHojas();
+}
+
+void VistaResultadosZorIR::AplicaHojas() {
+  if (!m_hojasPendientes) return;
+  m_hojasPendientes = false;
+  FijaHojaConLetras(m_panel, m_hojaPanel);
+  FijaHojaConLetras(m_sDatos, m_hojaSDatos);
 }
 
 }  // namespace zev

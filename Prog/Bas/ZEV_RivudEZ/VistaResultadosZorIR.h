@@ -49,13 +49,20 @@ class VistaResultadosZorIR : public QObject {
   void Coloca(double izquierdaTw, double arribaTw, double crecimientoHuecos = 1);
   // The corner chart at its place and size (a square).
   void ColocaGrafico(const RectTw& lugar);
-  // Background and text colours of the theme.
+  // Background and text colours of the theme. While the view is hidden
+  // its style sheets wait for the view to be shown: setting them costs
+  // more than the start-up can spare, and nothing hidden is drawn.
   void Colorea(const QColor& fondo, const QColor& franja, const QColor& texto);
 
  signals:
   void PorCientoCambiado();
 
  private:
+  void AplicaHojas();
+
+  // The theme's sheets of the results panel and the summary, not yet set.
+  QString m_hojaPanel, m_hojaSDatos;
+  bool m_hojasPendientes = false;
   QWidget* m_panel = nullptr;
   QWidget* m_sDatos = nullptr;
   QLabel* m_grafico = nullptr;
