@@ -10,6 +10,7 @@
 #include "VistaResultadosZorIR.h"
 
 #include "GraficoPolar.h"
+#include "PaletaTema.h"
 #include "PanelPulsable.h"
 #include "ResumenSesion.h"
 
@@ -202,6 +203,27 @@ TEST_F(VistaZorIR, TrasLaCorridaSeVenLosResultadosYElGrafico) {
   // The box is kept with the preferences.
   ASSERT_TRUE(form().GrabaPreferencias());
   EXPECT_EQ(LeePrefeZorIR(inst.Lee(QStringLiteral("Pref/PrefeCentral")))->p[kMarcos].texto(), QStringLiteral("01"));
+}
+
+// The view shows the theme in force when it appears, also when the theme
+// was changed by clicks on "ID:" while it was out of sight: both panels
+// on that theme's background.
+TEST_F(VistaZorIR, LaVistaMuestraElTemaEnVigorAunqueCambiaraOculta) {
+  for (int clics : {0, 1, 2}) {
+    SCOPED_TRACE(clics);
+    Arranca(kUnaPantalla, "\"P1\",\"\",\"#FALSE#\"\r\n\"\",\"#FALSE#\",\"#FALSE#\"\r\n");
+    for (int k = 0; k < clics; ++k)
+      QTest::mouseClick(form().control(QStringLiteral("LblID")), Qt::LeftButton, {}, QPoint(2, 2));
+    ASSERT_FALSE(vista().SDatos()->isVisible());
+    UnaPantalla();
+    ASSERT_TRUE(vista().SDatos()->isVisible());
+    const PaletaTema t = PaletaEjercicio(form().temaOscuro());
+    const QImage panel = vista().FrmResultados()->grab().toImage();
+    const QImage resumen = vista().SDatos()->grab().toImage();
+    EXPECT_EQ(panel.pixelColor(1, 1), t.t1);
+    EXPECT_EQ(resumen.pixelColor(1, 1), t.t1);
+    arranque.reset();
+  }
 }
 
 // A second run with three central characters after one with two, and no
