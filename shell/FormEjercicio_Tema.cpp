@@ -198,7 +198,7 @@ void FormEjercicio::ColocaPaneles() {
                 {W, H, GeometriaTw(FrmDatos()), color, propio, GeometriaTw(m_frmResultados),
                  m_selector ? GeometriaTw(m_selector->FrmLetra()) : RectTw{},
                  {0, 0, PanelColores::kAnchoTw, std::max(PanelColores::kAltoNormalTw, PanelColores::kAltoSyntonicTw)},
-                 m_modosColor != nullptr})
+                 m_modosColor != nullptr, GeometriaTw(m_frmBusca).ancho})
           : ColocaPanelesAjustes(W, GeometriaTw(FrmDatos()), color.alto, propio, GeometriaTw(m_frmResultados),
                                  m_modosColor != nullptr, color.ancho, H, GeometriaTw(m_frmBusca).ancho);
   m_lugarPaletas = p.paletas;

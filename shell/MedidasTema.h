@@ -96,6 +96,9 @@ struct EntradaPaneles {
   RectTw letra;
   RectTw paletas;
   bool conColor = true;
+  // The search panel's width (it opens 120 twips in from the right edge);
+  // 0: unknown.
+  double anchoBusca = 0;
 };
 PanelesAjustes ColocaPanelesAjustes(double anchoPantallaTwips, const RectTw& datos, double altoColor,
                                     const RectTw& propio, const RectTw& resultados, bool conColor,

@@ -401,7 +401,8 @@ TEST_F(OpcionesZedU, LaFilaDeLetraAbreElSelectorYCancelarDevuelveLaLetra) {
 }
 
 // The settings panels' places: the options panel 480 right of the data
-// panel at its top, the colour panel 480 under it, the position sets 480
+// panel at its top, the colour panel 480 under it (under the data panel
+// where the open search would cover it there), the position sets 480
 // right of the colour panel (or 480 under it), the font chooser centred 120 under it, all
 // kept on the screen: the options panel narrows to end 120 inside its
 // edge, the chooser moves in.
@@ -417,8 +418,12 @@ TEST_F(OpcionesZedU, ElPanelDeOpcionesLlevaDebajoLosDeColorYPosiciones) {
     EXPECT_DOUBLE_EQ(tipo.arriba, datos.arriba);
     EXPECT_DOUBLE_EQ(tipo.alto, 2485);
     EXPECT_DOUBLE_EQ(tipo.ancho, std::min(6975.0, AnchoPantallaTwips() - 120 - tipo.izquierda));
-    EXPECT_DOUBLE_EQ(color.izquierda, tipo.izquierda);
-    EXPECT_DOUBLE_EQ(color.arriba, tipo.Abajo() + 480);
+    // Where under the options panel it would reach into the column the
+    // search opens in, 480 under the data panel at its left instead.
+    const double columnaBusca = AnchoPantallaTwips() - 240 - GeometriaTw(form().FrmBusca()).ancho;
+    const bool bajoDatos = tipo.izquierda + color.ancho > columnaBusca;
+    EXPECT_DOUBLE_EQ(color.izquierda, bajoDatos ? datos.izquierda : tipo.izquierda);
+    EXPECT_DOUBLE_EQ(color.arriba, bajoDatos ? datos.Abajo() + 480 : tipo.Abajo() + 480);
     // The position sets under the colour panel where the data panel's
     // captions leave no room beside it.
     const bool caben = color.Derecha() + 480 + color.ancho <= AnchoPantallaTwips() - 120;

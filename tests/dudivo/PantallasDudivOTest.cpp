@@ -31,13 +31,61 @@ const bool g_pantallas = (prueba::PidePantallasPrueba(), true);
 
 class PantallasDudivO : public ::testing::TestWithParam<prueba::PantallaPrueba> {};
 
-// On 1024 x 768 the open search on the settings view still covers the
-// colour and position-set panels under the options panel: the options
-// panel spans the search's column and the two panels under it leave the
-// column no free band.
-TEST_P(PantallasDudivO, PanelesEnPantalla) {
-  prueba::CompruebaPantallaAjustes<FormZedU>(GetParam(), {},
-                                             {QStringLiteral("FrmColor"), QStringLiteral("FrmCampos")});
+TEST_P(PantallasDudivO, PanelesEnPantalla) { prueba::CompruebaPantallaAjustes<FormZedU>(GetParam()); }
+
+// Where the colour panel under the options panel would reach into the
+// search's column (1024 x 768), it and the position sets stand side by
+// side 480 under the data panel; while the data panel's slider shows they
+// stand aside under the options panel, clear of the slider, and go back as
+// it is put away. Other screens keep them under the options panel.
+TEST_P(PantallasDudivO, ColorYCamposDejanSitioALaBuscaYAlDeslizador) {
+  const prueba::PantallaPrueba& p = GetParam();
+  prueba::InstalacionPrueba inst;
+  prueba::EscribeComunesPantalla(inst, p);
+  prueba::ArranqueEjercicio<FormZedU> a(inst, true, prueba::Pantalla(p));
+  ASSERT_TRUE(a.form->arrancado());
+  FormZedU& f = *a.form;
+  QWidget* color = f.modosColor()->FrmColor();
+  const RectTw datos = GeometriaTw(f.FrmDatos());
+  const RectTw opciones = GeometriaTw(f.panelOpciones()->CTipo());
+  const RectTw busca = GeometriaTw(f.FrmBusca());
+  const double columnaBusca = ATwips(f.width()) - 120 - busca.ancho - 120;
+  const RectTw bajoOpciones{opciones.izquierda, opciones.Abajo() + 480, GeometriaTw(color).ancho,
+                            GeometriaTw(color).alto};
+  const bool bajoDatos = bajoOpciones.Derecha() > columnaBusca;
+  EXPECT_EQ(bajoDatos, p.ancho == 1024 && p.alto == 768);
+  const auto compruebaCampos = [&] {
+    const RectTw c = GeometriaTw(color);
+    const RectTw campos = GeometriaTw(f.FrmCampos());
+    const bool alLado = std::abs(campos.izquierda - (c.Derecha() + 480)) <= 15 && std::abs(campos.arriba - c.arriba) <= 15;
+    const bool debajo = std::abs(campos.izquierda - c.izquierda) <= 15 && std::abs(campos.arriba - (c.Abajo() + 480)) <= 15;
+    EXPECT_TRUE(alLado || debajo);
+  };
+  const auto esperaEn = [&](double izquierda, double arriba) {
+    const RectTw c = GeometriaTw(color);
+    EXPECT_NEAR(c.izquierda, izquierda, 15);
+    EXPECT_NEAR(c.arriba, arriba, 15);
+    compruebaCampos();
+  };
+  if (!bajoDatos) {
+    // Under the options panel, at a gap that grows with a screen larger
+    // than the design's.
+    EXPECT_NEAR(GeometriaTw(color).izquierda, opciones.izquierda, 15);
+    EXPECT_GE(GeometriaTw(color).arriba, bajoOpciones.arriba - 15);
+    return;
+  }
+  esperaEn(datos.izquierda, datos.Abajo() + 480);
+  EXPECT_LE(GeometriaTw(f.FrmCampos()).Derecha(), columnaBusca);
+  f.panelDatos()->LabelD_Click(0);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(f.panelDatos()->LinDes()->isVisible());
+  esperaEn(bajoOpciones.izquierda, bajoOpciones.arriba);
+  const QRect pista = prueba::PiezaDe(f.panelDatos()->LinDes(), &f).rect;
+  for (const QWidget* w : {color, static_cast<QWidget*>(f.FrmCampos())})
+    EXPECT_FALSE(prueba::PiezaDe(w, &f).rect.intersects(pista)) << w->objectName().toStdString();
+  f.panelDatos()->OcultaDeslizador();
+  QCoreApplication::processEvents();
+  esperaEn(datos.izquierda, datos.Abajo() + 480);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pantallas, PantallasDudivO, ::testing::ValuesIn(prueba::kPantallasPrueba),

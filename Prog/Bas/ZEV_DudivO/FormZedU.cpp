@@ -56,6 +56,19 @@ PanelesAjustes ColocaPanelesZedU(const EntradaPaneles& e) {
   p.color = {izquierda, p.propio.Abajo() + kHuecoPanelesTw, e.color.ancho, e.color.alto};
   p.resultados = {p.color.izquierda, p.color.arriba, e.resultados.ancho, e.resultados.alto};
   p.paletas = RectTw{p.color.izquierda, p.color.Abajo() + 240, e.paletas.ancho, e.paletas.alto};
+  // Where the colour panel would reach into the column the search opens in
+  // (120 in from the right edge) and the screen has room under the data
+  // panel, the colour panel stands 480 under the data panel, so that the
+  // open search covers neither it nor the position sets beside it; while
+  // the data panel's slider shows they stand aside at the place above
+  // (FormZedU::ApartaPaneles). The palettes open where they do there.
+  const double columnaBusca = e.anchoPantallaTw - 120 - e.anchoBusca - 120;
+  const double arribaBajoDatos = e.datos.Abajo() + kHuecoPanelesTw;
+  if (e.anchoBusca > 0 && p.color.Derecha() > columnaBusca &&
+      arribaBajoDatos + e.color.alto <= e.altoPantallaTw - 120) {
+    p.color.izquierda = e.datos.izquierda;
+    p.color.arriba = arribaBajoDatos;
+  }
   return p;
 }
 
@@ -164,6 +177,8 @@ FormZedU::FormZedU(Entorno entorno, QWidget* padre) : FormEjercicio(DescripcionZ
   CreaCampo();
   CreaResultadosZ();
   CreaOpciones();
+  connect(panelDatos(), &PanelDatos::datoElegido, this, &FormZedU::ApartaPaneles);
+  connect(panelDatos(), &PanelDatos::deslizadorOculto, this, &FormZedU::ApartaPaneles);
   // The instruction screen keeps these when the tables cannot be read.
   const std::array<const char*, 7> aviso = {
       "Se presentan letras o números al borde de la pantalla un tiempo corto.",

@@ -204,6 +204,7 @@ class FormZedU final : public FormEjercicio {
   // FormZedU_Tema.cpp
   void ColocaFilaResultados();
   void ColocaOpciones();
+  void ApartaPaneles();
   // FormZedU_Resultados.cpp
   void LlenaResumenDatos();
 
@@ -218,6 +219,13 @@ class FormZedU final : public FormEjercicio {
   QLabel* m_titCaracteres = nullptr;
   BotonVista* m_botonVista = nullptr;
   PanelCamposZedU* m_frmCampos = nullptr;
+  // The colour panel's and the position sets' places where they stand
+  // under the data panel, and aside while its slider shows.
+  struct PanelesBajoDatos {
+    RectTw color, campos, colorAparte, camposAparte;
+    bool aparte = false;
+  };
+  std::optional<PanelesBajoDatos> m_paneles;
   ResumenDatos* m_sDatos = nullptr;
   int m_vistaDatos = 0;
 

@@ -12,6 +12,7 @@
 #include "PaletaTema.h"
 #include "PanelConmutadores.h"
 #include "PanelCamposZedU.h"
+#include "PanelDatos.h"
 #include "PanelOpciones.h"
 #include "PanelPulsable.h"
 #include "ResumenDatos.h"
@@ -58,15 +59,44 @@ void FormZedU::AplicaTema() {
   // A screen larger than the design's has them where the design's screen
   // does, in fractions of the screen.
   const CrecimientoHuecos c = CalculaCrecimientoHuecos(W, AltoPantallaTwips());
-  const RectTw color = EnPantallaDiseno(GeometriaTw(modosColor()->FrmColor()), c);
+  const auto lugarCampos = [&](const RectTw& enPantalla) {
+    const RectTw color = EnPantallaDiseno(enPantalla, c);
+    const bool caben = color.Derecha() + 480 + color.ancho <= W / c.x - 120;
+    return DesdePantallaDiseno({caben ? color.Derecha() + 480 : color.izquierda,
+                                caben ? color.arriba : color.Abajo() + 480, color.ancho, color.alto},
+                               c);
+  };
   m_frmCampos->Colorea(t.t6, QColor(233, 237, 244));
   m_frmCampos->LblCampos()->setText(TextoGeneral(292));
-  const bool caben = color.Derecha() + 480 + color.ancho <= W / c.x - 120;
-  const RectTw campos = DesdePantallaDiseno({caben ? color.Derecha() + 480 : color.izquierda,
-                                             caben ? color.arriba : color.Abajo() + 480, color.ancho, color.alto},
-                                            c);
+  const RectTw color = GeometriaTw(modosColor()->FrmColor());
+  const RectTw campos = lugarCampos(color);
   m_frmCampos->Coloca(campos.izquierda, campos.arriba, campos.ancho, campos.alto);
+  // Where the arrangement put the colour panel under the data panel (a
+  // screen without room for the open search beside it), the place it
+  // stands aside in while the slider shows: 480 under the options panel.
+  m_paneles = {};
+  if (color.izquierda == GeometriaTw(FrmDatos()).izquierda) {
+    const RectTw opciones = GeometriaTw(panelOpciones()->CTipo());
+    RectTw aparte = color;
+    aparte.izquierda = opciones.izquierda;
+    aparte.arriba = opciones.Abajo() + 480;
+    m_paneles = PanelesBajoDatos{color, campos, aparte, lugarCampos(aparte), false};
+  }
+  ApartaPaneles();
   ColocaFilaResultados();
+}
+
+// The colour panel and the position sets under the data panel stand aside
+// while the data panel's slider shows, whose band they would cover, and go
+// back as it is put away.
+void FormZedU::ApartaPaneles() {
+  if (!m_paneles) return;
+  const bool aparte = panelDatos()->deslizadorVisible();
+  if (aparte == m_paneles->aparte) return;
+  m_paneles->aparte = aparte;
+  ColocaTw(modosColor()->FrmColor(), aparte ? m_paneles->colorAparte : m_paneles->color);
+  const RectTw& campos = aparte ? m_paneles->camposAparte : m_paneles->campos;
+  m_frmCampos->Coloca(campos.izquierda, campos.arriba, campos.ancho, campos.alto);
 }
 
 // The shell has placed the options and colour panels (ColocaPanelesZedU);
