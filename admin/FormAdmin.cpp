@@ -183,9 +183,10 @@ void FormAdmin::PonImagenesComandos() {
   m_imagenBoton = imagen(QStringLiteral("Boton.png"));
   m_imagenLogo = imagen(QStringLiteral("Logo.png"));
   m_logo->setPixmap(m_imagenLogo);
-  const QPixmap ayuda = imagen(QStringLiteral("Ayuda.png"));
-  for (EtiquetaClic* e : m_imgAyuda) e->FijaImagen(ayuda);
-  m_imgFin->FijaImagen(imagen(QStringLiteral("Fin.png")));
+  m_imagenAyuda = imagen(QStringLiteral("Ayuda.png"));
+  for (EtiquetaClic* e : m_imgAyuda) e->FijaImagen(m_imagenAyuda);
+  m_imagenFin = imagen(QStringLiteral("Fin.png"));
+  PonImagenesRedondasPortada();
   for (int j = 0; j < static_cast<int>(m_logoPrograma.size()); ++j)
     m_logoPrograma[j]->FijaImagen(imagen(QStringLiteral("LogoPrograma%1.png").arg(j)));
   for (EtiquetaClic* e : m_cmdM0) e->FijaImagen(m_imagenBoton);

@@ -232,6 +232,7 @@ class FormAdmin final : public QWidget {
   // FormAdmin_Portada.cpp
   void CreaPortada();
   void DisponePortada();
+  void PonImagenesRedondasPortada();
   void LimpiaClaves(const std::array<CasillaClave*, 4>& fila);
 
   void DisponePantallas();
@@ -347,6 +348,8 @@ class FormAdmin final : public QWidget {
   void PonFondo(PanelImagen* panel, int fondito);
   ImagenesAnticipadas m_imagenesInicio;
   QPixmap m_imagenBoton;
+  QPixmap m_imagenAyuda;
+  QPixmap m_imagenFin;
   QLabel* m_aviso = nullptr;
   PanelMensaje* m_mensaje = nullptr;
   QWidget* m_mensajito = nullptr;

@@ -113,6 +113,7 @@ void FormAdmin::DisponePortada() {
   ColocaTw(m_imgAyuda[0], {26 * W / 30, H / 40, W / 15, W / 20});
   const RectTw fin{26.4 * W / 30, 5 * H / 40, W / 14, H / 13};
   ColocaTw(m_imgFin, fin);
+  PonImagenesRedondasPortada();
   AjustaATexto(m_lblClave[5]);
   const RectTw etiquetaFin = GeometriaTw(m_lblClave[5]);
   MueveTw(m_lblClave[5], fin.izquierda + Centrado(fin.ancho, etiquetaFin.ancho),
@@ -204,6 +205,14 @@ void FormAdmin::ImgFin_Click() { Termina(); }
 
 void FormAdmin::LblClave_Click(int index) {
   if (index == 5) Termina();
+}
+
+// The cover's zones for "?" and "Fin" are not square on every screen: their
+// round pictures keep their aspect ratio, centred in the zone that takes the
+// click, and are fitted again whenever the cover is laid out.
+void FormAdmin::PonImagenesRedondasPortada() {
+  m_imgAyuda[0]->FijaImagenProporcionada(m_imagenAyuda);
+  m_imgFin->FijaImagenProporcionada(m_imagenFin);
 }
 
 }  // namespace zev

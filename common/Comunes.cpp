@@ -212,13 +212,19 @@ CargaDeComunes CargaComunes(const QString& ruta) {
   LecturaComunes lectura = LeeComunesRecuperando(ruta);
   switch (lectura.estado) {
     case EstadoComunes::Bien: return {lectura.comunes, {}};
-    case EstadoComunes::Falta: GrabaComunes(ruta, lectura.comunes); return {lectura.comunes, {}};
+    case EstadoComunes::Falta: {
+      // The program goes on with the initial values, but the user is told
+      // that they were not stored, as every other failed write is told.
+      const Resultado r = GrabaComunes(ruta, lectura.comunes);
+      return {lectura.comunes, r ? QString() : TextoFallo(r, lectura.comunes.Idioma())};
+    }
     case EstadoComunes::Danado: break;
   }
   const std::optional<QString> copia = ApartaFichero(ruta);
   QString aviso = AvisoComunesDanado(lectura.comunes.Idioma(), copia.value_or(QString()));
   if (copia)
-    if (const Resultado r = GrabaComunes(ruta, lectura.comunes); !r) aviso += u'\n' + r.mensaje;
+    if (const Resultado r = GrabaComunes(ruta, lectura.comunes); !r)
+      aviso += u'\n' + TextoFallo(r, lectura.comunes.Idioma());
   return {lectura.comunes, aviso};
 }
 

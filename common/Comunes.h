@@ -97,7 +97,8 @@ std::optional<QString> ApartaFichero(const QString& ruta);
 // written with the initial values; a damaged one is kept aside and written
 // again with what it still held and the initial values for the rest (left
 // as it is when no copy could be made), and `aviso` tells the user, in the
-// file's language, to check the screen size before measuring.
+// file's language, to check the screen size before measuring. A write that
+// fails is told in `aviso` too, in the file's language.
 struct CargaDeComunes {
   Comunes comunes;
   QString aviso;

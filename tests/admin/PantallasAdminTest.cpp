@@ -19,6 +19,8 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 namespace zev {
@@ -37,8 +39,9 @@ class PantallasAdmin : public ::testing::TestWithParam<PantallaPrueba> {
   void SetUp() override {
     QScreen* pantalla = prueba::Pantalla(GetParam());
     ASSERT_NE(pantalla, nullptr);
-    // The commands' picture, over which their captions are laid, and the corner mark.
-    for (const char* nombre : {"Boton.png", "Marca.png"})
+    // The commands' picture, over which their captions are laid, the corner
+    // mark and the cover's round pictures.
+    for (const char* nombre : {"Boton.png", "Marca.png", "Ayuda.png", "Fin.png"})
       QFile::copy(prueba::InstalacionConstruida() + QStringLiteral("/Prog/Graficos/") + QLatin1String(nombre),
                   m_inst.Ruta(QStringLiteral("Prog/Graficos/") + QLatin1String(nombre)));
     // Patients for the list, one with a name longer than any screen's line.
@@ -285,6 +288,39 @@ TEST_P(PantallasAdmin, MarcaConSuForma) {
   EsperaDentro({QStringLiteral("mark"), lugar.toAlignedRect()},
                {QStringLiteral("mark's place"), prueba::RectFraccion(MarcaFondo(), Form()->size())});
   EXPECT_NEAR(lugar.width() / lugar.height(), double(marca.width()) / marca.height(), 0.05);
+}
+
+// The box around the pixels that differ from the picture's top-left corner:
+// where a round picture is drawn on its background.
+QRect Dibujado(const QImage& imagen) {
+  const QRgb fondo = imagen.pixel(0, 0);
+  QRect caja;
+  for (int y = 0; y < imagen.height(); ++y)
+    for (int x = 0; x < imagen.width(); ++x)
+      if (imagen.pixel(x, y) != fondo) caja |= QRect(x, y, 1, 1);
+  return caja;
+}
+
+// The cover's "?" and "Fin" zones are not square: their round pictures are
+// painted at their own aspect ratio, centred and whole inside the zone.
+TEST_P(PantallasAdmin, ImagenesRedondasDeLaPortadaConSuForma) {
+  for (const auto& [nombre, fichero] : {std::pair{"ImgAyuda(0)", "Ayuda.png"}, std::pair{"ImgFin", "Fin.png"}}) {
+    SCOPED_TRACE(nombre);
+    const QImage original(m_inst.Ruta(QStringLiteral("Prog/Graficos/") + QLatin1String(fichero)));
+    ASSERT_FALSE(original.isNull());
+    auto* zona = Form()->portada()->findChild<QWidget*>(QString::fromLatin1(nombre));
+    ASSERT_NE(zona, nullptr);
+    const QImage pintado = zona->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QRect dibujo = Dibujado(pintado);
+    const QRect forma = Dibujado(original.convertToFormat(QImage::Format_ARGB32));
+    ASSERT_FALSE(dibujo.isEmpty());
+    ASSERT_FALSE(forma.isEmpty());
+    EXPECT_NEAR(double(dibujo.width()) / dibujo.height(), double(forma.width()) / forma.height(), 0.08)
+        << dibujo.width() << " x " << dibujo.height() << " in a zone of " << zona->width() << " x " << zona->height();
+    EXPECT_TRUE(QRect(QPoint(), pintado.size()).contains(dibujo));
+    EXPECT_NEAR(dibujo.center().x(), pintado.width() / 2.0, 2.0);
+    EXPECT_NEAR(dibujo.center().y(), pintado.height() / 2.0, 2.0);
+  }
 }
 
 TEST_P(PantallasAdmin, TextosEnteros) {

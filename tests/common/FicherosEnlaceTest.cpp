@@ -111,6 +111,20 @@ TEST_F(FicherosEnlace, ComunesEnteroNiSeApartaNiSeReescribe) {
   EXPECT_EQ(carga.comunes.Idioma(), 1);
 }
 
+// A missing Comunes that cannot be written (here its folder's name is held
+// by a plain file, which no write goes through, even for root) is told as a
+// failed write; the program still gets the initial values.
+TEST_F(FicherosEnlace, ComunesQueFaltaYNoSeGrabaSeAvisa) {
+  Escribe("Pref", "no es una carpeta");
+  const QString ruta = Ruta("Pref") + QStringLiteral("/Comunes");
+  const CargaDeComunes carga = CargaComunes(ruta);
+  EXPECT_TRUE(carga.aviso.startsWith(QStringLiteral("No se puede escribir ")) && carga.aviso.contains(ruta))
+      << carga.aviso.toStdString();
+  EXPECT_EQ(carga.comunes.Idioma(), 0);
+  EXPECT_FLOAT_EQ(carga.comunes.AnchoPantalla(SignosDecimales{u'.', u','}), 102.0f);
+  EXPECT_EQ(Lee("Pref"), QByteArray("no es una carpeta"));
+}
+
 TEST_F(FicherosEnlace, ComunesInicialesByteAByte) {
   ASSERT_TRUE(GrabaComunes(Ruta("Comunes"), ComunesIniciales()));
   EXPECT_EQ(Lee("Comunes"), QByteArray("\"102\",\"57\",#FALSE#,0,\"\"\r\n0,60,1,50,900,500\r\n\"\"\r\n"));
