@@ -97,16 +97,26 @@ class Gestion : public ::testing::Test {
   std::unique_ptr<ArranqueVision> m_a;
 };
 
+// A menu on its main page, with patient P1 in the table and no patient
+// chosen (patient "0" of the first start is not in the table).
+class NuevoPacienteDesdeElMenu : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    { ArranqueVision primera(m_inst); }
+    prueba::EscribePacientes(m_inst, {QStringLiteral("P1")});
+    m_a = std::make_unique<ArranqueVision>(m_inst);
+    ASSERT_TRUE(m_a->EnMenu());
+  }
+
+  InstalacionPrueba m_inst;
+  std::unique_ptr<ArranqueVision> m_a;
+};
+
 // Patient "0" is not in the table: a main-page command opens the new-patient
 // panel before the manager was ever opened. It is laid out as the manager's
 // "+" lays it out, with its name box apart from the ID box.
-TEST(NuevoPacienteDesdeElMenu, SeDisponeComoConElMas) {
-  InstalacionPrueba inst;
-  { ArranqueVision primera(inst); }
-  prueba::EscribePacientes(inst, {QStringLiteral("P1")});
-  ArranqueVision a(inst);
-  ASSERT_TRUE(a.EnMenu());
-  FormVision& f = *a.form;
+TEST_F(NuevoPacienteDesdeElMenu, SeDisponeComoConElMas) {
+  FormVision& f = *m_a->form;
   const QStringList nombres = {QStringLiteral("DNI1"),      QStringLiteral("Nombre2"),    QStringLiteral("Lbl(0)"),
                                QStringLiteral("Label8(1)"), QStringLiteral("CmdIncluye"), QStringLiteral("CmdCancelN")};
   const auto lugares = [&] {
@@ -139,13 +149,8 @@ TEST(NuevoPacienteDesdeElMenu, SeDisponeComoConElMas) {
 // cursor, so what was typed before it closed is never taken for the new
 // patient; an ID that cannot be one, typed and sent with Enter, shows the
 // invalid-ID notice and adds nobody.
-TEST(NuevoPacienteDesdeElMenu, SeAbreVacioConElCursorYAvisaDeUnIDNoValido) {
-  InstalacionPrueba inst;
-  { ArranqueVision primera(inst); }
-  prueba::EscribePacientes(inst, {QStringLiteral("P1")});
-  ArranqueVision a(inst);
-  ASSERT_TRUE(a.EnMenu());
-  FormVision& f = *a.form;
+TEST_F(NuevoPacienteDesdeElMenu, SeAbreVacioConElCursorYAvisaDeUnIDNoValido) {
+  FormVision& f = *m_a->form;
   auto* dni1 = f.findChild<QLineEdit*>(QStringLiteral("DNI1"));
   auto* nombre2 = f.findChild<QLineEdit*>(QStringLiteral("Nombre2"));
   QWidget* panel = f.findChild<QWidget*>(QStringLiteral("NuevoPaciente"));
