@@ -194,8 +194,11 @@ Fila MideFila(const Programa& p, const QString& base, const QString& instalacion
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const int pares = argc > 1 ? std::clamp(atoi(argv[1]), 1, 100) : 20;
-  const QString origen = argc > 2 && argv[2][0] != '\0' ? QString::fromLocal8Bit(argv[2])
-                                                         : QStringLiteral(ZEV_INSTALACION_CONSTRUIDA);
+  // A tree named relative to the working folder is taken from there, as a
+  // user means it; the copies are made from its absolute path.
+  const QString origen = QFileInfo(argc > 2 && argv[2][0] != '\0' ? QString::fromLocal8Bit(argv[2])
+                                                                   : QStringLiteral(ZEV_INSTALACION_CONSTRUIDA))
+                             .absoluteFilePath();
   if (!QFileInfo(origen + QStringLiteral("/ZEV_Admin")).isExecutable()) {
     std::fprintf(stderr, "%s is not an installation tree\n", qPrintable(origen));
     return 1;
@@ -211,15 +214,20 @@ int main(int argc, char** argv) {
       {QStringLiteral("ZEV_Admin"), QStringLiteral("ZEV_Admin"), 20},
       {QStringLiteral("ZEV_Vision"), QStringLiteral("ZEV_Vision"), 20},
   };
-  // Every exercise of the tree, each with the 40 ms start-up timer of the
-  // shell it is built on; the modules beside them are not programs.
+  // Every exercise of the tree, each with the start-up timer its design
+  // gives it: the shell's 40 ms, or 50 ms for the exercises whose design
+  // sets that (their descriptions' `intervaloInicioMs`); the modules beside
+  // them are not programs.
+  const QStringList conCincuenta{QStringLiteral("ZEV_Contraste"), QStringLiteral("ZEV_Cuenta"),
+                                 QStringLiteral("ZEV_DudivO"), QStringLiteral("ZEV_Hess"),
+                                 QStringLiteral("ZEV_RivudEZ")};
   QStringList ejercicios =
       QDir(vacia.path() + QStringLiteral("/Prog/Exe")).entryList({QStringLiteral("ZEV_*")}, QDir::Files | QDir::Executable);
   ejercicios.sort(Qt::CaseInsensitive);
   for (const QString& e : ejercicios) {
     const QString sufijo = QFileInfo(e).suffix();
     if (sufijo.isEmpty() || sufijo.compare(QLatin1String("exe"), Qt::CaseInsensitive) == 0)
-      programas.push_back({e, QStringLiteral("Prog/Exe/") + e, 40});
+      programas.push_back({e, QStringLiteral("Prog/Exe/") + e, conCincuenta.contains(QFileInfo(e).completeBaseName()) ? 50 : 40});
   }
   QStringList elegidos;
   for (int k = 3; k < argc; ++k) elegidos << QString::fromLocal8Bit(argv[k]);
