@@ -47,6 +47,11 @@ std::vector<QRectF> BotonesPaginaPrincipal() {
 QRectF MarcaFondo() { return {1658.0 / 1920, 990.0 / 1080, 232.0 / 1920, 64.0 / 1080}; }
 QRectF MarcaFondoMenu() { return {844.0 / 1920, 990.0 / 1080, 232.0 / 1920, 64.0 / 1080}; }
 
+std::array<QRectF, 2> FlechasPaginasMenu() {
+  return {QRectF{55.0 / 1920, 958.0 / 1080, 370.0 / 1920, 66.0 / 1080},
+          QRectF{1495.0 / 1920, 958.0 / 1080, 370.0 / 1920, 66.0 / 1080}};
+}
+
 bool MarcaLibre(int indice) {
   for (const QRectF& f : MarcosFondito(indice))
     if (f.intersects(MarcaFondo())) return false;

@@ -7,6 +7,7 @@
 
 #include <QRectF>
 
+#include <array>
 #include <vector>
 
 namespace zev {
@@ -33,6 +34,10 @@ QRectF MarcaFondo();
 // its drawn line, as a fraction of the picture's height.
 inline constexpr double kBandaTitulo = 0.11;
 QRectF MarcaFondoMenu();
+// The two arrows drawn at the foot of the family menu's program pages, back
+// on the left and forward or exit on the right, as their pictures show
+// them; each arrow's caption stands on it.
+std::array<QRectF, 2> FlechasPaginasMenu();
 // Whether background k shows the corner mark: no panel of it covers the
 // mark's place. The mark is its own picture (Marca.png), laid over the
 // stretched background at its own aspect ratio.

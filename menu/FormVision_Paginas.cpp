@@ -10,6 +10,7 @@
 #include "CaracteresID.h"
 #include "Disposicion.h"
 #include "EtiquetaClic.h"
+#include "MarcosFondo.h"
 #include "Numeros.h"
 #include "Twips.h"
 
@@ -118,9 +119,16 @@ void FormVision::DisponePagina(int pagina, const QString& prefijo, int n) {
     if (e.ancla == EntradaPagina::Ancla::Izquierda) izquierda = e.xLetrero;
     if (e.ancla == EntradaPagina::Ancla::Derecha) izquierda = e.xLetrero - ancho;
     if (e.ancla == EntradaPagina::Ancla::Centro) izquierda = e.xLetrero - Centrado(ancho, 0);
-    // A caption placed from its own point stays inside its zone: on a
-    // small screen its letters take more of the zone than on the design.
-    izquierda = std::clamp(izquierda, e.zona.izquierda, std::max(e.zona.izquierda, e.zona.Derecha() - ancho));
+    // A caption placed from its own point stays inside its zone, and an
+    // arrow's inside the arrow drawn in the page's picture, which is
+    // narrower than its zone: on a small screen its letters take more of
+    // the zone than on the design.
+    RectTw marco = e.zona;
+    if (e.ancla != EntradaPagina::Ancla::Zona) {
+      const QRectF f = FlechasPaginasMenu()[e.zona.izquierda < W / 2 ? 0 : 1];
+      marco = {f.x() * W, f.y() * H, f.width() * W, f.height() * H};
+    }
+    izquierda = std::clamp(izquierda, marco.izquierda, std::max(marco.izquierda, marco.Derecha() - ancho));
     // A program's caption stands centred down its drawn button, whose
     // height grows with the screen while the caption's size follows its
     // width; an arrow's caption keeps its place on the arrow's shaft.

@@ -152,6 +152,14 @@ TEST_P(PantallasMenu, PaginasLetrerosDentroDeSusZonas) {
     }
     EXPECT_FALSE(zonas.empty()) << k;
     EsperaSinSolapes(zonas);
+    // The arrows' captions stand on the arrows drawn in the page's picture.
+    for (int j = 0; j < 2; ++j) {
+      const int i = static_cast<int>(zonas.size()) - 2 + j;
+      auto* l = pagina->findChild<QWidget*>(QStringLiteral("Letrero%1(%2)").arg(QLatin1String(prefijo)).arg(i));
+      ASSERT_NE(l, nullptr);
+      EsperaDentro(prueba::PiezaDe(l, Form()),
+                   {QStringLiteral("arrow drawn %1").arg(j), prueba::RectFraccion(FlechasPaginasMenu()[j], Form()->size())});
+    }
     // The programs' buttons are drawn in the page's picture where their
     // zones lie; the last two zones are the arrows.
     for (size_t i = 0; i + 2 < zonas.size(); ++i) {
