@@ -56,7 +56,7 @@ class FechaCarpetas : public ::testing::Test {
     QFile f(Res(relativa));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   }
-  QTemporaryDir m_dir;
+  prueba::CarpetaPrueba m_dir;
 };
 
 TEST_F(FechaCarpetas, RenombraSinBorrarNadaNiSustituir) {

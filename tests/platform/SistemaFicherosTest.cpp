@@ -38,7 +38,7 @@ class SistemaFicherosTest : public ::testing::Test {
     Escribe(QStringLiteral("origen/Sub/Hondo/c.txt"), "c");
   }
 
-  QTemporaryDir m_dir;
+  prueba::CarpetaPrueba m_dir;
 };
 
 TEST_F(SistemaFicherosTest, ListasOrdenadasSinDistinguirMayusculas) {

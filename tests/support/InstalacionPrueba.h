@@ -7,7 +7,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
+#include "CarpetaPrueba.h"
 
 namespace zev::prueba {
 
@@ -31,7 +31,7 @@ class InstalacionPrueba {
   QStringList TomaDiapositivas(const QString& subcarpeta, int n) const;
 
  private:
-  QTemporaryDir m_dir;
+  CarpetaPrueba m_dir;
 };
 
 // The installation tree the build laid out.

@@ -4,6 +4,8 @@
 // with another encoding): Qt's file classes cannot name them, so the tests
 // make and read them through the C library.
 
+#include "CarpetaPrueba.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
