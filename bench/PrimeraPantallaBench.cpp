@@ -50,7 +50,19 @@ constexpr double kMargenMiB = 40;
 struct Medida {
   double ms = 0;
   double mib = 0;
+  std::optional<int> intervaloMs;  // the start-up timer the program states
 };
+
+// The start-up timer an exercise states on its mark category before its
+// first paint ("reloj de inicio 50 ms").
+std::optional<int> IntervaloDicho(const QByteArray& salida) {
+  const QByteArray clave("reloj de inicio ");
+  const qsizetype k = salida.indexOf(clave);
+  if (k < 0) return std::nullopt;
+  bool bien = false;
+  const int ms = salida.mid(k + clave.size()).split(' ').value(0).toInt(&bien);
+  return bien ? std::optional<int>(ms) : std::nullopt;
+}
 
 // Starts the program in its folder with the marks switched on, waits for
 // the mark, ends the program and reads its peak resident memory from the
@@ -83,7 +95,7 @@ std::optional<Medida> Mide(const QString& programa, const QString& carpeta) {
     if (n <= 0) break;
     salida.append(bloque, n);
     if (salida.contains("pantalla pintada")) {
-      medida = Medida{reloj.nsecsElapsed() / 1e6, 0};
+      medida = Medida{reloj.nsecsElapsed() / 1e6, 0, IntervaloDicho(salida)};
       break;
     }
   }
@@ -145,7 +157,7 @@ bool LlenaInstalacion(const QString& base) {
 struct Programa {
   QString nombre;
   QString relativa;    // the executable inside the tree
-  int intervaloMs;     // the start-up timer the program is designed with
+  int intervaloMs;     // the start-up timer, where the program does not state its own
 };
 
 struct Fila {
@@ -173,6 +185,7 @@ Fila MideFila(const Programa& p, const QString& base, const QString& instalacion
       ++fila.fallos;
       continue;
     }
+    if (medida->intervaloMs) fila.intervaloMs = *medida->intervaloMs;
     ms.push_back(medida->ms);
     vaciaMs.push_back(vacia->ms);
     diferencias.push_back(medida->ms - vacia->ms);
@@ -214,20 +227,16 @@ int main(int argc, char** argv) {
       {QStringLiteral("ZEV_Admin"), QStringLiteral("ZEV_Admin"), 20},
       {QStringLiteral("ZEV_Vision"), QStringLiteral("ZEV_Vision"), 20},
   };
-  // Every exercise of the tree, each with the start-up timer its design
-  // gives it: the shell's 40 ms, or 50 ms for the exercises whose design
-  // sets that (their descriptions' `intervaloInicioMs`); the modules beside
-  // them are not programs.
-  const QStringList conCincuenta{QStringLiteral("ZEV_Contraste"), QStringLiteral("ZEV_Cuenta"),
-                                 QStringLiteral("ZEV_DudivO"), QStringLiteral("ZEV_Hess"),
-                                 QStringLiteral("ZEV_RivudEZ")};
+  // Every exercise of the tree; each states the start-up timer its design
+  // gives it as it shows its window (the shell's 40 ms unless it says
+  // otherwise). The modules beside them are not programs.
   QStringList ejercicios =
       QDir(vacia.path() + QStringLiteral("/Prog/Exe")).entryList({QStringLiteral("ZEV_*")}, QDir::Files | QDir::Executable);
   ejercicios.sort(Qt::CaseInsensitive);
   for (const QString& e : ejercicios) {
     const QString sufijo = QFileInfo(e).suffix();
     if (sufijo.isEmpty() || sufijo.compare(QLatin1String("exe"), Qt::CaseInsensitive) == 0)
-      programas.push_back({e, QStringLiteral("Prog/Exe/") + e, conCincuenta.contains(QFileInfo(e).completeBaseName()) ? 50 : 40});
+      programas.push_back({e, QStringLiteral("Prog/Exe/") + e, 40});
   }
   QStringList elegidos;
   for (int k = 3; k < argc; ++k) elegidos << QString::fromLocal8Bit(argv[k]);

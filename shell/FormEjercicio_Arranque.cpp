@@ -223,6 +223,9 @@ void FormEjercicio::MuestraVentana() {
   showFullScreen();
   raise();
   activateWindow();
+  // The start-up timer the design gives this exercise, beside the paint
+  // mark, so that what measures the start knows the allowance it has.
+  qCInfo(CategoriaPantalla(), "reloj de inicio %d ms", m_descripcion.intervaloInicioMs);
   MarcaPrimeraPintura(this, CategoriaPantalla());
   AnticipaModulosTrasPintura(this);
 }
