@@ -6,6 +6,7 @@
 // the optional toolbar cells. Each exercise fills one of these in.
 
 #include "AyudaEjercicio.h"
+#include "BotonesEjercicio.h"
 #include "MedidasTema.h"
 #include "TextosEjercicio.h"
 #include "Comunes.h"
@@ -32,15 +33,6 @@ struct Limites {
   double maximo = 0;
   double minimo = 0;
 };
-
-// The toolbar's command buttons, in the order the tips number them.
-enum class Boton { Inicio, Ajustes, Borra, Graba, Lee, Progreso, Imprime, Prefe, Binaural, Excel, Ayuda, Vuelve };
-inline constexpr int kBotonesBarra = 12;
-
-// The toggles of the letter style and the run, and the legends of the
-// exercise screen (shown only by the programs that list it).
-enum class Conmutador { Pausa, Sonido, Capital, Negrita, Italica, Dislexia, Leyendas };
-inline constexpr int kConmutadores = 7;
 
 // The geometry of the toolbar row, in twips: the frames' left edges from
 // the right end of the row, their top and side, the buttons' side and

@@ -3,9 +3,10 @@
 // The pictures of the toolbar: the cell frame behind each button and the
 // buttons' symbols, drawn in code (the same on every machine).
 
-#include "FormEjercicio.h"
+#include "BotonesEjercicio.h"
 
 #include <QPixmap>
+#include <QString>
 
 namespace zev {
 

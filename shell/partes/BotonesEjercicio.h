@@ -1,0 +1,17 @@
+#pragma once
+
+// The toolbar's command buttons and the toggles, named once for the toolbar,
+// its pictures and the description that places them.
+
+namespace zev {
+
+// The toolbar's command buttons, in the order the tips number them.
+enum class Boton { Inicio, Ajustes, Borra, Graba, Lee, Progreso, Imprime, Prefe, Binaural, Excel, Ayuda, Vuelve };
+inline constexpr int kBotonesBarra = 12;
+
+// The toggles of the letter style and the run, and the legends of the
+// exercise screen (shown only by the programs that list it).
+enum class Conmutador { Pausa, Sonido, Capital, Negrita, Italica, Dislexia, Leyendas };
+inline constexpr int kConmutadores = 7;
+
+}  // namespace zev
