@@ -19,13 +19,15 @@ std::optional<TextosEjercicio> LeeTextosEjercicio(const QString& carpetaPref, in
   return TextosEjercicio(std::move(*general), std::move(*idioma), lengua);
 }
 
-TextosEjercicio TextosDeLineas(std::span<const LineaIncorporada> lineas, int lineasGeneral, int lineasIdioma,
-                               int lengua) {
+TextosEjercicio TextosDeLineas(std::initializer_list<std::span<const LineaIncorporada>> listas, int lineasGeneral,
+                               int lineasIdioma, int lengua) {
   QStringList general(lineasGeneral), idioma(lineasIdioma);
-  for (const LineaIncorporada& l : lineas) {
-    QStringList& t = l.tabla == LineaIncorporada::Tabla::General ? general : idioma;
-    if (l.numero >= 1 && l.numero <= t.size()) t[l.numero - 1] = QString::fromUtf8(lengua == 0 ? l.espanol : l.ingles);
-  }
+  for (std::span<const LineaIncorporada> lineas : listas)
+    for (const LineaIncorporada& l : lineas) {
+      QStringList& t = l.tabla == LineaIncorporada::Tabla::General ? general : idioma;
+      if (l.numero >= 1 && l.numero <= t.size())
+        t[l.numero - 1] = QString::fromUtf8(lengua == 0 ? l.espanol : l.ingles);
+    }
   return TextosEjercicio(general, idioma, lengua);
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
 #include <optional>
 #include <span>
 
@@ -57,9 +58,11 @@ struct LineaIncorporada {
 
 // The built-in tables of a program: tables of the given lengths, empty but
 // for the lines given, in the language (Spanish for 0, English for any
-// other). A line outside its table is left out.
-TextosEjercicio TextosDeLineas(std::span<const LineaIncorporada> lineas, int lineasGeneral, int lineasIdioma,
-                               int lengua);
+// other). The lists are laid one over the other, the shared ones first: a
+// line of a later list replaces the same line of an earlier one. A line
+// outside its table is left out.
+TextosEjercicio TextosDeLineas(std::initializer_list<std::span<const LineaIncorporada>> listas, int lineasGeneral,
+                               int lineasIdioma, int lengua);
 
 // True when each of the tables (General, Idioma, Grupos...) of the language
 // reads whole: a count and that many texts.
