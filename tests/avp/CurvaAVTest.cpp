@@ -1,5 +1,5 @@
-// The acuity curve: its axis labels, scale, views and boxes, the Bezier
-// smoothing and the painted box (pixels and the text of a PDF page).
+// The acuity curve: its axis labels, scale, views and boxes and the
+// painted box (pixels and the text of a PDF page).
 
 #include "CurvaAV.h"
 
@@ -144,34 +144,6 @@ TEST(CurvaAV, EnPantallasGrandesLasCajasGuardanLaProporcion) {
       }
     }
   }
-}
-
-TEST(CurvaAV, BezierPasaPorLosPuntosYDibujaCadaTramo) {
-  EXPECT_TRUE(Bezier({}).empty());
-  // A single value is its point; a repeated one stays on it.
-  EXPECT_EQ(Bezier({{5, 5}}), std::vector<QPointF>{QPointF(5, 5)});
-  for (const QPointF& q : Bezier({{5, 5}, {5, 5}})) EXPECT_EQ(q, QPointF(5, 5));
-  const std::vector<QPointF> dos = Bezier({{0, 0}, {1000, 500}});
-  ASSERT_EQ(dos.size(), 101u);
-  EXPECT_EQ(dos.front(), QPointF(0, 0));
-  EXPECT_NEAR(dos.back().x(), 1000, 1e-9);
-  EXPECT_NEAR(dos.back().y(), 500, 1e-9);
-  const std::vector<QPointF> puntos = {{0, 0}, {1000, 300}, {2000, 1000}, {3000, 800}};
-  const std::vector<QPointF> curva = Bezier(puntos);
-  ASSERT_EQ(curva.size(), 301u);
-  for (int i = 0; i < 4; ++i) {
-    EXPECT_NEAR(curva[100 * i].x(), puntos[i].x(), 1e-9) << i;
-    EXPECT_NEAR(curva[100 * i].y(), puntos[i].y(), 1e-9) << i;
-  }
-  // Neither end swings outside the points' span.
-  for (const QPointF& q : curva) {
-    EXPECT_GE(q.x(), -1e-9);
-    EXPECT_LE(q.x(), 3000 + 1e-9);
-  }
-  // Smooth at an inner point: the directions in and out nearly agree.
-  const QPointF entra = curva[100] - curva[99];
-  const QPointF sale = curva[101] - curva[100];
-  EXPECT_NEAR(std::atan2(entra.y(), entra.x()), std::atan2(sale.y(), sale.x()), 0.05);
 }
 
 TextosCurva TextosPrueba() {

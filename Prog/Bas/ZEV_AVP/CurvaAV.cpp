@@ -1,16 +1,11 @@
 #include "CurvaAV.h"
 
-#include "ImprimeVertical.h"
-
 #include "MedidasTema.h"
 
 #include "Glifos.h"
 #include "Numeros.h"
 
-#include <QFont>
-#include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -18,9 +13,6 @@
 namespace zev::av {
 namespace {
 
-constexpr double kTwipsPorPulgada = 1440;
-constexpr double kTensionBezier = 0.707;
-constexpr int kPasosBezier = 100;
 constexpr int kLimiteTwips = 1 << 24;
 constexpr double kPotenciaMaxima = 100;  // dioptres
 // Line widths as the screen box draws them, in pixels of 15 twips.
@@ -45,103 +37,85 @@ QColor ColorOjo(int ojo) {
   return colores[ojo];
 }
 
-QFont Arial(int puntos, bool negrita) {
-  QFont f(QStringLiteral("Arial"));
-  f.setPointSizeF(std::max(1, puntos));
-  f.setBold(negrita);
-  return f;
+LetraXY Arial(int puntos, bool negrita) { return {QStringLiteral("Arial"), puntos, negrita}; }
+
+std::vector<MarcaXY> Marcas(const std::vector<Rotulo>& rotulos) {
+  std::vector<MarcaXY> m;
+  for (const Rotulo& r : rotulos)
+    if (!r.texto.isEmpty()) m.push_back({r.valor, r.texto});
+  return m;
 }
 
-// Writes texts at twips positions (top-left, as the box's current point)
-// and measures them in twips.
-class LienzoCaja {
- public:
-  LienzoCaja(QPainter& p, double k) : m_p(p), m_k(k) {}
-  QPointF P(double x, double y) const { return {x * m_k, y * m_k}; }
-  void Fuente(int puntos, bool negrita) { m_p.setFont(Arial(puntos, negrita)); }
-  double Ancho(const QString& t) const { return Metricas().horizontalAdvance(t) / m_k; }
-  double Alto() const { return Metricas().height() / m_k; }
-  void Texto(const QString& t, double x, double y, const QColor& color = Qt::black) {
-    m_p.setPen(color);
-    m_p.drawText(P(x, y) + QPointF(0, Metricas().ascent()), t);
-  }
-  void Centrado(const QString& t, double x, double y, const QColor& color = Qt::black) {
-    Texto(t, x - Ancho(t) / 2, y, color);
-  }
-  QPainter& pintor() { return m_p; }
-  double k() const { return m_k; }
-
- private:
-  QFontMetricsF Metricas() const { return QFontMetricsF(m_p.font(), m_p.device()); }
-  QPainter& m_p;
-  double m_k;
-};
-
-void DibujaCabecera(LienzoCaja& l, QSize caja, const EscalaCurva& e, int f, VistaCurva vista,
-                    const std::vector<int>& ojos, const TextosCurva& t) {
-  l.Fuente(f + 1, true);
-  l.Texto(QStringLiteral("ID: ") + t.id, e.g, caja.height() / 20.0);
-  l.Texto(t.fecha, e.g, e.u);
+// The patient, the date, and the eye's name or the eyes' legend.
+void AnadeCabecera(GraficoXY& g, const MedidaTexto& medida, const EscalaCurva& e, int f, VistaCurva vista,
+                   const std::vector<int>& ojos, const TextosCurva& t) {
+  const QSize caja = g.cajaTw;
+  const LetraXY letra = Arial(f + 1, true);
+  g.elementos.push_back(TextoXY{QStringLiteral("ID: ") + t.id, QPointF(e.g, caja.height() / 20.0), letra});
+  g.elementos.push_back(TextoXY{t.fecha, QPointF(e.g, e.u), letra});
   if (vista != VistaCurva::Todos) {
-    if (!ojos.empty()) l.Centrado(t.nombresOjo[ojos.front()], caja.width() / 2.0, e.u);
+    if (!ojos.empty())
+      g.elementos.push_back(TextoXY{t.nombresOjo[ojos.front()], QPointF(caja.width() / 2.0, e.u), letra, Qt::black,
+                                    AnclaTexto::Centro});
     return;
   }
   const auto tiene = [&ojos](int ojo) { return std::find(ojos.begin(), ojos.end(), ojo) != ojos.end(); };
-  const double c = l.Ancho(QStringLiteral("O.D."));
+  const double c = medida.AnchoTw(QStringLiteral("O.D."), letra);
   const int k = ojos.size() == 3 ? 5 : (tiene(0) && tiene(1) && !tiene(2) ? 3 : 1);
   double x = (caja.width() - k * c) / 2;
   for (int ojo : ojos) {
-    l.Texto(t.etiquetasOjo[ojo], x, e.u, ColorOjo(ojo));
+    g.elementos.push_back(TextoXY{t.etiquetasOjo[ojo], QPointF(x, e.u), letra, ColorOjo(ojo)});
     x += 2 * c;
   }
 }
 
-void DibujaFondo(LienzoCaja& l, QSize caja, const EscalaCurva& e, int f, const TextosCurva& t) {
-  QPainter& p = l.pintor();
+// The bands, the grid, the power and distance labels and the two titles.
+void AnadeFondo(GraficoXY& g, const MedidaTexto& medida, const EscalaCurva& e, int f, const TextosCurva& t) {
+  const QSize caja = g.cajaTw;
   for (const Banda& b : kBandas)
-    p.fillRect(QRectF(l.P(e.X(b.desde), 2 * e.u), l.P(e.X(b.hasta), 8 * e.u)), b.color);
-  l.Fuente(f, false);
-  const double altoMedio = l.Alto() / 2;
-  const std::vector<Rotulo> rejilla = RotulosRejilla(t.signo);
-  for (int k = 1; k <= 7; ++k) {
-    const double y = (k + 1) * e.u;
-    p.setPen(QPen(kGris, kGrosorFinoTw * l.k()));
-    p.drawLine(l.P(e.x0 - caja.width() / 28.0, y), l.P(e.x0 + 8 * e.g, y));
-    l.Texto(rejilla[k - 1].texto, e.x0 - 1.2 * e.g, y - altoMedio);
-  }
-  for (const Rotulo& r : RotulosPotencia(e.rango, t.signo)) l.Centrado(r.texto, e.X(r.valor), 8.3 * e.u - altoMedio);
-  for (const Rotulo& r : RotulosDistancia(e.rango, t.signo)) {
-    if (!r.texto.isEmpty()) {
-      l.Centrado(r.texto, e.X(r.valor), 7.7 * e.u - altoMedio);
-      continue;
-    }
-    const QString simbolo = QStringLiteral("Symbol");
-    QFont infinito(FuenteSustituta(simbolo));
-    infinito.setPointSizeF(std::max(1, f));
-    p.setFont(infinito);
-    l.Centrado(QString(GlifoUnicode(simbolo, QChar(165))), e.X(0), 7.7 * e.u - altoMedio);
-    l.Fuente(f, false);
-  }
-  l.Fuente(f + 1, true);
-  l.Centrado(t.tituloH, e.x0 + 3.5 * e.g, 8.8 * e.u);
-  const double anchoTitulo = QFontMetricsF(Arial(f + 2, true), p.device()).horizontalAdvance(t.tituloV) / l.k();
-  ImprimeVertical(p, t.tituloV, l.P(e.x0 - 2 * e.g, 7.5 * e.u - anchoTitulo / 2), f + 2, 90);
+    g.elementos.push_back(BandaXY{QPointF(e.X(b.desde), 2 * e.u), QPointF(e.X(b.hasta), 8 * e.u), b.color});
+  const LetraXY letra = Arial(f, false);
+  const double altoMedio = medida.AltoTw(letra) / 2;
+  MarcasXY rejilla;
+  rejilla.eje = MarcasXY::Eje::Y;
+  rejilla.marcas = Marcas(RotulosRejilla(t.signo));
+  rejilla.lineaDesdeTw = e.x0 - caja.width() / 28.0;
+  rejilla.lineaHastaTw = e.x0 + 8 * e.g;
+  rejilla.colorLinea = kGris;
+  rejilla.grosorTw = kGrosorFinoTw;
+  rejilla.rotuloEnTw = e.x0 - 1.2 * e.g;
+  rejilla.rotuloDesplazaTw = -altoMedio;
+  rejilla.ancla = AnclaTexto::Izquierda;
+  rejilla.letra = letra;
+  g.elementos.push_back(rejilla);
+  MarcasXY potencias;
+  potencias.marcas = Marcas(RotulosPotencia(e.rango, t.signo));
+  potencias.rotuloEnTw = 8.3 * e.u - altoMedio;
+  potencias.letra = letra;
+  g.elementos.push_back(potencias);
+  // The distances of the whole negative powers, then infinity at 0, drawn
+  // in the font that stands in for Symbol.
+  MarcasXY distancias = potencias;
+  distancias.marcas = Marcas(RotulosDistancia(e.rango, t.signo));
+  distancias.rotuloEnTw = 7.7 * e.u - altoMedio;
+  g.elementos.push_back(distancias);
+  const QString simbolo = QStringLiteral("Symbol");
+  g.elementos.push_back(TextoXY{QString(GlifoUnicode(simbolo, QChar(165))), QPointF(e.X(0), 7.7 * e.u - altoMedio),
+                                LetraXY{FuenteSustituta(simbolo), f, false}, Qt::black, AnclaTexto::Centro});
+  g.elementos.push_back(
+      TextoXY{t.tituloH, QPointF(e.x0 + 3.5 * e.g, 8.8 * e.u), Arial(f + 1, true), Qt::black, AnclaTexto::Centro});
+  const double anchoTitulo = medida.AnchoTw(t.tituloV, Arial(f + 2, true));
+  g.elementos.push_back(TextoXY{t.tituloV, QPointF(e.x0 - 2 * e.g, 7.5 * e.u - anchoTitulo / 2), Arial(f + 2, true),
+                                Qt::black, AnclaTexto::Izquierda, 90});
 }
 
-void DibujaCurvaOjo(LienzoCaja& l, const EscalaCurva& e, const std::vector<PuntoCurva>& puntos, const QColor& color) {
-  QPainter& p = l.pintor();
-  p.setBrush(Qt::NoBrush);
-  p.setPen(QPen(kMagenta, kGrosorCurvaTw * l.k()));
-  p.drawRect(QRectF(l.P(e.X(-2.75), 2 * e.u), l.P(e.X(0), 4 * e.u)));
-  std::vector<QPointF> tw;
-  for (const PuntoCurva& q : puntos) tw.emplace_back(e.X(q.potencia), e.Y(q.av));
-  const std::vector<QPointF> linea = Bezier(tw);
-  if (linea.empty()) return;
-  QPolygonF poligono;
-  for (const QPointF& q : linea) poligono << l.P(q.x(), q.y());
-  p.setPen(QPen(color, kGrosorCurvaTw * l.k(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  p.drawPoint(poligono.front());
-  p.drawPolyline(poligono);
+// The target frame (A.V. 1.2 down to 0.8 from -2.75 D to 0) and the eye's
+// smoothed curve.
+void AnadeCurvaOjo(GraficoXY& g, const EscalaCurva& e, const std::vector<PuntoCurva>& puntos, const QColor& color) {
+  g.elementos.push_back(MarcoXY{QPointF(e.X(-2.75), 2 * e.u), QPointF(e.X(0), 4 * e.u), kMagenta, kGrosorCurvaTw});
+  SerieXY serie{{}, color, kGrosorCurvaTw, SerieXY::Trazo::Suavizado};
+  for (const PuntoCurva& q : puntos) serie.puntos.emplace_back(q.potencia, q.av);
+  g.elementos.push_back(serie);
 }
 
 }  // namespace
@@ -157,14 +131,12 @@ PuntosOjos PuntosDeSerie(const SerieMedidas& potencia) {
 }
 
 RangoPotencias RangoDe(const SerieMedidas& potencia) {
-  RangoPotencias r;
+  std::vector<double> claves;
+  for (const FilaMedida& f : potencia.filas) claves.push_back(f.clave);
+  const RangoPotencias minimo;
   // A power beyond any lens (a damaged file) does not stretch the scale.
-  for (const FilaMedida& f : potencia.filas) {
-    if (!(std::abs(f.clave) <= kPotenciaMaxima)) continue;
-    r.mayor = std::max(r.mayor, f.clave);
-    r.menor = std::min(r.menor, f.clave);
-  }
-  return r;
+  const RangoXY r = RangoEnsanchado({minimo.menor, minimo.mayor}, claves, kPotenciaMaxima);
+  return {r.menor, r.mayor};
 }
 
 EscalaCurva CalculaEscala(QSize caja, RangoPotencias rango) {
@@ -237,12 +209,8 @@ ColocacionCurva ColocaCajas(bool grande, int elegida, QSize v, bool buscaVisible
 
 std::vector<Rotulo> RotulosPotencia(RangoPotencias r, QChar signo) {
   std::vector<Rotulo> rotulos;
-  const int pasos = Redondo(2 * (r.mayor - r.menor));
-  for (int i = 1; i <= pasos + 1; ++i) {
-    if (pasos > 12 && i % 2 == 0) continue;
-    const double p = r.menor + 0.5 * (i - 1);
+  for (double p : MarcasPorPasos(r.menor, 0.5, Redondo(2 * (r.mayor - r.menor)), 12))
     rotulos.push_back({p, Formatea(p, QStringLiteral("0.00"), signo)});
-  }
   return rotulos;
 }
 
@@ -263,72 +231,30 @@ std::vector<Rotulo> RotulosRejilla(QChar signo) {
   return rotulos;
 }
 
-std::vector<QPointF> Bezier(const std::vector<QPointF>& puntos) {
-  const int n = static_cast<int>(puntos.size());
-  if (n == 0) return {};
-  // 1-based, with the end points doubled.
-  std::vector<QPointF> p(n + 2), medio(n + 1), k(n + 1), a(n + 1), b(n + 1);
-  std::vector<double> largo(n + 1);
-  for (int i = 1; i <= n; ++i) p[i] = puntos[i - 1];
-  p[0] = p[1];
-  p[n + 1] = p[n];
-  for (int i = 1; i <= n; ++i) {
-    medio[i] = (p[i] + p[i + 1]) / 2;
-    const QPointF d = p[i + 1] - p[i];
-    largo[i] = std::hypot(d.x(), d.y());
-  }
-  // The doubled first point is a segment of length 0 at point 1, as the
-  // doubled last point is at point n; taking the last segment's midpoint
-  // here instead would pull the start of the curve towards its far end.
-  medio[0] = p[1];
-  largo[0] = 0;
-  for (int i = 1; i <= n; ++i) {
-    const double suma = largo[i] + largo[i - 1];
-    // A point with no distance to either neighbour (a single value, or a
-    // value repeated) is its own control point, so it is still drawn.
-    k[i] = suma == 0 ? p[i] : (medio[i - 1] * largo[i] + medio[i] * largo[i - 1]) / suma;
-  }
-  for (int i = 1; i <= n; ++i) {
-    a[i] = p[i] + (medio[i] - k[i]) * kTensionBezier;
-    b[i - 1] = p[i] + (medio[i - 1] - k[i]) * kTensionBezier;
-  }
-  b[n] = b[0];
-  std::vector<QPointF> linea{p[1]};
-  for (int i = 1; i <= n - 1; ++i) {
-    for (int paso = 1; paso <= kPasosBezier; ++paso) {
-      const double t = paso / static_cast<double>(kPasosBezier);
-      const double s = 1 - t;
-      linea.push_back(s * s * s * p[i] + 3 * t * s * s * a[i] + 3 * t * t * s * b[i] + t * t * t * p[i + 1]);
-    }
-  }
-  return linea;
+GraficoXY ConfiguraCurva(const MedidaTexto& medida, QSize caja, VistaCurva vista, const std::vector<int>& ojos,
+                         const PuntosOjos& puntos, RangoPotencias rango, const TextosCurva& textos) {
+  const EscalaCurva e = CalculaEscala(caja, rango);
+  const int f = TamanoLetraCurva(
+      e.m, [&medida](int puntos) { return medida.AnchoTw(QStringLiteral("-0.02"), Arial(puntos, false)); });
+  GraficoXY g;
+  g.cajaTw = caja;
+  g.x = {rango.menor, static_cast<double>(e.x0), static_cast<double>(e.m)};
+  g.y = {0, 8.0 * e.u, -5.0 * e.u};
+  AnadeCabecera(g, medida, e, f, vista, ojos, textos);
+  AnadeFondo(g, medida, e, f, textos);
+  for (int ojo : ojos)
+    AnadeCurvaOjo(g, e, puntos[ojo], vista == VistaCurva::Todos ? ColorOjo(ojo) : QColor(Qt::black));
+  return g;
 }
 
 void DibujaCajaCurva(QPainter& pintor, double k, QSize caja, VistaCurva vista, const std::vector<int>& ojos,
                      const PuntosOjos& puntos, RangoPotencias rango, const TextosCurva& textos) {
-  const EscalaCurva e = CalculaEscala(caja, rango);
-  const int f = TamanoLetraCurva(e.m, [&pintor, k](int puntos) {
-    return QFontMetricsF(Arial(puntos, false), pintor.device()).horizontalAdvance(QStringLiteral("-0.02")) / k;
-  });
-  pintor.save();
-  pintor.setRenderHint(QPainter::Antialiasing, false);
-  pintor.fillRect(QRectF(0, 0, caja.width() * k, caja.height() * k), Qt::white);
-  LienzoCaja l(pintor, k);
-  DibujaCabecera(l, caja, e, f, vista, ojos, textos);
-  DibujaFondo(l, caja, e, f, textos);
-  for (int ojo : ojos)
-    DibujaCurvaOjo(l, e, puntos[ojo], vista == VistaCurva::Todos ? ColorOjo(ojo) : QColor(Qt::black));
-  pintor.restore();
+  DibujaGraficoXY(pintor, k, ConfiguraCurva(MedidaTexto(pintor.device(), k), caja, vista, ojos, puntos, rango, textos));
 }
 
 QImage ImagenCajaCurva(QSize caja, double twipsPorPixel, VistaCurva vista, const std::vector<int>& ojos,
                        const PuntosOjos& puntos, RangoPotencias rango, const TextosCurva& textos) {
-  const QSize pixeles(std::max(1, Redondo(caja.width() / twipsPorPixel)), std::max(1, Redondo(caja.height() / twipsPorPixel)));
-  QImage imagen(pixeles, QImage::Format_RGB32);
-  const int puntosPorMetro = Redondo(kTwipsPorPulgada / twipsPorPixel / 0.0254);
-  imagen.setDotsPerMeterX(puntosPorMetro);
-  imagen.setDotsPerMeterY(puntosPorMetro);
-  imagen.fill(Qt::white);
+  QImage imagen = ImagenParaGrafico(caja, twipsPorPixel);
   QPainter pintor(&imagen);
   DibujaCajaCurva(pintor, 1 / twipsPorPixel, caja, vista, ojos, puntos, rango, textos);
   return imagen;

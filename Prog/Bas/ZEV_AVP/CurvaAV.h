@@ -3,11 +3,13 @@
 // The acuity curve of the power series: decimal A.V. against the added lens
 // power for each eye, smoothed by Bezier segments, over the bands of the
 // far, intermediate and near ranges, with the viewing distance each power
-// stands for. Everything here is in twips of the curve box; the drawing
-// goes onto any QPainter (the screen box, a picture, a printer).
+// stands for. The curve is a configuration of the shell's XY chart, in
+// twips of the curve box; the drawing goes onto any QPainter (the screen
+// box, a picture, a printer).
 
 #include "MedidasAV.h"
 
+#include "GraficoXY.h"
 
 #include <QColor>
 #include <QImage>
@@ -92,12 +94,6 @@ std::vector<Rotulo> RotulosDistancia(RangoPotencias r, QChar signo);
 // The grid values from 1.20 at the top to 0.00, one per line k = 1..7.
 std::vector<Rotulo> RotulosRejilla(QChar signo);
 
-// The smoothed curve through the points as a polyline: every segment is a
-// cubic Bezier (100 steps) whose control points follow the neighbouring
-// segments; at either end the control point lies on the chord. Empty for
-// no point and for a single one.
-std::vector<QPointF> Bezier(const std::vector<QPointF>& puntos);
-
 struct TextosCurva {
   QString id;
   QString fecha;
@@ -112,9 +108,14 @@ inline const QColor kColorOD{255, 0, 0};
 inline const QColor kColorOI{0, 0, 255};
 inline const QColor kColorAO{0, 0, 0};
 
+// The chart of one box of the view, its texts measured as `medida` gives
+// them. The box's eyes in the eye colours in the combined view, in black
+// otherwise.
+GraficoXY ConfiguraCurva(const MedidaTexto& medida, QSize cajaTw, VistaCurva vista, const std::vector<int>& ojos,
+                         const PuntosOjos& puntos, RangoPotencias rango, const TextosCurva& textos);
+
 // Draws one box of the view onto a painter whose device has the given
-// twips-to-device ratio (device units per twip). The box's eyes in the
-// eye colours in the combined view, in black otherwise.
+// twips-to-device ratio (device units per twip).
 void DibujaCajaCurva(QPainter& pintor, double unidadesPorTwip, QSize cajaTw, VistaCurva vista,
                      const std::vector<int>& ojos, const PuntosOjos& puntos, RangoPotencias rango,
                      const TextosCurva& textos);

@@ -1,6 +1,6 @@
 #include "PanelCurvaAV.h"
 
-#include "ImprimeVentana.h"
+#include "ImprimeGrafico.h"
 
 #include "Twips.h"
 
@@ -95,12 +95,7 @@ void PanelCurvaAV::Dibuja() {
 
 // The window is printed as it shows, without the print button.
 Resultado PanelCurvaAV::CmdPrintC_Click(int i) {
-  const bool visible = m_printC[i]->isVisible();
-  m_printC[i]->hide();
-  m_ventana->repaint();
-  const Resultado r = ImprimeVentana(m_ventana->grab().toImage(), Orientacion::Apaisada, QStringLiteral("acuity curve"));
-  m_printC[i]->setVisible(visible);
-  return r;
+  return ImprimeGrafico(m_ventana, {m_printC[i]}, QStringLiteral("acuity curve"));
 }
 
 bool PanelCurvaAV::eventFilter(QObject* objeto, QEvent* evento) {
