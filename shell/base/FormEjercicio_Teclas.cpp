@@ -10,6 +10,7 @@
 #include "LienzoEjercicio.h"
 #include "Metronomo.h"
 #include "PanelColores.h"
+#include "TeclasFuncion.h"
 
 #include "EtiquetaClic.h"
 
@@ -58,10 +59,7 @@ void FormEjercicio::Entra_KeyDown(int keyCode) {
 // The keys reach the window itself when no input box holds the focus; the
 // input box passes them on after handling them, so they are not taken twice.
 void FormEjercicio::keyPressEvent(QKeyEvent* evento) {
-  static constexpr std::array<int, 6> kTeclas = {Qt::Key_F1, Qt::Key_F3, Qt::Key_F5,
-                                                 Qt::Key_F10, Qt::Key_F11, Qt::Key_F12};
-  const bool funcion = std::find(kTeclas.begin(), kTeclas.end(), evento->key()) != kTeclas.end();
-  if (!funcion || QApplication::focusWidget() == m_entra) {
+  if (!EsTeclaFuncion(evento->key()) || QApplication::focusWidget() == m_entra) {
     QWidget::keyPressEvent(evento);
     return;
   }

@@ -65,8 +65,7 @@ class Cuenta : public ::testing::Test {
   }
   // The wait after an answer is over.
   void Sigue() {
-    ASSERT_TRUE(form().relojEspera().isActive());
-    form().relojEspera().stop();
+    ASSERT_TRUE(form().fases().pendiente());
     form().AvanzaPantalla();
   }
 
@@ -182,7 +181,7 @@ TEST_F(Cuenta, ConPausaSeEsperaAlPaciente) {
   form().IniciaPrueba();
   Responde(form().texto().esperado);
   EXPECT_TRUE(form().pausaPendiente());
-  EXPECT_FALSE(form().relojEspera().isActive());
+  EXPECT_FALSE(form().fases().pendiente());
   EXPECT_TRUE(form().Espera()->isVisible());
   form().Tecla_Click(PanelTeclado::kTeclaOK);
   EXPECT_EQ(form().pantallaActual(), 2);
@@ -283,7 +282,6 @@ TEST_F(Cuenta, LaBusquedaDeTodosPasaLosViejosAV26) {
   // An unsaved run: cancelling keeps it; choosing a file asks first.
   form().IniciaPrueba();
   Responde(form().texto().esperado);
-  form().relojEspera().stop();
   QTest::keyClick(form().EsperaL(), Qt::Key_Escape);
   ASSERT_TRUE(form().resultadosSinGrabar());
   form().CmdLee_Click();

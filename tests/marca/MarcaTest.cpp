@@ -144,8 +144,8 @@ TEST_F(RunMarca, UnaPantallaCompletaSeCuentaYTerminaLaCorrida) {
   while (!form().Objetivo().isEmpty() && pasos++ < 30) Pulsa(CentroCelda(Celda(true)));
   EXPECT_EQ(form().serie().aciertos, 26);
   EXPECT_EQ(form().serie().pantallas, 1);
-  EXPECT_TRUE(form().relojEspera().isActive());
-  form().relojEspera().stop();
+  EXPECT_TRUE(form().fases().pendiente());
+  EXPECT_EQ(form().fases().intervaloMs(), 2000);
   form().RelojEspera_Timer();
   EXPECT_FALSE(form().Campo()->isVisible());
   EXPECT_EQ(form().Resul(0)->text(), QStringLiteral("1"));
@@ -262,7 +262,7 @@ TEST_F(RunMarca, ConPausaElClicSiguienteTraeLaPantallaSinContar) {
   Inicia();
   while (!form().Objetivo().isEmpty()) Pulsa(CentroCelda(Celda(true)));
   EXPECT_TRUE(form().esperandoClic());
-  EXPECT_FALSE(form().relojEspera().isActive());
+  EXPECT_FALSE(form().fases().pendiente());
   Pulsa(Pixel(6000, 6000));
   EXPECT_FALSE(form().esperandoClic());
   EXPECT_EQ(form().pantallaActual(), 2);

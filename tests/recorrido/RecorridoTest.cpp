@@ -115,7 +115,6 @@ TEST(Recorrido, DelAdministradorAlFicheroDeResultados) {
       break;
     }
   }
-  f.relojEspera().stop();
   f.RelojEspera_Timer();
   ASSERT_TRUE(f.resultadosSinGrabar());
   // The save panel, as the clinician saves.

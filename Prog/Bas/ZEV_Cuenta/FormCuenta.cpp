@@ -133,6 +133,7 @@ std::optional<int> DigitoDe(const QString& texto, int k) {
 FormCuenta::FormCuenta(EntornoEjercicio entorno, QWidget* padre)
     : FormEjercicio(DescripcionCuenta(), std::move(entorno), padre) {
   setObjectName(QStringLiteral("FormCuenta"));
+  m_fases.FijaSuperficie(Campo());
   usaFormatoResultados(std::make_unique<FormatoCuenta>([this](const DatosCuenta& d) { return ResumenDe(d); },
                                                        [this] { return tablaColores(); }));
   CreaPantallaCuenta();

@@ -80,7 +80,7 @@ class FormCuenta final : public FormEjercicio {
   QLabel* LabelIncorrecto() const { return m_labelIncorrecto; }
   QLabel* Espera() const { return m_espera; }
   CajaEntrada* EsperaL() const { return m_esperaL; }
-  QTimer& relojEspera() { return m_fases.reloj(); }
+  const FasesCorrida<FaseCuenta>& fases() const { return m_fases; }
   const FormatoCuenta& formato() const { return static_cast<const FormatoCuenta&>(formatoResultados()); }
   // The summary of a file's values, as a run builds it.
   QStringList ResumenDe(const DatosCuenta& d) const;

@@ -293,7 +293,7 @@ void FormCuenta::PresentaCuenta(bool pausaBlanca) {
   MueveTw(m_cuenta, m_W - GeometriaTw(m_cuenta).ancho - 120, 100);
   m_cuenta->show();
   Entra()->clear();
-  const Exposicion exposicion(Campo());
+  const Exposicion& exposicion = m_fases.exposicion();
   if (pausaBlanca) {
     // The blank field is on the screen for 0.1 s before the letters.
     exposicion.Muestra([this] { Campo()->Limpia(colores().fondo); }, 0.1);

@@ -11,6 +11,7 @@
 #include "LienzoEjercicio.h"
 #include "ModosColor.h"
 #include "PanelDatos.h"
+#include "TeclasFuncion.h"
 
 #include "Azar.h"
 #include "Decimales.h"
@@ -266,18 +267,9 @@ bool FormZedU::eventFilter(QObject* objeto, QEvent* evento) {
   const int indice = static_cast<int>(it - m_tp.begin());
   if (evento->type() == QEvent::KeyPress) {
     auto* tecla = static_cast<QKeyEvent*>(evento);
-    switch (tecla->key()) {
-      case Qt::Key_F1:
-      case Qt::Key_F3:
-      case Qt::Key_F5:
-      case Qt::Key_F10:
-      case Qt::Key_F11:
-      case Qt::Key_F12:
-        TP_KeyDown(tecla->key());
-        return true;
-      default:
-        return TP_KeyPress(indice, tecla->key(), tecla->text());
-    }
+    if (!EsTeclaFuncion(tecla->key())) return TP_KeyPress(indice, tecla->key(), tecla->text());
+    TP_KeyDown(tecla->key());
+    return true;
   }
   if (evento->type() == QEvent::MouseButtonPress) TP_Click(indice);
   return false;

@@ -63,6 +63,7 @@ DescripcionEjercicio DescripcionMarca() {
 FormMarca::FormMarca(Entorno entorno, QWidget* padre)
     : FormEjercicio(DescripcionMarca(), std::move(entorno), padre) {
   setObjectName(QStringLiteral("FormMarca"));
+  m_fases.FijaSuperficie(Campo());
   m_periferia = new PanelPeriferia(this);
   m_panelPropio = m_periferia;
   connect(m_periferia, &PanelPeriferia::FrmMarca_Click, this, &FormMarca::FrmMarca_Click);

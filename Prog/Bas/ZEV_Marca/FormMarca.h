@@ -8,7 +8,6 @@
 #include "FormEjercicio.h"
 
 #include <QString>
-#include <QTimer>
 
 #include <array>
 #include <functional>
@@ -105,7 +104,7 @@ class FormMarca final : public FormEjercicio {
   double anchoCelda() const { return m_metrica.cw; }
   double altoCelda() const { return m_metrica.ch; }
   double tamanoLetra() const { return m_tamanoLetra; }
-  QTimer& relojEspera() { return m_fases.reloj(); }
+  const FasesCorrida<FaseMarca>& fases() const { return m_fases; }
   PanelPeriferia* panelPeriferia() const { return m_periferia; }
   // The letter of the current target; empty once all are found.
   QString Objetivo() const;

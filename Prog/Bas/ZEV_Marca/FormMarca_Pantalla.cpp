@@ -259,8 +259,8 @@ void FormMarca::Fallo(int celda) {
   ++s.fallos;
   if (m_sonido) Exposicion::Pita(frecuenciaFallo(), duracionPitidoMs());
   const auto& c = m_rejilla[celda - 1];
-  Exposicion(Campo()).Expone([&] { DibujaLetra(c.letra, c.x, c.y, kColorError); }, 0.2,
-                             [&] { DibujaLetra(c.letra, c.x, c.y, colores().texto); });
+  m_fases.Expone([&] { DibujaLetra(c.letra, c.x, c.y, kColorError); }, 0.2,
+                 [&] { DibujaLetra(c.letra, c.x, c.y, colores().texto); });
 }
 
 void FormMarca::Acierto(double tiempo) {

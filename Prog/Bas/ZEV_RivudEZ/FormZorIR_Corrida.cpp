@@ -13,6 +13,7 @@
 #include "Exposicion.h"
 #include "LienzoEjercicio.h"
 #include "PanelTeclado.h"
+#include "TeclasFuncion.h"
 
 #include "Azar.h"
 #include "Decimales.h"
@@ -374,18 +375,8 @@ bool FormZorIR::eventFilter(QObject* objeto, QEvent* evento) {
   const auto it = std::find(m_txc.begin(), m_txc.end(), objeto);
   if (it == m_txc.end() || evento->type() != QEvent::KeyPress) return FormEjercicio::eventFilter(objeto, evento);
   auto* tecla = static_cast<QKeyEvent*>(evento);
-  switch (tecla->key()) {
-    case Qt::Key_F1:
-    case Qt::Key_F3:
-    case Qt::Key_F5:
-    case Qt::Key_F10:
-    case Qt::Key_F11:
-    case Qt::Key_F12:
-      TxC_KeyDown(tecla->key());
-      break;
-    default:
-      TxC_KeyPress(tecla->key(), tecla->text());
-  }
+  if (EsTeclaFuncion(tecla->key())) TxC_KeyDown(tecla->key());
+  else TxC_KeyPress(tecla->key(), tecla->text());
   // The box never takes a key itself: the handler writes what it accepts.
   return true;
 }

@@ -12,6 +12,7 @@
 #include "Metronomo.h"
 #include "PanelColores.h"
 #include "PanelTeclado.h"
+#include "TeclasFuncion.h"
 
 #include "EtiquetaClic.h"
 
@@ -29,20 +30,6 @@ namespace {
 using zodivu::TipoCaracteres;
 
 const QColor kColorError(255, 50, 50);
-
-bool EsTeclaFuncion(int keyCode) {
-  switch (keyCode) {
-    case Qt::Key_F1:
-    case Qt::Key_F3:
-    case Qt::Key_F5:
-    case Qt::Key_F10:
-    case Qt::Key_F11:
-    case Qt::Key_F12:
-      return true;
-    default:
-      return false;
-  }
-}
 
 void ColoreaTexto(QLabel* caja, const QColor& texto) {
   QPalette p = caja->palette();
