@@ -15,6 +15,7 @@
 #include "Azar.h"
 #include "EtiquetaClic.h"
 #include "Registro.h"
+#include "Reloj.h"
 
 #include <QDir>
 #include <QFile>
@@ -212,13 +213,23 @@ TEST(CorridaDestello, AvisoVeredictoEsperaYClicsEnSusDosFormas) {
     EXPECT_EQ(empieza.count(), 1);
     EXPECT_FALSE(c.aviso()->isVisible());
 
-    QSignalSpy listo(&c.relojListo(), &QTimer::timeout);
+    QSignalSpy listo(&c, &CorridaDestello::ListoVence);
+    // On a test clock: the next screen is due the verdict hold and the
+    // ready delay after the verdict, to the nanosecond.
+    RelojFijo reloj(QDateTime(QDate(2026, 1, 5), QTime(9, 0)));
+    Reloj::Instala(&reloj);
+    int64_t alListo = 0;
+    const auto conexion = QObject::connect(&c, &CorridaDestello::ListoVence, [&] { alListo = reloj.MonotonicoNs(); });
     EXPECT_FALSE(c.MuestraVeredicto(true, false));
+    const int64_t trasVeredicto = reloj.MonotonicoNs();
     EXPECT_TRUE(c.Correcto()->isVisible());
     EXPECT_FALSE(c.Incorrecto()->isVisible());
     EXPECT_FALSE(c.relojesParados());
     ASSERT_TRUE(listo.wait(3000));
     EXPECT_EQ(listo.count(), 1);
+    EXPECT_EQ(alListo - trasVeredicto, 1'040'000'000);
+    QObject::disconnect(conexion);
+    Reloj::Instala(nullptr);
     c.OcultaSenales();
     EXPECT_FALSE(c.Correcto()->isVisible());
 

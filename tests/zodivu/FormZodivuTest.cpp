@@ -146,10 +146,7 @@ class FormZodivuTest : public ::testing::Test {
     EXPECT_FALSE(form().resultadosSinGrabar());
     return inst.Lee(QStringLiteral("Resul/Zodivu/") + form().ficheroResultados());
   }
-  bool RelojesParados() {
-    return !form().RelojListo().isActive() && !form().RelojPresenta().isActive() && !form().RelojEntra().isActive() &&
-           !form().RelojEspera().isActive() && !form().RelojNuevo().isActive();
-  }
+  bool RelojesParados() { return !form().fases().pendiente(); }
 
   RelojPasos reloj;
   FotogramasFijos pantalla;
@@ -290,9 +287,8 @@ TEST_F(FormZodivuTest, UnaCorridaSinPausaPresentaCuentaYTermina) {
   EXPECT_EQ(form().fase(), Fase::Listo);
   EXPECT_TRUE(form().Listo()->isVisible());
   EXPECT_EQ(form().Cuenta()->text(), QStringLiteral("1/3"));
-  EXPECT_EQ(form().RelojListo().interval(), 1200);
-  EXPECT_EQ(form().RelojPresenta().interval(), 720);
-  EXPECT_TRUE(form().RelojListo().isActive());
+  EXPECT_TRUE(form().fases().pendiente());
+  EXPECT_EQ(form().fases().intervaloMs(), 1200);
   EXPECT_EQ(form().grupos().grupo, QStringLiteral("ABCDE"));
   // Keys of the ready phase answer nothing.
   Teclea(QStringLiteral("ab"));
@@ -300,6 +296,8 @@ TEST_F(FormZodivuTest, UnaCorridaSinPausaPresentaCuentaYTermina) {
   EXPECT_EQ(form().fila().posicion(), 1);
   // Keys typed during the exposure are the answer, in order, once.
   form().RelojListo_Timer();
+  EXPECT_EQ(form().fase(), Fase::Blanco);
+  EXPECT_EQ(form().fases().intervaloMs(), 720);
   Teclea(QStringLiteral("abcde"));
   form().RelojPresenta_Timer();
   EXPECT_EQ(form().ultimosFotogramas(), 3);
@@ -317,9 +315,11 @@ TEST_F(FormZodivuTest, UnaCorridaSinPausaPresentaCuentaYTermina) {
   QCoreApplication::processEvents();
   EXPECT_EQ(form().contadores().gruposMostrados, 1);
   EXPECT_EQ(form().contadores().repeticiones, 0);
-  ASSERT_TRUE(form().RelojEspera().isActive());
+  ASSERT_TRUE(form().fases().pendiente());
+  EXPECT_EQ(form().fases().intervaloMs(), 1000);
   form().RelojEspera_Timer();
-  ASSERT_TRUE(form().RelojNuevo().isActive());
+  ASSERT_EQ(form().fase(), Fase::Nuevo);
+  ASSERT_TRUE(form().fases().pendiente());
   form().RelojNuevo_Timer();
   EXPECT_EQ(form().grupoActual(), 2);
   EXPECT_EQ(form().Cuenta()->text(), QStringLiteral("2/3"));
@@ -567,6 +567,72 @@ TEST_F(FormZodivuTest, EscTerminaEnCadaFaseYLaEsquinaTambien) {
   EXPECT_TRUE(RelojesParados());
 }
 
+// A group left to the run stepper on the test clock, started and answered
+// by real events: the ready text and the blank each end exactly their
+// interval after the frame that showed them, keys typed during the
+// exposure are held back until it is over and then count once each, and
+// the two halves of the feedback follow each other without a gap.
+TEST_F(FormZodivuTest, LasFasesDeUnGrupoVencenASuMomentoYLasTeclasCuentanUnaVez) {
+  Arranca(Prefe(Secuencia(2)));
+  QTest::mouseClick(form().BotonBarra(Boton::Inicio), Qt::LeftButton);
+  FasesCorrida<Fase>& fases = form().fases();
+  ASSERT_EQ(form().fase(), Fase::Listo);
+  const auto HastaAntes = [&] { reloj.Avanza(fases.venceNs() - reloj.MonotonicoNs() - 100'000); };
+  // The ready text: 1200 ms from its frame, not a tenth of a millisecond less.
+  EXPECT_EQ(fases.venceNs() - fases.origenNs(), 1'200'000'000);
+  Teclea(QStringLiteral("ab"));
+  QCoreApplication::processEvents();
+  HastaAntes();
+  EXPECT_FALSE(fases.Atiende());
+  EXPECT_EQ(form().fase(), Fase::Listo);
+  reloj.Avanza(100'000);
+  const int64_t finListo = fases.venceNs();
+  ASSERT_TRUE(fases.Atiende());
+  // The blank: 720 ms from the frame without the ready text, which comes
+  // within a frame of the ready text's moment.
+  ASSERT_EQ(form().fase(), Fase::Blanco);
+  EXPECT_GE(fases.origenNs(), finListo);
+  EXPECT_LT(fases.origenNs(), finListo + 16'700'000);
+  EXPECT_EQ(fases.venceNs() - fases.origenNs(), 720'000'000);
+  HastaAntes();
+  EXPECT_FALSE(fases.Atiende());
+  // The keys of the ready phase answered nothing.
+  EXPECT_EQ(form().fila().posicion(), 1);
+  // Five keys arrive while the group is on the screen.
+  bool tecleado = false;
+  reloj.espia = [&] {
+    if (tecleado || !form().TE(1)->isVisible()) return;
+    tecleado = true;
+    Teclea(QStringLiteral("abcde"));
+  };
+  reloj.Avanza(100'000);
+  ASSERT_TRUE(fases.Atiende());
+  reloj.espia = {};
+  ASSERT_TRUE(tecleado);
+  ASSERT_EQ(form().fase(), Fase::Respuesta);
+  EXPECT_EQ(form().fila().posicion(), 1);
+  EsperaComprobacion();
+  ASSERT_EQ(form().fase(), Fase::Corrigiendo);
+  EXPECT_EQ(form().contadores().caracteresBien, 5);
+  EXPECT_EQ(form().contadores().gruposBien, 1);
+  const int64_t primera = fases.venceNs();
+  EXPECT_EQ(primera - fases.origenNs(), 1'000'000'000);
+  HastaAntes();
+  EXPECT_FALSE(fases.Atiende());
+  reloj.Avanza(100'000);
+  ASSERT_TRUE(fases.Atiende());
+  ASSERT_EQ(form().fase(), Fase::Nuevo);
+  EXPECT_EQ(fases.origenNs(), primera);
+  EXPECT_EQ(fases.venceNs(), primera + 1'000'000'000);
+  reloj.Avanza(fases.venceNs() - reloj.MonotonicoNs());
+  ASSERT_TRUE(fases.Atiende());
+  EXPECT_EQ(form().fase(), Fase::Listo);
+  EXPECT_EQ(form().grupoActual(), 2);
+  QTest::keyClick(form().Entra(), Qt::Key_Escape);
+  EXPECT_EQ(form().fase(), Fase::Parado);
+  EXPECT_TRUE(RelojesParados());
+}
+
 TEST_F(FormZodivuTest, UnaTeclaDeFuncionAntesDeLaExposicionReiniciaElListo) {
   Arranca(Prefe(Secuencia(2)));
   form().CmdInicio_Click();
@@ -577,8 +643,8 @@ TEST_F(FormZodivuTest, UnaTeclaDeFuncionAntesDeLaExposicionReiniciaElListo) {
   EXPECT_TRUE(form().Funciones()->isVisible());
   EXPECT_EQ(form().fase(), Fase::Listo);
   EXPECT_TRUE(form().Listo()->isVisible());
-  EXPECT_FALSE(form().RelojPresenta().isActive());
-  EXPECT_TRUE(form().RelojListo().isActive());
+  EXPECT_TRUE(form().fases().pendiente());
+  EXPECT_EQ(form().fases().intervaloMs(), 1200);
   Tecla(Qt::Key_F1);
   EXPECT_FALSE(form().Funciones()->isVisible());
   Tecla(Qt::Key_Escape);

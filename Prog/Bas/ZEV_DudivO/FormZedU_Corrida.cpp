@@ -59,8 +59,8 @@ void FormZedU::CreaCampo() {
       if (m_contestado) AvanzaPantalla();
     });
   connect(m_corrida, &CorridaDestello::Empieza, this, &FormZedU::IniciaPrueba);
-  connect(&m_corrida->relojEntra(), &QTimer::timeout, this, &FormZedU::RelojEntra_Timer);
-  connect(&m_corrida->relojListo(), &QTimer::timeout, this, &FormZedU::RelojListo_Timer);
+  connect(m_corrida, &CorridaDestello::EntraVence, this, &FormZedU::RelojEntra_Timer);
+  connect(m_corrida, &CorridaDestello::ListoVence, this, &FormZedU::RelojListo_Timer);
   connect(Campo(), &LienzoEjercicio::MouseDown, this, &FormZedU::Campo_MouseDown);
 }
 
@@ -240,11 +240,10 @@ void FormZedU::PresentaRuvev(bool nueva) {
   if (UltimaCaja() >= 0) m_tp[0]->setFocus();
   m_inicioRespuesta = Segundos();
   m_enRespuesta = true;
-  m_corrida->relojEntra().start();
+  m_corrida->ProgramaEntra();
 }
 
 void FormZedU::RelojEntra_Timer() {
-  m_corrida->relojEntra().stop();
   m_finRespuesta = Segundos();
   if (m_contestado) {
     CompruebaGrupos();
@@ -257,7 +256,6 @@ void FormZedU::RelojEntra_Timer() {
 }
 
 void FormZedU::RelojListo_Timer() {
-  m_corrida->relojListo().stop();
   AvanzaPantalla();
 }
 
@@ -305,7 +303,7 @@ bool FormZedU::TP_KeyPress(int indice, int tecla, const QString& texto) {
       m_tp[m_actual]->clear();
       m_tp[m_actual]->setFocus();
       m_contestado = false;
-      m_corrida->relojEntra().start();
+      m_corrida->ProgramaEntra();
       return true;
     default:
       break;
@@ -317,13 +315,13 @@ bool FormZedU::TP_KeyPress(int indice, int tecla, const QString& texto) {
   ++m_actual;
   m_contestado = m_actual > UltimaCaja();
   if (!m_contestado) m_tp[m_actual]->setFocus();
-  m_corrida->relojEntra().start();
+  m_corrida->ProgramaEntra();
   return true;
 }
 
 void FormZedU::TP_Click(int indice) {
   if (!m_enRespuesta) return;
-  if (m_contestado && !m_corrida->relojEntra().isActive()) {
+  if (m_contestado && !m_corrida->entraPendiente()) {
     AvanzaPantalla();
     return;
   }

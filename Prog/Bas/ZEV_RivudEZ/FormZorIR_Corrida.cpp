@@ -60,8 +60,8 @@ void FormZorIR::CreaCampo() {
   m_teclado = new PanelTeclado(campo, PanelTeclado::Forma::ConRepite);
   connect(m_teclado, &PanelTeclado::Tecla_Click, this, &FormZorIR::Tecla_Click);
   connect(m_corrida, &CorridaDestello::Empieza, this, &FormZorIR::IniciaPrueba);
-  connect(&m_corrida->relojEntra(), &QTimer::timeout, this, &FormZorIR::RelojEntra_Timer);
-  connect(&m_corrida->relojListo(), &QTimer::timeout, this, &FormZorIR::RelojListo_Timer);
+  connect(m_corrida, &CorridaDestello::EntraVence, this, &FormZorIR::RelojEntra_Timer);
+  connect(m_corrida, &CorridaDestello::ListoVence, this, &FormZorIR::RelojListo_Timer);
   connect(campo, &LienzoEjercicio::MouseDown, this, &FormZorIR::Campo_MouseDown);
   connect(campo, &LienzoEjercicio::MouseArrastra, this,
           [this](int, double xTwips, double) { Campo_MouseMove(xTwips); });
@@ -421,7 +421,7 @@ void FormZorIR::TxC_KeyPress(int tecla, const QString& texto) {
   switch (m_respuesta.Escribe(texto[0])) {
     case RespuestaZorIR::Tecla::Tomada:
       m_txc[b]->setText(m_respuesta.tecleados()[b]);
-      m_corrida->relojEntra().start();
+      m_corrida->ProgramaEntra();
       break;
     case RespuestaZorIR::Tecla::SoloDigitos:
       AvisaSoloDigitos();
@@ -434,7 +434,6 @@ void FormZorIR::TxC_KeyPress(int tecla, const QString& texto) {
 
 // 10 ms after an accepted key: the focus follows, or the screen is checked.
 void FormZorIR::RelojEntra_Timer() {
-  m_corrida->relojEntra().stop();
   if (!m_enRespuesta) return;
   if (m_respuesta.completa()) {
     CompruebaGrupos();
@@ -445,7 +444,6 @@ void FormZorIR::RelojEntra_Timer() {
 }
 
 void FormZorIR::RelojListo_Timer() {
-  m_corrida->relojListo().stop();
   Espera()->hide();
   AvanzaPantalla();
 }
@@ -509,7 +507,7 @@ void FormZorIR::Campo_MouseMove(double xTwips) {
 }
 
 void FormZorIR::CompruebaGrupos() {
-  m_corrida->relojEntra().stop();
+  ParaRelojes();
   m_enRespuesta = false;
   for (QLineEdit* caja : m_txc) caja->setReadOnly(true);
   const ComprobacionZorIR r =

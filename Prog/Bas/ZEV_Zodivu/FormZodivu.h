@@ -5,8 +5,8 @@
 // random or from a numbered sequence, typed back and checked character by
 // character. Built on the exercise shell: its own preferences file
 // PrefeZodivu, the sequence file DatosRuvev, the groups at true size from
-// Comunes, the ready phase on one-shot timers and the exposure on the
-// shell's exposure layer.
+// Comunes, the phases of a group on the shell's run stepper and the
+// exposure on its exposure layer.
 
 #include "GruposZodivu.h"
 #include "PrefeZodivu.h"
@@ -14,10 +14,9 @@
 #include "ResultadosZodivu.h"
 #include "SecuenciasRuvev.h"
 
+#include "FasesCorrida.h"
 #include "FormEjercicio.h"
 #include "TamanoReal.h"
-
-#include <QTimer>
 
 #include <array>
 #include <optional>
@@ -42,8 +41,9 @@ enum OpcionZodivu { kOpcionMarcos, kOpcionTipo, kOpcionLetras, kOpcionNivel, kOp
 class FormZodivu final : public FormEjercicio {
   Q_OBJECT
  public:
-  // The phases of a group, from the start of its ready text.
-  enum class Fase { Parado, Listo, Blanco, Respuesta, Corrigiendo, Esperando };
+  // The phases of a group, from the start of its ready text; the feedback
+  // is two seconds, Corrigiendo then Nuevo.
+  enum class Fase { Parado, Listo, Blanco, Respuesta, Corrigiendo, Nuevo, Esperando };
 
   explicit FormZodivu(Entorno entorno = {}, QWidget* padre = nullptr);
   ~FormZodivu() override;
@@ -117,8 +117,8 @@ class FormZodivu final : public FormEjercicio {
   void Campo_MouseMove(double xTwips);
 
   // ---- read access, for tests ----
-  Fase fase() const { return m_fase; }
-  bool corriendo() const { return m_fase != Fase::Parado; }
+  Fase fase() const { return m_fases.fase(); }
+  bool corriendo() const { return fase() != Fase::Parado; }
   QLabel* TE(int i) const { return m_te[i - 1]; }
   QLabel* TS(int i) const { return m_ts[i - 1]; }
   QFrame* ShT() const { return m_shT; }
@@ -130,11 +130,8 @@ class FormZodivu final : public FormEjercicio {
   EtiquetaClic* LblPueblos() const { return m_lblPueblos; }
   PanelTeclado* Teclado() const { return m_teclado; }
   PanelTeclado* Flechado() const { return m_flechado; }
-  QTimer& RelojListo() { return m_relojListo; }
-  QTimer& RelojPresenta() { return m_relojPresenta; }
-  QTimer& RelojEntra() { return m_relojEntra; }
-  QTimer& RelojEspera() { return m_relojEspera; }
-  QTimer& RelojNuevo() { return m_relojNuevo; }
+  // The run's stepper: the phase due and its moment on the clock.
+  FasesCorrida<Fase>& fases() { return m_fases; }
   const zodivu::EstadoGrupos& grupos() const { return m_grupos; }
   const zodivu::AjustesCorrida& ajustesCorrida() const { return m_corrida; }
   const zodivu::ContadoresZodivu& contadores() const { return m_c; }
@@ -172,6 +169,9 @@ class FormZodivu final : public FormEjercicio {
   QColor ColorZ(int papel) const;
   double Segundos() const;
   void ParaRelojes();
+  void PasoFase(Fase fase);
+  int MsListo() const;
+  int MsBlanco() const;
   void ColocaEntra(int posicion);
   void AparcaEntra();
   void EntraCaracter(QChar c);
@@ -193,11 +193,7 @@ class FormZodivu final : public FormEjercicio {
   PanelTeclado* m_teclado = nullptr;
   PanelTeclado* m_flechado = nullptr;
 
-  QTimer m_relojListo;
-  QTimer m_relojPresenta;
-  QTimer m_relojEntra;
-  QTimer m_relojEspera;
-  QTimer m_relojNuevo;
+  FasesCorrida<Fase> m_fases{this, Fase::Parado, [this](Fase f) { PasoFase(f); }};
 
   // Settings.
   zodivu::PrefeZodivu m_prefe = zodivu::PrefeDefecto();
@@ -235,7 +231,6 @@ class FormZodivu final : public FormEjercicio {
   zodivu::FilaRespuesta m_fila;
   zodivu::ContadoresZodivu m_c;
   QString m_mostrado;
-  Fase m_fase = Fase::Parado;
   int m_k = 1;
   int m_total = 0;
   bool m_pausa = false;

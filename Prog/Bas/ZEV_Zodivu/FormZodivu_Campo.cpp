@@ -114,18 +114,7 @@ void FormZodivu::CreaCampo() {
   // A click on a label over the field is a click on the field.
   for (EtiquetaClic* e : {m_correcto, m_incorrecto, m_espera})
     connect(e, &EtiquetaClic::Click, this, [this] { Campo_MouseDown(1, TwipsAncho() / 2.0, TwipsAlto() / 2.0); });
-  for (QTimer* t : {&m_relojListo, &m_relojPresenta, &m_relojEntra, &m_relojEspera, &m_relojNuevo})
-    t->setSingleShot(true);
-  m_relojListo.setInterval(1200);
-  m_relojPresenta.setInterval(720);
-  m_relojEntra.setInterval(20);
-  m_relojEspera.setInterval(1000);
-  m_relojNuevo.setInterval(1000);
-  connect(&m_relojListo, &QTimer::timeout, this, &FormZodivu::RelojListo_Timer);
-  connect(&m_relojPresenta, &QTimer::timeout, this, &FormZodivu::RelojPresenta_Timer);
-  connect(&m_relojEntra, &QTimer::timeout, this, &FormZodivu::RelojEntra_Timer);
-  connect(&m_relojEspera, &QTimer::timeout, this, &FormZodivu::RelojEspera_Timer);
-  connect(&m_relojNuevo, &QTimer::timeout, this, &FormZodivu::RelojNuevo_Timer);
+  m_fases.FijaSuperficie(campo);
   connect(campo, &LienzoEjercicio::MouseDown, this, &FormZodivu::Campo_MouseDown);
   connect(campo, &LienzoEjercicio::MouseArrastra, this, [this](int, double x, double) { Campo_MouseMove(x); });
 }

@@ -1,6 +1,6 @@
 // A run of the group tachistoscope: the start, the ready text and the
-// blank on one-shot timers, the group held its whole frames on the
-// shell's exposure layer, the keys and clicks of the answer by phase, the
+// blank as phases of the run stepper, each timed from the frame that shows
+// it, the group held its whole frames on the shell's exposure layer, the keys and clicks of the answer by phase, the
 // check with its beep and the reveal of a wrong group, and the step to
 // the next group.
 
@@ -24,12 +24,17 @@
 #include <QFrame>
 #include <QLabel>
 
+#include <cmath>
+
 namespace zev {
 namespace {
 
 using zodivu::TipoCaracteres;
 
 const QColor kColorError(255, 50, 50);
+// From an accepted key to the answer step; each half of the feedback.
+constexpr int kEntraMs = 20;
+constexpr int kMedioVeredictoMs = 1000;
 
 void ColoreaTexto(QLabel* caja, const QColor& texto) {
   QPalette p = caja->palette();
@@ -39,8 +44,23 @@ void ColoreaTexto(QLabel* caja, const QColor& texto) {
 
 }  // namespace
 
-void FormZodivu::ParaRelojes() {
-  for (QTimer* t : {&m_relojListo, &m_relojPresenta, &m_relojEntra, &m_relojEspera, &m_relojNuevo}) t->stop();
+// The phase stays; none is due.
+void FormZodivu::ParaRelojes() { m_fases.Entra(fase()); }
+
+int FormZodivu::MsListo() const { return static_cast<int>(std::lround(m_tiempoListo * 1000)); }
+int FormZodivu::MsBlanco() const { return static_cast<int>(std::lround(0.6 * m_tiempoListo * 1000)); }
+
+void FormZodivu::PasoFase(Fase fase) {
+  switch (fase) {
+    case Fase::Listo: return RelojListo_Timer();
+    case Fase::Blanco: return RelojPresenta_Timer();
+    case Fase::Respuesta: return RelojEntra_Timer();
+    case Fase::Corrigiendo: return RelojEspera_Timer();
+    case Fase::Nuevo: return RelojNuevo_Timer();
+    case Fase::Parado:
+    case Fase::Esperando:
+      return;
+  }
 }
 
 void FormZodivu::CmdInicio_Click() {
@@ -87,9 +107,7 @@ void FormZodivu::PreparaRuvev(bool nuevo) {
   for (QWidget* w : {static_cast<QWidget*>(m_espera), static_cast<QWidget*>(m_correcto),
                      static_cast<QWidget*>(m_incorrecto)})
     w->hide();
-  m_relojEntra.stop();
-  m_relojEspera.stop();
-  m_relojNuevo.stop();
+  ParaRelojes();
   m_fila.Cierra();
   m_cuenta->setText(QStringLiteral("%1/%2").arg(m_k).arg(m_total));
   m_cuenta->adjustSize();
@@ -114,15 +132,12 @@ void FormZodivu::PreparaRuvev(bool nuevo) {
     m_ts[i]->hide();
     ColoreaTexto(m_te[i], texto);
   }
-  m_fase = Fase::Listo;
   m_listo->show();
   m_listo->raise();
   m_tiempoListo = 1.2;
-  m_relojListo.setInterval(static_cast<int>(m_tiempoListo * 1000));
-  m_relojPresenta.setInterval(static_cast<int>(0.6 * m_tiempoListo * 1000));
-  m_relojListo.start();
   AparcaEntra();
-  Campo()->repaint();
+  // The ready text is timed from the frame that shows it.
+  m_fases.ProgramaDesde(Fase::Listo, m_fases.Presenta([] {}), MsListo());
 }
 
 // Out of sight at the right edge, with the focus, so that the keys of the
@@ -146,17 +161,14 @@ void FormZodivu::ColocaEntra(int posicion) {
   e->setFocus();
 }
 
+// The blank is timed from the frame without the ready text.
 void FormZodivu::RelojListo_Timer() {
-  m_relojListo.stop();
-  m_listo->hide();
-  m_fase = Fase::Blanco;
-  Campo()->repaint();
-  m_relojPresenta.start();
+  m_fases.ProgramaDesde(Fase::Blanco, m_fases.Presenta([this] { m_listo->hide(); }), MsBlanco());
   Entra()->setFocus();
 }
 
 void FormZodivu::RelojPresenta_Timer() {
-  m_relojPresenta.stop();
+  ParaRelojes();
   PresentaRuvev();
 }
 
@@ -172,8 +184,7 @@ void FormZodivu::PresentaRuvev() {
     MuestraCaracter(m_te[i], c);
     MuestraCaracter(m_ts[i], c);
   }
-  const Exposicion exposicion(Campo());
-  const MedidaExposicion m = exposicion.Expone(
+  const MedidaExposicion m = m_fases.Expone(
       [this] {
         for (int i = 0; i < m_mostrado.size(); ++i) MuestraEncima(m_te[i]);
       },
@@ -190,16 +201,16 @@ void FormZodivu::PresentaRuvev() {
                      static_cast<QWidget*>(m_listo)})
     w->hide();
   m_fila.Abre(static_cast<int>(m_mostrado.size()));
-  m_fase = Fase::Respuesta;
+  m_fases.Entra(Fase::Respuesta);
   ColocaEntra(1);
   m_inicioRespuesta = Segundos();
-  m_relojEntra.start();
+  m_fases.Programa(Fase::Respuesta, kEntraMs);
 }
 
 void FormZodivu::RelojEntra_Timer() {
-  m_relojEntra.stop();
+  ParaRelojes();
   m_finRespuesta = Segundos();
-  if (m_fase != Fase::Respuesta) return;
+  if (fase() != Fase::Respuesta) return;
   if (m_fila.completa()) {
     Entra()->hide();
     CompruebaGrupo();
@@ -209,7 +220,7 @@ void FormZodivu::RelojEntra_Timer() {
 }
 
 void FormZodivu::CompruebaGrupo() {
-  m_fase = Fase::Corrigiendo;
+  m_fases.Entra(Fase::Corrigiendo);
   const zodivu::Comprobacion r =
       zodivu::CompruebaGrupo(m_c, m_mostrado, m_fila.escrito(), m_finRespuesta - m_inicioRespuesta);
   m_fila.Cierra();
@@ -219,7 +230,7 @@ void FormZodivu::CompruebaGrupo() {
     m_te[i]->show();
   }
   QLabel* veredicto = r.grupoBien ? static_cast<QLabel*>(m_correcto) : static_cast<QLabel*>(m_incorrecto);
-  const Exposicion exposicion(Campo());
+  const Exposicion& exposicion = m_fases.exposicion();
   // The verdict is on the screen before the beep holds the program.
   exposicion.Presenta([veredicto] { MuestraEncima(veredicto); });
   if (m_sonido) Exposicion::Pita(r.grupoBien ? frecuenciaAcierto() : frecuenciaFallo(), duracionPitidoMs());
@@ -238,20 +249,17 @@ void FormZodivu::CompruebaGrupo() {
   if (m_pausa) {
     m_espera->show();
     m_espera->raise();
-    m_fase = Fase::Esperando;
+    m_fases.Entra(Fase::Esperando);
   } else {
-    m_relojEspera.start();
+    m_fases.Programa(Fase::Corrigiendo, kMedioVeredictoMs);
   }
 }
 
-void FormZodivu::RelojEspera_Timer() {
-  m_relojEspera.stop();
-  m_relojEntra.stop();
-  m_relojNuevo.start();
-}
+// The second second of the feedback follows the first without a gap.
+void FormZodivu::RelojEspera_Timer() { m_fases.Sigue(Fase::Nuevo, kMedioVeredictoMs); }
 
 void FormZodivu::RelojNuevo_Timer() {
-  m_relojNuevo.stop();
+  ParaRelojes();
   AvanzaPantalla();
 }
 
@@ -263,15 +271,15 @@ void FormZodivu::AvanzaPantalla() {
 }
 
 void FormZodivu::EntraCaracter(QChar c) {
-  if (m_fase != Fase::Respuesta || !m_fila.Entra(c)) return;
+  if (fase() != Fase::Respuesta || !m_fila.Entra(c)) return;
   QLabel* caja = m_te[m_fila.posicion() - 2];
   MuestraCaracter(caja, c);
   caja->show();
-  m_relojEntra.start();
+  m_fases.Programa(Fase::Respuesta, kEntraMs);
 }
 
 void FormZodivu::Atras() {
-  if (m_fase != Fase::Respuesta) return;
+  if (fase() != Fase::Respuesta) return;
   const int p = m_fila.posicion();
   if (m_fila.Atras()) {
     for (int i : {p, p - 1})
@@ -286,7 +294,7 @@ void FormZodivu::Atras() {
 // A repeat shows the same group again after a whole ready phase; what was
 // typed is dropped.
 void FormZodivu::Repite() {
-  if (m_fase != Fase::Listo && m_fase != Fase::Blanco && m_fase != Fase::Respuesta) return;
+  if (fase() != Fase::Listo && fase() != Fase::Blanco && fase() != Fase::Respuesta) return;
   ++m_c.repeticiones;
   PreparaRuvev(false);
 }
@@ -298,7 +306,7 @@ void FormZodivu::Entra_KeyPress(int keyAscii, bool* tragada) {
     if (Funciones()) Funciones()->hide();
     return CalculaResultados();
   }
-  if (m_fase == Fase::Esperando) {
+  if (fase() == Fase::Esperando) {
     if (keyAscii == 13) AvanzaPantalla();
     return;
   }
@@ -313,7 +321,7 @@ void FormZodivu::Entra_KeyPress(int keyAscii, bool* tragada) {
 }
 
 void FormZodivu::Entra_KeyDown(int keyCode) {
-  switch (m_fase) {
+  switch (fase()) {
     case Fase::Parado:
       return FormEjercicio::Entra_KeyDown(keyCode);
     case Fase::Listo:
@@ -321,11 +329,8 @@ void FormZodivu::Entra_KeyDown(int keyCode) {
       if (!EsTeclaFuncion(keyCode)) return;
       FormEjercicio::Entra_KeyDown(keyCode);
       // A function key before the exposure starts the ready phase again.
-      m_fase = Fase::Listo;
-      m_listo->show();
-      m_relojPresenta.stop();
-      m_relojListo.start();
       AparcaEntra();
+      m_fases.ProgramaDesde(Fase::Listo, m_fases.Presenta([this] { m_listo->show(); }), MsListo());
       return;
     case Fase::Respuesta:
       if (EsTeclaFuncion(keyCode)) {
@@ -336,6 +341,7 @@ void FormZodivu::Entra_KeyDown(int keyCode) {
       }
       return;
     case Fase::Corrigiendo:
+    case Fase::Nuevo:
     case Fase::Esperando:
       return;
   }
@@ -365,7 +371,7 @@ void FormZodivu::Flecha_Click(int k) {
 }
 
 void FormZodivu::Campo_MouseDown(int boton, double xTwips, double yTwips) {
-  if (m_fase == Fase::Esperando) return AvanzaPantalla();
+  if (fase() == Fase::Esperando) return AvanzaPantalla();
   if (boton == 2) {
     FijaCambioColores(!cambioColores());
     AplicaColores();

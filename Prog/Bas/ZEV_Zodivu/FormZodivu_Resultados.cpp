@@ -61,7 +61,7 @@ void FormZodivu::CalculaResultados() {
   if (corriendo()) {
     ParaRelojes();
     m_fila.Cierra();
-    m_fase = Fase::Parado;
+    m_fases.Para();
     m_corriendo = false;
     // The window keeps the keys: a hidden answer box would hand the focus on
     // to a data box, where a late answer key would replace a setting.

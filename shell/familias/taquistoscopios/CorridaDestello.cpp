@@ -15,10 +15,14 @@ namespace {
 
 constexpr double kListoS = 1.0;
 constexpr double kPausaS = 0.6;
+constexpr int kEntraMs = 10;
+constexpr int kVeredictoMs = 1000;
 
 }  // namespace
 
-CorridaDestello::CorridaDestello(FormEjercicio* form, const Forma& forma) : QObject(form), m_form(form) {
+CorridaDestello::CorridaDestello(FormEjercicio* form, const Forma& forma)
+    : QObject(form), m_form(form), m_listoMs(forma.listoMs),
+      m_fases(this, Paso::Ninguno, [this](Paso p) { Vence(p); }, form->Campo()) {
   LienzoEjercicio* campo = form->Campo();
   const bool alCampo = forma.clics == Clics::AlCampo;
   auto prepara = [alCampo](QLabel* l, const QString& nombre, int puntos) {
@@ -65,21 +69,32 @@ CorridaDestello::CorridaDestello(FormEjercicio* form, const Forma& forma) : QObj
     m_aviso->hide();
     emit Empieza();
   });
-  for (QTimer* t : {&m_relojEntra, &m_relojEspera, &m_relojListo}) t->setSingleShot(true);
-  m_relojEntra.setInterval(10);
-  m_relojEspera.setInterval(1000);
-  m_relojListo.setInterval(forma.listoMs);
-  connect(&m_relojEspera, &QTimer::timeout, this, [this] {
-    m_relojEntra.stop();
-    m_relojListo.start();
-  });
 }
 
-void CorridaDestello::ParaRelojes() {
-  m_relojEntra.stop();
-  m_relojEspera.stop();
-  m_relojListo.stop();
+void CorridaDestello::Vence(Paso paso) {
+  switch (paso) {
+    case Paso::Entra:
+      m_fases.Entra(Paso::Ninguno);
+      emit EntraVence();
+      break;
+    case Paso::Veredicto:
+      // The ready delay follows the hold without a gap.
+      m_fases.Sigue(Paso::Listo, m_listoMs);
+      break;
+    case Paso::Listo:
+      m_fases.Entra(Paso::Ninguno);
+      emit ListoVence();
+      break;
+    case Paso::Ninguno:
+      break;
+  }
 }
+
+void CorridaDestello::ProgramaEntra() { m_fases.Programa(Paso::Entra, kEntraMs); }
+
+bool CorridaDestello::entraPendiente() const { return m_fases.pendiente() && m_fases.fase() == Paso::Entra; }
+
+void CorridaDestello::ParaRelojes() { m_fases.Para(); }
 
 // A press on a sign is the sign's: its Click follows on the release, and
 // the field below does not see the press as one of its own.
@@ -89,17 +104,13 @@ bool CorridaDestello::eventFilter(QObject* objeto, QEvent* evento) {
   return QObject::eventFilter(objeto, evento);
 }
 
-bool CorridaDestello::relojesParados() const {
-  return !m_relojEntra.isActive() && !m_relojEspera.isActive() && !m_relojListo.isActive();
-}
-
 void CorridaDestello::MuestraAviso(const QColor& fondo, const QColor& texto) { m_aviso->Muestra(fondo, texto); }
 
 MedidaExposicion CorridaDestello::Destella(const std::function<void()>& pintaListo,
                                            const std::function<void()>& pintaPausa,
                                            const std::function<void()>& muestra, double segundos,
                                            const std::function<void()>& oculta) {
-  const Exposicion exposicion(m_form->Campo());
+  const Exposicion& exposicion = m_fases.exposicion();
   exposicion.Muestra(
       [&] {
         if (pintaListo) pintaListo();
@@ -119,11 +130,11 @@ MedidaExposicion CorridaDestello::Destella(const std::function<void()>& pintaLis
 bool CorridaDestello::MuestraVeredicto(bool bien, bool pausa) {
   QLabel* veredicto = bien ? m_correcto : m_incorrecto;
   // The verdict is on the screen before the beep holds the program.
-  Exposicion(m_form->Campo()).Presenta([veredicto] { MuestraEncima(veredicto); });
+  m_fases.Presenta([veredicto] { MuestraEncima(veredicto); });
   if (m_form->conmutador(Conmutador::Sonido) == 1)
     Exposicion::Pita(bien ? m_form->frecuenciaAcierto() : m_form->frecuenciaFallo(), m_form->duracionPitidoMs());
   if (!pausa) {
-    m_relojEspera.start();
+    m_fases.Programa(Paso::Veredicto, kVeredictoMs);
     return false;
   }
   m_espera->show();
@@ -133,7 +144,7 @@ bool CorridaDestello::MuestraVeredicto(bool bien, bool pausa) {
 
 void CorridaDestello::Continua() {
   m_esperando = false;
-  m_relojListo.start();
+  m_fases.Programa(Paso::Listo, m_listoMs);
 }
 
 void CorridaDestello::OcultaSenales() {

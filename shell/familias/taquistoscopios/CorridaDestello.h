@@ -2,19 +2,20 @@
 
 // The furniture of a flashed run, set up once for every tachistoscope: the
 // answer boxes and the ready, verdict, wait and count signs on the field,
-// the instruction notice that starts the run, the three timers that step
-// a screen (the answer step, the verdict hold, the ready delay) and the
-// presentation of a screen on the exposure layer: the ready sign, the
-// pause and the exposure, each in whole frames. The exercise lays the
-// pieces out, fills and checks the boxes and connects its handlers.
+// the instruction notice that starts the run, the steps of a screen on the
+// run stepper (the answer step, the verdict hold, the ready delay, each on
+// the monotonic clock) and the presentation of a screen on the exposure
+// layer: the ready sign, the pause and the exposure, each in whole frames.
+// The exercise lays the pieces out, fills and checks the boxes and
+// connects its handlers.
 
 #include "Exposicion.h"
+#include "FasesCorrida.h"
 
 #include "EtiquetaClic.h"
 
 #include <QObject>
 #include <QString>
-#include <QTimer>
 
 #include <functional>
 #include <vector>
@@ -63,12 +64,12 @@ class CorridaDestello final : public QObject {
   QLabel* Cuenta() const { return m_cuenta; }
   Aviso* aviso() const { return m_aviso; }
 
-  // 10 ms after an accepted key; the exercise connects its answer step.
-  QTimer& relojEntra() { return m_relojEntra; }
-  // Due when the next screen is to come.
-  QTimer& relojListo() { return m_relojListo; }
+  // The answer step, 10 ms after an accepted key: EntraVence follows.
+  void ProgramaEntra();
+  bool entraPendiente() const;
+  // No step of the screen is due.
   void ParaRelojes();
-  bool relojesParados() const;
+  bool relojesParados() const { return !m_fases.pendiente(); }
 
   // Shows the notice in the field's colours; a click on it hides it and
   // reports Empieza.
@@ -96,11 +97,20 @@ class CorridaDestello final : public QObject {
 
  signals:
   void Empieza();
+  // The answer step is due.
+  void EntraVence();
+  // The next screen is to come.
+  void ListoVence();
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
+  // The steps of a screen: the answer step, the verdict hold (then the
+  // ready delay), the ready delay after a wait.
+  enum class Paso { Ninguno, Entra, Veredicto, Listo };
+  void Vence(Paso paso);
+
   FormEjercicio* m_form;
   std::vector<QLineEdit*> m_cajas;
   QLabel* m_listo = nullptr;
@@ -109,9 +119,8 @@ class CorridaDestello final : public QObject {
   EtiquetaClic* m_espera = nullptr;
   QLabel* m_cuenta = nullptr;
   Aviso* m_aviso = nullptr;
-  QTimer m_relojEntra;
-  QTimer m_relojEspera;
-  QTimer m_relojListo;
+  int m_listoMs = 100;
+  FasesCorrida<Paso> m_fases;
   bool m_esperando = false;
   MedidaExposicion m_ultima;
 };
