@@ -361,6 +361,11 @@ void FormAdmin::MuestraMensaje(const QString& linea0, const QString& linea1, con
   m_mensaje->Muestra(linea0, linea1, linea2);
 }
 
+void FormAdmin::MuestraAviso(const QString& linea0, const QString& linea1, const QString& linea2) {
+  m_mensaje->move((width() - m_mensaje->width()) / 2, (height() - m_mensaje->height()) / 2);
+  m_mensaje->Muestra(linea0, linea1, linea2, Permanencia::HastaClic);
+}
+
 void FormAdmin::AvisaComillas() { MuestraMensaje(TextoSinComillas(m_idioma), QString(), QString()); }
 
 void FormAdmin::mensajero_Timer() {

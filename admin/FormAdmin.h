@@ -150,6 +150,8 @@ class FormAdmin final : public QWidget {
   // Shared services of the screens.
   // Shows the message panel with up to three lines (an empty line is hidden).
   void MuestraMensaje(const QString& linea0, const QString& linea1, const QString& linea2);
+  // A failure or a collision: stays until it is clicked away.
+  void MuestraAviso(const QString& linea0, const QString& linea1, const QString& linea2);
   // A text of a text table: Texto("Textos", 26).
   QString Texto(const QString& tabla, int indice) const;
   QString Textos(int indice) const { return Texto(QStringLiteral("Textos"), indice); }

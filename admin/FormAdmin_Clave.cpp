@@ -159,7 +159,7 @@ void FormAdmin::ClaveR_KeyPress(int, int keyAscii) {
     // Nothing changed: the old password still opens the administrator.
     m_lblClave[4]->show();
     VaciaFila(m_claveR, m_claveEscrita);
-    MuestraMensaje(TextoFallo(r, m_idioma), QString(), QString());
+    MuestraAviso(TextoFallo(r, m_idioma), QString(), QString());
     return;
   }
   m_doctores = std::move(nuevo);

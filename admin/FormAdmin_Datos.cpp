@@ -43,7 +43,7 @@ void FormAdmin::LeeComunes() {
 void FormAdmin::GrabaComunes() {
   m_comunes.FijaIdioma(m_idioma);
   const Resultado r = zev::GrabaComunes(m_carpetas.pref + QStringLiteral("Comunes"), m_comunes);
-  if (!r) MuestraMensaje(TextoFallo(r, m_idioma), QString(), QString());
+  if (!r) MuestraAviso(TextoFallo(r, m_idioma), QString(), QString());
 }
 
 bool FormAdmin::CargaPacientes() {
@@ -135,7 +135,7 @@ void FormAdmin::IniciaCambios() {
   m_tFecha->setText(m_fechaHoy);
   const QString carpetaCambio = m_carpetas.resultados + QStringLiteral("/Cambio");
   if (const Resultado r = ReuneFicherosCambios(m_carpetas.resultados, carpetaCambio); !r)
-    MuestraMensaje(TextoFallo(r, m_idioma), QString(), QString());
+    MuestraAviso(TextoFallo(r, m_idioma), QString(), QString());
   m_ficheroCambios = carpetaCambio + QStringLiteral("/Cam-") + m_anioHoy + u'-' + m_mesHoy;
 }
 
@@ -151,7 +151,7 @@ void FormAdmin::AnotaCambio(int codigo, int indice, const QString& texto1, const
                                 texto2,
                                 texto3};
   const Resultado r = zev::AnotaCambio(m_ficheroCambios, m_fechaHoy, registro);
-  if (!r) MuestraMensaje(TextoFallo(r, m_idioma), QString(), QString());
+  if (!r) MuestraAviso(TextoFallo(r, m_idioma), QString(), QString());
 }
 
 }  // namespace zev

@@ -272,7 +272,7 @@ void FormAdmin::GuardaDoctor() {
     m_doctores.doctores[m_doctorElegido] = d;
   if (const Resultado r = GrabaDoctores(m_ficheroDoctores, m_doctores); !r) {
     m_doctores = anterior;
-    MuestraMensaje(TextoFallo(r, m_idioma), QString(), QString());
+    MuestraAviso(TextoFallo(r, m_idioma), QString(), QString());
     return;
   }
   LlenaListaDoctores();
@@ -293,7 +293,7 @@ void FormAdmin::BorraDoctorElegido() {
   m_doctores.doctores.erase(m_doctores.doctores.begin() + m_doctorElegido);
   if (const Resultado r = GrabaDoctores(m_ficheroDoctores, m_doctores); !r) {
     m_doctores = anterior;
-    MuestraMensaje(TextoFallo(r, m_idioma), QString(), QString());
+    MuestraAviso(TextoFallo(r, m_idioma), QString(), QString());
     return;
   }
   LlenaListaDoctores();
@@ -313,7 +313,7 @@ void FormAdmin::CmdPrintDoctores_Click() {
   Impresion impresion(Orientacion::Vertical, QStringLiteral("doctor list"));
   impresion.FijaFuente(QStringLiteral("Courier New"), 10, false);
   for (const QString& l : LineasImpresionDoctores(c, lineas)) impresion.Imprime(l);
-  if (const Resultado r = impresion.Termina(); !r) MuestraMensaje(TextoFallo(r, m_idioma), QString(), QString());
+  if (const Resultado r = impresion.Termina(); !r) MuestraAviso(TextoFallo(r, m_idioma), QString(), QString());
 }
 
 }  // namespace zev

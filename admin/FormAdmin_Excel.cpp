@@ -106,7 +106,7 @@ void FormAdmin::ProgramaExcel_Click(int index) {
   if (index < 0 || index >= static_cast<int>(m_listaExportacion.size())) return;
   // Nothing is written before the start; the screen stays open.
   const Resultado r = Lanzador::Actual().Inicia(m_listaExportacion[index].ruta, Foco::NoToma);
-  if (!r) MuestraMensaje(m_programaExcel[index]->text(), TextoFallo(r, m_idioma), QString());
+  if (!r) MuestraAviso(m_programaExcel[index]->text(), TextoFallo(r, m_idioma), QString());
 }
 
 }  // namespace zev

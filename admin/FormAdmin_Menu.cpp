@@ -181,7 +181,7 @@ void FormAdmin::LogoPrograma_Click(int index) {
                                   Foco::Toma);
   if (!r) {
     // The family could not be started: the administrator stays open.
-    MuestraMensaje(QString::fromLatin1(kNombresFamilia[index]), TextoFallo(r, m_idioma), QString());
+    MuestraAviso(QString::fromLatin1(kNombresFamilia[index]), TextoFallo(r, m_idioma), QString());
     return;
   }
   Termina();

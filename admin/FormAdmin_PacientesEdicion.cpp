@@ -138,7 +138,7 @@ bool FormAdmin::OrdenaYGrabaPacientes(const std::vector<Paciente>& anterior) {
   const Resultado r = GrabaPacientes(m_ficheroPacientes, m_pacientes);
   if (r) return true;
   m_pacientes = anterior;
-  MuestraMensaje(TextoFallo(r, m_idioma), QString(), QString());
+  MuestraAviso(TextoFallo(r, m_idioma), QString(), QString());
   return false;
 }
 
@@ -233,7 +233,7 @@ void FormAdmin::MuestraRenombre(const ResultadoRenombre& r, const QString& linea
   }
   // A file of the new name existed already: neither file was touched.
   const std::array<QString, 3> lineas = TextoRenombreIncompleto(r, m_idAnterior, m_idActual, m_idioma);
-  MuestraMensaje(lineas[0], lineas[1], lineas[2]);
+  MuestraAviso(lineas[0], lineas[1], lineas[2]);
 }
 
 void FormAdmin::CmdUnePac_Click() {
@@ -283,7 +283,7 @@ void FormAdmin::CmdBorra_Click() {
   m_pacientes.erase(m_pacientes.begin() + m_pacienteElegido);
   if (const Resultado r = GrabaPacientes(m_ficheroPacientes, m_pacientes); !r) {
     m_pacientes = anterior;
-    MuestraMensaje(TextoFallo(r, m_idioma), QString(), QString());
+    MuestraAviso(TextoFallo(r, m_idioma), QString(), QString());
     return;
   }
   LlenaListaPacientes();
@@ -305,7 +305,7 @@ void FormAdmin::CmdPrintPacientes_Click() {
   Impresion impresion(Orientacion::Vertical, QStringLiteral("patient list"));
   impresion.FijaFuente(QStringLiteral("Courier New"), 10, false);
   for (const QString& l : LineasImpresionPacientes(c, lineas)) impresion.Imprime(l);
-  if (const Resultado r = impresion.Termina(); !r) MuestraMensaje(TextoFallo(r, m_idioma), QString(), QString());
+  if (const Resultado r = impresion.Termina(); !r) MuestraAviso(TextoFallo(r, m_idioma), QString(), QString());
 }
 
 }  // namespace zev

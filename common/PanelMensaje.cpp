@@ -39,13 +39,13 @@ PanelMensaje::PanelMensaje(const FormaMensaje& forma, QWidget* padre) : QWidget(
   m_mensajito->setAttribute(Qt::WA_StyledBackground);
   m_mensajito->setAutoFillBackground(forma.estilo.isEmpty());
   ColocaTw(m_mensajito, forma.interior);
-  connect(m_mensajito, &EtiquetaClic::Click, this, &PanelMensaje::Pulsado);
+  connect(m_mensajito, &EtiquetaClic::Click, this, &PanelMensaje::Mensajito_Click);
   for (int i = 0; i < 3; ++i) {
     m_lineas[i] = new EtiquetaClic(m_mensajito);
     m_lineas[i]->setObjectName(forma.nombreLinea.arg(i));
     m_lineas[i]->setAlignment(Qt::AlignCenter);
     ColocaTw(m_lineas[i], {0, forma.arribaLineasTwips + forma.altoLineaTwips * i, forma.interior.ancho, forma.altoLineaTwips});
-    connect(m_lineas[i], &EtiquetaClic::Click, this, &PanelMensaje::Pulsado);
+    connect(m_lineas[i], &EtiquetaClic::Click, this, &PanelMensaje::Mensajito_Click);
   }
   m_mensajero.setObjectName(QStringLiteral("mensajero"));
   m_mensajero.setInterval(forma.retardoMs);
@@ -62,7 +62,8 @@ void PanelMensaje::mousePressEvent(QMouseEvent* evento) {
       emit LineaPulsada(i);
 }
 
-void PanelMensaje::Muestra(const QString& linea0, const QString& linea1, const QString& linea2) {
+void PanelMensaje::Muestra(const QString& linea0, const QString& linea1, const QString& linea2,
+                           Permanencia permanencia) {
   const std::array<const QString*, 3> textos{&linea0, &linea1, &linea2};
   for (int i = 0; i < 3; ++i) {
     m_lineas[i]->setText(*textos[i]);
@@ -70,11 +71,20 @@ void PanelMensaje::Muestra(const QString& linea0, const QString& linea1, const Q
   }
   show();
   raise();
-  m_mensajero.start();
+  m_permanencia = permanencia;
+  if (permanencia == Permanencia::Temporal) m_mensajero.start();
+  else m_mensajero.stop();
 }
 
 QString PanelMensaje::Linea(int i) const { return m_lineas[i]->text(); }
 bool PanelMensaje::LineaVisible(int i) const { return !m_lineas[i]->isHidden(); }
+
+void PanelMensaje::Mensajito_Click() {
+  emit Pulsado();
+  // A held notice goes only when it is clicked, and then as the timer would
+  // have hidden it, so the program's own hiding steps run as well.
+  if (m_permanencia == Permanencia::HastaClic && isVisible()) mensajero_Timer();
+}
 
 void PanelMensaje::mensajero_Timer() {
   m_mensajero.stop();

@@ -2,8 +2,9 @@
 
 // The transient message panel "Mensaje" of the administrator, the menu and
 // the exercises: three centred lines on an inner panel "Mensajito", hidden
-// again by its timer "mensajero" after a delay. A message shown while
-// another is visible replaces it. The programs differ only in the panel's
+// again by its timer "mensajero" after a delay, or, for a notice the user
+// must read (a failure, a collision), only when it is clicked. A message
+// shown while another is visible replaces it. The programs differ only in the panel's
 // size, its colours, the names of the lines and what a click does; those
 // are the panel's form.
 
@@ -19,6 +20,9 @@ class QLabel;
 namespace zev {
 
 class EtiquetaClic;
+
+// Temporal: hidden by the timer (or a click); HastaClic: stays until clicked.
+enum class Permanencia { Temporal, HastaClic };
 
 struct FormaMensaje {
   double anchoTwips = 4815;
@@ -48,8 +52,10 @@ class PanelMensaje : public QWidget {
   // The exercises' form with that delay.
   explicit PanelMensaje(int retardoMs, QWidget* padre = nullptr);
 
-  // An empty line is hidden; the panel shows at once and the timer starts.
-  void Muestra(const QString& linea0, const QString& linea1, const QString& linea2);
+  // An empty line is hidden; the panel shows at once and, for a temporal
+  // message, the timer starts.
+  void Muestra(const QString& linea0, const QString& linea1, const QString& linea2,
+               Permanencia permanencia = Permanencia::Temporal);
   // One-line message in the middle line.
   void Muestra(const QString& linea1) { Muestra({}, linea1, {}); }
   QString Linea(int i) const;
@@ -60,7 +66,7 @@ class PanelMensaje : public QWidget {
   EtiquetaClic* EtiquetaLinea(int i) const { return m_lineas[i]; }
 
  signals:
-  // The timer fired and the panel is hidden.
+  // The timer fired, or a held notice was clicked, and the panel is hidden.
   void Oculto();
   // Linea_Click: a press on message line k (0..2).
   void LineaPulsada(int k);
@@ -72,10 +78,12 @@ class PanelMensaje : public QWidget {
 
  private:
   void mensajero_Timer();
+  void Mensajito_Click();
 
   EtiquetaClic* m_mensajito = nullptr;
   std::array<EtiquetaClic*, 3> m_lineas{};
   QTimer m_mensajero;
+  Permanencia m_permanencia = Permanencia::Temporal;
 };
 
 }  // namespace zev

@@ -290,6 +290,10 @@ void FormVision::MuestraMensaje(const QString& linea0, const QString& linea1, co
   m_mensaje->Muestra(linea0, linea1, linea2);
 }
 
+void FormVision::MuestraAviso(const QString& linea0, const QString& linea1, const QString& linea2) {
+  m_mensaje->Muestra(linea0, linea1, linea2, Permanencia::HastaClic);
+}
+
 void FormVision::AvisaComillas() { MuestraMensaje(TextoSinComillas(m_idioma), QString(), QString()); }
 
 void FormVision::mensajero_Timer() {

@@ -229,6 +229,8 @@ class FormVision final : public QWidget {
   // Shared services of the panels.
   // Shows the message panel: the menu writes its first and third line.
   void MuestraMensaje(const QString& linea0, const QString& linea1, const QString& linea2);
+  // A failure or a collision: stays until it is clicked away.
+  void MuestraAviso(const QString& linea0, const QString& linea1, const QString& linea2);
   // A name box refused a typed double quote.
   void AvisaComillas();
   // A text of a text table: Texto("Men", 26), Texto("Cabe", 3).

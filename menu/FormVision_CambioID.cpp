@@ -84,7 +84,7 @@ void FormVision::CmdCambia_Click() {
     // Files whose new name was taken keep the old ID, and so does a
     // patient entry, so that they can still be found.
     const std::array<QString, 3> lineas = TextoRenombreIncompleto(r, viejo, nuevo, m_idioma);
-    MuestraMensaje(lineas[0], lineas[1], lineas[2]);
+    MuestraAviso(lineas[0], lineas[1], lineas[2]);
   }
   m_g.cambia->hide();
   if (grabado) {
@@ -144,8 +144,8 @@ void FormVision::CmdSiElimina_Click() {
   if (informe.fallos.isEmpty())
     MuestraMensaje(Texto(QStringLiteral("Men"), 24) + id + Texto(QStringLiteral("Men"), 25), QString(), QString());
   else
-    MuestraMensaje(m_idioma == 0 ? QStringLiteral("No se pueden borrar") : QStringLiteral("Unable to delete"),
-                   QString(), informe.fallos.first());
+    MuestraAviso(m_idioma == 0 ? QStringLiteral("No se pueden borrar") : QStringLiteral("Unable to delete"),
+                 QString(), informe.fallos.first());
 }
 
 void FormVision::CmdNoElimina_Click() {

@@ -119,7 +119,7 @@ void FormVision::LeeComunes() {
 
 bool FormVision::GrabaComunes() {
   const Resultado r = EscribeComunes();
-  if (!r) MuestraMensaje(TextoFallo(r, m_idioma), QString(), QString());
+  if (!r) MuestraAviso(TextoFallo(r, m_idioma), QString(), QString());
   return static_cast<bool>(r);
 }
 
@@ -154,7 +154,7 @@ void FormVision::LeeFicheroDoctores() {
   if (m_doctoresLeidos)
     m_doctores = std::move(lectura.fichero);
   else
-    MuestraMensaje(lectura.mensaje, QString(), QString());
+    MuestraAviso(lectura.mensaje, QString(), QString());
 }
 
 void FormVision::CaptionDoctor() {
@@ -213,7 +213,7 @@ void FormVision::LeePrograma() {
 void FormVision::CopiaPacientes() {
   if (m_ficheroCopia.isEmpty() || ExisteFichero(m_ficheroCopia)) return;
   const Resultado r = zev::GrabaPacientes(m_ficheroCopia, m_pacientes);
-  if (!r) MuestraMensaje(TextoFallo(r, m_idioma), QString(), QString());
+  if (!r) MuestraAviso(TextoFallo(r, m_idioma), QString(), QString());
 }
 
 void FormVision::IniciaCambios() {
@@ -233,7 +233,7 @@ void FormVision::FechaResultadosMenu() {
   const InformeFechas informe = zev::FechaResultados(m_carpetas.resultados, carpetas, m_listadoInicio.get());
   // Tens of thousands of names are freed off the event loop.
   QThreadPool::globalInstance()->start([listado = std::shared_ptr<ListadoResultados>(std::move(m_listadoInicio))] {});
-  if (!informe.Bien()) MuestraMensaje(informe.fallos.first(), QString(), QString());
+  if (!informe.Bien()) MuestraAviso(informe.fallos.first(), QString(), QString());
 }
 
 bool FormVision::CargaPacientesMenu() {

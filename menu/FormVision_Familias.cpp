@@ -94,7 +94,7 @@ void FormVision::LogoPrograma_Click(int index) {
     r = Lanzador::Actual().Inicia(ruta, Foco::Toma);
   }
   // A failed start leaves the menu open with the reason shown.
-  if (!r) return MuestraMensaje(TextoFallo(r, m_idioma), QString(), QString());
+  if (!r) return MuestraAviso(TextoFallo(r, m_idioma), QString(), QString());
   Termina();
 }
 

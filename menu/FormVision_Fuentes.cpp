@@ -91,7 +91,7 @@ void FormVision::CompruebaFuentes(GrabaCambiadas graba) {
   MuestraOpcionesLetra();
   if (!cambiada || graba == GrabaCambiadas::No) return;
   const Resultado r = GrabaFuentes(m_carpetas.pref + QStringLiteral("Fuentes"), m_fuentes);
-  if (!r) MuestraMensaje(TextoFallo(r, m_idioma), QString(), QString());
+  if (!r) MuestraAviso(TextoFallo(r, m_idioma), QString(), QString());
 }
 
 void FormVision::MuestraOpcionesLetra() {

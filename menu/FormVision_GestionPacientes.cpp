@@ -106,7 +106,7 @@ void FormVision::OrdenaTabla() {
 
 bool FormVision::GrabaTablaPacientes() {
   const Resultado r = GrabaPacientes(m_ficheroPacientes, m_pacientes);
-  if (!r) MuestraMensaje(TextoFallo(r, m_idioma), QString(), QString());
+  if (!r) MuestraAviso(TextoFallo(r, m_idioma), QString(), QString());
   return r.ok;
 }
 
@@ -114,7 +114,7 @@ void FormVision::AnotaCambioMenu(int16_t codigo, int16_t indice, const QString& 
                                  const QString& t3) {
   const RegistroCambio registro{m_fechaHoy, TextoHora(Reloj::Actual().Ahora().time()), codigo, indice, t1, t2, t3};
   const Resultado r = AnotaCambio(m_g.ficheroCambios, m_fechaHoy, registro);
-  if (!r) MuestraMensaje(TextoFallo(r, m_idioma), QString(), QString());
+  if (!r) MuestraAviso(TextoFallo(r, m_idioma), QString(), QString());
 }
 
 void FormVision::LlenaListaID() {

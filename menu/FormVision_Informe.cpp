@@ -94,7 +94,7 @@ void FormVision::CmdPrinter_Click() {
                            RotuloPagina(pagina, m_g.informe.Paginas())};
   Impresion impresion(Orientacion::Vertical, QStringLiteral("report page %1").arg(pagina));
   const Resultado r = ImprimeInforme(impresion, cabecera, LineasDePagina(m_g.informe, pagina));
-  if (!r) return MuestraMensaje(TextoFallo(r, m_idioma), QString(), QString());
+  if (!r) return MuestraAviso(TextoFallo(r, m_idioma), QString(), QString());
   MuestraMensaje(Texto(QStringLiteral("Men"), 20) + QString::number(pagina), QString(), Texto(QStringLiteral("Men"), 21));
 }
 

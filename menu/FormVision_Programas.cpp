@@ -56,7 +56,7 @@ void FormVision::GrabaEnlace() {
     CmdNuevo_Click();
   }
   const Resultado r = zev::GrabaEnlace(m_carpetas.pref + QStringLiteral("Enlace"), enlace);
-  if (!r) MuestraMensaje(TextoFallo(r, m_idioma), QString(), QString());
+  if (!r) MuestraAviso(TextoFallo(r, m_idioma), QString(), QString());
 }
 
 void FormVision::LanzaPrograma(int k, int espere) {
@@ -72,11 +72,11 @@ void FormVision::IniciaPrograma(int k) {
   const QString ruta = RutaEn(m_carpetas.Exe().chopped(1), nombre);
   const bool espanol = m_idioma == 0;
   if (!EsEjecutable(ruta)) {
-    MuestraMensaje(espanol ? QStringLiteral("No se encuentra el programa") : QStringLiteral("Program not found"),
-                   QString(), nombre);
+    MuestraAviso(espanol ? QStringLiteral("No se encuentra el programa") : QStringLiteral("Program not found"),
+                 QString(), nombre);
   } else if (const Resultado r = Lanzador::Actual().Inicia(ruta, Foco::NoToma); !r) {
-    MuestraMensaje(espanol ? QStringLiteral("No se puede iniciar el programa") : QStringLiteral("Unable to start"),
-                   QString(), TextoFallo(r, m_idioma));
+    MuestraAviso(espanol ? QStringLiteral("No se puede iniciar el programa") : QStringLiteral("Unable to start"),
+                 QString(), TextoFallo(r, m_idioma));
   }
   unsetCursor();
   m_respere->start();

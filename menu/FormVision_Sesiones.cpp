@@ -195,7 +195,7 @@ void FormVision::AbreSesion(const EntradaEnlace& entrada) {
     return;
   const Resultado r = zev::GrabaEnlace(m_carpetas.pref + QStringLiteral("Enlace"),
                                        Enlace{m_idActual, entrada.fichero, true, QStringLiteral("V")});
-  if (!r) return MuestraMensaje(TextoFallo(r, m_idioma), QString(), QString());
+  if (!r) return MuestraAviso(TextoFallo(r, m_idioma), QString(), QString());
   IniciaPrograma(entrada.programa);
 }
 

@@ -12,6 +12,7 @@
 #include "Codificador.h"
 #include "Impresion.h"
 #include "Pacientes.h"
+#include "AvisoPrueba.h"
 #include "RenombraResultados.h"
 
 #include <QDir>
@@ -306,6 +307,7 @@ TEST_F(PantallaPacientes, UnirDejaUnaEntradaPorIDYNoPisaFicheros) {
   EXPECT_EQ(m_a->Control<QLabel>(QStringLiteral("Lineas(0)"))->text(), QStringLiteral("El fichero AV/B2(2017-12-07)18h25m"));
   EXPECT_EQ(m_a->Control<QLabel>(QStringLiteral("Lineas(1)"))->text(), QStringLiteral("conserva su nombre porque ya existe"));
   EXPECT_EQ(m_a->Control<QLabel>(QStringLiteral("Lineas(2)"))->text(), QStringLiteral("AV/A1(2017-12-07)18h25m"));
+  prueba::CompruebaAvisoHastaClic(m_a->Control(QStringLiteral("Mensaje")));
   const auto cambios = Cambios();
   ASSERT_EQ(cambios.size(), 1u);
   EXPECT_EQ(cambios[0].codigo, 8);
@@ -410,6 +412,20 @@ TEST_F(PantallaPacientes, SinImpresoraElAvisoSeVeEntero) {
   EXPECT_FALSE(linea->text().isEmpty());
   QWidget* arriba = ventana->childAt(linea->mapTo(ventana, linea->rect().center()));
   EXPECT_TRUE(arriba == mensaje || mensaje->isAncestorOf(arriba));
+  prueba::CompruebaAvisoHastaClic(mensaje);
+}
+
+// A new ID whose results files exist already: the files in the way keep
+// their names and the notice saying so stays until it is read.
+TEST_F(PantallaPacientes, ElAvisoDeUnRenombreIncompletoQueda) {
+  m_inst.Escribe(QStringLiteral("Resul/AV/A1(2017-12-07)18h25m"), "de A1");
+  m_inst.Escribe(QStringLiteral("Resul/AV/C3(2017-12-07)18h25m"), "de C3");
+  Elige(QStringLiteral("A1"));
+  GuardaEditor(QStringLiteral("C3"), QStringLiteral("Ana"));
+  EXPECT_EQ(IDsGuardados(), (QStringList{"0", "B2", "C3"}));
+  EXPECT_EQ(m_inst.Lee(QStringLiteral("Resul/AV/A1(2017-12-07)18h25m")), "de A1");
+  EXPECT_EQ(m_a->Control<QLabel>(QStringLiteral("Lineas(0)"))->text(), QStringLiteral("El fichero AV/A1(2017-12-07)18h25m"));
+  prueba::CompruebaAvisoHastaClic(m_a->Control(QStringLiteral("Mensaje")));
 }
 
 }  // namespace

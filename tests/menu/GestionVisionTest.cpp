@@ -7,6 +7,7 @@
 
 #include "ApoyoMenu.h"
 #include "ArranqueVision.h"
+#include "AvisoPrueba.h"
 #include "Contraste.h"
 
 #include "CaracteresID.h"
@@ -288,6 +289,7 @@ TEST_F(Gestion, CambioSobreUnIDQueExistePideConfirmacionYConservaLoQueNoSeRenomb
   EXPECT_EQ(C<QLabel>("Lineas(0)")->text(), QStringLiteral("El fichero Hess/P1(2024-05-03)09h30m"));
   EXPECT_EQ(C<QLabel>("Lineas(1)")->text(), QStringLiteral("conserva su nombre porque ya existe"));
   EXPECT_EQ(C<QLabel>("Lineas(2)")->text(), QStringLiteral("Hess/P2(2024-05-03)09h30m"));
+  prueba::CompruebaAvisoHastaClic(C("Mensaje"));
 }
 
 TEST_F(Gestion, BorrarUnPacienteYSusResultadosSoloLosDeSuID) {
