@@ -225,8 +225,6 @@ void FormVision::RelojInicio_Timer() {
   CompletaControles();
   m_paletaTema = {QColor(60, 60, 180), QColor(233, 237, 244), QColor(90, 71, 112),
                   QColor(71, 78, 112), QColor(52, 85, 125),  QColor(255, 255, 0)};
-  if (const auto idioma = LeeIdiomaPrefeZEVV(m_carpetas.pref + QStringLiteral("PrefeZEVV")))
-    m_idioma = std::max<int16_t>(0, *idioma);
   const double W = ATwips(width());
   const double H = ATwips(height());
   AjustaATexto(m_lbPortada[0]);

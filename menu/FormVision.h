@@ -283,6 +283,8 @@ class FormVision final : public QWidget {
   bool GrabaPreferencias();
   bool CreaPreferenciasQueFaltan();
   void LeeComunes();
+  // Comunes with the language in force now and nothing else changed.
+  void GrabaIdiomaComun();
   bool GrabaComunes();
   // Writes Comunes without a message: the caller words a failure.
   Resultado EscribeComunes();

@@ -117,6 +117,17 @@ void FormVision::LeeComunes() {
   m_doctor = EsIDSeguro(doctor) ? doctor : QString();
 }
 
+void FormVision::GrabaIdiomaComun() {
+  // Only the language changes: the other values wait for the preferences'
+  // own save.
+  Comunes c = m_comunes;
+  c.FijaIdioma(m_idioma);
+  if (const Resultado r = zev::GrabaComunes(m_carpetas.pref + QStringLiteral("Comunes"), c); !r)
+    MuestraAviso(TextoFallo(r, m_idioma), QString(), QString());
+  else
+    m_comunes = c;
+}
+
 bool FormVision::GrabaComunes() {
   const Resultado r = EscribeComunes();
   if (!r) MuestraAviso(TextoFallo(r, m_idioma), QString(), QString());
@@ -124,12 +135,11 @@ bool FormVision::GrabaComunes() {
 }
 
 Resultado FormVision::EscribeComunes() {
-  // The values of the last save, the language in force there and the
-  // doctor logged in now.
+  // The values of the last save, the language and the doctor in force now.
   const PreferenciasVision& g = m_prefeGuardada;
   Comunes c = m_comunes;
   c.linea1 = {Valor::Texto(TextoLocal(g.ancho)), Valor::Texto(TextoLocal(g.alto)), Valor::Booleano(g.pulgadas),
-              Valor::Numero(g.idioma), Valor::Texto(m_doctor)};
+              Valor::Numero(m_idioma), Valor::Texto(m_doctor)};
   c.linea2 = {Valor::Numero(g.reservado, Precision::Simple), Valor::Numero(g.ritmo),
               Valor::Numero(g.paso),  Valor::Numero(g.duracion, Precision::Simple),
               Valor::Numero(g.agudo), Valor::Numero(g.grave)};
@@ -298,7 +308,10 @@ bool FormVision::MenuInicio() {
     return false;
   }
   m_prefe = *prefe;
-  m_idioma = m_prefe.idioma;
+  // The language is the one Comunes holds, the last chosen in the
+  // administrator or here, so that the menu and every program it starts
+  // speak the same one.
+  m_prefe.idioma = m_idioma;
   m_fuentes = *fuentes;
   IniciaCambios();
   const auto cajas = LeeColorZV(pref + QStringLiteral("ColorZV"));

@@ -91,8 +91,8 @@ void FormVision::LblIdioma_Click() {
 }
 
 void FormVision::ListIdioma_Click(int posicion) {
-  // The new language reaches Comunes and PrefeZEVV only when the
-  // preferences are saved.
+  // The new language reaches Comunes at once, so that the programs started
+  // from now on speak it; PrefeZEVV takes it when the preferences are saved.
   if (posicion >= 0 && posicion != m_idioma) {
     m_idioma = static_cast<int16_t>(posicion);
     m_prefe.idioma = m_idioma;
@@ -111,6 +111,7 @@ void FormVision::ListIdioma_Click(int posicion) {
     DibujaMes();
     unsetCursor();
     m_mensaje->hide();
+    GrabaIdiomaComun();
   }
   m_listIdioma->hide();
   m_lblIdioma->show();

@@ -352,6 +352,7 @@ void FormVision::PreferenciasDefecto() {
     m_idioma = 0;
     m_prefe.idioma = 0;
     CargaIdioma();
+    GrabaIdiomaComun();
   }
   // The defaults are checked against the system's fonts but written only
   // with the other preferences.

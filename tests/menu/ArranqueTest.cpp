@@ -7,6 +7,7 @@
 #include "ArranqueVision.h"
 #include "DiscoLleno.h"
 
+#include "Comunes.h"
 #include "Doctores.h"
 #include "Fuentes.h"
 #include "FuentesSistema.h"
@@ -18,6 +19,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -226,6 +229,43 @@ TEST(Arranque, SinTablasDeIdiomaAvisaYSigue) {
   ArranqueVision a(inst);
   EXPECT_TRUE(a.EnMenu());
   EXPECT_EQ(a.avisos.size(), 1);
+}
+
+// The language chosen last, in the administrator (which writes Comunes) or
+// in the menu's preferences (saved or not), is the one of the menu and of
+// every program started afterwards, all of which read it from Comunes.
+TEST(Arranque, ElIdiomaElegidoEsElDeTodoLoQueSeIniciaDespues) {
+  InstalacionPrueba inst;
+  const auto idiomaComunes = [&] { return LeeComunes(inst.Pref("Comunes")).value_or(Comunes{}).Idioma(); };
+  { ArranqueVision primera(inst); ASSERT_TRUE(primera.EnMenu()); }
+  const QByteArray prefe = inst.Lee("Pref/PrefeZEVV");
+  ASSERT_EQ(idiomaComunes(), 0);
+
+  // The administrator switches to English.
+  Comunes c = *LeeComunes(inst.Pref("Comunes"));
+  c.FijaIdioma(1);
+  ASSERT_TRUE(GrabaComunes(inst.Pref("Comunes"), c));
+  {
+    ArranqueVision a(inst);
+    ASSERT_TRUE(a.EnMenu());
+    EXPECT_EQ(a.form->idioma(), 1);
+
+    // The menu switches back to Spanish and leaves without saving.
+    QTest::mouseClick(a.form->findChild<QWidget*>("Letrero0(1)"), Qt::LeftButton);
+    prueba::Teclea(QStringLiteral("8526"));
+    ASSERT_TRUE(a.form->findChild<QWidget*>("FrmPrefe")->isVisible());
+    QTest::mouseClick(a.form->findChild<QWidget*>("LblIdioma"), Qt::LeftButton);
+    auto* lista = a.form->findChild<QListWidget*>("ListIdioma");
+    ASSERT_GE(lista->count(), 2);
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(0)).center());
+    QTest::mouseClick(a.form->findChild<QWidget*>("CmdValeP"), Qt::LeftButton);
+    EXPECT_EQ(a.form->idioma(), 0);
+    EXPECT_EQ(idiomaComunes(), 0);
+  }
+  EXPECT_EQ(inst.Lee("Pref/PrefeZEVV"), prefe);
+  ArranqueVision b(inst);
+  ASSERT_TRUE(b.EnMenu());
+  EXPECT_EQ(b.form->idioma(), 0);
 }
 
 // Every start resets Enlace: one a launch left is replaced, and one that
