@@ -2,7 +2,10 @@
 
 #include "EtiquetaClic.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
+
+#include <algorithm>
 
 namespace zev {
 
@@ -47,6 +50,8 @@ PanelMensaje::PanelMensaje(const FormaMensaje& forma, QWidget* padre) : QWidget(
     ColocaTw(m_lineas[i], {0, forma.arribaLineasTwips + forma.altoLineaTwips * i, forma.interior.ancho, forma.altoLineaTwips});
     connect(m_lineas[i], &EtiquetaClic::Click, this, &PanelMensaje::Mensajito_Click);
   }
+  m_anchoDisenoPixeles = width();
+  m_anchoInteriorPixeles = m_mensajito->width();
   m_mensajero.setObjectName(QStringLiteral("mensajero"));
   m_mensajero.setInterval(forma.retardoMs);
   m_mensajero.setSingleShot(true);
@@ -69,11 +74,28 @@ void PanelMensaje::Muestra(const QString& linea0, const QString& linea1, const Q
     m_lineas[i]->setText(*textos[i]);
     m_lineas[i]->setVisible(!textos[i]->isEmpty());
   }
+  AjustaAnchoA(textos);
   show();
   raise();
   m_permanencia = permanencia;
   if (permanencia == Permanencia::Temporal) m_mensajero.start();
   else m_mensajero.stop();
+}
+
+void PanelMensaje::AjustaAnchoA(const std::array<const QString*, 3>& textos) {
+  int interior = m_anchoInteriorPixeles;
+  for (int i = 0; i < 3; ++i) {
+    const QFontMetrics medida = m_lineas[i]->fontMetrics();
+    interior = std::max(interior, medida.horizontalAdvance(*textos[i]) + 2 * medida.averageCharWidth());
+  }
+  const int borde = m_anchoDisenoPixeles - m_anchoInteriorPixeles;
+  if (const QWidget* padre = parentWidget()) interior = std::min(interior, std::max(m_anchoInteriorPixeles, padre->width() - borde));
+  if (interior == m_mensajito->width()) return;
+  const int centro = x() + width() / 2;
+  resize(interior + borde, height());
+  m_mensajito->resize(interior, m_mensajito->height());
+  for (EtiquetaClic* linea : m_lineas) linea->resize(interior, linea->height());
+  move(centro - width() / 2, y());
 }
 
 QString PanelMensaje::Linea(int i) const { return m_lineas[i]->text(); }

@@ -79,11 +79,16 @@ class PanelMensaje : public QWidget {
  private:
   void mensajero_Timer();
   void Mensajito_Click();
+  // Widens the panel about its centre for a line longer than its design
+  // (a failure's text), and gives it back its designed width otherwise.
+  void AjustaAnchoA(const std::array<const QString*, 3>& textos);
 
   EtiquetaClic* m_mensajito = nullptr;
   std::array<EtiquetaClic*, 3> m_lineas{};
   QTimer m_mensajero;
   Permanencia m_permanencia = Permanencia::Temporal;
+  int m_anchoDisenoPixeles = 0;
+  int m_anchoInteriorPixeles = 0;
 };
 
 }  // namespace zev

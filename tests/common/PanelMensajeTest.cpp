@@ -68,5 +68,28 @@ TEST(PanelMensaje, UnClicEnUnaLineaSeAnuncia) {
   EXPECT_EQ(lineas[0][0].toInt(), 1);
 }
 
+// A line longer than the panel's design (a refused print's reason) widens
+// the panel about its centre so that it is read whole; a short message
+// gives the panel back its designed width.
+TEST(PanelMensaje, UnaLineaLargaSeLeeEntera) {
+  QWidget ventana;
+  ventana.resize(1600, 900);
+  auto* panel = new PanelMensaje(FormaMensaje::Programa(5000), &ventana);
+  ventana.show();
+  const QSize diseno = panel->size();
+  panel->move((ventana.width() - diseno.width()) / 2, 300);
+  const int centro = panel->geometry().center().x();
+  const QString larga = QStringLiteral("La impresora PDF ha rechazado el trabajo: no se ha impreso nada y el documento sigue en la cola");
+  for (const QString& texto : {larga, QStringLiteral("Hecho")}) {
+    SCOPED_TRACE(texto.toStdString());
+    panel->Muestra(QString(), texto, QString(), Permanencia::HastaClic);
+    const QLabel* linea = panel->EtiquetaLinea(1);
+    EXPECT_GE(linea->width(), linea->fontMetrics().horizontalAdvance(texto));
+    EXPECT_LE(panel->geometry().left(), linea->mapTo(&ventana, QPoint(0, 0)).x());
+    EXPECT_NEAR(panel->geometry().center().x(), centro, 1);
+  }
+  EXPECT_EQ(panel->size(), diseno);
+}
+
 }  // namespace
 }  // namespace zev
