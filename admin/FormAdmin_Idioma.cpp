@@ -113,7 +113,7 @@ void FormAdmin::AplicaCaptionsSustitutas(bool espanol) {
     const char* texto = espanol ? l.espanol : l.ingles;
     if (texto) FijaCaption(QString::fromLatin1(l.objetivo), QString::fromUtf8(texto));
   }
-  const QString pregunta1 = QString::fromUtf8(espanol ? "El ID ya existe. ¿Desea unir" : "The ID exists yet. Do you want");
+  const QString pregunta1 = QString::fromUtf8(espanol ? "El ID ya existe. ¿Desea unir" : "The ID already exists. Do you want");
   const QString pregunta2 = QString::fromUtf8(espanol ? "los pacientes en un solo ID?" : "to unite the patients in one ID?");
   const QString sangria = espanol ? QString(9, u' ') : QString();
   FijaCaption(QStringLiteral("MensaUne"), u'\r' + sangria + pregunta1 + u'\r' + sangria + pregunta2);
