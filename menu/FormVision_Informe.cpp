@@ -92,7 +92,7 @@ void FormVision::CmdPrinter_Click() {
   CabeceraImpresa cabecera{m_escudo.toImage(), m_prefe.cabecera, m_idActual,
                            m_g.modoSesiones ? m_g.fechaElegida : QString(),
                            RotuloPagina(pagina, m_g.informe.Paginas())};
-  Impresion impresion(Orientacion::Vertical, QStringLiteral("report page %1").arg(pagina));
+  Impresion impresion(Orientacion::Vertical, QStringLiteral("report %1 page %2").arg(m_idActual).arg(pagina));
   const Resultado r = ImprimeInforme(impresion, cabecera, LineasDePagina(m_g.informe, pagina));
   if (!r) return MuestraAviso(TextoFallo(r, m_idioma), QString(), QString());
   MuestraMensaje(Texto(QStringLiteral("Men"), 20) + QString::number(pagina), QString(), Texto(QStringLiteral("Men"), 21));

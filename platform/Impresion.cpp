@@ -3,6 +3,7 @@
 #include "Modulos.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPaintDevice>
 
@@ -19,7 +20,9 @@ constexpr double kProporcionA4 = 210.0 / 297.0;
 void Impresion::InstalaImpresora(QPrinter* impresora) { g_impresoraPruebas = impresora; }
 
 QString TituloTrabajo(const QString& que) {
-  const QString programa = QCoreApplication::applicationName();
+  // The executable's own name (ZEV_Marca, ZEV_Admin): on a shared queue a
+  // held job is traced to the program that sent it.
+  const QString programa = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
   return que.isEmpty() ? programa : programa + QStringLiteral(" – ") + que;
 }
 

@@ -6,7 +6,8 @@
 // a picture at a place and size, and the end of the document. Positions and
 // sizes are in the user units of the scale (twips until a scale is set).
 // Prints on the system's default printer, or on the printer a test installs.
-// Each document is titled "<program> – <what it prints>" in the print queue,
+// Each document is titled "<program> – <what it prints>" in the print queue
+// (the executable's name, and the patient where the print is of one),
 // and is reported printed only when the queue accepted its job. The printer
 // comes from the printing module (Modulos.h); where it cannot be loaded
 // nothing opens and Termina reports that the program cannot print.
@@ -85,7 +86,8 @@ class Impresion {
 Resultado ImprimeImagenPagina(const QImage& imagen, Orientacion orientacion = Orientacion::Apaisada,
                               const QString& que = QString());
 
-// The title of a document in the print queue.
+// The title of a document in the print queue: the executable's name, then
+// what is printed.
 QString TituloTrabajo(const QString& que);
 
 // Width over height of the default printer's page, upright; an A4 page's

@@ -502,6 +502,7 @@ TEST_F(Gestion, LaHojaDeInformeSeLeeYSeImprime) {
   Impresion::InstalaImpresora(&pdf);
   f().CmdPrinter_Click();
   Impresion::InstalaImpresora(nullptr);
+  EXPECT_EQ(pdf.docName(), QStringLiteral("test_menu – report P1 page 1"));
   QProcess p;
   p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), dir.filePath(QStringLiteral("i.pdf")), "-"});
   p.waitForFinished(20000);

@@ -119,7 +119,7 @@ TEST_F(ImpresionReal, UnaListaSaleEnA4VerticalConSuTexto) {
   const Resultado r = impresion.Termina();
   ASSERT_TRUE(r) << r.mensaje.toStdString();
   const Trabajo t = UltimoTrabajo();
-  EXPECT_EQ(t.titulo, QCoreApplication::applicationName() + QStringLiteral(" – patient list"));
+  EXPECT_EQ(t.titulo, QStringLiteral("test_real – patient list"));
   const QString pdf = SalidaDe(t.id);
   ASSERT_FALSE(pdf.isEmpty());
   const QString info = Ejecuta(QStringLiteral("pdfinfo"), {pdf});
@@ -140,7 +140,7 @@ TEST_F(ImpresionReal, UnaPantallaSaleApaisadaEnUnaPagina) {
   const Resultado r = ImprimeImagenPagina(pantalla, Orientacion::Apaisada, QStringLiteral("results A1"));
   ASSERT_TRUE(r) << r.mensaje.toStdString();
   const Trabajo t = UltimoTrabajo();
-  EXPECT_EQ(t.titulo, QCoreApplication::applicationName() + QStringLiteral(" – results A1"));
+  EXPECT_EQ(t.titulo, QStringLiteral("test_real – results A1"));
   const QString pdf = SalidaDe(t.id);
   ASSERT_FALSE(pdf.isEmpty());
   const QString info = Ejecuta(QStringLiteral("pdfinfo"), {pdf});

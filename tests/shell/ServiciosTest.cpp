@@ -191,7 +191,8 @@ void EscribeTresSesiones(const InstalacionPrueba& inst) {
   }
 }
 
-// One landscape page holding the window (or the chart), for each print.
+// One landscape page holding the window (or the chart), for each print,
+// titled in the queue with the program and the patient.
 TEST(Impresion, LaVentanaYElGraficoSalenEnUnaPaginaApaisada) {
   QTemporaryDir dir;
   InstalacionPrueba inst;
@@ -222,6 +223,10 @@ TEST(Impresion, LaVentanaYElGraficoSalenEnUnaPaginaApaisada) {
       EXPECT_FALSE(a.form->FrmProgreso()->isVisible());
     }
     Impresion::InstalaImpresora(nullptr);
+    // The job names the program (the executable) and the patient.
+    EXPECT_EQ(impresora.docName(), QString::fromLatin1(nombre) == u"ventana.pdf"
+                                       ? QStringLiteral("test_shell – results 7")
+                                       : QStringLiteral("test_shell – progress chart 7"));
     EXPECT_TRUE(a.errores.isEmpty()) << a.errores.join(u'|').toStdString();
     const QString info = Salida(QStringLiteral("pdfinfo"), {pdf});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\b")))) << info.toStdString();
