@@ -16,6 +16,7 @@
 #include "Graficos.h"
 #include "Instalacion.h"
 #include "InstalacionPrueba.h"
+#include "OndaPcm.h"
 #include "TablasIdioma.h"
 
 namespace zev {
@@ -68,6 +69,20 @@ TEST_F(Instalacion, LasTablasTienenLasCuentasQueLeenLosProgramas) {
     EXPECT_GE(textos->size(), cuenta);
   }
   EXPECT_EQ(LeeTablaTextos(Pref("Idiomas")), QStringList({QStringLiteral("Espa\u00F1ol"), QStringLiteral("English")}));
+}
+
+// A new installation has binaural sounds for the lists of the menu and the
+// exercises, which show each file's name up to its first ".".
+TEST_F(Instalacion, TraeSonidosBinaurales) {
+  const QStringList ficheros = QDir(Ruta(QStringLiteral("Binaural"))).entryList(QDir::Files, QDir::Name);
+  EXPECT_EQ(ficheros, (QStringList{"Alfa 10 Hz.wav", "Beta 16 Hz.wav", "Delta 3 Hz.wav", "Theta 6 Hz.wav"}));
+  for (const QString& nombre : ficheros) {
+    QFile f(Ruta(QStringLiteral("Binaural/") + nombre));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const auto pcm = LeeWav(f.readAll());
+    ASSERT_TRUE(pcm) << qPrintable(nombre);
+    EXPECT_GT(pcm->Cuadros(), 0u);
+  }
 }
 
 TEST_F(Instalacion, CadaTextoEstaEnSuLinea) {

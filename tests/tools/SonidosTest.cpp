@@ -67,5 +67,33 @@ TEST(Sonidos, DuracionTonoYSinChasquidos) {
   EXPECT_GT(TonoHz(plop, 0, plop.size() / 2), TonoHz(plop, plop.size() / 2, plop.size()));
 }
 
+// Each binaural sound beats at its rate between the ears, and its loop joins
+// without a click: the step from its last sample back to its first is no
+// larger than the steps inside it.
+TEST(Sonidos, LosBinauralesBatenYEnlazanSinChasquido) {
+  for (const Binaural& b : kBinaurales) {
+    SCOPED_TRACE(b.nombre);
+    const std::vector<int16_t> m = SonidoBinaural(b);
+    const size_t cuadros = m.size() / 2;
+    ASSERT_EQ(cuadros, static_cast<size_t>(MuestrasDe(kDuracionBinauralMs)));
+    const QByteArray wav = BytesWav(m, 2);
+    EXPECT_EQ(Entero16(wav, 22), 2u);
+    EXPECT_EQ(Entero32(wav, 28), 22050u * 4);
+    EXPECT_EQ(Entero32(wav, 40), static_cast<uint32_t>(m.size() * 2));
+    std::vector<int16_t> canal[2];
+    for (size_t i = 0; i < cuadros; ++i)
+      for (int c = 0; c < 2; ++c) canal[c].push_back(m[2 * i + c]);
+    const double izquierdo = TonoHz(canal[0], 0, cuadros);
+    const double derecho = TonoHz(canal[1], 0, cuadros);
+    EXPECT_NEAR(izquierdo, b.portadoraHz, 0.5);
+    EXPECT_NEAR(derecho - izquierdo, b.batidoHz, 0.5);
+    for (const auto& s : canal) {
+      int paso = 0;
+      for (size_t i = 1; i < cuadros; ++i) paso = std::max(paso, std::abs(s[i] - s[i - 1]));
+      EXPECT_LE(std::abs(s.front() - s.back()), paso);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zev

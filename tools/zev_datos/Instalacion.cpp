@@ -105,7 +105,7 @@ LecturaDatos LeeDatosFuente(const QString& carpetaDatos) {
 }
 
 Resultado CreaCarpetas(const QString& destino) {
-  for (const char* carpeta : {"Pref", "Prog/Exe", "Prog/Graficos", "Prog/Sonidos", "Prog/Ayuda", "Prog/Help"}) {
+  for (const char* carpeta : {"Pref", "Prog/Exe", "Prog/Graficos", "Prog/Sonidos", "Prog/Ayuda", "Prog/Help", "Binaural"}) {
     const QString ruta = destino + u'/' + QLatin1String(carpeta);
     if (!QDir().mkpath(ruta)) return Resultado::Fallo(QStringLiteral("cannot create the folder %1").arg(ruta));
   }
@@ -143,7 +143,8 @@ Resultado GeneraInstalacion(const QString& carpetaDatos, const QString& destino)
   if (Resultado r = GrabaPrimerArranque(lectura.datos, pref); !r) return r;
   if (Resultado r = GrabaListasPalabras(palabras, pref); !r) return r;
   if (Resultado r = GrabaGraficos(programa + QStringLiteral("Graficos")); !r) return r;
-  return GrabaSonidos(programa + QStringLiteral("Sonidos"));
+  if (Resultado r = GrabaSonidos(programa + QStringLiteral("Sonidos")); !r) return r;
+  return GrabaBinaurales(destino + QStringLiteral("/Binaural"));
 }
 
 }  // namespace zev

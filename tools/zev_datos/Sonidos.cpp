@@ -61,11 +61,24 @@ std::vector<int16_t> SonidoMetronomo(double tonoHz) {
   return muestras;
 }
 
-QByteArray BytesWav(const std::vector<int16_t>& muestras) {
-  constexpr int kCanales = 1;
+std::vector<int16_t> SonidoBinaural(const Binaural& b) {
+  constexpr double kVolumen = 0.4;
+  // Whole seconds hold whole periods of any whole frequency.
+  static_assert(kDuracionBinauralMs % 1000 == 0);
+  const int total = MuestrasDe(kDuracionBinauralMs);
+  std::vector<int16_t> muestras(static_cast<size_t>(total) * 2);
+  for (int i = 0; i < total; ++i) {
+    const double t = static_cast<double>(i) / kMuestrasPorSegundo;
+    muestras[2 * i] = Cuantifica(kVolumen * std::sin(kDosPi * b.portadoraHz * t));
+    muestras[2 * i + 1] = Cuantifica(kVolumen * std::sin(kDosPi * (b.portadoraHz + b.batidoHz) * t));
+  }
+  return muestras;
+}
+
+QByteArray BytesWav(const std::vector<int16_t>& muestras, int canales) {
   constexpr int kBitsPorMuestra = 16;
-  constexpr int kBloque = kCanales * kBitsPorMuestra / 8;
-  const uint32_t datos = static_cast<uint32_t>(muestras.size()) * kBloque;
+  const int bloque = canales * kBitsPorMuestra / 8;
+  const uint32_t datos = static_cast<uint32_t>(muestras.size()) * (kBitsPorMuestra / 8);
   QByteArray bytes;
   bytes.reserve(44 + static_cast<qsizetype>(datos));
   bytes.append("RIFF");
@@ -73,10 +86,10 @@ QByteArray BytesWav(const std::vector<int16_t>& muestras) {
   bytes.append("WAVEfmt ");
   AnadeEntero(bytes, 16, 4);  // size of the format chunk
   AnadeEntero(bytes, 1, 2);   // PCM
-  AnadeEntero(bytes, kCanales, 2);
+  AnadeEntero(bytes, static_cast<uint32_t>(canales), 2);
   AnadeEntero(bytes, kMuestrasPorSegundo, 4);
-  AnadeEntero(bytes, kMuestrasPorSegundo * kBloque, 4);
-  AnadeEntero(bytes, kBloque, 2);
+  AnadeEntero(bytes, static_cast<uint32_t>(kMuestrasPorSegundo * bloque), 4);
+  AnadeEntero(bytes, static_cast<uint32_t>(bloque), 2);
   AnadeEntero(bytes, kBitsPorMuestra, 2);
   bytes.append("data");
   AnadeEntero(bytes, datos, 4);
@@ -95,6 +108,14 @@ Resultado GrabaSonidos(const QString& carpeta) {
   };
   for (const auto& sonido : sonidos) {
     const Resultado r = GuardaBytes(carpeta + u'/' + QLatin1String(sonido.nombre), BytesWav(sonido.muestras));
+    if (!r) return r;
+  }
+  return Resultado::Bien();
+}
+
+Resultado GrabaBinaurales(const QString& carpeta) {
+  for (const Binaural& b : kBinaurales) {
+    const Resultado r = GuardaBytes(carpeta + u'/' + QLatin1String(b.nombre), BytesWav(SonidoBinaural(b), 2));
     if (!r) return r;
   }
   return Resultado::Bien();
