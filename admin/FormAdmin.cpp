@@ -4,6 +4,7 @@
 #include "EtiquetaClic.h"
 
 #include "Aplicacion.h"
+#include "AvisoSonido.h"
 #include "CaracteresID.h"
 #include "Dialogos.h"
 #include "Disposicion.h"
@@ -200,6 +201,7 @@ QString FormAdmin::Base() const {
 }
 
 void FormAdmin::Form_Load() {
+  AvisaSonidoPerdido(m_mensaje, [this] { return m_idioma; });
   m_carpetas = CarpetasDesdeBase(Base());
   if (!ExisteCarpeta(m_carpetas.backup)) CreaCarpeta(m_carpetas.backup);
   m_ajustes = LeeAjustesClaves(m_carpetas.pref + QStringLiteral("Ajustes")).value_or(AjustesClaves{});

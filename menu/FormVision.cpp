@@ -3,6 +3,7 @@
 #include "DisposicionMenu.h"
 #include "EtiquetaClic.h"
 
+#include "AvisoSonido.h"
 #include "Disposicion.h"
 #include "FiltroEventos.h"
 #include "MarcosFondo.h"
@@ -198,6 +199,7 @@ void FormVision::Form_Load() {
   const QRect pantalla = screen() ? screen()->geometry() : QRect(0, 0, 800, 600);
   setGeometry(pantalla);
   Sonido::Actual().EnviaOrden(QStringLiteral("close all"));
+  AvisaSonidoPerdido(m_mensaje, [this] { return m_idioma; });
   m_carpetas = CarpetasDesdeBase(Base());
   m_ajustes = LeeAjustesClaves(m_carpetas.pref + QStringLiteral("Ajustes")).value_or(AjustesClaves{});
   m_ficheroPacientes = m_carpetas.resultados + QStringLiteral("/Pacientes");

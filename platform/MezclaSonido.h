@@ -6,8 +6,8 @@
 // wave, an opened alias); a new sound on a channel replaces the old one.
 // A sound starts exactly the lead time after it was asked for, so ticks keep
 // their spacing, and a loop joins its end to its start without a gap. When
-// the device or the sound server goes away the stream is opened again as
-// soon as it returns. Thread-safe.
+// the device or the sound server goes away the stream is opened again, on a
+// new connection, as soon as it returns. Thread-safe.
 //
 // The output is made by the sound module (see Modulos.h), which holds the
 // multimedia library, so that a program loads that library only once it
@@ -17,6 +17,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace zev {
@@ -34,6 +35,9 @@ class MezclaSonido {
   virtual void FijaVolumen(const QString& canal, float volumen) = 0;
   virtual void Para(const QString& canal) = 0;
   virtual bool Suena(const QString& canal) const = 0;
+  // Called on the output's own thread each time an open output is lost
+  // (the sound server went away); the first loss of a run of losses only.
+  virtual void FijaAvisoPerdida(std::function<void()> aviso) = 0;
 };
 
 }  // namespace zev

@@ -31,7 +31,7 @@ class Impresora;
 
 // Raised whenever a table changes, so that a module of an older build is
 // not used.
-constexpr int kVersionModulos = 1;
+constexpr int kVersionModulos = 2;
 
 struct FuncionesSonido {
   int version = kVersionModulos;

@@ -59,9 +59,24 @@ const FuncionesSonido* Sonido::Salida() const {
 
 MezclaSonido* Sonido::Mezcla() {
   if (!m_mezcla)
-    if (const FuncionesSonido* salida = Salida()) m_mezcla = salida->creaMezcla();
+    if (const FuncionesSonido* salida = Salida()) {
+      m_mezcla = salida->creaMezcla();
+      // The loss is reported on the output's thread and told on the GUI
+      // thread, where this service may be gone by then.
+      m_mezcla->FijaAvisoPerdida([estado = std::weak_ptr<AvisoPerdida>(m_avisoPerdida)] {
+        if (QCoreApplication* app = QCoreApplication::instance())
+          QMetaObject::invokeMethod(app, [estado] {
+            const auto e = estado.lock();
+            if (!e || e->dado || !e->aviso) return;
+            e->dado = true;
+            e->aviso();
+          }, Qt::QueuedConnection);
+      });
+    }
   return m_mezcla.get();
 }
+
+void Sonido::AlPerderSalida(std::function<void()> aviso) { m_avisoPerdida->aviso = std::move(aviso); }
 
 std::shared_ptr<const Pcm> Sonido::Carga(const QString& ruta) {
   const QString absoluta = QFileInfo(ruta).absoluteFilePath();

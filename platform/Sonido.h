@@ -15,6 +15,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -57,8 +58,17 @@ class Sonido final {
   // meanwhile, so input waits in the queue.
   void Pita(int frecuenciaHz, int duracionMs);
 
+  // Told once in the program's life, on the GUI thread, the first time the
+  // sound output is lost while it runs (the sound server stopped); sound
+  // returns by itself once a server answers again.
+  void AlPerderSalida(std::function<void()> aviso);
+
  private:
   struct Abierto;
+  struct AvisoPerdida {
+    std::function<void()> aviso;
+    bool dado = false;
+  };
 
   // The sound module, when this service has an output and the module loads.
   const FuncionesSonido* Salida() const;
@@ -74,6 +84,7 @@ class Sonido final {
   SalidaSonido m_salida = SalidaSonido::Sistema;
   std::map<QString, Abierto> m_abiertos;
   std::map<QString, std::shared_ptr<const Pcm>> m_decodificados;
+  std::shared_ptr<AvisoPerdida> m_avisoPerdida = std::make_shared<AvisoPerdida>();
   std::unique_ptr<MezclaSonido> m_mezcla;
 };
 

@@ -10,7 +10,7 @@ raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 construccion="${ZEV_BUILD:-$raiz/build}"
 paquetes=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev libgtest-dev libbenchmark-dev
           fonts-liberation fonts-dejavu-core poppler-utils
-          libcups2-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good)
+          libcups2-dev libpulse-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good)
 paquetes+=(clang)  # the sanitizer build and the fuzz targets
 
 instala() {

@@ -3,6 +3,7 @@
 
 #include "MezclaSonido.h"
 #include "Modulos.h"
+#include "SalidaAudio.h"
 
 #include <QAudioBuffer>
 #include <QAudioDecoder>
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -38,6 +40,56 @@ constexpr int kReintentoMs = 1000;
 // the next sound comes.
 constexpr int64_t kReposoNs = 10'000'000'000;
 
+// The multimedia library's sink on the default output device.
+class SalidaQt final : public SalidaAudio {
+ public:
+  bool Abre(int adelantoCuadros) override {
+    Cierra();
+    const QAudioDevice dispositivo = QMediaDevices::defaultAudioOutput();
+    if (dispositivo.isNull()) return false;
+    QAudioFormat formato;
+    formato.setSampleRate(kTasa);
+    formato.setChannelCount(2);
+    formato.setSampleFormat(QAudioFormat::Int16);
+    if (!dispositivo.isFormatSupported(formato))
+      formato.setChannelCount(std::max(1, dispositivo.preferredFormat().channelCount()));
+    m_canales = formato.channelCount();
+    m_salida = std::make_unique<QAudioSink>(dispositivo, formato);
+    m_salida->setBufferSize(static_cast<qsizetype>(adelantoCuadros) * m_canales * 2);
+    m_dispositivo = m_salida->start();
+    if (!m_dispositivo || m_salida->error() != QAudio::NoError) {
+      Cierra();
+      return false;
+    }
+    return true;
+  }
+  void Cierra() override {
+    m_salida.reset();
+    m_dispositivo = nullptr;
+  }
+  bool Abierta() const override { return m_salida != nullptr; }
+  int Canales() const override { return m_canales; }
+  bool Perdida() override {
+    return m_salida && (m_salida->error() == QAudio::FatalError || m_salida->error() == QAudio::OpenError ||
+                        m_salida->state() == QAudio::StoppedState);
+  }
+  qint64 OctetosLibres() override { return m_salida ? m_salida->bytesFree() : 0; }
+  qint64 Escribe(const QByteArray& datos) override { return m_dispositivo ? m_dispositivo->write(datos) : -1; }
+
+ private:
+  std::unique_ptr<QAudioSink> m_salida;
+  QIODevice* m_dispositivo = nullptr;
+  int m_canales = 2;
+};
+
+std::unique_ptr<SalidaAudio> CreaSalida() {
+#ifdef ZEV_CON_PULSE
+  return CreaSalidaPulse();
+#else
+  return CreaSalidaQt();
+#endif
+}
+
 struct Voz {
   std::shared_ptr<const Pcm> pcm;
   bool bucle = false;
@@ -49,7 +101,7 @@ struct Voz {
 
 class AlimentadorSonido final : public QObject {
  public:
-  AlimentadorSonido() {
+  AlimentadorSonido() : m_salida(CreaSalida()) {
     m_reloj.setTimerType(Qt::PreciseTimer);
     connect(&m_reloj, &QTimer::timeout, this, &AlimentadorSonido::Alimenta);
   }
@@ -73,11 +125,14 @@ class AlimentadorSonido final : public QObject {
     QMutexLocker cerrojo(&m_cerrojo);
     return m_voces.contains(canal);
   }
+  void FijaAviso(std::function<void()> aviso) {
+    QMutexLocker cerrojo(&m_cerrojo);
+    m_aviso = std::move(aviso);
+  }
   // Run in the thread before it ends, so the device goes with it.
   void Cierra() {
     m_reloj.stop();
-    m_salida.reset();
-    m_dispositivo = nullptr;
+    m_salida->Cierra();
   }
 
  private:
@@ -85,12 +140,14 @@ class AlimentadorSonido final : public QObject {
   void Alimenta();
   void Mezcla(int64_t cuadros, std::vector<float>& mezcla);
 
+  void AvisaPerdida();
+
   mutable QMutex m_cerrojo;
   std::map<QString, Voz> m_voces;  // guarded by m_cerrojo
+  std::function<void()> m_aviso;   // guarded by m_cerrojo
 
   QTimer m_reloj{this};  // a child, so that it moves to the thread too
-  std::unique_ptr<QAudioSink> m_salida;
-  QIODevice* m_dispositivo = nullptr;
+  std::unique_ptr<SalidaAudio> m_salida;
   int m_canales = 2;
   int64_t m_origenNs = 0;    // when stream frame 0 is due
   int64_t m_escritos = 0;    // stream frames written
@@ -99,29 +156,24 @@ class AlimentadorSonido final : public QObject {
 };
 
 bool AlimentadorSonido::Abre() {
-  const QAudioDevice dispositivo = QMediaDevices::defaultAudioOutput();
-  if (dispositivo.isNull()) return false;
-  QAudioFormat formato;
-  formato.setSampleRate(kTasa);
-  formato.setChannelCount(2);
-  formato.setSampleFormat(QAudioFormat::Int16);
-  if (!dispositivo.isFormatSupported(formato)) formato.setChannelCount(std::max(1, dispositivo.preferredFormat().channelCount()));
-  m_canales = formato.channelCount();
-  m_salida = std::make_unique<QAudioSink>(dispositivo, formato);
   // The device's own buffer holds the lead and no more: the stream starts
   // as soon as the lead is written and the mix is never further ahead.
-  m_salida->setBufferSize(static_cast<qsizetype>(kAdelantoCuadros * m_canales * 2));
-  m_dispositivo = m_salida->start();
-  if (!m_dispositivo || m_salida->error() != QAudio::NoError) {
-    m_salida.reset();
-    m_dispositivo = nullptr;
-    return false;
-  }
+  if (!m_salida->Abre(static_cast<int>(kAdelantoCuadros))) return false;
+  m_canales = m_salida->Canales();
   m_origenNs = AhoraNs();
   m_escritos = 0;
   if (m_avisado) qInfo("Sound output available again");
   m_avisado = false;
   return true;
+}
+
+void AlimentadorSonido::AvisaPerdida() {
+  std::function<void()> aviso;
+  {
+    QMutexLocker cerrojo(&m_cerrojo);
+    aviso = m_aviso;
+  }
+  if (aviso) aviso();
 }
 
 void AlimentadorSonido::Alimenta() {
@@ -132,13 +184,15 @@ void AlimentadorSonido::Alimenta() {
     hayVoces = !m_voces.empty();
   }
   if (hayVoces) m_ultimaVozNs = ahora;
-  if (m_salida && (m_salida->error() == QAudio::FatalError || m_salida->error() == QAudio::OpenError ||
-                   m_salida->state() == QAudio::StoppedState)) {
-    if (!m_avisado) qWarning("Sound output lost; it is opened again when it returns");
+  if (m_salida->Perdida()) {
+    if (!m_avisado) {
+      qWarning("Sound output lost; it is opened again when it returns");
+      AvisaPerdida();
+    }
     m_avisado = true;
-    Cierra();
+    m_salida->Cierra();
   }
-  if (!m_salida) {
+  if (!m_salida->Abierta()) {
     if (!hayVoces) {
       m_reloj.stop();
       return;
@@ -169,7 +223,7 @@ void AlimentadorSonido::Alimenta() {
     tocando = m_escritos;
   }
   const int64_t octetosCuadro = int64_t{m_canales} * 2;
-  const int64_t cuadros = std::min<int64_t>(tocando + kAdelantoCuadros - m_escritos, m_salida->bytesFree() / octetosCuadro);
+  const int64_t cuadros = std::min<int64_t>(tocando + kAdelantoCuadros - m_escritos, m_salida->OctetosLibres() / octetosCuadro);
   if (cuadros <= 0) return;
   std::vector<float> mezcla(static_cast<size_t>(cuadros * 2), 0.0f);
   Mezcla(cuadros, mezcla);
@@ -186,7 +240,7 @@ void AlimentadorSonido::Alimenta() {
       destino[i * m_canales + 1] = static_cast<int16_t>(r * 32767.0f);
     }
   }
-  const qint64 escritos = m_dispositivo->write(datos);
+  const qint64 escritos = m_salida->Escribe(datos);
   if (escritos > 0) m_escritos += escritos / octetosCuadro;
 }
 
@@ -234,6 +288,7 @@ class MezclaSistema final : public MezclaSonido {
   void FijaVolumen(const QString& canal, float volumen) override { m_alimentador->Volumen(canal, volumen); }
   void Para(const QString& canal) override { m_alimentador->Quita(canal); }
   bool Suena(const QString& canal) const override { return m_alimentador->Tiene(canal); }
+  void FijaAvisoPerdida(std::function<void()> aviso) override { m_alimentador->FijaAviso(std::move(aviso)); }
 
  private:
   std::unique_ptr<QThread> m_hilo;
@@ -290,6 +345,12 @@ std::optional<Pcm> DecodificaConSistema(const QString& ruta) {
   if (fallo || pcm.lr.empty()) return std::nullopt;
   return pcm;
 }
+
+}  // namespace
+
+std::unique_ptr<SalidaAudio> CreaSalidaQt() { return std::make_unique<SalidaQt>(); }
+
+namespace {
 
 std::unique_ptr<MezclaSonido> CreaMezcla() { return std::make_unique<MezclaSistema>(); }
 

@@ -14,6 +14,7 @@
 #include "PanelMensaje.h"
 
 #include "Aplicacion.h"
+#include "AvisoSonido.h"
 #include "Azar.h"
 #include "CaracteresID.h"
 #include "Decimales.h"
@@ -163,6 +164,7 @@ void FormEjercicio::RelojInicio_Timer() {
   // Drawn here when the idle wait did not come first.
   m_barra->PintaBotones();
   Sonido::Actual().EnviaOrden(QStringLiteral("close all"));
+  AvisaSonidoPerdido(m_mensaje, [this] { return lengua(); });
   MueveTw(m_mensaje, Centrado(GeometriaTw(this).ancho, GeometriaTw(m_mensaje).ancho),
           Centrado(GeometriaTw(this).alto, GeometriaTw(m_mensaje).alto));
   TipoComando();

@@ -12,6 +12,8 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -138,6 +140,87 @@ TEST_F(SonidoReal, UnBucleNoTieneHueco) {
   EXPECT_GT(tramos[0].Ms(), 1600);
   EXPECT_LT(MayorSilencioMs(m, tramos[0].inicio, tramos[0].fin, 500), 1.0);
   EXPECT_NEAR(FrecuenciaHz(m, tramos[0].inicio, tramos[0].fin), 440, 3);
+}
+
+// A sound server of the test's own, in a folder of its own, which the test
+// stops and starts again as a machine's sound service may be restarted.
+class ServidorPropio {
+ public:
+  ~ServidorPropio() { Para(); }
+  QString Direccion() const { return QStringLiteral("unix:") + m_carpeta.filePath(QStringLiteral("native")); }
+  bool Inicia() {
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    for (const char* v : {"PULSE_RUNTIME_PATH", "PULSE_STATE_PATH", "HOME"}) entorno.insert(QString::fromLatin1(v), m_carpeta.path());
+    entorno.remove(QStringLiteral("PULSE_SERVER"));
+    m_servidor.setProcessEnvironment(entorno);
+    m_servidor.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_servidor.start(QStringLiteral("pulseaudio"),
+                     {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
+                      QStringLiteral("--use-pid-file=no"), QStringLiteral("--realtime=no"),
+                      QStringLiteral("--high-priority=no"), QStringLiteral("--log-target=file:") + m_carpeta.filePath("log"),
+                      QStringLiteral("-L"), QStringLiteral("module-null-sink sink_name=zev rate=44100 channels=2"),
+                      QStringLiteral("-L"),
+                      QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + m_carpeta.filePath("native")});
+    if (!m_servidor.waitForStarted(5000)) return false;
+    for (int i = 0; i < 100; ++i) {
+      QProcess info;
+      QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+      e.insert(QStringLiteral("PULSE_SERVER"), Direccion());
+      info.setProcessEnvironment(e);
+      info.start(QStringLiteral("pactl"), {QStringLiteral("info")});
+      if (info.waitForFinished(5000) && info.exitCode() == 0) return true;
+      Deja(100);
+    }
+    return false;
+  }
+  void Para() {
+    if (m_servidor.state() == QProcess::NotRunning) return;
+    m_servidor.kill();
+    m_servidor.waitForFinished(5000);
+  }
+
+ private:
+  QTemporaryDir m_carpeta;
+  QProcess m_servidor;
+};
+
+// The sound asked for while no server runs is heard once one starts, and
+// again once it has been stopped and started anew while the loop plays; the
+// loss is told once.
+TEST(SonidoServidor, VuelveCuandoElServidorApareceYTrasReiniciarse) {
+  if (!qEnvironmentVariableIsSet("ZEV_PULSE_SERVER") || QStandardPaths::findExecutable("pulseaudio").isEmpty())
+    GTEST_SKIP() << "no sound server (ZEV_PULSE_SERVER) or no pulseaudio to start one";
+  ServidorPropio servidor;
+  const QByteArray anterior = qgetenv("PULSE_SERVER");
+  qputenv("PULSE_SERVER", servidor.Direccion().toUtf8());
+  Sonido::LiberaActual();
+  int avisos = 0;
+  Sonido::Actual().AlPerderSalida([&] { ++avisos; });
+  const QString ruta = kSonidos + QStringLiteral("Metro1.wav");
+  ASSERT_EQ(Sonido::Actual().EnviaOrden(QStringLiteral("open ") + ruta + QStringLiteral(" TYPE MPEGVideo alias music1")), 0);
+  ASSERT_EQ(Sonido::Actual().EnviaOrden(QStringLiteral("play music1 repeat")), 0);
+  Deja(1500);
+  const auto oye = [&](const char* cuando) {
+    SCOPED_TRACE(cuando);
+    ASSERT_TRUE(servidor.Inicia());
+    Grabacion grabacion;
+    ASSERT_TRUE(grabacion.Empieza());
+    Deja(2500);
+    const auto m = grabacion.Termina();
+    EXPECT_FALSE(Tramos(m, 1000, 100).empty());
+  };
+  oye("a server that appears after the start");
+  EXPECT_EQ(avisos, 0);
+  servidor.Para();
+  Deja(1500);
+  EXPECT_EQ(avisos, 1);
+  oye("the server started again");
+  servidor.Para();
+  Deja(1500);
+  EXPECT_EQ(avisos, 1);
+  Sonido::Actual().EnviaOrden(QStringLiteral("close all"));
+  Sonido::LiberaActual();
+  qputenv("PULSE_SERVER", anterior);
 }
 
 }  // namespace
