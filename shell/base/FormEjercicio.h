@@ -33,6 +33,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -401,8 +402,12 @@ class FormEjercicio : public QWidget {
   // when missing), then the summary; the program ends only when both are
   // written. A results name already taken is not replaced, as there is no
   // one to ask in a session. False, each failure reported and the run
-  // unsaved, when the program stays open.
+  // unsaved, when the program stays open: the session end stays pending,
+  // so a later save (the save panel or the end dialog) writes what is
+  // still missing, the summary too, and ends the program once both are
+  // written. Erasing the run drops it.
   bool GrabaSesionEstandar(const ResumenSesion& resumen, const QString& etiquetaPrograma);
+  bool sesionEstandarPendiente() const { return m_sesionPendiente.has_value(); }
   // A results file handed over by the launcher: read when it is one of the
   // names listed in the exercise's results folder. True when it was read.
   bool AbreFicheroEnlace(const QString& nombre);
@@ -593,6 +598,16 @@ class FormEjercicio : public QWidget {
   bool m_textosIncorporados = false;
   bool m_conservaPrefe = false;
   bool m_sinGrabar = false;
+  // A standard session end not yet written whole: its summary and, once the
+  // results file is on disk, that file's name.
+  struct SesionPendiente {
+    ResumenSesion resumen;
+    QString etiqueta;
+    QString resultadosEscritos;
+  };
+  std::optional<SesionPendiente> m_sesionPendiente;
+  bool CompletaSesionEstandar();
+  QString ComponeNombreParaGrabar();
   bool m_temaOscuro = true;
   bool m_terminado = false;
   bool m_arrancado = false;

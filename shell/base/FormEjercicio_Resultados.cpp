@@ -38,24 +38,46 @@ bool FormEjercicio::GrabaResumenSesion(const ResumenSesion& resumen, const QStri
 }
 
 bool FormEjercicio::GrabaSesionEstandar(const ResumenSesion& resumen, const QString& etiquetaPrograma) {
+  m_sesionPendiente = SesionPendiente{resumen, etiquetaPrograma, {}};
+  ComponeNombreFichero();
+  return CompletaSesionEstandar();
+}
+
+// Writes what the pending session end still lacks: the results file under
+// the name on show (not replacing a file of that name), then the summary.
+// The run stays unsaved until both are on disk; then the program ends.
+bool FormEjercicio::CompletaSesionEstandar() {
   m_sinGrabar = true;
-  Resultado r = CreaCarpeta(CarpetaResultadosEjercicio());
-  if (r) {
-    ComponeNombreFichero();
-    if (ExisteFichero(RutaDentroDe(CarpetaResultadosEjercicio(), m_ficheroResultados).value_or(QString())))
+  SesionPendiente& s = *m_sesionPendiente;
+  if (s.resultadosEscritos.isEmpty()) {
+    Resultado r = CreaCarpeta(CarpetaResultadosEjercicio());
+    if (r && ExisteFichero(RutaDentroDe(CarpetaResultadosEjercicio(), m_ficheroResultados).value_or(QString())))
       r = Resultado::Fallo(CausaFallo::YaExiste, {m_ficheroResultados});
-  }
-  if (!r) {
-    AvisaError(QStringLiteral("Error\n") + TextoFallo(r));
-    return false;
-  }
-  if (!GrabaResultados()) return false;
-  if (!GrabaResumenSesion(resumen, etiquetaPrograma)) {
+    if (!r) {
+      AvisaError(QStringLiteral("Error\n") + TextoFallo(r));
+      return false;
+    }
+    if (!GrabaResultados()) {
+      m_sinGrabar = true;
+      return false;
+    }
+    s.resultadosEscritos = m_ficheroResultados;
     m_sinGrabar = true;
-    return false;
   }
+  m_ficheroResultados = s.resultadosEscritos;
+  if (!GrabaResumenSesion(s.resumen, s.etiqueta)) return false;
+  m_sesionPendiente.reset();
+  m_sinGrabar = false;
   Termina();
   return true;
+}
+
+// The name a save offers: a new one, or the results file a pending session
+// end has already written, whose summary is what is left to write.
+QString FormEjercicio::ComponeNombreParaGrabar() {
+  if (m_sesionPendiente && !m_sesionPendiente->resultadosEscritos.isEmpty())
+    return m_ficheroResultados = m_sesionPendiente->resultadosEscritos;
+  return ComponeNombreFichero();
 }
 
 // The run on show in the shell's own layout.
@@ -150,6 +172,7 @@ bool FormEjercicio::AplicaResultados(const DatosResultados& d) {
 }
 
 void FormEjercicio::BorraResultados() {
+  m_sesionPendiente.reset();
   m_series = {};
   for (auto* r : m_resul) r->clear();
   m_sinGrabar = false;
@@ -176,7 +199,7 @@ void FormEjercicio::CmdGraba_Click() {
   if (visible) return;
   m_frmGraba->show();
   m_frmGraba->raise();
-  ComponeNombreFichero();
+  ComponeNombreParaGrabar();
   m_frmGraba->EscribeLineas(g.pregunta.Aplica(Mensaje(3)),
                             g.nombre.Aplica(m_ficheroResultados) + (g.interrogacion ? QStringLiteral(" ?") : QString()));
 }
@@ -190,6 +213,10 @@ bool FormEjercicio::PuedeGrabar() {
 }
 
 void FormEjercicio::CmdOKGraba_Click() {
+  if (m_sesionPendiente) {
+    if (CompletaSesionEstandar()) m_frmGraba->hide();
+    return;
+  }
   if (!PuedeGrabar() || !GrabaResultados()) return;
   FijaCaptionPrograma(m_titulo + QStringLiteral(" - ") + m_ficheroResultados);
   MuestraMensaje(Mensaje(4), {}, m_ficheroResultados);
@@ -202,7 +229,7 @@ void FormEjercicio::CmdVuelve_Click() {
   OcultaPaneles();
   if (m_descripcion.binaural.cierraAlSalir) CierraBinaural();
   if (m_sinGrabar) {
-    ComponeNombreFichero();
+    ComponeNombreParaGrabar();
     m_cuadroFinal->Pregunta(m_ficheroResultados);
     return;
   }
@@ -211,6 +238,10 @@ void FormEjercicio::CmdVuelve_Click() {
 }
 
 void FormEjercicio::CmdSiF_Click() {
+  if (m_sesionPendiente) {
+    CompletaSesionEstandar();
+    return;
+  }
   if (!PuedeGrabar() || !GrabaResultados()) return;
   Termina();
 }

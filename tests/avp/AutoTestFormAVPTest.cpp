@@ -9,9 +9,12 @@
 #include "FicherosAV.h"
 
 #include "CajaEntrada.h"
+#include "CuadroFinal.h"
+#include "DiscoLleno.h"
 #include "LienzoEjercicio.h"
 #include "ResumenSesion.h"
 
+#include "EtiquetaClic.h"
 #include "Reloj.h"
 #include "Twips.h"
 
@@ -121,6 +124,42 @@ TEST(AutoTestFormAVP, EscOEsquinaEnSesionEstandarGuardaYTermina) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_FLOAT_EQ(LeeResumen(f.readAll())->lineas[1].valor, 0.4f) << esquina;
   }
+}
+
+// On a full disk the self-test's results are kept: the failure is told,
+// the table stays on show unsaved and the program open; once there is room,
+// leaving asks, and Yes writes the results file and the summary and ends.
+TEST(AutoTestFormAVP, SesionEstandarEnDiscoLlenoGuardaLaMedidaHastaQueHaySitio) {
+  RelojFijo reloj(QDateTime(QDate(2026, 12, 21), QTime(10, 30)));
+  Reloj::Instala(&reloj);
+  InstalacionPrueba inst;
+  inst.Escribe("Pref/Enlace", "\"P01\",\"\",#FALSE#\r\n\"B3\",#TRUE#,#TRUE#\r\n");
+  Arranque a(inst);
+  ASSERT_TRUE(a.form->arrancado());
+  a.form->IniciaOjo();
+  RespondeFila(*a.form, 5);
+  const QDir standard(QDir(inst.Resultados()).filePath("Standard"));
+  const int salida = prueba::EnDiscoLleno(16, [&] {
+    QTest::keyClick(a.form->Entra(), Qt::Key_Escape);
+    int fallos = 0;
+    if (a.terminado) fallos |= 1;
+    if (a.errores.size() != 1 || !a.errores[0].contains("No se puede escribir")) fallos |= 2;
+    if (!a.form->resultadosSinGrabar() || !a.form->FrmResulAV()->isVisible()) fallos |= 4;
+    if (!standard.entryList(QDir::Files).isEmpty()) fallos |= 8;
+    prueba::HazSitio();
+    QTest::mouseClick(a.form->BotonBarra(Boton::Vuelve), Qt::LeftButton, {}, QPoint(5, 5));
+    if (!a.form->cuadroFinal()->isVisible()) fallos |= 16;
+    QTest::mouseClick(a.form->cuadroFinal()->BotonSi(), Qt::LeftButton, {}, QPoint(5, 5));
+    if (!a.terminado || a.errores.size() != 1) fallos |= 32;
+    if (fallos) std::fprintf(stderr, "%s\n", qPrintable(a.errores.join(u'|')));
+    return fallos;
+  });
+  EXPECT_EQ(salida, 0);
+  EXPECT_EQ(standard.entryList(QDir::Files), QStringList{"P01(2026-12-21)10h30mAViB3"});
+  const auto resultados = av::LeeResultadosAV(QDir(inst.Resultados()).filePath("AV"), "P01(2026-12-21)10h30m");
+  ASSERT_TRUE(resultados);
+  EXPECT_EQ(resultados->series[0].size(), 1u);
+  Reloj::Instala(nullptr);
 }
 
 TEST(AutoTestFormAVP, SaltarTodosSinSesionEstandarMuestraLaTabla) {

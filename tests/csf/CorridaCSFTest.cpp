@@ -15,6 +15,7 @@
 #include "BuscaResultados.h"
 #include "CuadroFinal.h"
 #include "CajaEntrada.h"
+#include "DiscoLleno.h"
 #include "LienzoEjercicio.h"
 #include "PanelPregunta.h"
 #include "PanelPulsable.h"
@@ -214,6 +215,38 @@ TEST_F(CorridaCSF, LaSesionEstandarGrabaElResumenYTermina) {
   EXPECT_EQ(r->lineas[0], (LineaResumen{"CSF(1.5)O.D.", 0}));
   EXPECT_EQ(r->lineas[5].etiqueta, "CSF(1.5)O.I.");
   EXPECT_EQ(r->lineas[12], (LineaResumen{"CSF(6)A.O.", 250}));
+  EXPECT_EQ(QDir(inst.Ruta(QStringLiteral("Resul/CSF"))).entryList(QDir::Files).size(), 1);
+}
+
+// On a full disk the session's measurement is kept: the failure is told,
+// the results stay on show unsaved and the program open; once there is
+// room, leaving asks, and Yes writes the results file and the summary and
+// ends the program.
+TEST_F(CorridaCSF, UnaSesionEstandarEnDiscoLlenoGuardaLaMedidaHastaQueHaySitio) {
+  Arranca("\"B1\",#TRUE#,#TRUE#");
+  Pulsa(form().Aviso()->LblAviso(0));
+  QDir().mkpath(inst.Ruta(QStringLiteral("Resul/CSF")));
+  const int salida = prueba::EnDiscoLleno(16, [&] {
+    for (int i = 0; i < 10 && !arranque->terminado && Foco() == form().Entra(); ++i) Acierta();
+    int fallos = 0;
+    if (arranque->terminado) fallos |= 1;
+    if (arranque->errores.size() != 1 || !arranque->errores[0].contains(QStringLiteral("No se puede escribir"))) fallos |= 2;
+    if (!form().resultadosSinGrabar() || form().filasResultado() != 5 || !form().FrmDatos()->isVisible()) fallos |= 4;
+    if (!QDir(inst.Ruta(QStringLiteral("Resul/CSF"))).entryList(QDir::Files).isEmpty()) fallos |= 8;
+    prueba::HazSitio();
+    Pulsa(form().BotonBarra(Boton::Vuelve));
+    if (!form().cuadroFinal()->isVisible()) fallos |= 16;
+    Pulsa(form().cuadroFinal()->BotonSi());
+    if (!arranque->terminado || arranque->errores.size() != 1) fallos |= 32;
+    if (fallos) std::fprintf(stderr, "%s\n", qPrintable(arranque->errores.join(u'|')));
+    return fallos;
+  });
+  EXPECT_EQ(salida, 0);
+  const QStringList resumenes = QDir(inst.Ruta(QStringLiteral("Resul/Standard"))).entryList(QDir::Files);
+  ASSERT_EQ(resumenes.size(), 1);
+  const auto r = LeeResumen(inst.Lee(QStringLiteral("Resul/Standard/") + resumenes[0]));
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->lineas.size(), 15u);
   EXPECT_EQ(QDir(inst.Ruta(QStringLiteral("Resul/CSF"))).entryList(QDir::Files).size(), 1);
 }
 

@@ -4,13 +4,18 @@
 // standard session that finds its name taken.
 
 #include "CorridaZedU.h"
+#include "DiscoLleno.h"
 
 #include "ResultadosZedU.h"
 
 #include "BuscaResultados.h"
+#include "CuadroFinal.h"
+#include "PanelPregunta.h"
 #include "LienzoEjercicio.h"
 #include "PanelPulsable.h"
 #include "ResumenSesion.h"
+
+#include "EtiquetaClic.h"
 
 #include <QLabel>
 #include <QTime>
@@ -298,6 +303,76 @@ TEST_F(FicherosZedU, UnaSesionEstandarNoSustituyeNingunFichero) {
     const int esperados = resumenOcupado ? 3 : 2;
     EXPECT_EQ(QDir(inst.Resultados(QStringLiteral("Standard"))).entryList(QDir::Files).size(), esperados);
   }
+}
+
+// A standard session ended on a full disk keeps its run: the failure is
+// told, the program stays open with the run unsaved, and leaving asks; once
+// there is room, Yes writes the results file and the summary and ends.
+TEST_F(FicherosZedU, UnaSesionEstandarEnDiscoLlenoSeGrabaEnteraCuandoHaySitio) {
+  inst.Escribe(QStringLiteral("Pref/Sta/StaTaPB7"), kPrefe + kColores + kLimites);
+  Arranca(kPrefe + kColores + kLimites, "\"P1\",\"\",\"#FALSE#\"\r\n\"B7\",\"#TRUE#\",\"#TRUE#\"\r\n");
+  ASSERT_TRUE(form().aviso()->isVisible());
+  const QString standard = inst.Resultados(QStringLiteral("Standard"));
+  QDir().mkpath(standard);
+  QTest::mouseClick(form().aviso(), Qt::LeftButton, {}, QPoint(10, 10));
+  Teclea(QStringLiteral("126724"));
+  EsperaComprobacion();
+  const int salida = prueba::EnDiscoLleno(16, [&] {
+    QTest::keyClick(form().TP(0), Qt::Key_Escape);
+    int fallos = 0;
+    if (arranque->terminado) fallos |= 1;
+    if (arranque->errores.size() != 1 || !arranque->errores[0].contains(QStringLiteral("No se puede escribir"))) fallos |= 2;
+    if (!form().resultadosSinGrabar() || !form().FrmResultadosZ()->isVisible()) fallos |= 4;
+    if (!QDir(standard).entryList(QDir::Files).isEmpty()) fallos |= 8;
+    prueba::HazSitio();
+    QTest::mouseClick(form().BotonBarra(Boton::Vuelve), Qt::LeftButton, {}, QPoint(5, 5));
+    if (!form().cuadroFinal()->isVisible()) fallos |= 16;
+    QTest::mouseClick(form().cuadroFinal()->BotonSi(), Qt::LeftButton, {}, QPoint(5, 5));
+    if (!arranque->terminado || arranque->errores.size() != 1) fallos |= 32;
+    if (fallos) std::fprintf(stderr, "%s\n", qPrintable(arranque->errores.join(u'|')));
+    return fallos;
+  });
+  EXPECT_EQ(salida, 0);
+  const QStringList ficheros = QDir(standard).entryList(QDir::Files, QDir::Name);
+  ASSERT_EQ(ficheros.size(), 2) << ficheros.join(u' ').toStdString();
+  const QString resumen = ficheros[0].endsWith(QStringLiteral("TaPB7")) ? ficheros[0] : ficheros[1];
+  const auto r = LeeResumen(inst.Lee(QStringLiteral("Resul/Standard/") + resumen));
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->lineas.size(), 4u);
+  const QString resultados = resumen == ficheros[0] ? ficheros[1] : ficheros[0];
+  EXPECT_TRUE(LeeResultadosZedU(inst.Lee(QStringLiteral("Resul/Standard/") + resultados)).has_value());
+}
+
+// With the results file written and the summary refused, a later save
+// writes the summary (the results file is not written twice) and ends.
+TEST_F(FicherosZedU, ElResumenQueFaltoSeGrabaConElSiguienteGuardado) {
+  inst.Escribe(QStringLiteral("Pref/Sta/StaTaPB7"), kPrefe + kColores + kLimites);
+  Arranca(kPrefe + kColores + kLimites, "\"P1\",\"\",\"#FALSE#\"\r\n\"B7\",\"#TRUE#\",\"#TRUE#\"\r\n");
+  QDir(inst.Resultados(QStringLiteral("Standard"))).removeRecursively();
+  QStringList ocupados;
+  for (const QTime& hora : {QTime::currentTime(), QTime::currentTime().addSecs(60)})
+    ocupados << NombreResumen({QStringLiteral("P1"), form().fechaHoy(), QStringLiteral("B7"), {}, {}}, hora, QStringLiteral("TaP"));
+  for (const QString& n : ocupados) inst.Escribe(QStringLiteral("Resul/Standard/") + n, "otro");
+  QTest::mouseClick(form().aviso(), Qt::LeftButton, {}, QPoint(10, 10));
+  Teclea(QStringLiteral("126724"));
+  EsperaComprobacion();
+  QTest::keyClick(form().TP(0), Qt::Key_Escape);
+  ASSERT_FALSE(arranque->terminado);
+  ASSERT_EQ(arranque->errores.size(), 1);
+  const QString escrito = form().ficheroResultados();
+  const QByteArray bytes = inst.Lee(QStringLiteral("Resul/Standard/") + escrito);
+  ASSERT_FALSE(bytes.isEmpty());
+  for (const QString& n : ocupados) QFile::remove(inst.Resultados(QStringLiteral("Standard/")) + n);
+  QTest::mouseClick(form().BotonBarra(Boton::Graba), Qt::LeftButton, {}, QPoint(5, 5));
+  ASSERT_TRUE(form().FrmGraba()->isVisible());
+  EXPECT_EQ(form().ficheroResultados(), escrito);
+  QTest::mouseClick(form().FrmGraba()->BotonOK(), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_TRUE(arranque->terminado);
+  EXPECT_EQ(arranque->errores.size(), 1) << arranque->errores.join(u'|').toStdString();
+  EXPECT_TRUE(arranque->preguntas.isEmpty());
+  const QStringList ficheros = QDir(inst.Resultados(QStringLiteral("Standard"))).entryList(QDir::Files);
+  EXPECT_EQ(ficheros.size(), 2) << ficheros.join(u' ').toStdString();
+  EXPECT_EQ(inst.Lee(QStringLiteral("Resul/Standard/") + escrito), bytes);
 }
 
 }  // namespace

@@ -37,4 +37,12 @@ inline int EnDiscoLleno(rlim_t bytesLibres, const std::function<int()>& cuerpo) 
   return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
 }
 
+// Inside the child: room is made, files may grow again up to the hard limit.
+inline void HazSitio() {
+  rlimit limite{};
+  ::getrlimit(RLIMIT_FSIZE, &limite);
+  limite.rlim_cur = limite.rlim_max;
+  ::setrlimit(RLIMIT_FSIZE, &limite);
+}
+
 }  // namespace zev::prueba

@@ -90,17 +90,17 @@ void FormAVP::ActualizaInforme() {
 }
 
 // The end of a standard session: the self-test's row becomes the contrast
-// series, the summary and the results file are written when some eye has
-// a result, and the program ends in every case.
+// series; when some eye has a result the results file and the summary are
+// written and the program ends, or, when either cannot be written, the run
+// stays on show unsaved for a later save. Without a result it just ends.
 void FormAVP::GrabaStandard(const std::array<double, 3>& av) {
   m_medidas.series[0].filas = {{1, av}};
   m_medidas.series[1].filas.clear();
   m_prefe.seriePotencia = false;
   MuestraResultados();
-  ComponeNombreFichero();
   if (const auto resumen = av::ResumenAutoTest(CabeceraResumen(), av, m_ojos, lengua())) {
-    GrabaResumenSesion(*resumen, av::kEtiquetaResumenAV);
-    GrabaResultados();
+    GrabaSesionEstandar(*resumen, av::kEtiquetaResumenAV);
+    return;
   }
   Termina();
 }

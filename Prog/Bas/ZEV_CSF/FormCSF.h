@@ -138,7 +138,9 @@ class FormCSF final : public FormEjercicio {
   // The run on show as a results file.
   csf::DatosCSF DatosCorrida() const;
   QStringList ComponeInforme(const std::vector<csf::FilaResultado>& filas) const;
-  void GrabaStandard();
+  // The end of a standard session; true when the program ends, false when a
+  // file could not be written and the run stays on show, unsaved.
+  bool GrabaStandard();
 
   // ---- for tests ----
   const csf::PrefeCSF& prefeCSF() const { return m_prefe; }

@@ -105,7 +105,7 @@ void FormCSF::AplicaDatos(const csf::DatosCSF& d) {
   DimensionaFigura();
 }
 
-void FormCSF::GrabaStandard() {
+bool FormCSF::GrabaStandard() {
   bool alguna = false;
   for (int j = 1; j <= m_biseccion.filas(); ++j)
     for (float s : m_biseccion.fila(j).sensibilidad) alguna = alguna || s != 0;
@@ -117,11 +117,12 @@ void FormCSF::GrabaStandard() {
         const csf::FilaResultado& f = m_biseccion.fila(j);
         r.lineas.push_back({QStringLiteral("CSF(") + TextoLocal(f.frecuencia) + u')' + EtiquetaDeOjo(o), f.sensibilidad[o]});
       }
-    GrabaResumenSesion(r, QStringLiteral("CSF"));
-    ComponeNombreFichero();
-    GrabaResultados();
+    // Ends the program once the results file and the summary are written;
+    // otherwise the run stays on show, unsaved, for a later save.
+    return GrabaSesionEstandar(r, QStringLiteral("CSF"));
   }
   Termina();
+  return true;
 }
 
 BuscaCSF::BuscaCSF(FormCSF& form) : BuscaEjercicio(form), m_csf(form) {}

@@ -334,12 +334,9 @@ void FormCSF::TerminaOjo() {
 }
 
 // After the last chosen eye: the summary of a standard session, or the
-// results view.
+// results view (also when the session's files could not be written).
 void FormCSF::FinCorrida() {
-  if (sesionEstandar()) {
-    GrabaStandard();
-    return;
-  }
+  if (sesionEstandar() && GrabaStandard()) return;
   m_biseccion.Detiene();
   m_teclasActivas = false;
   m_detencion->hide();
