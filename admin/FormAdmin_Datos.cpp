@@ -14,8 +14,8 @@ namespace zev {
 namespace {
 
 // The temporary copies that writes cut off by the end of their process left
-// beside the results, the patients and doctors and the settings: the file
-// beside each is the one in force. The results sub-folders are taken from
+// beside the results, the patients and doctors, the settings and the
+// session presets: the file beside each is the one in force. The results sub-folders are taken from
 // the start-up's listing, which then no longer holds the names removed.
 void BorraTemporales(const Carpetas& carpetas, ListadoResultados& listado) {
   const QDateTime inicio = InicioDelProceso();
@@ -26,6 +26,8 @@ void BorraTemporales(const Carpetas& carpetas, ListadoResultados& listado) {
     if (BorraTemporalesDeEscritura(carpeta, inicio, nombres) > 0) listado.FijaFicheros(carpeta, std::move(nombres));
   }
   BorraTemporalesDeEscritura(carpetas.pref, inicio);
+  if (const auto sta = BuscaNombre(carpetas.pref, QStringLiteral("Sta")))
+    BorraTemporalesDeEscritura(carpetas.pref + *sta, inicio);
 }
 
 }  // namespace

@@ -280,7 +280,15 @@ Resultado GuardaBytes(const QString& ruta, const QByteArray& bytes, Escritura es
   QSaveFile fichero(ruta);
   if (!fichero.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
     return Resultado::Fallo(CausaFallo::Escritura, {ruta, fichero.errorString()});
-  if (fichero.write(bytes) != bytes.size() || !fichero.flush()) return falla(fichero, fichero.errorString());
+  // A write that stops part way (the disk filled during it) returns the
+  // bytes it wrote with no error set; writing the rest fails at once and
+  // gives the system's cause, so the message names it.
+  for (qsizetype hecho = 0; hecho < bytes.size();) {
+    const qint64 n = fichero.write(bytes.constData() + hecho, bytes.size() - hecho);
+    if (n <= 0) return falla(fichero, fichero.errorString());
+    hecho += n;
+  }
+  if (!fichero.flush()) return falla(fichero, fichero.errorString());
   if (!SincronizaDescriptor(fichero.handle())) return falla(fichero, QString::fromLocal8Bit(std::strerror(errno)));
   if (fichero.error() != QFileDevice::NoError) return falla(fichero, fichero.errorString());
   if (!fichero.commit())

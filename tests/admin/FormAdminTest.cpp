@@ -190,12 +190,15 @@ TEST(ArranqueAdmin, EnDiscoLlenoElFicheroDePacientesQuedaEntero) {
 }
 
 // The start removes the copies that writes cut off long ago left beside the
-// patients file and the results; a file of another name stays.
+// patients file, the results and the session presets; a file of another
+// name stays.
 TEST(ArranqueAdmin, ElArranqueBorraLasCopiasViejasDeEscriturasCortadas) {
   InstalacionPrueba inst;
   inst.Escribe("Resul/AV/P1(2024-05-01)10h30m", "run");
+  inst.Escribe("Pref/Sta/StaCSFB1", "preset");
   ASSERT_TRUE(GrabaPacientesPorDefecto(inst.Resultados("Pacientes")));
-  for (const char* nombre : {"Resul/Pacientes.aB3xYz", "Resul/AV/P1(2024-05-01)10h30m.Qw9Rt2", "Resul/AV/Otro.Qw9Rt2"}) {
+  for (const char* nombre : {"Resul/Pacientes.aB3xYz", "Resul/AV/P1(2024-05-01)10h30m.Qw9Rt2", "Resul/AV/Otro.Qw9Rt2",
+                             "Pref/Sta/StaCSFB1.Zx81Qa", "Pref/Sta/Otro.Zx81Qa"}) {
     inst.Escribe(QString::fromLatin1(nombre), "copia");
     QFile f(inst.Ruta(QString::fromLatin1(nombre)));
     ASSERT_TRUE(f.open(QIODevice::ReadWrite));
@@ -207,6 +210,9 @@ TEST(ArranqueAdmin, ElArranqueBorraLasCopiasViejasDeEscriturasCortadas) {
   EXPECT_FALSE(inst.Existe("Resul/AV/P1(2024-05-01)10h30m.Qw9Rt2"));
   EXPECT_TRUE(inst.Existe("Resul/AV/Otro.Qw9Rt2"));
   EXPECT_EQ(inst.Lee("Resul/AV/P1(2024-05-01)10h30m"), "run");
+  EXPECT_FALSE(inst.Existe("Pref/Sta/StaCSFB1.Zx81Qa"));
+  EXPECT_TRUE(inst.Existe("Pref/Sta/Otro.Zx81Qa"));
+  EXPECT_EQ(inst.Lee("Pref/Sta/StaCSFB1"), "preset");
 }
 
 // A missing Comunes is written with the initial values; a short one keeps

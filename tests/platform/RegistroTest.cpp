@@ -205,7 +205,8 @@ TEST_F(GuardaRegistros, SiCambiaSoloEscribeBytesDistintos) {
 }
 
 // Writes that fail part way, as on a full disk: the old file stays whole,
-// no temporary copy is left and the failure names the file. The sizes cover
+// no temporary copy is left and the failure names the file and its cause,
+// also when the write stopped after some of its bytes. The sizes cover
 // a payload the size of the write buffer and one past it. A write that fits
 // the free space goes through, which shows the limit is what fails the others.
 TEST(GuardaDiscoLleno, ElFicheroAnteriorQuedaEnteroYElFalloSeDice) {
@@ -229,7 +230,13 @@ TEST(GuardaDiscoLleno, ElFicheroAnteriorQuedaEnteroYElFalloSeDice) {
     const int salida = prueba::EnDiscoLleno(c.libres, [&] {
       const Resultado r = GuardaBytes(ruta, nuevo);
       if (r.ok) return 10;
-      return r.mensaje.contains(ruta) ? 20 : 30;
+      const QString causa = r.mensaje.mid(r.mensaje.indexOf(ruta) + ruta.size());
+      if (!r.mensaje.contains(ruta)) return 30;
+      if (causa.trimmed().size() < 3 || r.mensaje.contains(QStringLiteral("Unknown error"))) {
+        std::fprintf(stderr, "%s\n", qPrintable(r.mensaje));
+        return 40;
+      }
+      return 20;
     });
     EXPECT_EQ(salida, c.cabe ? 10 : 20);
     QFile f(ruta);
