@@ -140,13 +140,14 @@ void FormVision::MuestraListasPaciente() {
 }
 
 void FormVision::MuestraAviso(QLabel* aviso) {
-  // 480 twips from the top and 120 from the left of the new-patient frame,
-  // or under the ID box when the notice answers a typed ID.
+  // Under the ID box it answers, so that the typed ID stays in sight: 120
+  // twips right of the new-patient frame's left or of the manager's box.
   QWidget* marco = aviso->parentWidget();
-  QWidget* referencia = m_nuevoPaciente->isVisible() ? m_frmNuevo : m_dni2;
-  const QPoint origen = referencia->mapTo(this, QPoint(0, 0));
-  const double dentro = m_nuevoPaciente->isVisible() ? 480 : GeometriaTw(m_dni2).alto + 60;
-  MueveTw(marco, ATwips(origen.x()) + 120, ATwips(origen.y()) + dentro);
+  const bool nuevo = m_nuevoPaciente->isVisible();
+  QWidget* izquierda = nuevo ? m_frmNuevo : m_dni2;
+  QWidget* caja = nuevo ? m_dni1 : m_dni2;
+  const QPoint debajo = caja->mapTo(this, QPoint(0, caja->height()));
+  MueveTw(marco, ATwips(izquierda->mapTo(this, QPoint(0, 0)).x()) + 120, ATwips(debajo.y()) + 60);
   marco->show();
   marco->raise();
   m_g.relojYaesta->start();

@@ -171,6 +171,9 @@ TEST_F(NuevoPacienteDesdeElMenu, SeAbreVacioConElCursorYAvisaDeUnIDNoValido) {
     QTest::keyClicks(dni1, QStringLiteral("#%"));
     QTest::keyClick(dni1, Qt::Key_Return);
     EXPECT_TRUE(noVale->isVisible());
+    // The notice leaves the typed ID in sight.
+    const QRect caja(dni1->mapTo(&f, QPoint(0, 0)), dni1->size());
+    EXPECT_FALSE(caja.intersects(QRect(noVale->mapTo(&f, QPoint(0, 0)), noVale->size())));
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(f.pacientes().size(), 1u);
     nombre2->setText(QStringLiteral("Eva"));
