@@ -245,9 +245,8 @@ void FormVision::RelojInicio_Timer() {
   m_menu[kPrincipal]->hide();
   DisponePaneles();
   DisponeMenuPrincipal();
-  // At start the page headers show the bare ID; choosing a patient later
-  // writes "ID: " before it.
-  for (QLabel* l : m_ident) l->setText(m_idActual);
+  // The page headers read as the main page shows the patient, from the start.
+  for (QLabel* l : m_ident) l->setText(m_idActual.isEmpty() ? QString() : QStringLiteral("ID: ") + m_idActual);
   DisponePaginas();
   for (int i = 0; i < static_cast<int>(m_lbPortada.size()); ++i) {
     AjustaATexto(m_lbPortada[i]);

@@ -72,6 +72,8 @@ void FormVision::CargaIdioma() {
     return true;
   };
   if (!aplica(CaptionsIniciales()) || !aplica(CaptionsVision())) return;
+  // The language box names the language in force, as its list does.
+  if (m_idioma < idiomas->size()) FijaCaption(QStringLiteral("LblIdioma"), idiomas->at(m_idioma));
   constexpr int kLineaPulgadas = 167;
   FijaCaption(QStringLiteral("LbInches"),
               m_prefe.pulgadas && kLineaPulgadas < general->size() ? general->at(kLineaPulgadas) : QStringLiteral("cm"));
@@ -104,6 +106,8 @@ void FormVision::ListIdioma_Click(int posicion) {
     CargaIdioma();
     PoneTextosGrupo();
     // The captions take the room of their new texts.
+    AjustaATexto(m_labelGestion);
+    AjustaATexto(m_labelPrefe);
     DisponeLetrerosPrincipal();
     DisponePaginas();
     AjustaAnchoPaleta();

@@ -118,6 +118,9 @@ TEST(Arranque, PrimeraVezTrasElAdministradorConservaComunesYPrograma) {
   EXPECT_EQ(inst.Lee("Pref/Programa"), programa);
   EXPECT_EQ(a.form->idActual(), QStringLiteral("A1"));
   EXPECT_EQ(a.form->findChild<QLabel*>("DNI0")->text(), QStringLiteral("ID: A1"));
+  // Every page's header reads as the main page, the group page's too.
+  for (int i = 0; i < 5; ++i)
+    EXPECT_EQ(a.form->findChild<QLabel*>(QStringLiteral("Ident(%1)").arg(i))->text(), QStringLiteral("ID: A1")) << i;
   EXPECT_EQ(a.form->idioma(), 1);
   EXPECT_TRUE(inst.Lee("Pref/PrefeZEVV").startsWith("\"40\",\"30\",#FALSE#,1,\"\"\r\n0,72,2,50,900,500\r\n"))
       << inst.Lee("Pref/PrefeZEVV").toStdString();
@@ -249,6 +252,8 @@ TEST(Arranque, ElIdiomaElegidoEsElDeTodoLoQueSeIniciaDespues) {
     ArranqueVision a(inst);
     ASSERT_TRUE(a.EnMenu());
     EXPECT_EQ(a.form->idioma(), 1);
+    auto* caja = a.form->findChild<QLabel*>("LblIdioma");
+    EXPECT_EQ(caja->text(), QStringLiteral("English"));
 
     // The menu switches back to Spanish and leaves without saving.
     QTest::mouseClick(a.form->findChild<QWidget*>("Letrero0(1)"), Qt::LeftButton);
@@ -258,8 +263,14 @@ TEST(Arranque, ElIdiomaElegidoEsElDeTodoLoQueSeIniciaDespues) {
     auto* lista = a.form->findChild<QListWidget*>("ListIdioma");
     ASSERT_GE(lista->count(), 2);
     QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(0)).center());
+    // The preferences' title takes the room of its Spanish text, longer
+    // than the English one it was laid out for.
+    auto* titulo = a.form->findChild<QLabel*>("LabelPrefe");
+    EXPECT_EQ(titulo->text(), QStringLiteral("Preferencias"));
+    EXPECT_GE(titulo->width(), titulo->fontMetrics().horizontalAdvance(titulo->text()));
     QTest::mouseClick(a.form->findChild<QWidget*>("CmdValeP"), Qt::LeftButton);
     EXPECT_EQ(a.form->idioma(), 0);
+    EXPECT_EQ(caja->text(), QStringLiteral("Español"));
     EXPECT_EQ(idiomaComunes(), 0);
   }
   EXPECT_EQ(inst.Lee("Pref/PrefeZEVV"), prefe);
