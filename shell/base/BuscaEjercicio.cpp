@@ -31,8 +31,7 @@ void BuscaEjercicio::Abre() {
   if (visible) return;
   busca->show();
   busca->raise();
-  f.m_campoTapadoPorBusca = f.Campo()->isVisible();
-  f.Campo()->hide();
+  busca->TapaMientrasAbierto(f.Campo());
   FijaAlAbrir(f.IDPaciente(), f.resultadosSinGrabar());
   f.GuardaEstado();
   busca->FileBusca()->clear();

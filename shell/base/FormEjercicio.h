@@ -18,6 +18,7 @@
 #include "ResumenSesion.h"
 #include "SesionEnlace.h"
 #include "FormatoResultados.h"
+#include "LugarResultados.h"
 #include "TextosEjercicio.h"
 
 #include "Carpetas.h"
@@ -537,9 +538,6 @@ class FormEjercicio : public QWidget {
   QListWidget* ListaBinaural();
   void LlenaBinaurales();
   void ColocaBinaural();
-  double ArribaBusca() const;
-  RectTw LugarBusca() const;
-  void MueveEnPantalla(QWidget* panel, double izquierdaTw, double arribaTw) const;
   void FijaCaptionsServicios();
   void DevuelveFocoEntra();
   // A binaural sound that plays stops, every device closed.
@@ -643,19 +641,7 @@ class FormEjercicio : public QWidget {
   // Where the exercise's arrangement opens the palettes; none: at the
   // results panel's place.
   std::optional<RectTw> m_lugarPaletas;
-  // The results panel's place from the arrangement, where it stands aside
-  // while the data panel's slider would lie over it, and whether it stands
-  // aside now.
-  QPoint m_posResultados;
-  QPoint m_posApartado;
-  std::optional<RectTw> m_resultadosConDeslizador;
-  bool m_resultadosApartados = false;
-  // Whether the results panel is out of view because its place aside lies
-  // under the open search.
-  bool m_resultadosTapados = false;
-  // The field was on show when the search opened and hid it; it shows again
-  // as the search is put away, whichever way it closes.
-  bool m_campoTapadoPorBusca = false;
+  LugarResultados m_lugarResultados;
   PanelOpciones* m_panelOpciones = nullptr;
 
   // Search, chart, printing, palettes, function keys, sounds.

@@ -7,6 +7,8 @@
 #include "Disposicion.h"
 
 #include "AyudaEjercicio.h"
+#include "BarraHerramientas.h"
+#include "CajaEntrada.h"
 
 #include "PanelConmutadores.h"
 
@@ -36,14 +38,13 @@ void FormEjercicio::CmdLee_Click() {
   const bool abierta = m_frmBusca->isVisible();
   if (!abierta) {
     m_frmBusca->FijaTamano(m_descripcion.busca.anchoTwips, m_descripcion.busca.altoTwips);
-    MueveTw(m_frmBusca, GeometriaTw(m_frmBusca).izquierda, ArribaBusca());
+    MueveTw(m_frmBusca, GeometriaTw(m_frmBusca).izquierda,
+            m_frmBusca->Arriba(m_barra->DerechaVisibleTw(), GeometriaTw(m_texCmd[0]).alto));
   }
   m_busca->Abre();
   if (abierta || !m_frmBusca->isVisible()) return;
-  const RectTw lugar = LugarBusca();
-  if (lugar.alto < GeometriaTw(m_frmBusca).alto) m_frmBusca->Acorta(lugar.alto);
-  MueveTw(m_frmBusca, lugar.izquierda, lugar.arriba);
-  m_frmBusca->raise();
+  // The header strip, the passing message and the input box are not in its way.
+  m_frmBusca->ColocaLibre({m_cabeza, static_cast<const QWidget*>(m_mensaje), static_cast<const QWidget*>(m_entra)});
   ApartaResultados();
 }
 

@@ -66,33 +66,7 @@ void FormEjercicio::ConectaPanelDatos() {
   connect(p->FrmDatos(), &PanelPulsable::MouseMove, this, &FormEjercicio::Form_MouseMove);
 }
 
-// Where the slider's band would lie over the results panel, the panel
-// stands aside while the slider shows, and goes back as it is put away; a
-// panel the exercise has moved meanwhile is left where it is. Where its
-// place aside lies under the open search, the screen has no free place for
-// it: it is out of view until the slider or the search is put away, and
-// then shows again with whatever the search put in it.
-void FormEjercicio::ApartaResultados() {
-  const bool deslizador = m_panelDatos->deslizadorVisible();
-  if (deslizador && m_resultadosConDeslizador && !m_resultadosApartados && m_frmResultados->pos() == m_posResultados) {
-    MueveTw(m_frmResultados, m_resultadosConDeslizador->izquierda, m_resultadosConDeslizador->arriba);
-    m_posApartado = m_frmResultados->pos();
-    m_resultadosApartados = true;
-  }
-  if (!deslizador && m_resultadosApartados) {
-    m_resultadosApartados = false;
-    if (m_frmResultados->pos() == m_posApartado) m_frmResultados->move(m_posResultados);
-  }
-  const bool bajoBusca = m_resultadosApartados && m_frmResultados->pos() == m_posApartado &&
-                         !m_frmBusca->isHidden() && m_frmResultados->geometry().intersects(m_frmBusca->geometry());
-  if (bajoBusca && !m_frmResultados->isHidden()) {
-    m_frmResultados->hide();
-    m_resultadosTapados = true;
-  } else if (!bajoBusca && m_resultadosTapados) {
-    m_resultadosTapados = false;
-    m_frmResultados->show();
-  }
-}
+void FormEjercicio::ApartaResultados() { m_lugarResultados.Sigue(m_panelDatos->deslizadorVisible(), m_frmBusca); }
 
 void FormEjercicio::AbreSelectorLetra() {
   if (!m_selector) return;

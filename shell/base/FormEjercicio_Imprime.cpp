@@ -55,7 +55,7 @@ Resultado FormEjercicio::ImprimeFormulario(QLabel* tipOculto) {
 
 Resultado FormEjercicio::ImprimeCaptura(const QPixmap& captura, const QString& que) {
   if (QClipboard* portapapeles = QGuiApplication::clipboard()) portapapeles->setPixmap(captura);
-  if (m_descripcion.impresionProporcionada)
+  if (m_descripcion.impresion.pagina == AjustesImpresion::Pagina::Proporcionada)
     return ImprimeVentana(captura.toImage(), Orientacion::Apaisada, que + u' ' + IDPaciente());
   return ImprimeImagenPagina(captura.toImage(), Orientacion::Apaisada, que + u' ' + IDPaciente());
 }

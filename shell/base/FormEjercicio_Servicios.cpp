@@ -49,17 +49,12 @@ void FormEjercicio::CreaServicios() {
   m_frmBusca = new PanelBusca(this);
   m_frmBusca->FijaEscVaciaFichero(m_descripcion.busca.escVaciaFichero);
   m_frmBusca->FijaTamano(m_descripcion.busca.anchoTwips, m_descripcion.busca.altoTwips);
-  // The results panel and the field the open search kept out of view show
-  // again as the search is put away, by whichever way it closes (its own
-  // buttons or any command that hides the panels); the form hiding as a
-  // whole does not put the search away. The hook belongs to the form, which
+  // The results panel the open search kept out of view shows again as the
+  // search is put away, by whichever way it closes (its own buttons or any
+  // command that hides the panels). The hook belongs to the form, which
   // takes it off first as it is destroyed.
   m_frmBusca->installEventFilter(new FiltroEventos(this, [this](QObject*, QEvent* e) {
     if (e->type() != QEvent::Hide) return false;
-    if (m_campoTapadoPorBusca && m_frmBusca->isHidden()) {
-      m_campoTapadoPorBusca = false;
-      m_campo->show();
-    }
     if (m_panelDatos) ApartaResultados();
     return false;
   }));
@@ -196,7 +191,7 @@ void FormEjercicio::FijaCaptionsServicios() {
 void FormEjercicio::ColocaServicios() {
   const MedidasTema m = CalculaMedidasTema(AltoPantallaTwips());
   const double W = AnchoPantallaTwips();
-  MueveTw(m_frmBusca, W - GeometriaTw(m_frmBusca).ancho - 120, ArribaBusca());
+  m_frmBusca->ColocaArriba(m_barra->DerechaVisibleTw(), GeometriaTw(m_texCmd[0]).alto);
   ColocaBinaural();
   PintaPregunta(m_frmImprime);
   PintaColores(m_hercios, QColor(255, 255, 0), QColor(37, 37, 37));
@@ -215,78 +210,6 @@ void FormEjercicio::ColocaServicios() {
 void FormEjercicio::ColocaHerciosEnEsquina() {
   const RectTw h = GeometriaTw(m_hercios);
   MueveTw(m_hercios, ATwips(width()) - 1.2 * h.ancho, ATwips(height()) - 1.2 * h.alto);
-}
-
-// The search panel stands at the right edge 1.5 b from the top, or, where
-// the toolbar row reaches under it there, under the row's tips.
-double FormEjercicio::ArribaBusca() const {
-  const MedidasTema m = CalculaMedidasTema(AltoPantallaTwips());
-  const double izquierda = AnchoPantallaTwips() - GeometriaTw(m_frmBusca).ancho - 120;
-  double derechaBarra = 0;
-  for (int k = 0; k < kBotonesBarra; ++k) {
-    const QWidget* celda = m_barra->Celda(static_cast<Boton>(k));
-    if (celda && !celda->isHidden()) derechaBarra = std::max(derechaBarra, GeometriaTw(celda).Derecha());
-  }
-  return derechaBarra <= izquierda ? 1.5 * m.b : m.T + m.Z + GeometriaTw(m_texCmd[0]).alto + 120;
-}
-
-// The open search panel moves down below whatever it would cover on the
-// form (a settings panel, where the results of a chosen file show, a
-// results view, a program's own button), wherever the screen has room
-// under it. Where no place down its column leaves everything free at its
-// size (a small screen), it takes the tallest free band of its column
-// from its top down, shortened to it, where that band holds the panel's
-// shortest; otherwise it stays where moving down left it. The drawing
-// fields, the header strip and the passing message are not in its way.
-RectTw FormEjercicio::LugarBusca() const {
-  RectTw busca = GeometriaTw(m_frmBusca);
-  const double arriba0 = busca.arriba;
-  std::vector<RectTw> estorbos;
-  for (const QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (w == m_frmBusca || w->isHidden() || w == m_cabeza || w == m_mensaje || w == m_entra ||
-        qobject_cast<const LienzoEjercicio*>(w))
-      continue;
-    estorbos.push_back(GeometriaTw(w));
-  }
-  const auto cubre = [](const RectTw& a, const RectTw& b) {
-    return a.izquierda < b.Derecha() && b.izquierda < a.Derecha() && a.arriba < b.Abajo() && b.arriba < a.Abajo();
-  };
-  const double fondo = AltoPantallaTwips() - 120;
-  for (bool movida = true; movida;) {
-    movida = false;
-    for (const RectTw& r : estorbos) {
-      if (!cubre(r, busca) || r.Abajo() + 120 + busca.alto > fondo) continue;
-      busca.arriba = r.Abajo() + 120;
-      movida = true;
-    }
-  }
-  if (std::none_of(estorbos.begin(), estorbos.end(), [&](const RectTw& r) { return cubre(r, busca); })) return busca;
-
-  // The free bands of the column: each starts at the column's top or 120
-  // under a piece in the column, and ends 120 over the next piece down.
-  std::vector<RectTw> columna;
-  for (const RectTw& r : estorbos)
-    if (r.izquierda < busca.Derecha() && busca.izquierda < r.Derecha()) columna.push_back(r);
-  std::vector<double> comienzos{arriba0};
-  for (const RectTw& r : columna)
-    if (r.Abajo() + 120 > arriba0) comienzos.push_back(r.Abajo() + 120);
-  RectTw mejor = busca;
-  double altoMejor = 0;
-  for (const double y : comienzos) {
-    double fin = fondo;
-    bool libre = true;
-    for (const RectTw& r : columna) {
-      if (r.arriba < y + 1 && r.Abajo() > y) libre = false;
-      if (r.arriba >= y) fin = std::min(fin, r.arriba - 120);
-    }
-    if (libre && fin - y > altoMejor) {
-      altoMejor = fin - y;
-      mejor.arriba = y;
-    }
-  }
-  if (altoMejor < m_frmBusca->AltoMinimoTw()) return busca;
-  mejor.alto = std::min(busca.alto, altoMejor);
-  return mejor;
 }
 
 void FormEjercicio::DevuelveFocoEntra() {

@@ -154,14 +154,6 @@ void FormEjercicio::ColocaPreguntas() {
   MueveEnPantalla(m_cuadroFinal, izquierda, vuelve.Abajo());
 }
 
-// A pop-up placed from its anchor, kept wholly on the screen.
-void FormEjercicio::MueveEnPantalla(QWidget* panel, double izquierdaTw, double arribaTw) const {
-  RectTw r = GeometriaTw(panel);
-  r.izquierda = izquierdaTw;
-  r.arriba = arribaTw;
-  ColocaTw(panel, DentroDePantalla(r, AnchoPantallaTwips(), AltoPantallaTwips()));
-}
-
 void FormEjercicio::ColocaConmutadores() {
   const MedidasTema m = CalculaMedidasTema(AltoPantallaTwips());
   const std::array<int, kConmutadores>& tips = kTipsConmutadores;
@@ -225,11 +217,7 @@ void FormEjercicio::ColocaPaneles() {
     ColoreaPanelPropio(t.t1, t.t2, t.t3);
     m_panelPropio->show();
   }
-  MueveTw(m_frmResultados, p.resultados.izquierda, p.resultados.arriba);
-  m_posResultados = m_frmResultados->pos();
-  m_resultadosConDeslizador = p.resultadosConDeslizador;
-  m_resultadosApartados = false;
-  m_resultadosTapados = false;
+  m_lugarResultados.Coloca(m_frmResultados, p.resultados, p.resultadosConDeslizador);
   m_frmResultados->show();
   MueveTw(m_mensaje, Centrado(W, GeometriaTw(m_mensaje).ancho), Centrado(H, GeometriaTw(m_mensaje).alto));
 }

@@ -9,6 +9,8 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 namespace zev {
 namespace {
 
@@ -124,6 +126,13 @@ void BarraHerramientas::ColocaPuesto(QLabel* celda, QWidget* boton, double izqui
                        ? izquierda + m.lado / 2 - ancho / 2
                        : GeometriaTw(boton).izquierda - Mitad(ancho) + Mitad(m.boton);
   MueveTw(tip, x, m.arriba + m.lado);
+}
+
+double BarraHerramientas::DerechaVisibleTw() const {
+  double derecha = 0;
+  for (const QLabel* celda : m_celdas)
+    if (celda && !celda->isHidden()) derecha = std::max(derecha, GeometriaTw(celda).Derecha());
+  return derecha;
 }
 
 }  // namespace zev

@@ -5,7 +5,7 @@
 // exercise describes it (which places, in which order, with which tips,
 // at which pitch). Places not in the description stay hidden.
 
-#include "DescripcionEjercicio.h"
+#include "DescripcionBarra.h"
 
 #include <QObject>
 
@@ -48,6 +48,8 @@ class BarraHerramientas : public QObject {
 
   QLabel* Celda(Boton b) const { return m_celdas[static_cast<int>(b)]; }
   EtiquetaClic* BotonDe(Boton b) const { return m_botones[static_cast<int>(b)]; }
+  // The right edge of the row's shown frames, in twips; 0 with none.
+  double DerechaVisibleTw() const;
   // The exercise's own button k with the frame it stands in.
   void FijaPropio(int k, QLabel* celda, QWidget* boton);
 

@@ -191,6 +191,7 @@ void PanelBusca::FijaEscVaciaFichero(bool si) { m_escVaciaFichero = si; }
 // here keeps it.
 void PanelBusca::hideEvent(QHideEvent* evento) {
   QWidget::hideEvent(evento);
+  DestapaAlCerrar();
   QWidget* foco = QApplication::focusWidget();
   if (foco && isAncestorOf(foco)) emit OcultaConFoco();
 }

@@ -8,6 +8,9 @@
 
 #include "Procedimientos.h"
 
+#include "Disposicion.h"
+
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -20,6 +23,41 @@ class QListWidget;
 namespace zev {
 
 class EtiquetaClic;
+
+// How the results search runs its format pass. UnaVezLosViejos: the first
+// search of every patient in a run of the program rewrites the older files
+// it lists, once. MientrasBuscaTodos: a search of every patient (the "?"
+// button, or Enter in the empty ID box) turns the rewrite of every listed
+// file on, and it stays on until the search panel is opened again, so a
+// progress chart opened meanwhile rewrites the patient's files too.
+struct AjustesBusca {
+  enum class Paso { UnaVezLosViejos, MientrasBuscaTodos };
+  Paso paso = Paso::UnaVezLosViejos;
+  // The help slides are put away when the list is made.
+  bool ocultaAyuda = true;
+  // Esc empties the file-name box, as it empties the ID box.
+  bool escVaciaFichero = false;
+  // UnaVezLosViejos: when older files are listed, only they are written
+  // again, or every listed file that reads (each with its summary rebuilt).
+  bool reescribeTodos = false;
+  // A click on a listed file also makes its patient the run's (the ID is
+  // checked as every ID that can reach a file name).
+  bool listaFijaPaciente = false;
+  // OK over a run that was unsaved when the search opened asks first, so
+  // that run is only given up when the user says so.
+  bool preguntaSinGrabar = false;
+  // A file of another patient than the one on show when the search opened
+  // can be viewed, but OK does not take it as the current run.
+  bool eligeSoloDelPaciente = false;
+  // The format pass's three messages (rewriting, please wait, done) are
+  // messages k, k + 1 and k + 2 of the table.
+  int mensajesPaso = 28;
+  // The search panel's size (twips). The list takes what the panel gives
+  // over the shell's 3255 x 5535; the boxes and buttons keep their places
+  // from the panel's edges. A smaller size keeps the shell's.
+  double anchoTwips = 3255;
+  double altoTwips = 5535;
+};
 
 // Sorts names (and their IDs) 0..n newest first; equal keys keep their order.
 void OrdenaFicheros(struct ListaFicheros& lista, int n);
@@ -70,6 +108,17 @@ class PanelBusca : public QWidget {
   // FijaTamano gives the panel its size back.
   void Acorta(double altoTw);
   double AltoMinimoTw() const;
+  // Its place (BuscaResultados_Lugar.cpp): at the screen's right edge, from
+  // the right edge of the toolbar row's shown cells and a tip's height;
+  // then, open, off what it would cover on the window but the pieces in
+  // `fuera`, shortened where only a shorter band is free.
+  double Arriba(double derechaBarraTw, double altoTipTw) const;
+  void ColocaArriba(double derechaBarraTw, double altoTipTw);
+  RectTw LugarLibre(const std::vector<const QWidget*>& fuera) const;
+  void ColocaLibre(const std::vector<const QWidget*>& fuera);
+  // Hides a field on show while the panel is open; it shows again as the
+  // panel is put away, whichever way it closes.
+  void TapaMientrasAbierto(QWidget* w);
 
   static constexpr double kAnchoTw = 3255;
   static constexpr double kAltoTw = 5535;
@@ -95,8 +144,10 @@ class PanelBusca : public QWidget {
  private:
   void CreaControles();
   void ColocaControles();
+  void DestapaAlCerrar();
 
   double m_altoTw = kAltoTw;
+  QPointer<QWidget> m_tapado;
 
   QStringList m_textos;
   std::vector<std::function<void(QWidget*)>> m_alConstruir;

@@ -6,7 +6,7 @@
 // file read and written again without changes is the same bytes.
 
 #include "Decimales.h"
-#include "DescripcionEjercicio.h"
+#include "DisposicionPrefe.h"
 #include "Registro.h"
 #include "Resultado.h"
 

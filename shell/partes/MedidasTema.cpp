@@ -1,6 +1,7 @@
 #include "MedidasTema.h"
 
 #include "Numeros.h"
+#include "Twips.h"
 
 #include <algorithm>
 
@@ -115,6 +116,13 @@ RectTw DentroDePantalla(RectTw panel, double anchoPantallaTwips, double altoPant
   panel.izquierda = std::max(0.0, panel.izquierda);
   panel.arriba = std::max(0.0, panel.arriba);
   return panel;
+}
+
+void MueveEnPantalla(QWidget* panel, double izquierdaTw, double arribaTw) {
+  RectTw r = GeometriaTw(panel);
+  r.izquierda = izquierdaTw;
+  r.arriba = arribaTw;
+  ColocaTw(panel, DentroDePantalla(r, AnchoPantallaTwips(), AltoPantallaTwips()));
 }
 
 RectTw ColocaGraficoVista(const RectTw& disenado, const RectTw& busca, double anchoPantallaTwips,

@@ -67,7 +67,7 @@ RectTw DesdePantallaDiseno(RectTw panel, const CrecimientoHuecos& crecimiento);
 // there is no own panel, the results panel takes the colour panel's place
 // and the colour panel stands under it, leaving the search's column free
 // under the results panel (the search shortens to that room where it must,
-// `FormEjercicio::LugarBusca`). On a screen larger than the
+// `PanelBusca::LugarLibre`). On a screen larger than the
 // design's the panels keep their size and the steps from one panel's edge
 // to the next grow with the screen, so the edges keep their fractions of it.
 struct PanelesAjustes {
@@ -127,6 +127,9 @@ AnchoPorCaptions CalculaAnchoPorCaptions(double captionMasAnchoTw, double filaTw
 // to end 120 twips inside the screen's right and bottom edges, never past
 // the left or top edge.
 RectTw DentroDePantalla(RectTw panel, double anchoPantallaTwips, double altoPantallaTwips);
+// The same on the program's screen: the panel moved to its anchor, kept
+// wholly on the screen.
+void MueveEnPantalla(QWidget* panel, double izquierdaTw, double arribaTw);
 
 // A results view's square chart keeps its designed place where it stands
 // on the screen and the search panel, at its place as it opens (`busca`),

@@ -6,7 +6,7 @@
 // that shows the described roles of a mode, one band each under the mode's
 // name. Exercises without colour modes do not take it.
 
-#include "DescripcionEjercicio.h"
+#include "DescripcionModosColor.h"
 #include "FicheroPrefe.h"
 #include "PanelPulsable.h"
 

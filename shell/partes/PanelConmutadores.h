@@ -6,7 +6,7 @@
 // click on a shell toggle is reported for the form to act on, a click on
 // an option toggle steps its value and reports the new one.
 
-#include "DescripcionEjercicio.h"
+#include "DescripcionConmutadores.h"
 
 #include <QObject>
 #include <QPixmap>

@@ -8,7 +8,7 @@
 // signals; the form decides what follows. An exercise that lays the panel
 // out differently hands the form a subclass (FormEjercicio::usaPanelDatos).
 
-#include "DescripcionEjercicio.h"
+#include "DescripcionPanelDatos.h"
 #include "FicheroPrefe.h"
 
 #include "Disposicion.h"
@@ -22,6 +22,7 @@
 #include <vector>
 
 class QFont;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -182,6 +183,8 @@ class PanelDatos : public QObject {
   void Paso(int sentido);
 
  private:
+  // Esc, Enter and Space as the key codes the handlers take; 0 for others.
+  static int CodigoTecla(const QKeyEvent* e);
   EtiquetaClic* CreaBotonTexto(QWidget* padre, const QString& nombre);
   QLabel* CreaEtiqueta(QWidget* padre, const QString& nombre);
   void CreaFilas();

@@ -8,7 +8,7 @@
 // further. One row may show the chosen font, written in that font and
 // centred in its band; the form fills it and opens the font chooser from it.
 
-#include "DescripcionEjercicio.h"
+#include "DescripcionPanelOpciones.h"
 
 #include <QObject>
 

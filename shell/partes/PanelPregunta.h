@@ -4,7 +4,7 @@
 // lines of text over an OK and a Cancel button. How a program pads the
 // lines of its question is data, so that one panel serves every program.
 
-#include "DescripcionEjercicio.h"
+#include "DescripcionPreguntas.h"
 
 #include <QString>
 #include <QWidget>

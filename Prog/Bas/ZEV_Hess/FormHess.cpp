@@ -98,7 +98,7 @@ DescripcionEjercicio DescripcionHess(bool lector) {
   // Idioma 186 holds another program's "measure again".
   d.textosPropios = {{TextoPropio::Tabla::Idioma, 186, "Medida", "Measurement"}};
   d.textosIncorporados.textos = hess::TablasIncorporadas;
-  d.impresionProporcionada = true;
+  d.impresion.pagina = AjustesImpresion::Pagina::Proporcionada;
   d.panelResultados.filas = {};
   d.prefeDefecto = hess::PrefeDefecto();
   return d;

@@ -1,0 +1,65 @@
+#pragma once
+
+// The side column of toggles: the shell's toggles it shows, the
+// exercise's own option toggles, their pictures and the column's place.
+
+#include "BotonesEjercicio.h"
+
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace zev {
+
+// One value of an option toggle: its picture (a file of the program's
+// Graficos folder; when it cannot be read, its short caption is drawn) and
+// the Idioma line of its tip. imagenIngles, when given, is the picture for
+// the language index 1, whose captions differ (a "B" for bold where the
+// other languages show an "N").
+struct ValorOpcion {
+  QString imagen;
+  QString texto;
+  int lineaTip = 0;
+  QString imagenIngles{};
+};
+
+// A picture of one value of a shell toggle drawn by the exercise, files of
+// the program's Graficos folder as for an option toggle.
+struct ImagenConmutador {
+  QString imagen;
+  QString imagenIngles{};
+};
+
+// A toggle of the exercise's own in the side column: a click steps to its
+// next value, after the last back to the first.
+struct OpcionConmutador {
+  QString nombre;  // the button's object name
+  std::vector<ValorOpcion> valores;
+};
+
+// The side column of toggles: which of the shell's toggles show, in this
+// order from the top, and the exercise's own option toggles under them, or
+// after the first `opcionesTras` shell toggles when that is 0 or more.
+struct DescripcionConmutadores {
+  std::vector<Conmutador> visibles{Conmutador::Pausa,   Conmutador::Sonido,  Conmutador::Capital,
+                                   Conmutador::Negrita, Conmutador::Italica, Conmutador::Dislexia};
+  std::vector<OpcionConmutador> opciones;
+  int opcionesTras = -1;
+  // The exercise's own pictures of shell toggles, one per value; a toggle
+  // not named here, or a file that cannot be read, shows the shell's.
+  std::map<Conmutador, std::vector<ImagenConmutador>> imagenesConmutadores;
+  // The column's left edge and the top of its first frame, in twips; below
+  // 0: the shell's, half and three units of the data panel.
+  double izquierdaTw = -1;
+  double arribaTw = -1;
+  // The left edge from the side of a toolbar cell, in twips, where the
+  // column stands at a fraction of the cell; empty: izquierdaTw.
+  std::function<double(int ladoCelda)> izquierdaDeCelda;
+  // The top of the first frame from the header's height, in twips; empty:
+  // arribaTw.
+  std::function<double(int altoCabeza)> arribaDeCabeza;
+};
+
+}  // namespace zev

@@ -1,0 +1,50 @@
+#pragma once
+
+// The colour modes' settings: the modes, their names, the roles of a
+// mode, how the panel answers a click and its size.
+
+#include <array>
+#include <vector>
+
+namespace zev {
+
+// One colour role of the colour modes: where its R, G, B stand in a mode's
+// row of the colour table, and its caption (an Idioma line, or a line of
+// the message table when mensajeCaption is not -1). A role at column -1 is
+// one whose colour the exercise keeps itself (ModosColor::FijaColorPropio).
+struct RolColor {
+  int columna = 0;
+  int lineaCaption = 0;
+  int mensajeCaption = -1;
+  // The modes the role's band shows in; empty: every mode.
+  std::vector<int> modos{};
+};
+
+// The colour modes an exercise shows: the modes a click on the panel's
+// title steps through, in order; the Idioma lines of the names of modes 0,
+// 1 and 2; the roles of a mode, top down. The roles at columns 3 and 6 (the
+// text and the highlight) change places, colours and captions, when the
+// swap flag is off.
+struct DescripcionModosColor {
+  std::vector<int> modos{0, 1, 2};
+  std::array<int, 3> lineasModo{165, 60, 166};
+  std::vector<RolColor> roles{{0, 171}, {3, 0, 14}, {6, 0, 15}, {9, 233}};
+  // A swapped role shows the caption of the role whose colour it took;
+  // false: every role keeps its own caption.
+  bool captionSigueColor = true;
+  // A change of mode forgets a colour picked in a palette and hides both
+  // palettes' markers.
+  bool modoOlvidaEleccion = false;
+  // A click on a role's caption with a picked colour gives it the colour
+  // and then shows the palette of the mode as well.
+  bool asignaYMuestraPaleta = false;
+  // The panel's width and the height of each band (the title's and each
+  // role's), in twips.
+  double anchoTwips = 3330;
+  double altoBandaTwips = 610;
+  // The panel's height in each mode, in twips; 0: one band for the title
+  // and one for each role.
+  std::array<double, 3> altoPorModoTwips{};
+};
+
+}  // namespace zev

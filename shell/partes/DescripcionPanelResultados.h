@@ -1,0 +1,26 @@
+#pragma once
+
+// The results panel's rows and size.
+
+#include <vector>
+
+namespace zev {
+
+// One row of the results panel: the LabelR caption and the Resul value
+// beside it, and the Resul of its percentage (-1: none).
+struct FilaResultados {
+  int caption = 0;
+  int valor = 0;
+  int porcentaje = -1;
+};
+
+// The results panel's rows top down, under its title LabelR(5). A panel
+// of a designed size (both above 0) keeps it, its rows sharing the height
+// under the title; otherwise it is 4575 twips wide and each row 600 high.
+struct DescripcionPanelResultados {
+  std::vector<FilaResultados> filas{{2, 0}, {0, 1, 4}, {1, 2, 5}, {3, 3}};
+  double anchoTwips = 0;
+  double altoTwips = 0;
+};
+
+}  // namespace zev

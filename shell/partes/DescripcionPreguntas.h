@@ -1,0 +1,31 @@
+#pragma once
+
+// How a question's lines are padded, and the save question's settings.
+
+#include <QString>
+#include <QtGlobal>
+
+namespace zev {
+
+// The blanks before a line of a question: base - length / divisor, never
+// negative. The shell centres its save question on 20 columns (20, 2);
+// right alignment on n columns is (n, 1).
+struct RellenoPregunta {
+  int base = 20;
+  int divisor = 2;
+  int Blancos(qsizetype largo) const;
+  QString Aplica(const QString& linea) const;
+};
+
+// The save question: how its two lines (the question and the file name)
+// are padded, and whether saving needs a patient ID (without one nothing
+// is asked and nothing is written).
+struct PreguntaGrabar {
+  RellenoPregunta pregunta{20, 2};
+  RellenoPregunta nombre{20, 2};
+  bool requiereID = false;
+  // The file name is followed by " ?".
+  bool interrogacion = true;
+};
+
+}  // namespace zev
