@@ -1,9 +1,14 @@
 // The flicker pair: the intervals from the pulse rate and the light
-// percentage, and the two one-shot timers starting each other.
+// percentage, the two steps starting each other, and their rhythm on the
+// clock.
 
 #include "Parpadeo.h"
 
+#include "Reloj.h"
+
 #include <QSignalSpy>
+
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -34,21 +39,49 @@ TEST(Parpadeo, LosDosRelojesSeArrancanUnoAOtro) {
   ASSERT_TRUE(p.FijaRitmo(2.5, 50));
   // A cycle begins shown: the light part runs first.
   p.Arranca();
-  EXPECT_TRUE(p.Apaga().isActive());
-  EXPECT_FALSE(p.Enciende().isActive());
+  EXPECT_TRUE(p.apagaDebido());
+  EXPECT_FALSE(p.enciendeDebido());
   p.Apaga_Timer();
   EXPECT_EQ(apagado.count(), 1);
-  EXPECT_TRUE(p.Enciende().isActive());
-  EXPECT_FALSE(p.Apaga().isActive());
+  EXPECT_TRUE(p.enciendeDebido());
+  EXPECT_FALSE(p.apagaDebido());
   p.Enciende_Timer();
   EXPECT_EQ(encendido.count(), 1);
-  EXPECT_TRUE(p.Apaga().isActive());
-  EXPECT_FALSE(p.Enciende().isActive());
+  EXPECT_TRUE(p.apagaDebido());
+  EXPECT_FALSE(p.enciendeDebido());
+  // Stopping the switch-on leaves a switch-off due.
+  p.ParaEncendido();
+  EXPECT_TRUE(p.apagaDebido());
+  p.Apaga_Timer();
+  p.ParaEncendido();
+  EXPECT_FALSE(p.activo());
   // A rate of 0 stops the flicker and it does not start again.
   EXPECT_FALSE(p.FijaRitmo(0, 50));
   EXPECT_FALSE(p.activo());
   p.Arranca();
   EXPECT_FALSE(p.activo());
+}
+
+// On a test clock, left to the event loop: each switch comes exactly its
+// interval after the one before, cycle after cycle.
+TEST(Parpadeo, ElCicloGuardaSuRitmoEnElReloj) {
+  RelojFijo reloj(QDateTime(QDate(2026, 1, 5), QTime(9, 0)));
+  Reloj::Instala(&reloj);
+  Parpadeo p;
+  std::vector<int64_t> cambios;
+  QObject::connect(&p, &Parpadeo::Apagado, [&] { cambios.push_back(reloj.MonotonicoNs()); });
+  QObject::connect(&p, &Parpadeo::Encendido, [&] { cambios.push_back(reloj.MonotonicoNs()); });
+  ASSERT_TRUE(p.FijaRitmo(25, 50));
+  const int64_t inicio = reloj.MonotonicoNs();
+  p.Arranca();
+  QSignalSpy apagado(&p, &Parpadeo::Apagado);
+  while (cambios.size() < 4 && apagado.wait(2000)) {}
+  p.Para();
+  Reloj::Instala(nullptr);
+  // 25 pulses at 50 %: off 20 ms after the start, on 40 ms after that.
+  ASSERT_GE(cambios.size(), 4u);
+  const std::vector<int64_t> esperados = {20, 60, 80, 120};
+  for (size_t i = 0; i < esperados.size(); ++i) EXPECT_EQ(cambios[i] - inicio, esperados[i] * 1'000'000) << i;
 }
 
 }  // namespace

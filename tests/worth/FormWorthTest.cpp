@@ -96,7 +96,7 @@ TEST_F(Worth, DerivaAutomaticaYFinConEsc) {
   // the speed (0.2 prism dioptres a second) in twips.
   QTest::mouseClick(f().Campo(), Qt::LeftButton, {}, QPoint(50, 50));
   EXPECT_TRUE(f().derivando());
-  EXPECT_TRUE(f().Mueve().isActive());
+  EXPECT_TRUE(f().Mueve().pendiente());
   const double velocidad = 0.2 / f().escala()->dpPorTwip;
   Deriva(1000);
   EXPECT_EQ(f().separacion(), static_cast<int>(std::lround(d + velocidad)));
@@ -112,7 +112,7 @@ TEST_F(Worth, DerivaAutomaticaYFinConEsc) {
   Tecla(Qt::Key_Escape);
   EXPECT_FALSE(f().corriendo());
   EXPECT_TRUE(f().resultadosSinGrabar());
-  EXPECT_FALSE(f().Mueve().isActive());
+  EXPECT_FALSE(f().Mueve().pendiente());
   const worth::Medida m = worth::MideSeparacion(f().separacion(), *f().escala());
   EXPECT_EQ(f().Resul(0)->text().trimmed(), QString::number(std::lround(m.mm)));
   EXPECT_DOUBLE_EQ(f().dp(), m.dp);
@@ -129,12 +129,12 @@ TEST_F(Worth, ModoManualConPasosYElBotonDerechoTermina) {
   const int d = f().separacion();
   const double medio = f().escala()->twipsPorDp * 0.5;
   Tecla(Qt::Key_Right);
-  EXPECT_TRUE(f().Pasa().isActive());
-  for (int i = 0; i < 200 && f().Pasa().isActive(); ++i) {
+  EXPECT_TRUE(f().Pasa().pendiente());
+  for (int i = 0; i < 200 && f().Pasa().pendiente(); ++i) {
     reloj.Avanza(30);
     f().Pasa_Timer();
   }
-  EXPECT_FALSE(f().Pasa().isActive());
+  EXPECT_FALSE(f().Pasa().pendiente());
   // One step of 1 prism dioptre, ending on the first tick past its target.
   const double destino = std::round(d / medio) * medio + medio;
   EXPECT_GE(f().separacion(), destino - 1);
@@ -166,8 +166,8 @@ TEST_F(Worth, DigitosDelTecladoNumericoNoDanPasos) {
     const int d = f().separacion();
     QTest::keyClick(f().Entra(), c.tecla, c.mod);
     EXPECT_FALSE(f().Entra()->DelTecladoNumerico());
-    EXPECT_EQ(f().Pasa().isActive(), c.sentido != 0) << c.tecla << " " << c.mod.toInt();
-    for (int i = 0; i < 200 && f().Pasa().isActive(); ++i) {
+    EXPECT_EQ(f().Pasa().pendiente(), c.sentido != 0) << c.tecla << " " << c.mod.toInt();
+    for (int i = 0; i < 200 && f().Pasa().pendiente(); ++i) {
       reloj.Avanza(30);
       f().Pasa_Timer();
     }
@@ -201,7 +201,7 @@ TEST_F(Worth, ModosDeFlashYTeclasDeParpadeo) {
   f().CmdInicio_Click();
   Tecla(Qt::Key_R);
   EXPECT_TRUE(f().circulosParpadean());
-  EXPECT_TRUE(f().parpadeo().Apaga().isActive());
+  EXPECT_TRUE(f().parpadeo().apagaDebido());
   f().parpadeo().Apaga_Timer();
   EXPECT_FALSE(f().luces().circulosVisible);
   EXPECT_TRUE(f().luces().cuadroVisible);
@@ -228,6 +228,20 @@ TEST_F(Worth, ValoresCeroDeUnFichero) {
   EXPECT_EQ(f().TextoDato(0), QStringLiteral("40"));
   EXPECT_EQ(f().distanciaCm(), 40);
   EXPECT_EQ(f().TextoDato(3), QStringLiteral("1"));
+}
+
+// With a pulse rate of 0 a flicker key in a running test starts no
+// flicker: the part it names is never hidden with no switch-on to follow.
+TEST_F(Worth, SinRitmoUnaTeclaDeParpadeoNoOcultaNada) {
+  Arranca();
+  f().panelDatos()->FijaTexto(4, QStringLiteral("0"));
+  f().CmdInicio_Click();
+  ASSERT_TRUE(f().corriendo());
+  Tecla(Qt::Key_R);
+  EXPECT_FALSE(f().parpadeo().activo());
+  EXPECT_TRUE(f().luces().circulosVisible);
+  EXPECT_TRUE(f().luces().cuadroVisible);
+  Tecla(Qt::Key_Escape);
 }
 
 

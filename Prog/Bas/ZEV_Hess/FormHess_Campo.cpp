@@ -63,7 +63,7 @@ void FormHess::PreparaCampo() {
   DibujaCampo();
   m_parpadeo->Para();
   m_parpadeo->FijaRitmo(Rdecimal(TextoDato(5)), Rdecimal(TextoDato(6)));
-  if (opcion(Flash) != 0 && Campo()->isVisible()) m_parpadeo->Apaga().start();
+  if (opcion(Flash) != 0 && Campo()->isVisible()) m_parpadeo->Arranca();
 }
 
 void FormHess::FijaVisibles(int hasta, bool visibles) {
@@ -135,7 +135,7 @@ void FormHess::ComienzaMedida() {
   FijaVisibles(9, m_fijacion == 1);
   Campo()->setCursor(m_puntero);
   m_cruzVisible = true;
-  if (opcion(Flash) != 0) m_parpadeo->Apaga().start();
+  if (opcion(Flash) != 0) m_parpadeo->Arranca();
   m_pitaAbierto = false;
   m_midiendo = true;
   const RectTw c = GeometriaTw(Campo());
@@ -196,7 +196,7 @@ void FormHess::Entra_KeyPress(int keyAscii, bool* tragada) {
   if (keyAscii == 'R' || keyAscii == 'r') m_flashRojo = !m_flashRojo;
   if (keyAscii == 'V' || keyAscii == 'v') m_flashVerde = !m_flashVerde;
   if (!m_flashRojo && !m_flashVerde) m_parpadeo->Para();
-  else m_parpadeo->Apaga().start();
+  else m_parpadeo->Arranca();
   Enciende();
   m_parpadean = hess::ReglaParpadeo(opcion(Flash), m_dianasEnA);
   if (keyAscii == 27) {
@@ -303,7 +303,7 @@ void FormHess::CmdAjustes_Click() {
   Campo()->raise();
   Campo()->setCursor(m_puntero);
   PreparaCampo();
-  m_parpadeo->Enciende().stop();
+  m_parpadeo->ParaEncendido();
 }
 
 }  // namespace zev

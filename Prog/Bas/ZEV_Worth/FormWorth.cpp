@@ -99,10 +99,6 @@ FormWorth::FormWorth(EntornoEjercicio entorno, QWidget* padre)
   usaFormatoResultados(std::make_unique<worth::FormatoWorth>());
   usaBusca(std::make_unique<BuscaWorth>(*this));
   m_valores = worth::PrefeDefecto();
-  m_mueve.setObjectName(QStringLiteral("Mueve"));
-  m_mueve.setInterval(50);
-  m_pasa.setObjectName(QStringLiteral("Pasa"));
-  m_pasa.setInterval(30);
   m_parpadeo = new Parpadeo(this);
   m_lblH = new QLabel(Campo());
   m_lblH->setObjectName(QStringLiteral("LbLH"));
@@ -130,8 +126,6 @@ FormWorth::FormWorth(EntornoEjercicio entorno, QWidget* padre)
 FormWorth::~FormWorth() = default;
 
 void FormWorth::ConectaControles() {
-  connect(&m_mueve, &QTimer::timeout, this, &FormWorth::Mueve_Timer);
-  connect(&m_pasa, &QTimer::timeout, this, &FormWorth::Pasa_Timer);
   connect(m_parpadeo, &Parpadeo::Encendido, this, [this] {
     m_luces.cuadroVisible = m_luces.circulosVisible = true;
     DibujaLuces();

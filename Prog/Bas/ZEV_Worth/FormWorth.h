@@ -10,12 +10,12 @@
 #include "LucesWorth.h"
 
 #include "BuscaEjercicio.h"
+#include "FasesCorrida.h"
 #include "FormEjercicio.h"
 #include "PruebasAnaglifo.h"
 
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 
 #include <array>
 #include <optional>
@@ -67,6 +67,12 @@ class FormWorth final : public FormEjercicio {
  public:
   // The option toggles of the side column, in their order from the top.
   enum Opcion { Auto, SonidoOpcion, Leyendas, Filtro, Flash };
+  // The two motions of the target, each stepped on its own tick: a step
+  // begun before the automatic mode was switched on runs on to its end
+  // beside the drift, and both add to the separation.
+  enum class Movimiento { Quieto, Deriva, Paso };
+  static constexpr int kMueveMs = 50;
+  static constexpr int kPasaMs = 30;
 
   explicit FormWorth(EntornoEjercicio entorno = {}, QWidget* padre = nullptr);
   ~FormWorth() override;
@@ -100,8 +106,8 @@ class FormWorth final : public FormEjercicio {
   double distanciaCm() const { return m_distanciaCm; }
   double mm() const { return m_medida.mm; }
   double dp() const { return m_medida.dp; }
-  QTimer& Mueve() { return m_mueve; }
-  QTimer& Pasa() { return m_pasa; }
+  const FasesCorrida<Movimiento>& Mueve() const { return m_mueve; }
+  const FasesCorrida<Movimiento>& Pasa() const { return m_pasa; }
   Parpadeo& parpadeo() { return *m_parpadeo; }
   QLabel* LbLH() const { return m_lblH; }
   QLabel* LblV() const { return m_lblV; }
@@ -164,8 +170,16 @@ class FormWorth final : public FormEjercicio {
   double m_restoTw = 0;
   int64_t m_ultimoMs = 0;
   double m_origenX = 0;
-  QTimer m_mueve;
-  QTimer m_pasa;
+  // Each tick is due again before its handler runs, so a handler that ends
+  // its motion drops it; a handler called by itself leaves the tick as it is.
+  FasesCorrida<Movimiento> m_mueve{this, Movimiento::Quieto, [this](Movimiento) {
+                                     m_mueve.Programa(Movimiento::Deriva, kMueveMs);
+                                     Mueve_Timer();
+                                   }};
+  FasesCorrida<Movimiento> m_pasa{this, Movimiento::Quieto, [this](Movimiento) {
+                                    m_pasa.Programa(Movimiento::Paso, kPasaMs);
+                                    Pasa_Timer();
+                                  }};
   Parpadeo* m_parpadeo = nullptr;
   QLabel* m_lblH = nullptr;
   QLabel* m_lblV = nullptr;

@@ -125,7 +125,7 @@ void FormWorth::CalculaResultado() {
 
 void FormWorth::TerminaPrueba() {
   m_parpadeo->Para();
-  m_mueve.stop();
+  m_mueve.Para();
   m_corriendo = false;
   FijaSinGrabar(true);
   CalculaResultado();
@@ -147,8 +147,8 @@ void FormWorth::CmdInicio_Click() {
   OcultaPaneles();
   AplicaTema();
   ActualizaBotones();
-  m_mueve.stop();
-  m_pasa.stop();
+  m_mueve.Para();
+  m_pasa.Para();
   m_parpadeo->Para();
   m_reinicia = true;
   m_derivando = false;
@@ -168,7 +168,7 @@ void FormWorth::CmdAjustes_Click() {
   if (!Campo()->isVisible()) return;
   m_reinicia = true;
   PreparaCampo(false);
-  m_parpadeo->Enciende().stop();
+  m_parpadeo->ParaEncendido();
 }
 
 // Characters typed into the key box stay out of it.
@@ -202,7 +202,7 @@ void FormWorth::PasoTeclado(int sentido) {
   m_pasoCubierto = 0;
   m_restoTw = 0;
   m_ultimoMs = Reloj::Actual().MonotonicoMs();
-  m_pasa.start();
+  m_pasa.Programa(Movimiento::Paso, kPasaMs);
 }
 
 // The keys of a running test, in both modes.
@@ -218,7 +218,7 @@ void FormWorth::TeclaPrueba(int keyCode) {
     case Qt::Key_M:
       m_automatico = !m_automatico;
       m_derivando = false;
-      m_mueve.stop();
+      m_mueve.Para();
       break;
     case Qt::Key_R:
       if (m_opcionCirculo == 1) m_cuadroParpadea = !m_cuadroParpadea;
@@ -238,7 +238,7 @@ void FormWorth::TeclaPrueba(int keyCode) {
   }
   m_luces.cuadroVisible = m_luces.circulosVisible = true;
   if (!m_cuadroParpadea && !m_circulosParpadean) m_parpadeo->Para();
-  else m_parpadeo->Apaga().start();
+  else m_parpadeo->Arranca();
   DibujaLuces();
 }
 
@@ -254,9 +254,9 @@ void FormWorth::Campo_MouseDown(int boton, double xTwips, double) {
       if (m_derivando) {
         m_ultimoMs = Reloj::Actual().MonotonicoMs();
         m_restoTw = 0;
-        m_mueve.start();
+        m_mueve.Programa(Movimiento::Deriva, kMueveMs);
       } else {
-        m_mueve.stop();
+        m_mueve.Para();
       }
     } else if (boton == 2) {
       TerminaPrueba();
@@ -310,7 +310,7 @@ void FormWorth::Pasa_Timer() {
   m_pasoCubierto += std::abs(movimiento);
   m_ultimoMs = ahora;
   DibujaLuces();
-  if (m_pasoCubierto > m_largoPaso) m_pasa.stop();
+  if (m_pasoCubierto > m_largoPaso) m_pasa.Para();
 }
 
 }  // namespace zev

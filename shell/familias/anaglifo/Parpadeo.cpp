@@ -24,16 +24,8 @@ std::optional<IntervalosParpadeo> CalculaIntervalos(double pulsosPorSegundo, dou
   return IntervalosParpadeo{MilisegundosDe(1000 / pulsosPorSegundo), MilisegundosDe(porcentajeLuz * 10 / pulsosPorSegundo)};
 }
 
-Parpadeo::Parpadeo(QObject* padre) : QObject(padre) {
-  m_enciende.setObjectName(QStringLiteral("Enciende"));
-  m_apaga.setObjectName(QStringLiteral("Apaga"));
-  m_enciende.setSingleShot(true);
-  m_apaga.setSingleShot(true);
-  m_enciende.setInterval(1000);
-  m_apaga.setInterval(500);
-  connect(&m_enciende, &QTimer::timeout, this, &Parpadeo::Enciende_Timer);
-  connect(&m_apaga, &QTimer::timeout, this, &Parpadeo::Apaga_Timer);
-}
+Parpadeo::Parpadeo(QObject* padre)
+    : QObject(padre), m_pasos(this, Paso::Parado, [this](Paso p) { Vence(p); }) {}
 
 bool Parpadeo::FijaRitmo(double pulsosPorSegundo, double porcentajeLuz) {
   const auto intervalos = CalculaIntervalos(pulsosPorSegundo, porcentajeLuz);
@@ -42,30 +34,37 @@ bool Parpadeo::FijaRitmo(double pulsosPorSegundo, double porcentajeLuz) {
     Para();
     return false;
   }
-  m_enciende.setInterval(intervalos->encendidoMs);
-  m_apaga.setInterval(intervalos->apagadoMs);
+  m_intervalos = *intervalos;
   return true;
 }
 
+// Without a rate nothing starts: a switch-off with no switch-on after it
+// would leave the parts hidden.
 void Parpadeo::Arranca() {
-  if (m_conRitmo) m_apaga.start();
+  if (m_conRitmo) m_pasos.Programa(Paso::Apaga, m_intervalos.apagadoMs);
 }
 
-void Parpadeo::Para() {
-  m_enciende.stop();
-  m_apaga.stop();
+void Parpadeo::Para() { m_pasos.Para(); }
+
+void Parpadeo::ParaEncendido() {
+  if (enciendeDebido()) Para();
+}
+
+void Parpadeo::Vence(Paso paso) {
+  if (paso == Paso::Apaga) Apaga_Timer();
+  else if (paso == Paso::Enciende) Enciende_Timer();
 }
 
 void Parpadeo::Enciende_Timer() {
-  Para();
+  m_pasos.Entra(Paso::Parado);
   emit Encendido();
-  if (m_conRitmo) m_apaga.start();
+  if (m_conRitmo) m_pasos.Sigue(Paso::Apaga, m_intervalos.apagadoMs);
 }
 
 void Parpadeo::Apaga_Timer() {
-  m_apaga.stop();
+  m_pasos.Entra(Paso::Parado);
   emit Apagado();
-  if (m_conRitmo) m_enciende.start();
+  if (m_conRitmo) m_pasos.Sigue(Paso::Enciende, m_intervalos.encendidoMs);
 }
 
 }  // namespace zev

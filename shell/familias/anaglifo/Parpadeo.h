@@ -1,13 +1,17 @@
 #pragma once
 
-// The flicker of a stimulus: two one-shot timers that start each other.
-// "Apaga" fires once the light part of a cycle is over and hides the
-// flickering parts; "Enciende" fires one whole period later and shows them
-// again. So a part is seen for (light percentage / 100) of the period and
-// then hidden for one whole period. The owner redraws on each report.
+// The flicker of a stimulus: two steps of the run stepper that follow each
+// other on the monotonic clock. "Apaga" is due once the light part of a
+// cycle is over and hides the flickering parts; "Enciende" is due one
+// whole period later and shows them again. So a part is seen for (light
+// percentage / 100) of the period and then hidden for one whole period;
+// each step counts from the moment the one before was due, so the cycle
+// keeps its rhythm whatever a redraw costs. The owner redraws on each
+// report.
+
+#include "FasesCorrida.h"
 
 #include <QObject>
-#include <QTimer>
 
 #include <optional>
 
@@ -32,17 +36,19 @@ class Parpadeo : public QObject {
   // cannot start, when the rate gives none.
   bool FijaRitmo(double pulsosPorSegundo, double porcentajeLuz);
   bool conRitmo() const { return m_conRitmo; }
-  // A cycle begins with every part shown: the light part runs first.
+  // A cycle begins now with every part shown: the light part runs first.
+  // A switch-on that was due is dropped.
   void Arranca();
-  // Both timers stopped; the parts stay as they are.
+  // Neither step due; the parts stay as they are.
   void Para();
-  bool activo() const { return m_enciende.isActive() || m_apaga.isActive(); }
+  // The switch-on due, if any, is dropped; a switch-off due stays.
+  void ParaEncendido();
+  bool activo() const { return m_pasos.pendiente(); }
+  // Which step is due.
+  bool apagaDebido() const { return activo() && m_pasos.fase() == Paso::Apaga; }
+  bool enciendeDebido() const { return activo() && m_pasos.fase() == Paso::Enciende; }
 
-  // The timers, named as the programs name them, for tests.
-  QTimer& Enciende() { return m_enciende; }
-  QTimer& Apaga() { return m_apaga; }
-
-  // The handlers of the two timers.
+  // The handlers of the two steps, named as the programs name them.
   void Enciende_Timer();
   void Apaga_Timer();
 
@@ -52,9 +58,12 @@ class Parpadeo : public QObject {
   void Apagado();
 
  private:
-  QTimer m_enciende;
-  QTimer m_apaga;
+  enum class Paso { Parado, Apaga, Enciende };
+  void Vence(Paso paso);
+
+  IntervalosParpadeo m_intervalos;
   bool m_conRitmo = true;
+  FasesCorrida<Paso> m_pasos;
 };
 
 }  // namespace zev
