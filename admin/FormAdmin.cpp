@@ -45,11 +45,16 @@ QStringList ImagenesComandos() {
 FormAdmin::~FormAdmin() { QuitaFiltros(this); }
 
 FormAdmin::FormAdmin(Entorno entorno, QWidget* padre) : QWidget(padre), m_entorno(std::move(entorno)) {
-  if (!m_entorno.avisaError) m_entorno.avisaError = [](QWidget* p, const QString& t) { AvisaEnCaja(p, kTitulo, t); };
+  // The boxes speak the language the administrator runs in at the time.
+  if (!m_entorno.avisaError)
+    m_entorno.avisaError = [this](QWidget* p, const QString& t) { AvisaEnCaja(p, kTitulo, t, m_idioma); };
   if (!m_entorno.termina) m_entorno.termina = [] { TerminaAplicacion(); };
   if (!m_entorno.confirma)
-    m_entorno.confirma = [](QWidget* p, const QString& t, const QString& titulo) { return PreguntaEnCaja(p, titulo, t); };
-  if (!m_entorno.informa) m_entorno.informa = [](QWidget* p, const QString& t) { InformaEnCaja(p, kTitulo, t); };
+    m_entorno.confirma = [this](QWidget* p, const QString& t, const QString& titulo) {
+      return PreguntaEnCaja(p, titulo, t, m_idioma);
+    };
+  if (!m_entorno.informa)
+    m_entorno.informa = [this](QWidget* p, const QString& t) { InformaEnCaja(p, kTitulo, t, m_idioma); };
   PreparaFormulario(this, QStringLiteral("FormAdmin"), QStringLiteral("ZEV_Admin"), 15.75);
   // The background of the loading screen and the cover is decoded on a
   // worker thread while the controls are made, and the results sub-folders

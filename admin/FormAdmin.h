@@ -34,6 +34,7 @@
 #include <memory>
 #include <vector>
 
+class QCloseEvent;
 class QLineEdit;
 class QListWidget;
 
@@ -171,6 +172,8 @@ class FormAdmin final : public QWidget {
   int16_t fallosClave() const { return m_fallosClave; }
   int16_t idioma() const { return m_idioma; }
   bool terminado() const { return m_terminado; }
+  // The system's session ends: the exit's writes now (FormAdmin_Cierre.cpp).
+  void TerminaSesion();
   const QString& fechaHoy() const { return m_fechaHoy; }
   const QString& ficheroCambios() const { return m_ficheroCambios; }
   const std::array<bool, 5>& familiaInstalada() const { return m_familiaInstalada; }
@@ -189,6 +192,8 @@ class FormAdmin final : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* evento) override;
+  // A close request from outside takes the road of the program's own exit.
+  void closeEvent(QCloseEvent* evento) override;
 
  private:
   struct ColoresTema {
@@ -197,6 +202,11 @@ class FormAdmin final : public QWidget {
     QColor caja{71, 78, 112};
     QColor marco{4, 25, 44};
   };
+
+  // FormAdmin_Cierre.cpp
+  // Past the password: one of the screens shows, not the cover.
+  bool EnPantallas() const;
+  void GrabaSalida();
 
   // FormAdmin.cpp
   void CreaControles();

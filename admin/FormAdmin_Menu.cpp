@@ -159,7 +159,7 @@ void FormAdmin::MenuPrincipal(int index) {
       MuestraPantalla(7);
       break;
     case 6:
-      GrabaPrograma(m_carpetas.pref + QStringLiteral("Programa"), Programa{}, FormaMarca::Texto);
+      GrabaSalida();
       Termina();
       break;
     default:

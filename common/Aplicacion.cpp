@@ -4,9 +4,11 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QLoggingCategory>
 #include <QMetaObject>
+#include <QSessionManager>
 #include <QSet>
 #include <QThreadPool>
 #include <QTimer>
@@ -68,6 +70,17 @@ void CreaEnFormularioMostrado(QWidget* form, const std::function<void()>& crea) 
         !w->testAttribute(Qt::WA_WState_ExplicitShowHide))
       w->show();
   }
+}
+
+QString NombrePrograma() { return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName(); }
+
+void VigilaSesion(QApplication& app, QObject* contexto, std::function<void()> alTerminar) {
+  QObject::connect(&app, &QGuiApplication::commitDataRequest, contexto, [alTerminar](QSessionManager& sesion) {
+    sesion.setRestartHint(QSessionManager::RestartNever);
+    alTerminar();
+  });
+  QObject::connect(&app, &QGuiApplication::saveStateRequest, contexto,
+                   [](QSessionManager& sesion) { sesion.setRestartHint(QSessionManager::RestartNever); });
 }
 
 void TerminaAplicacion() {

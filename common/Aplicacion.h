@@ -54,6 +54,18 @@ void MarcaPrimeraPintura(QWidget* pantalla, const QLoggingCategory& categoria);
 // waits for them. Called where the program marks its first screen.
 void AnticipaModulosTrasPintura(QWidget* pantalla);
 
+// The program's own name, that of its executable without the platform's
+// suffix ("ZEV_Marca"): the title of a window that gives none, so the task
+// bar and the window list tell the programs apart.
+QString NombrePrograma();
+
+// The end of the system's session: when the session manager asks the
+// program to save its data, nothing can be asked any more and alTerminar
+// runs (the program's exit steps, an unsaved run saved). The session is
+// told not to start the program again at the next login: the suite starts
+// its programs itself, with the link files written for them.
+void VigilaSesion(QApplication& app, QObject* contexto, std::function<void()> alTerminar);
+
 template <typename Form>
 int EjecutaPrograma(int argc, char* argv[], MuestraVentana muestra = MuestraVentana::AlCargar) {
   int codigo = 0;
@@ -67,6 +79,8 @@ int EjecutaPrograma(int argc, char* argv[], MuestraVentana muestra = MuestraVent
     if (muestra == MuestraVentana::AlCargar) AnticipaFuentes();
     FijaSignos(PruebaSignoDecimal());
     Form form;
+    if (form.windowTitle().isEmpty()) form.setWindowTitle(NombrePrograma());
+    VigilaSesion(app, &form, [&form] { form.TerminaSesion(); });
     form.Form_Load();
     if (muestra == MuestraVentana::AlCargar) form.showFullScreen();
     codigo = app.exec();

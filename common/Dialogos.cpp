@@ -4,9 +4,32 @@
 #include <QMessageBox>
 
 namespace zev {
+namespace {
 
-void AvisaEnCaja(QWidget* padre, const QString& titulo, const QString& texto) {
-  QMessageBox::warning(padre, titulo, texto, QMessageBox::Ok);
+// A box with no frame over the window of padre, modal to that window only;
+// with no window to belong to it blocks the program.
+bool MuestraCaja(QMessageBox::Icon icono, QWidget* padre, const QString& titulo, const QString& texto,
+                 QMessageBox::StandardButtons botones, int idioma) {
+  QWidget* ventana = padre ? padre->window() : nullptr;
+  QMessageBox caja(icono, titulo.isEmpty() && ventana ? ventana->windowTitle() : titulo, texto, botones, ventana);
+  caja.setWindowModality(ventana ? Qt::WindowModal : Qt::ApplicationModal);
+  // The box sets a title bar's flags of its own, also with its modality;
+  // they are replaced, not added to.
+  caja.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+  // Without a frame the box still needs an edge against the window behind.
+  caja.setStyleSheet(QStringLiteral("QMessageBox { border: 2px solid palette(shadow); }"));
+  if (idioma >= 0) {
+    const auto [acepta, cancela] = BotonesPregunta(idioma);
+    if (QAbstractButton* b = caja.button(QMessageBox::Ok)) b->setText(acepta);
+    if (QAbstractButton* b = caja.button(QMessageBox::Cancel)) b->setText(cancela);
+  }
+  return caja.exec() == QMessageBox::Ok;
+}
+
+}  // namespace
+
+void AvisaEnCaja(QWidget* padre, const QString& titulo, const QString& texto, int idioma) {
+  MuestraCaja(QMessageBox::Warning, padre, titulo, texto, QMessageBox::Ok, idioma);
 }
 
 std::pair<QString, QString> BotonesPregunta(int idioma) {
@@ -15,17 +38,11 @@ std::pair<QString, QString> BotonesPregunta(int idioma) {
 }
 
 bool PreguntaEnCaja(QWidget* padre, const QString& titulo, const QString& texto, int idioma) {
-  QMessageBox caja(QMessageBox::Question, titulo, texto, QMessageBox::Ok | QMessageBox::Cancel, padre);
-  if (idioma >= 0) {
-    const auto [acepta, cancela] = BotonesPregunta(idioma);
-    caja.button(QMessageBox::Ok)->setText(acepta);
-    caja.button(QMessageBox::Cancel)->setText(cancela);
-  }
-  return caja.exec() == QMessageBox::Ok;
+  return MuestraCaja(QMessageBox::Question, padre, titulo, texto, QMessageBox::Ok | QMessageBox::Cancel, idioma);
 }
 
-void InformaEnCaja(QWidget* padre, const QString& titulo, const QString& texto) {
-  QMessageBox::information(padre, titulo, texto, QMessageBox::Ok);
+void InformaEnCaja(QWidget* padre, const QString& titulo, const QString& texto, int idioma) {
+  MuestraCaja(QMessageBox::Information, padre, titulo, texto, QMessageBox::Ok, idioma);
 }
 
 }  // namespace zev

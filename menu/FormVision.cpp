@@ -42,7 +42,8 @@ QString NombreLogo(int programa) {
 FormVision::~FormVision() { QuitaFiltros(this); }
 
 FormVision::FormVision(Entorno entorno, QWidget* padre) : QWidget(padre), m_entorno(std::move(entorno)) {
-  if (!m_entorno.avisaError) m_entorno.avisaError = [](QWidget* p, const QString& t) { InformaEnCaja(p, kTitulo, t); };
+  if (!m_entorno.avisaError)
+    m_entorno.avisaError = [this](QWidget* p, const QString& t) { InformaEnCaja(p, kTitulo, t, m_idioma); };
   if (!m_entorno.termina) m_entorno.termina = [] { TerminaAplicacion(); };
   if (!m_entorno.confirma)
     m_entorno.confirma = [this](QWidget* p, const QString& texto, const QString& titulo) {

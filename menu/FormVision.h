@@ -35,6 +35,7 @@
 #include <memory>
 #include <vector>
 
+class QCloseEvent;
 class QListWidget;
 class QLineEdit;
 class QPushButton;
@@ -249,6 +250,8 @@ class FormVision final : public QWidget {
   int16_t idioma() const { return m_idioma; }
   int grupo() const { return m_grupo; }
   bool terminado() const { return m_terminado; }
+  // The system's session ends: the exit's writes now (FormVision_Familias.cpp).
+  void TerminaSesion();
   bool iniciado() const { return m_iniciado; }
   const std::array<bool, 4>& familiaPresente() const { return m_familiaPresente; }
   QWidget* menu(int k) const { return m_menu[k]; }
@@ -256,6 +259,9 @@ class FormVision final : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* evento) override;
+  // A close request from outside (the window manager, a task bar, the
+  // session) starts the exit as the exit entries do.
+  void closeEvent(QCloseEvent* evento) override;
   void mousePressEvent(QMouseEvent* evento) override;
   void mouseReleaseEvent(QMouseEvent* evento) override;
 
@@ -271,6 +277,8 @@ class FormVision final : public QWidget {
   void PonLogosProgramas();
   QString Base() const;
   void Termina();
+  // The exit's link files: Enlace reset, the in-session flag cleared.
+  void GrabaSalida();
   void FallaCarga(const QString& texto);
   void MuestraPagina(int k);
   QLabel* CreaEtiqueta(QWidget* padre, const QString& nombre);

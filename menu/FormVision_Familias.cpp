@@ -16,6 +16,7 @@
 #include "Sonido.h"
 #include "Twips.h"
 
+#include <QCloseEvent>
 #include <QLineEdit>
 
 namespace zev {
@@ -104,11 +105,30 @@ void FormVision::RelojFinal_Timer() {
   m_portada->raise();
   m_menu[kPrincipal]->hide();
   Sonido::Actual().EnviaOrden(QStringLiteral("close all"));
+  GrabaSalida();
+  Termina();
+}
+
+void FormVision::GrabaSalida() {
   const QString pref = m_carpetas.pref;
   zev::GrabaEnlace(pref + QStringLiteral("Enlace"), Enlace{QStringLiteral("0"), QString(), false, QStringLiteral("V")});
   Sonido::Actual().ReproduceOnda(QString(), ModoOnda::Asincrono);
   GrabaPrograma(pref + QStringLiteral("Programa"), Programa{m_idActual, m_doctor, false}, FormaMarca::Texto);
-  Termina();
+}
+
+// The window goes with the program once the exit has run; before the
+// start-up is over there is nothing to write yet.
+void FormVision::closeEvent(QCloseEvent* evento) {
+  if (m_terminado) return evento->accept();
+  evento->ignore();
+  if (!m_iniciado) return Termina();
+  if (!m_relojFinal->isActive()) m_relojFinal->start();
+}
+
+// The window's close follows when the session quits; writing now keeps the
+// exit's state should the session end the program without one.
+void FormVision::TerminaSesion() {
+  if (!m_terminado && m_iniciado) GrabaSalida();
 }
 
 }  // namespace zev

@@ -35,7 +35,6 @@ namespace {
 
 
 Entorno CompletaEntorno(Entorno e) {
-  if (!e.avisaError) e.avisaError = [](QWidget* p, const QString& t) { AvisaEnCaja(p, QString(), t); };
   if (!e.termina) e.termina = [] { TerminaAplicacion(); };
   return e;
 }
@@ -46,6 +45,11 @@ FormEjercicio::FormEjercicio(DescripcionEjercicio descripcion, Entorno entorno, 
     : QWidget(padre), m_descripcion(std::move(descripcion)), m_entorno(CompletaEntorno(std::move(entorno))) {
   setObjectName(QStringLiteral("FormEjercicio"));
   setWindowFlags(Qt::FramelessWindowHint);
+  // The boxes speak the language the exercise runs in at the time.
+  if (!m_entorno.avisaError)
+    m_entorno.avisaError = [this](QWidget* p, const QString& t) { AvisaEnCaja(p, QString(), t, m_valoresComunes.idioma); };
+  if (!m_entorno.informa)
+    m_entorno.informa = [this](QWidget* p, const QString& t) { InformaEnCaja(p, QString(), t, m_valoresComunes.idioma); };
   setMouseTracking(true);
   m_p = m_descripcion.prefeDefecto;
   m_relojInicio.setSingleShot(true);
@@ -259,7 +263,13 @@ void FormEjercicio::MuestraMensaje(const QString& linea0, const QString& linea1,
   m_mensaje->Muestra(linea0, linea1, linea2);
 }
 
-void FormEjercicio::AvisaError(const QString& texto) { m_entorno.avisaError(this, texto); }
+void FormEjercicio::AvisaError(const QString& texto) {
+  if (m_sesionTerminando) {
+    m_fallosSesion << texto;
+    return;
+  }
+  m_entorno.avisaError(this, texto);
+}
 
 void FormEjercicio::Termina() {
   if (m_terminado) return;

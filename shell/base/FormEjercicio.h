@@ -37,6 +37,8 @@
 #include <optional>
 #include <vector>
 
+class QTime;
+class QCloseEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -152,6 +154,10 @@ class FormEjercicio : public QWidget {
   virtual void CmdGraba_Click();
   // The toolbar's return button: the end dialog or the end.
   virtual void CmdVuelve_Click();
+  // The system's session ends (FormEjercicio_Cierre.cpp): nothing can be
+  // asked any more, so an unsaved run is saved now under its usual name
+  // and the next start tells what became of it.
+  void TerminaSesion();
   // The results search (FormEjercicio_Busca.cpp): the toolbar's load
   // button opens and closes the search panel, taking the snapshot. The
   // open, row, OK and Cancel steps and the snapshot are the search part's
@@ -372,6 +378,9 @@ class FormEjercicio : public QWidget {
   // Function keys that reach the window when the input box lacks the focus.
   void keyPressEvent(QKeyEvent* evento) override;
   void mousePressEvent(QMouseEvent* evento) override;
+  // A close request from outside (the window manager, a task bar, the
+  // session) takes the road of the return button.
+  void closeEvent(QCloseEvent* evento) override;
 
   // For the exercise's run control and its CalculaResultados.
   SerieResultados& serieEjercicio() { return m_series[m_descripcion.serie]; }
@@ -502,6 +511,15 @@ class FormEjercicio : public QWidget {
   EtiquetaClic* CreaBotonTexto(QWidget* padre, const QString& nombre);
   void RegistraControl(QWidget* w);
 
+  // FormEjercicio_Resultados.cpp
+  QString NombreFicheroALas(const QTime& hora) const;
+
+  // FormEjercicio_Cierre.cpp
+  void GrabaAlTerminarSesion();
+  // The note of a run the last session's end saved, told once.
+  void DiceNotaCierre();
+  QString RutaNotaCierre() const;
+
   // FormEjercicio_Arranque.cpp
   void MuestraVentana();
   void AnticipaPantalla();
@@ -609,6 +627,10 @@ class FormEjercicio : public QWidget {
   bool m_temaOscuro = true;
   bool m_terminado = false;
   bool m_arrancado = false;
+  // From the session's end on no box is shown: failures are kept for the
+  // note instead.
+  bool m_sesionTerminando = false;
+  QStringList m_fallosSesion;
 
   // Help.
 

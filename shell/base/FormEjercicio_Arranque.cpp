@@ -187,6 +187,7 @@ void FormEjercicio::RelojInicio_Timer() {
   m_cargando = false;
   DibujaMuestra();
   MuestraVentana();
+  QTimer::singleShot(0, this, &FormEjercicio::DiceNotaCierre);
 }
 
 // The patient and an optional results file handed over by the launcher. An

@@ -21,10 +21,14 @@
 namespace zev {
 
 QString FormEjercicio::ComponeNombreFichero() {
+  m_ficheroResultados = NombreFicheroALas(Reloj::Actual().Ahora().time());
+  return m_ficheroResultados;
+}
+
+QString FormEjercicio::NombreFicheroALas(const QTime& hora) const {
   const QString id = EsIDSeguro(IDPaciente()) ? IDPaciente() : QStringLiteral("0");
   const QString sufijo = EsIDSeguro(m_valoresComunes.sufijo) ? m_valoresComunes.sufijo : QString();
-  m_ficheroResultados = NombreResultados::Compone(id, m_fechaHoy, Reloj::Actual().Ahora().time(), sufijo).Texto();
-  return m_ficheroResultados;
+  return NombreResultados::Compone(id, m_fechaHoy, hora, sufijo).Texto();
 }
 
 ResumenSesion FormEjercicio::CabeceraResumen() const {

@@ -276,6 +276,33 @@ TEST(MenuPrincipal, FinDelProgramaBorraLaSesion) {
   EXPECT_EQ(inst.Lee("Pref/Programa"), QByteArray("\"\",\"\",\"#FALSE#\"\r\n"));
 }
 
+// A close from outside (the window manager, a task bar) takes the program's
+// own exit: on the cover its end, which writes nothing; past the password
+// the exit command, whose write clears the session, from any screen.
+TEST(Cierre, DesdeFueraTomaLaSalidaDelPrograma) {
+  struct Caso {
+    const char* donde;
+    const char* clave;
+    int pantalla;  // the main menu's command opened first, -1 none
+    QByteArray programa;
+  };
+  const Caso casos[] = {{"portada", "", -1, "\"A1\",\"\",#TRUE#\r\n"},
+                        {"menu", "9146", -1, "\"\",\"\",\"#FALSE#\"\r\n"},
+                        {"pacientes", "9146", 0, "\"\",\"\",\"#FALSE#\"\r\n"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.donde);
+    InstalacionPrueba inst;
+    inst.Escribe("Pref/Programa", "\"A1\",\"\",#TRUE#\r\n");
+    prueba::ArranqueAdmin a(inst);
+    ASSERT_TRUE(a.EnPortada());
+    Teclea(a.form.get(), QString::fromLatin1(c.clave));
+    if (c.pantalla >= 0) a.form->MenuPrincipal(c.pantalla);
+    a.form->close();
+    EXPECT_TRUE(a.terminado);
+    EXPECT_EQ(inst.Lee("Pref/Programa"), c.programa);
+  }
+}
+
 TEST(CambioClave, NuevaClaveConfirmadaSeGuardaYSeAnota) {
   InstalacionPrueba inst;
   prueba::ArranqueAdmin a(inst);

@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <functional>
+
 namespace zev {
 namespace {
 
@@ -25,6 +27,41 @@ TEST(PreguntaEnCaja, LosBotonesHablanElIdiomaDelPrograma) {
     EXPECT_FALSE(PreguntaEnCaja(nullptr, QStringLiteral("ZEV Vision"), QStringLiteral("¿Imprimir?"), idioma));
     EXPECT_EQ(vistos, (QStringList{QString::fromUtf8(acepta), QString::fromUtf8(cancela)}));
   }
+}
+
+// Every box belongs to the full-screen window it is shown over, even when
+// asked for by a control inside it: no frame of its own (so no title bar and
+// no minimise under a window manager), modal to that window only, and its
+// OK button in the program's language.
+TEST(Cajas, PertenecenALaVentanaSinMarcoYHablanSuIdioma) {
+  using Muestra = std::function<void(QWidget*, int)>;
+  const std::pair<const char*, Muestra> cajas[] = {
+      {"aviso", [](QWidget* p, int i) { AvisaEnCaja(p, {}, QStringLiteral("Error"), i); }},
+      {"pregunta", [](QWidget* p, int i) { PreguntaEnCaja(p, {}, QStringLiteral("¿Sí?"), i); }},
+      {"informa", [](QWidget* p, int i) { InformaEnCaja(p, {}, QStringLiteral("Se ha copiado"), i); }}};
+  for (const auto& [nombre, muestra] : cajas)
+    for (const auto& [idioma, acepta] : {std::pair{0, "Aceptar"}, std::pair{1, "OK"}}) {
+      SCOPED_TRACE(std::string(nombre) + " " + acepta);
+      QWidget ventana;
+      ventana.setWindowTitle(QStringLiteral("ZEV_Admin"));
+      ventana.setWindowFlags(Qt::FramelessWindowHint);
+      auto* control = new QWidget(&ventana);
+      ventana.showFullScreen();
+      bool vista = false;
+      QTimer::singleShot(0, [&, acepta = acepta] {
+        auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(caja);
+        vista = true;
+        EXPECT_EQ(caja->parentWidget(), &ventana);
+        EXPECT_TRUE(caja->windowFlags().testFlag(Qt::FramelessWindowHint));
+        EXPECT_EQ(caja->windowModality(), Qt::WindowModal);
+        EXPECT_EQ(caja->windowTitle(), QStringLiteral("ZEV_Admin"));
+        EXPECT_EQ(caja->button(QMessageBox::Ok)->text(), QString::fromLatin1(acepta));
+        caja->button(QMessageBox::Ok)->click();
+      });
+      muestra(control, idioma);
+      EXPECT_TRUE(vista);
+    }
 }
 
 }  // namespace

@@ -171,5 +171,24 @@ TEST(Familias, SalidaReiniciaEnlaceYCierraLaSesion) {
   EXPECT_EQ(m.inst.Lee("Pref/Programa"), "\"A1\",\"D2\",\"#FALSE#\"\r\n");
 }
 
+// A close from outside (the window manager, a task bar) runs the menu's
+// exit as its exit entries do: the link file reset, the session cleared;
+// the window stays until the program ends.
+TEST(Familias, UnCierreDesdeFueraHaceLaSalida) {
+  MenuConDoctores m;
+  prueba::EscribePacientes(m.inst, {QStringLiteral("A1")});
+  m.inst.Escribe("Pref/Programa", "\"A1\",\"D2\",\"#TRUE#\"\r\n");
+  ArranqueVision a(m.inst);
+  ASSERT_TRUE(a.EnMenu());
+  // The exercise the menu started wrote its own link meanwhile.
+  m.inst.Escribe("Pref/Enlace", "\"A1\",\"\",\"#FALSE#\"\r\n\"V\",\"#FALSE#\",\"#FALSE#\"\r\n");
+  EXPECT_FALSE(a.form->close());
+  QDeadlineTimer limite(5000);
+  while (!a.terminado && !limite.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  EXPECT_TRUE(a.terminado);
+  EXPECT_EQ(m.inst.Lee("Pref/Enlace"), "\"0\",\"\",\"#FALSE#\"\r\n\"V\",\"#FALSE#\",\"#FALSE#\"\r\n");
+  EXPECT_EQ(m.inst.Lee("Pref/Programa"), "\"A1\",\"D2\",\"#FALSE#\"\r\n");
+}
+
 }  // namespace
 }  // namespace zev

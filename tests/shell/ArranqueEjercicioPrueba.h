@@ -2,7 +2,7 @@
 
 // Runs an exercise's real start-up on a test installation and waits until
 // its window shows or it ends; records the failure messages, the questions
-// asked and the end instead of showing boxes.
+// asked, the notices and the end instead of showing boxes.
 
 #include "FormEjercicio.h"
 
@@ -32,6 +32,7 @@ struct ArranqueEjercicio {
       preguntas << texto;
       return respuestaPregunta;
     };
+    entorno.informa = [this](QWidget*, const QString& texto) { avisos << texto; };
     entorno.termina = [this] { terminado = true; };
     form = std::make_unique<Form>(entorno);
     if (pantalla) {
@@ -60,6 +61,7 @@ struct ArranqueEjercicio {
   std::unique_ptr<Form> form;
   QStringList errores;
   QStringList preguntas;
+  QStringList avisos;
   bool respuestaPregunta = true;
   bool terminado = false;
 };
