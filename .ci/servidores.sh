@@ -5,6 +5,9 @@
 # The machine runs as root without systemd or a desktop session.
 
 paquetes_servidores=(pulseaudio pulseaudio-utils cups-daemon cups-client printer-driver-cups-pdf poppler-utils)
+# A virtual display and a window manager: the desktop test (tests/escritorio)
+# starts its own on them.
+paquetes_servidores+=(xvfb openbox xdotool x11-utils)
 
 espera_a() {  # a command that succeeds once a server answers
   for _ in $(seq 100); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done

@@ -1,0 +1,136 @@
+// A program under a window manager on a virtual display, as a clinic's
+// desktop runs it: a close from the window manager (Alt+F4, which openbox
+// turns into a close request to the window) asks before an unsaved run is
+// lost and leaves the program running, and the window carries the
+// program's own name for the task bar. Skipped where Xvfb, openbox, xdotool
+// or xprop is missing.
+
+#include "InstalacionPrueba.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace zev {
+namespace {
+
+using prueba::InstalacionPrueba;
+
+constexpr int kEsperaMs = 20000;
+
+template <typename Condicion>
+bool EsperaA(Condicion hecho, int limiteMs = kEsperaMs) {
+  QDeadlineTimer limite(limiteMs);
+  while (!hecho() && !limite.hasExpired()) QTest::qWait(50);
+  return hecho();
+}
+
+// A virtual display of its own with openbox on it; ended by its processes.
+class Escritorio {
+ public:
+  ~Escritorio() {
+    for (QProcess* p : {&m_wm, &m_x}) {
+      p->kill();
+      p->waitForFinished(5000);
+    }
+  }
+
+  static bool Disponible() {
+    for (const char* programa : {"Xvfb", "openbox", "xdotool", "xprop"})
+      if (QStandardPaths::findExecutable(QString::fromLatin1(programa)).isEmpty()) return false;
+    return true;
+  }
+
+  bool Inicia() {
+    for (int n = 91; n < 200 && m_pantalla.isEmpty(); ++n)
+      if (!QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)) &&
+          !QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
+        m_pantalla = QStringLiteral(":%1").arg(n);
+    m_x.start(QStringLiteral("Xvfb"), {m_pantalla, QStringLiteral("-screen"), QStringLiteral("0"),
+                                       QStringLiteral("1366x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    if (!EsperaA([this] { return Ejecuta(QStringLiteral("xdotool"), {QStringLiteral("getdisplaygeometry")}); }))
+      return false;
+    m_wm.setProcessEnvironment(Entorno());
+    m_wm.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    // The window manager is there once it names its check window on the root.
+    return EsperaA([this] {
+      QString salida;
+      return Ejecuta(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")},
+                     &salida) &&
+             salida.contains(QStringLiteral("window id"));
+    });
+  }
+
+  QProcessEnvironment Entorno() const {
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert(QStringLiteral("DISPLAY"), m_pantalla);
+    e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    return e;
+  }
+
+  bool Ejecuta(const QString& programa, const QStringList& argumentos, QString* salida = nullptr) const {
+    QProcess p;
+    p.setProcessEnvironment(Entorno());
+    p.start(programa, argumentos);
+    if (!p.waitForFinished(10000)) {
+      p.kill();
+      p.waitForFinished();
+      return false;
+    }
+    if (salida) *salida = QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+  }
+
+ private:
+  QString m_pantalla;
+  QProcess m_x;
+  QProcess m_wm;
+};
+
+TEST(Escritorio, AltF4ConUnaCorridaSinGrabarPreguntaYElProgramaSigue) {
+  if (!Escritorio::Disponible()) GTEST_SKIP() << "no Xvfb, openbox, xdotool or xprop";
+  Escritorio escritorio;
+  ASSERT_TRUE(escritorio.Inicia());
+  InstalacionPrueba inst;
+  const QString programa = inst.Ruta(QStringLiteral("Prog/Exe/ZEV_Prueba"));
+  ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/zev_ejercicio_escritorio"), programa));
+  QFile::setPermissions(programa, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+  QProcess ejercicio;
+  ejercicio.setProcessEnvironment(escritorio.Entorno());
+  ejercicio.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  QByteArray dicho;
+  QObject::connect(&ejercicio, &QProcess::readyReadStandardOutput, [&] { dicho += ejercicio.readAllStandardOutput(); });
+  ejercicio.start(programa, {});
+  ASSERT_TRUE(EsperaA([&] { return dicho.contains("listo"); })) << dicho.toStdString();
+
+  QString ventana;
+  ASSERT_TRUE(EsperaA([&] {
+    return escritorio.Ejecuta(QStringLiteral("xdotool"),
+                              {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                               QStringLiteral("^ZEV_Prueba$")},
+                              &ventana);
+  }));
+  ventana = ventana.section(u'\n', 0, 0);
+  QString nombre;
+  ASSERT_TRUE(escritorio.Ejecuta(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), ventana}, &nombre));
+  EXPECT_EQ(nombre, QStringLiteral("ZEV_Prueba"));
+
+  ASSERT_TRUE(escritorio.Ejecuta(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), ventana}));
+  ASSERT_TRUE(escritorio.Ejecuta(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+F4")}));
+  EXPECT_TRUE(EsperaA([&] { return dicho.contains("pregunta"); }, 10000)) << dicho.toStdString();
+  QTest::qWait(500);
+  EXPECT_EQ(ejercicio.state(), QProcess::Running);
+  EXPECT_TRUE(QDir(inst.Resultados(QStringLiteral("Prueba"))).isEmpty());
+  ejercicio.kill();
+  ejercicio.waitForFinished(5000);
+}
+
+}  // namespace
+}  // namespace zev
