@@ -152,6 +152,24 @@ TEST(PrefeCSF, LasVariantesDelFichero) {
     EXPECT_EQ(p->frecuencia(), 50.0f);
     EXPECT_EQ(p->contraste(), 0.1f);
   }
+  {
+    // Options far past what an integer holds are read as the flags they
+    // stand for; a header index that no integer holds fails the read.
+    QByteArray b = base;
+    b.replace("\r\n1,0,1,0,1,1,", "\r\n2147483648,0,1E+300,0,-1E+300,0,");
+    const auto p = lee(b);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->graficas, (std::array<int, 4>{1, 1, 1, 0}));
+    b.replace("\r\n2147483648,0,1E+300,0,-1E+300,0,0,0,1,1,", "\r\n1,0,1,0,1,1,0,0,1,4294967297,");
+    const auto q = lee(b);
+    ASSERT_TRUE(q);
+    EXPECT_EQ(q->puntero, 0);
+    for (const char* indice : {"2147483648", "-1E+300", "1E+300"}) {
+      QByteArray c = base;
+      c.replace("300,9,10,3,0,2", QByteArray("300,") + indice + ",10,3,0,2");
+      EXPECT_FALSE(lee(c)) << indice;
+    }
+  }
   // A damaged field or a count past the room of the tables fails the read.
   for (const auto& [de, a] : {std::pair{"300,9,10,3,0,2", "300,\"x\",10,3,0,2"}, std::pair{"20,20\r\n", "26,20\r\n"},
                               std::pair{"\"1.5\",150,140,34,2", "\"1.5\",150,\"?\",34,2"}}) {

@@ -75,6 +75,42 @@ TEST_F(Hess, PrimerArranqueConLosValoresPorDefecto) {
 
 // A preferences save that cannot be written is told in the program's
 // language and leaves the file as it was.
+// A value of the preferences file outside its field's limits is brought to
+// the nearer limit, the file's own limits when it holds them; the targets
+// stand inside the field.
+TEST_F(Hess, LosValoresDelFicheroSeAcotanASusLimites) {
+  const QByteArray valores = "\"250\",\"3\",6,\"2\",\"2.5\",\"50\",24,140,\"85\",\"80\"";
+  const QByteArray resto =
+      "\r\n\"86\",\"86\",\"86\",\"180\",\"82\",\"82\",\"70\",\"140\",\"140\"\r\n0,0,1,2,0,1,1,102,#FALSE#\r\n";
+  const QByteArray limites = "600,25\r\n12,1\r\n12,1\r\n95,50\r\n95,50\r\n30,.02\r\n90,10\r\n";
+  struct Caso {
+    QByteArray de, a, limites;
+    int campo;
+    QString esperado;
+  };
+  const Caso casos[] = {
+      {"\"80\"", "\"2147483648\"", limites, 4, "95"},
+      {"\"80\"", "\"-1E+30\"", limites, 4, "50"},
+      {"\"85\"", "\"1E+38\"", {}, 3, "95"},
+      {"\"250\"", "\"9999999999\"", limites, 0, "600"},
+      {"\"80\"", "\"80\"", QByteArray(limites).replace("95,50\r\n30", "70,60\r\n30"), 4, "70"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.a.toStdString());
+    inst.Escribe(QStringLiteral("Pref/PrefeHess"), "\"P-7\"\r\n" + QByteArray(valores).replace(c.de, c.a) + resto + c.limites);
+    Arranca();
+    EXPECT_EQ(f().TextoDato(c.campo), c.esperado);
+    f().CmdInicio_Click();
+    ASSERT_TRUE(f().geometria());
+    const auto& d = f().dianas();
+    for (int k = 1; k <= 9; ++k) {
+      EXPECT_GE(d.y[k], 0) << k;
+      EXPECT_LE(d.y[k], ATwips(f().Campo()->height())) << k;
+    }
+    a.reset();
+  }
+}
+
 TEST_F(Hess, UnFalloAlGrabarLasPreferenciasSeDiceEnSuLenguaYElFicheroQuedaEntero) {
   PrefeEnDiscoLleno(QStringLiteral("PrefeHess"), QStringLiteral("200"));
 }

@@ -18,10 +18,13 @@ std::optional<double> LeeNumeroTexto(LectorRegistros& l) {
   return d.numero;
 }
 
+// A whole number that fits an integer; anything else (NaN included) fails.
 std::optional<int> LeeEnteroTexto(LectorRegistros& l) {
   const auto n = LeeNumeroTexto(l);
-  if (!n || *n < -2147483648.0 || *n > 2147483647.0) return std::nullopt;
-  return static_cast<int>(RedondeaPar(*n));
+  if (!n) return std::nullopt;
+  const auto e = AEntero32(*n);
+  if (!e) return std::nullopt;
+  return *e;
 }
 
 }  // namespace
@@ -63,11 +66,13 @@ std::optional<PrefeCSF> LeeBloquePrefeCSF(LectorRegistros& l, const PrefeCSF& ba
   const auto opciones = l.LeeVarios(10);
   const auto conmutadores = l.Lee();
   if (!opciones || !conmutadores) return std::nullopt;
-  const auto entero = [](const Valor& v) { return static_cast<int>(RedondeaPar(v.numero().value_or(0))); };
+  // The options are flags: compared as read, rounded, so that no value of
+  // the file has to fit an integer first.
+  const auto redondo = [](const Valor& v) { return RedondeaPar(v.numero().value_or(0)); };
   const std::array<int, 4> columnas = {0, 2, 4, 5};
-  for (int k = 0; k < 4; ++k) p.graficas[k] = entero((*opciones)[columnas[k]]) != 0 ? 1 : 0;
-  for (int k = 0; k < 3; ++k) p.ojos[k] = entero((*opciones)[6 + k]) != 0 ? 1 : 0;
-  p.puntero = entero((*opciones)[9]) == 1 ? 1 : 0;
+  for (int k = 0; k < 4; ++k) p.graficas[k] = redondo((*opciones)[columnas[k]]) != 0 ? 1 : 0;
+  for (int k = 0; k < 3; ++k) p.ojos[k] = redondo((*opciones)[6 + k]) != 0 ? 1 : 0;
+  p.puntero = redondo((*opciones)[9]) == 1 ? 1 : 0;
   const QString sonido = conmutadores->texto().trimmed();
   p.leyendas = 1;
   if (sonido.size() < 2) {

@@ -215,13 +215,19 @@ hess::Ajustes FormHess::AjustesActuales() const {
 }
 
 // The values into the fields and switches. A distance or pulse rate of 0
-// or less would divide by nothing: the field's default stands instead.
+// or less would divide by nothing: the field's default stands instead. A
+// value outside its field's limits (those of the file, when it holds them)
+// is brought to the nearer limit, so no value of a file places the targets
+// or sizes them beyond what the field allows.
 void FormHess::AplicaValores(const ValoresPrefe& p) {
   const ValoresPrefe defecto = hess::PrefeDefecto();
   for (int k = 0; k < hess::kCamposHess; ++k) {
-    QString texto = TextoLocal(Rdecimal(p[kRanuraDato[k]].texto()));
-    if ((k == 0 || k == 5) && Rdecimal(texto) <= 0) texto = TextoLocal(Rdecimal(defecto[kRanuraDato[k]].texto()));
-    FijaTextoDato(k, texto);
+    float valor = Rdecimal(p[kRanuraDato[k]].texto());
+    if ((k == 0 || k == 5) && !(valor > 0)) valor = Rdecimal(defecto[kRanuraDato[k]].texto());
+    const Limites& l = panelDatos()->limites(k);
+    if (!(valor >= l.minimo)) valor = static_cast<float>(l.minimo);
+    else if (valor > l.maximo) valor = static_cast<float>(l.maximo);
+    FijaTextoDato(k, TextoLocal(valor));
   }
   m_color = FilaDeValores(p);
   const auto flash = hess::EnteroDeValor(p[19]);

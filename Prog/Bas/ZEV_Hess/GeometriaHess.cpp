@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <limits>
 
 namespace zev::hess {
 
@@ -31,14 +32,18 @@ std::optional<Geometria> CalculaGeometria(double W, double H, double anchoPantal
 }
 
 Dianas ColocaDianas(const Geometria& g, double anchoCampo, double altoCampo, double W) {
+  // Positions in twips kept to what an integer holds, whatever the spacing.
+  const auto posicion = [](double x) {
+    return AcotaEntero(RedondeaPar(x), std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+  };
   Dianas d;
-  d.cx = static_cast<int>(RedondeaPar(anchoCampo - W / 2));
-  d.cy = static_cast<int>(RedondeaPar(altoCampo / 2));
+  d.cx = posicion(anchoCampo - W / 2);
+  d.cy = posicion(altoCampo / 2);
   for (int k = 1; k <= 9; ++k) {
     const int columna = (k - 1) % 3 - 1;
     const int fila = (k - 1) / 3 - 1;
-    d.x[k] = static_cast<int>(RedondeaPar(d.cx + columna * g.sx));
-    d.y[k] = static_cast<int>(RedondeaPar(d.cy + fila * g.sy));
+    d.x[k] = posicion(d.cx + columna * g.sx);
+    d.y[k] = posicion(d.cy + fila * g.sy);
   }
   return d;
 }
