@@ -17,6 +17,7 @@
 #include "DescripcionPanelResultados.h"
 #include "DescripcionPreguntas.h"
 #include "DisposicionPrefe.h"
+#include "ListaBinaural.h"
 #include "MedidasTema.h"
 #include "SelectorLetra.h"
 #include "TextosEjercicio.h"
@@ -88,16 +89,6 @@ struct AjustesOcultaPaneles {
   bool funciones = true;        // the function-key picture
   bool selectorLetra = false;   // the font chooser
   bool eleccionPaleta = false;  // a colour picked in a palette, and the markers
-};
-
-// The binaural sounds. alternaLista: the toolbar button shows the list
-// when it is hidden and hides it when it shows, and stops a sound that
-// plays (every device closed) on either click; otherwise it stops a sound
-// that plays or else opens the list. cierraAlSalir: leaving the program
-// (or asking to) stops a sound that plays, every device closed.
-struct AjustesBinaural {
-  bool alternaLista = false;
-  bool cierraAlSalir = false;
 };
 
 struct DescripcionEjercicio {

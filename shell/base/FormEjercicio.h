@@ -52,6 +52,7 @@ class CajaEntrada;
 class CuadroFinal;
 class EtiquetaClic;
 class LienzoEjercicio;
+class ListaBinaural;
 class Metronomo;
 class PanelBusca;
 class PanelConmutadores;
@@ -364,9 +365,10 @@ class FormEjercicio : public QWidget {
   PantallaSyntonic* Syntonic() const { return m_syntonic; }
   Metronomo* metronomo() const { return m_metronomo; }
   QListWidget* Binaurales() const;
+  ListaBinaural* binaural() const { return m_binaural; }
   QLabel* Funciones() const;
   bool punteroVisible() const { return m_punteroVisible; }
-  bool sonandoBinaural() const { return m_sonandoBinaural; }
+  bool sonandoBinaural() const;
 
  signals:
   // The toolbar's save button was pressed, before the save question opens
@@ -553,15 +555,9 @@ class FormEjercicio : public QWidget {
   QString CargaServicios();
   void OcultaServicios();
   void ColocaServicios();
-  QListWidget* ListaBinaural();
-  void LlenaBinaurales();
   void ColocaBinaural();
   void FijaCaptionsServicios();
   void DevuelveFocoEntra();
-  // A binaural sound that plays stops, every device closed.
-  void CierraBinaural();
-  // The list of sounds, or the line that says there are none.
-  void MuestraBinaurales();
   // FormEjercicio_Imprime.cpp
   Resultado ImprimeCaptura(const QPixmap& captura, const QString& que);
 
@@ -681,9 +677,7 @@ class FormEjercicio : public QWidget {
   PantallaSyntonic* m_syntonic = nullptr;
   Metronomo* m_metronomo = nullptr;
   QLabel* m_hercios = nullptr;
-  QListWidget* m_binaurales = nullptr;
-  std::vector<QString> m_rutasBinaural;
-  bool m_sonandoBinaural = false;
+  ListaBinaural* m_binaural = nullptr;
   bool m_punteroVisible = true;
   std::function<QWidget*()> m_controlFoco;
 };

@@ -7,6 +7,7 @@
 #include "ImprimeVentana.h"
 
 #include "AyudaEjercicio.h"
+#include "ListaBinaural.h"
 
 #include "CuadroFinal.h"
 #include "PanelPregunta.h"
@@ -24,7 +25,7 @@
 namespace zev {
 
 void FormEjercicio::CmdImprime_Click() {
-  if (m_binaurales) m_binaurales->hide();
+  m_binaural->Oculta();
   m_frmImprime->setVisible(!m_frmImprime->isVisible());
   if (m_frmImprime->isVisible()) m_frmImprime->raise();
   m_frmPrefe->hide();

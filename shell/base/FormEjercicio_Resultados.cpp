@@ -3,6 +3,8 @@
 
 #include "FormEjercicio.h"
 
+#include "ListaBinaural.h"
+
 #include "CuadroFinal.h"
 #include "ModosColor.h"
 #include "PanelPregunta.h"
@@ -231,7 +233,7 @@ void FormEjercicio::CmdCancelaG_Click() { m_frmGraba->hide(); }
 
 void FormEjercicio::CmdVuelve_Click() {
   OcultaPaneles();
-  if (m_descripcion.binaural.cierraAlSalir) CierraBinaural();
+  m_binaural->AlSalir();
   if (m_sinGrabar) {
     ComponeNombreParaGrabar();
     m_cuadroFinal->Pregunta(m_ficheroResultados);

@@ -14,6 +14,7 @@
 #include "CajaEntrada.h"
 #include "GraficoProgreso.h"
 #include "LienzoEjercicio.h"
+#include "ListaBinaural.h"
 #include "MedidasTema.h"
 #include "Metronomo.h"
 #include "ModosColor.h"
@@ -89,6 +90,8 @@ void FormEjercicio::CreaServicios() {
     m_panelColores = new PanelColores(this, m_modosColor, m_syntonic);
     connect(m_panelColores, &PanelColores::ColorCambiado, this, [this] { DibujaMuestra(); });
   }
+  m_binaural = new ListaBinaural(m_descripcion.binaural, this);
+  connect(m_binaural, &ListaBinaural::filaPulsada, this, [this](int fila) { Binaurales_Click(fila); });
   m_metronomo = new Metronomo(this);
   m_hercios = CreaEtiqueta(this, QStringLiteral("Hercios"));
   m_hercios->hide();
@@ -109,33 +112,12 @@ void FormEjercicio::CreaServicios() {
 
 // The binaural list is made when it is first shown or asked for, with the
 // sounds read at the last start and at its place under its button.
-QListWidget* FormEjercicio::Binaurales() const { return const_cast<FormEjercicio*>(this)->ListaBinaural(); }
-
-QListWidget* FormEjercicio::ListaBinaural() {
-  if (m_binaurales) return m_binaurales;
-  m_binaurales = new QListWidget(this);
-  m_binaurales->setObjectName(QStringLiteral("Binaurales"));
-  DimensionaTw(m_binaurales, 2535, 1440);
-  m_binaurales->hide();
-  connect(m_binaurales, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem* i) { Binaurales_Click(m_binaurales->row(i)); });
-  LlenaBinaurales();
-  ColocaBinaural();
-  return m_binaurales;
-}
-
-void FormEjercicio::LlenaBinaurales() {
-  if (!m_binaurales) return;
-  m_binaurales->clear();
-  for (const QString& ruta : m_rutasBinaural) m_binaurales->addItem(QFileInfo(ruta).fileName().section(u'.', 0, 0));
-}
+QListWidget* FormEjercicio::Binaurales() const { return m_binaural->Lista(); }
+bool FormEjercicio::sonandoBinaural() const { return m_binaural->sonando(); }
 
 void FormEjercicio::ColocaBinaural() {
-  if (!m_binaurales) return;
   const MedidasTema m = CalculaMedidasTema(AltoPantallaTwips());
-  const RectTw binaural = GeometriaTw(m_barra->Celda(Boton::Binaural));
-  MueveEnPantalla(m_binaurales, binaural.izquierda + binaural.ancho / 2 - GeometriaTw(m_binaurales).ancho / 2,
-                  m.T + m.Z);
+  m_binaural->Coloca(GeometriaTw(m_barra->Celda(Boton::Binaural)), m.T + m.Z);
 }
 
 // From LeePreferencias: the palettes, the binaural list and the metronome.
@@ -146,11 +128,7 @@ QString FormEjercicio::CargaServicios() {
     if (!faltan.isEmpty())
       qWarning("Paletas por defecto: %s", qUtf8Printable(faltan));
   }
-  m_rutasBinaural.clear();
-  const QString carpeta = m_carpetas.base + QStringLiteral("/Binaural");
-  for (const QString& nombre : ListaFicheros(carpeta)) m_rutasBinaural.push_back(carpeta + u'/' + nombre);
-  LlenaBinaurales();
-  m_sonandoBinaural = false;
+  m_binaural->CargaSonidos(m_carpetas.base + QStringLiteral("/Binaural"));
   m_punteroVisible = true;
   m_metronomo->Configura(static_cast<float>(m_valoresComunes.ritmo), static_cast<int16_t>(m_valoresComunes.paso), m_carpetas.Sonidos() + QStringLiteral("Metro1.wav"),
                          m_carpetas.Sonidos() + QStringLiteral("Metro2.wav"));
@@ -161,7 +139,7 @@ QString FormEjercicio::CargaServicios() {
 // own button again) puts back what was on show before it, so a run never
 // gives way to a file that was only being viewed.
 void FormEjercicio::OcultaServicios() {
-  if (m_binaurales) m_binaurales->hide();
+  m_binaural->Oculta();
   m_frmImprime->hide();
   if (m_frmBusca->isVisible()) {
     m_frmBusca->hide();
@@ -181,6 +159,7 @@ void FormEjercicio::FijaCaptionsServicios() {
                             {t.Idioma(122), t.Idioma(123), t.Idioma(121)},
                             t.Propio("No hay datos suficientes para dibujar el gráfico",
                                      "There are not enough data to draw the graph"));
+  m_binaural->FijaTextoNinguno(t.Propio("No hay sonidos", "There are no sounds"));
   m_frmImprime->BotonOK()->setText(t.Idioma(90));
   m_frmImprime->BotonCancela()->setText(t.Idioma(93));
   const RellenoPregunta derecha{33, 1};
@@ -218,47 +197,12 @@ void FormEjercicio::DevuelveFocoEntra() {
 }
 
 void FormEjercicio::CmdBinaural_Click() {
-  const bool mostrada = m_binaurales && m_binaurales->isVisible();
+  const bool mostrada = m_binaural->visible();
   OcultaPaneles();
-  if (m_descripcion.binaural.alternaLista) {
-    CierraBinaural();
-    if (!mostrada) MuestraBinaurales();
-    return;
-  }
-  if (m_sonandoBinaural) {
-    CierraBinaural();
-    if (m_binaurales) m_binaurales->hide();
-    return;
-  }
-  m_sonandoBinaural = true;
-  MuestraBinaurales();
+  m_binaural->Boton_Click(mostrada);
 }
 
-void FormEjercicio::CierraBinaural() {
-  if (!m_sonandoBinaural) return;
-  m_sonandoBinaural = false;
-  Sonido::Actual().EnviaOrden(QStringLiteral("close all"));
-}
-
-void FormEjercicio::MuestraBinaurales() {
-  // Without sound files (or without the Binaural folder) the list says so
-  // instead of opening empty.
-  ListaBinaural();
-  if (m_rutasBinaural.empty()) {
-    m_binaurales->clear();
-    auto* ninguno = new QListWidgetItem(m_textos.Propio("No hay sonidos", "There are no sounds"), m_binaurales);
-    ninguno->setFlags(Qt::NoItemFlags);
-  }
-  m_binaurales->show();
-  m_binaurales->raise();
-}
-
-void FormEjercicio::Binaurales_Click(int fila) {
-  if (fila < 0 || fila >= static_cast<int>(m_rutasBinaural.size())) return;
-  ReproduceBinaural(m_rutasBinaural[fila], TerminacionOrden::BlancoFinal);
-  m_sonandoBinaural = true;
-  m_binaurales->hide();
-}
+void FormEjercicio::Binaurales_Click(int fila) { m_binaural->Fila_Click(fila); }
 
 // The reader is started by its exact name, without arguments; a missing or
 // failed reader is reported and the exercise goes on.

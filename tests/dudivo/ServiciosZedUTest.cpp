@@ -52,7 +52,8 @@ TEST_F(ServiciosZedU, BinauralYSalidaParanElSonidoCerrandoTodo) {
   EXPECT_FALSE(lista->isVisible());
   // A sound that plays stops at the next click, which opens the list.
   QTest::mouseClick(boton, Qt::LeftButton);
-  form().Binaurales_Click(0);
+  QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(0)).center());
+  EXPECT_FALSE(lista->isVisible());
   ASSERT_TRUE(form().sonandoBinaural());
   ASSERT_TRUE(SuenaMusica());
   QTest::mouseClick(boton, Qt::LeftButton);
