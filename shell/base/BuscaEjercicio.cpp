@@ -99,56 +99,7 @@ void BuscaEjercicio::Cancela() {
   m_form.DibujaMuestra();
 }
 
-void BuscaEjercicio::GuardaEstado() {
-  FormEjercicio& f = m_form;
-  EstadoEjercicio& e = f.m_estado;
-  e.id = f.m_idPaciente;
-  e.captionPrograma = f.m_cmdPrograma->text();
-  e.ficheroResultados = f.m_ficheroResultados;
-  e.datos.clear();
-  for (int k = 0; k < f.m_panelDatos->campos(); ++k) e.datos << f.TextoDato(k);
-  e.p = f.m_p;
-  e.indiceLetra = f.m_indiceLetra;
-  e.conmutador = f.m_conmutadores->valores();
-  e.orden = f.m_orden;
-  e.modoEjercicio = f.m_modoEjercicio;
-  e.modoColor = f.modoColor();
-  e.ojo = f.m_ojo;
-  e.distancia = f.m_distancia;
-  e.series = f.m_series;
-  e.resumen = f.m_resumen;
-  e.sinGrabar = f.m_sinGrabar;
-  e.colores = f.tablaColores();
-}
-
-void BuscaEjercicio::RestauraEstado() {
-  FormEjercicio& f = m_form;
-  const EstadoEjercicio& e = f.m_estado;
-  f.m_cargando = true;
-  f.FijaIDPaciente(e.id);
-  for (int k = 0; k < e.datos.size() && k < f.m_panelDatos->campos(); ++k) f.FijaTextoDato(k, e.datos[k]);
-  f.m_p = e.p;
-  if (f.m_modosColor) {
-    f.m_modosColor->tabla() = e.colores;
-    f.m_modosColor->FijaModo(e.modoColor);
-  }
-  f.m_conmutadores->FijaValores(e.conmutador);
-  f.m_indiceLetra = e.indiceLetra;
-  f.ColocaTipoLetra();
-  f.m_orden = e.orden;
-  f.m_modoEjercicio = e.modoEjercicio;
-  f.m_ojo = e.ojo;
-  f.MuestraOjo();
-  f.m_distancia = e.distancia;
-  f.m_series = e.series;
-  f.m_ficheroResultados = e.ficheroResultados;
-  f.AplicaColores();
-  f.CalculaResultados();
-  f.m_resumen = e.resumen;
-  f.m_cargando = false;
-  f.m_sinGrabar = e.sinGrabar;
-  f.FijaCaptionPrograma(e.captionPrograma);
-  f.ActualizaBotones();
-}
+void BuscaEjercicio::GuardaEstado() { m_form.TomaInstantanea(); }
+void BuscaEjercicio::RestauraEstado() { m_form.ReponeInstantanea(); }
 
 }  // namespace zev

@@ -1,8 +1,9 @@
 #pragma once
 
-// The settings snapshot the results search and the progress chart take
-// before they show other results files, and put back when they close:
-// everything a read results file can change, and the run as it was.
+// What the snapshot of the results search and the progress chart keeps of
+// the screen: the values that go back through the controls that show
+// them. The settings and the run themselves are copied by the form's
+// Instantanea.
 
 #include "DescripcionEjercicio.h"
 #include "FicheroPrefe.h"
@@ -18,17 +19,9 @@ namespace zev {
 struct EstadoEjercicio {
   QString id;
   QString captionPrograma;
-  QString ficheroResultados;
   QStringList datos;
-  ValoresPrefe p;
-  int indiceLetra = 0;
   std::array<int, kConmutadores> conmutador{};
-  int orden = 0;
-  int modoEjercicio = 0;
   int modoColor = 0;
-  int ojo = 0;
-  float distancia = 0;
-  std::array<SerieResultados, 2> series{};
   QStringList resumen;
   bool sinGrabar = false;
   TablaColores colores{};

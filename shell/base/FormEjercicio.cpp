@@ -55,6 +55,16 @@ FormEjercicio::FormEjercicio(DescripcionEjercicio descripcion, Entorno entorno, 
   m_relojInicio.setSingleShot(true);
   m_relojInicio.setInterval(m_descripcion.intervaloInicioMs);
   connect(&m_relojInicio, &QTimer::timeout, this, &FormEjercicio::RelojInicio_Timer);
+  m_formatoPrefe = CreaPrefeComun();
+  // What a results file shown changes, and the snapshot puts back.
+  m_instantanea.Conserva(m_p);
+  m_instantanea.Conserva(m_indiceLetra);
+  m_instantanea.Conserva(m_orden);
+  m_instantanea.Conserva(m_modoEjercicio);
+  m_instantanea.Conserva(m_ojo);
+  m_instantanea.Conserva(m_distancia);
+  m_instantanea.Conserva(m_series);
+  m_instantanea.Conserva(m_ficheroResultados);
   CreaControles();
 }
 

@@ -15,6 +15,8 @@
 #include "EstadoEjercicio.h"
 #include "FicheroPrefe.h"
 #include "FicheroResultados.h"
+#include "FormatoPrefe.h"
+#include "Instantanea.h"
 #include "ResumenSesion.h"
 #include "SesionEnlace.h"
 #include "FormatoResultados.h"
@@ -468,6 +470,17 @@ class FormEjercicio : public QWidget {
   // Prints the window without the print panel and the given tip.
   Resultado ImprimeFormulario(QLabel* tipOculto);
 
+  // A program whose preferences file has a layout of its own hands the
+  // form its format, in its constructor; the shell's is then deleted.
+  void usaFormatoPrefe(std::unique_ptr<FormatoPrefe> formato);
+  // A value of the exercise's own (its run's counts, a setting it keeps
+  // beside the preferences) that the search's and the chart's snapshot
+  // copies and puts back; named once, in the constructor.
+  template <class T>
+  void ConservaEnInstantanea(T& valor) {
+    m_instantanea.Conserva(valor);
+  }
+
   // For a program whose preference values mean other things than the
   // shell's: the preferences file it reads (set in LeeEnlaceInicio), the
   // plain one it writes, the file of the values given with the current
@@ -527,6 +540,11 @@ class FormEjercicio : public QWidget {
   void AnticipaPantalla();
 
   // FormEjercicio_Prefe.cpp
+  class PrefeComun;
+  std::unique_ptr<FormatoPrefe> CreaPrefeComun();
+  bool AplicaFicheroPrefe(const FicheroPrefe& f);
+  void TrasLeerPrefe();
+  bool AvisaGrabacionPrefe(const Resultado& r);
   void AplicaDefectoPrefe();
   FicheroPrefe PrefeActual();
   void RellenaPrefe(ValoresPrefe& p);
@@ -549,6 +567,10 @@ class FormEjercicio : public QWidget {
   MedidasBarra MedidasBarraEjercicio() const;
   void ColocaPaneles();
   void ColocaConmutadores();
+
+  // FormEjercicio_Busca.cpp: the snapshot.
+  void TomaInstantanea();
+  void ReponeInstantanea();
 
   // FormEjercicio_Servicios.cpp
   void CreaServicios();
@@ -667,7 +689,9 @@ class FormEjercicio : public QWidget {
   Busqueda m_busqueda;
   std::unique_ptr<BuscaEjercicio> m_busca;
   std::unique_ptr<FormatoResultados> m_formato;
+  std::unique_ptr<FormatoPrefe> m_formatoPrefe;
   EstadoEjercicio m_estado;
+  Instantanea m_instantanea;
   bool m_formatoRevisado = false;
   // The rewrite a search of every patient turned on (MientrasBuscaTodos).
   bool m_reescribe = false;

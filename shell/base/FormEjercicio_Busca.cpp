@@ -126,6 +126,49 @@ void FormEjercicio::CmdCancelaBusca_Click() { m_busca->Cancela(); }
 void FormEjercicio::GuardaEstado() { m_busca->GuardaEstado(); }
 void FormEjercicio::RestauraEstado() { m_busca->RestauraEstado(); }
 
+// The settings and the run are copies of the values the shell, the
+// preferences format and the exercise named; what the controls show goes
+// back through them.
+void FormEjercicio::TomaInstantanea() {
+  EstadoEjercicio& e = m_estado;
+  e.id = m_idPaciente;
+  e.captionPrograma = m_cmdPrograma->text();
+  e.datos.clear();
+  for (int k = 0; k < m_panelDatos->campos(); ++k) e.datos << TextoDato(k);
+  e.conmutador = m_conmutadores->valores();
+  e.modoColor = modoColor();
+  e.resumen = m_resumen;
+  e.sinGrabar = m_sinGrabar;
+  e.colores = tablaColores();
+  m_instantanea.Toma();
+}
+
+void FormEjercicio::ReponeInstantanea() {
+  const EstadoEjercicio& e = m_estado;
+  m_cargando = true;
+  FijaIDPaciente(e.id);
+  m_instantanea.Repone();
+  // The exercise's controls follow its values first; the boxes, the
+  // colours and the toggles then show what they showed before.
+  m_formatoPrefe->Repuesto();
+  for (int k = 0; k < e.datos.size() && k < m_panelDatos->campos(); ++k) FijaTextoDato(k, e.datos[k]);
+  if (m_modosColor) {
+    m_modosColor->tabla() = e.colores;
+    m_modosColor->FijaModo(e.modoColor);
+  }
+  m_conmutadores->FijaValores(e.conmutador);
+  ColocaTipoLetra();
+  MuestraOjo();
+  MuestraPeriferia();
+  AplicaColores();
+  CalculaResultados();
+  m_resumen = e.resumen;
+  m_cargando = false;
+  m_sinGrabar = e.sinGrabar;
+  FijaCaptionPrograma(e.captionPrograma);
+  ActualizaBotones();
+}
+
 void FormEjercicio::usaBusca(std::unique_ptr<BuscaEjercicio> busca) {
   if (busca) m_busca = std::move(busca);
 }

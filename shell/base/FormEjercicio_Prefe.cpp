@@ -21,6 +21,7 @@
 #include "Fuentes.h"
 #include "Numeros.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -107,44 +108,95 @@ std::optional<AjustesLeidos> LeeAjustes(const ValoresPrefe& p) {
 
 }  // namespace
 
+// The shell's own layout (FicheroPrefe): the 28 values, the colour table
+// and the data fields' limits, in the lines the description's layout gives.
+class FormEjercicio::PrefeComun final : public FormatoPrefe {
+ public:
+  explicit PrefeComun(FormEjercicio& form) : m_form(form) {}
+  bool Lee(const QByteArray& bytes) override {
+    auto leido = LeeFicheroPrefe(bytes, m_form.m_descripcion.disposicionPrefe);
+    if (!leido) return false;
+    m_leido = std::move(leido);
+    return true;
+  }
+  void PonDefecto() override { m_leido.reset(); }
+  bool Aplica() override {
+    if (!m_leido) {
+      m_form.AplicaDefectoPrefe();
+      return true;
+    }
+    return m_form.AplicaFicheroPrefe(*m_leido);
+  }
+  QByteArray Bytes() override { return BytesFicheroPrefe(m_form.PrefeActual(), m_form.m_descripcion.disposicionPrefe); }
+  void TrasLeer() override { m_form.TrasLeerPrefe(); }
+  Destino destino() const override { return Destino::Propio; }
+
+ private:
+  FormEjercicio& m_form;
+  std::optional<FicheroPrefe> m_leido;
+};
+
+std::unique_ptr<FormatoPrefe> FormEjercicio::CreaPrefeComun() { return std::make_unique<PrefeComun>(*this); }
+
+void FormEjercicio::usaFormatoPrefe(std::unique_ptr<FormatoPrefe> formato) {
+  if (!formato) return;
+  m_formatoPrefe = std::move(formato);
+  m_formatoPrefe->Conserva(m_instantanea);
+}
+
+// The file is parsed whole before anything is put in force. A file that
+// was there but gave no settings is copied aside before the defaults are
+// written over it; when the copy fails it is left alone. The defaults of a
+// preset the link file named are never written over the plain preferences
+// file.
 void FormEjercicio::LeePreferencias() {
   m_cargando = true;
   BorraResultados();
   CargaFuentes();
   CargaServicios();
   const QString ruta = rutaPreferencias();
-  const DisposicionPrefe& disposicion = m_descripcion.disposicionPrefe;
-  const auto f = LeeFicheroPrefe(ruta, disposicion);
-  bool bien = false;
-  if (f) {
-    if (m_descripcion.idDesdePrefe && m_idPaciente.isEmpty()) FijaIDPaciente(f->id);
-    m_distancia = Rdecimal(f->comun[2].texto());
-    TablaColores tabla = ColoresDefecto();
-    // The shell's own layout takes the frames back only with the limits.
-    const bool marcos = disposicion.colores == DisposicionPrefe::Colores::PorModo || f->conLimites;
-    for (int modo = 0; modo < 3; ++modo)
-      for (int i = 0; i < (marcos ? 12 : 9); ++i) tabla[modo][i] = f->colores[modo][i];
-    if (m_modosColor) m_modosColor->tabla() = tabla;
-    m_panelDatos->RestableceLimites();
-    m_limitesSinCampo = disposicion.limitesSinCampo;
-    if (f->conLimites) {
-      for (int k = 0; k < static_cast<int>(f->limites.size()); ++k) {
-        if (k < m_panelDatos->campos()) m_panelDatos->FijaLimites(k, f->limites[k]);
-        else if (const size_t j = k - m_panelDatos->campos(); j < m_limitesSinCampo.size())
-          m_limitesSinCampo[j] = f->limites[k];
-      }
-    }
-    m_p = f->p;
-    bien = AplicaPreferencias(m_p);
-  }
-  // A file that was there but gave no settings is copied aside before the
-  // defaults are written over it; when the copy fails it is left alone. The
-  // defaults of a preset the link file named are never written over the
-  // plain preferences file.
+  FormatoPrefe& formato = *m_formatoPrefe;
+  QFile fichero(ruta);
+  const bool bien = fichero.open(QIODevice::ReadOnly) && formato.Lee(fichero.readAll()) && formato.Aplica();
+  fichero.close();
   if (!bien) {
-    m_conservaPrefe = !GuardaDanado(ruta) || ruta != RutaPrefePropia();
-    AplicaDefectoPrefe();
+    const bool conserva =
+        !GuardaDanado(ruta) || (formato.destino() == FormatoPrefe::Destino::Propio && ruta != RutaPrefePropia());
+    formato.PonDefecto();
+    formato.Aplica();
+    if (!formato.DefectoAplicado(conserva)) {
+      m_defecto = true;
+      m_conservaPrefe = conserva;
+    }
   }
+  formato.TrasLeer();
+  m_cargando = false;
+}
+
+bool FormEjercicio::AplicaFicheroPrefe(const FicheroPrefe& f) {
+  const DisposicionPrefe& disposicion = m_descripcion.disposicionPrefe;
+  if (m_descripcion.idDesdePrefe && m_idPaciente.isEmpty()) FijaIDPaciente(f.id);
+  m_distancia = Rdecimal(f.comun[2].texto());
+  TablaColores tabla = ColoresDefecto();
+  // The shell's own layout takes the frames back only with the limits.
+  const bool marcos = disposicion.colores == DisposicionPrefe::Colores::PorModo || f.conLimites;
+  for (int modo = 0; modo < 3; ++modo)
+    for (int i = 0; i < (marcos ? 12 : 9); ++i) tabla[modo][i] = f.colores[modo][i];
+  if (m_modosColor) m_modosColor->tabla() = tabla;
+  m_panelDatos->RestableceLimites();
+  m_limitesSinCampo = disposicion.limitesSinCampo;
+  if (f.conLimites) {
+    for (int k = 0; k < static_cast<int>(f.limites.size()); ++k) {
+      if (k < m_panelDatos->campos()) m_panelDatos->FijaLimites(k, f.limites[k]);
+      else if (const size_t j = k - m_panelDatos->campos(); j < m_limitesSinCampo.size())
+        m_limitesSinCampo[j] = f.limites[k];
+    }
+  }
+  m_p = f.p;
+  return AplicaPreferencias(m_p);
+}
+
+void FormEjercicio::TrasLeerPrefe() {
   CalculaMedidas();
   FijaCambioColores(true);
   m_cargando = false;
@@ -159,7 +211,6 @@ QString FormEjercicio::RutaPrefePropia() const {
 }
 
 void FormEjercicio::AplicaDefectoPrefe() {
-  m_defecto = true;
   m_p = m_descripcion.prefeDefecto;
   if (m_modosColor) m_modosColor->tabla() = ColoresDefecto();
   m_panelDatos->RestableceLimites();
@@ -249,10 +300,19 @@ FicheroPrefe FormEjercicio::PrefeActual() {
   return FicheroPrefeActual(m_p);
 }
 
-bool FormEjercicio::GrabaPreferencias() { return EscribePreferencias(PrefeActual()); }
+bool FormEjercicio::GrabaPreferencias() {
+  const QByteArray bytes = m_formatoPrefe->Bytes();
+  const QString ruta = m_formatoPrefe->destino() == FormatoPrefe::Destino::Propio ? RutaPrefePropia() : rutaPreferencias();
+  if (!AvisaGrabacionPrefe(GuardaBytes(ruta, bytes))) return false;
+  m_formatoPrefe->Grabado();
+  return true;
+}
 
 bool FormEjercicio::EscribePreferencias(const FicheroPrefe& f) {
-  const Resultado r = GrabaFicheroPrefe(RutaPrefePropia(), f, m_descripcion.disposicionPrefe);
+  return AvisaGrabacionPrefe(GrabaFicheroPrefe(RutaPrefePropia(), f, m_descripcion.disposicionPrefe));
+}
+
+bool FormEjercicio::AvisaGrabacionPrefe(const Resultado& r) {
   if (!r) {
     AvisaError(QStringLiteral("Error\n") + TextoFallo(r));
     return false;

@@ -152,12 +152,55 @@ MedidasBarra MedidasBarraZodivu(double anchoTwips, double altoTwips, int puestos
   return m;
 }
 
+// PrefeZodivu read and written by the shell; the settings in force are the
+// form's own, which the snapshot copies with the counts of the run.
+class FormZodivu::Prefe final : public FormatoPrefe {
+ public:
+  explicit Prefe(FormZodivu& form) : m_form(form) {}
+  bool Lee(const QByteArray& bytes) override {
+    auto leidas = zodivu::LeePrefeZodivu(bytes);
+    if (!leidas) return false;
+    m_form.m_prefe = std::move(*leidas);
+    return true;
+  }
+  void PonDefecto() override { m_form.m_prefe = zodivu::PrefeDefecto(); }
+  bool Aplica() override {
+    m_form.AplicaPrefe();
+    return true;
+  }
+  QByteArray Bytes() override;
+  void Grabado() override { m_form.m_prefe = m_enUso; }
+  void TrasLeer() override;
+  // Shown and written one second later by the start-up (RelojInicio_Timer).
+  bool DefectoAplicado(bool conserva) override {
+    m_form.m_defectoZ = true;
+    m_form.m_conservaZ = conserva;
+    return true;
+  }
+  void Conserva(Instantanea& i) override {
+    i.Conserva(m_form.m_prefe);
+    i.Conserva(m_form.m_letra);
+    i.Conserva(m_form.m_ajustes);
+    i.Conserva(m_form.m_nivel);
+    i.Conserva(m_form.m_c);
+  }
+  void Repuesto() override {
+    m_form.BuscaTipoLetra();
+    m_form.SincronizaConmutadores();
+  }
+
+ private:
+  FormZodivu& m_form;
+  zodivu::PrefeZodivu m_enUso;
+};
+
 FormZodivu::FormZodivu(Entorno entorno, QWidget* padre) : FormEjercicio(DescripcionZodivu(), std::move(entorno), padre) {
   setObjectName(QStringLiteral("FormZodivu"));
   usaFormatoResultados(std::make_unique<zodivu::FormatoZodivu>([this] { return ColoresZ(); },
                                                                [this] { return tituloPrograma(); },
                                                                [this] { return CaptionsResultados(); }));
   usaBusca(std::make_unique<BuscaZodivu>(*this));
+  usaFormatoPrefe(std::make_unique<Prefe>(*this));
   CreaCampo();
   CreaTeclados();
   CreaPueblos();
@@ -191,35 +234,6 @@ void FormZodivu::RelojInicio_Timer() {
       m_defectoZ = false;
     });
   }
-}
-
-void FormZodivu::LeePreferencias() {
-  FijaCargando(true);
-  BorraResultados();
-  CargaServiciosComunes();
-  const QString ruta = rutaPreferencias();
-  std::optional<zodivu::PrefeZodivu> leidas;
-  QFile f(ruta);
-  const bool existe = f.exists();
-  if (existe && f.open(QIODevice::ReadOnly)) leidas = zodivu::LeePrefeZodivu(f.readAll());
-  f.close();
-  m_defectoZ = !leidas;
-  // A file that was there but could not be read is kept aside before the
-  // defaults are written over it; when the copy fails it is left alone.
-  m_conservaZ = existe && !leidas && !GuardaDanado(ruta);
-  if (leidas) {
-    m_prefe = *leidas;
-  } else {
-    m_prefe = zodivu::PrefeDefecto();
-  }
-  AplicaPrefe();
-  if (const auto fuentes = LeeFuentes(carpetas().pref + QStringLiteral("Fuentes")); fuentes && fuentes->size() == 16)
-    m_fuentes = *fuentes;
-  BuscaTipoLetra();
-  const zodivu::CargaSecuencias s = zodivu::CargaDatosRuvev(carpetas().pref + QStringLiteral("DatosRuvev"), m_azar);
-  m_secuencias = s.tabla;
-  if (!s.escritura) AvisaError(QStringLiteral("Error\n") + TextoFallo(s.escritura));
-  FijaCargando(false);
 }
 
 // The values of the file into the controls: the data fields as numbers
@@ -270,34 +284,40 @@ void FormZodivu::ActualizaBotones() {
   ActualizaPanelZodivu();
 }
 
-bool FormZodivu::GrabaPreferencias() {
-  zodivu::PrefeZodivu p = m_prefe;
-  p.id = IDPaciente();
-  for (int k = 0; k < panelDatos()->campos(); ++k) {
-    p.p[k] = Valor::Texto(TextoDato(k));
-    p.limites[k] = panelDatos()->limites(k);
+// The font list and the sequence file DatosRuvev come with the preferences.
+void FormZodivu::Prefe::TrasLeer() {
+  FormZodivu& f = m_form;
+  if (const auto fuentes = LeeFuentes(f.carpetas().pref + QStringLiteral("Fuentes")); fuentes && fuentes->size() == 16)
+    f.m_fuentes = *fuentes;
+  f.BuscaTipoLetra();
+  const zodivu::CargaSecuencias s = zodivu::CargaDatosRuvev(f.carpetas().pref + QStringLiteral("DatosRuvev"), f.m_azar);
+  f.m_secuencias = s.tabla;
+  if (!s.escritura) f.AvisaError(QStringLiteral("Error\n") + f.TextoFallo(s.escritura));
+}
+
+QByteArray FormZodivu::Prefe::Bytes() {
+  FormZodivu& f = m_form;
+  zodivu::PrefeZodivu p = f.m_prefe;
+  p.id = f.IDPaciente();
+  for (int k = 0; k < f.panelDatos()->campos(); ++k) {
+    p.p[k] = Valor::Texto(f.TextoDato(k));
+    p.limites[k] = f.panelDatos()->limites(k);
   }
-  for (int k = 6; k < kDatos; ++k) p.p[k] = Valor::Texto(TextoLocal(Rdecimal(m_prefe.p[k].texto())));
-  p.p[9] = Valor::Texto(m_letra);
-  m_ajustes.negrita = conmutador(Conmutador::Negrita);
-  m_ajustes.capitales = conmutador(Conmutador::Capital);
-  m_ajustes.pausa = conmutador(Conmutador::Pausa);
-  m_ajustes.sonido = conmutador(Conmutador::Sonido);
-  m_ajustes.modoColor = std::clamp(modoColor(), 0, 2);
-  m_ajustes.ojo = std::clamp(codigoOjo(), 0, 2);
-  p.colores = ColoresZ();
-  for (int k = 0; k < 9; ++k) p.p[10 + k] = Valor::Texto(QString::number(p.colores[m_ajustes.modoColor][k]));
-  zodivu::FijaAjustes(p, m_ajustes, m_nivel);
+  for (int k = 6; k < kDatos; ++k) p.p[k] = Valor::Texto(TextoLocal(Rdecimal(f.m_prefe.p[k].texto())));
+  p.p[9] = Valor::Texto(f.m_letra);
+  zodivu::AjustesPrefe& a = f.m_ajustes;
+  a.negrita = f.conmutador(Conmutador::Negrita);
+  a.capitales = f.conmutador(Conmutador::Capital);
+  a.pausa = f.conmutador(Conmutador::Pausa);
+  a.sonido = f.conmutador(Conmutador::Sonido);
+  a.modoColor = std::clamp(f.modoColor(), 0, 2);
+  a.ojo = std::clamp(f.codigoOjo(), 0, 2);
+  p.colores = f.ColoresZ();
+  for (int k = 0; k < 9; ++k) p.p[10 + k] = Valor::Texto(QString::number(p.colores[a.modoColor][k]));
+  zodivu::FijaAjustes(p, a, f.m_nivel);
   p.conLimites = true;
-  const Resultado r = GuardaBytes(rutaPreferencias(), zodivu::BytesPrefeZodivu(p));
-  if (!r) {
-    AvisaError(QStringLiteral("Error\n") + TextoFallo(r));
-    return false;
-  }
-  m_prefe = p;
-  MuestraMensaje({}, Mensaje(10), {});
-  FrmPrefe()->hide();
-  return true;
+  m_enUso = p;
+  return zodivu::BytesPrefeZodivu(p);
 }
 
 void FormZodivu::FijaTextosZodivu() {

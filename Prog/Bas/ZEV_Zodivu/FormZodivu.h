@@ -50,12 +50,10 @@ class FormZodivu final : public FormEjercicio {
 
   // ---- start-up and files ----
   void RelojInicio_Timer() override;
-  void LeePreferencias() override;
   bool CargaIdioma() override;
   void AplicaTema() override;
   void OcultaPaneles() override;
   bool IDBusca_KeyPress(int keyAscii) override;
-  bool GrabaPreferencias() override;
   void CreaResultados() override;
   void BuscaTipoLetra();
   // After a toggle or the font chooser: a font chosen there is the
@@ -151,9 +149,13 @@ class FormZodivu final : public FormEjercicio {
   bool vistaGrande() const { return m_vistaGrande; }
   int64_t ultimaExposicionNs() const { return m_ultimaExposicionNs; }
   int ultimosFotogramas() const { return m_ultimosFotogramas; }
+  // The screen's size in twips, from the form's logical pixels.
+  int TwipsAncho() const;
+  int TwipsAlto() const;
 
  private:
-  friend class BuscaZodivu;
+  // PrefeZodivu as the shell reads, writes and snapshots it.
+  class Prefe;
   bool AplicaResultadosZodivu(const zodivu::DatosResultadosZodivu& d);
   void LimitaDatosZ();
   std::array<QString, 4> CaptionsResultados() const;
@@ -178,8 +180,6 @@ class FormZodivu final : public FormEjercicio {
   void Atras();
   void Repite();
   void MuestraCaracter(QLabel* caja, QChar c);
-  int TwipsAncho() const;
-  int TwipsAlto() const;
 
   std::array<QLabel*, zodivu::kCajas> m_te{};
   std::array<QLabel*, zodivu::kCajas> m_ts{};

@@ -1,0 +1,95 @@
+#pragma once
+
+// A program's preferences layout behind one interface, as its results
+// layout is (FormatoResultados): read a file, put the defaults, put the
+// settings in force, give the settings in force as the file's bytes, and
+// name the values the search's snapshot copies. The shell reads the file,
+// keeps a damaged one aside, writes the bytes atomically and reports a
+// failed write; a program with a layout of its own adds one format class
+// (FormatoPrefeDe<its file>) and hands it to the form.
+
+#include "Instantanea.h"
+
+#include <QByteArray>
+
+#include <optional>
+#include <utility>
+
+namespace zev {
+
+class FormatoPrefe {
+ public:
+  // Which file the settings are written to: the program's plain
+  // preferences file, or the one in use (a session's preset when the link
+  // file named one).
+  enum class Destino { Propio, EnUso };
+
+  virtual ~FormatoPrefe() = default;
+  // The bytes parsed whole into a temporary state, which only then becomes
+  // the state held; false, and nothing changed, when they do not read.
+  virtual bool Lee(const QByteArray& bytes) = 0;
+  // The built-in defaults become the state held.
+  virtual void PonDefecto() = 0;
+  // The state held into force; false when a value cannot be used.
+  virtual bool Aplica() = 0;
+  // The settings in force as the file's bytes.
+  virtual QByteArray Bytes() = 0;
+  // The bytes Bytes gave are safely on disk.
+  virtual void Grabado() {}
+  // At start-up, once the file or the defaults are in force: what the
+  // program loads with its preferences.
+  virtual void TrasLeer() {}
+  // The defaults were put in force at start-up; `conserva` when the file
+  // there must not be written over. True when the program tells the user
+  // and writes them in its own way; false leaves both to the shell
+  // (message 16, the write as the message goes).
+  virtual bool DefectoAplicado(bool conserva) { return false; }
+  // Names the values a snapshot copies and puts back.
+  virtual void Conserva(Instantanea& instantanea) {}
+  // After a snapshot put its values back: the controls follow them.
+  virtual void Repuesto() {}
+  virtual Destino destino() const { return Destino::EnUso; }
+};
+
+// The interface for a layout read into a value of type Fichero: the
+// format reads, writes and gives the defaults of Fichero, puts one in
+// force and composes one from the settings in force; the state held (the
+// file as read, the defaults, or as last written) is in the snapshot.
+template <class Fichero>
+class FormatoPrefeDe : public FormatoPrefe {
+ public:
+  const Fichero& estado() const { return m_estado; }
+  Fichero& estado() { return m_estado; }
+
+  bool Lee(const QByteArray& bytes) final {
+    auto leido = LeeDe(bytes);
+    if (!leido) return false;
+    m_estado = std::move(*leido);
+    return true;
+  }
+  void PonDefecto() final { m_estado = Defecto(); }
+  bool Aplica() final { return AplicaDe(m_estado); }
+  QByteArray Bytes() final {
+    m_enUso = Recoge();
+    return BytesDe(*m_enUso);
+  }
+  void Grabado() final {
+    if (m_enUso) m_estado = std::move(*m_enUso);
+    m_enUso.reset();
+  }
+  void Conserva(Instantanea& instantanea) final { instantanea.Conserva(m_estado); }
+
+ protected:
+  virtual std::optional<Fichero> LeeDe(const QByteArray& bytes) const = 0;
+  virtual QByteArray BytesDe(const Fichero& f) const = 0;
+  virtual Fichero Defecto() const = 0;
+  virtual bool AplicaDe(const Fichero& f) = 0;
+  // The state held with what the controls hold now.
+  virtual Fichero Recoge() const = 0;
+
+ private:
+  Fichero m_estado{};
+  std::optional<Fichero> m_enUso;
+};
+
+}  // namespace zev
