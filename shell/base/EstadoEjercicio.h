@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <array>
+#include <vector>
 
 namespace zev {
 
@@ -21,6 +22,7 @@ struct EstadoEjercicio {
   QString captionPrograma;
   QStringList datos;
   std::array<int, kConmutadores> conmutador{};
+  std::vector<int> opciones;  // the value of each option toggle
   int modoColor = 0;
   QStringList resumen;
   bool sinGrabar = false;

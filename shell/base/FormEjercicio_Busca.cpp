@@ -136,6 +136,8 @@ void FormEjercicio::TomaInstantanea() {
   e.datos.clear();
   for (int k = 0; k < m_panelDatos->campos(); ++k) e.datos << TextoDato(k);
   e.conmutador = m_conmutadores->valores();
+  e.opciones.clear();
+  for (int k = 0; k < m_conmutadores->numeroOpciones(); ++k) e.opciones.push_back(m_conmutadores->valorOpcion(k));
   e.modoColor = modoColor();
   e.resumen = m_resumen;
   e.sinGrabar = m_sinGrabar;
@@ -157,6 +159,7 @@ void FormEjercicio::ReponeInstantanea() {
     m_modosColor->FijaModo(e.modoColor);
   }
   m_conmutadores->FijaValores(e.conmutador);
+  for (int k = 0; k < static_cast<int>(e.opciones.size()); ++k) m_conmutadores->FijaValorOpcion(k, e.opciones[k]);
   ColocaTipoLetra();
   MuestraOjo();
   MuestraPeriferia();

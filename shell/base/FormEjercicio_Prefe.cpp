@@ -153,9 +153,9 @@ void FormEjercicio::LeePreferencias() {
   m_cargando = true;
   BorraResultados();
   CargaFuentes();
-  CargaServicios();
-  const QString ruta = rutaPreferencias();
   FormatoPrefe& formato = *m_formatoPrefe;
+  formato.AntesDeLeer(CargaServicios());
+  const QString ruta = rutaPreferencias();
   QFile fichero(ruta);
   const bool bien = fichero.open(QIODevice::ReadOnly) && formato.Lee(fichero.readAll()) && formato.Aplica();
   fichero.close();
@@ -303,8 +303,12 @@ FicheroPrefe FormEjercicio::PrefeActual() {
 bool FormEjercicio::GrabaPreferencias() {
   const QByteArray bytes = m_formatoPrefe->Bytes();
   const QString ruta = m_formatoPrefe->destino() == FormatoPrefe::Destino::Propio ? RutaPrefePropia() : rutaPreferencias();
-  if (!AvisaGrabacionPrefe(GuardaBytes(ruta, bytes))) return false;
+  const Resultado r = GuardaBytes(ruta, bytes);
+  if (!r) return AvisaGrabacionPrefe(r);
   m_formatoPrefe->Grabado();
+  MuestraMensaje({}, m_formatoPrefe->TextoGrabado().value_or(Mensaje(10)), {});
+  m_frmPrefe->hide();
+  m_frmGraba->hide();
   return true;
 }
 

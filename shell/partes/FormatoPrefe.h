@@ -11,6 +11,7 @@
 #include "Instantanea.h"
 
 #include <QByteArray>
+#include <QString>
 
 #include <optional>
 #include <utility>
@@ -25,6 +26,10 @@ class FormatoPrefe {
   enum class Destino { Propio, EnUso };
 
   virtual ~FormatoPrefe() = default;
+  // At start-up, before the file is read: what the settings need first
+  // (the font list); `paletasQueFaltan` names the palette files that could
+  // not be read, empty when all were.
+  virtual void AntesDeLeer(const QString& paletasQueFaltan) {}
   // The bytes parsed whole into a temporary state, which only then becomes
   // the state held; false, and nothing changed, when they do not read.
   virtual bool Lee(const QByteArray& bytes) = 0;
@@ -36,6 +41,9 @@ class FormatoPrefe {
   virtual QByteArray Bytes() = 0;
   // The bytes Bytes gave are safely on disk.
   virtual void Grabado() {}
+  // The line the message panel shows once the file is written; none gives
+  // the shell's (message 10).
+  virtual std::optional<QString> TextoGrabado() const { return std::nullopt; }
   // At start-up, once the file or the defaults are in force: what the
   // program loads with its preferences.
   virtual void TrasLeer() {}

@@ -169,11 +169,96 @@ std::optional<QString> Propio(const std::array<TextoPropio, N>& tabla, int linea
 
 }  // namespace
 
+// PrefeZedU read and written by the shell; the patient is the link file's.
+class FormZedU::Prefe final : public FormatoPrefe {
+ public:
+  explicit Prefe(FormZedU& form) : m_form(form) {}
+  void AntesDeLeer(const QString&) override { m_form.FijaIDPaciente(m_form.sesionEnlace().paciente); }
+  bool Lee(const QByteArray& bytes) override {
+    auto leidas = zedu::LeePrefeZedU(bytes, m_form.carpetas().pref + QStringLiteral("Color2"));
+    if (!leidas) return false;
+    m_form.m_prefe = std::move(*leidas);
+    return true;
+  }
+  // The pause has no built-in value: it keeps its state.
+  void PonDefecto() override {
+    const bool pausa = m_form.conmutador(Conmutador::Pausa) == 1;
+    m_form.m_prefe = zedu::PrefeDefecto();
+    m_form.m_prefe.p[23] = Valor::Texto(pausa ? QStringLiteral("1") : QStringLiteral("0"));
+  }
+  bool Aplica() override {
+    m_form.AplicaPrefe(m_form.m_prefe);
+    return true;
+  }
+  QByteArray Bytes() override;
+  void Grabado() override { m_form.m_prefe = m_enUso; }
+  void TrasLeer() override;
+  // Shown and written one second later by the start-up (RelojInicio_Timer).
+  bool DefectoAplicado(bool conserva) override {
+    m_form.m_defectoZ = true;
+    m_form.m_conservaZ = conserva;
+    return true;
+  }
+  void Conserva(Instantanea& i) override {
+    i.Conserva(m_form.m_prefe);
+    i.Conserva(m_form.m_letra);
+    i.Conserva(m_form.m_conjunto);
+    i.Conserva(m_form.m_c);
+  }
+  void Repuesto() override {
+    m_form.BuscaTipoLetra();
+    m_form.LimitaDatos();
+  }
+
+ private:
+  FormZedU& m_form;
+  zedu::PrefeZedU m_enUso;
+};
+
+void FormZedU::Prefe::TrasLeer() {
+  FormZedU& f = m_form;
+  if (const auto fuentes = LeeFuentes(f.carpetas().pref + QStringLiteral("Fuentes")); fuentes && fuentes->size() == 16) {
+    f.m_fuentes = *fuentes;
+    f.BuscaTipoLetra();
+  }
+  f.m_secuencias = CargaDatosCentral(f.carpetas().pref + QStringLiteral("DatosCentral"), Azar::Actual());
+  f.m_indiceSecuencia = 1;
+  f.FijaCambioColores(true);
+  f.m_vistaPrevia = false;
+}
+
+QByteArray FormZedU::Prefe::Bytes() {
+  FormZedU& f = m_form;
+  zedu::PrefeZedU p = f.m_prefe;
+  p.id = f.IDPaciente();
+  for (int k = 0; k < kDatos; ++k) {
+    p.p[k] = Valor::Texto(f.TextoDato(k));
+    p.limites[k] = f.panelDatos()->limites(k);
+  }
+  p.p[8] = Valor::Texto(f.m_letra);
+  p.p[9] = Valor::Texto(QString::number(f.modoColor()));
+  p.colores = f.ColoresZ();
+  const std::array<int, 9> opciones = {f.azar() ? 1 : 0,
+                                       f.conmutador(Conmutador::Negrita),
+                                       f.conmutador(Conmutador::Capital),
+                                       f.conmutador(Conmutador::Sonido),
+                                       f.conmutador(Conmutador::Pausa),
+                                       f.marcos() ? 1 : 0,
+                                       f.m_conjunto,
+                                       f.tipoContenido(),
+                                       std::clamp(f.codigoOjo(), 0, 2)};
+  for (int i = 0; i < 9; ++i) p.p[19 + i] = Valor::Texto(QString::number(opciones[i]));
+  f.FrmPrefe()->hide();
+  m_enUso = p;
+  return zedu::BytesPrefeZedU(p);
+}
+
 FormZedU::FormZedU(Entorno entorno, QWidget* padre) : FormEjercicio(DescripcionZedU(), std::move(entorno), padre) {
   setObjectName(QStringLiteral("FormZedU"));
   usaFormatoResultados(std::make_unique<zedu::FormatoZedU>([this] { return ColoresZ(); },
                                                            [this] { return ModoColorZ(); }));
   usaBusca(std::make_unique<BuscaZedU>(*this));
+  usaFormatoPrefe(std::make_unique<Prefe>(*this));
   CreaCampo();
   CreaResultadosZ();
   CreaOpciones();
@@ -240,31 +325,6 @@ void FormZedU::RelojInicio_Timer() {
   if (sesionEstandar()) MuestraAviso();
 }
 
-void FormZedU::LeePreferencias() {
-  FijaIDPaciente(sesionEnlace().paciente);
-  BorraResultados();
-  CargaServiciosComunes();
-  const QString color2 = carpetas().pref + QStringLiteral("Color2");
-  const auto leidas = zedu::LeePrefeZedU(rutaPreferencias(), color2);
-  m_defectoZ = !leidas;
-  // A file that was there but could not be read is kept aside before the
-  // defaults are written over it; when the copy fails it is left alone.
-  m_conservaZ = !leidas && !GuardaDanado(rutaPreferencias());
-  const bool pausa = conmutador(Conmutador::Pausa) == 1;
-  m_prefe = leidas ? *leidas : zedu::PrefeDefecto();
-  // The pause has no built-in value: it keeps its state.
-  if (!leidas) m_prefe.p[23] = Valor::Texto(pausa ? QStringLiteral("1") : QStringLiteral("0"));
-  AplicaPrefe(m_prefe);
-  if (const auto fuentes = LeeFuentes(carpetas().pref + QStringLiteral("Fuentes")); fuentes && fuentes->size() == 16) {
-    m_fuentes = *fuentes;
-    BuscaTipoLetra();
-  }
-  m_secuencias = CargaDatosCentral(carpetas().pref + QStringLiteral("DatosCentral"), Azar::Actual());
-  m_indiceSecuencia = 1;
-  FijaCambioColores(true);
-  m_vistaPrevia = false;
-}
-
 int FormZedU::Entero(int k) const {
   const Valor& v = m_prefe.p[k];
   const auto n = v.tipo() == TipoValor::Numero ? v.numero() : Rdecimal(v.texto(), kDecimalVacio).numero;
@@ -314,37 +374,6 @@ void FormZedU::LimitaDatos() {
     if (k == 2 && !(v > 0)) v = 0.01;
     if (v != Rdecimal(TextoDato(k))) FijaTextoDato(k, TextoLocal(v));
   }
-}
-
-bool FormZedU::GrabaPreferencias() {
-  zedu::PrefeZedU p = m_prefe;
-  p.id = IDPaciente();
-  for (int k = 0; k < kDatos; ++k) {
-    p.p[k] = Valor::Texto(TextoDato(k));
-    p.limites[k] = panelDatos()->limites(k);
-  }
-  p.p[8] = Valor::Texto(m_letra);
-  p.p[9] = Valor::Texto(QString::number(modoColor()));
-  p.colores = ColoresZ();
-  const std::array<int, 9> opciones = {azar() ? 1 : 0,
-                                       conmutador(Conmutador::Negrita),
-                                       conmutador(Conmutador::Capital),
-                                       conmutador(Conmutador::Sonido),
-                                       conmutador(Conmutador::Pausa),
-                                       marcos() ? 1 : 0,
-                                       m_conjunto,
-                                       tipoContenido(),
-                                       std::clamp(codigoOjo(), 0, 2)};
-  for (int i = 0; i < 9; ++i) p.p[19 + i] = Valor::Texto(QString::number(opciones[i]));
-  const Resultado r = zedu::GrabaPrefeZedU(rutaPreferencias(), p);
-  FrmPrefe()->hide();
-  if (!r) {
-    AvisaError(QStringLiteral("Error\n") + r.mensaje);
-    return false;
-  }
-  m_prefe = p;
-  MuestraMensaje({}, Mensaje(10), {});
-  return true;
 }
 
 // The run's labels, the instruction screen and the results captions.

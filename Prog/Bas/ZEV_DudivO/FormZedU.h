@@ -40,8 +40,6 @@ class FormZedU final : public FormEjercicio {
 
   // ---- start-up and preferences ----
   void RelojInicio_Timer() override;
-  void LeePreferencias() override;
-  bool GrabaPreferencias() override;
   void CreaResultados() override;
   void CalculaMedidas() override;
   // The patient of the link file; a handed-over results file is opened at
@@ -162,12 +160,15 @@ class FormZedU final : public FormEjercicio {
   int64_t ultimaExposicionNs() const;
   int ultimosFotogramas() const;
 
+ // The settings view, as a file chosen in the search opens in.
+  void MuestraVistaAjustes();
+
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
-  // The search's snapshot is of this form's settings and counts.
-  friend class BuscaZedU;
+  // PrefeZedU as the shell reads, writes and snapshots it.
+  class Prefe;
 
   // FormZedU_Ficheros.cpp
   zedu::DatosResultadosZedU CorridaZedU() const;
@@ -180,8 +181,6 @@ class FormZedU final : public FormEjercicio {
   void FijaColoresZ(const zedu::ColoresZedU& colores);
   // ListaPosiciones from the position set.
   void AsignaPosiciones();
-  // The settings view, as a file chosen in the search opens in.
-  void MuestraVistaAjustes();
 
   void CreaCampo();
   void CreaResultadosZ();

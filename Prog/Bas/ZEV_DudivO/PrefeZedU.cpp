@@ -5,6 +5,8 @@
 #include "Decimales.h"
 #include "Numeros.h"
 
+#include <QFile>
+
 namespace zev::zedu {
 namespace {
 
@@ -49,8 +51,13 @@ PrefeZedU PrefeDefecto() {
 }
 
 std::optional<PrefeZedU> LeePrefeZedU(const QString& ruta, const QString& rutaColor2) {
-  auto l = LectorRegistros::Abre(ruta);
-  if (!l) return std::nullopt;
+  QFile f(ruta);
+  if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+  return LeePrefeZedU(f.readAll(), rutaColor2);
+}
+
+std::optional<PrefeZedU> LeePrefeZedU(const QByteArray& bytes, const QString& rutaColor2) {
+  std::optional<LectorRegistros> l(std::in_place, bytes);
   PrefeZedU p;
   const auto id = l->Lee();
   if (!id) return std::nullopt;

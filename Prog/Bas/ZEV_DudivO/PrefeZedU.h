@@ -42,6 +42,9 @@ std::array<Limites, kDatos> LimitesDefecto();
 // of its kind (a data field that is no number, a toggle that is no whole
 // number, a colour outside 0..255, a bound that is no number).
 std::optional<PrefeZedU> LeePrefeZedU(const QString& ruta, const QString& rutaColor2);
+// The same from the file's bytes; the shorter form takes its colours from
+// the file at rutaColor2.
+std::optional<PrefeZedU> LeePrefeZedU(const QByteArray& bytes, const QString& rutaColor2);
 
 QByteArray BytesPrefeZedU(const PrefeZedU& p);
 Resultado GrabaPrefeZedU(const QString& ruta, const PrefeZedU& p);

@@ -1,20 +1,9 @@
 #pragma once
 
-// The central tachistoscope's results search: a row of the list shows that
-// file's settings, colours and counts; Cancel, or closing the panel any
-// other way, brings back everything a file read changes and the run that
-// was on show, with its unsaved mark.
-
-#include "PrefeZorIR.h"
-#include "RespuestaZorIR.h"
+// The central tachistoscope's results search: the shell's steps, the
+// results view on show while it is open.
 
 #include "BuscaEjercicio.h"
-#include "DescripcionEjercicio.h"
-
-#include <QString>
-#include <QStringList>
-
-#include <array>
 
 namespace zev {
 
@@ -29,27 +18,9 @@ class BuscaZorIR final : public BuscaEjercicio {
   void EligeFila(int fila) override;
   void Acepta() override;
   void Cancela() override;
-  void GuardaEstado() override;
-  void RestauraEstado() override;
 
  private:
   FormZorIR& m_zorir;
-  struct Estado {
-    QString id;
-    QString caption;
-    QString fichero;
-    QStringList datos;
-    zorir::PrefeZorIR prefe;
-    std::array<int, kConmutadores> conmutadores{};
-    int indiceFuente = 0;
-    QString letra;
-    int ojo = 0;
-    float distancia = 0;
-    zorir::ContadoresZorIR contadores;
-    QStringList resumen;
-    bool sinGrabar = false;
-  };
-  Estado m_estado;
 };
 
 }  // namespace zev

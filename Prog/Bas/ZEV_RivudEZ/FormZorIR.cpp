@@ -171,12 +171,94 @@ double NumeroDe(const Valor& v) {
 
 }  // namespace
 
+// PrefeZorIR read and written by the shell. The font list comes first, as
+// the file names its font by its place there; the palettes and fonts that
+// could not be read are named at the end of the start-up.
+class FormZorIR::Prefe final : public FormatoPrefe {
+ public:
+  explicit Prefe(FormZorIR& form) : m_form(form) {}
+  void AntesDeLeer(const QString& paletas) override {
+    FormZorIR& f = m_form;
+    f.m_faltan = paletas.isEmpty() ? QStringList{} : paletas.split(QStringLiteral(", "));
+    const auto fuentes = LeeFuentes(f.carpetas().pref + QStringLiteral("Fuentes"));
+    f.m_fuentes = fuentes && fuentes->size() == 16 ? *fuentes : std::vector<QString>{};
+    if (f.m_fuentes.empty()) f.m_faltan << QStringLiteral("Fuentes");
+  }
+  bool Lee(const QByteArray& bytes) override {
+    auto leidas = LeePrefeZorIR(bytes);
+    if (!leidas) return false;
+    m_form.m_prefe = std::move(*leidas);
+    return true;
+  }
+  void PonDefecto() override {
+    m_form.m_prefe = PrefeDefecto();
+    m_form.m_prefe.comun[2] = m_form.m_prefe.p[0];
+  }
+  bool Aplica() override {
+    m_form.AplicaPrefe();
+    return true;
+  }
+  QByteArray Bytes() override {
+    FormZorIR& f = m_form;
+    PrefeZorIR p = f.m_prefe;
+    p.id = f.IDPaciente();
+    p.comun = f.LineaComunZorIR();
+    for (int k = 0; k < kDatos; ++k) {
+      p.p[k] = Valor::Texto(f.TextoDato(k));
+      p.limites[k] = f.panelDatos()->limites(k);
+    }
+    p.p[kFuente] = Valor::Numero(f.m_indiceFuente);
+    p.p[kVersion] = Valor::Texto(QStringLiteral("v3.0"));
+    p.p[kPausa] = Valor::Numero(f.conmutador(Conmutador::Pausa));
+    p.p[kNegrita] = Valor::Numero(f.conmutador(Conmutador::Negrita));
+    p.p[kCapital] = Valor::Numero(f.conmutador(Conmutador::Capital));
+    p.p[kSonido] = Valor::Numero(f.conmutador(Conmutador::Sonido));
+    f.FrmPrefe()->hide();
+    m_enUso = p;
+    return BytesPrefeZorIR(p);
+  }
+  void Grabado() override { m_form.m_prefe = m_enUso; }
+  std::optional<QString> TextoGrabado() const override { return m_form.textos().Idioma(51); }
+  void TrasLeer() override {
+    FormZorIR& f = m_form;
+    f.m_secuencias = CargaDatosCentral(f.carpetas().pref + QStringLiteral("DatosCentral"), Azar::Actual());
+    f.m_intercambio = true;
+    f.m_vistaPrevia = false;
+    f.m_corriendo = false;
+    f.AplicaColores();
+    f.Campo()->hide();
+  }
+  // Shown and written one second later by the start-up (RelojInicio_Timer).
+  bool DefectoAplicado(bool conserva) override {
+    m_form.m_defectoZ = true;
+    m_form.m_conservaZ = conserva;
+    return true;
+  }
+  void Conserva(Instantanea& i) override {
+    i.Conserva(m_form.m_prefe);
+    i.Conserva(m_form.m_indiceFuente);
+    i.Conserva(m_form.m_letra);
+    i.Conserva(m_form.m_c);
+  }
+  void Repuesto() override {
+    FormZorIR& f = m_form;
+    f.EnviaColoresAlPanel();
+    f.m_vista->ChkPorCiento()->setChecked(f.m_prefe.p[kMarcos].texto().mid(1, 1) == QStringLiteral("1"));
+    f.LimitaDatos();
+  }
+
+ private:
+  FormZorIR& m_form;
+  PrefeZorIR m_enUso;
+};
+
 FormZorIR::FormZorIR(Entorno entorno, QWidget* padre) : FormEjercicio(DescripcionZorIR(), std::move(entorno), padre) {
   setObjectName(QStringLiteral("FormZorIR"));
   auto formato = std::make_unique<FormatoZorIR>([this] { return m_prefe.colores; }, [this] { return EsquinasZorIR(); });
   formato->FijaCorrida([this] { return CorridaZorIR(); });
   usaFormatoResultados(std::move(formato));
   usaBusca(std::make_unique<BuscaZorIR>(*this));
+  usaFormatoPrefe(std::make_unique<Prefe>(*this));
   CreaCampo();
   CreaVistaResultados();
   CreaOpciones();
@@ -247,32 +329,6 @@ void FormZorIR::LeeEnlace() {
   if (sesionEnlace().fichero && !enSesion()) AbreFicheroEnlace(*sesionEnlace().fichero);
 }
 
-void FormZorIR::LeePreferencias() {
-  FijaCargando(true);
-  BorraResultados();
-  const QString paletas = CargaServiciosComunes();
-  m_faltan = paletas.isEmpty() ? QStringList{} : paletas.split(QStringLiteral(", "));
-  const auto fuentes = LeeFuentes(carpetas().pref + QStringLiteral("Fuentes"));
-  m_fuentes = fuentes && fuentes->size() == 16 ? *fuentes : std::vector<QString>{};
-  if (m_fuentes.empty()) m_faltan << QStringLiteral("Fuentes");
-  const QString ruta = rutaPreferencias();
-  const auto leidas = LeePrefeZorIR(ruta);
-  m_defectoZ = !leidas;
-  // A file that was there but could not be read is kept aside before the
-  // defaults are written over it; when the copy fails it is left alone.
-  m_conservaZ = !leidas && !GuardaDanado(ruta);
-  m_prefe = leidas ? *leidas : PrefeDefecto();
-  if (!leidas) m_prefe.comun[2] = m_prefe.p[0];
-  AplicaPrefe();
-  m_secuencias = CargaDatosCentral(carpetas().pref + QStringLiteral("DatosCentral"), Azar::Actual());
-  m_intercambio = true;
-  m_vistaPrevia = false;
-  m_corriendo = false;
-  AplicaColores();
-  Campo()->hide();
-  FijaCargando(false);
-}
-
 int FormZorIR::Opcion(int slot) const { return EnteroDe(m_prefe.p[slot]).value_or(0); }
 
 void FormZorIR::AplicaPrefe() {
@@ -324,31 +380,6 @@ void FormZorIR::LimitaDatos() {
     if (v != leido) FijaTextoDato(k, TextoLocal(v));
   }
   FijaCargando(cargando);
-}
-
-bool FormZorIR::GrabaPreferencias() {
-  PrefeZorIR p = m_prefe;
-  p.id = IDPaciente();
-  p.comun = LineaComunZorIR();
-  for (int k = 0; k < kDatos; ++k) {
-    p.p[k] = Valor::Texto(TextoDato(k));
-    p.limites[k] = panelDatos()->limites(k);
-  }
-  p.p[kFuente] = Valor::Numero(m_indiceFuente);
-  p.p[kVersion] = Valor::Texto(QStringLiteral("v3.0"));
-  p.p[kPausa] = Valor::Numero(conmutador(Conmutador::Pausa));
-  p.p[kNegrita] = Valor::Numero(conmutador(Conmutador::Negrita));
-  p.p[kCapital] = Valor::Numero(conmutador(Conmutador::Capital));
-  p.p[kSonido] = Valor::Numero(conmutador(Conmutador::Sonido));
-  const Resultado r = GrabaPrefeZorIR(rutaPreferencias(), p);
-  FrmPrefe()->hide();
-  if (!r) {
-    AvisaError(QStringLiteral("Error\n") + TextoFallo(r));
-    return false;
-  }
-  m_prefe = p;
-  MuestraMensaje({}, textos().Idioma(51), {});
-  return true;
 }
 
 QString FormZorIR::TextoGrupos(int linea, const QStringList& grupos) const {

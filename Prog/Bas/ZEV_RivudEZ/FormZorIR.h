@@ -45,8 +45,6 @@ class FormZorIR final : public FormEjercicio {
   // ---- start-up and files ----
   void RelojInicio_Timer() override;
   void LeeEnlace() override;
-  void LeePreferencias() override;
-  bool GrabaPreferencias() override;
   void CreaResultados() override;
   // The results file is written by the shell in this program's layout
   // (CorridaZorIR); reading applies a file only once it has read whole.
@@ -107,6 +105,8 @@ class FormZorIR final : public FormEjercicio {
   BotonVista* botonVista() const { return m_botonVista; }
   // 1 while the settings view is on show, 0 the results view.
   int vistaDatos() const { return m_vistaDatos; }
+  // The view CambiaVista turns away from.
+  void FijaVistaDatos(int vista) { m_vistaDatos = vista; }
   bool porCiento() const;
 
   // ---- answers ----
@@ -162,7 +162,8 @@ class FormZorIR final : public FormEjercicio {
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
-  friend class BuscaZorIR;
+  // PrefeZorIR as the shell reads, writes and snapshots it.
+  class Prefe;
 
   void CreaCampo();
   void CreaVistaResultados();
