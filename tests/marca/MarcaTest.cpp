@@ -10,6 +10,7 @@
 #include "CajaEntrada.h"
 #include "LienzoEjercicio.h"
 
+#include "BuscaResultados.h"
 #include "EtiquetaClic.h"
 #include "Reloj.h"
 
@@ -18,6 +19,7 @@
 #include "Twips.h"
 
 #include <QLabel>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QImage>
@@ -365,6 +367,46 @@ TEST(BuscaMarca, CancelarTrasVerUnFicheroNoDejaSusPorcentajes) {
   ASSERT_EQ(a.form->Resul(4)->text(), QStringLiteral("80"));
   a.form->CmdCancelaBusca_Click();
   for (int k = 0; k < 6; ++k) EXPECT_TRUE(a.form->Resul(k)->text().isEmpty()) << k;
+}
+
+// A file viewed in the search puts its font and periphery mode in force;
+// Cancel, pressed on the panel, puts back the ones of before, on the
+// periphery sketch too, and the next run starts with them.
+TEST(BuscaMarca, CancelarDevuelveLaLetraYElModoDePeriferia) {
+  InstalacionPrueba inst;
+  inst.Escribe(QStringLiteral("Resul/Marca/7(2024-01-01)10h00m"),
+               "\"7\",\"v2.57(2024-01-01)10h00m\",0\r\n\"14.33\",50,\"0\",\"102\",#FALSE#,\"1\"\r\n"
+               "\"10\",14,5,20,6,3,\"16\",\"100\",\"100\",\"4\"\r\n\"v2.5\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"
+               "\"3\",\"000\",1,0,2,\"10\",0,1,1\r\n3,60,15,0,100,10\r\n"
+               "0,0,128,240,240,180,180,180,255\r\n86,86,86,180,82,82,70,140,140\r\n180,10,40,255,255,102,0,204,102\r\n");
+  ASSERT_TRUE(GrabaEnlace(inst.Pref(QStringLiteral("Enlace")), {QStringLiteral("7"), {}, false, QStringLiteral("V")}));
+  Arranque a(inst);
+  ASSERT_TRUE(a.form->arrancado());
+  FormMarca& f = *a.form;
+  const auto lados = [&f] {
+    std::vector<bool> v;
+    for (int lado = 1; lado <= 4; ++lado) v.push_back(f.panelPeriferia()->LadoVisible(lado));
+    return v;
+  };
+  const int letra = f.indiceLetra();
+  const int modo = f.modoEjercicio();
+  const std::vector<bool> ladosAntes = lados();
+  ASSERT_NE(letra, 3);
+  ASSERT_NE(modo, 2);
+
+  QTest::mouseClick(f.BotonBarra(Boton::Lee), Qt::LeftButton);
+  ASSERT_TRUE(f.FrmBusca()->isVisible());
+  QListWidget* lista = f.FrmBusca()->ListaFichBusca();
+  ASSERT_EQ(lista->count(), 1);
+  QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(0)).center());
+  ASSERT_EQ(f.indiceLetra(), 3);
+  ASSERT_EQ(f.modoEjercicio(), 2);
+  QTest::mouseClick(f.FrmBusca()->CmdCancelaBusca(), Qt::LeftButton);
+  EXPECT_FALSE(f.FrmBusca()->isVisible());
+  EXPECT_EQ(f.indiceLetra(), letra);
+  EXPECT_EQ(f.fuenteLetra(), f.FuenteDeIndice(letra));
+  EXPECT_EQ(f.modoEjercicio(), modo);
+  EXPECT_EQ(lados(), ladosAntes);
 }
 
 QByteArray FicheroCuentaCar(int pantallasCuenta, int pantallasMarca) {
