@@ -81,6 +81,56 @@ DescripcionEjercicio DescripcionAVP() {
 
 }  // namespace
 
+// PrefeAV read and written by the shell; the patient is the link file's.
+// The file's limits are the slider's: the shell holds them from there on,
+// and the operator's edits are written back from there.
+class FormAVP::Prefe final : public FormatoPrefe {
+ public:
+  explicit Prefe(FormAVP& form) : m_form(form) {}
+  void AntesDeLeer(const QString&) override { m_form.FijaIDPaciente(m_form.sesionEnlace().paciente); }
+  bool Lee(const QByteArray& bytes) override {
+    auto leidas = av::LeePrefeAV(bytes);
+    if (!leidas) return false;
+    m_form.m_prefe = std::move(*leidas);
+    return true;
+  }
+  void PonDefecto() override { m_form.m_prefe = av::PrefeAV{}; }
+  bool Aplica() override {
+    FormAVP& f = m_form;
+    f.m_prefe.divisor = av::kDivisorLetra;
+    f.FijaTextoDato(0, TextoNumero(f.m_prefe.distanciaCm).trimmed());
+    f.FijaTextoDato(2, TextoNumero(f.m_prefe.contrastePorCien / 100.0).trimmed());
+    f.m_estado.contraste = f.m_prefe.contrastePorCien / 100.0;
+    f.panelDatos()->RestableceLimites();
+    for (int k = 0; k < static_cast<int>(f.m_prefe.limites.size()); ++k)
+      f.panelDatos()->FijaLimites(k, {f.m_prefe.limites[k].maximo, f.m_prefe.limites[k].minimo});
+    return true;
+  }
+  // The question panel closes either way; a failed write keeps the file
+  // that was there.
+  QByteArray Bytes() override {
+    FormAVP& f = m_form;
+    av::PrefeAV p = f.m_prefe;
+    p.id = f.IDPaciente();
+    p.distanciaCm = Rdecimal(f.TextoDato(0));
+    for (int k = 0; k < static_cast<int>(p.limites.size()); ++k) {
+      const Limites& l = f.panelDatos()->limites(k);
+      p.limites[k] = {l.maximo, l.minimo};
+    }
+    f.FrmPrefe()->hide();
+    return av::BytesPrefeAV(p);
+  }
+  // Shown and written one second later by the start-up (RelojInicio_Timer).
+  bool DefectoAplicado(bool conserva) override {
+    m_form.m_defectoAV = true;
+    m_form.m_conservaPrefeAV = conserva;
+    return true;
+  }
+
+ private:
+  FormAVP& m_form;
+};
+
 FormAVP::FormAVP(Entorno entorno, QWidget* padre)
     : FormEjercicio(DescripcionAVP(), std::move(entorno), padre) {
   setObjectName(QStringLiteral("FormAVP"));
@@ -88,6 +138,7 @@ FormAVP::FormAVP(Entorno entorno, QWidget* padre)
   ConectaPanelDatosAV();
   usaFormatoResultados(std::make_unique<av::FormatoAV>());
   usaBusca(std::make_unique<av::BuscaAV>(*this));
+  usaFormatoPrefe(std::make_unique<Prefe>(*this));
   CreaPaneles();
   CreaBotones();
   CreaCurva();
@@ -126,45 +177,6 @@ void FormAVP::Ojo_Click() {
     m_panelCurva->FijaVista(av::VistaCurva::UnOjo);
     DibujaCurvaContraste();
   }
-}
-
-void FormAVP::LeePreferencias() {
-  FijaIDPaciente(sesionEnlace().paciente);
-  const auto leidas = av::LeePrefeAV(rutaPreferencias());
-  m_prefe = leidas ? *leidas : av::PrefeAV{};
-  m_defectoAV = !leidas;
-  // A file that was there but could not be read is copied aside before the
-  // defaults are written over it; when the copy fails it is left alone.
-  m_conservaPrefeAV = !leidas && !GuardaDanado(rutaPreferencias());
-  m_prefe.divisor = av::kDivisorLetra;
-  FijaTextoDato(0, TextoNumero(m_prefe.distanciaCm).trimmed());
-  FijaTextoDato(2, TextoNumero(m_prefe.contrastePorCien / 100.0).trimmed());
-  m_estado.contraste = m_prefe.contrastePorCien / 100.0;
-  // The file's limits are the slider's: the shell holds them from here on,
-  // and the operator's edits are written back from there.
-  panelDatos()->RestableceLimites();
-  for (int k = 0; k < static_cast<int>(m_prefe.limites.size()); ++k)
-    panelDatos()->FijaLimites(k, {m_prefe.limites[k].maximo, m_prefe.limites[k].minimo});
-}
-
-bool FormAVP::GrabaPreferencias() {
-  av::PrefeAV p = m_prefe;
-  p.id = IDPaciente();
-  p.distanciaCm = Rdecimal(TextoDato(0));
-  for (int k = 0; k < static_cast<int>(p.limites.size()); ++k) {
-    const Limites& l = panelDatos()->limites(k);
-    p.limites[k] = {l.maximo, l.minimo};
-  }
-  const Resultado r = av::GrabaPrefeAV(rutaPreferencias(), p);
-  // The question panel closes either way; a failed write keeps the file
-  // that was there.
-  FrmPrefe()->hide();
-  if (!r) {
-    AvisaError(QStringLiteral("Error\n") + TextoFallo(r));
-    return false;
-  }
-  MuestraMensaje({}, Mensaje(10), {});
-  return true;
 }
 
 void FormAVP::CreaResultados() {

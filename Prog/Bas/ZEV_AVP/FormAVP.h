@@ -162,14 +162,14 @@ class FormAVP final : public FormEjercicio {
  private:
   // The search steps and the snapshot work on the acuity table.
   friend class av::BuscaAV;
+  // PrefeAV as the shell reads and writes it.
+  class Prefe;
 
   // Hooks and replaced shell procedures.
   void DibujaMuestra() override;
   void CreaResultados() override;
   void LeeEnlace() override;
   void MuestraOjo() override;
-  void LeePreferencias() override;
-  bool GrabaPreferencias() override;
   bool CargaIdioma() override;
   void AplicaTema() override;
   double AltoCabezaTwips() const override;

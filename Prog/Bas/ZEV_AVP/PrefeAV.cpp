@@ -31,8 +31,13 @@ std::optional<bool> Booleano(LectorRegistros& l) {
 }  // namespace
 
 std::optional<PrefeAV> LeePrefeAV(const QString& ruta) {
-  auto lector = LectorRegistros::Abre(ruta);
-  if (!lector) return std::nullopt;
+  QFile f(ruta);
+  if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+  return LeePrefeAV(f.readAll());
+}
+
+std::optional<PrefeAV> LeePrefeAV(const QByteArray& bytes) {
+  std::optional<LectorRegistros> lector(std::in_place, bytes);
   PrefeAV p;
   const auto id = lector->LeeTexto();
   const auto d = Numero(*lector), div = Numero(*lector), fila = Numero(*lector), con = Numero(*lector);
@@ -67,7 +72,7 @@ std::optional<PrefeAV> LeePrefeAV(const QString& ruta) {
   return p;
 }
 
-Resultado GrabaPrefeAV(const QString& ruta, const PrefeAV& p) {
+QByteArray BytesPrefeAV(const PrefeAV& p) {
   EscritorRegistros e;
   e.Texto(p.id).FinLinea();
   e.Numero(p.distanciaCm).Numero(p.divisor).Numero(p.filaAjuste).Entero(p.contrastePorCien);
@@ -76,7 +81,9 @@ Resultado GrabaPrefeAV(const QString& ruta, const PrefeAV& p) {
   // The limits are singles, as the slider's editors read them.
   for (const auto& l : p.limites)
     e.Numero(l.maximo, Precision::Simple).Numero(l.minimo, Precision::Simple).FinLinea();
-  return e.Guarda(ruta);
+  return e.Bytes();
 }
+
+Resultado GrabaPrefeAV(const QString& ruta, const PrefeAV& p) { return GuardaBytes(ruta, BytesPrefeAV(p)); }
 
 }  // namespace zev::av

@@ -37,6 +37,8 @@ struct PrefeAV {
 // after the values, or that holds a pair with maximum equal to minimum,
 // take their defaults.
 std::optional<PrefeAV> LeePrefeAV(const QString& ruta);
+std::optional<PrefeAV> LeePrefeAV(const QByteArray& bytes);
+QByteArray BytesPrefeAV(const PrefeAV& p);
 Resultado GrabaPrefeAV(const QString& ruta, const PrefeAV& p);
 
 }  // namespace zev::av

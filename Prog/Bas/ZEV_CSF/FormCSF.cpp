@@ -98,6 +98,43 @@ MedidasBarra MedidasBarraCSF(double anchoTwips, double altoTwips, int puestos) {
   return m;
 }
 
+// PrefeCSF read and written by the shell; the patient is the link file's.
+class FormCSF::Prefe final : public FormatoPrefe {
+ public:
+  explicit Prefe(FormCSF& form) : m_form(form) {}
+  void AntesDeLeer(const QString&) override { m_form.FijaIDPaciente(m_form.sesionEnlace().paciente); }
+  bool Lee(const QByteArray& bytes) override {
+    auto leidas = csf::LeePrefeCSF(bytes);
+    if (!leidas) return false;
+    m_leidas = std::move(leidas);
+    return true;
+  }
+  void PonDefecto() override { m_leidas.reset(); }
+  bool Aplica() override {
+    if (m_leidas) m_form.AplicaPrefe(*m_leidas);
+    else m_form.AplicaValoresDefecto();
+    return true;
+  }
+  QByteArray Bytes() override {
+    m_form.m_frmEditor2->hide();
+    m_form.m_editorAbierto = false;
+    m_form.FrmPrefe()->hide();
+    return csf::BytesPrefeCSF(m_form.PrefeActual());
+  }
+  std::optional<QString> TextoGrabado() const override { return m_form.Mensaje(8); }
+  void TrasLeer() override { m_form.CalculaEscala(); }
+  // Shown and written one second later by the start-up (RelojInicio_Timer).
+  bool DefectoAplicado(bool conserva) override {
+    m_form.m_defectoCSF = true;
+    m_form.m_conservaPrefeCSF = conserva;
+    return true;
+  }
+
+ private:
+  FormCSF& m_form;
+  std::optional<csf::PrefeCSF> m_leidas;
+};
+
 FormCSF::FormCSF(Entorno entorno, QWidget* padre) : FormEjercicio(DescripcionCSF(), std::move(entorno), padre) {
   setObjectName(QStringLiteral("FormCSF"));
   usaPanelDatos(std::make_unique<csf::PanelDatosCSF>(descripcion().panelDatos, this));
@@ -110,6 +147,7 @@ FormCSF::FormCSF(Entorno entorno, QWidget* padre) : FormEjercicio(DescripcionCSF
   formato->FijaCorrida([this] { return DatosCorrida(); });
   usaFormatoResultados(std::move(formato));
   usaBusca(std::make_unique<BuscaCSF>(*this));
+  usaFormatoPrefe(std::make_unique<Prefe>(*this));
   ConectaDatos();
   connect(conmutadores(), &PanelConmutadores::OpcionCambiada, this, [this] { ActualizaBotones(); });
 }
@@ -149,19 +187,6 @@ bool FormCSF::LeeComunes() {
 void FormCSF::CalculaEscala() {
   const double ancho = AnchoPantallaTwips();
   if (ancho > 0 && anchoPantallaMm() > 0) m_mmPorTwip = anchoPantallaMm() / ancho;
-}
-
-void FormCSF::LeePreferencias() {
-  FijaIDPaciente(sesionEnlace().paciente);
-  const bool existe = ExisteFichero(rutaPreferencias());
-  const auto leidas = existe ? csf::LeePrefeCSF(rutaPreferencias()) : std::nullopt;
-  m_defectoCSF = !leidas;
-  // A file that was there but could not be read is copied aside before
-  // the defaults are written over it; when the copy fails it is left alone.
-  m_conservaPrefeCSF = existe && !leidas && !GuardaDanado(rutaPreferencias());
-  if (leidas) AplicaPrefe(*leidas);
-  else AplicaValoresDefecto();
-  CalculaEscala();
 }
 
 // The values of a preferences block into the fields, the toggles and the
@@ -217,19 +242,6 @@ csf::PrefeCSF FormCSF::PrefeActual() const {
     p.limites[k] = {l.maximo, l.minimo};
   }
   return p;
-}
-
-bool FormCSF::GrabaPreferencias() {
-  m_frmEditor2->hide();
-  m_editorAbierto = false;
-  const Resultado r = csf::GrabaPrefeCSF(rutaPreferencias(), PrefeActual());
-  FrmPrefe()->hide();
-  if (!r) {
-    AvisaError(QStringLiteral("Error\n") + r.mensaje);
-    return false;
-  }
-  MuestraMensaje({}, Mensaje(8), {});
-  return true;
 }
 
 void FormCSF::RelojInicio_Timer() {

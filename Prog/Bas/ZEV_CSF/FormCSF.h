@@ -199,14 +199,14 @@ class FormCSF final : public FormEjercicio {
 
  private:
   friend class BuscaCSF;
+  // PrefeCSF as the shell reads and writes it.
+  class Prefe;
 
   // Hooks and replaced shell procedures (FormCSF.cpp).
   bool LeeComunes() override;
   void RelojInicio_Timer() override;
   void LeeEnlace() override;
   void MuestraOjo() override;
-  void LeePreferencias() override;
-  bool GrabaPreferencias() override;
   bool CargaIdioma() override;
   void CreaResultados() override;
   void OcultaPaneles() override;

@@ -3,6 +3,8 @@
 #include "Decimales.h"
 #include "Numeros.h"
 
+#include <QFile>
+
 #include <algorithm>
 
 namespace zev::csf {
@@ -114,8 +116,13 @@ std::optional<PrefeCSF> LeeBloquePrefeCSF(LectorRegistros& l, const PrefeCSF& ba
 }
 
 std::optional<PrefeCSF> LeePrefeCSF(const QString& ruta, const PrefeCSF& base) {
-  auto l = LectorRegistros::Abre(ruta);
-  if (!l) return std::nullopt;
+  QFile f(ruta);
+  if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+  return LeePrefeCSF(f.readAll(), base);
+}
+
+std::optional<PrefeCSF> LeePrefeCSF(const QByteArray& bytes, const PrefeCSF& base) {
+  std::optional<LectorRegistros> l(std::in_place, bytes);
   const auto id = l->Lee();
   if (!id) return std::nullopt;
   auto p = LeeBloquePrefeCSF(*l, base);

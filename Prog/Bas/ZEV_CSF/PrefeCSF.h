@@ -68,6 +68,7 @@ struct PrefeCSF {
 // The whole file; nullopt when it is missing or damaged (the caller
 // applies the defaults).
 std::optional<PrefeCSF> LeePrefeCSF(const QString& ruta, const PrefeCSF& base = {});
+std::optional<PrefeCSF> LeePrefeCSF(const QByteArray& bytes, const PrefeCSF& base = {});
 // From line 2 on, as a results file carries it, over `base`, the settings
 // in force; nullopt when the block is damaged.
 std::optional<PrefeCSF> LeeBloquePrefeCSF(LectorRegistros& l, const PrefeCSF& base);
