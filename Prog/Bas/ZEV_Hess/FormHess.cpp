@@ -119,6 +119,7 @@ FormHess::FormHess(EntornoEjercicio entorno, QWidget* padre)
   usaFormatoResultados(std::move(formato));
   usaBusca(std::make_unique<BuscaHess>(*this));
   m_valores = hess::PrefeDefecto();
+  UsaPreferencias();
   m_parpadeo = new Parpadeo(this);
   m_aviso = new Aviso({1, 7}, this);
   m_aviso->FijaTamano(4815, 4575);
@@ -249,17 +250,25 @@ void FormHess::RellenaValores(ValoresPrefe& p) const {
   p[27] = Valor::Booleano(enPulgadas());
 }
 
-void FormHess::LeePreferencias() {
-  m_sinDibujo = true;
-  FijaCargando(true);
-  BorraResultados();
-  m_valores = m_prefe.Lee(*this);
-  AplicaValores(m_valores);
-  LeeColor0();
-  CalculaGeometria();
-  Campo()->hide();
-  FijaCargando(false);
-  FijaSinGrabar(false);
+void FormHess::UsaPreferencias() {
+  PreferenciasAnaglifo::Pasos pasos;
+  pasos.antesDeLeer = [this] { m_sinDibujo = true; };
+  pasos.aplica = [this] { AplicaValores(m_valores); };
+  pasos.recoge = [this] {
+    RellenaValores(m_valores);
+    m_valores[20] = Valor::Numero(m_unidad);
+  };
+  pasos.trasLeer = [this] {
+    LeeColor0();
+    CalculaGeometria();
+    Campo()->hide();
+    FijaCargando(false);
+    FijaSinGrabar(false);
+  };
+  auto prefe = std::make_unique<PreferenciasAnaglifo>(*this, m_valores, hess::FormaPrefe(), hess::PrefeDefecto(),
+                                                      QStringLiteral("0"), std::move(pasos));
+  m_prefe = prefe.get();
+  usaFormatoPrefe(std::move(prefe));
 }
 
 // Color0 lines 1 to 3: background, colour A, colour B of this test; lines
@@ -270,17 +279,11 @@ void FormHess::LeeColor0() {
                                   FilaDeValores(hess::PrefeDefecto()));
 }
 
-bool FormHess::GrabaPreferencias() {
-  RellenaValores(m_valores);
-  m_valores[20] = Valor::Numero(m_unidad);
-  return m_prefe.Graba(*this, m_valores);
-}
-
 bool FormHess::CargaIdioma() {
   if (!FormEjercicio::CargaIdioma()) return false;
   FijaTextosHess();
   FijaLetrasHess();
-  m_prefe.AvisaDefecto(*this, [this] { GrabaPreferencias(); });
+  m_prefe->AvisaDefecto(*this, [this] { GrabaPreferencias(); });
   return true;
 }
 

@@ -125,12 +125,12 @@ class FormHess final : public FormEjercicio {
  private:
   // Replaced shell procedures (FormHess.cpp, FormHess_Ficheros.cpp).
   void RelojInicio_Timer() override;
-  void LeePreferencias() override;
-  bool GrabaPreferencias() override;
   bool CargaIdioma() override;
   void AplicaTema() override;
   void ActualizaBotones() override;
   void MuestraOjo() override;
+  // PrefeHess read and written by the shell, in this form's steps.
+  void UsaPreferencias();
   void BorraResultados() override;
   bool GrabaResultados() override;
   bool LeeResultados() override;
@@ -163,7 +163,8 @@ class FormHess final : public FormEjercicio {
   int m_unidad = 0;
   int m_fijacion = 1;
   bool m_faltaColor0 = false;
-  PreferenciasAnaglifo m_prefe{hess::FormaPrefe(), hess::PrefeDefecto(), QStringLiteral("0")};
+  // The shell owns it.
+  PreferenciasAnaglifo* m_prefe = nullptr;
   bool m_sinDibujo = false;
 
   // Texts of this program.

@@ -99,6 +99,7 @@ FormWorth::FormWorth(EntornoEjercicio entorno, QWidget* padre)
   usaFormatoResultados(std::make_unique<worth::FormatoWorth>());
   usaBusca(std::make_unique<BuscaWorth>(*this));
   m_valores = worth::PrefeDefecto();
+  UsaPreferencias();
   m_parpadeo = new Parpadeo(this);
   m_lblH = new QLabel(Campo());
   m_lblH->setObjectName(QStringLiteral("LbLH"));
@@ -216,16 +217,22 @@ void FormWorth::RellenaValores(ValoresPrefe& p, bool opciones, bool pantalla) co
   }
 }
 
-void FormWorth::LeePreferencias() {
-  m_sinDibujo = true;
-  BorraResultados();
-  m_valores = m_prefe.Lee(*this);
-  AplicaValores(m_valores, true);
-  if (Rdecimal(TextoDato(0)) == 0) FijaTextoDato(0, QStringLiteral("40"));
-  LeeColor0();
-  m_distanciaCm = Rdecimal(TextoDato(0));
-  FijaTextoDato(3, QStringLiteral("1"));
-  m_reinicia = true;
+void FormWorth::UsaPreferencias() {
+  PreferenciasAnaglifo::Pasos pasos;
+  pasos.antesDeLeer = [this] { m_sinDibujo = true; };
+  pasos.aplica = [this] { AplicaValores(m_valores, true); };
+  pasos.recoge = [this] { RellenaValores(m_valores, true, false); };
+  pasos.trasLeer = [this] {
+    if (Rdecimal(TextoDato(0)) == 0) FijaTextoDato(0, QStringLiteral("40"));
+    LeeColor0();
+    m_distanciaCm = Rdecimal(TextoDato(0));
+    FijaTextoDato(3, QStringLiteral("1"));
+    m_reinicia = true;
+  };
+  auto prefe = std::make_unique<PreferenciasAnaglifo>(*this, m_valores, worth::FormaPrefe(), worth::PrefeDefecto(),
+                                                      std::nullopt, std::move(pasos));
+  m_prefe = prefe.get();
+  usaFormatoPrefe(std::move(prefe));
 }
 
 // Color0 lines 1 to 3 (not used) and 4 to 6: background, colour A, colour
@@ -235,15 +242,10 @@ void FormWorth::LeeColor0() {
                                   FilaDeValores(worth::PrefeDefecto()));
 }
 
-bool FormWorth::GrabaPreferencias() {
-  RellenaValores(m_valores, true, false);
-  return m_prefe.Graba(*this, m_valores);
-}
-
 bool FormWorth::CargaIdioma() {
   if (!FormEjercicio::CargaIdioma()) return false;
   FijaTextosWorth();
-  m_prefe.AvisaDefecto(*this, [this] { GrabaPreferencias(); });
+  m_prefe->AvisaDefecto(*this, [this] { GrabaPreferencias(); });
   return true;
 }
 

@@ -117,8 +117,6 @@ class FormWorth final : public FormEjercicio {
  private:
   // Replaced shell procedures (FormWorth.cpp, FormWorth_Ficheros.cpp).
   void RelojInicio_Timer() override;
-  void LeePreferencias() override;
-  bool GrabaPreferencias() override;
   bool CargaIdioma() override;
   void AplicaTema() override;
   void ActualizaBotones() override;
@@ -128,6 +126,8 @@ class FormWorth final : public FormEjercicio {
   void CreaResultados() override;
   friend class BuscaWorth;
 
+  // PrefeWorth read and written by the shell, in this form's steps.
+  void UsaPreferencias();
   void ConectaControles();
   void FijaTextosWorth();
   void AplicaValores(const ValoresPrefe& p, bool conOpcionCirculo);
@@ -145,7 +145,8 @@ class FormWorth final : public FormEjercicio {
   std::array<int, 9> m_color1{};
   ValoresPrefe m_valores;
   bool m_faltaColor0 = false;
-  PreferenciasAnaglifo m_prefe{worth::FormaPrefe(), worth::PrefeDefecto()};
+  // The shell owns it.
+  PreferenciasAnaglifo* m_prefe = nullptr;
   std::array<QString, 2> m_textosCirculo;
 
   // The field and the run.

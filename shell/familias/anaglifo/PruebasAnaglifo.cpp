@@ -6,7 +6,6 @@
 #include "PanelPregunta.h"
 
 #include "Decimales.h"
-#include "FicheroDanado.h"
 #include "FicherosColor.h"
 #include "Numeros.h"
 
@@ -139,40 +138,66 @@ QCursor PunteroDeGraficos(const QString& carpetaPrograma, const QString& nombre)
   return QCursor(puntero, puntero.width() / 2, puntero.height() / 2);
 }
 
-PreferenciasAnaglifo::PreferenciasAnaglifo(FormaPrefeAnaglifo forma, ValoresPrefe defecto,
-                                           std::optional<QString> idSinFichero)
-    : m_forma(std::move(forma)), m_defectoValores(std::move(defecto)), m_idSinFichero(std::move(idSinFichero)) {}
+PreferenciasAnaglifo::PreferenciasAnaglifo(FormEjercicio& form, ValoresPrefe& valores, FormaPrefeAnaglifo forma,
+                                           ValoresPrefe defecto, std::optional<QString> idSinFichero, Pasos pasos)
+    : m_form(form),
+      m_valores(valores),
+      m_forma(std::move(forma)),
+      m_defectoValores(std::move(defecto)),
+      m_idSinFichero(std::move(idSinFichero)),
+      m_pasos(std::move(pasos)) {}
 
-ValoresPrefe PreferenciasAnaglifo::Lee(FormEjercicio& form) {
-  const QString ruta = form.rutaPreferencias();
-  PanelDatos* panel = form.panelDatos();
-  std::vector<Limites> limites(static_cast<size_t>(panel->campos()));
-  std::optional<LecturaPrefeAnaglifo> f;
-  if (QFile fichero(ruta); fichero.open(QIODevice::ReadOnly)) f = LeePrefeAnaglifo(fichero.readAll(), limites, m_forma);
-  panel->RestableceLimites();
-  m_defecto = !f;
-  if (!f) {
-    m_conserva = !GuardaDanado(ruta);
-    if (m_idSinFichero) form.FijaIDPaciente(*m_idSinFichero);
-    return m_defectoValores;
-  }
-  if (form.IDPaciente().isEmpty()) form.FijaIDPaciente(f->id);
-  if (f->conLimites)
-    for (int k = 0; k < panel->campos(); ++k) panel->FijaLimites(k, limites[k]);
-  return f->p;
+void PreferenciasAnaglifo::AntesDeLeer(const QString&) {
+  if (m_pasos.antesDeLeer) m_pasos.antesDeLeer();
 }
 
-bool PreferenciasAnaglifo::Graba(FormEjercicio& form, const ValoresPrefe& p) const {
-  PanelDatos* panel = form.panelDatos();
+bool PreferenciasAnaglifo::Lee(const QByteArray& bytes) {
+  std::vector<Limites> limites(static_cast<size_t>(m_form.panelDatos()->campos()));
+  const auto f = LeePrefeAnaglifo(bytes, limites, m_forma);
+  if (!f) return false;
+  m_idLeido = f->id;
+  m_limitesLeidos.reset();
+  if (f->conLimites) m_limitesLeidos = std::move(limites);
+  m_valores = f->p;
+  return true;
+}
+
+void PreferenciasAnaglifo::PonDefecto() {
+  m_idLeido.reset();
+  m_limitesLeidos.reset();
+  m_valores = m_defectoValores;
+}
+
+bool PreferenciasAnaglifo::Aplica() {
+  PanelDatos* panel = m_form.panelDatos();
+  panel->RestableceLimites();
+  if (!m_idLeido) {
+    if (m_idSinFichero) m_form.FijaIDPaciente(*m_idSinFichero);
+  } else if (m_form.IDPaciente().isEmpty()) {
+    m_form.FijaIDPaciente(*m_idLeido);
+  }
+  if (m_limitesLeidos)
+    for (int k = 0; k < panel->campos(); ++k) panel->FijaLimites(k, (*m_limitesLeidos)[k]);
+  if (m_pasos.aplica) m_pasos.aplica();
+  return true;
+}
+
+QByteArray PreferenciasAnaglifo::Bytes() {
+  if (m_pasos.recoge) m_pasos.recoge();
+  PanelDatos* panel = m_form.panelDatos();
   std::vector<Limites> limites;
   for (int k = 0; k < panel->campos(); ++k) limites.push_back(panel->limites(k));
-  const Resultado r = GuardaBytes(form.rutaPreferencias(), BytesPrefeAnaglifo(form.IDPaciente(), p, limites, m_forma.orden));
-  form.FrmPrefe()->hide();
-  if (!r) {
-    form.AvisaError(QStringLiteral("Error\n") + form.TextoFallo(r));
-    return false;
-  }
-  form.MuestraMensaje({}, form.Mensaje(10), {});
+  m_form.FrmPrefe()->hide();
+  return BytesPrefeAnaglifo(m_form.IDPaciente(), m_valores, limites, m_forma.orden);
+}
+
+void PreferenciasAnaglifo::TrasLeer() {
+  if (m_pasos.trasLeer) m_pasos.trasLeer();
+}
+
+bool PreferenciasAnaglifo::DefectoAplicado(bool conserva) {
+  m_defecto = true;
+  m_conserva = conserva;
   return true;
 }
 

@@ -7,6 +7,7 @@
 // colour rows of Color0, and the start-up steps around these files.
 
 #include "FicheroPrefe.h"
+#include "FormatoPrefe.h"
 
 #include "Registro.h"
 #include "Resultado.h"
@@ -124,31 +125,48 @@ QString TextoPantallaNoValida(int lengua);
 // at the centre; a cross when the picture cannot be read.
 QCursor PunteroDeGraficos(const QString& carpetaPrograma, const QString& nombre);
 
-// The preferences file as an anaglyph test's form reads and writes it, and
-// the defaults written one second after their message.
-class PreferenciasAnaglifo {
+// The preferences file of an anaglyph test as the shell reads and writes
+// it: the ID when the form has none and the data panel's limits come from
+// the file; without a readable file the defaults (and the ID
+// `idSinFichero`, when given). The values held are the test's own; it puts
+// them in force and gathers them back in its steps. Its defaults are told
+// after the texts and written one second later.
+class PreferenciasAnaglifo final : public FormatoPrefe {
  public:
-  PreferenciasAnaglifo(FormaPrefeAnaglifo forma, ValoresPrefe defecto, std::optional<QString> idSinFichero = {});
+  struct Pasos {
+    std::function<void()> antesDeLeer;
+    // The values held into force, at start-up after the limits and the ID.
+    std::function<void()> aplica;
+    // The settings in force into the values held, before they are written.
+    std::function<void()> recoge;
+    std::function<void()> trasLeer;
+  };
+  PreferenciasAnaglifo(FormEjercicio& form, ValoresPrefe& valores, FormaPrefeAnaglifo forma, ValoresPrefe defecto,
+                       std::optional<QString> idSinFichero, Pasos pasos);
 
-  // Reads the form's preferences file: the ID when the form has none, the
-  // limits into the data panel. Without a readable file the defaults (and
-  // the ID `idSinFichero`, when given); a file that was there but could not
-  // be read is copied aside, and left alone when the copy fails.
-  ValoresPrefe Lee(FormEjercicio& form);
-  // The ID, `p` and the data panel's limits; hides the preferences panel
-  // and shows message 10 when written. A failed write is reported in the
-  // language the form runs in, and false returned; the file on disk stays
-  // as it was.
-  bool Graba(FormEjercicio& form, const ValoresPrefe& p) const;
+  void AntesDeLeer(const QString&) override;
+  bool Lee(const QByteArray& bytes) override;
+  void PonDefecto() override;
+  bool Aplica() override;
+  // The preferences panel closes whether the write then succeeds or not.
+  QByteArray Bytes() override;
+  void TrasLeer() override;
+  bool DefectoAplicado(bool conserva) override;
   // After the texts: when the defaults were applied, message 16, and
   // `graba` one second later unless a damaged file could not be kept aside.
   void AvisaDefecto(FormEjercicio& form, std::function<void()> graba);
   bool defectoAplicado() const { return m_defecto; }
 
  private:
+  FormEjercicio& m_form;
+  ValoresPrefe& m_valores;
   FormaPrefeAnaglifo m_forma;
   ValoresPrefe m_defectoValores;
   std::optional<QString> m_idSinFichero;
+  Pasos m_pasos;
+  // As the file gave them: the ID, and the limits when it has them.
+  std::optional<QString> m_idLeido;
+  std::optional<std::vector<Limites>> m_limitesLeidos;
   bool m_defecto = false;
   bool m_conserva = false;
 };
