@@ -150,14 +150,14 @@ void FormEjercicio::ReponeInstantanea() {
   m_cargando = true;
   FijaIDPaciente(e.id);
   m_instantanea.Repone();
-  // The exercise's controls follow its values first; the boxes, the
-  // colours and the toggles then show what they showed before.
-  m_formatoPrefe->Repuesto();
   for (int k = 0; k < e.datos.size() && k < m_panelDatos->campos(); ++k) FijaTextoDato(k, e.datos[k]);
   if (m_modosColor) {
     m_modosColor->tabla() = e.colores;
     m_modosColor->FijaModo(e.modoColor);
   }
+  // The exercise's controls follow its values, over the boxes and the
+  // colours; the toggles then show what they showed before.
+  m_formatoPrefe->Repuesto();
   m_conmutadores->FijaValores(e.conmutador);
   for (int k = 0; k < static_cast<int>(e.opciones.size()); ++k) m_conmutadores->FijaValorOpcion(k, e.opciones[k]);
   ColocaTipoLetra();

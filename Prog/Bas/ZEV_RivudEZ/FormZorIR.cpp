@@ -244,7 +244,8 @@ class FormZorIR::Prefe final : public FormatoPrefe {
     FormZorIR& f = m_form;
     f.EnviaColoresAlPanel();
     f.m_vista->ChkPorCiento()->setChecked(f.m_prefe.p[kMarcos].texto().mid(1, 1) == QStringLiteral("1"));
-    f.LimitaDatos();
+    // The colours in force and the fields within their limits.
+    f.AplicaColores();
   }
 
  private:
