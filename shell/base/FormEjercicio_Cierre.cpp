@@ -52,13 +52,16 @@ void FormEjercicio::TerminaSesion() {
 
 void FormEjercicio::GrabaAlTerminarSesion() {
   m_fallosSesion.clear();
+  // A standard session end that already wrote its results file lacks only
+  // its summary: that file keeps its name and is not written twice.
+  const bool resultadosEscritos = m_sesionPendiente && !m_sesionPendiente->resultadosEscritos.isEmpty();
   const QTime ahora = Reloj::Actual().Ahora().time();
-  for (int k = 0; k < kMinutosBuscados; ++k) {
+  for (int k = 0; !resultadosEscritos && k < kMinutosBuscados; ++k) {
     m_ficheroResultados = NombreFicheroALas(ahora.addSecs(60 * k));
     if (!ExisteFichero(RutaDentroDe(CarpetaResultadosEjercicio(), m_ficheroResultados).value_or(QString()))) break;
   }
   NotaCierre nota;
-  if (GrabaResultados()) {
+  if (m_sesionPendiente ? CompletaSesionEstandar() : GrabaResultados()) {
     nota.fichero = m_ficheroResultados;
   } else {
     nota.motivo = m_fallosSesion.join(u'\n');

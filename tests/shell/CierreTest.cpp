@@ -12,6 +12,7 @@
 #include "Reloj.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -126,6 +127,28 @@ TEST_F(Cierre, AlTerminarLaSesionSeGrabaYElSiguienteArranqueLoDice) {
     Arranque::Espera([] { return false; }, 50);
     EXPECT_TRUE(otra.avisos.isEmpty());
   }
+}
+
+// A standard session end whose summary could not be written is completed
+// when the system's session ends: the summary is written, and the results
+// file it already wrote is neither written again nor copied under a new name.
+TEST_F(Cierre, AlTerminarLaSesionSeCompletaElFinDeSesionPendiente) {
+  auto a = ArrancaConCorrida(inst);
+  // The summary's folder cannot be made: a file stands in its place.
+  inst.Escribe(QStringLiteral("Resul/Standard"), "un fichero, no una carpeta");
+  EXPECT_FALSE(a->form->TerminaSesionEstandar());
+  EXPECT_TRUE(a->form->sesionEstandarPendiente());
+  EXPECT_TRUE(inst.Existe(QStringLiteral("Resul/Prueba/") + kNombre));
+  EXPECT_FALSE(a->terminado);
+  // Room is made; a minute later the system's session ends.
+  QFile::remove(inst.Resultados(QStringLiteral("Standard")));
+  reloj.Fija(QDateTime(QDate(2024, 3, 1), QTime(9, 6, 30)));
+  a->form->TerminaSesion();
+  EXPECT_FALSE(a->form->sesionEstandarPendiente());
+  EXPECT_FALSE(a->form->resultadosSinGrabar());
+  EXPECT_TRUE(a->terminado);
+  EXPECT_FALSE(QDir(inst.Resultados(QStringLiteral("Standard"))).isEmpty());
+  EXPECT_FALSE(inst.Existe(QStringLiteral("Resul/Prueba/1234(2024-03-01)09h06m")));
 }
 
 }  // namespace

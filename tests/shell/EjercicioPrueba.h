@@ -51,6 +51,9 @@ class EjercicioPrueba final : public FormEjercicio {
     serieEjercicio() = serieFinal;
     CalculaResultados();
   }
+  // The end of a standard session: the results file, then the summary.
+  bool TerminaSesionEstandar() { return GrabaSesionEstandar(CabeceraResumen(), QStringLiteral("Prueba")); }
+  using FormEjercicio::sesionEstandarPendiente;
 
  private:
   void DibujaMuestra() override {
