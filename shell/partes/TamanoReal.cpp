@@ -1,5 +1,10 @@
 #include "TamanoReal.h"
 
+// Qt
+#include <QFontMetricsF>
+#include <QHash>
+// std
+#include <algorithm>
 #include <cmath>
 
 namespace zev {
@@ -15,5 +20,29 @@ std::optional<EscalaReal> EscalaPantalla(double anchoVentanaTwips, double altoVe
 }
 
 double PuntosLetra(double alturaMm, const EscalaReal& escala) { return alturaMm * escala.twipsPorMmH / kDivisorLetra; }
+
+}  // namespace zev
+
+namespace zev {
+
+double EscalaLetraReal(const QFont& letra) {
+  static QHash<QString, double> medidas;
+  const QString clave = letra.family() + u'|' + QString::number(letra.weight()) + u'|' +
+                        QString::number(static_cast<int>(letra.style()));
+  const auto hallada = medidas.constFind(clave);
+  if (hallada != medidas.constEnd()) return *hallada;
+  QFont prueba(letra);
+  prueba.setPixelSize(1000);
+  const double capital = QFontMetricsF(prueba).tightBoundingRect(QStringLiteral("H")).height() / 1000;
+  // A font without a measurable capital (a glyph font, a broken file) is
+  // drawn at the rule's size rather than at a guessed one.
+  const double escala = capital > 0.3 && capital < 1 ? kDivisorLetra / (20 * capital) : 1.0;
+  medidas.insert(clave, escala);
+  return escala;
+}
+
+void FijaPuntosReales(QFont& letra, double puntos, double minimo) {
+  letra.setPointSizeF(std::max(minimo, puntos * EscalaLetraReal(letra)));
+}
 
 }  // namespace zev

@@ -5,6 +5,9 @@
 // DPI the system reports; a letter height becomes the font size that
 // draws it so high (the twips rule: points = twips per mm × mm / 14.33).
 
+// Qt
+#include <QFont>
+// std
 #include <optional>
 
 namespace zev {
@@ -23,5 +26,15 @@ std::optional<EscalaReal> EscalaPantalla(double anchoVentanaTwips, double altoVe
 
 // The font size in points whose letters are alturaMm high.
 double PuntosLetra(double alturaMm, const EscalaReal& escala);
+
+// The size rule assumes a font whose capitals stand 20 / 14.33 of the
+// font size tall (Arial). The factor by which a font size from the rule is
+// multiplied so that the capitals of the font actually installed under
+// letra's name stand the letter height; measured once per family and style.
+double EscalaLetraReal(const QFont& letra);
+
+// Gives letra the point size that draws its capitals as high as the rule's
+// font size in points means (never below minimo).
+void FijaPuntosReales(QFont& letra, double puntos, double minimo = 1.0);
 
 }  // namespace zev

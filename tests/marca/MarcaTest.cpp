@@ -9,6 +9,8 @@
 
 #include "CajaEntrada.h"
 #include "LienzoEjercicio.h"
+#include "ModosColor.h"
+#include "PanelConmutadores.h"
 
 #include "BuscaResultados.h"
 #include "EtiquetaClic.h"
@@ -159,6 +161,41 @@ TEST_F(RunMarca, UnaPantallaCompletaSeCuentaYTerminaLaCorrida) {
   EXPECT_EQ(form().resumen()[0], QStringLiteral("Marca Caracteres"));
   EXPECT_TRUE(form().resumen()[2].startsWith(QStringLiteral("  Aciertos = 26    Fallos = 1")));
   EXPECT_TRUE(form().resultadosSinGrabar());
+}
+
+// The capitals of the grid stand the letter size in millimetres within a
+// pixel in the installed font, from the screen width of Comunes (102 cm),
+// whatever the preferences were.
+TEST_F(RunMarca, LasLetrasMidenSuTamanoEnMilimetros) {
+  // Font 0 (Arial), whose solid capitals show their edges plainly.
+  Arranca("\"0\",\"000\",0,0,0,\"00\",0,1,1\r\n");
+  form().FijaTextoDato(2, QStringLiteral("50"));
+  form().conmutadores()->FijaValor(Conmutador::Capital, 1);
+  Inicia();
+  ASSERT_TRUE(form().Campo()->isVisible());
+  const QImage img = form().Campo()->Imagen();
+  const double pixelesPorMm = img.width() / 1020.0;
+  for (const QString& letra : {QStringLiteral("H"), QStringLiteral("E"), QStringLiteral("T")}) {
+    const auto celda = std::find_if(form().rejilla().begin(), form().rejilla().end(),
+                                    [&](const marca::CeldaRejilla& c) { return c.letra == letra; });
+    ASSERT_NE(celda, form().rejilla().end());
+    const QRect caja(APixeles(celda->x), APixeles(celda->y), APixeles(form().anchoCelda() / 2),
+                     APixeles(form().altoCelda()));
+    const QColor fondo = img.pixelColor(caja.topLeft());
+    const QColor tinta = form().colores().texto;
+    const auto distancia = [](const QColor& a, const QColor& b) {
+      return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+    };
+    int primera = -1, ultima = -1;
+    for (int y = caja.top(); y <= caja.bottom(); ++y)
+      for (int x = caja.left(); x <= caja.right(); ++x)
+        if (distancia(img.pixelColor(x, y), tinta) < distancia(img.pixelColor(x, y), fondo)) {
+          if (primera < 0) primera = y;
+          ultima = y;
+          break;
+        }
+    EXPECT_NEAR(ultima - primera + 1, 50 * pixelesPorMm, 1.0) << letra.toStdString() << ' ' << img.width();
+  }
 }
 
 TEST_F(RunMarca, LosClicsDuranteElDestelloEsperanYCuentanUnaVez) {

@@ -315,5 +315,69 @@ TEST(PantallaPequenaMarca, UnaFuenteQueNoCabeSeRechaza) {
   EXPECT_EQ(form.panelMensaje()->Linea(0), form.panelDatos()->LabelD(2)->text().trimmed());
 }
 
+// On that screen the stored 16 mm does not fit either: a larger size is
+// refused with the message and 16 stays, whether it is confirmed with
+// Enter, by leaving the field or with the slider; a smaller one is taken
+// on the way down, and one that fits is then the size in force.
+TEST(PantallaPequenaMarca, UnTamanoMayorNoSeTomaDeNingunModo) {
+  const prueba::PantallaPrueba& p = prueba::kPantallasPrueba[0];
+  prueba::InstalacionPrueba inst;
+  prueba::EscribeComunesPantalla(inst, p);
+  prueba::ArranqueEjercicio<FormMarca> a(inst, true, prueba::Pantalla(p));
+  ASSERT_TRUE(a.form->arrancado());
+  FormMarca& form = *a.form;
+  ASSERT_EQ(form.TextoDato(2), QStringLiteral("16"));
+  QLineEdit* dato = form.panelDatos()->Dato(2);
+  const auto teclea = [&](const QString& texto) {
+    form.panelMensaje()->hide();
+    QTest::mouseClick(dato, Qt::LeftButton);
+    dato->setFocus();
+    dato->selectAll();
+    QTest::keyClicks(dato, texto);
+  };
+  const auto avisa = [&] {
+    return form.panelMensaje()->isVisible() && form.panelMensaje()->Linea(0).contains(QStringLiteral("grandes"));
+  };
+  teclea(QStringLiteral("25"));
+  QTest::keyClick(dato, Qt::Key_Return);
+  EXPECT_TRUE(avisa());
+  EXPECT_EQ(form.TextoDato(2), QStringLiteral("16"));
+
+  teclea(QStringLiteral("40"));
+  QTest::keyClick(dato, Qt::Key_Return);
+  EXPECT_TRUE(avisa());
+  EXPECT_EQ(form.TextoDato(2), QStringLiteral("16"));
+
+  teclea(QStringLiteral("40"));
+  QLineEdit* otro = form.panelDatos()->Dato(3);
+  QTest::mouseClick(otro, Qt::LeftButton);
+  otro->setFocus();
+  EXPECT_TRUE(avisa());
+  EXPECT_EQ(form.TextoDato(2), QStringLiteral("16"));
+
+  form.panelMensaje()->hide();
+  form.panelDatos()->LabelD_Click(2);
+  QWidget* mando = form.panelDatos()->Deslizador();
+  ASSERT_TRUE(mando->isVisible());
+  const QPoint centro = mando->rect().center();
+  QTest::mousePress(mando, Qt::LeftButton, {}, centro);
+  QTest::mouseMove(mando, centro + QPoint(form.width() / 8, 0));
+  QTest::mouseRelease(mando, Qt::LeftButton, {}, centro + QPoint(form.width() / 8, 0));
+  EXPECT_TRUE(avisa());
+  EXPECT_EQ(form.TextoDato(2), QStringLiteral("16"));
+
+  teclea(QStringLiteral("14"));
+  QTest::keyClick(dato, Qt::Key_Return);
+  EXPECT_EQ(form.TextoDato(2), QStringLiteral("14"));
+  teclea(QStringLiteral("8"));
+  QTest::keyClick(dato, Qt::Key_Return);
+  EXPECT_FALSE(avisa());
+  EXPECT_EQ(form.TextoDato(2), QStringLiteral("8"));
+  teclea(QStringLiteral("14"));
+  QTest::keyClick(dato, Qt::Key_Return);
+  EXPECT_TRUE(avisa());
+  EXPECT_EQ(form.TextoDato(2), QStringLiteral("8"));
+}
+
 }  // namespace
 }  // namespace zev

@@ -9,6 +9,7 @@
 #include "CajaEntrada.h"
 #include "Exposicion.h"
 #include "LienzoEjercicio.h"
+#include "TamanoReal.h"
 #include "PanelDatos.h"
 #include "PanelPulsable.h"
 #include "ModosColor.h"
@@ -93,17 +94,17 @@ void FormCuenta::CreaPantallaCuenta() {
 
 QFont FormCuenta::LetraCampo() const {
   QFont letra(fuenteLetra());
-  letra.setPointSizeF(std::max(1.0, m_ajuste.puntos));
   letra.setBold(negrita());
   letra.setItalic(italica());
+  FijaPuntosReales(letra, m_ajuste.puntos);
   return letra;
 }
 
 std::array<double, 2> FormCuenta::MideLetra(double puntos) const {
   QFont letra(fuenteLetra());
-  letra.setPointSizeF(std::max(0.5, puntos));
   letra.setBold(negrita());
   letra.setItalic(italica());
+  FijaPuntosReales(letra, puntos, 0.5);
   const QFontMetrics m(letra);
   return {ATwips(m.horizontalAdvance(QStringLiteral("W"))), ATwips(m.height())};
 }

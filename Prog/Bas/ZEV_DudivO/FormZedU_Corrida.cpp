@@ -145,8 +145,8 @@ void FormZedU::DisponePantalla() {
   if (auto l = zedu::PosicionesDe(m_conjunto)) m_lista = *l;
   CalculaMedidas();
   QFont letra(m_letra);
-  letra.setPointSizeF(std::max(1.0, m_puntos));
   letra.setBold(m_negritaZ);
+  FijaPuntosReales(letra, m_puntos);
   Campo()->setFont(letra);
   m_capital = conmutador(Conmutador::Capital);
   m_n = std::clamp(static_cast<int>(RedondeaPar(Rdecimal(TextoDato(3)))), 1, zedu::kMaxCaracteres);

@@ -10,6 +10,7 @@
 #include "PanelCamposZedU.h"
 #include "ResumenDatos.h"
 #include "LienzoEjercicio.h"
+#include "TamanoReal.h"
 #include "ModosColor.h"
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
@@ -198,8 +199,8 @@ void FormZedU::DibujaMuestra() {
   const double H = RedondeaPar(ATwips(Campo()->height()));
   CalculaMedidas();
   QFont letra(m_letra);
-  letra.setPointSizeF(std::max(1.0, m_puntos));
   letra.setBold(conmutador(Conmutador::Negrita) == 1);
+  FijaPuntosReales(letra, m_puntos);
   Campo()->setFont(letra);
   const int capital = conmutador(Conmutador::Capital);
   const QString& alfabeto = capital == 1 ? kMayusculas : kMinusculas;

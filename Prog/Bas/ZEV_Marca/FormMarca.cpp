@@ -98,17 +98,34 @@ void FormMarca::AvisaNoCabe() {
 
 // A size, spacing or border distance set on the settings screen that would
 // put the targets over the grid goes back to the value in force, with a
-// message. While no value has fitted yet (a screen too small for the
-// stored settings), any change is taken, with the message, so the user can
-// step down to one that fits.
+// message, however it was entered. While the values in force do not fit
+// either (a screen too small for the stored settings), only a smaller
+// value is taken, with the message, so the user can step down to one that
+// fits; a larger one would only make the overlap worse.
 void FormMarca::CompruebaTamano(int k) {
   if (k < 2 || k > 5 || corriendo()) return;
-  if (CabePantalla()) return;
+  if (CabePantalla()) {
+    TomaEnVigor(true);
+    return;
+  }
   AvisaNoCabe();
-  if (m_enVigor[k - 2].isEmpty()) return;
-  FijaTextoDato(k, m_enVigor[k - 2]);
+  QString& enVigor = m_enVigor[k - 2];
+  if (enVigor.isEmpty()) TomaEnVigor(false);
+  if (!m_cabeEnVigor && Rdecimal(TextoDato(k)) < Rdecimal(enVigor)) {
+    enVigor = TextoDato(k);
+    return;
+  }
+  FijaTextoDato(k, enVigor);
   if (panelDatos()->deslizadorVisible()) panelDatos()->ColocaDeslizador();
   DibujaMuestra();
+}
+
+void FormMarca::TomaEnVigor(bool cabe) {
+  for (int i = 2; i <= 5; ++i) m_enVigor[i - 2] = TextoDato(i);
+  m_letraEnVigor = indiceLetra();
+  m_negritaEnVigor = conmutador(Conmutador::Negrita);
+  m_capitalEnVigor = conmutador(Conmutador::Capital);
+  m_cabeEnVigor = cabe;
 }
 
 // The font chooser's OK and the toggles end here: a font, bold or capitals
@@ -116,7 +133,7 @@ void FormMarca::CompruebaTamano(int k) {
 // same message.
 void FormMarca::ActualizaBotones() {
   FormEjercicio::ActualizaBotones();
-  if (cargando() || corriendo() || m_enVigor[0].isEmpty() || CabePantalla()) return;
+  if (cargando() || corriendo() || !m_cabeEnVigor || CabePantalla()) return;
   AvisaNoCabe();
   if (indiceLetra() != m_letraEnVigor) LetraLoca_Click(m_letraEnVigor);
   conmutadores()->FijaValor(Conmutador::Negrita, m_negritaEnVigor);
@@ -207,12 +224,8 @@ void FormMarca::CalculaResultados() {
 // the grid and one border row on top, in the current settings.
 void FormMarca::DibujaMuestra() {
   if (cargando()) return;
-  if (CabePantalla()) {
-    for (int i = 2; i <= 5; ++i) m_enVigor[i - 2] = TextoDato(i);
-    m_letraEnVigor = indiceLetra();
-    m_negritaEnVigor = conmutador(Conmutador::Negrita);
-    m_capitalEnVigor = conmutador(Conmutador::Capital);
-  }
+  if (CabePantalla()) TomaEnVigor(true);
+  else if (m_enVigor[0].isEmpty()) TomaEnVigor(false);
   m_vistaPrevia = true;
   AplicaColores();
   // Under the results panel, or, where the results stand under the data

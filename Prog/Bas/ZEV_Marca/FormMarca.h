@@ -124,6 +124,7 @@ class FormMarca final : public FormEjercicio {
   bool CabePantalla();
   void AvisaNoCabe();
   void CompruebaTamano(int k);
+  void TomaEnVigor(bool cabe);
 
   // FormMarca_Pantalla.cpp
   void CreaPantalla(bool nueva);
@@ -145,8 +146,9 @@ class FormMarca final : public FormEjercicio {
   double m_espacioV = 0;
   marca::Metrica m_metrica;
   // Fields 2 to 5, the font and the bold and capitals toggles as they last
-  // fitted the screen; the fields empty until they have.
+  // fitted the screen, or, while none has, as the settings first showed.
   std::array<QString, 4> m_enVigor;
+  bool m_cabeEnVigor = false;
   int m_letraEnVigor = -1;
   int m_negritaEnVigor = 0;
   int m_capitalEnVigor = 0;

@@ -7,6 +7,7 @@
 #include "CajaEntrada.h"
 #include "Exposicion.h"
 #include "LienzoEjercicio.h"
+#include "TamanoReal.h"
 #include "ModosColor.h"
 
 #include "Azar.h"
@@ -152,9 +153,9 @@ double Segundos() { return Reloj::Actual().MonotonicoMs() / 1000.0; }
 
 QFont FormMarca::LetraCampo() const {
   QFont letra(fuenteLetra());
-  letra.setPointSizeF(std::max(1.0, m_tamanoLetra));
   letra.setBold(negrita());
   letra.setItalic(italica());
+  FijaPuntosReales(letra, m_tamanoLetra);
   return letra;
 }
 

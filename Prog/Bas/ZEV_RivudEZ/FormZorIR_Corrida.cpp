@@ -12,6 +12,7 @@
 #include "CorridaDestello.h"
 #include "Exposicion.h"
 #include "LienzoEjercicio.h"
+#include "TamanoReal.h"
 #include "PanelTeclado.h"
 #include "TeclasFuncion.h"
 
@@ -130,8 +131,8 @@ zorir::ParametrosCampo FormZorIR::Parametros() const {
 
 QFont FormZorIR::LetraCampo(double puntos) const {
   QFont letra(m_letra);
-  letra.setPointSizeF(std::max(1.0, puntos));
   letra.setBold(conmutador(Conmutador::Negrita) == 1);
+  FijaPuntosReales(letra, puntos);
   return letra;
 }
 

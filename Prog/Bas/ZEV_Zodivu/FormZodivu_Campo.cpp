@@ -51,6 +51,13 @@ void Coloca(QWidget* w, double izquierda, double arriba, double ancho, double al
   w->setGeometry(APixeles(izquierda), APixeles(arriba), std::max(1, APixeles(ancho)), std::max(1, APixeles(alto)));
 }
 
+// Letters and digits stand their height in millimetres in the installed
+// font; arrows, drawn from a glyph table's stand-in, keep the rule's size.
+void PoneTamano(QFont& letra, double puntos, bool flechas) {
+  if (flechas) letra.setPointSizeF(std::max(1.0, puntos));
+  else FijaPuntosReales(letra, puntos);
+}
+
 QFont LetraEtiqueta(double puntos) {
   QFont f(QStringLiteral("Microsoft Sans Serif"));
   f.setPointSizeF(puntos);
@@ -186,8 +193,8 @@ void FormZodivu::DisponePantalla() {
   m_shT->setStyleSheet(QStringLiteral("#ShT{border:4px solid %1;background:transparent;}").arg(marco.name()));
   CalculaMedidas();
   QFont letra(m_corrida.flechas ? FuenteSustituta(kWingdings) : m_letra);
-  letra.setPointSizeF(std::max(1.0, m_puntos));
   letra.setBold(conmutador(Conmutador::Negrita) == 1);
+  PoneTamano(letra, m_puntos, m_corrida.flechas);
   Campo()->setFont(letra);
   const QFontMetricsF metrica(letra, Campo());
   double cw = metrica.horizontalAdvance(u'W') * ATwips(1);
@@ -271,8 +278,8 @@ void FormZodivu::DibujaMuestra() {
   Entra()->hide();
   CalculaMedidas();
   QFont letra(flechas ? FuenteSustituta(kWingdings) : m_letra);
-  letra.setPointSizeF(std::max(1.0, m_puntos));
   letra.setBold(conmutador(Conmutador::Negrita) == 1);
+  PoneTamano(letra, m_puntos, flechas);
   Campo()->setFont(letra);
   const QFontMetricsF metrica(letra, Campo());
   const bool numeros = m_ajustes.tipo == static_cast<int>(TipoCaracteres::Numeros);
