@@ -214,11 +214,18 @@ bool FormEjercicio::AbreFicheroEnlace(const QString& nombre) {
   const bool listado = !nombre.isEmpty() && !nombre.contains(u'/') && !nombre.contains(u'\\') &&
                        ListaFicheros(CarpetaResultadosEjercicio()).contains(nombre);
   bool leido = false;
-  if (!listado) AvisaError(Mensaje(5));
+  if (!listado) AvisaError(Mensaje(5) + u'\n' + nombre);
   else leido = LeeResultados();
-  FijaCaptionPrograma(m_titulo + QStringLiteral(" - ") + nombre);
   m_sinGrabar = false;
-  return leido;
+  if (!leido) {
+    // The caption names no file whose results are not on show.
+    BorraResultados();
+    m_ficheroResultados.clear();
+    FijaCaptionPrograma(m_titulo);
+    return false;
+  }
+  FijaCaptionPrograma(m_titulo + QStringLiteral(" - ") + nombre);
+  return true;
 }
 
 void FormEjercicio::MuestraVentana() {

@@ -135,7 +135,7 @@ bool FormEjercicio::LeeResultados() {
   const auto ruta = RutaDentroDe(CarpetaResultadosEjercicio(), m_ficheroResultados);
   const auto d = ruta ? LeeDatosResultados(*ruta) : std::optional<DatosResultados>();
   if (!d || !AplicaResultados(*d)) {
-    AvisaError(Mensaje(5));
+    AvisaError(Mensaje(5) + u'\n' + m_ficheroResultados);
     return false;
   }
   return true;

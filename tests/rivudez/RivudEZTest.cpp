@@ -297,9 +297,10 @@ int AltoTinta(QLineEdit* caja, const QColor& fondo) {
   return primera < 0 ? 0 : ultima - primera + 1;
 }
 
-// The central letters are the height asked for in millimetres, from the
-// screen width of Comunes (102 cm on the test installation), whatever the
-// system's DPI; the corners are the factor times that.
+// The central letters are the height asked for in millimetres within a
+// pixel in the installed font, from the screen width of Comunes (102 cm on
+// the test installation), whatever the system's DPI; the corners are the
+// factor times that.
 TEST_F(RunZorIR, LasLetrasTienenSuTamanoReal) {
   // 80 mm in the centre, corners twice that, sequence rows, no pause.
   Arranca(Prefe("\"500\",\"3\",\"0.1\",\"5\",\"80\",\"2\",\"3\",\"2\",\"3\",0", "0", "0,1,1,0,1,1,\"00\",0,0"), {},
@@ -311,9 +312,9 @@ TEST_F(RunZorIR, LasLetrasTienenSuTamanoReal) {
   ASSERT_EQ(form().TxC(0)->text(), QStringLiteral("E"));
   const double pixelesPorMm = form().width() / 1020.0;
   const int central = AltoTinta(form().TxC(0), form().colorFondo());
-  EXPECT_NEAR(central, 80 * pixelesPorMm, 0.05 * 80 * pixelesPorMm) << form().width();
+  EXPECT_NEAR(central, 80 * pixelesPorMm, 1.0) << form().width();
   const int esquina = AltoTinta(form().TxC(6), form().colorFondo());
-  EXPECT_NEAR(esquina, 160 * pixelesPorMm, 0.05 * 160 * pixelesPorMm);
+  EXPECT_NEAR(esquina, 160 * pixelesPorMm, 1.0);
 }
 
 // Keys typed during the ready sign, the pause and the flash fill the boxes

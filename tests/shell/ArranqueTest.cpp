@@ -71,8 +71,10 @@ TEST(ArranqueEjercicio, UnFicheroEntregadoQueNoExisteAvisaYNombraElFichero) {
   EscribeEnlace(inst, QStringLiteral("7"), QStringLiteral("7(2024-03-01)09h05m"), true);
   Arranque a(inst);
   ASSERT_TRUE(a.form->arrancado());
-  EXPECT_EQ(a.errores, QStringList{QStringLiteral("Error en lectura de datos")});
-  EXPECT_EQ(TextoDe(*a.form, "CmdPrograma"), QStringLiteral("Marca Caracteres - 7(2024-03-01)09h05m"));
+  EXPECT_EQ(a.errores, QStringList{QStringLiteral("Error en lectura de datos\n7(2024-03-01)09h05m")});
+  // The name is in the message only: the caption names no file on show.
+  EXPECT_EQ(TextoDe(*a.form, "CmdPrograma"), QStringLiteral("Marca Caracteres"));
+  EXPECT_TRUE(a.form->ficheroResultados().isEmpty());
   EXPECT_FALSE(a.form->resultadosSinGrabar());
 }
 
@@ -82,7 +84,7 @@ TEST(ArranqueEjercicio, UnFicheroEntregadoConRutaNoSeLee) {
   EscribeEnlace(inst, QStringLiteral("7"), QStringLiteral("../fuera"), true);
   Arranque a(inst);
   ASSERT_TRUE(a.form->arrancado());
-  EXPECT_EQ(a.errores, QStringList{QStringLiteral("Error en lectura de datos")});
+  EXPECT_EQ(a.errores, QStringList{QStringLiteral("Error en lectura de datos\n../fuera")});
 }
 
 struct CasoFallo {

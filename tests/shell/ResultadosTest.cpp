@@ -144,7 +144,7 @@ TEST(LeeResultados, UnFicheroDanadoNoCambiaNada) {
                             {QStringLiteral("7"), QStringLiteral("7(2023-01-01)10h00m"), true, QStringLiteral("V")}));
     Arranque a(inst);
     ASSERT_TRUE(a.form->arrancado());
-    EXPECT_EQ(a.errores, QStringList{QStringLiteral("Error en lectura de datos")});
+    EXPECT_EQ(a.errores, QStringList{QStringLiteral("Error en lectura de datos\n7(2023-01-01)10h00m")});
     EXPECT_EQ(a.form->TextoDato(0), QStringLiteral("0"));
     EXPECT_EQ(a.form->TextoDato(1), QStringLiteral("10"));
     EXPECT_EQ(a.form->codigoOjo(), 0);

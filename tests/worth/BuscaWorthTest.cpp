@@ -97,12 +97,23 @@ TEST_F(BuscaWorthTest, CancelarDevuelveLaCorridaSinGrabar) {
   const int s = f().separacion();
   f().CmdLee_Click();
   ASSERT_EQ(f().FrmBusca()->ListaFichBusca()->count(), 2);
-  // Newest first: the damaged file says so and changes nothing.
-  f().ListaFichBusca_Click(0);
-  EXPECT_FALSE(a->errores.isEmpty());
-  EXPECT_EQ(f().Resul(1)->text(), dp);
-  f().ListaFichBusca_Click(1);
-  EXPECT_EQ(f().Resul(1)->text(), QStringLiteral("1.25"));
+  // Newest first: the damaged file says so, naming itself, and shows no
+  // results, neither the run's nor, after another file, that file's.
+  const QString danado = QStringLiteral("P-7(2026-03-02)10h00m");
+  for (const int otra : {-1, 1}) {
+    if (otra >= 0) {
+      f().ListaFichBusca_Click(otra);
+      EXPECT_EQ(f().Resul(1)->text(), QStringLiteral("1.25"));
+    }
+    a->errores.clear();
+    f().ListaFichBusca_Click(0);
+    ASSERT_EQ(a->errores.size(), 1);
+    EXPECT_TRUE(a->errores[0].endsWith(danado)) << a->errores[0].toStdString();
+    EXPECT_TRUE(f().Resul(0)->text().isEmpty());
+    EXPECT_TRUE(f().Resul(1)->text().isEmpty());
+    EXPECT_TRUE(f().FrmBusca()->FileBusca()->text().isEmpty());
+    EXPECT_FALSE(f().CmdPrograma()->text().contains(danado));
+  }
   f().CmdCancelaBusca_Click();
   EXPECT_EQ(f().Resul(0)->text(), mm);
   EXPECT_EQ(f().Resul(1)->text(), dp);
@@ -151,6 +162,20 @@ TEST_F(BuscaWorthTest, ElMenuAbreUnaCorridaGrabada) {
   EXPECT_FALSE(f().resultadosSinGrabar());
 }
 
+// A damaged file handed over by the menu is named in the message and
+// nowhere else: the caption is the program's title over empty results.
+TEST_F(BuscaWorthTest, UnFicheroDanadoDelMenuSoloSeNombraEnElAviso) {
+  inst.Escribe(QStringLiteral("Resul/Worth/P-7(2026-03-02)10h00m"), "\"P-7\",\"roto\"\r\n");
+  GrabaEnlace(inst.Pref(QStringLiteral("Enlace")),
+              {QStringLiteral("P-7"), QStringLiteral("P-7(2026-03-02)10h00m"), true, QStringLiteral("V")});
+  Arranca();
+  ASSERT_EQ(a->errores.size(), 1);
+  EXPECT_TRUE(a->errores[0].endsWith(QStringLiteral("P-7(2026-03-02)10h00m")));
+  EXPECT_FALSE(f().CmdPrograma()->text().contains(QStringLiteral("2026-03-02")));
+  EXPECT_TRUE(f().Resul(0)->text().isEmpty());
+  EXPECT_TRUE(f().Resul(1)->text().isEmpty());
+  EXPECT_TRUE(f().ficheroResultados().isEmpty());
+}
 
 // A file name from the link file that is not one entry of the results
 // folder is refused when the run is opened, and a later save of the run

@@ -41,7 +41,7 @@ bool FormWorth::GrabaResultados() {
 bool FormWorth::LeeResultados() {
   const auto f = LeeFichero(formatoResultados(), CarpetaResultadosEjercicio(), ficheroResultados());
   if (!f) {
-    AvisaError(Mensaje(5).isEmpty() ? QStringLiteral("Error\n") + ficheroResultados() : Mensaje(5));
+    AvisaError((Mensaje(5).isEmpty() ? QStringLiteral("Error") : Mensaje(5)) + u'\n' + ficheroResultados());
     return false;
   }
   const worth::ResultadoWorth& r = worth::FormatoWorth::DatosDe(*f);
