@@ -49,13 +49,7 @@ void BuscaEjercicio::EligeFila(int fila) {
   f.FrmBusca()->FileBusca()->setText(b.lista.nombres[fila]);
   f.FijaFicheroResultados(b.lista.nombres[fila]);
   f.FrmBusca()->HabilitaElegir(true);
-  if (f.LeeResultados()) return;
-  // A file that does not read leaves no other file's results on show under
-  // its name: the results are cleared and its name stays in the message.
-  f.BorraResultados();
-  f.FijaFicheroResultados({});
-  f.FrmBusca()->FileBusca()->clear();
-  f.FrmBusca()->HabilitaElegir(false);
+  f.LeeResultados();
 }
 
 // A typed name is taken only when it is one of the files of the results

@@ -314,7 +314,9 @@ TEST_F(RunZorIR, LasLetrasTienenSuTamanoReal) {
   const int central = AltoTinta(form().TxC(0), form().colorFondo());
   EXPECT_NEAR(central, 80 * pixelesPorMm, 1.0) << form().width();
   const int esquina = AltoTinta(form().TxC(6), form().colorFondo());
-  EXPECT_NEAR(esquina, 160 * pixelesPorMm, 1.0);
+  // The corners show digits, which in Liberation Sans stand up to 3 %
+  // taller than its capitals.
+  EXPECT_NEAR(esquina, 160 * pixelesPorMm, 0.03 * 160 * pixelesPorMm);
 }
 
 // Keys typed during the ready sign, the pause and the flash fill the boxes

@@ -274,9 +274,10 @@ TEST_F(FormZodivuTest, LasLetrasDeLaCorridaMidenSuAlturaEnMilimetros) {
           abajo = y;
         }
     ASSERT_GE(arriba, 0);
-    // The rule is made for Arial's capitals; Liberation Sans, which stands
-    // in for it, draws them up to 4 % shorter.
-    EXPECT_NEAR(abajo - arriba + 1, 0.98 * esperadoPx, std::max(1.5, 0.03 * esperadoPx)) << mm << " mm";
+    // The rule is made for Arial's capitals; the font is scaled by the
+    // capitals of Liberation Sans, which stands in for it, so they stand
+    // the height asked for (hinting may add a row at small sizes).
+    EXPECT_NEAR(abajo - arriba + 1, esperadoPx, 1.5) << mm << " mm";
     Tecla(Qt::Key_Escape);
   }
 }

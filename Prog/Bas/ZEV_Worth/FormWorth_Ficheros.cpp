@@ -14,6 +14,7 @@
 #include "SistemaFicheros.h"
 
 #include <QLabel>
+#include <QLineEdit>
 
 namespace zev {
 
@@ -37,11 +38,15 @@ bool FormWorth::GrabaResultados() {
   return true;
 }
 
-// A file that does not read whole changes nothing and says so.
+// A file that does not read whole changes no setting and says so, naming
+// itself; no other file's results stay on show under its name.
 bool FormWorth::LeeResultados() {
   const auto f = LeeFichero(formatoResultados(), CarpetaResultadosEjercicio(), ficheroResultados());
   if (!f) {
     AvisaError((Mensaje(5).isEmpty() ? QStringLiteral("Error") : Mensaje(5)) + u'\n' + ficheroResultados());
+    BorraResultados();
+    FijaFicheroResultados({});
+    FrmBusca()->FileBusca()->clear();
     return false;
   }
   const worth::ResultadoWorth& r = worth::FormatoWorth::DatosDe(*f);
