@@ -108,6 +108,8 @@ struct DescripcionEjercicio {
   int minimoGeneral = 0;       // the tables must hold at least these many texts
   int minimoIdioma = 0;
   int intervaloInicioMs = 40;  // the one-shot start-up timer
+  // A load timer, one shot, that runs before the start-up timer; 0: none.
+  int intervaloCargaMs = 0;
   // The random generator is seeded from the clock at start-up; a program
   // whose every start must draw the same sequence keeps its fixed state.
   bool azarDelReloj = true;

@@ -52,6 +52,9 @@ FormEjercicio::FormEjercicio(DescripcionEjercicio descripcion, Entorno entorno, 
     m_entorno.informa = [this](QWidget* p, const QString& t) { InformaEnCaja(p, QString(), t, m_valoresComunes.idioma); };
   setMouseTracking(true);
   m_p = m_descripcion.prefeDefecto;
+  m_relojCarga.setSingleShot(true);
+  m_relojCarga.setInterval(std::max(m_descripcion.intervaloCargaMs, 0));
+  connect(&m_relojCarga, &QTimer::timeout, this, &FormEjercicio::RelojCarga_Timer);
   m_relojInicio.setSingleShot(true);
   m_relojInicio.setInterval(m_descripcion.intervaloInicioMs);
   connect(&m_relojInicio, &QTimer::timeout, this, &FormEjercicio::RelojInicio_Timer);
@@ -284,6 +287,7 @@ void FormEjercicio::AvisaError(const QString& texto) {
 void FormEjercicio::Termina() {
   if (m_terminado) return;
   m_terminado = true;
+  m_relojCarga.stop();
   m_relojInicio.stop();
   m_mensaje->mensajero().stop();
   m_entorno.termina();

@@ -104,6 +104,10 @@ class FormEjercicio : public QWidget {
   virtual void CalculaResultados() {}
 
   // ---- shell procedures an exercise may replace ----
+  // The load phase of a program that has one (intervaloCargaMs), between
+  // phase 1 and the start-up timer; it ends by starting that timer, unless
+  // the program was ended in it.
+  virtual void RelojCarga_Timer();
   // Phase 2 of the start-up, from the start-up timer.
   virtual void RelojInicio_Timer();
   // Phase 1: Pref/Comunes into the common values; false when it cannot be read.
@@ -504,6 +508,7 @@ class FormEjercicio : public QWidget {
   // The exercise's own panel, placed and coloured by the theme under the
   // colour panel.
   QWidget* m_panelPropio = nullptr;
+  QTimer m_relojCarga;
   QTimer m_relojInicio;
 
  private:

@@ -1,7 +1,8 @@
 // The start-up of an exercise in two phases: Form_Load (folders, common
 // settings, today's date) before the window exists on screen, then the
 // one-shot start-up timer (fonts, preferences, texts, theme, the link file
-// and a handed-over results file) and the window shows.
+// and a handed-over results file) and the window shows. A program with a
+// load phase runs it on a timer of its own between the two.
 
 #include "FormEjercicio.h"
 
@@ -93,8 +94,14 @@ void FormEjercicio::Form_Load() {
   if (m_descripcion.azarDelReloj) Azar::Actual().SiembraReloj();
   m_ayuda->FijaSiguiente(0);
   m_fechaHoy = NombreResultados::TextoFecha(Reloj::Actual().Ahora().date());
-  m_relojInicio.start();
+  if (m_descripcion.intervaloCargaMs > 0) m_relojCarga.start();
+  else m_relojInicio.start();
   QTimer::singleShot(0, this, &FormEjercicio::AnticipaPantalla);
+}
+
+void FormEjercicio::RelojCarga_Timer() {
+  m_relojCarga.stop();
+  if (!m_terminado) m_relojInicio.start();
 }
 
 // The start-up timer leaves the event loop idle for its interval before the
@@ -233,9 +240,11 @@ void FormEjercicio::MuestraVentana() {
   showFullScreen();
   raise();
   activateWindow();
-  // The start-up timer the design gives this exercise, beside the paint
-  // mark, so that what measures the start knows the allowance it has.
-  qCInfo(CategoriaPantalla(), "reloj de inicio %d ms", m_descripcion.intervaloInicioMs);
+  // The start-up timers the design gives this exercise (the load timer and
+  // the start-up timer), beside the paint mark, so that what measures the
+  // start knows the allowance it has.
+  qCInfo(CategoriaPantalla(), "reloj de inicio %d ms",
+         std::max(m_descripcion.intervaloCargaMs, 0) + m_descripcion.intervaloInicioMs);
   MarcaPrimeraPintura(this, CategoriaPantalla());
   AnticipaModulosTrasPintura(this);
 }

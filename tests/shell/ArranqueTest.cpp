@@ -205,5 +205,57 @@ TEST(ArranqueEjercicio, UnaDiapositivaQueFaltaSeAvisaAlPedirLaAyudaSinTerminar) 
   EXPECT_FALSE(a.terminado);
 }
 
+
+// The test exercise on a description with a load phase of cargaMs (0:
+// none), recording the two start-up steps; the load phase may end the
+// program.
+template <int cargaMs, bool terminaEnCarga>
+class EjercicioConCarga final : public FormEjercicio {
+ public:
+  static DescripcionEjercicio Descripcion() {
+    DescripcionEjercicio d = prueba::DescripcionPrueba();
+    d.intervaloCargaMs = cargaMs;
+    return d;
+  }
+  explicit EjercicioConCarga(Entorno entorno) : FormEjercicio(Descripcion(), std::move(entorno)) {}
+  QStringList llamadas;
+
+ private:
+  void RelojCarga_Timer() override {
+    llamadas << QStringLiteral("RelojCarga");
+    if (terminaEnCarga) Termina();
+    FormEjercicio::RelojCarga_Timer();
+  }
+  void RelojInicio_Timer() override {
+    llamadas << QStringLiteral("RelojInicio");
+    FormEjercicio::RelojInicio_Timer();
+  }
+  void MuestraPeriferia() override { llamadas << QStringLiteral("MuestraPeriferia"); }
+};
+
+template <typename Form>
+QString PasosDeArranque(bool* arrancado) {
+  InstalacionPrueba inst;
+  ArranqueEjercicio<Form> a(inst);
+  // Long enough for a start-up timer left running after an end to fire.
+  ArranqueEjercicio<Form>::Espera([] { return false; }, 200);
+  *arrancado = a.form->arrancado();
+  return a.form->llamadas.mid(0, 3).join(u',');
+}
+
+TEST(ArranqueEjercicio, LaFaseDeCargaVaAntesDelRelojDeInicioYPuedeTerminar) {
+  bool arrancado = false;
+  // The preferences (which show the periphery) are read after the load phase.
+  EXPECT_EQ((PasosDeArranque<EjercicioConCarga<30, false>>(&arrancado)),
+            QStringLiteral("RelojCarga,RelojInicio,MuestraPeriferia"));
+  EXPECT_TRUE(arrancado);
+  EXPECT_EQ((PasosDeArranque<EjercicioConCarga<0, false>>(&arrancado)),
+            QStringLiteral("RelojInicio,MuestraPeriferia,MuestraPeriferia"));
+  EXPECT_TRUE(arrancado);
+  // A program ended in its load phase never runs the start-up timer.
+  EXPECT_EQ((PasosDeArranque<EjercicioConCarga<30, true>>(&arrancado)), QStringLiteral("RelojCarga"));
+  EXPECT_FALSE(arrancado);
+}
+
 }  // namespace
 }  // namespace zev
