@@ -10,15 +10,22 @@ endfunction()
 
 # An exercise program: the form library of its sources (which the tests
 # link too) and the executable of its main.cpp, placed in
-# <program folder>/Exe.
+# <program folder>/Exe. A folder that is the code of more than one program
+# names the others after ALSO: each is an executable of the same form and
+# main.cpp, and every executable of the folder is compiled with
+# ZEV_EJECUTABLE, its own name, from which main() has the form take that
+# program's description.
 function(zev_add_exercise name)
-  cmake_parse_arguments(ARG "" "FORM" "SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "" "FORM" "SOURCES;ALSO" ${ARGN})
   add_library(${ARG_FORM} STATIC ${ARG_SOURCES})
   target_include_directories(${ARG_FORM} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${ARG_FORM} PUBLIC shell common platform Qt6::Widgets)
-  add_executable(${name} main.cpp)
-  target_link_libraries(${name} PRIVATE ${ARG_FORM})
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${ZEV_CARPETA_EXE}")
+  foreach(ejecutable IN ITEMS ${name} ${ARG_ALSO})
+    add_executable(${ejecutable} main.cpp)
+    target_link_libraries(${ejecutable} PRIVATE ${ARG_FORM})
+    target_compile_definitions(${ejecutable} PRIVATE ZEV_EJECUTABLE="${ejecutable}")
+    set_target_properties(${ejecutable} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${ZEV_CARPETA_EXE}")
+  endforeach()
 endfunction()
 
 # A GoogleTest executable registered with CTest; GUI tests run headless.

@@ -66,8 +66,11 @@ QString NombrePrograma();
 // its programs itself, with the link files written for them.
 void VigilaSesion(QApplication& app, QObject* contexto, std::function<void()> alTerminar);
 
-template <typename Form>
-int EjecutaPrograma(int argc, char* argv[], MuestraVentana muestra = MuestraVentana::AlCargar) {
+// The form is made with argumentos (none for most programs; the executable's
+// name for a folder built into more than one program).
+template <typename Form, typename... Argumentos>
+int EjecutaPrograma(int argc, char* argv[], MuestraVentana muestra = MuestraVentana::AlCargar,
+                    const Argumentos&... argumentos) {
   int codigo = 0;
   {
     QApplication app(argc, argv);
@@ -78,7 +81,7 @@ int EjecutaPrograma(int argc, char* argv[], MuestraVentana muestra = MuestraVent
     // list when its first caption needs it.
     if (muestra == MuestraVentana::AlCargar) AnticipaFuentes();
     FijaSignos(PruebaSignoDecimal());
-    Form form;
+    Form form(argumentos...);
     if (form.windowTitle().isEmpty()) form.setWindowTitle(NombrePrograma());
     VigilaSesion(app, &form, [&form] { form.TerminaSesion(); });
     form.Form_Load();

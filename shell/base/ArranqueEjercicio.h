@@ -13,4 +13,12 @@ int EjecutaEjercicio(int argc, char* argv[]) {
   return EjecutaPrograma<Form>(argc, argv, MuestraVentana::ElFormulario);
 }
 
+// A folder built into more than one program (zev_add_exercise ... ALSO):
+// the form is made with the name of the executable being built
+// (ZEV_EJECUTABLE), from which it takes that program's description.
+template <typename Form>
+int EjecutaEjercicio(int argc, char* argv[], const char* ejecutable) {
+  return EjecutaPrograma<Form>(argc, argv, MuestraVentana::ElFormulario, QString::fromLatin1(ejecutable));
+}
+
 }  // namespace zev
