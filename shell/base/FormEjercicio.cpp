@@ -53,6 +53,7 @@ FormEjercicio::FormEjercicio(DescripcionEjercicio descripcion, Entorno entorno, 
   setMouseTracking(true);
   m_p = m_descripcion.prefeDefecto;
   m_relojCarga.setSingleShot(true);
+  m_relojCarga.setTimerType(Qt::PreciseTimer);
   m_relojCarga.setInterval(std::max(m_descripcion.intervaloCargaMs, 0));
   connect(&m_relojCarga, &QTimer::timeout, this, &FormEjercicio::RelojCarga_Timer);
   m_relojInicio.setSingleShot(true);
