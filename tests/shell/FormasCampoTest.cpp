@@ -13,7 +13,7 @@ namespace {
 TEST(FormasCampo, CadaFormaContieneSuInteriorYSuBorde) {
   const FormaCampo caja = FormaCampo::Rectangulo(1, {-300, -200, 600, 400}, {1000, 1000});
   const FormaCampo elipse = FormaCampo::Elipse(2, {-300, -200, 600, 400}, {1000, 1000});
-  const FormaCampo triangulo = FormaCampo::Poligono(3, QPolygonF({{0, 0}, {600, 0}, {0, 600}}), {1000, 1000});
+  const FormaCampo triangulo = FormaCampo::Poligono(3, QPolygonF(QList<QPointF>{{0, 0}, {600, 0}, {0, 600}}), {1000, 1000});
   struct Caso {
     const FormaCampo& forma;
     QPointF punto;
@@ -32,7 +32,7 @@ TEST(FormasCampo, CadaFormaContieneSuInteriorYSuBorde) {
 
 TEST(FormasCampo, UnaFormaSinSuperficieNoContieneNada) {
   EXPECT_FALSE(FormaCampo::Elipse(1, {0, 0, 0, 400}).Contiene({0, 200}));
-  EXPECT_FALSE(FormaCampo::Poligono(1, QPolygonF({{0, 0}, {600, 0}})).Contiene({300, 0}));
+  EXPECT_FALSE(FormaCampo::Poligono(1, QPolygonF(QList<QPointF>{{0, 0}, {600, 0}})).Contiene({300, 0}));
   EXPECT_FALSE(FormaCampo::Poligono(1, {}).Contiene({0, 0}));
 }
 
