@@ -262,6 +262,7 @@ class FormEjercicio : public QWidget {
   const SerieResultados& serie() const { return m_series[m_descripcion.serie]; }
   bool resultadosSinGrabar() const { return m_sinGrabar; }
   bool cargando() const { return m_cargando; }
+  // Defaults were put in force at start-up and are not yet told.
   bool defectoAplicado() const { return m_defecto; }
   // The language tables could not be read: the texts are the program's own.
   bool textosIncorporadosEnUso() const { return m_textosIncorporados; }
@@ -429,6 +430,11 @@ class FormEjercicio : public QWidget {
   // A results file handed over by the launcher: read when it is one of the
   // names listed in the exercise's results folder. True when it was read.
   bool AbreFicheroEnlace(const QString& nombre);
+  // For a program whose preferences format tells the applied defaults
+  // itself (FormatoPrefe::DiceDefecto), at the end of its start-up: the
+  // message, then the defaults written a second later unless a damaged file
+  // could not be kept aside. Nothing when no defaults were applied.
+  void AvisaDefectoAplicado(const QString& linea0, const QString& linea1, const QString& linea2);
   // The program caption and the eye caption; the header is laid out again
   // around their new widths. An exercise with its own eye order replaces
   // MuestraOjo and sets the caption itself.
@@ -514,8 +520,6 @@ class FormEjercicio : public QWidget {
  private:
   // The shell's search steps and snapshot work on the form's state.
   friend class BuscaEjercicio;
-  // The anaglyph tests' preferences report a failed write as the form does.
-  friend class PreferenciasAnaglifo;
 
   // FormEjercicio.cpp
   void CreaControles();

@@ -250,9 +250,16 @@ void FormEjercicio::MuestraVentana() {
 }
 
 void FormEjercicio::mensajero_Oculto() {
-  if (!m_defecto) return;
+  if (!m_defecto || m_formatoPrefe->DiceDefecto()) return;
   m_defecto = false;
   if (!m_conservaPrefe) GrabaPreferencias();
+}
+
+void FormEjercicio::AvisaDefectoAplicado(const QString& linea0, const QString& linea1, const QString& linea2) {
+  if (!m_defecto) return;
+  MuestraMensaje(linea0, linea1, linea2);
+  m_defecto = false;
+  if (!m_conservaPrefe) QTimer::singleShot(1000, Qt::PreciseTimer, this, [this] { GrabaPreferencias(); });
 }
 
 }  // namespace zev

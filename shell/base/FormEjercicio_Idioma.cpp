@@ -104,7 +104,7 @@ bool FormEjercicio::CargaIdioma() {
   FijaCaptions();
   FijaCaptionsServicios();
   CargaAyuda();
-  if (m_defecto) MuestraMensaje({}, Mensaje(16), {});
+  if (m_defecto && !m_formatoPrefe->DiceDefecto()) MuestraMensaje({}, Mensaje(16), {});
   return true;
 }
 

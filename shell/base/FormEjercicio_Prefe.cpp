@@ -164,10 +164,8 @@ void FormEjercicio::LeePreferencias() {
         !GuardaDanado(ruta) || (formato.destino() == FormatoPrefe::Destino::Propio && ruta != RutaPrefePropia());
     formato.PonDefecto();
     formato.Aplica();
-    if (!formato.DefectoAplicado(conserva)) {
-      m_defecto = true;
-      m_conservaPrefe = conserva;
-    }
+    m_defecto = true;
+    m_conservaPrefe = conserva;
   }
   formato.TrasLeer();
   m_cargando = false;

@@ -47,11 +47,11 @@ class FormatoPrefe {
   // At start-up, once the file or the defaults are in force: what the
   // program loads with its preferences.
   virtual void TrasLeer() {}
-  // The defaults were put in force at start-up; `conserva` when the file
-  // there must not be written over. True when the program tells the user
-  // and writes them in its own way; false leaves both to the shell
-  // (message 16, the write as the message goes).
-  virtual bool DefectoAplicado(bool conserva) { return false; }
+  // Defaults put in force at start-up are told by the program at the end of
+  // its own start-up, with FormEjercicio::AvisaDefectoAplicado (the write
+  // then follows a second later); false leaves both to the shell (message
+  // 16 with the texts, the write as the message goes).
+  virtual bool DiceDefecto() const { return false; }
   // Names the values a snapshot copies and puts back.
   virtual void Conserva(Instantanea& instantanea) {}
   // After a snapshot put its values back: the controls follow them.

@@ -54,8 +54,7 @@ TEST(ArranqueAVP, PreferenciasDanadasSeGuardanAparte) {
   inst.Escribe(QStringLiteral("Pref/PrefeAVP"), danado);
   Arranque a(inst);
   ASSERT_TRUE(a.form->arrancado());
-  ASSERT_TRUE(a.form->defectoAV());
-  Arranque::Espera([&] { return !a.form->defectoAV(); }, 5000);
+  Arranque::Espera([&] { return inst.Lee(QStringLiteral("Pref/PrefeAVP")) != danado; }, 5000);
   EXPECT_NE(inst.Lee(QStringLiteral("Pref/PrefeAVP")), danado);
   EXPECT_EQ(inst.Lee(QStringLiteral("Pref/PrefeAVP.dañado")), danado);
 }

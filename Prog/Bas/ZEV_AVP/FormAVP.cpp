@@ -33,7 +33,6 @@
 #include <QRadioButton>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 namespace zev {
 namespace {
@@ -121,11 +120,7 @@ class FormAVP::Prefe final : public FormatoPrefe {
     return av::BytesPrefeAV(p);
   }
   // Shown and written one second later by the start-up (RelojInicio_Timer).
-  bool DefectoAplicado(bool conserva) override {
-    m_form.m_defectoAV = true;
-    m_form.m_conservaPrefeAV = conserva;
-    return true;
-  }
+  bool DiceDefecto() const override { return true; }
 
  private:
   FormAVP& m_form;
@@ -209,13 +204,7 @@ void FormAVP::RelojInicio_Timer() {
   m_panelCurva->OcultaCajas();
   m_frmResulAV->show();
   // Applied defaults are announced and written a second after the start.
-  if (m_defectoAV) {
-    MuestraMensaje({}, Mensaje(16), {});
-    QTimer::singleShot(1000, this, [this] {
-      if (m_defectoAV && !m_conservaPrefeAV) GrabaPreferencias();
-      m_defectoAV = false;
-    });
-  }
+  AvisaDefectoAplicado({}, Mensaje(16), {});
   MuestraOjo();
   const std::optional<QString>& fichero = sesionEnlace().fichero;
   if (fichero && AbreFicheroEnlace(*fichero)) m_fechaResultados = av::FechaDeNombre(*fichero, m_fechaResultados);

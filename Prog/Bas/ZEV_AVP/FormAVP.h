@@ -143,7 +143,6 @@ class FormAVP final : public FormEjercicio {
   int pagina() const { return m_pagina; }
   int filaMarcada() const { return m_filaMarcada; }
   int ojo() const { return m_prefe.ojo; }
-  bool defectoAV() const { return m_defectoAV; }
   bool cartaActiva() const { return m_cartaActiva; }
   bool relojVisible() const { return m_reloj; }
   bool cruzVisible() const { return m_cruz; }
@@ -252,8 +251,6 @@ class FormAVP final : public FormEjercicio {
   double TwipsPorPixel() const;
 
   av::PrefeAV m_prefe;
-  bool m_defectoAV = false;
-  bool m_conservaPrefeAV = false;
   QString m_fechaResultados;
   // Grupos<N>: the self-test notice's texts.
   QStringList m_grupos;

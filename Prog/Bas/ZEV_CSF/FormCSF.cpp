@@ -27,7 +27,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTimer>
 
 namespace zev {
 namespace {
@@ -124,11 +123,7 @@ class FormCSF::Prefe final : public FormatoPrefe {
   std::optional<QString> TextoGrabado() const override { return m_form.Mensaje(8); }
   void TrasLeer() override { m_form.CalculaEscala(); }
   // Shown and written one second later by the start-up (RelojInicio_Timer).
-  bool DefectoAplicado(bool conserva) override {
-    m_form.m_defectoCSF = true;
-    m_form.m_conservaPrefeCSF = conserva;
-    return true;
-  }
+  bool DiceDefecto() const override { return true; }
 
  private:
   FormCSF& m_form;
@@ -264,13 +259,7 @@ void FormCSF::RelojInicio_Timer() {
   m_F = static_cast<float>(Rdecimal(TextoDato(1)));
   static_cast<csf::PanelDatosCSF*>(panelDatos())->ColocaPanelDeslizador();
   OcultaDeslizador();
-  if (m_defectoCSF) {
-    MuestraMensaje({}, Mensaje(16), {});
-    QTimer::singleShot(1000, this, [this] {
-      if (m_defectoCSF && !m_conservaPrefeCSF) GrabaPreferencias();
-      m_defectoCSF = false;
-    });
-  }
+  AvisaDefectoAplicado({}, Mensaje(16), {});
   PrimeraFigura();
   // A run handed over by the menu is shown with its graph; a standard
   // session opens the instructions at once, without beeps.

@@ -259,8 +259,6 @@ class FormCSF final : public FormEjercicio {
   void BorraTira();
 
   csf::PrefeCSF m_prefe;
-  bool m_defectoCSF = false;
-  bool m_conservaPrefeCSF = false;
   // Scale and stimulus state.
   double m_mmPorTwip = 0.050125;
   double m_ajusteX = 1;

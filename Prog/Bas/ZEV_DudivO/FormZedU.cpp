@@ -34,7 +34,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 
 namespace zev {
 namespace {
@@ -194,11 +193,7 @@ class FormZedU::Prefe final : public FormatoPrefe {
   void Grabado() override { m_form.m_prefe = m_enUso; }
   void TrasLeer() override;
   // Shown and written one second later by the start-up (RelojInicio_Timer).
-  bool DefectoAplicado(bool conserva) override {
-    m_form.m_defectoZ = true;
-    m_form.m_conservaZ = conserva;
-    return true;
-  }
+  bool DiceDefecto() const override { return true; }
   void Conserva(Instantanea& i) override {
     i.Conserva(m_form.m_prefe);
     i.Conserva(m_form.m_letra);
@@ -311,13 +306,7 @@ void FormZedU::RelojInicio_Timer() {
   FrmResultados()->hide();
   m_frmResultadosZ->hide();
   Campo()->hide();
-  if (m_defectoZ) {
-    MuestraMensaje({}, Mensaje(16), {});
-    QTimer::singleShot(1000, this, [this] {
-      if (m_defectoZ && !m_conservaZ) GrabaPreferencias();
-      m_defectoZ = false;
-    });
-  }
+  AvisaDefectoAplicado({}, Mensaje(16), {});
   m_vistaDatos = 0;
   CambiaVista();
   // A results file handed over by the launcher, outside a session.

@@ -233,8 +233,6 @@ class FormZedU final : public FormEjercicio {
   CorridaDestello* m_corrida = nullptr;
 
   zedu::PrefeZedU m_prefe = zedu::PrefeDefecto();
-  bool m_defectoZ = false;
-  bool m_conservaZ = false;
   DatosCentral m_secuencias;
   int m_indiceSecuencia = 1;
   int m_conjunto = 2;

@@ -283,7 +283,7 @@ bool FormHess::CargaIdioma() {
   if (!FormEjercicio::CargaIdioma()) return false;
   FijaTextosHess();
   FijaLetrasHess();
-  m_prefe->AvisaDefecto(*this, [this] { GrabaPreferencias(); });
+  AvisaDefectoAplicado({}, Mensaje(16), {});
   return true;
 }
 

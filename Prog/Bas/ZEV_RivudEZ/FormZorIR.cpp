@@ -31,7 +31,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 
 namespace zev {
 namespace {
@@ -229,11 +228,7 @@ class FormZorIR::Prefe final : public FormatoPrefe {
     f.Campo()->hide();
   }
   // Shown and written one second later by the start-up (RelojInicio_Timer).
-  bool DefectoAplicado(bool conserva) override {
-    m_form.m_defectoZ = true;
-    m_form.m_conservaZ = conserva;
-    return true;
-  }
+  bool DiceDefecto() const override { return true; }
   void Conserva(Instantanea& i) override {
     i.Conserva(m_form.m_prefe);
     i.Conserva(m_form.m_indiceFuente);
@@ -309,16 +304,12 @@ void FormZorIR::RelojInicio_Timer() {
   const QString faltan = m_faltan.join(u',');
   const QString enLugar =
       m_faltan.isEmpty() ? QString() : textos().Propio("Valores por defecto en lugar de:", "Defaults in place of:");
-  if (!faltan.isEmpty() && !m_defectoZ) MuestraMensaje(enLugar, faltan, {});
-  if (m_defectoZ) {
-    if (faltan.isEmpty()) MuestraMensaje({}, textos().Idioma(52), {});
-    else MuestraMensaje(enLugar, faltan, textos().Idioma(52));
-    // The defaults are written once the message has been read, unless a
-    // damaged file could not be kept aside.
-    QTimer::singleShot(1000, this, [this] {
-      if (m_defectoZ && !m_conservaZ) GrabaPreferencias();
-      m_defectoZ = false;
-    });
+  if (!defectoAplicado()) {
+    if (!faltan.isEmpty()) MuestraMensaje(enLugar, faltan, {});
+  } else if (faltan.isEmpty()) {
+    AvisaDefectoAplicado({}, textos().Idioma(52), {});
+  } else {
+    AvisaDefectoAplicado(enLugar, faltan, textos().Idioma(52));
   }
   if (sesionEstandar()) MuestraAviso();
 }

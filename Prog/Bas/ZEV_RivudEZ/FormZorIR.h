@@ -213,8 +213,6 @@ class FormZorIR final : public FormEjercicio {
 
   // Preferences.
   zorir::PrefeZorIR m_prefe = zorir::PrefeDefecto();
-  bool m_defectoZ = false;
-  bool m_conservaZ = false;
   // The colour and font files that could not be read, their defaults in use.
   QStringList m_faltan;
   DatosCentral m_secuencias;

@@ -245,7 +245,7 @@ void FormWorth::LeeColor0() {
 bool FormWorth::CargaIdioma() {
   if (!FormEjercicio::CargaIdioma()) return false;
   FijaTextosWorth();
-  m_prefe->AvisaDefecto(*this, [this] { GrabaPreferencias(); });
+  AvisaDefectoAplicado({}, Mensaje(16), {});
   return true;
 }
 

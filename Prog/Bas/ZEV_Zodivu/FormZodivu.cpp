@@ -172,11 +172,7 @@ class FormZodivu::Prefe final : public FormatoPrefe {
   void Grabado() override { m_form.m_prefe = m_enUso; }
   void TrasLeer() override;
   // Shown and written one second later by the start-up (RelojInicio_Timer).
-  bool DefectoAplicado(bool conserva) override {
-    m_form.m_defectoZ = true;
-    m_form.m_conservaZ = conserva;
-    return true;
-  }
+  bool DiceDefecto() const override { return true; }
   void Conserva(Instantanea& i) override {
     i.Conserva(m_form.m_prefe);
     i.Conserva(m_form.m_letra);
@@ -227,13 +223,7 @@ void FormZodivu::RelojInicio_Timer() {
   if (terminado()) return;
   FijaTextosZodivu();
   // Defaults applied: they are on disk a second later, after the message.
-  if (m_defectoZ) {
-    MuestraMensaje({}, TextoIdioma(52), {});
-    QTimer::singleShot(1000, this, [this] {
-      if (m_defectoZ && !m_conservaZ) GrabaPreferencias();
-      m_defectoZ = false;
-    });
-  }
+  AvisaDefectoAplicado({}, TextoIdioma(52), {});
 }
 
 // The values of the file into the controls: the data fields as numbers

@@ -198,8 +198,6 @@ class FormZodivu final : public FormEjercicio {
   // Settings.
   zodivu::PrefeZodivu m_prefe = zodivu::PrefeDefecto();
   zodivu::AjustesPrefe m_ajustes;
-  bool m_defectoZ = false;
-  bool m_conservaZ = false;
   int m_nivel = 0;
   int m_cero5 = 1;
   QString m_letra = QStringLiteral("Arial");

@@ -11,7 +11,6 @@
 
 #include <QFile>
 #include <QPixmap>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -195,17 +194,5 @@ void PreferenciasAnaglifo::TrasLeer() {
   if (m_pasos.trasLeer) m_pasos.trasLeer();
 }
 
-bool PreferenciasAnaglifo::DefectoAplicado(bool conserva) {
-  m_defecto = true;
-  m_conserva = conserva;
-  return true;
-}
-
-void PreferenciasAnaglifo::AvisaDefecto(FormEjercicio& form, std::function<void()> graba) {
-  if (!m_defecto) return;
-  form.MuestraMensaje({}, form.Mensaje(16), {});
-  m_defecto = false;
-  if (!m_conserva) QTimer::singleShot(1000, &form, std::move(graba));
-}
 
 }  // namespace zev

@@ -151,11 +151,8 @@ class PreferenciasAnaglifo final : public FormatoPrefe {
   // The preferences panel closes whether the write then succeeds or not.
   QByteArray Bytes() override;
   void TrasLeer() override;
-  bool DefectoAplicado(bool conserva) override;
-  // After the texts: when the defaults were applied, message 16, and
-  // `graba` one second later unless a damaged file could not be kept aside.
-  void AvisaDefecto(FormEjercicio& form, std::function<void()> graba);
-  bool defectoAplicado() const { return m_defecto; }
+  // Told after the texts, message 16, and written a second later.
+  bool DiceDefecto() const override { return true; }
 
  private:
   FormEjercicio& m_form;
@@ -167,8 +164,6 @@ class PreferenciasAnaglifo final : public FormatoPrefe {
   // As the file gave them: the ID, and the limits when it has them.
   std::optional<QString> m_idLeido;
   std::optional<std::vector<Limites>> m_limitesLeidos;
-  bool m_defecto = false;
-  bool m_conserva = false;
 };
 
 }  // namespace zev
