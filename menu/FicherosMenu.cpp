@@ -78,14 +78,6 @@ Resultado GrabaPrefeZEVV(const QString& ruta, const PreferenciasVision& p, const
   return e.Guarda(ruta);
 }
 
-std::optional<int16_t> LeeIdiomaPrefeZEVV(const QString& ruta) {
-  auto lector = LectorRegistros::Abre(ruta);
-  if (!lector) return std::nullopt;
-  const auto campos = lector->LeeVarios(4);
-  if (!campos) return std::nullopt;
-  return Entero16De((*campos)[3]);
-}
-
 std::optional<PreferenciasVision> LeePrefeZEVV(const QString& ruta) {
   auto lector = LectorRegistros::Abre(ruta);
   if (!lector) return std::nullopt;

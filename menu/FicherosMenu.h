@@ -56,8 +56,6 @@ PreferenciasVision PreferenciasDeComunes(const Comunes& comunes);
 Resultado GrabaPrefeZEVV(const QString& ruta, const PreferenciasVision& p, const QString& fecha);
 // nullopt when the file is missing or shorter than its layout.
 std::optional<PreferenciasVision> LeePrefeZEVV(const QString& ruta);
-// The fourth field of line 1, as the start-up reads it before anything else.
-std::optional<int16_t> LeeIdiomaPrefeZEVV(const QString& ruta);
 
 // ColorZV (twelve lines) and Color0 (six lines) from the colour boxes.
 Resultado GrabaColorZV(const QString& ruta, const CajasColor& cajas);

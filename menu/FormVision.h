@@ -361,7 +361,8 @@ class FormVision final : public QWidget {
   void EligePaciente(const QString& id, const QString& nombre);
   void OlvidaDatosPaciente();
   void MuestraNuevoPaciente(const QString& id, const QString& nombre, bool cursorEnID);
-  void MuestraAviso(QLabel* aviso);
+  // A notice about the typed ID, under the ID box it answers.
+  void MuestraAvisoID(QLabel* aviso);
   void AnotaCambioMenu(int16_t codigo, int16_t indice, const QString& t1, const QString& t2, const QString& t3);
   void BuscaPruebasPaciente();
   void BuscaSesionesPrueba();

@@ -139,7 +139,7 @@ void FormVision::MuestraListasPaciente() {
     BuscaPruebasPaciente();
 }
 
-void FormVision::MuestraAviso(QLabel* aviso) {
+void FormVision::MuestraAvisoID(QLabel* aviso) {
   // Under the ID box it answers, so that the typed ID stays in sight: 120
   // twips right of the new-patient frame's left or of the manager's box.
   QWidget* marco = aviso->parentWidget();
@@ -171,7 +171,7 @@ bool FormVision::DNI2_KeyPress(int keyAscii) {
   if (keyAscii != kEnter) return false;
   m_idActual = m_dni2->text();
   if (!ValidaIDActual()) {
-    MuestraAviso(m_g.noVale);
+    MuestraAvisoID(m_g.noVale);
     return true;
   }
   if (!m_pacienteConocido) {
@@ -346,7 +346,7 @@ bool FormVision::DNI1_KeyPress(int keyAscii) {
     // Refused with the same notice the include command gives, so the user
     // sees why nothing happened.
     m_idActual = previo;
-    MuestraAviso(m_g.noVale);
+    MuestraAvisoID(m_g.noVale);
     return true;
   }
   if (m_idActual != previo) OlvidaDatosPaciente();
@@ -361,13 +361,13 @@ bool FormVision::DNI1_KeyPress(int keyAscii) {
 
 void FormVision::CmdIncluye_Click() {
   m_idActual = m_dni1->text();
-  if (!ValidaIDActual()) return MuestraAviso(m_g.noVale);
+  if (!ValidaIDActual()) return MuestraAvisoID(m_g.noVale);
   if (m_pacienteConocido) {
     // The check made that patient the current one, which the next launch
     // passes on: the headers show it.
     MuestraID();
     m_g.noVale->parentWidget()->hide();
-    return MuestraAviso(m_g.yaEsta);
+    return MuestraAvisoID(m_g.yaEsta);
   }
   const QString id = m_idActual;
   const QString nombre = m_g.nombre2->text();

@@ -36,7 +36,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
   (void)LeeTablaTextos(ruta);
   (void)LeeTablaParcial(ruta);
   (void)LeePrefeZEVV(ruta);
-  (void)LeeIdiomaPrefeZEVV(ruta);
   (void)LeeColorZV(ruta);
   return 0;
 }
