@@ -1,5 +1,7 @@
 #include "CajaEntrada.h"
 
+#include "CodigosTecla.h"
+
 #include <QKeyEvent>
 #include <QScopeGuard>
 
@@ -11,7 +13,11 @@ void CajaEntrada::keyPressEvent(QKeyEvent* evento) {
   m_tecladoNumerico = evento->modifiers().testFlag(Qt::KeypadModifier);
   // Cleared on every way out, so a key that reaches the handlers by another
   // path never reads the last box key's origin.
-  const auto limpia = qScopeGuard([this] { m_tecladoNumerico = false; });
+  m_codigoTecla = zev::CodigoTecla(evento->key(), m_tecladoNumerico);
+  const auto limpia = qScopeGuard([this] {
+    m_tecladoNumerico = false;
+    m_codigoTecla = 0;
+  });
   emit KeyDown(evento->key());
   int codigo = 0;
   if (evento->key() == Qt::Key_Escape) codigo = 27;

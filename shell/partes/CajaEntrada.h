@@ -16,6 +16,9 @@ class CajaEntrada : public QLineEdit {
   // While KeyDown and KeyPress are delivered: whether the key comes from the
   // numeric keypad (its digits share their key codes with the main row's).
   bool DelTecladoNumerico() const { return m_tecladoNumerico; }
+  // While KeyDown and KeyPress are delivered: the key's code in the
+  // programs' numbering (CodigosTecla.h), 0 outside them.
+  int CodigoTecla() const { return m_codigoTecla; }
 
  signals:
   // keyAscii: the character's code (27 Esc, 13 Enter, 32 Space); set
@@ -29,6 +32,7 @@ class CajaEntrada : public QLineEdit {
 
  private:
   bool m_tecladoNumerico = false;
+  int m_codigoTecla = 0;
 };
 
 }  // namespace zev

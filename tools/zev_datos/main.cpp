@@ -12,6 +12,7 @@
 #include "DiapositivasCuenta.h"
 #include "DiapositivasHess.h"
 #include "DiapositivasShell.h"
+#include "DiapositivasDispar.h"
 #include "DiapositivasWorth.h"
 #include "DiapositivasRuvev.h"
 #include "DiapositivasZorIR.h"
@@ -44,6 +45,8 @@ int main(int argc, char* argv[]) {
   if (r) r = zev::GrabaCSFdefecto(argumentos[2] + QStringLiteral("/Pref"));
   if (r) r = zev::GrabaDiapositivasWorth(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaGraficosWorth(argumentos[2] + QStringLiteral("/Prog/Graficos"));
+  if (r) r = zev::GrabaDiapositivasDispar(argumentos[2] + QStringLiteral("/Prog"));
+  if (r) r = zev::GrabaGraficosDispar(argumentos[2] + QStringLiteral("/Prog/Graficos"));
   if (r) r = zev::GrabaDiapositivasZedU(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaDiapositivasRuvev(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaGraficosZodivu(argumentos[2] + QStringLiteral("/Prog/Graficos"));

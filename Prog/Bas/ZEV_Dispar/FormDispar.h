@@ -1,0 +1,153 @@
+#pragma once
+
+// The fixation disparity test: through red/cyan glasses one eye sees a
+// cross and the other an arrow; the patient moves the arrow until it looks
+// aligned with an arm of the cross and confirms, and the offset is a
+// reading in prism dioptres (or minutes of arc), horizontal and vertical.
+// The stimulus stands at its true size from the screen size of Comunes and
+// the working distance; cross and arrow can flash.
+
+#include "GeometriaDispar.h"
+#include "PrefeDispar.h"
+
+#include "FormEjercicio.h"
+#include "PruebasAnaglifo.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+class QLabel;
+
+namespace zev {
+
+class Aviso;
+class Parpadeo;
+
+class FormDispar final : public FormEjercicio {
+  Q_OBJECT
+ public:
+  // The option toggles of the side column, top down.
+  enum Opcion { SonidoOpcion, Leyendas, Periferia, Orientacion, Filtro, Flecha, Flash, Curva };
+
+  explicit FormDispar(Entorno entorno = {}, QWidget* padre = nullptr);
+  ~FormDispar() override;
+
+  // The run (FormDispar_Campo.cpp).
+  void CmdInicio_Click() override;
+  void CmdAjustes_Click() override;
+  void MuestraAviso();
+  void IniciaSerie();
+  void Entra_KeyDown(int keyCode) override;
+  void Entra_KeyPress(int keyAscii, bool* tragada) override;
+  void Campo_MouseDown(int boton, double xTwips, double yTwips);
+  void Campo_MouseMove(double xTwips, double yTwips);
+  void AnotaMedida();
+  void Espera_Timer();
+  void TerminaSerie();
+  void MuestraResultados();
+  void LblResultados_Click();
+  void GrabaStandard();
+
+  // For tests and the panels.
+  bool corriendo() const { return m_corriendo; }
+  int opcion(Opcion o) const;
+  const std::optional<dispar::Escala>& escala() const { return m_escala; }
+  const dispar::Figura& figura() const { return m_figura; }
+  const dispar::Posicion& posicion() const { return m_pos; }
+  // The horizontal phase reads the arrow under the cross.
+  bool faseHorizontal() const { return m_faseH; }
+  int presentacionesHechas() const { return m_hechas; }
+  int totalH() const { return m_totalH; }
+  int totalV() const { return m_totalV; }
+  double sumaH() const { return m_sumaH; }
+  double sumaV() const { return m_sumaV; }
+  int codigoBaseH() const { return m_baseH; }
+  int codigoBaseV() const { return m_baseV; }
+  bool enMinutos() const { return m_minutos; }
+  const dispar::FondoTexto& fondoTexto() const { return m_fondoTexto; }
+  bool conFondoTexto() const { return m_conFondo; }
+  const FilaColores& coloresEnUso() const { return m_color1; }
+  double distanciaCm() const { return m_distanciaCm; }
+  Parpadeo& parpadeo() { return *m_parpadeo; }
+  Aviso* aviso() const { return m_aviso; }
+  QLabel* Cuenta() const { return m_cuenta; }
+  QLabel* LblH() const { return m_lblH; }
+  QLabel* LblV() const { return m_lblV; }
+  QLabel* LblDispar(int k) const { return m_lblDispar[k]; }
+  QLabel* Rotulo() const { return m_rotulo; }
+  // The preview (or the test's field) drawn again from the current state.
+  void DibujaCruzFlecha();
+  void DibujaMuestra() override;
+
+ private:
+  class Prefe;
+
+  // FormDispar.cpp
+  void RelojInicio_Timer() override;
+  bool CargaIdioma() override;
+  void AplicaTema() override;
+  void ActualizaBotones() override;
+  void BorraResultados() override;
+  void CreaResultados() override;
+  void CreaControles();
+  void FijaTextosDispar();
+  void LeeColor0();
+  void AplicaFichero(const dispar::FicheroDispar& f);
+  dispar::FicheroDispar RecogeFichero(const dispar::FicheroDispar& base) const;
+
+  // FormDispar_Campo.cpp
+  void IniciaPrueba();
+  void PresentaNueva();
+  void CalculaGeometria();
+  void PintaCampo();
+  void TeclaSerie(int codigo);
+  void MuestraRotulo();
+  void DevuelveFoco();
+  QString TextoValor(double dioptrias) const;
+
+  // Settings.
+  dispar::FicheroDispar m_fichero;
+  FilaColores m_color0{};
+  FilaColores m_color1{};
+  bool m_faltaColor0 = false;
+  double m_distanciaCm = 250;
+  dispar::FondoTexto m_fondoTexto;
+  Prefe* m_prefe = nullptr;
+
+  // The stimulus and the run.
+  std::optional<dispar::Escala> m_escala;
+  dispar::Figura m_figura;
+  dispar::Posicion m_pos;
+  bool m_faseH = true;
+  bool m_faseV = false;
+  bool m_usaH = true;
+  bool m_usaV = false;
+  bool m_cruzVisible = true;
+  bool m_flechaVisible = true;
+  bool m_recentra = true;
+  bool m_conFondo = false;
+  bool m_leyendas = false;
+  bool m_minutos = false;
+  int m_hechas = 0;
+  int m_n = 0;
+  double m_sumaH = 0, m_sumaV = 0;
+  int m_cuentaH = 0, m_cuentaV = 0;
+  int m_totalH = 0, m_totalV = 0;
+  double m_mediaH = 0, m_mediaV = 0;
+  int m_baseH = 0, m_baseV = 0;
+  bool m_ocupado = false;
+
+  Parpadeo* m_parpadeo = nullptr;
+  Aviso* m_aviso = nullptr;
+  QLabel* m_cuenta = nullptr;
+  QLabel* m_lblH = nullptr;
+  QLabel* m_lblV = nullptr;
+  QLabel* m_rotulo = nullptr;
+  std::array<QLabel*, 2> m_lblDispar{};
+  std::array<QLabel*, 4> m_lblFlecha{};
+  QTimer* m_espera = nullptr;
+};
+
+}  // namespace zev

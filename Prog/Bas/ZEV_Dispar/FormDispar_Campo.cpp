@@ -1,0 +1,430 @@
+// The field of the fixation disparity test: the preview, the instruction
+// screen, a series of presentations with its keys and mouse, the flash, the
+// readings, the results panel and the session summary.
+
+#include "FormDispar.h"
+
+#include "Aviso.h"
+#include "CajaEntrada.h"
+#include "Exposicion.h"
+#include "LienzoEjercicio.h"
+#include "PanelConmutadores.h"
+#include "PanelDatos.h"
+#include "PanelPulsable.h"
+#include "PaletaTema.h"
+#include "Parpadeo.h"
+#include "Prismas.h"
+#include "ResumenSesion.h"
+
+#include "Azar.h"
+#include "Decimales.h"
+#include "Disposicion.h"
+#include "Glifos.h"
+#include "Numeros.h"
+#include "Twips.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QTimer>
+
+#include <cmath>
+
+namespace zev {
+namespace {
+
+int SumaRGB(const FilaColores& c, int i) { return c[i] + c[i + 1] + c[i + 2]; }
+
+}  // namespace
+
+void FormDispar::CalculaGeometria() {
+  m_escala = dispar::CalculaEscala(ATwips(width()), ATwips(height()), CentimetrosPantalla(anchoPantalla(), enPulgadas()),
+                                   CentimetrosPantalla(altoPantalla(), enPulgadas()), m_distanciaCm);
+  if (!m_escala) return;
+  m_figura = dispar::CalculaFigura(Rdecimal(TextoDato(2)), Rdecimal(TextoDato(3)), Rdecimal(TextoDato(6)),
+                                   Rdecimal(TextoDato(7)), m_escala->twipsPorMmX);
+}
+
+// The field in its colours: the background, the letters when they are on,
+// the cross and the arrow of the phase, each as the flash leaves it; the
+// frame is flushed at once and not held, so keys are read while it flashes.
+void FormDispar::PintaCampo() {
+  if (!m_escala) return;
+  LienzoEjercicio* campo = Campo();
+  const QColor fondo = ColorDeFila(m_color1, 0);
+  const QColor a = ColorDeFila(m_color1, 3), b = ColorDeFila(m_color1, 6);
+  dispar::Vista v;
+  v.fondo = fondo;
+  v.flecha = opcion(Flecha) == 0 ? a : b;
+  v.cruz = opcion(Flecha) == 0 ? b : a;
+  v.cruzVisible = m_cruzVisible;
+  v.flechaArriba = m_faseH && m_flechaVisible;
+  v.flechaDerecha = m_faseV && m_flechaVisible;
+  const dispar::Trazos t = dispar::ColocaTrazos(m_figura, {m_pos.cx, m_pos.cy}, m_pos.ax, m_pos.ay);
+  const RectTw c = GeometriaTw(campo);
+  Exposicion(campo).Presenta([&] {
+    campo->Limpia(fondo);
+    if (m_conFondo && m_corriendo)
+      dispar::DibujaFondoTexto(campo->Imagen(), ATwips(1), c.ancho, c.alto, {m_pos.cx, m_pos.cy}, m_fondoTexto);
+    dispar::DibujaEstimulo(campo->Imagen(), ATwips(1), m_figura, t, v);
+    campo->update();
+  });
+}
+
+void FormDispar::DibujaMuestra() {
+  if (m_ocupado || !arrancado()) return;
+  m_corriendo = false;
+  const RectTw r = GeometriaTw(FrmResultados());
+  ColocaTw(Campo(), {r.izquierda, r.arriba + r.alto + 120, r.ancho, r.ancho});
+  CalculaGeometria();
+  if (!m_escala) return;
+  const RectTw c = GeometriaTw(Campo());
+  m_pos.cx = c.ancho / 2;
+  m_pos.cy = c.alto / 2;
+  if (m_recentra) {
+    m_pos.ax = m_pos.cx;
+    m_pos.ay = m_pos.cy;
+    m_recentra = false;
+  }
+  for (QLabel* l : {m_cuenta, m_lblH, m_lblV}) l->hide();
+  const int o = opcion(Orientacion);
+  m_faseH = o != 1;
+  m_faseV = o != 0;
+  m_cruzVisible = m_flechaVisible = true;
+  m_parpadeo->Para();
+  m_parpadeo->FijaRitmo(Rdecimal(TextoDato(4)), Rdecimal(TextoDato(5)));
+  PintaCampo();
+  if (opcion(Flash) != 0) m_parpadeo->Arranca();
+}
+
+void FormDispar::CmdInicio_Click() { MuestraAviso(); }
+
+void FormDispar::CmdAjustes_Click() {
+  OcultaPaneles();
+  Campo()->show();
+  m_recentra = true;
+  DibujaMuestra();
+}
+
+// The instruction screen: a sample of each reading, the arrows of the
+// glyph font between which its word stands.
+void FormDispar::MuestraAviso() {
+  OcultaPaneles();
+  m_parpadeo->Para();
+  const QColor fondo = ColorDeFila(m_color1, 0);
+  const QColor a = ColorDeFila(m_color1, 3), b = ColorDeFila(m_color1, 6);
+  const QString wingdings = QStringLiteral("Wingdings");
+  m_aviso->FijaTexto(4, GlifoUnicode(wingdings, QChar(0xE7)) + u' ' + textos().Idioma(277) + u' ' +
+                            GlifoUnicode(wingdings, QChar(0xE8)));
+  m_aviso->FijaTexto(5, GlifoUnicode(wingdings, QChar(0xEA)) + u' ' + textos().Idioma(278) + u' ' +
+                            GlifoUnicode(wingdings, QChar(0xE9)));
+  m_aviso->Muestra(fondo, b);
+  m_aviso->LblAviso(4)->setStyleSheet(QStringLiteral("color: %1;").arg(a.name()));
+  m_aviso->LblAviso(5)->setStyleSheet(QStringLiteral("color: %1;").arg(a.name()));
+}
+
+void FormDispar::IniciaSerie() {
+  m_parpadeo->Para();
+  OcultaPaneles();
+  m_hechas = 0;
+  m_n = static_cast<int>(RedondeaPar(Rdecimal(TextoDato(1))));
+  if (m_n <= 0) return;
+  // Each series sums its own readings; the totals of earlier series stay
+  // until the results are cleared, so a new series adds to those shown.
+  m_sumaH = m_sumaV = 0;
+  m_cuentaH = m_cuentaV = 0;
+  if (m_totalH > 0) m_sumaH = m_mediaH * m_totalH;
+  if (m_totalV > 0) m_sumaV = m_mediaV * m_totalV;
+  IniciaPrueba();
+}
+
+void FormDispar::IniciaPrueba() {
+  m_corriendo = true;
+  const double W = ATwips(width()), H = ATwips(height());
+  ColocaTw(Campo(), {0, 0, W, H + 240});
+  Campo()->show();
+  Campo()->raise();
+  m_rotulo->hide();
+  m_conFondo = opcion(Periferia) == 1;
+  m_leyendas = opcion(Leyendas) == 1;
+  const QColor fondo = ColorDeFila(m_color1, 0);
+  const QColor texto = ColorDeFila(m_color1, 3);
+  for (QLabel* l : {m_cuenta, m_lblH, m_lblV})
+    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(texto.name()));
+  m_lblH->setText(Mensaje(8));
+  m_lblV->setText(Mensaje(9));
+  m_cuenta->setVisible(m_leyendas);
+  const int o = opcion(Orientacion);
+  m_usaH = o != 1;
+  m_usaV = o != 0;
+  m_lblH->setVisible(m_leyendas && m_usaH);
+  m_lblV->setVisible(m_leyendas && m_usaV);
+  PintaFondo(Entra(), fondo);
+  MueveTw(Entra(), W + 20, H + 20);
+  CalculaGeometria();
+  if (!m_escala) {
+    m_corriendo = false;
+    AvisaError(TextoPantallaNoValida(lengua()));
+    return;
+  }
+  m_parpadeo->FijaRitmo(Rdecimal(TextoDato(4)), Rdecimal(TextoDato(5)));
+  PresentaNueva();
+}
+
+void FormDispar::PresentaNueva() {
+  const RectTw c = GeometriaTw(Campo());
+  m_pos = dispar::SorteaPosicion(Azar::Actual(), c.ancho, c.alto);
+  m_faseH = m_usaH;
+  m_faseV = !m_usaH;
+  DibujaCruzFlecha();
+}
+
+void FormDispar::DibujaCruzFlecha() {
+  const double W = ATwips(width()), H = ATwips(height());
+  m_cuenta->setText(QString::number(m_hechas) + u'/' + QString::number(m_n));
+  AjustaATexto(m_cuenta);
+  const RectTw c = GeometriaTw(Campo());
+  MueveTw(m_cuenta, c.ancho - 300 - GeometriaTw(m_cuenta).ancho, 300);
+  for (QLabel* l : {m_lblH, m_lblV}) AjustaATexto(l);
+  MueveTw(m_lblH, 0.2 * W - GeometriaTw(m_lblH).ancho, 0.9 * H);
+  MueveTw(m_lblV, 0.2 * W - GeometriaTw(m_lblV).ancho, 0.94 * H);
+  m_cruzVisible = m_flechaVisible = true;
+  PintaCampo();
+  Entra()->show();
+  DevuelveFoco();
+  if (opcion(Flash) != 0) m_parpadeo->Arranca();
+}
+
+void FormDispar::DevuelveFoco() {
+  if (m_corriendo && Campo()->isVisible()) Entra()->setFocus();
+}
+
+// Characters typed into the key box stay out of it.
+void FormDispar::Entra_KeyPress(int, bool* tragada) {
+  if (m_corriendo) *tragada = true;
+}
+
+void FormDispar::Entra_KeyDown(int keyCode) {
+  if (!m_corriendo) {
+    FormEjercicio::Entra_KeyDown(keyCode);
+    return;
+  }
+  TeclaSerie(Entra()->CodigoTecla());
+}
+
+// The keys of a running series, by their codes: the arrows and the main
+// row's digits 4, 6, 8 and 2 step the arrow by 10000 times the dioptres
+// per twip of their axis, as the test was designed; Enter reads, Esc ends.
+void FormDispar::TeclaSerie(int codigo) {
+  if (!m_escala) return;
+  bool redibuja = false;
+  switch (codigo) {
+    case 114:  // F3
+      m_conFondo = !m_conFondo;
+      redibuja = true;
+      break;
+    case 112:  // F1
+      MuestraRotulo();
+      break;
+    case 115: case 116:  // F4, F5
+      if (m_conFondo) m_fondoTexto.letraPuntos = std::max(5.0, m_fondoTexto.letraPuntos + (codigo == 115 ? -1 : 1));
+      break;
+    case 117: case 118:  // F6, F7
+      if (m_conFondo)
+        m_fondoTexto.radioPorCien = std::clamp(m_fondoTexto.radioPorCien + (codigo == 117 ? -2 : 2), 15.0, 80.0);
+      break;
+    case 119: case 120:  // F8, F9
+      if (m_conFondo) m_fondoTexto.gris = std::clamp(m_fondoTexto.gris + (codigo == 119 ? -10 : 10), 0, 255);
+      break;
+    case 76:  // L
+      m_leyendas = !m_leyendas;
+      m_cuenta->setVisible(m_leyendas);
+      m_lblH->setVisible(m_leyendas && m_usaH);
+      m_lblV->setVisible(m_leyendas && m_usaV);
+      break;
+    case 37: case 52:
+      if (m_usaH) m_pos.ax -= 10000 * m_escala->kH, redibuja = true;
+      break;
+    case 39: case 54:
+      if (m_usaH) m_pos.ax += 10000 * m_escala->kH, redibuja = true;
+      break;
+    case 38: case 56:
+      if (m_usaV) m_pos.ay -= 10000 * m_escala->kV, redibuja = true;
+      break;
+    case 40: case 50:
+      if (m_usaV) m_pos.ay += 10000 * m_escala->kV, redibuja = true;
+      break;
+    case 27:
+      m_parpadeo->Para();
+      TerminaSerie();
+      return;
+    case 13:
+      AnotaMedida();
+      break;
+    default:
+      break;
+  }
+  if (!m_corriendo) return;
+  if (opcion(Flash) != 0) {
+    m_cruzVisible = m_flechaVisible = true;
+    m_parpadeo->Arranca();
+    redibuja = true;
+  } else {
+    m_parpadeo->Para();
+  }
+  if (redibuja || m_conFondo) PintaCampo();
+  DevuelveFoco();
+}
+
+// The in-test help: the slide before the last for a plain series.
+void FormDispar::MuestraRotulo() {
+  if (m_rotulo->isVisible()) {
+    m_rotulo->hide();
+    return;
+  }
+  const int n = numeroDiapositivas();
+  if (n < 2) return;
+  const QPixmap imagen(carpetaAyuda() + QStringLiteral("/Diapositiva%1.jpg").arg(n - 1));
+  if (imagen.isNull()) return;
+  m_rotulo->setPixmap(imagen);
+  m_rotulo->resize(imagen.size());
+  m_rotulo->move((width() - imagen.width()) / 2, (height() - imagen.height()) / 2);
+  m_rotulo->show();
+  m_rotulo->raise();
+}
+
+void FormDispar::Campo_MouseMove(double xTwips, double yTwips) {
+  if (m_faseH) m_pos.ax = xTwips;
+  if (m_faseV) m_pos.ay = yTwips;
+  PintaCampo();
+  DevuelveFoco();
+}
+
+void FormDispar::Campo_MouseDown(int boton, double, double) {
+  if (m_corriendo) {
+    AnotaMedida();
+    DevuelveFoco();
+    return;
+  }
+  if (boton == 2) {
+    m_faseH = !m_faseH;
+    m_faseV = !m_faseV;
+    PintaCampo();
+  }
+}
+
+QString FormDispar::TextoValor(double dioptrias) const {
+  return Formatea(dioptrias, QStringLiteral("##0.00"), SignosActuales().local);
+}
+
+void FormDispar::AnotaMedida() {
+  if (!m_corriendo || !m_escala) return;
+  bool completa = true;
+  if (m_faseV) {
+    const double lectura = dispar::LecturaVertical(m_pos.ay, m_pos.cy, m_escala->kV);
+    m_sumaV += lectura;
+    ++m_cuentaV;
+    m_lblV->setText(Mensaje(9) + QStringLiteral(" = ") + TextoValor(lectura) + Mensaje(10));
+  } else {
+    const double lectura = dispar::LecturaHorizontal(m_pos.ax, m_pos.cx, m_escala->kH);
+    m_sumaH += lectura;
+    ++m_cuentaH;
+    m_lblH->setText(Mensaje(8) + QStringLiteral(" = ") + TextoValor(lectura) + Mensaje(10));
+    if (m_usaV) {
+      completa = false;
+      m_faseH = false;
+      m_faseV = true;
+      PintaCampo();
+    }
+  }
+  for (QLabel* l : {m_lblH, m_lblV}) AjustaATexto(l);
+  if (opcion(SonidoOpcion) == 1) Exposicion::Pita(frecuenciaAcierto(), duracionPitidoMs());
+  if (completa) m_espera->start();
+}
+
+void FormDispar::Espera_Timer() {
+  m_espera->stop();
+  if (!m_corriendo) return;
+  ++m_hechas;
+  if (m_hechas >= m_n) {
+    TerminaSerie();
+    return;
+  }
+  PresentaNueva();
+}
+
+void FormDispar::TerminaSerie() {
+  m_parpadeo->Para();
+  m_espera->stop();
+  m_rotulo->hide();
+  if (enSesion() && sesionEstandar()) {
+    MuestraResultados();
+    GrabaStandard();
+    return;
+  }
+  m_corriendo = false;
+  MuestraResultados();
+  m_recentra = true;
+  update();
+}
+
+// The means of every series since the last clear, signed, with the base
+// direction each corresponds to.
+void FormDispar::MuestraResultados() {
+  LabelR(5)->setText(textos().Idioma(80) + QStringLiteral(" (") + textos().Idioma(m_minutos ? 297 : 296) + u')');
+  for (int k = 0; k < 4; ++k) Resul(k)->clear();
+  m_totalH += m_cuentaH;
+  m_cuentaH = 0;
+  m_totalV += m_cuentaV;
+  m_cuentaV = 0;
+  const QChar signo = SignosActuales().local;
+  const auto muestra = [&](double suma, int total, double& media, QLabel* valor, QLabel* cuenta) {
+    if (total <= 0) return;
+    media = suma / total;
+    if (m_minutos)
+      valor->setText(TextoNumero(RedondeaDecimales(PasaAMinutos(static_cast<float>(std::abs(media))), 1))
+                         .trimmed()
+                         .replace(u'.', signo) +
+                     u'\'');
+    else
+      valor->setText(TextoNumero(RedondeaDecimales(std::abs(media), 2)).trimmed().replace(u'.', signo));
+    cuenta->setText(QString::number(total));
+    FijaSinGrabar(true);
+  };
+  muestra(m_sumaH, m_totalH, m_mediaH, Resul(0), Resul(2));
+  muestra(m_sumaV, m_totalV, m_mediaV, Resul(1), Resul(3));
+  const bool oscuro = SumaRGB(m_color1, 0) < SumaRGB(m_color1, 3);
+  const bool igual = opcion(Flecha) == opcion(Filtro);
+  m_baseH = m_totalH > 0 ? dispar::CodigoBase(m_mediaH, oscuro, igual) : 0;
+  m_baseV = m_totalV > 0 ? dispar::CodigoBase(m_mediaV, oscuro, igual) : 0;
+  m_lblDispar[0]->setText(m_totalH > 0 && m_mediaH != 0 ? (m_baseH == 0 ? QStringLiteral("B Ext") : QStringLiteral("B Int"))
+                                                       : QString());
+  m_lblDispar[1]->setText(m_totalV > 0 && m_mediaV != 0 ? (m_baseV == 0 ? QStringLiteral("B Sup") : QStringLiteral("B Inf"))
+                                                       : QString());
+  m_recentra = true;
+  DibujaMuestra();
+}
+
+void FormDispar::LblResultados_Click() {
+  m_minutos = !m_minutos;
+  MuestraResultados();
+}
+
+// The end of an automatic run: the absolute means in the units shown go
+// into the summary in Standard, and the program ends, also with no reading.
+void FormDispar::GrabaStandard() {
+  const auto valor = [this](double suma, int total) {
+    const double media = total > 0 ? std::abs(suma / total) : 0;
+    return m_minutos ? RedondeaDecimales(PasaAMinutos(static_cast<float>(media)), 1) : RedondeaDecimales(media, 2);
+  };
+  if (m_totalH > 0 || m_totalV > 0) {
+    ResumenSesion r = CabeceraResumen();
+    const QString disparidad = textos().Idioma(80);
+    r.lineas = {{disparidad + u' ' + Mensaje(8), valor(m_sumaH, m_totalH)},
+                {disparidad + u' ' + Mensaje(9), valor(m_sumaV, m_totalV)}};
+    if (!GrabaResumenSesion(r, QStringLiteral("Dis"))) return;
+  }
+  FijaSinGrabar(false);
+  Termina();
+}
+
+}  // namespace zev
