@@ -101,6 +101,7 @@ void DibujaFondoTexto(QImage& imagen, double twipsPorPixel, double anchoCampoTw,
   p.setRenderHint(QPainter::TextAntialiasing, false);
   QFont letra(QStringLiteral("Arial"));
   letra.setPointSizeF(std::max(1.0, fondo.letraPuntos));
+  letra.setStyleStrategy(QFont::NoAntialias);
   p.setFont(letra);
   const int g = std::clamp(fondo.gris, 0, 255);
   p.setPen(QColor(g, g, g));
