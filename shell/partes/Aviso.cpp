@@ -35,9 +35,19 @@ void Aviso::FijaTamano(double anchoTwips, double altoTwips) {
 }
 
 void Aviso::FijaTrazos(std::vector<Trazo> trazos, int grosorPixeles, const QColor& color) {
-  m_trazos = std::move(trazos);
-  m_grosorTrazo = grosorPixeles;
-  m_colorTrazo = color;
+  m_grupos.clear();
+  AnadeTrazos(std::move(trazos), grosorPixeles, color);
+}
+
+void Aviso::AnadeTrazos(std::vector<Trazo> trazos, int grosorPixeles, const QColor& color) {
+  m_grupos.push_back({std::move(trazos), grosorPixeles, color});
+  update();
+}
+
+void Aviso::FijaCentroLinea(int k, double fraccionAncho) {
+  if (k < 0 || k >= lineas()) return;
+  if (m_centros.size() < m_lineas.size()) m_centros.resize(m_lineas.size(), 0.5);
+  m_centros[static_cast<size_t>(k)] = fraccionAncho;
 }
 
 // Line k at (H × tenth) \ 10, centred: (W − its width) \ 2.
@@ -57,7 +67,8 @@ void Aviso::Coloca() {
     QLabel* linea = m_lineas[k];
     linea->adjustSize();
     const int ancho = qRound(ATwips(linea->width()));
-    linea->move(APixeles((w - ancho) / 2), APixeles(h * m_decimas[k] / 10));
+    const int izquierda = k < m_centros.size() ? qRound(w * m_centros[k] - ancho / 2.0) : (w - ancho) / 2;
+    linea->move(APixeles(izquierda), APixeles(h * m_decimas[k] / 10));
   }
 }
 
@@ -82,9 +93,11 @@ void Aviso::mousePressEvent(QMouseEvent* evento) {
 void Aviso::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), m_fondo);
-  p.setPen(QPen(m_colorTrazo, m_grosorTrazo));
-  for (const Trazo& t : m_trazos)
-    p.drawLine(QPointF(APixeles(t.x1), APixeles(t.y1)), QPointF(APixeles(t.x2), APixeles(t.y2)));
+  for (const GrupoTrazos& g : m_grupos) {
+    p.setPen(QPen(g.color, g.grosor));
+    for (const Trazo& t : g.trazos)
+      p.drawLine(QPointF(APixeles(t.x1), APixeles(t.y1)), QPointF(APixeles(t.x2), APixeles(t.y2)));
+  }
 }
 
 }  // namespace zev

@@ -32,6 +32,12 @@ class Aviso final : public QWidget {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   };
   void FijaTrazos(std::vector<Trazo> trazos, int grosorPixeles, const QColor& color);
+  // Another set of lines in a colour and width of its own, drawn after
+  // those already given (samples of a stimulus in its two colours).
+  void AnadeTrazos(std::vector<Trazo> trazos, int grosorPixeles, const QColor& color);
+  // Line k centred on this fraction of the width instead of the middle
+  // (a word under a sample on one side).
+  void FijaCentroLinea(int k, double fraccionAncho);
   // Covers the window, takes the colours and shows over everything.
   void Muestra(const QColor& fondo, const QColor& texto);
 
@@ -48,9 +54,13 @@ class Aviso final : public QWidget {
   std::vector<int> m_decimas;
   double m_anchoTwips = 0;
   double m_altoTwips = 0;
-  std::vector<Trazo> m_trazos;
-  int m_grosorTrazo = 1;
-  QColor m_colorTrazo;
+  struct GrupoTrazos {
+    std::vector<Trazo> trazos;
+    int grosor = 1;
+    QColor color;
+  };
+  std::vector<GrupoTrazos> m_grupos;
+  std::vector<double> m_centros;
   std::vector<QLabel*> m_lineas;
   QColor m_fondo;
 };

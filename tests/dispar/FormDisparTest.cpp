@@ -17,11 +17,13 @@
 #include "ResumenSesion.h"
 
 #include "Azar.h"
+#include "Comunes.h"
 #include "Enlace.h"
 #include "Twips.h"
 
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -247,6 +249,134 @@ TEST_F(Dispar, SesionAutomaticaGrabaElResumenYTermina) {
   ASSERT_EQ(r->lineas.size(), 2u);
   EXPECT_NEAR(r->lineas[0].valor, RedondeaDecimales(std::abs(f().sumaH() / f().totalH()), 2), 1e-6);
   EXPECT_EQ(r->lineas[1].valor, 0);
+}
+
+// Comunes with a screen `anchoCm` wide (and 9/16 of that high).
+void PantallaDe(const prueba::InstalacionPrueba& inst, double anchoCm) {
+  auto comunes = LeeComunes(inst.Pref(QStringLiteral("Comunes")));
+  ASSERT_TRUE(comunes);
+  comunes->linea1[0] = Valor::Texto(QString::number(anchoCm));
+  comunes->linea1[1] = Valor::Texto(QString::number(anchoCm * 9 / 16));
+  ASSERT_TRUE(GrabaComunes(inst.Pref(QStringLiteral("Comunes")), *comunes));
+}
+
+// The run of pixels of one colour through a point, along x or y.
+int Tramo(const QImage& img, QPoint p, QPoint paso, QRgb color) {
+  while (img.rect().contains(p - paso) && img.pixel(p - paso) == color) p -= paso;
+  int n = 0;
+  while (img.rect().contains(p) && img.pixel(p) == color) p += paso, ++n;
+  return n;
+}
+
+// The preview's cross arm measures the data panel's cross size on the
+// screen Comunes describes, whatever the cross size typed.
+TEST_F(Dispar, LaMuestraTieneElTamanoReal) {
+  PantallaDe(inst, 40);
+  Arranca();
+  const QColor cruz = ColorDeFila(f().coloresEnUso(), 6);
+  for (const char* mm : {"50", "30"}) {
+    QLineEdit* dato = f().panelDatos()->Dato(2);
+    dato->setFocus();
+    dato->selectAll();
+    QTest::keyClicks(dato, QString::fromLatin1(mm));
+    QTest::keyClick(dato, Qt::Key_Return);
+    const QImage img = f().Campo()->Imagen();
+    const double pxPorMm = f().width() / 400.0 * img.devicePixelRatio();
+    const QPoint centro(img.width() / 2, static_cast<int>((f().posicion().cy - f().figura().w / 2.0) / 15 *
+                                                              img.devicePixelRatio()));
+    EXPECT_NEAR(Tramo(img, centro + QPoint(static_cast<int>(3 * f().figura().w * img.devicePixelRatio()), 0),
+                      {1, 0}, cruz.rgb()),
+                QString::fromLatin1(mm).toDouble() * pxPorMm, 1.5)
+        << mm;
+  }
+}
+
+// The preview button opens the prism scale: one tick a prism dioptre out
+// to the half width, from the screen and the distance.
+TEST_F(Dispar, EscalaDePrismas) {
+  struct Caso {
+    double anchoCm;
+    const char* distancia;
+    int m;
+  };
+  for (const Caso& c : std::initializer_list<Caso>{{40, "250", 8}, {60, "100", 30}}) {
+    PantallaDe(inst, c.anchoCm);
+    QByteArray prefe = dispar::BytesFicheroDispar(dispar::DefectoDispar());
+    prefe.replace("\"250\"", QByteArray("\"") + c.distancia + "\"");
+    inst.Escribe(QStringLiteral("Pref/PrefeDispar"), prefe);
+    Arranca();
+    QWidget* vista = f().BotonBarra(Boton::Ajustes);
+    QTest::mouseClick(vista, Qt::LeftButton, {}, vista->rect().center());
+    ASSERT_TRUE(f().CampoA()->isVisible());
+    const QImage img = f().CampoA()->Imagen();
+    // Ticks hang from the line across the middle; count them a little below.
+    const QColor escala = ColorDeFila(f().coloresEnUso(), 6);
+    const int y = img.height() / 2 + static_cast<int>(5 * img.devicePixelRatio());
+    std::vector<int> ticks;
+    for (int x = 0; x < img.width(); ++x)
+      if (img.pixel(x, y) == escala.rgb() && (x == 0 || img.pixel(x - 1, y) != escala.rgb())) ticks.push_back(x);
+    // The outermost ticks stand on the screen's edges, half of each seen.
+    EXPECT_EQ(static_cast<int>(ticks.size()), 2 * c.m + 1) << c.anchoCm;
+    const double pitch = img.width() / (2.0 * c.m);
+    for (size_t k = 2; k + 1 < ticks.size(); ++k) EXPECT_NEAR(ticks[k] - ticks[k - 1], pitch, 1) << k;
+    QTest::mouseClick(f().CampoA(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(f().CampoA()->isVisible());
+    a.reset();
+  }
+}
+
+// A click on the results' title switches the units; the eye caption names
+// both eyes.
+TEST_F(Dispar, ClicEnElTituloCambiaLasUnidades) {
+  Arranca();
+  const auto* ojo = qobject_cast<QLabel*>(f().control(QStringLiteral("Ojo")));
+  ASSERT_NE(ojo, nullptr);
+  EXPECT_EQ(ojo->text(), QStringLiteral("Ambos ojos"));
+  QTest::mouseClick(f().LabelR(5), Qt::LeftButton, {}, QPoint(3, 3));
+  EXPECT_TRUE(f().enMinutos());
+  EXPECT_TRUE(f().LabelR(5)->text().contains(f().textos().Idioma(297)));
+  QTest::mouseClick(f().LabelR(5), Qt::LeftButton, {}, QPoint(3, 3));
+  EXPECT_FALSE(f().enMinutos());
+}
+
+// A language table whose line 39 passes 32 characters cannot pad the save
+// question: "Error en idioma" and the end.
+TEST_F(Dispar, LineaDeGrabarDemasiadoLargaEsErrorEnIdioma) {
+  QFile tabla(inst.Pref(QStringLiteral("Idioma0")));
+  ASSERT_TRUE(tabla.open(QIODevice::ReadOnly));
+  QList<QByteArray> lineas = tabla.readAll().split('\n');
+  tabla.close();
+  lineas[39] = "\"" + QByteArray(40, 'x') + "\"\r";
+  inst.Escribe(QStringLiteral("Pref/Idioma0"), lineas.join('\n'));
+  a = std::make_unique<Arranque>(inst);
+  EXPECT_TRUE(a->terminado);
+  EXPECT_TRUE(a->errores.contains(QStringLiteral("Error en idioma"))) << a->errores.join(u'|').toStdString();
+}
+
+// The instruction screen: the word for horizontal under the left sample and
+// the word for vertical under the right one, between their arrow glyphs;
+// the sample arrows in colour A and the crosses in colour B.
+TEST_F(Dispar, PantallaDeInstrucciones) {
+  Arranca();
+  f().conmutadores()->FijaValorOpcion(FormDispar::Flecha, 1);
+  QWidget* inicio = f().BotonBarra(Boton::Inicio);
+  QTest::mouseClick(inicio, Qt::LeftButton, {}, inicio->rect().center());
+  Aviso* aviso = f().aviso();
+  ASSERT_TRUE(aviso->isVisible());
+  EXPECT_EQ(aviso->LblAviso(4)->text(), QString(QChar(0x2B05)) + QStringLiteral(" Horizontal ") + QChar(0x27A1));
+  EXPECT_EQ(aviso->LblAviso(5)->text(), QString(QChar(0x2B07)) + QStringLiteral(" Vertical ") + QChar(0x2B06));
+  EXPECT_LT(aviso->LblAviso(4)->geometry().center().x(), aviso->width() / 2);
+  EXPECT_GT(aviso->LblAviso(5)->geometry().center().x(), aviso->width() / 2);
+  const QImage img = aviso->grab().toImage();
+  const double r = img.devicePixelRatio();
+  const QColor a = ColorDeFila(f().coloresEnUso(), 3), b = ColorDeFila(f().coloresEnUso(), 6);
+  const int x = static_cast<int>(0.3 * aviso->width() * r), y = static_cast<int>(0.55 * aviso->height() * r);
+  EXPECT_EQ(QColor(img.pixel(x, y)), b);
+  // The shaft of the arrow under the left cross.
+  EXPECT_EQ(QColor(img.pixel(x, static_cast<int>(0.55 * aviso->height() * r + 0.05 * aviso->height() * r * 1.6))), a);
+  QTest::mouseClick(aviso->LblAviso(0), Qt::LeftButton, {}, QPoint(2, 2));
+  EXPECT_FALSE(aviso->isVisible());
+  EXPECT_TRUE(f().corriendo());
 }
 
 // Ended with Esc before any reading, a session writes nothing and ends.

@@ -21,6 +21,7 @@
 #include "TablasIdioma.h"
 #include "Twips.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QTimer>
 
@@ -204,7 +205,29 @@ void FormDispar::CreaControles() {
     IniciaSerie();
   });
   m_aviso->hide();
+  m_campoA = new LienzoEjercicio(this);
+  m_campoA->setObjectName(QStringLiteral("CampoA"));
+  m_campoA->hide();
+  connect(m_campoA, &LienzoEjercicio::MouseDown, this, [this] {
+    m_campoA->hide();
+    m_corriendo = false;
+    m_recentra = true;
+    DibujaMuestra();
+  });
+  // LblResultados_Click: the results' title switches the units.
+  LabelR(5)->installEventFilter(this);
 }
+
+bool FormDispar::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == LabelR(5) && evento->type() == QEvent::MouseButtonPress) {
+    LblResultados_Click();
+    return true;
+  }
+  return FormEjercicio::eventFilter(objeto, evento);
+}
+
+// The eye caption names both eyes: the test has no eye of its own.
+void FormDispar::MuestraOjo() { FijaCaptionOjo(textos().Idioma(106)); }
 
 int FormDispar::opcion(Opcion o) const { return conmutadores()->valorOpcion(o); }
 
@@ -302,6 +325,13 @@ void FormDispar::RelojInicio_Timer() {
 
 bool FormDispar::CargaIdioma() {
   if (!FormEjercicio::CargaIdioma()) return false;
+  // The save question pads line 39 to 32 columns: a longer line cannot be
+  // shown, and the tables are taken as wrong.
+  if (textos().Idioma(39).size() > 32) {
+    AvisaError(QStringLiteral("Error en idioma"));
+    Termina();
+    return false;
+  }
   FijaTextosDispar();
   AvisaDefectoAplicado({}, Mensaje(16), {});
   return true;

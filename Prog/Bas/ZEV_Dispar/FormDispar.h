@@ -23,6 +23,7 @@ class QLabel;
 namespace zev {
 
 class Aviso;
+class LienzoEjercicio;
 class Parpadeo;
 
 class FormDispar final : public FormEjercicio {
@@ -77,6 +78,9 @@ class FormDispar final : public FormEjercicio {
   QLabel* LblV() const { return m_lblV; }
   QLabel* LblDispar(int k) const { return m_lblDispar[k]; }
   QLabel* Rotulo() const { return m_rotulo; }
+  // The full-screen prism scale of the preview button.
+  LienzoEjercicio* CampoA() const { return m_campoA; }
+  void MuestraEscalaPrismas();
   // The preview (or the test's field) drawn again from the current state.
   void DibujaCruzFlecha();
   void DibujaMuestra() override;
@@ -91,6 +95,8 @@ class FormDispar final : public FormEjercicio {
   void ActualizaBotones() override;
   void BorraResultados() override;
   void CreaResultados() override;
+  void MuestraOjo() override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
   void CreaControles();
   void FijaTextosDispar();
   void LeeColor0();
@@ -148,6 +154,7 @@ class FormDispar final : public FormEjercicio {
   std::array<QLabel*, 2> m_lblDispar{};
   std::array<QLabel*, 4> m_lblFlecha{};
   QTimer* m_espera = nullptr;
+  LienzoEjercicio* m_campoA = nullptr;
 };
 
 }  // namespace zev

@@ -23,7 +23,9 @@
 #include "Numeros.h"
 #include "Twips.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QTimer>
 
@@ -103,10 +105,55 @@ void FormDispar::CmdAjustes_Click() {
   Campo()->show();
   m_recentra = true;
   DibujaMuestra();
+  MuestraEscalaPrismas();
 }
 
-// The instruction screen: a sample of each reading, the arrows of the
-// glyph font between which its word stands.
+// A scale in prism dioptres across the screen at the working distance, one
+// tick a dioptre, with the arrow above its centre pointing down at it.
+void FormDispar::MuestraEscalaPrismas() {
+  const double W = ATwips(width()), H = ATwips(height());
+  ColocaTw(m_campoA, {0, 0, W, H});
+  const QColor fondo = ColorDeFila(m_color1, 0);
+  const QColor a = ColorDeFila(m_color1, 3), b = ColorDeFila(m_color1, 6);
+  const QColor flecha = opcion(Flecha) == 0 ? a : b, escala = opcion(Flecha) == 0 ? b : a;
+  m_campoA->Limpia(fondo);
+  m_campoA->show();
+  m_campoA->raise();
+  CalculaGeometria();
+  if (!m_escala) return;
+  const double k = m_escala->kH;
+  const int m = static_cast<int>(RedondeaPar(k * W / 2));
+  const double paso = RedondeaPar(1 / k);
+  const double h = m_figura.s;
+  const double largo = Rdecimal(TextoDato(7)) * h / 50, hueco = Rdecimal(TextoDato(6)) * h / 50;
+  const double cx = W / 2, cy = H / 2, t = ATwips(1);
+  QPainter p(&m_campoA->Imagen());
+  p.setPen(QPen(escala, m_figura.w, Qt::SolidLine, Qt::FlatCap));
+  p.drawLine(QPointF(0, cy / t), QPointF(W / t, cy / t));
+  QFont letra(QStringLiteral("Arial"));
+  letra.setPointSize(m > 20 ? 10 : m > 15 ? 14 : m > 10 ? 20 : 28);
+  p.setFont(letra);
+  const QFontMetricsF medida(letra);
+  for (int i = -m; i <= m; ++i) {
+    const double x = (cx + paso * i) / t;
+    p.drawLine(QPointF(x, cy / t), QPointF(x, (cy + largo) / t));
+    const QString numero = QString::number(i);
+    p.drawText(QPointF(x - medida.horizontalAdvance(numero) / 2, (cy + largo) / t + medida.ascent()), numero);
+  }
+  p.setPen(QPen(flecha, m_figura.w, Qt::SolidLine, Qt::FlatCap));
+  const QPointF punta(cx / t, (cy - hueco) / t);
+  p.drawLine(QPointF(cx / t, (cy - largo - hueco) / t), punta);
+  p.drawLine(punta, QPointF((cx - largo / 8) / t, (cy - hueco - largo / 5) / t));
+  p.drawLine(punta, QPointF((cx + largo / 8) / t, (cy - hueco - largo / 5) / t));
+  p.end();
+  m_campoA->update();
+}
+
+// The instruction screen: on the left a cross with the arrow under it and
+// the word for horizontal between the glyphs for left and right; on the
+// right a cross with the arrow left of it and the word for vertical between
+// the glyphs for down and up. The arrows take colour A and the crosses
+// colour B, whatever the arrow-colour setting.
 void FormDispar::MuestraAviso() {
   OcultaPaneles();
   m_parpadeo->Para();
@@ -117,9 +164,31 @@ void FormDispar::MuestraAviso() {
                             GlifoUnicode(wingdings, QChar(0xE8)));
   m_aviso->FijaTexto(5, GlifoUnicode(wingdings, QChar(0xEA)) + u' ' + textos().Idioma(278) + u' ' +
                             GlifoUnicode(wingdings, QChar(0xE9)));
+  m_aviso->FijaCentroLinea(4, 0.3);
+  m_aviso->FijaCentroLinea(5, 0.7);
+  const double W = ATwips(width()), H = ATwips(height());
+  const double s = 0.05 * H, L = 1.06 * s, g = 0.4 * s, y = 0.55 * H;
+  std::vector<Aviso::Trazo> cruces, flechas;
+  for (const double x : {0.3 * W, 0.7 * W}) {
+    cruces.push_back({x, y - s, x, y + s});
+    cruces.push_back({x - s, y, x + s, y});
+  }
+  const double xh = 0.3 * W, ty = y + s + g;
+  flechas.push_back({xh, ty, xh, ty + L});
+  flechas.push_back({xh, ty, xh - 0.25 * L, ty + 0.433 * L});
+  flechas.push_back({xh, ty, xh + 0.25 * L, ty + 0.433 * L});
+  const double ux = 0.7 * W - s - g;
+  flechas.push_back({ux, y, ux - L, y});
+  flechas.push_back({ux, y, ux - 0.433 * L, y - 0.25 * L});
+  flechas.push_back({ux, y, ux - 0.433 * L, y + 0.25 * L});
+  m_aviso->FijaTrazos(std::move(cruces), 3, b);
+  m_aviso->AnadeTrazos(std::move(flechas), 3, a);
   m_aviso->Muestra(fondo, b);
-  m_aviso->LblAviso(4)->setStyleSheet(QStringLiteral("color: %1;").arg(a.name()));
-  m_aviso->LblAviso(5)->setStyleSheet(QStringLiteral("color: %1;").arg(a.name()));
+  for (int k : {4, 5}) {
+    QPalette p = m_aviso->LblAviso(k)->palette();
+    p.setColor(QPalette::WindowText, a);
+    m_aviso->LblAviso(k)->setPalette(p);
+  }
 }
 
 void FormDispar::IniciaSerie() {
