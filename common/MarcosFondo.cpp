@@ -52,6 +52,20 @@ std::array<QRectF, 2> FlechasPaginasMenu() {
           QRectF{1495.0 / 1920, 958.0 / 1080, 370.0 / 1920, 66.0 / 1080}};
 }
 
+std::array<QRectF, 2> TroncosFlechasPaginasMenu() {
+  std::array<QRectF, 2> troncos = FlechasPaginasMenu();
+  for (int j = 0; j < 2; ++j) {
+    QRectF& t = troncos[j];
+    // The head's length is measured in the 1920 x 1080 picture's pixels.
+    const double punta = kPuntaFlecha * t.height() * 1080.0 / 1920.0;
+    if (j == 0) t.setLeft(t.left() + punta);
+    else t.setRight(t.right() - punta);
+    const double margen = kMargenTroncoFlecha * t.height();
+    t.adjust(0, margen, 0, -margen);
+  }
+  return troncos;
+}
+
 bool MarcaLibre(int indice) {
   for (const QRectF& f : MarcosFondito(indice))
     if (f.intersects(MarcaFondo())) return false;

@@ -38,6 +38,12 @@ QRectF MarcaFondoMenu();
 // on the left and forward or exit on the right, as their pictures show
 // them; each arrow's caption stands on it.
 std::array<QRectF, 2> FlechasPaginasMenu();
+// The shaft of each of those arrows, where its caption stands: the middle
+// band of the arrow's height (kMargenTroncoFlecha of it above and below),
+// from the tail to the head.
+inline constexpr double kMargenTroncoFlecha = 0.2;
+inline constexpr double kPuntaFlecha = 0.9;  // the head's length, in arrow heights
+std::array<QRectF, 2> TroncosFlechasPaginasMenu();
 // Whether background k shows the corner mark: no panel of it covers the
 // mark's place. The mark is its own picture (Marca.png), laid over the
 // stretched background at its own aspect ratio.

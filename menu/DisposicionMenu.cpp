@@ -18,16 +18,14 @@ std::vector<double> Filas(double primera, double paso, int n) {
   return filas;
 }
 
-EntradaPagina Programa(const RectTw& zona, double margenLetrero) {
-  return {zona, R(zona.arriba + margenLetrero)};
-}
+EntradaPagina Programa(const RectTw& zona) { return {zona}; }
 
 // The back arrow on the left and the forward or exit arrow on the right.
 void AnadeFlechas(DisposicionPagina& d, double uW, double uH, EntradaPagina::Ancla anclaDerecha, double xDerecha) {
   const RectTw izquierda{R(0.5 * uW), R(17.6 * uH), R(4 * uW), R(1.5 * uH)};
   const RectTw derecha{R(15.5 * uW), R(17.6 * uH), R(4 * uW), R(1.5 * uH)};
-  EntradaPagina vuelta{izquierda, R(18.1 * uH), EntradaPagina::Ancla::Derecha, R(3.7 * uW)};
-  EntradaPagina sigue{derecha, R(18.1 * uH), anclaDerecha, R(xDerecha * uW)};
+  EntradaPagina vuelta{izquierda, EntradaPagina::Ancla::Derecha, R(3.7 * uW)};
+  EntradaPagina sigue{derecha, anclaDerecha, R(xDerecha * uW)};
   d.entradas.push_back(vuelta);
   d.entradas.push_back(sigue);
 }
@@ -38,8 +36,8 @@ DisposicionPagina Diagnostico(double uW, double uH) {
   const double ancho = R(7.6 * uW);
   const double alto = R(1.66 * uH);
   for (int i = 0; i < 6; ++i)
-    d.entradas.push_back(Programa({R((i % 2 ? 10.7 : 1.6) * uW), filas[i / 2], ancho, alto}, 0.5 * uH));
-  d.entradas.push_back(Programa({Centrado(20 * uW, ancho), filas[3], ancho, alto}, 0.5 * uH));
+    d.entradas.push_back(Programa({R((i % 2 ? 10.7 : 1.6) * uW), filas[i / 2], ancho, alto}));
+  d.entradas.push_back(Programa({Centrado(20 * uW, ancho), filas[3], ancho, alto}));
   AnadeFlechas(d, uW, uH, EntradaPagina::Ancla::Izquierda, 16.3);
   return d;
 }
@@ -50,7 +48,7 @@ DisposicionPagina Tratamiento(double uW, double uH) {
   for (int i = 0; i < 10; ++i) {
     const bool par = i % 2 == 0;
     d.entradas.push_back(
-        Programa({R((par ? 1.5 : 10.7) * uW), filas[i / 2], R(7.6 * uW), R((par ? 1.7 : 1.66) * uH)}, 0.45 * uH));
+        Programa({R((par ? 1.5 : 10.7) * uW), filas[i / 2], R(7.6 * uW), R((par ? 1.7 : 1.66) * uH)}));
   }
   AnadeFlechas(d, uW, uH, EntradaPagina::Ancla::Centro, 17.3);
   return d;
@@ -61,7 +59,7 @@ DisposicionPagina Columna(double uW, double uH, int n, double paso, double facto
   const std::vector<double> filas = Filas(factorFila * uH, paso * uH, n);
   const double ancho = R(7.6 * uW);
   for (int i = 0; i < n; ++i)
-    d.entradas.push_back(Programa({Centrado(20 * uW, ancho), filas[i], ancho, R(1.7 * uH)}, 0.45 * uH));
+    d.entradas.push_back(Programa({Centrado(20 * uW, ancho), filas[i], ancho, R(1.7 * uH)}));
   AnadeFlechas(d, uW, uH, EntradaPagina::Ancla::Centro, 17.5);
   return d;
 }

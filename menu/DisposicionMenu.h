@@ -15,7 +15,6 @@ enum PaginaMenu { kPrincipal = 0, kDiagnostico = 1, kTratamiento = 2, kGrupo = 3
 
 struct EntradaPagina {
   RectTw zona;
-  double arribaLetrero = 0;
   // Where the caption goes across: its left edge, its right edge, or the
   // point it is centred on; centred on the zone when none applies.
   enum class Ancla { Zona, Izquierda, Derecha, Centro } ancla = Ancla::Zona;

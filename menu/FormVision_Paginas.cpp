@@ -112,29 +112,41 @@ void FormVision::DisponePagina(int pagina, const QString& prefijo, int n) {
     EtiquetaClic* zona = m_icmd[pagina][i];
     EtiquetaClic* letrero = m_letrero[pagina][i];
     ColocaTw(zona, e.zona);
-    letrero->setFont(fLetrero);
+    const bool enFlecha = e.ancla != EntradaPagina::Ancla::Zona;
+    RectTw tronco;
+    if (enFlecha) {
+      const QRectF t = TroncosFlechasPaginasMenu()[e.zona.izquierda < W / 2 ? 0 : 1];
+      tronco = {t.x() * W, t.y() * H, t.width() * W, t.height() * H};
+    }
+    // An arrow's caption stands on the arrow's shaft, with room above and
+    // below for its white outline; where the caption's size would make its
+    // letters taller or wider than the shaft, they get smaller.
+    QFont f = fLetrero;
+    letrero->setFont(f);
     AjustaATexto(letrero);
+    const auto sobresale = [&] {
+      const RectTw g = GeometriaTw(letrero);
+      return g.alto > 0.85 * tronco.alto || g.ancho > tronco.ancho - 0.2 * tronco.alto;
+    };
+    while (enFlecha && f.pointSize() > 6 && sobresale()) {
+      f.setPointSize(f.pointSize() - 1);
+      letrero->setFont(f);
+      AjustaATexto(letrero);
+    }
     const double ancho = GeometriaTw(letrero).ancho;
     double izquierda = e.zona.izquierda + Centrado(e.zona.ancho, ancho);
     if (e.ancla == EntradaPagina::Ancla::Izquierda) izquierda = e.xLetrero;
     if (e.ancla == EntradaPagina::Ancla::Derecha) izquierda = e.xLetrero - ancho;
     if (e.ancla == EntradaPagina::Ancla::Centro) izquierda = e.xLetrero - Centrado(ancho, 0);
-    // A caption placed from its own point stays inside its zone, and an
-    // arrow's inside the arrow drawn in the page's picture, which is
-    // narrower than its zone: on a small screen its letters take more of
-    // the zone than on the design.
-    RectTw marco = e.zona;
-    if (e.ancla != EntradaPagina::Ancla::Zona) {
-      const QRectF f = FlechasPaginasMenu()[e.zona.izquierda < W / 2 ? 0 : 1];
-      marco = {f.x() * W, f.y() * H, f.width() * W, f.height() * H};
-    }
+    // A caption placed from its own point stays inside its zone, an arrow's
+    // on the arrow's shaft.
+    const RectTw marco = enFlecha ? tronco : e.zona;
     izquierda = std::clamp(izquierda, marco.izquierda, std::max(marco.izquierda, marco.Derecha() - ancho));
     // A program's caption stands centred down its drawn button, whose
     // height grows with the screen while the caption's size follows its
-    // width; an arrow's caption keeps its place on the arrow's shaft.
-    const double arriba = e.ancla == EntradaPagina::Ancla::Zona
-                              ? e.zona.arriba + Centrado(e.zona.alto, GeometriaTw(letrero).alto)
-                              : e.arribaLetrero;
+    // width; an arrow's caption stands centred down the arrow's shaft.
+    const double arriba = enFlecha ? tronco.arriba + Centrado(tronco.alto, GeometriaTw(letrero).alto)
+                                   : e.zona.arriba + Centrado(e.zona.alto, GeometriaTw(letrero).alto);
     MueveTw(letrero, izquierda, arriba);
     zona->show();
     letrero->show();

@@ -10,6 +10,7 @@
 #include "PantallasPrueba.h"
 
 #include "DisposicionMenu.h"
+#include "Contraste.h"
 #include "MarcosFondo.h"
 #include "PanelImagen.h"
 
@@ -152,13 +153,22 @@ TEST_P(PantallasMenu, PaginasLetrerosDentroDeSusZonas) {
     }
     EXPECT_FALSE(zonas.empty()) << k;
     EsperaSinSolapes(zonas);
-    // The arrows' captions stand on the arrows drawn in the page's picture.
+    // The arrows' captions stand on the shafts of the arrows drawn in the
+    // page's picture, readable on every pixel of the picture under them.
     for (int j = 0; j < 2; ++j) {
       const int i = static_cast<int>(zonas.size()) - 2 + j;
-      auto* l = pagina->findChild<QWidget*>(QStringLiteral("Letrero%1(%2)").arg(QLatin1String(prefijo)).arg(i));
+      auto* l = pagina->findChild<QLabel*>(QStringLiteral("Letrero%1(%2)").arg(QLatin1String(prefijo)).arg(i));
       ASSERT_NE(l, nullptr);
-      EsperaDentro(prueba::PiezaDe(l, Form()),
-                   {QStringLiteral("arrow drawn %1").arg(j), prueba::RectFraccion(FlechasPaginasMenu()[j], Form()->size())});
+      EsperaDentro(prueba::PiezaDe(l, Form()), {QStringLiteral("arrow shaft %1").arg(j),
+                                                prueba::RectFraccion(TroncosFlechasPaginasMenu()[j], Form()->size())});
+      l->hide();
+      const QImage debajo = pagina->grab(l->geometry()).toImage();
+      l->show();
+      const QColor tinta = l->palette().color(QPalette::WindowText);
+      double peor = 21;
+      for (int y = 0; y < debajo.height(); ++y)
+        for (int x = 0; x < debajo.width(); ++x) peor = std::min(peor, prueba::Contraste(tinta, debajo.pixelColor(x, y)));
+      EXPECT_GE(peor, 3.0) << l->objectName().toStdString() << " on page " << k;
     }
     // The programs' buttons are drawn in the page's picture where their
     // zones lie; the last two zones are the arrows.

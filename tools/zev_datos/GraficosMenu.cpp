@@ -44,25 +44,26 @@ void DibujaBotonEn(QPainter& p, const QRectF& r, const QColor& color) {
   p.drawRoundedRect(QRectF(r.left() + 10, r.top() + 6, r.width() - 20, r.height() * 0.42), radio * 0.7, radio * 0.7);
 }
 
-// An arrow across the zone, pointing left or right.
+// An arrow across the zone, pointing left or right. Its caption stands on
+// the shaft, in white: the fill is dark enough for it at every height.
 void DibujaFlecha(QPainter& p, const QRectF& r, bool derecha) {
   const double m = r.height() * 0.1;
   const QRectF c = r.adjusted(m, m, -m, -m);
-  const double punta = c.height() * 0.9;
+  const double punta = c.height() * kPuntaFlecha;
+  const double arriba = c.top() + c.height() * kMargenTroncoFlecha;
+  const double abajo = c.bottom() - c.height() * kMargenTroncoFlecha;
   QPolygonF flecha;
   if (derecha)
-    flecha << QPointF(c.left(), c.top() + c.height() * 0.3) << QPointF(c.right() - punta, c.top() + c.height() * 0.3)
-           << QPointF(c.right() - punta, c.top()) << QPointF(c.right(), c.center().y())
-           << QPointF(c.right() - punta, c.bottom()) << QPointF(c.right() - punta, c.top() + c.height() * 0.7)
-           << QPointF(c.left(), c.top() + c.height() * 0.7);
+    flecha << QPointF(c.left(), arriba) << QPointF(c.right() - punta, arriba) << QPointF(c.right() - punta, c.top())
+           << QPointF(c.right(), c.center().y()) << QPointF(c.right() - punta, c.bottom())
+           << QPointF(c.right() - punta, abajo) << QPointF(c.left(), abajo);
   else
-    flecha << QPointF(c.right(), c.top() + c.height() * 0.3) << QPointF(c.left() + punta, c.top() + c.height() * 0.3)
-           << QPointF(c.left() + punta, c.top()) << QPointF(c.left(), c.center().y())
-           << QPointF(c.left() + punta, c.bottom()) << QPointF(c.left() + punta, c.top() + c.height() * 0.7)
-           << QPointF(c.right(), c.top() + c.height() * 0.7);
+    flecha << QPointF(c.right(), arriba) << QPointF(c.left() + punta, arriba) << QPointF(c.left() + punta, c.top())
+           << QPointF(c.left(), c.center().y()) << QPointF(c.left() + punta, c.bottom())
+           << QPointF(c.left() + punta, abajo) << QPointF(c.right(), abajo);
   QLinearGradient degradado(c.topLeft(), c.bottomLeft());
-  degradado.setColorAt(0.0, QColor(120, 220, 210));
-  degradado.setColorAt(1.0, QColor(22, 140, 150));
+  degradado.setColorAt(0.0, QColor(36, 128, 132));
+  degradado.setColorAt(1.0, QColor(14, 84, 94));
   p.setPen(QPen(QColor(255, 255, 255, 200), 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.setBrush(degradado);
   p.drawPolygon(flecha);
