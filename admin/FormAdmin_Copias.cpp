@@ -10,6 +10,7 @@
 
 #include "Disposicion.h"
 #include "EtiquetaClic.h"
+#include "MarcosFondo.h"
 #include "Numeros.h"
 #include "SistemaFicheros.h"
 #include "Twips.h"
@@ -145,14 +146,21 @@ void FormAdmin::DisponeMenuCopias() {
   const double fy = ProporcionAlto(H);
   const double fTabs = ProporcionQueCabe({crea, recupera}, ProporcionAncho(W));
   const double fx = ProporcionQueCabe(frame1->findChildren<QPushButton*>(), ProporcionAncho(W));
+  // The tabs stand between the title band's drawn line and the drawn panels,
+  // crossing neither: where that gap is lower than their design height they
+  // take its height less a margin.
+  const double lineaBanda = kBandaTitulo * H;
+  const double arribaPaneles = MarcosFondito(3)[0].top() * H;
+  const double margen = 60 * fy;
   for (QWidget* c : {crea, recupera}) {
     const RectTw d = DisenoTw(c);
-    DimensionaTw(c, d.ancho * fTabs, d.alto * fy);
+    DimensionaTw(c, d.ancho * fTabs, std::min(d.alto * fy, arribaPaneles - lineaBanda - 2 * margen));
   }
   const double b = GeometriaTw(crea).ancho;
   const double g = Int((W - 2 * b) / 3);
-  MueveTw(crea, g, 1440 * fy);
-  MueveTw(recupera, b + 2 * g, 1440 * fy);
+  const double arribaTabs = lineaBanda + Centrado(arribaPaneles - lineaBanda, GeometriaTw(crea).alto);
+  MueveTw(crea, g, arribaTabs);
+  MueveTw(recupera, b + 2 * g, arribaTabs);
   ColoreaModoCopia(true);
   PintaFondo(crea, kColorOtro);
   for (QWidget* f : {frame1, frame2}) {
@@ -180,7 +188,15 @@ void FormAdmin::DisponeMenuCopias() {
 
   menu->findChild<QLabel*>(QStringLiteral("LblDirec(0)"))->clear();
   AjustaATexto(elige);
-  MueveTw(elige, Centrado(W, GeometriaTw(elige).ancho), 2880 * fy);
+  // The hint is about the list: it stands over the list's frame, inside the
+  // list's drawn panel.
+  const RectTw marco2 = GeometriaTw(frame2);
+  const QRectF panel = MarcosFondito(3)[1];
+  const double anchoElige = GeometriaTw(elige).ancho;
+  const double izquierdaPanel = panel.left() * W + margen;
+  const double izquierdaElige = std::clamp(marco2.izquierda + Centrado(marco2.ancho, anchoElige), izquierdaPanel,
+                                           std::max(izquierdaPanel, panel.right() * W - margen - anchoElige));
+  MueveTw(elige, izquierdaElige, 2880 * fy);
   elige->hide();
 }
 

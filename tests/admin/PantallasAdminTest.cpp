@@ -198,10 +198,18 @@ TEST_P(PantallasAdmin, CopiasDentroDeSusMarcos) {
   EsperaSinSolapes(piezas);
   EsperaDentro(De("Frame1", 7), Marco(3, 0));
   EsperaDentro(De("Frame2", 7), Marco(3, 1));
-  // The tabs keep their height on the screen between the title band and
-  // the panels, as on 1920 x 1080 (1440 of 16200 twips).
-  for (const char* comando : {"CmdCreaCopia", "CmdRecuperaCopia"})
-    EXPECT_NEAR(De(comando, 7).rect.top(), GetParam().alto * 1440.0 / 16200, 1) << comando;
+  // The tabs stand between the title band's drawn line and the drawn
+  // panels, crossing neither.
+  for (const char* comando : {"CmdCreaCopia", "CmdRecuperaCopia"}) {
+    const QRect r = De(comando, 7).rect;
+    EXPECT_GT(r.top(), kBandaTitulo * GetParam().alto) << comando;
+    EXPECT_LT(r.bottom(), Marco(3, 0).rect.top()) << comando;
+  }
+  // Choosing to restore shows the hint about the list inside the list's
+  // drawn panel.
+  Form()->MenuPrincipal(5);
+  QTest::mouseClick(Form()->menu(7)->findChild<QPushButton*>(QStringLiteral("CmdRecuperaCopia")), Qt::LeftButton);
+  EsperaDentro(De("LblDirec(2)", 7), Marco(3, 1));
   // Every caption fits its command.
   for (auto* boton : Form()->menu(7)->findChildren<QPushButton*>())
     EXPECT_LE(boton->fontMetrics().horizontalAdvance(boton->text()) + 8, boton->width())
