@@ -1,7 +1,9 @@
 #include "Dialogos.h"
 
 #include <QAbstractButton>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
 
 namespace zev {
 namespace {
@@ -22,6 +24,16 @@ bool MuestraCaja(QMessageBox::Icon icono, QWidget* padre, const QString& titulo,
     const auto [acepta, cancela] = BotonesPregunta(idioma);
     if (QAbstractButton* b = caja.button(QMessageBox::Ok)) b->setText(acepta);
     if (QAbstractButton* b = caja.button(QMessageBox::Cancel)) b->setText(cancela);
+  }
+  // Over a window on show the toolkit centres the box on it; a box shown
+  // before its window (a start-up message) or with none is centred on the
+  // screen the window is to fill, never left in the screen's corner.
+  if (!ventana || !ventana->isVisible()) {
+    QScreen* pantalla = ventana ? ventana->screen() : QGuiApplication::primaryScreen();
+    if (pantalla) {
+      caja.adjustSize();
+      caja.move(pantalla->geometry().center() - caja.rect().center());
+    }
   }
   return caja.exec() == QMessageBox::Ok;
 }

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 
 #include <functional>
@@ -62,6 +63,22 @@ TEST(Cajas, PertenecenALaVentanaSinMarcoYHablanSuIdioma) {
       muestra(control, idioma);
       EXPECT_TRUE(vista);
     }
+}
+
+// A message given before the program's window shows (a damaged settings
+// file at start) stands in the middle of the screen, not in its corner.
+TEST(Cajas, AntesDeLaVentanaEnMedioDeLaPantalla) {
+  QWidget ventana;
+  QPoint centro;
+  QTimer::singleShot(0, [&centro] {
+    auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(caja);
+    centro = caja->geometry().center();
+    caja->button(QMessageBox::Ok)->click();
+  });
+  AvisaEnCaja(&ventana, QStringLiteral("ZEV_Admin"), QStringLiteral("El fichero Comunes estaba dañado."), 0);
+  const QPoint medio = QGuiApplication::primaryScreen()->geometry().center();
+  EXPECT_LE((centro - medio).manhattanLength(), 4) << centro.x() << "," << centro.y();
 }
 
 }  // namespace
