@@ -356,7 +356,9 @@ void FormAdmin::AplicaTema() {
     }
     if (kNombresCaja.contains(base)) pintaFondo(w, m_paletaTema.caja);
   }
-  pintaFondo(m_mensaje, m_paletaTema.caja);
+  // The message's panel has the lists' colour: its border takes the light
+  // text's, so that a message over a list stands out from it whole.
+  pintaFondo(m_mensaje, m_paletaTema.texto);
   pintaFondo(m_mensajito, m_paletaTema.caja);
   for (int i = 0; i < 3; ++i) pintaTexto(m_lineas[i]);
   update();

@@ -5,6 +5,7 @@
 #include "FormAdmin.h"
 
 #include "ArranqueAdmin.h"
+#include "Contraste.h"
 #include "PantallasPrueba.h"
 
 #include "MarcosFondo.h"
@@ -214,6 +215,39 @@ TEST_P(PantallasAdmin, CopiasDentroDeSusMarcos) {
   for (auto* boton : Form()->menu(7)->findChildren<QPushButton*>())
     EXPECT_LE(boton->fontMetrics().horizontalAdvance(boton->text()) + 8, boton->width())
         << boton->objectName().toStdString();
+}
+
+// The message after adding a patient stands above the patients' list that
+// the screen shows again behind it: every corner of it is the message's.
+TEST_P(PantallasAdmin, ElMensajeQuedaSobreLaLista) {
+  Form()->MenuPrincipal(0);
+  Form()->CmdM2_Click(0);
+  QWidget* nuevo = Form()->menu(1);
+  ASSERT_TRUE(nuevo->isVisible());
+  QTest::keyClicks(nuevo->findChild<QWidget*>(QStringLiteral("DNI1")), QStringLiteral("C3"));
+  QTest::keyClicks(nuevo->findChild<QWidget*>(QStringLiteral("Nombre1")), QStringLiteral("Carla"));
+  QWidget* incluye = nuevo->findChild<QWidget*>(QStringLiteral("CmdIncluye"));
+  QTest::mouseClick(incluye, Qt::LeftButton, {}, incluye->rect().center());
+  // What the screen does after the click (the list filled again) has run.
+  QTest::qWait(100);
+  QWidget* mensaje = Form()->findChild<QWidget*>(QStringLiteral("Mensaje"));
+  ASSERT_TRUE(mensaje->isVisible());
+  const QRect r = mensaje->geometry().adjusted(3, 3, -3, -3);
+  for (const QPoint& p : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight(), r.center()}) {
+    QWidget* arriba = Form()->childAt(mensaje->parentWidget()->mapTo(Form(), p));
+    EXPECT_TRUE(arriba == mensaje || mensaje->isAncestorOf(arriba))
+        << p.x() << "," << p.y() << " shows " << (arriba ? arriba->objectName().toStdString() : "nothing");
+  }
+  // And so it is painted, with a border that stands out from the list's
+  // colour, which its inside shares: its two upper corners show the border.
+  const QImage pantalla = Form()->grab().toImage();
+  const auto pixel = [&](const QPoint& p) {
+    return pantalla.pixelColor(mensaje->parentWidget()->mapTo(Form(), p) * pantalla.devicePixelRatio());
+  };
+  const QRect borde = mensaje->geometry().adjusted(1, 1, -2, -2);
+  EXPECT_EQ(pixel(borde.topLeft()), pixel(borde.topRight()));
+  const QColor lista = Form()->findChild<QWidget*>(QStringLiteral("ListPac"))->palette().color(QPalette::Window);
+  EXPECT_GE(prueba::Contraste(pixel(borde.topRight()), lista), 3.0);
 }
 
 TEST_P(PantallasAdmin, ClaveYCambiosEnPantalla) {
