@@ -226,6 +226,22 @@ TEST_F(Dispar, ElFlashSeRearmaConUnaTecla) {
 TEST_F(Dispar, SesionAutomaticaGrabaElResumenYTermina) {
   Enlace enlace{QStringLiteral("P-7"), {}, false, QStringLiteral("X7"), true, true};
   GrabaEnlace(inst.Pref(QStringLiteral("Enlace")), enlace);
+  // The session's preset is seeded from the preferences the installation
+  // has.
+  inst.Escribe(QStringLiteral("Pref/PrefeDispar"),
+               "\"0\"\r\n"
+      "\"250\",\"50\",\"5\",\"36\",\"2.5\",\"50\",\"40\",\"106\",100,70\r\n"
+      "\"86\",\"86\",\"86\",\"180\",\"82\",\"82\",\"70\",\"140\",\"140\"\r\n"
+      "0,0,1,2,0,1,14,28,160\r\n"
+      "14,28,160\r\n"
+      "600,40\r\n"
+      "20,1\r\n"
+      "150,10\r\n"
+      "30,1\r\n"
+      "60,1\r\n"
+      "90,10\r\n"
+      "100,10\r\n"
+      "200,10\r\n");
   Arranca();
   ASSERT_TRUE(f().aviso()->isVisible());
   EXPECT_TRUE(inst.Existe(QStringLiteral("Pref/Sta/StaDisX7")));
