@@ -48,12 +48,18 @@ class Escritorio {
   }
 
   bool Inicia() {
-    for (int n = 91; n < 200 && m_pantalla.isEmpty(); ++n)
-      if (!QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)) &&
-          !QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
-        m_pantalla = QStringLiteral(":%1").arg(n);
-    m_x.start(QStringLiteral("Xvfb"), {m_pantalla, QStringLiteral("-screen"), QStringLiteral("0"),
-                                       QStringLiteral("1366x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    // The server picks a free display itself and writes its number on its
+    // output: two tests started at once never take the same one.
+    m_x.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                       QStringLiteral("0"), QStringLiteral("1366x768x24"), QStringLiteral("-nolisten"),
+                                       QStringLiteral("tcp")});
+    QByteArray numero;
+    if (!EsperaA([&] {
+          numero += m_x.readAllStandardOutput();
+          return numero.contains('\n');
+        }))
+      return false;
+    m_pantalla = u':' + QString::fromLatin1(numero.trimmed());
     if (!EsperaA([this] { return Ejecuta(QStringLiteral("xdotool"), {QStringLiteral("getdisplaygeometry")}); }))
       return false;
     m_wm.setProcessEnvironment(Entorno());
