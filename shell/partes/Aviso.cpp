@@ -50,7 +50,7 @@ void Aviso::FijaCentroLinea(int k, double fraccionAncho) {
   m_centros[static_cast<size_t>(k)] = fraccionAncho;
 }
 
-// Line k at (H × tenth) \ 10, centred: (W − its width) \ 2.
+// Line k at (H × part) \ parts, centred: (W − its width) \ 2.
 void Aviso::Coloca() {
   if (parentWidget()) {
     const QRect ventana = parentWidget()->rect();
@@ -68,7 +68,7 @@ void Aviso::Coloca() {
     linea->adjustSize();
     const int ancho = qRound(ATwips(linea->width()));
     const int izquierda = k < m_centros.size() ? qRound(w * m_centros[k] - ancho / 2.0) : (w - ancho) / 2;
-    linea->move(APixeles(izquierda), APixeles(h * m_decimas[k] / 10));
+    linea->move(APixeles(izquierda), APixeles(h * m_decimas[k] / m_partes));
   }
 }
 

@@ -17,12 +17,16 @@ namespace zev {
 class Aviso final : public QWidget {
   Q_OBJECT
  public:
-  // decimas: the tenth of the height each line stands at, top down.
+  // decimas: the tenth of the height each line stands at, top down (or the
+  // part of it, FijaPartes).
   Aviso(std::vector<int> decimas, QWidget* padre);
 
   int lineas() const { return static_cast<int>(m_lineas.size()); }
   QLabel* LblAviso(int k) const { return m_lineas[k]; }
   void FijaTexto(int k, const QString& texto);
+  // The lines' places are parts of the height in `partes` (10 unless set:
+  // the tenths the constructor names); 20 places them at twentieths.
+  void FijaPartes(int partes) { m_partes = partes; }
   // A notice of a fixed size in twips, centred on the window, instead of
   // one that covers it; a size of 0 covers the window again.
   void FijaTamano(double anchoTwips, double altoTwips);
@@ -52,6 +56,7 @@ class Aviso final : public QWidget {
   void Coloca();
 
   std::vector<int> m_decimas;
+  int m_partes = 10;
   double m_anchoTwips = 0;
   double m_altoTwips = 0;
   struct GrupoTrazos {

@@ -49,6 +49,20 @@ MedidasBarra MedidasBarraCentrada(double anchoTwips, double altoTwips, int puest
   return m;
 }
 
+MedidasBarra MedidasBarraCeldas(double anchoTwips, double altoTwips, int puestos) {
+  const int cabeza = static_cast<int>(RedondeaPar(0.06 * altoTwips));
+  MedidasBarra m;
+  const int lado = static_cast<int>(RedondeaPar(0.09 * altoTwips));
+  const int boton = static_cast<int>(RedondeaPar(0.8 * lado));
+  m.lado = lado;
+  m.boton = boton;
+  m.margen = (lado - boton) / 2;
+  m.arriba = RedondeaPar(1.2 * cabeza);
+  const int x0 = static_cast<int>(RedondeaPar(anchoTwips + puestos * lado)) / 2 - lado;
+  for (int k = 0; k < puestos; ++k) m.izquierdas.push_back(x0 - k * lado);
+  return m;
+}
+
 MedidasBarra MedidasBarraShell(double anchoTwips, double altoTwips, int puestos) {
   const MedidasTema t = CalculaMedidasTema(static_cast<int>(altoTwips));
   MedidasBarra m;

@@ -33,6 +33,12 @@ MedidasBarra MedidasBarraShell(double anchoTwips, double altoTwips, int puestos)
 // the screen at 1.6 v from the top, buttons of 1.6 v.
 MedidasBarra MedidasBarraCentrada(double anchoTwips, double altoTwips, int puestos);
 
+// A toolbar of cells 0.09 of the screen's height (whole twips), buttons
+// 0.8 of a cell, the margin of a button its whole half of what is left,
+// the row centred on the screen 1.2 header heights (0.06 of the height)
+// down.
+MedidasBarra MedidasBarraCeldas(double anchoTwips, double altoTwips, int puestos);
+
 class BarraHerramientas : public QObject {
   Q_OBJECT
  public:

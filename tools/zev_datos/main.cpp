@@ -17,6 +17,7 @@
 #include "DiapositivasRuvev.h"
 #include "DiapositivasZorIR.h"
 #include "DiapositivasZedU.h"
+#include "GraficosEstereo.h"
 #include "GraficosMenu.h"
 #include "GraficosZodivu.h"
 #include "Instalacion.h"
@@ -53,6 +54,7 @@ int main(int argc, char* argv[]) {
   if (r) r = zev::GrabaDiapositivasZorIR(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaDiapositivasHess(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaGraficosHess(argumentos[2] + QStringLiteral("/Prog/Graficos"));
+  if (r) r = zev::GrabaGraficosEstereo(argumentos[2] + QStringLiteral("/Prog"));
   if (!r) {
     std::fprintf(stderr, "zev_datos: error: %s\n", qUtf8Printable(r.mensaje));
     return 1;

@@ -8,6 +8,7 @@
 #include "BuscaZodivu.h"
 #include "TextosZodivu.h"
 
+#include "BarraHerramientas.h"
 #include "BuscaTipoLetra.h"
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
@@ -139,17 +140,7 @@ DescripcionEjercicio DescripcionZodivu() {
 }  // namespace
 
 MedidasBarra MedidasBarraZodivu(double anchoTwips, double altoTwips, int puestos) {
-  const int cabeza = static_cast<int>(RedondeaPar(0.06 * altoTwips));
-  MedidasBarra m;
-  const int lado = static_cast<int>(RedondeaPar(0.09 * altoTwips));
-  const int boton = static_cast<int>(RedondeaPar(0.8 * lado));
-  m.lado = lado;
-  m.boton = boton;
-  m.margen = (lado - boton) / 2;
-  m.arriba = RedondeaPar(1.2 * cabeza);
-  const int x0 = static_cast<int>(RedondeaPar(anchoTwips + puestos * lado)) / 2 - lado;
-  for (int k = 0; k < puestos; ++k) m.izquierdas.push_back(x0 - k * lado);
-  return m;
+  return MedidasBarraCeldas(anchoTwips, altoTwips, puestos);
 }
 
 // PrefeZodivu read and written by the shell; the settings in force are the

@@ -1,0 +1,360 @@
+// The stereo acuity test on a test installation, driven with real mouse
+// and key events: the first start and its preferences, the pictures drawn
+// with the level's disparity at the figure scale, an automatic test with
+// the picture keypad and the arrows, a manual test with the level buttons,
+// the right-edge reveal, the preview, a missing picture and an automatic
+// run of a session.
+
+#include "FormEstereo.h"
+#include "TablaEstereo.h"
+#include "TecladoEstereo.h"
+
+#include "ArranqueEjercicioPrueba.h"
+#include "DisparidadPrueba.h"
+#include "PantallasEjercicio.h"
+
+#include "EstereogramasEstereo.h"
+
+#include "Aviso.h"
+#include "CajaEntrada.h"
+#include "LienzoEjercicio.h"
+#include "PanelConmutadores.h"
+#include "PanelDatos.h"
+#include "ResumenSesion.h"
+
+#include "Azar.h"
+#include "EtiquetaClic.h"
+#include "SistemaFicheros.h"
+#include "Twips.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTest>
+
+#include "TemaPrueba.h"
+
+#include <gtest/gtest.h>
+
+namespace zev {
+namespace {
+
+using Arranque = prueba::ArranqueEjercicio<FormEstereo>;
+using namespace estereo;
+
+class Estereo : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    prueba::EscribeComunesPantalla(inst, prueba::kPantallasPrueba[3]);
+    const QString origen = prueba::InstalacionConstruida() + QStringLiteral("/Prog/");
+    QDir().mkpath(inst.Ruta(QStringLiteral("Prog/StereoTest")));
+    for (const QString& n : ListaFicheros(origen + QStringLiteral("StereoTest")))
+      QFile::copy(origen + QStringLiteral("StereoTest/") + n, inst.Ruta(QStringLiteral("Prog/StereoTest/") + n));
+    QFile::copy(origen + QStringLiteral("Graficos/Teclado0.png"), inst.Ruta(QStringLiteral("Prog/Graficos/Teclado0.png")));
+    for (const char* ayuda : {"Ayuda/ZEV_Estereo/", "Help/ZEV_Estereo/"}) {
+      QDir().mkpath(inst.Ruta(QStringLiteral("Prog/") + QLatin1String(ayuda)));
+      for (const QString& n : ListaFicheros(origen + QLatin1String(ayuda)))
+        ASSERT_TRUE(QFile::copy(origen + QLatin1String(ayuda) + n, inst.Ruta(QStringLiteral("Prog/") + QLatin1String(ayuda) + n)));
+    }
+    QFile::remove(inst.Pref(QStringLiteral("PrefeStereo")));
+    Azar::Actual().FijaSemilla(7);
+  }
+  void Arranca(const QByteArray& prefe = {}, const QByteArray& enlace = {}) {
+    if (!prefe.isEmpty()) inst.Escribe(QStringLiteral("Pref/PrefeStereo"), prefe);
+    if (!enlace.isEmpty()) inst.Escribe(QStringLiteral("Pref/Enlace"), enlace);
+    a = std::make_unique<Arranque>(inst, true, prueba::Pantalla(prueba::kPantallasPrueba[3]));
+  }
+  FormEstereo& f() { return *a->form; }
+  // The instruction screen, then a click on it.
+  void Inicia() {
+    QTest::mouseClick(f().barra()->BotonDe(Boton::Inicio), Qt::LeftButton);
+    ASSERT_TRUE(f().aviso()->isVisible());
+    QTest::mouseClick(f().aviso(), Qt::LeftButton, {}, f().aviso()->rect().center());
+    ASSERT_TRUE(f().corriendo());
+  }
+  // A press on the picture keypad's cell of a figure.
+  void PulsaTeclado0(int figura) {
+    const int x = kBordeTeclado + ((figura - 1) % 2) * (kCeldaTeclado + kBordeTeclado) + kCeldaTeclado / 2;
+    const int y = kBordeTeclado + ((figura - 1) / 2) * (kCeldaTeclado + kBordeTeclado) + kCeldaTeclado / 3;
+    QTest::mouseClick(f().Teclado2(), Qt::LeftButton, {}, QPoint(x, y));
+  }
+  void Tecla(int tecla) { QTest::keyClick(f().Entra(), static_cast<Qt::Key>(tecla)); }
+  int Conmutador(FormEstereo::Opcion o) { return f().opcion(o); }
+  QString Celda(int i) { return f().tabla()->Resul(i)->text(); }
+
+  prueba::InstalacionPrueba inst;
+  std::unique_ptr<Arranque> a;
+};
+
+TEST_F(Estereo, PrimerArranqueConLosValoresPorDefecto) {
+  Arranca();
+  ASSERT_TRUE(f().arrancado());
+  EXPECT_TRUE(a->errores.isEmpty()) << a->errores.join(u'|').toStdString();
+  EXPECT_TRUE(f().imagenesQueFaltan().isEmpty());
+  const QStringList esperados = {QStringLiteral("500"), QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("20")};
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(f().TextoDato(k), esperados[k]) << k;
+  EXPECT_EQ(Conmutador(FormEstereo::Leyendas), 1);
+  EXPECT_EQ(Conmutador(FormEstereo::Sonidos), 1);
+  EXPECT_EQ(Conmutador(FormEstereo::Auto), 0);
+  // The scale from the screen's width and the width of Comunes.
+  const Geometria g = CalculaGeometria(AnchoPantallaTwips(), f().anchoPantalla(), 500, 20);
+  EXPECT_EQ(f().TextoDato(4), TextoLocal(g.escala));
+  EXPECT_EQ(f().panelDatos()->limites(3).maximo, g.anguloPixel);
+  for (int i = 0; i < kNiveles; ++i) EXPECT_EQ(Celda(3 * i), QString::number(f().angulos()[i])) << i;
+  EXPECT_FALSE(f().Campo()->isVisible());
+  EXPECT_FALSE(f().FrmResultados()->isVisible());
+  EXPECT_TRUE(f().tabla()->isVisible());
+  Arranque::Espera([&] { return inst.Existe(QStringLiteral("Pref/PrefeStereo")); }, 3000);
+  const QByteArray prefe = inst.Lee(QStringLiteral("Pref/PrefeStereo"));
+  EXPECT_TRUE(prefe.startsWith("\"0\"\r\n\"500\",") && prefe.contains(",\"3\",\"1\",\"20\",\"") &&
+              prefe.contains("\",1,1,0\r\n\"14.33\",50,\"500\","))
+      << prefe.toStdString();
+  EXPECT_TRUE(prefe.endsWith("500,20\r\n10,2\r\n5,1\r\n500,10\r\n1,.1\r\n")) << prefe.toStdString();
+}
+
+TEST_F(Estereo, LasPreferenciasDeTresLineasYElCampoBooleano) {
+  Arranca("\"0\"\r\n\"300\",90,\"4\",\"2\",\"30\",\"1\",0,0,#TRUE#\r\n14.33,50,300,40,#FALSE#,1\r\n");
+  ASSERT_TRUE(f().arrancado());
+  EXPECT_EQ(f().TextoDato(0), QStringLiteral("300"));
+  EXPECT_EQ(f().TextoDato(1), QStringLiteral("4"));
+  EXPECT_EQ(f().TextoDato(2), QStringLiteral("2"));
+  EXPECT_EQ(f().TextoDato(3), QStringLiteral("30"));
+  // The legends always on after the start; true was the manual mode.
+  EXPECT_EQ(Conmutador(FormEstereo::Leyendas), 1);
+  EXPECT_EQ(Conmutador(FormEstereo::Sonidos), 0);
+  EXPECT_EQ(Conmutador(FormEstereo::Auto), 0);
+  EXPECT_EQ(f().panelDatos()->limites(0).maximo, 500);
+  EXPECT_EQ(f().panelDatos()->limites(1).minimo, 2);
+  // The figures in a row stop at the figures at each disparity.
+  EXPECT_EQ(f().panelDatos()->limites(2).maximo, 4);
+}
+
+TEST_F(Estereo, UnasPreferenciasDanadasDanLosValoresPorDefectoSinPerderElFichero) {
+  Arranca("\"0\"\r\n\"300\",90,\"4\"\r\n");
+  ASSERT_TRUE(f().arrancado());
+  EXPECT_EQ(f().TextoDato(0), QStringLiteral("500"));
+  EXPECT_EQ(f().TextoDato(1), QStringLiteral("3"));
+  Arranque::Espera([&] { return inst.Lee(QStringLiteral("Pref/PrefeStereo")).startsWith("\"0\"\r\n\"500\""); }, 3000);
+  bool apartado = false;
+  for (const QString& n : ListaFicheros(inst.Ruta(QStringLiteral("Pref"))))
+    apartado = apartado || (n.startsWith(QStringLiteral("PrefeStereo")) && n != QStringLiteral("PrefeStereo"));
+  EXPECT_TRUE(apartado);
+}
+
+// The red-to-cyan shift over the figure is the level's pixels times the
+// scale in device pixels, within one, at scale 1, 2 and a fraction.
+TEST_F(Estereo, LaDisparidadDibujadaEsLaDelNivelPorLaEscala) {
+  Arranca();
+  ASSERT_TRUE(f().arrancado());
+  const double S = f().anchoPantalla();
+  for (double objetivo : {1.0, 2.0, 1.37}) {
+    SCOPED_TRACE(objetivo);
+    int distancia = 0, minimo = 0;
+    for (int D = 500; D >= 25 && !distancia; --D)
+      for (int d = 10; d <= 200 && !distancia; ++d)
+        if (CalculaGeometria(AnchoPantallaTwips(), S, D, d).escala == objetivo) {
+          distancia = D;
+          minimo = d;
+        }
+    ASSERT_GT(distancia, 0);
+    f().FijaTextoDato(0, QString::number(distancia));
+    f().FijaTextoDato(3, QString::number(minimo));
+    Inicia();
+    ASSERT_DOUBLE_EQ(f().geometria().escala, objetivo);
+    for (int paso = 0; paso < 3; ++paso) {
+      const int nivel = f().nivel();
+      SCOPED_TRACE(nivel);
+      const QImage img = f().Campo()->Imagen().convertToFormat(QImage::Format_RGB32);
+      const QRect r = f().rectoImagen();
+      const double s = r.width() / static_cast<double>(kLadoEstimulo);
+      EXPECT_NEAR(s, objetivo * img.devicePixelRatio(), 0.01);
+      const int figura = f().figura();
+      const int d = nivel + 1;
+      const auto region = [&](int x, int y) {
+        if (!r.contains(x, y) || !img.rect().contains(x, y)) return false;
+        const int px = static_cast<int>((x - r.left()) / s), py = static_cast<int>((y - r.top()) / s);
+        return EnFiguraEstimulo(figura, px - d - 1, py) && EnFiguraEstimulo(figura, px - d + 1, py);
+      };
+      EXPECT_NEAR(prueba::Disparidad(img, region, static_cast<int>(d * s) + 4), d * s, 1.0);
+      // Two levels down with the "2" key.
+      for (int k = 0; k < 4; ++k) QTest::keyClick(f().Entra(), Qt::Key_2);
+    }
+    QTest::keyClick(f().Entra(), Qt::Key_Escape);
+    EXPECT_FALSE(f().corriendo());
+  }
+}
+
+TEST_F(Estereo, UnaPruebaAutomaticaConElTecladoYLasFlechas) {
+  Arranca();
+  ASSERT_TRUE(f().arrancado());
+  QTest::mouseClick(f().conmutadores()->BotonOpcion(FormEstereo::Auto), Qt::LeftButton);
+  ASSERT_EQ(Conmutador(FormEstereo::Auto), 1);
+  QTest::mouseClick(f().conmutadores()->BotonOpcion(FormEstereo::Sonidos), Qt::LeftButton);
+  Inicia();
+  EXPECT_TRUE(f().Teclado2()->isVisible());
+  EXPECT_FALSE(f().Teclado()->isVisible());
+  const int flechas[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
+  int anterior = 0;
+  for (int k = 0; k < kNiveles; ++k) {
+    ASSERT_TRUE(f().corriendo()) << k;
+    EXPECT_EQ(f().nivel(), 9 - k);
+    EXPECT_NE(f().figura(), anterior);
+    EXPECT_EQ(f().LBDis()->text(), QString::number(f().angulos()[9 - k]));
+    anterior = f().figura();
+    if (k % 2) Tecla(flechas[f().figura() - 1]);
+    else PulsaTeclado0(f().figura());
+  }
+  EXPECT_FALSE(f().corriendo());
+  EXPECT_FALSE(f().Campo()->isVisible());
+  for (int i = 0; i < kNiveles; ++i) {
+    EXPECT_EQ(Celda(3 * i + 1), QStringLiteral("1")) << i;
+    EXPECT_EQ(Celda(3 * i + 2), QStringLiteral("0")) << i;
+  }
+  EXPECT_EQ(f().minimo(), f().angulos()[0]);
+  EXPECT_TRUE(f().tabla()->LblMinimo()->text().endsWith(u' ' + QString::number(f().angulos()[0])));
+  EXPECT_TRUE(f().resultadosSinGrabar());
+  ASSERT_EQ(f().resumen().size(), 4);
+  EXPECT_EQ(f().resumen()[0], f().tituloPrograma());
+
+  // A second test adds to the counts: three wrong answers at the largest
+  // disparity end it, and level 9 no longer counts for the minimum.
+  Inicia();
+  for (int k = 0; k < 3; ++k) {
+    ASSERT_TRUE(f().corriendo());
+    PulsaTeclado0(f().figura() % 4 + 1);
+  }
+  EXPECT_FALSE(f().corriendo());
+  EXPECT_EQ(Celda(28), QStringLiteral("1"));
+  EXPECT_EQ(Celda(29), QStringLiteral("3"));
+  EXPECT_EQ(f().minimo(), f().angulos()[0]);
+
+  // Clearing empties the counts.
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Borra), Qt::LeftButton);
+  EXPECT_TRUE(Celda(1).isEmpty());
+  EXPECT_EQ(f().minimo(), 0);
+  EXPECT_FALSE(f().resultadosSinGrabar());
+}
+
+TEST_F(Estereo, OtrasTeclasYPulsacionesFueraDeLasFigurasNoResponden) {
+  Arranca();
+  ASSERT_TRUE(f().arrancado());
+  Inicia();
+  const Conteos antes = f().conteos();
+  Tecla(Qt::Key_A);
+  Tecla(Qt::Key_Space);
+  // The border between the picture keypad's cells.
+  QTest::mouseClick(f().Teclado2(), Qt::LeftButton, {}, QPoint(kBordeTeclado / 2, kBordeTeclado / 2));
+  EXPECT_EQ(f().conteos(), antes);
+  EXPECT_TRUE(f().corriendo());
+  // A right press ends the test.
+  QTest::mouseClick(f().Campo(), Qt::RightButton, {}, QPoint(f().width() / 2, f().height() / 2));
+  EXPECT_FALSE(f().corriendo());
+}
+
+TEST_F(Estereo, UnaPruebaManualConLosBotonesDeNivel) {
+  Arranca();
+  ASSERT_TRUE(f().arrancado());
+  ASSERT_EQ(Conmutador(FormEstereo::Auto), 0);
+  Inicia();
+  EXPECT_TRUE(f().CMayor()->isVisible());
+  QTest::mouseClick(f().CMayor(), Qt::LeftButton);
+  EXPECT_EQ(f().nivel(), 9);
+  for (int k = 0; k < 12; ++k) QTest::mouseClick(f().CMenor(), Qt::LeftButton);
+  EXPECT_EQ(f().nivel(), 0);
+  // Answers never change the level in the manual mode.
+  for (int k = 0; k < 4; ++k) PulsaTeclado0(f().figura());
+  EXPECT_EQ(f().nivel(), 0);
+  EXPECT_EQ(f().conteos()[0].aciertos, 4);
+  // A left press on the field shows the next figure; one in the top-right
+  // corner raises the level and the test goes on.
+  const int figura = f().figura();
+  QTest::mouseClick(f().Campo(), Qt::LeftButton, {}, QPoint(f().width() / 3, f().height() / 2));
+  EXPECT_NE(f().figura(), figura);
+  QTest::mouseClick(f().Campo(), Qt::LeftButton, {}, QPoint(f().width() - 5, 5));
+  EXPECT_EQ(f().nivel(), 1);
+  EXPECT_TRUE(f().corriendo());
+  QTest::mouseClick(f().Campo(), Qt::LeftButton, {}, QPoint(f().width() - 5, f().height() - 5));
+  EXPECT_EQ(f().nivel(), 0);
+  QTest::mouseClick(f().COK(), Qt::LeftButton);
+  EXPECT_FALSE(f().corriendo());
+  EXPECT_EQ(Celda(1), QStringLiteral("4"));
+}
+
+TEST_F(Estereo, SinLeyendasLosBotonesAparecenEnElBordeDerecho) {
+  Arranca();
+  ASSERT_TRUE(f().arrancado());
+  QTest::mouseClick(f().conmutadores()->BotonOpcion(FormEstereo::Leyendas), Qt::LeftButton);
+  ASSERT_EQ(Conmutador(FormEstereo::Leyendas), 0);
+  Inicia();
+  EXPECT_FALSE(f().CMayor()->isVisible());
+  QTest::mouseMove(f().Campo(), QPoint(f().width() - 10, f().height() / 4));
+  EXPECT_TRUE(f().CMayor()->isVisible());
+  EXPECT_TRUE(f().Teclado()->isVisible());
+  QTest::mouseMove(f().Campo(), QPoint(f().width() / 2, f().height() / 4));
+  EXPECT_FALSE(f().CMayor()->isVisible());
+  EXPECT_FALSE(f().Teclado()->isVisible());
+}
+
+TEST_F(Estereo, LaMuestraDaLasCuatroDisparidadesYSeCierraConUnClic) {
+  Arranca();
+  ASSERT_TRUE(f().arrancado());
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Ajustes), Qt::LeftButton);
+  ASSERT_TRUE(f().enMuestra());
+  EXPECT_TRUE(f().Teclado()->isVisible());
+  EXPECT_FALSE(f().Teclado2()->isVisible());
+  const int u = f().segundosPorPixel();
+  const int esperados[] = {30 * u, 20 * u, 10 * u, 5 * u};
+  for (int k = 1; k <= 4; ++k) {
+    EXPECT_TRUE(f().Teclado()->LBAjuste(k)->isVisible());
+    EXPECT_EQ(f().Teclado()->LBAjuste(k)->text(), QString::number(esperados[k - 1]));
+  }
+  QTest::mouseClick(f().Teclado()->Figura(0), Qt::LeftButton);
+  EXPECT_FALSE(f().enMuestra());
+  EXPECT_FALSE(f().Campo()->isVisible());
+}
+
+TEST_F(Estereo, UnaImagenQueFaltaSeNombraYLaPruebaNoEmpieza) {
+  QFile::remove(inst.Ruta(QStringLiteral("Prog/StereoTest/060 tri.jpg")));
+  Arranca();
+  ASSERT_TRUE(f().arrancado());
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Inicio), Qt::LeftButton);
+  QTest::mouseClick(f().aviso(), Qt::LeftButton, {}, f().aviso()->rect().center());
+  EXPECT_FALSE(f().corriendo());
+  ASSERT_EQ(a->errores.size(), 1);
+  EXPECT_TRUE(a->errores[0].contains(QStringLiteral("060 tri.jpg")));
+}
+
+TEST_F(Estereo, UnaCorridaAutomaticaDeSesionEmpiezaSolaYTerminaElPrograma) {
+  // The session's preset is seeded from the plain preferences file.
+  const QByteArray plano = "\"0\"\r\n\"300\",90,\"3\",\"1\",\"20\",\"1\",1,0,0\r\n14.33,50,300,40,#FALSE#,1\r\n";
+  Arranca(plano, "\"P-1\",\"\",#FALSE#\r\n\"B\",#TRUE#,#TRUE#\r\n");
+  ASSERT_TRUE(f().arrancado());
+  EXPECT_EQ(inst.Lee(QStringLiteral("Pref/Sta/StaSteB")), plano);
+  EXPECT_EQ(f().TextoDato(0), QStringLiteral("300"));
+  EXPECT_EQ(Conmutador(FormEstereo::Auto), 1);
+  ASSERT_TRUE(f().aviso()->isVisible());
+  QTest::mouseClick(f().aviso(), Qt::LeftButton, {}, f().aviso()->rect().center());
+  ASSERT_TRUE(f().corriendo());
+  for (int k = 0; k < kNiveles && f().corriendo(); ++k) PulsaTeclado0(f().figura());
+  EXPECT_FALSE(f().corriendo());
+  EXPECT_TRUE(a->terminado) << a->errores.join(u'|').toStdString();
+  const QStringList resumenes = ListaFicheros(inst.Resultados(QStringLiteral("Standard")));
+  ASSERT_EQ(resumenes.size(), 1);
+  EXPECT_TRUE(resumenes[0].startsWith(QStringLiteral("P-1(")) && resumenes[0].endsWith(QStringLiteral("EstB")));
+  const auto resumen = LeeResumen(inst.Lee(QStringLiteral("Resul/Standard/") + resumenes[0]));
+  ASSERT_TRUE(resumen);
+  EXPECT_EQ(resumen->id, QStringLiteral("P-1"));
+  EXPECT_EQ(resumen->codigo, QStringLiteral("B"));
+  ASSERT_EQ(resumen->lineas.size(), 1u);
+  EXPECT_EQ(resumen->lineas[0].etiqueta, QStringLiteral("Min. dispar. sin error"));
+  EXPECT_EQ(resumen->lineas[0].valor, f().angulos()[0]);
+}
+
+TEST_F(Estereo, DosClicsEnIDDevuelvenElTemaYLasLetras) {
+  Arranca();
+  ASSERT_TRUE(f().arrancado());
+  prueba::CompruebaDosClicsEnID(f());
+}
+
+}  // namespace
+}  // namespace zev
