@@ -11,6 +11,7 @@
 
 #include "Aviso.h"
 #include "CajaEntrada.h"
+#include "CodigosTecla.h"
 #include "Exposicion.h"
 #include "LienzoEjercicio.h"
 #include "PaletaTema.h"
@@ -335,18 +336,21 @@ void FormEstereo::Teclado0_MouseDown(double xTw, double yTw) {
   if (const auto figura = estereo::FiguraDeColor(qRed(c), qGreen(c), qBlue(c))) Responde(*figura);
 }
 
+// The arrows answer by their codes: left 37 the square, right 39 the
+// circle, up 38 the triangle, down 40 the X; F3 (114) the pointer.
 void FormEstereo::Entra_KeyDown(int keyCode) {
-  if (keyCode == Qt::Key_F3) return FormEjercicio::Entra_KeyDown(keyCode);
+  const int codigo = CodigoTecla(keyCode, false);
+  if (codigo == 114) return FormEjercicio::Entra_KeyDown(keyCode);
   if (m_muestra) {
     Campo()->hide();
     m_muestra = false;
     return;
   }
-  switch (keyCode) {
-    case Qt::Key_Left: Responde(1); break;
-    case Qt::Key_Right: Responde(2); break;
-    case Qt::Key_Up: Responde(3); break;
-    case Qt::Key_Down: Responde(4); break;
+  switch (codigo) {
+    case 37: Responde(1); break;
+    case 39: Responde(2); break;
+    case 38: Responde(3); break;
+    case 40: Responde(4); break;
     default: return;
   }
 }
