@@ -42,7 +42,8 @@ Entorno CompletaEntorno(Entorno e) {
 }  // namespace
 
 FormEjercicio::FormEjercicio(DescripcionEjercicio descripcion, Entorno entorno, QWidget* padre)
-    : QWidget(padre), m_descripcion(std::move(descripcion)), m_entorno(CompletaEntorno(std::move(entorno))) {
+    : QWidget(padre), m_descripcion(std::move(descripcion)), m_entorno(CompletaEntorno(std::move(entorno))),
+      m_finSesion(AccionesFinSesion(), m_textos) {
   setObjectName(QStringLiteral("FormEjercicio"));
   setWindowFlags(Qt::FramelessWindowHint);
   // The boxes speak the language the exercise runs in at the time.
@@ -278,11 +279,7 @@ void FormEjercicio::MuestraMensaje(const QString& linea0, const QString& linea1,
 }
 
 void FormEjercicio::AvisaError(const QString& texto) {
-  if (m_sesionTerminando) {
-    m_fallosSesion << texto;
-    return;
-  }
-  m_entorno.avisaError(this, texto);
+  if (!m_finSesion.GuardaFallo(texto)) m_entorno.avisaError(this, texto);
 }
 
 void FormEjercicio::Termina() {

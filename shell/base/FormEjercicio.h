@@ -15,6 +15,7 @@
 #include "EstadoEjercicio.h"
 #include "FicheroPrefe.h"
 #include "FicheroResultados.h"
+#include "FinSesion.h"
 #include "FormatoPrefe.h"
 #include "Instantanea.h"
 #include "ResumenSesion.h"
@@ -417,16 +418,14 @@ class FormEjercicio : public QWidget {
   // at the current time, a failure reported to the user.
   ResumenSesion CabeceraResumen() const;
   bool GrabaResumenSesion(const ResumenSesion& resumen, const QString& etiquetaPrograma);
-  // The end of a standard session: the run's results file (the folder made
-  // when missing), then the summary; the program ends only when both are
-  // written. A results name already taken is not replaced, as there is no
-  // one to ask in a session. False, each failure reported and the run
-  // unsaved, when the program stays open: the session end stays pending,
-  // so a later save (the save panel or the end dialog) writes what is
-  // still missing, the summary too, and ends the program once both are
-  // written. Erasing the run drops it.
-  bool GrabaSesionEstandar(const ResumenSesion& resumen, const QString& etiquetaPrograma);
-  bool sesionEstandarPendiente() const { return m_sesionPendiente.has_value(); }
+  // The end of a standard session (FinSesion): the run's results file (the
+  // folder made when missing, a name already taken not replaced), then the
+  // summary; the program ends only when both are written. While it stays
+  // open the end is pending: a later save writes what is still missing.
+  bool GrabaSesionEstandar(const ResumenSesion& resumen, const QString& etiquetaPrograma) {
+    return m_finSesion.GrabaSesionEstandar(resumen, etiquetaPrograma);
+  }
+  bool sesionEstandarPendiente() const { return m_finSesion.pendiente(); }
   // A results file handed over by the launcher: read when it is one of the
   // names listed in the exercise's results folder. True when it was read.
   bool AbreFicheroEnlace(const QString& nombre);
@@ -539,10 +538,9 @@ class FormEjercicio : public QWidget {
   QString NombreFicheroALas(const QTime& hora) const;
 
   // FormEjercicio_Cierre.cpp
-  void GrabaAlTerminarSesion();
+  FinSesion::Acciones AccionesFinSesion();
   // The note of a run the last session's end saved, told once.
   void DiceNotaCierre();
-  QString RutaNotaCierre() const;
 
   // FormEjercicio_Arranque.cpp
   void MuestraVentana();
@@ -641,23 +639,11 @@ class FormEjercicio : public QWidget {
   bool m_textosIncorporados = false;
   bool m_conservaPrefe = false;
   bool m_sinGrabar = false;
-  // A standard session end not yet written whole: its summary and, once the
-  // results file is on disk, that file's name.
-  struct SesionPendiente {
-    ResumenSesion resumen;
-    QString etiqueta;
-    QString resultadosEscritos;
-  };
-  std::optional<SesionPendiente> m_sesionPendiente;
-  bool CompletaSesionEstandar();
+  FinSesion m_finSesion;
   QString ComponeNombreParaGrabar();
   bool m_temaOscuro = true;
   bool m_terminado = false;
   bool m_arrancado = false;
-  // From the session's end on no box is shown: failures are kept for the
-  // note instead.
-  bool m_sesionTerminando = false;
-  QStringList m_fallosSesion;
 
   // Help.
 

@@ -43,47 +43,12 @@ bool FormEjercicio::GrabaResumenSesion(const ResumenSesion& resumen, const QStri
   return r.ok;
 }
 
-bool FormEjercicio::GrabaSesionEstandar(const ResumenSesion& resumen, const QString& etiquetaPrograma) {
-  m_sesionPendiente = SesionPendiente{resumen, etiquetaPrograma, {}};
-  ComponeNombreFichero();
-  return CompletaSesionEstandar();
-}
-
-// Writes what the pending session end still lacks: the results file under
-// the name on show (not replacing a file of that name), then the summary.
-// The run stays unsaved until both are on disk; then the program ends.
-bool FormEjercicio::CompletaSesionEstandar() {
-  m_sinGrabar = true;
-  SesionPendiente& s = *m_sesionPendiente;
-  if (s.resultadosEscritos.isEmpty()) {
-    Resultado r = CreaCarpeta(CarpetaResultadosEjercicio());
-    if (r && ExisteFichero(RutaDentroDe(CarpetaResultadosEjercicio(), m_ficheroResultados).value_or(QString())))
-      r = Resultado::Fallo(CausaFallo::YaExiste, {m_ficheroResultados});
-    if (!r) {
-      AvisaError(QStringLiteral("Error\n") + TextoFallo(r));
-      return false;
-    }
-    if (!GrabaResultados()) {
-      m_sinGrabar = true;
-      return false;
-    }
-    s.resultadosEscritos = m_ficheroResultados;
-    m_sinGrabar = true;
-  }
-  m_ficheroResultados = s.resultadosEscritos;
-  if (!GrabaResumenSesion(s.resumen, s.etiqueta)) return false;
-  m_sesionPendiente.reset();
-  m_sinGrabar = false;
-  Termina();
-  return true;
-}
-
 // The name a save offers: a new one, or the results file a pending session
 // end has already written, whose summary is what is left to write.
 QString FormEjercicio::ComponeNombreParaGrabar() {
-  if (m_sesionPendiente && !m_sesionPendiente->resultadosEscritos.isEmpty())
-    return m_ficheroResultados = m_sesionPendiente->resultadosEscritos;
-  return ComponeNombreFichero();
+  const QString escrito = m_finSesion.FicheroYaEscrito();
+  if (escrito.isEmpty()) return ComponeNombreFichero();
+  return m_ficheroResultados = escrito;
 }
 
 // The run on show in the shell's own layout.
@@ -178,7 +143,7 @@ bool FormEjercicio::AplicaResultados(const DatosResultados& d) {
 }
 
 void FormEjercicio::BorraResultados() {
-  m_sesionPendiente.reset();
+  m_finSesion.Descarta();
   m_series = {};
   for (auto* r : m_resul) r->clear();
   m_sinGrabar = false;
@@ -219,8 +184,8 @@ bool FormEjercicio::PuedeGrabar() {
 }
 
 void FormEjercicio::CmdOKGraba_Click() {
-  if (m_sesionPendiente) {
-    if (CompletaSesionEstandar()) m_frmGraba->hide();
+  if (m_finSesion.pendiente()) {
+    if (m_finSesion.Completa()) m_frmGraba->hide();
     return;
   }
   if (!PuedeGrabar() || !GrabaResultados()) return;
@@ -244,8 +209,8 @@ void FormEjercicio::CmdVuelve_Click() {
 }
 
 void FormEjercicio::CmdSiF_Click() {
-  if (m_sesionPendiente) {
-    CompletaSesionEstandar();
+  if (m_finSesion.pendiente()) {
+    m_finSesion.Completa();
     return;
   }
   if (!PuedeGrabar() || !GrabaResultados()) return;
