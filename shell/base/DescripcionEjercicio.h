@@ -21,6 +21,7 @@
 #include "MedidasTema.h"
 #include "SelectorLetra.h"
 #include "TextosEjercicio.h"
+#include "VistaProgreso.h"
 #include "Comunes.h"
 #include "Registro.h"
 
@@ -41,12 +42,6 @@ namespace zev {
 struct DescripcionTema {
   QColor fondoDatos;
   QColor cabeza;
-  // The exercise's own arrangement of the settings panels right of the data
-  // panel (and of the font chooser and the palettes), with its gaps as on
-  // the design's screen; on a larger screen the shell works it out there
-  // and brings the panels back (ColocaComoEnDiseno). Empty: the shell's
-  // ColocaPanelesAjustes.
-  std::function<PanelesAjustes(const EntradaPaneles&)> colocaPaneles{};
 };
 
 // A text the program takes instead of the installed line, where that line
@@ -110,9 +105,6 @@ struct DescripcionEjercicio {
   int intervaloInicioMs = 40;  // the one-shot start-up timer
   // A load timer, one shot, that runs before the start-up timer; 0: none.
   int intervaloCargaMs = 0;
-  // The random generator is seeded from the clock at start-up; a program
-  // whose every start must draw the same sequence keeps its fixed state.
-  bool azarDelReloj = true;
   // The patient of the preferences file stands when no link file gives one.
   bool idDesdePrefe = true;
   // The fields of Comunes line 2 the program keeps, and their number types.
@@ -139,6 +131,7 @@ struct DescripcionEjercicio {
   PreguntaGrabar preguntaGrabar;
   LetraControles letra;
   AjustesBusca busca;
+  AjustesProgreso progreso;
   AjustesOcultaPaneles ocultaPaneles;
   AjustesBinaural binaural;
   DescripcionPanelOpciones panelOpciones;

@@ -9,6 +9,7 @@
 // An exercise is a final subclass that fills in a DescripcionEjercicio and
 // supplies the five hooks.
 
+#include "ArregloPaneles.h"
 #include "BuscaEjercicio.h"
 #include "BuscaResultados.h"
 #include "DescripcionEjercicio.h"
@@ -63,6 +64,7 @@ class PanelColores;
 class PanelDatos;
 class PanelOpciones;
 class PanelProgreso;
+class VistaProgreso;
 class PantallaSyntonic;
 class ModosColor;
 class PanelMensaje;
@@ -186,7 +188,8 @@ class FormEjercicio : public QWidget {
   virtual void GuardaEstado();
   virtual void RestauraEstado();
   // The progress chart (FormEjercicio_Progreso.cpp): the toolbar button,
-  // the entries of the listed files 0..n, and the chart's print.
+  // the entries of the listed files 0..n (oldest first into
+  // progreso()->entradas()), and the shell chart's print.
   virtual void CmdProgreso_Click();
   virtual void LeeProgreso(int n);
   void CmdPrintProg_Click();
@@ -366,7 +369,9 @@ class FormEjercicio : public QWidget {
   const FormatoResultados& formatoResultados() const { return *m_formato; }
   void usaFormatoResultados(std::unique_ptr<FormatoResultados> formato) { m_formato = std::move(formato); }
   bool reescribeFicheros() const { return m_reescribe; }
-  PanelProgreso* FrmProgreso() const { return m_frmProgreso; }
+  // The progress part in use, and the shell's (nullptr when swapped).
+  VistaProgreso* progreso() const { return m_progreso; }
+  PanelProgreso* FrmProgreso() const;
   PanelColores* panelColores() const { return m_panelColores; }
   // The colour modes and their panel; nullptr for a program without them.
   ModosColor* modosColor() const { return m_modosColor; }
@@ -474,6 +479,12 @@ class FormEjercicio : public QWidget {
   // An exercise whose search steps or snapshot differ hands the form its
   // own search part, in its constructor.
   void usaBusca(std::unique_ptr<BuscaEjercicio> busca);
+  // An exercise whose progress chart has a screen of its own hands the form
+  // its progress part, in its constructor; the shell's is then deleted.
+  void usaProgreso(std::unique_ptr<VistaProgreso> progreso);
+  // An exercise that places its settings panels its own way hands the form
+  // its arrangement.
+  void usaArregloPaneles(std::unique_ptr<ArregloPaneles> arreglo) { m_arreglo = std::move(arreglo); }
   // False when the user keeps an existing file of the same name.
   bool PuedeGrabar();
   // Prints the window without the print panel and the given tip.
@@ -677,6 +688,7 @@ class FormEjercicio : public QWidget {
   // results panel's place.
   std::optional<RectTw> m_lugarPaletas;
   LugarResultados m_lugarResultados;
+  std::unique_ptr<ArregloPaneles> m_arreglo = std::make_unique<ArregloPaneles>();
   PanelOpciones* m_panelOpciones = nullptr;
 
   // Search, chart, printing, palettes, function keys, sounds.
@@ -690,7 +702,7 @@ class FormEjercicio : public QWidget {
   bool m_formatoRevisado = false;
   // The rewrite a search of every patient turned on (MientrasBuscaTodos).
   bool m_reescribe = false;
-  PanelProgreso* m_frmProgreso = nullptr;
+  VistaProgreso* m_progreso = nullptr;
   PanelPregunta* m_frmImprime = nullptr;
   PanelColores* m_panelColores = nullptr;
   PantallaSyntonic* m_syntonic = nullptr;

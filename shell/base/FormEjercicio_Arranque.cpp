@@ -91,7 +91,7 @@ void FormEjercicio::Form_Load() {
     return;
   }
   LeeEnlaceInicio();
-  if (m_descripcion.azarDelReloj) Azar::Actual().SiembraReloj();
+  Azar::Actual().SiembraReloj();
   m_ayuda->FijaSiguiente(0);
   m_fechaHoy = NombreResultados::TextoFecha(Reloj::Actual().Ahora().date());
   if (m_descripcion.intervaloCargaMs > 0) m_relojCarga.start();

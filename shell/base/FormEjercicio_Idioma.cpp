@@ -72,7 +72,7 @@ void FormEjercicio::TipoComando() {
     for (QWidget* w : panel->findChildren<QWidget*>()) AplicaLetra(w);
   };
   if (!m_frmBusca->construido()) m_frmBusca->AlConstruir(alHacer);
-  if (!m_frmProgreso->construido()) m_frmProgreso->AlConstruir(alHacer);
+  if (!m_progreso->construido()) m_progreso->AlConstruir(alHacer);
   for (QWidget* w : findChildren<QWidget*>()) AplicaLetra(w);
 }
 

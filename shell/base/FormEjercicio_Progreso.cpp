@@ -1,6 +1,6 @@
 // The progress chart of the patient's sessions: opened from the toolbar
 // over the whole screen with the settings snapshot taken, closed with it
-// put back, and printed as one landscape page.
+// put back; the shell's chart is printed as one landscape page.
 
 #include "FormEjercicio.h"
 
@@ -11,7 +11,6 @@
 #include "EtiquetaClic.h"
 #include "NombreResultados.h"
 #include "Reloj.h"
-#include "Twips.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -26,39 +25,45 @@ void FormEjercicio::CmdProgreso_Click() {
   // chart's snapshot holds.
   OcultaPaneles();
   GuardaEstado();
-  m_frmProgreso->FijaCabecera(m_titulo, QStringLiteral("ID: ") + IDPaciente() + QStringLiteral("    (") +
-                                            NombreResultados::TextoFecha(Reloj::Actual().Ahora().date()) + u')');
   m_frmBusca->IDBusca()->setText(IDPaciente());
   BuscaFicheros();
-  if (m_busqueda.ultimo < 2) {
+  const AjustesProgreso& a = m_descripcion.progreso;
+  if (m_busqueda.ultimo < a.minimoFicheros - 1) {
     m_mensaje->Muestra(Mensaje(21), {}, Mensaje(22));
     return;
   }
-  LeeProgreso(std::min(m_busqueda.ultimo, 50));
-  auto& entradas = m_frmProgreso->entradas();
-  std::reverse(entradas.begin(), entradas.end());
-  for (auto& e : entradas) e.elegida = true;
-  m_frmProgreso->Coloca(size());
-  m_frmProgreso->LlenaListaProgreso();
-  m_frmProgreso->show();
-  m_frmProgreso->raise();
-  m_frmProgreso->DibujaProgreso();
+  LeeProgreso(std::min(m_busqueda.ultimo, a.maximoFicheros - 1));
+  // The texts in force now: a program with its own language loading gives
+  // its chart no other moment for them.
+  m_progreso->FijaTextos(m_textos);
+  m_progreso->Muestra(m_titulo, QStringLiteral("ID: ") + IDPaciente() + QStringLiteral("    (") +
+                                    NombreResultados::TextoFecha(Reloj::Actual().Ahora().date()) + u')');
 }
 
 void FormEjercicio::LeeProgreso(int n) {
-  m_frmProgreso->entradas() =
-      LeeSesiones(*m_formato, CarpetaResultadosEjercicio(), m_busqueda.Nombres().mid(0, n + 1)).sesiones;
+  const auto sesiones = LeeSesiones(*m_formato, CarpetaResultadosEjercicio(), m_busqueda.Nombres().mid(0, n + 1)).sesiones;
+  m_progreso->entradas().assign(sesiones.rbegin(), sesiones.rend());
+}
+
+PanelProgreso* FormEjercicio::FrmProgreso() const { return qobject_cast<PanelProgreso*>(m_progreso); }
+
+void FormEjercicio::usaProgreso(std::unique_ptr<VistaProgreso> progreso) {
+  delete m_progreso;
+  m_progreso = progreso.release();
+  m_progreso->setParent(this);
+  m_progreso->hide();
+  connect(m_progreso, &VistaProgreso::Cerrado, this, &FormEjercicio::CmdClose_Click);
 }
 
 void FormEjercicio::CmdClose_Click() {
-  m_frmProgreso->hide();
+  m_progreso->hide();
   RestauraEstado();
 }
 
 void FormEjercicio::BotonProgreso_MouseMove(int tip) {
   Form_MouseMove();
-  const QWidget* boton = tip == 20 ? static_cast<QWidget*>(m_frmProgreso->CmdPrintProg())
-                                   : static_cast<QWidget*>(m_frmProgreso->CmdClose());
+  const QWidget* boton = tip == 20 ? static_cast<QWidget*>(FrmProgreso()->CmdPrintProg())
+                                   : static_cast<QWidget*>(FrmProgreso()->CmdClose());
   QLabel* texto = m_texCmd[tip];
   texto->adjustSize();
   const QPoint abajo = boton->mapTo(this, QPoint(boton->width(), boton->height()));
@@ -68,14 +73,9 @@ void FormEjercicio::BotonProgreso_MouseMove(int tip) {
 }
 
 void FormEjercicio::CmdPrintProg_Click() {
-  m_frmProgreso->MuestraBotones(false);
   m_texCmd[20]->hide();
   m_texCmd[21]->hide();
-  m_frmProgreso->repaint();
-  const QPixmap captura = m_frmProgreso->grab(QRect(0, 0, m_frmProgreso->width() - 4, m_frmProgreso->height() - 4));
-  m_frmProgreso->MuestraBotones(true);
-  m_frmProgreso->repaint();
-  const Resultado r = ImprimeCaptura(captura, QStringLiteral("progress chart"));
+  const Resultado r = ImprimeCaptura(FrmProgreso()->Captura(), QStringLiteral("progress chart"));
   if (!r) {
     AvisaError(TextoFallo(r));
     return;

@@ -73,11 +73,11 @@ void FormEjercicio::CreaServicios() {
   connect(m_frmBusca, &PanelBusca::ListaFichBusca_Click, this, [this](int fila) { ListaFichBusca_Click(fila); });
   connect(m_frmBusca, &PanelBusca::IDBusca_KeyPress, this,
           [this](int tecla, bool* tragada) { *tragada = IDBusca_KeyPress(tecla); });
-  m_frmProgreso = new PanelProgreso(this);
-  connect(m_frmProgreso, &PanelProgreso::CmdClose_Click, this, &FormEjercicio::CmdClose_Click);
-  connect(m_frmProgreso, &PanelProgreso::CmdPrintProg_Click, this, [this] { CmdPrintProg_Click(); });
-  connect(m_frmProgreso, &PanelProgreso::CmdPrintProg_MouseMove, this, [this] { BotonProgreso_MouseMove(20); });
-  connect(m_frmProgreso, &PanelProgreso::CmdClose_MouseMove, this, [this] { BotonProgreso_MouseMove(21); });
+  auto* progreso = new PanelProgreso(this);
+  usaProgreso(std::unique_ptr<VistaProgreso>(progreso));
+  connect(progreso, &PanelProgreso::CmdPrintProg_Click, this, [this] { CmdPrintProg_Click(); });
+  connect(progreso, &PanelProgreso::CmdPrintProg_MouseMove, this, [this] { BotonProgreso_MouseMove(20); });
+  connect(progreso, &PanelProgreso::CmdClose_MouseMove, this, [this] { BotonProgreso_MouseMove(21); });
 
   m_frmImprime = CreaPanelPregunta(QStringLiteral("FrmImprime"), QStringLiteral("MensaP"), QStringLiteral("CmdPrint"),
                                    QStringLiteral("CmdCancelP"));
@@ -155,10 +155,7 @@ void FormEjercicio::FijaCaptionsServicios() {
   m_mensajes.at(paso + 1) = t.General(284);
   m_mensajes.at(paso + 2) = t.General(306);
   m_frmBusca->FijaTextos(t.Idioma(99), t.Idioma(98), t.Idioma(90), t.Idioma(93));
-  m_frmProgreso->FijaTextos(t.Idioma(236), t.Idioma(152), {t.Idioma(256), t.Idioma(257), t.Idioma(121)},
-                            {t.Idioma(122), t.Idioma(123), t.Idioma(121)},
-                            t.Propio("No hay datos suficientes para dibujar el gráfico",
-                                     "There are not enough data to draw the graph"));
+  m_progreso->FijaTextos(t);
   m_binaural->FijaTextoNinguno(t.Propio("No hay sonidos", "There are no sounds"));
   m_frmImprime->BotonOK()->setText(t.Idioma(90));
   m_frmImprime->BotonCancela()->setText(t.Idioma(93));

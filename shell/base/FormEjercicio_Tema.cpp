@@ -183,16 +183,11 @@ void FormEjercicio::ColocaPaneles() {
   // The colour panel is as tall as its roles make it.
   const RectTw color = m_modosColor ? GeometriaTw(m_modosColor->FrmColor()) : RectTw{0, 0, 3330, 3050};
   const RectTw propio = m_panelPropio ? GeometriaTw(m_panelPropio) : RectTw{};
-  const PanelesAjustes p =
-      m_descripcion.tema.colocaPaneles
-          ? ColocaComoEnDiseno(
-                m_descripcion.tema.colocaPaneles,
-                {W, H, GeometriaTw(FrmDatos()), color, propio, GeometriaTw(m_frmResultados),
-                 m_selector ? GeometriaTw(m_selector->FrmLetra()) : RectTw{},
-                 {0, 0, PanelColores::kAnchoTw, std::max(PanelColores::kAltoNormalTw, PanelColores::kAltoSyntonicTw)},
-                 m_modosColor != nullptr, GeometriaTw(m_frmBusca).ancho})
-          : ColocaPanelesAjustes(W, GeometriaTw(FrmDatos()), color.alto, propio, GeometriaTw(m_frmResultados),
-                                 m_modosColor != nullptr, color.ancho, H, GeometriaTw(m_frmBusca).ancho);
+  const PanelesAjustes p = m_arreglo->Coloca(
+      {W, H, GeometriaTw(FrmDatos()), color, propio, GeometriaTw(m_frmResultados),
+       m_selector ? GeometriaTw(m_selector->FrmLetra()) : RectTw{},
+       {0, 0, PanelColores::kAnchoTw, std::max(PanelColores::kAltoNormalTw, PanelColores::kAltoSyntonicTw)},
+       m_modosColor != nullptr, GeometriaTw(m_frmBusca).ancho});
   m_lugarPaletas = p.paletas;
   if (m_modosColor) {
     ColocaTw(m_modosColor->FrmColor(), p.color);

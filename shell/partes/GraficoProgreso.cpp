@@ -2,6 +2,7 @@
 
 #include "IconosBarra.h"
 #include "ImprimeVertical.h"
+#include "TextosEjercicio.h"
 
 #include "Decimales.h"
 #include "Disposicion.h"
@@ -133,7 +134,7 @@ void PizarraProgreso::paintEvent(QPaintEvent*) {
   }
 }
 
-PanelProgreso::PanelProgreso(QWidget* padre) : QWidget(padre) {
+PanelProgreso::PanelProgreso(QWidget* padre) : VistaProgreso(padre) {
   setObjectName(QStringLiteral("FrmProgreso"));
   setAttribute(Qt::WA_StyledBackground);
   // The style sheet is set with the panel, as it always was: from then on
@@ -143,17 +144,7 @@ PanelProgreso::PanelProgreso(QWidget* padre) : QWidget(padre) {
   hide();
 }
 
-void PanelProgreso::setVisible(bool visible) {
-  if (visible) Construye();
-  QWidget::setVisible(visible);
-}
-
-// The accessors are const but make the controls on first use: the panel is
-// the same whichever comes first.
-void PanelProgreso::Construye() const { const_cast<PanelProgreso*>(this)->CreaControles(); }
-
 void PanelProgreso::CreaControles() {
-  if (m_progreso) return;
   const auto etiqueta = [](QWidget* padre, const QString& nombre) {
     auto* l = new QLabel(padre);
     l->setObjectName(nombre);
@@ -195,7 +186,7 @@ void PanelProgreso::CreaControles() {
     b->setCursor(Qt::PointingHandCursor);
     b->setStyleSheet(QStringLiteral("border:1px solid rgb(0,0,128);color:rgb(0,0,128);"));
   }
-  connect(m_cmdClose, &EtiquetaClic::Click, this, &PanelProgreso::CmdClose_Click);
+  connect(m_cmdClose, &EtiquetaClic::Click, this, &VistaProgreso::Cerrado);
   connect(m_cmdPrintProg, &EtiquetaClic::Click, this, &PanelProgreso::CmdPrintProg_Click);
   // A move over a button shows its tip; a move elsewhere on the panel goes
   // on to the window, which takes the tip away.
@@ -205,13 +196,24 @@ void PanelProgreso::CreaControles() {
   m_progreso->setMouseTracking(true);
   m_lblFicheros[0]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   for (int i = 1; i < 3; ++i) m_lblFicheros[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  for (const auto& alHacer : m_alConstruir) alHacer(this);
   AplicaTextos();
 }
 
-void PanelProgreso::AlConstruir(std::function<void(QWidget*)> alHacer) {
-  if (construido()) alHacer(this);
-  else m_alConstruir.push_back(std::move(alHacer));
+// Shown oldest first, every session chosen.
+void PanelProgreso::Muestra(const QString& titulo, const QString& id) {
+  FijaCabecera(titulo, id);
+  for (auto& e : m_sesiones) e.elegida = true;
+  Coloca(parentWidget()->size());
+  LlenaListaProgreso();
+  show();
+  raise();
+  DibujaProgreso();
+}
+
+void PanelProgreso::FijaTextos(const TextosEjercicio& t) {
+  FijaTextos(t.Idioma(236), t.Idioma(152), {t.Idioma(256), t.Idioma(257), t.Idioma(121)},
+             {t.Idioma(122), t.Idioma(123), t.Idioma(121)},
+             t.Propio("No hay datos suficientes para dibujar el gráfico", "There are not enough data to draw the graph"));
 }
 
 void PanelProgreso::FijaTextos(const QString& porcentaje, const QString& tiempo, const std::array<QString, 3>& ficheros,
@@ -298,6 +300,15 @@ void PanelProgreso::MuestraBotones(bool si) {
   Construye();
   m_cmdClose->setVisible(si);
   m_cmdPrintProg->setVisible(si);
+}
+
+QPixmap PanelProgreso::Captura() {
+  MuestraBotones(false);
+  repaint();
+  const QPixmap captura = grab(QRect(0, 0, width() - 4, height() - 4));
+  MuestraBotones(true);
+  repaint();
+  return captura;
 }
 
 void PanelProgreso::LlenaListaProgreso() {

@@ -6,10 +6,11 @@
 // ConfigProgreso: the series (name, colour, list column), the scale, whether
 // one series or several are shown, and whether a 0 is a value or a gap.
 // The full-screen panel "FrmProgreso" of the shell shows it; a program
-// with another screen around the chart uses PizarraProgreso in its own
-// panel.
+// with another screen around the chart makes its own progress part
+// (VistaProgreso) around PizarraProgreso.
 
 #include "FormatoResultados.h"
+#include "VistaProgreso.h"
 
 #include <QColor>
 #include <QWidget>
@@ -106,29 +107,21 @@ class PizarraProgreso : public QWidget {
   RangoProgreso m_rango;
 };
 
-// The controls are made when the panel is first shown or one of them is
-// asked for; texts given before are kept for them.
-class PanelProgreso : public QWidget {
+// The shell's progress part. The controls are made when the panel is first
+// shown or one of them is asked for; texts given before are kept for them.
+class PanelProgreso : public VistaProgreso {
   Q_OBJECT
  public:
   explicit PanelProgreso(QWidget* padre);
 
-  // Makes the controls now (once).
-  void Construye() const;
-  bool construido() const { return m_progreso != nullptr; }
-  // Runs alHacer on the panel once its controls are made, before the texts
-  // kept for them are put in: at once when they are made already.
-  void AlConstruir(std::function<void(QWidget*)> alHacer);
-  void setVisible(bool visible) override;
-
+  void Muestra(const QString& titulo, const QString& id) override;
+  void FijaTextos(const TextosEjercicio& t) override;
   void FijaTextos(const QString& porcentaje, const QString& tiempo, const std::array<QString, 3>& ficheros,
                   const std::array<QString, 3>& eje, const QString& sinGrafico);
   void FijaCabecera(const QString& titulo, const QString& id);
   // Sizes the panel to the screen and centres the chart area.
   void Coloca(const QSize& pantalla);
 
-  // The sessions, oldest first; all chosen when shown.
-  std::vector<SesionProgreso>& entradas() { return m_sesiones; }
   const ConfigProgreso& configuracion() const { return m_config; }
   // The series on show: 0, % right; 1, time per screen.
   int curva() const;
@@ -142,6 +135,9 @@ class PanelProgreso : public QWidget {
   EtiquetaClic* CmdPrintProg() const { Construye(); return m_cmdPrintProg; }
   // The buttons are hidden while the panel is captured for printing.
   void MuestraBotones(bool si);
+  // The page the chart prints: the panel as it shows, without its buttons
+  // and its last 4 pixels.
+  QPixmap Captura();
 
   void LlenaListaProgreso();
   void DibujaProgreso();
@@ -150,7 +146,6 @@ class PanelProgreso : public QWidget {
   void ChkVertical_Click();
 
  signals:
-  void CmdClose_Click();
   void CmdPrintProg_Click();
   void CmdClose_MouseMove();
   void CmdPrintProg_MouseMove();
@@ -160,15 +155,13 @@ class PanelProgreso : public QWidget {
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
-  void CreaControles();
+  void CreaControles() override;
   void AplicaTextos();
   void EligeCurva(int pulsada);
 
-  std::vector<SesionProgreso> m_sesiones;
   ConfigProgreso m_config;
   RangoProgreso m_rango;
   // Kept for the controls until they are made.
-  std::vector<std::function<void(QWidget*)>> m_alConstruir;
   bool m_conTextos = false;
   std::array<QString, 3> m_textosFicheros;
   std::array<QString, 3> m_textosEje;

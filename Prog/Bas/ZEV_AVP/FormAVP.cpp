@@ -14,6 +14,7 @@
 #include "FormatoAV.h"
 #include "PanelCurvaAV.h"
 #include "PanelDatosAV.h"
+#include "PanelProgresoAV.h"
 #include "PanelMensaje.h"
 #include "PanelDatos.h"
 #include "PanelPulsable.h"
@@ -75,6 +76,7 @@ DescripcionEjercicio DescripcionAVP() {
   // Every control of the window, each at the size it was made with.
   d.letra = {LetraControles::Alcance::TodaLaVentana, 0, {}};
   d.busca = {AjustesBusca::Paso::MientrasBuscaTodos, false, true};
+  d.progreso.maximoFicheros = av::kMaximoFicherosProgreso;
   return d;
 }
 
@@ -134,6 +136,10 @@ FormAVP::FormAVP(Entorno entorno, QWidget* padre)
   usaFormatoResultados(std::make_unique<av::FormatoAV>());
   usaBusca(std::make_unique<av::BuscaAV>(*this));
   usaFormatoPrefe(std::make_unique<Prefe>(*this));
+  auto progreso = std::make_unique<av::PanelProgresoAV>(this);
+  m_frmProgresoAV = progreso.get();
+  ConectaProgresoAV();
+  usaProgreso(std::move(progreso));
   CreaPaneles();
   CreaBotones();
   CreaCurva();

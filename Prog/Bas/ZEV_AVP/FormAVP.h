@@ -110,8 +110,9 @@ class FormAVP final : public FormEjercicio {
   QLabel* LabelOjo() const { return m_labelOjo; }
   // True when the marked row's marker stands on the page on show.
   bool FilaMarcadaEnPantalla() const;
-  // The progress chart of the patient's sessions (FormAVP_Ficheros.cpp).
-  void CmdProgreso_Click() override;
+  // The progress chart of the patient's sessions (FormAVP_Ficheros.cpp):
+  // the shell's steps on this program's part and files.
+  void LeeProgreso(int n) override;
   av::PanelProgresoAV* FrmProgresoAV() const { return m_frmProgresoAV; }
   // Erase, panels, print and toolbar of this program (FormAVP_Busca.cpp):
   // each is the shell's with this program's data. The results search is
@@ -192,7 +193,7 @@ class FormAVP final : public FormEjercicio {
   bool GrabaResultados() override;
   bool LeeResultados() override;
   void ActualizaInforme() override;
-  void CreaProgresoAV();
+  void ConectaProgresoAV();
   // FormAVP_AutoTest.cpp
   void IniciaAutoTest();
   void MuestraAvisoOjo();

@@ -106,36 +106,20 @@ void FormAVP::GrabaStandard(const std::array<double, 3>& av) {
 }
 
 // The measurement type follows the files read while the chart shows; the
-// snapshot taken here puts it back when the chart is closed.
-void FormAVP::CmdProgreso_Click() {
-  OcultaDeslizador();
-  GuardaEstado();
-  OcultaPaneles();
-  if (!m_frmProgresoAV) CreaProgresoAV();
-  FrmBusca()->IDBusca()->setText(IDPaciente());
-  BuscaFicheros();
-  if (busqueda().ultimo <= 1) {
-    MuestraMensaje(Mensaje(21), {}, Mensaje(22));
-    return;
-  }
-  const int n = std::min(busqueda().ultimo, av::kMaximoFicherosProgreso - 1);
+// snapshot the shell takes before puts it back when the chart is closed.
+void FormAVP::LeeProgreso(int n) {
   const av::Progreso p = av::LeeProgresoAV(CarpetaResultadosEjercicio(), busqueda().Nombres().mid(0, n + 1));
   if (p.tipo) {
     m_prefe.seriePotencia = *p.tipo == av::TipoSerie::Potencia;
     MuestraTipoMedida();
   }
-  const QString hoy = NombreResultados::TextoFecha(Reloj::Actual().Ahora().date());
-  const av::TextosProgresoAV t{tituloPrograma(), textos().Idioma(124), textos().Idioma(125), m_ojos,
-                               textos().Idioma(122), textos().Idioma(123), textos().Idioma(121)};
-  m_frmProgresoAV->Muestra(p.sesiones, QStringLiteral("ID: ") + IDPaciente() + QStringLiteral("    (") + hoy + u')', t);
+  progreso()->entradas() = p.sesiones;
 }
 
-void FormAVP::CreaProgresoAV() {
-  m_frmProgresoAV = new av::PanelProgresoAV(this);
-  connect(m_frmProgresoAV, &av::PanelProgresoAV::Cerrado, this, [this] {
-    FrmProgreso_MouseMove();
-    RestauraEstado();
-  });
+// The part's own signals: its tips and its print. The shell puts the
+// snapshot back once it is closed, after its tips are put away here.
+void FormAVP::ConectaProgresoAV() {
+  connect(m_frmProgresoAV, &VistaProgreso::Cerrado, this, &FormAVP::FrmProgreso_MouseMove);
   connect(m_frmProgresoAV, &av::PanelProgresoAV::Impreso, this, [this](const Resultado& r) {
     TexCmd(19)->hide();
     if (r) MuestraMensaje({}, Mensaje(2), {});

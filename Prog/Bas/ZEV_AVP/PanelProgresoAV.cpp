@@ -5,6 +5,7 @@
 #include "Numeros.h"
 
 #include "ImprimeVertical.h"
+#include "TextosEjercicio.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -15,7 +16,7 @@
 
 namespace zev::av {
 
-PanelProgresoAV::PanelProgresoAV(QWidget* ventana) : QWidget(ventana) {
+PanelProgresoAV::PanelProgresoAV(QWidget* ventana) : VistaProgreso(ventana) {
   setObjectName(QStringLiteral("FrmProgreso"));
   setAutoFillBackground(true);
   QPalette fondo = palette();
@@ -25,6 +26,11 @@ PanelProgresoAV::PanelProgresoAV(QWidget* ventana) : QWidget(ventana) {
   fondo.setColor(QPalette::Text, QColor(20, 20, 70));
   fondo.setColor(QPalette::Base, Qt::white);
   setPalette(fondo);
+  setMouseTracking(true);
+  hide();
+}
+
+void PanelProgresoAV::CreaControles() {
   m_cabecera = new QLabel(this);
   m_cabecera->setObjectName(QStringLiteral("LblIDProg"));
   m_lista = new QListWidget(this);
@@ -64,12 +70,10 @@ PanelProgresoAV::PanelProgresoAV(QWidget* ventana) : QWidget(ventana) {
   m_print = new QPushButton(QStringLiteral("Imprime"), this);
   m_print->setObjectName(QStringLiteral("CmdPrintProg"));
   connect(m_print, &QPushButton::clicked, this, &PanelProgresoAV::CmdPrintProg_Click);
-  setMouseTracking(true);
   for (QPushButton* b : {m_close, m_print}) {
     b->setMouseTracking(true);
     b->installEventFilter(this);
   }
-  hide();
 }
 
 bool PanelProgresoAV::eventFilter(QObject* objeto, QEvent* evento) {
@@ -86,7 +90,7 @@ void PanelProgresoAV::mouseMoveEvent(QMouseEvent*) { emit FrmProgreso_MouseMove(
 // chart's height.
 void PanelProgresoAV::paintEvent(QPaintEvent* evento) {
   QWidget::paintEvent(evento);
-  if (m_textos.titulo.isEmpty()) return;
+  if (!construido() || m_textos.titulo.isEmpty()) return;
   QPainter p(this);
   QFont letra(QStringLiteral("Arial"));
   letra.setPointSizeF(14);
@@ -103,11 +107,16 @@ std::array<bool, 3> PanelProgresoAV::marcadas() const {
   return {m_chk[0]->isChecked(), m_chk[1]->isChecked(), m_chk[2]->isChecked()};
 }
 
-void PanelProgresoAV::Muestra(std::vector<SesionProgreso> sesiones, const QString& cabecera,
-                              const TextosProgresoAV& textos) {
-  m_sesiones = std::move(sesiones);
+void PanelProgresoAV::FijaTextos(const TextosEjercicio& t) {
+  m_textos = {m_textos.titulo, t.Idioma(124), t.Idioma(125), {t.Idioma(32), t.Idioma(33), t.Idioma(34)},
+              t.Idioma(122),   t.Idioma(123), t.Idioma(121)};
+}
+
+void PanelProgresoAV::Muestra(const QString& titulo, const QString& cabecera) {
+  Construye();
   for (SesionProgreso& s : m_sesiones) s.elegida = true;
-  m_textos = textos;
+  m_textos.titulo = titulo;
+  const TextosProgresoAV& textos = m_textos;
   m_config = ConfigProgresoAV(textos.ojos);
   m_cabecera->setText(cabecera);
   m_lblFecha->setText(textos.fecha);

@@ -1,11 +1,14 @@
 #pragma once
 
-// The acuity program's progress panel FrmProgreso: the list of the
-// patient's sessions (ListProg), the chart area (Pizarra) with the A.V.
-// lines of the eyes ticked in ChkProgreso(0..2), the range labels
-// LabelV(0) and LabelV(1), and the close and print buttons.
+// The acuity program's progress part FrmProgreso, which it hands the form
+// in place of the shell's: the list of the patient's sessions (ListProg),
+// the chart area (Pizarra) with the A.V. lines of the eyes ticked in
+// ChkProgreso(0..2), the range labels LabelV(0) and LabelV(1), and the
+// close and print buttons. Its controls are made when it first shows.
 
 #include "ProgresoAV.h"
+
+#include "VistaProgreso.h"
 
 #include "Resultado.h"
 
@@ -30,20 +33,19 @@ struct TextosProgresoAV {
   QString antes, despues, tiempo;  // LblProg(0..2): the time axis
 };
 
-class PanelProgresoAV : public QWidget {
+class PanelProgresoAV : public VistaProgreso {
   Q_OBJECT
  public:
   explicit PanelProgresoAV(QWidget* ventana);
 
-  // Covers the window with the sessions given (oldest first), all chosen.
-  void Muestra(std::vector<SesionProgreso> sesiones, const QString& cabecera, const TextosProgresoAV& textos);
+  void Muestra(const QString& titulo, const QString& cabecera) override;
+  void FijaTextos(const TextosEjercicio& t) override;
 
   void ListProg_Click(int fila);
   void ChkProgreso_Click(int i);
   void CmdClose_Click();
   void CmdPrintProg_Click();
 
-  const std::vector<SesionProgreso>& sesiones() const { return m_sesiones; }
   std::array<bool, 3> marcadas() const;
   QListWidget* ListProg() const { return m_lista; }
   QCheckBox* ChkProgreso(int i) const { return m_chk[i]; }
@@ -56,7 +58,6 @@ class PanelProgresoAV : public QWidget {
   QPushButton* CmdPrintProg() const { return m_print; }
 
  signals:
-  void Cerrado();
   void Impreso(const zev::Resultado& r);
   // The pointer over the panel, its close button or its print button:
   // the form shows the matching tip.
@@ -71,11 +72,11 @@ class PanelProgresoAV : public QWidget {
 
  private:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
+  void CreaControles() override;
   void LlenaListaProgreso();
   void DibujaProgreso();
   void Coloca();
 
-  std::vector<SesionProgreso> m_sesiones;
   ConfigProgreso m_config = ConfigProgresoAV({});
   QLabel* m_cabecera = nullptr;
   QListWidget* m_lista = nullptr;

@@ -44,9 +44,6 @@ DescripcionEjercicio DescripcionCSF() {
   d.minimoGeneral = 307;
   d.minimoIdioma = 706;
   d.intervaloInicioMs = 50;
-  // Every start draws the same random sequence (the first patch, the order
-  // of the presentations).
-  d.azarDelReloj = false;
   d.camposComunes = {TipoComun::Ninguno, TipoComun::Ninguno, TipoComun::Entero32, TipoComun::Entero32};
   d.componentes = {false, false, false, false};
   // Three fields on the data panel, six on the calibration panel; dragged
@@ -272,7 +269,7 @@ void FormCSF::RelojInicio_Timer() {
 
 // A first patch in a random orientation, from the generator's fixed start.
 void FormCSF::PrimeraFigura() {
-  const int k = static_cast<int>(Int(3 * Azar::Actual().Siguiente() + 1));
+  const int k = static_cast<int>(Int(3 * m_azar.Siguiente() + 1));
   m_vistaPrevia = k == 2 ? csf::Orientacion::Vertical : k == 3 ? csf::Orientacion::Derecha : csf::Orientacion::Izquierda;
   RedibujaFigura();
 }

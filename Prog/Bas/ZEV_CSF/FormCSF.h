@@ -17,6 +17,7 @@
 
 #include "FormEjercicio.h"
 
+#include "Azar.h"
 #include "Disposicion.h"
 
 #include <QString>
@@ -274,6 +275,10 @@ class FormCSF final : public FormEjercicio {
   int m_celdaElegida = -1;
   // The results, the score table and the state of a run.
   csf::BiseccionCSF m_biseccion;
+  // Every start draws the same random sequence (the first patch, the order
+  // of the presentations): the test's own generator, never seeded from the
+  // clock as the shell's is.
+  Azar m_azar;
   std::array<bool, 3> m_ojosPrueba{};
   int m_ojoPrueba = 0;
   int m_ojoMedido = 0;

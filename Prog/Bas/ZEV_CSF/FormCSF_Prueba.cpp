@@ -163,7 +163,7 @@ void FormCSF::IniciaBiseccion() {
   m_frmValores->hide();
   m_biseccion.FijaTablas(&m_prefe.tablas);
   m_biseccion.FijaLimite(static_cast<int>(RedondeaPar(Rdecimal(TextoDato(3)))));
-  if (!m_biseccion.IniciaBiseccion(m_ojoPrueba, m_prefe.seleccion, Azar::Actual())) return;
+  if (!m_biseccion.IniciaBiseccion(m_ojoPrueba, m_prefe.seleccion, m_azar)) return;
   PresentaSiguiente();
 }
 
@@ -188,7 +188,7 @@ void FormCSF::OcultaControles() {
 }
 
 void FormCSF::PresentaSiguiente() {
-  m_biseccion.PresentaSiguiente(Azar::Actual());
+  m_biseccion.PresentaSiguiente(m_azar);
   m_F = m_biseccion.actual().F;
   m_C = m_biseccion.actual().C;
   switch (m_biseccion.orientacion()) {

@@ -106,7 +106,6 @@ DescripcionEjercicio DescripcionZedU() {
   d.panelDatos.anchoPorCaptions = true;
   d.panelDatos.unidadDeslizadorTw = 615;
   d.panelDatos.izquierdaMarcos = 2;
-  d.tema.colocaPaneles = ColocaPanelesZedU;
   // A button stands in its cell by half the room left, the fraction dropped.
   d.barra.medidas = [](double anchoTw, double altoTw, int puestos) {
     MedidasBarra m = MedidasBarraShell(anchoTw, altoTw, puestos);
@@ -253,6 +252,7 @@ FormZedU::FormZedU(Entorno entorno, QWidget* padre) : FormEjercicio(DescripcionZ
   usaFormatoResultados(std::make_unique<zedu::FormatoZedU>([this] { return ColoresZ(); },
                                                            [this] { return ModoColorZ(); }));
   usaBusca(std::make_unique<BuscaZedU>(*this));
+  usaArregloPaneles(std::make_unique<ArregloEnDiseno>(ColocaPanelesZedU));
   usaFormatoPrefe(std::make_unique<Prefe>(*this));
   CreaCampo();
   CreaResultadosZ();

@@ -95,7 +95,6 @@ DescripcionEjercicio DescripcionZorIR() {
   d.panelDatos.bandas = 10;
   d.panelDatos.altoTwips = 6035;
   d.panelDatos.unidadDeslizadorTw = 615;
-  d.tema.colocaPaneles = ColocaPanelesZorIR;
   // The save, print and preferences questions and the end dialog centred
   // under their toolbar frames, from the toolbar's lower edge.
   d.barra.preguntas = {ColocacionPreguntas::Regla::BajoMarcos, ColocacionPreguntas::Final::CentradoBajoMarco};
@@ -254,6 +253,7 @@ FormZorIR::FormZorIR(Entorno entorno, QWidget* padre) : FormEjercicio(Descripcio
   formato->FijaCorrida([this] { return CorridaZorIR(); });
   usaFormatoResultados(std::move(formato));
   usaBusca(std::make_unique<BuscaZorIR>(*this));
+  usaArregloPaneles(std::make_unique<ArregloEnDiseno>(ColocaPanelesZorIR));
   usaFormatoPrefe(std::make_unique<Prefe>(*this));
   CreaCampo();
   CreaVistaResultados();
