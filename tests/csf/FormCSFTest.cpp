@@ -13,6 +13,7 @@
 #include "PanelMensaje.h"
 #include "PanelPulsable.h"
 
+#include "Azar.h"
 #include "Decimales.h"
 #include "EtiquetaClic.h"
 #include "Twips.h"
@@ -164,6 +165,21 @@ TEST(ArranqueCSF, SinTamanoDePantallaEnComunesLoDiceYTermina) {
     EXPECT_TRUE(a.errores[0].startsWith(QStringLiteral("Error en Comunes"))) << que;
     ArranqueEjercicio<FormCSF>::Espera([] { return false; }, 300);
     EXPECT_FALSE(inst.Existe(QStringLiteral("Pref/PrefeCSF"))) << que;
+  }
+}
+
+// Every start draws the first patch in the same orientation, whatever the
+// program's shared generator was seeded with.
+TEST(ArranqueCSF, CadaArranqueSacaLaMismaPrimeraFigura) {
+  std::vector<QImage> figuras;
+  for (const uint64_t semilla : {1u, 2u, 3u, 4u}) {
+    Azar::Actual().FijaSemilla(semilla);
+    InstalacionPrueba inst;
+    prueba::EscribeEnlaceCSF(inst);
+    ArranqueEjercicio<FormCSF> a(inst);
+    ASSERT_TRUE(a.form->arrancado()) << semilla;
+    figuras.push_back(a.form->Figura()->Imagen());
+    EXPECT_EQ(figuras.back(), figuras.front()) << semilla;
   }
 }
 

@@ -10,6 +10,7 @@
 #include "Metronomo.h"
 #include "PanelMensaje.h"
 #include "PanelPregunta.h"
+#include "VistaProgreso.h"
 
 #include "Decimales.h"
 #include "Enlace.h"
@@ -26,6 +27,7 @@
 #include <QListWidget>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -289,6 +291,82 @@ TEST(Binaural, SinCarpetaLaListaDiceQueNoHaySonidos) {
   ASSERT_EQ(lista->count(), 1);
   EXPECT_EQ(lista->item(0)->text(), QStringLiteral("No hay sonidos"));
   EXPECT_FALSE(lista->item(0)->flags() & Qt::ItemIsEnabled);
+}
+
+// A progress part of the test's own, handed to the form: it keeps what the
+// form shows on it, and closes on its own button.
+class ProgresoAnotado final : public VistaProgreso {
+ public:
+  using VistaProgreso::VistaProgreso;
+  QString titulo, id;
+  QPushButton* cierra = nullptr;
+  void Muestra(const QString& t, const QString& i) override {
+    titulo = t;
+    id = i;
+    setGeometry(0, 0, 400, 300);
+    show();
+  }
+  void FijaTextos(const TextosEjercicio&) override {}
+
+ protected:
+  void CreaControles() override {
+    cierra = new QPushButton(QStringLiteral("X"), this);
+    cierra->setGeometry(10, 10, 40, 30);
+    connect(cierra, &QPushButton::clicked, this, &VistaProgreso::Cerrado);
+  }
+};
+
+AjustesProgreso g_ajustesProgreso;
+DescripcionEjercicio DescripcionConProgreso() {
+  DescripcionEjercicio d = prueba::DescripcionPrueba();
+  d.progreso = g_ajustesProgreso;
+  return d;
+}
+
+class EjercicioConProgreso final : public FormEjercicio {
+ public:
+  explicit EjercicioConProgreso(Entorno entorno) : FormEjercicio(DescripcionConProgreso(), std::move(entorno)) {
+    auto propio = std::make_unique<ProgresoAnotado>(this);
+    anotado = propio.get();
+    usaProgreso(std::move(propio));
+  }
+  ProgresoAnotado* anotado = nullptr;
+};
+
+// The toolbar's button opens the part the exercise handed in with the
+// newest files its settings allow, oldest first, or says there are too
+// few; the part's own close puts the snapshot back.
+TEST(GraficoProgreso, UnaParteDelEjercicioMuestraLosFicherosQueSusAjustesPiden) {
+  struct Caso {
+    AjustesProgreso ajustes;
+    std::vector<double> aciertos;  // empty: the chart does not open
+  };
+  const Caso casos[] = {{{51, 3}, {50, 75, 90}}, {{2, 2}, {75, 90}}, {{51, 4}, {}}};
+  for (const Caso& c : casos) {
+    g_ajustesProgreso = c.ajustes;
+    InstalacionPrueba inst;
+    EscribeTresSesiones(inst);
+    prueba::ArranqueEjercicio<EjercicioConProgreso> a(inst);
+    ASSERT_TRUE(a.form->arrancado());
+    ASSERT_EQ(a.form->progreso(), a.form->anotado);
+    EXPECT_EQ(a.form->FrmProgreso(), nullptr);
+    QTest::mouseClick(a.form->BotonBarra(Boton::Progreso), Qt::LeftButton);
+    ProgresoAnotado* p = a.form->anotado;
+    EXPECT_EQ(p->isVisible(), !c.aciertos.empty()) << c.ajustes.maximoFicheros << ' ' << c.ajustes.minimoFicheros;
+    EXPECT_EQ(a.form->panelMensaje()->Linea(0) == a.form->Mensaje(21), c.aciertos.empty());
+    if (c.aciertos.empty()) continue;
+    std::vector<double> aciertos;
+    for (const SesionProgreso& s : p->sesiones()) aciertos.push_back(s.valores[0]);
+    EXPECT_EQ(aciertos, c.aciertos);
+    EXPECT_EQ(p->titulo, a.form->tituloPrograma());
+    EXPECT_TRUE(p->id.startsWith(QStringLiteral("ID: 7"))) << p->id.toStdString();
+    const int modo = a.form->modoEjercicio();
+    a.form->FijaModoEjercicio(modo + 3);
+    QTest::mouseClick(p->cierra, Qt::LeftButton);
+    EXPECT_FALSE(p->isVisible());
+    EXPECT_EQ(a.form->modoEjercicio(), modo);
+  }
+  g_ajustesProgreso = {};
 }
 
 TEST(GraficoProgreso, ConDosFicherosNoSeAbre) {
