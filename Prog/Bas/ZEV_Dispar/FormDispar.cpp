@@ -73,11 +73,15 @@ DescripcionEjercicio DescripcionDispar() {
        {Valor_("ImgFla0.png", "0", 284), Valor_("ImgFla1.png", "R", 285), Valor_("ImgFla2.png", "C", 286),
         Valor_("ImgFla3.png", "RC", 287)}},
       {QStringLiteral("CmdCurva"), {Valor_("ImgCur0.png", "-", 288), Valor_("ImgCur1.png", "C", 289)}}};
-  // The question and the name each centred on 40 columns; saving needs a
-  // patient.
-  d.preguntaGrabar = {{20, 2}, {20, 2}, true};
+  // The question right-aligned on 32 columns and the name on 30; saving
+  // needs a patient.
+  d.preguntaGrabar = {{32, 1}, {30, 1}, true};
   d.letra = {LetraControles::Alcance::TodaLaVentana, 0, {}};
   d.busca.listaFijaPaciente = true;
+  // A search of every patient writes every listed file again, each from
+  // its own values.
+  d.busca.paso = AjustesBusca::Paso::MientrasBuscaTodos;
+  d.busca.reescribeTodos = true;
   // Idioma 296 and 301 hold other programs' shorter words.
   d.textosPropios = {{TextoPropio::Tabla::Idioma, 296, "Dioptrías prismáticas", "Prism dioptres"},
                      {TextoPropio::Tabla::Idioma, 301, "Pulsaciones por segundo", "Pulses per second"}};
@@ -129,12 +133,29 @@ FormDispar::FormDispar(Entorno entorno, QWidget* padre)
   m_prefe = prefe.get();
   usaFormatoPrefe(std::move(prefe));
   m_fichero = dispar::DefectoDispar();
+  auto formato = std::make_unique<dispar::FormatoDispar>();
+  m_formato = formato.get();
+  m_formato->FijaCorrida([this] { return ComponeCorrida(); });
+  m_formato->FijaResumen([this](const dispar::ResultadoDispar& r) { return ComponeResumen(r); });
+  usaFormatoResultados(std::move(formato));
   CreaControles();
+  // What the search and the chart put back besides the shell's settings:
+  // the run's sums, totals, means and base codes, its curve, the units, the
+  // colours in use and the letter background, and the carried values.
   ConservaEnInstantanea(m_sumaH);
   ConservaEnInstantanea(m_sumaV);
   ConservaEnInstantanea(m_totalH);
   ConservaEnInstantanea(m_totalV);
+  ConservaEnInstantanea(m_mediaH);
+  ConservaEnInstantanea(m_mediaV);
+  ConservaEnInstantanea(m_baseH);
+  ConservaEnInstantanea(m_baseV);
+  ConservaEnInstantanea(m_puntosH);
+  ConservaEnInstantanea(m_puntosV);
   ConservaEnInstantanea(m_minutos);
+  ConservaEnInstantanea(m_color1);
+  ConservaEnInstantanea(m_fondoTexto);
+  ConservaEnInstantanea(m_fichero);
 }
 
 FormDispar::~FormDispar() = default;
@@ -234,27 +255,10 @@ int FormDispar::opcion(Opcion o) const { return conmutadores()->valorOpcion(o); 
 void FormDispar::AplicaFichero(const dispar::FicheroDispar& f) {
   m_ocupado = true;
   m_fichero = f;
-  for (int k = 0; k < dispar::kFilasDatos; ++k) FijaTextoDato(k, TextoLocal(Rdecimal(f.p[k].texto())));
   panelDatos()->RestableceLimites();
   const dispar::LimitesDispar& limites = f.limites ? *f.limites : dispar::LimitesDefecto();
   for (int k = 0; k < dispar::kFilasDatos; ++k) panelDatos()->FijaLimites(k, limites[k]);
-  // A value a file gives outside its row's limits (a rate of 0) would
-  // divide by nothing: it is held to them.
-  for (int k = 1; k < dispar::kFilasDatos; ++k) {
-    const double v = Rdecimal(TextoDato(k));
-    if (k == 4 && (v < limites[k].minimo || v > limites[k].maximo))
-      FijaTextoDato(k, TextoLocal(std::clamp(v, limites[k].minimo, limites[k].maximo)));
-  }
-  const int flash = EnteroDe(f.p[19], 0);
-  conmutadores()->FijaValorOpcion(Flash, flash >= 0 && flash <= 3 ? flash : 0);
-  const int orientacion = EnteroDe(f.p[20], 0);
-  conmutadores()->FijaValorOpcion(Orientacion, orientacion >= 0 && orientacion <= 2 ? orientacion : 0);
-  conmutadores()->FijaValorOpcion(Filtro, EnteroDe(f.p[21], 0) == 1 ? 1 : 0);
-  conmutadores()->FijaValorOpcion(Leyendas, EnteroDe(f.p[23], 0) == 1 ? 1 : 0);
-  conmutadores()->FijaValorOpcion(SonidoOpcion, EnteroDe(f.p[24], 0) == 1 ? 1 : 0);
-  conmutadores()->FijaValorOpcion(Flecha, 0);
-  conmutadores()->FijaValorOpcion(Periferia, 0);
-  conmutadores()->FijaValorOpcion(Curva, 0);
+  AplicaValores(f.p);
   const auto numero = [](const Valor& v, double defecto) {
     const auto n = v.numero();
     return n ? *n : (v.booleano() ? (*v.booleano() ? -1.0 : 0.0) : defecto);
@@ -266,9 +270,28 @@ void FormDispar::AplicaFichero(const dispar::FicheroDispar& f) {
   m_fondoTexto.letraPuntos = std::max(5.0, m_fondoTexto.letraPuntos);
   m_fondoTexto.radioPorCien = std::clamp(m_fondoTexto.radioPorCien, 15.0, 80.0);
   m_fondoTexto.gris = std::clamp(m_fondoTexto.gris, 0, 255);
-  m_distanciaCm = Rdecimal(TextoDato(0));
   m_recentra = true;
   m_ocupado = false;
+}
+
+// The data boxes and the stored modes of P (a results file's or the
+// preferences'); the colours and the settings kept only in memory stay.
+void FormDispar::AplicaValores(const ValoresPrefe& p) {
+  for (int k = 0; k < dispar::kFilasDatos; ++k) FijaTextoDato(k, TextoLocal(Rdecimal(p[k].texto())));
+  // A rate a file gives outside its row's limits (0) would divide by
+  // nothing: it is held to them.
+  const Limites& pulsos = panelDatos()->limites(4);
+  const double v = Rdecimal(TextoDato(4));
+  if (v < pulsos.minimo || v > pulsos.maximo) FijaTextoDato(4, TextoLocal(std::clamp(v, pulsos.minimo, pulsos.maximo)));
+  const ValoresPrefe& f = p;
+  const int flash = EnteroDe(f[19], 0);
+  conmutadores()->FijaValorOpcion(Flash, flash >= 0 && flash <= 3 ? flash : 0);
+  const int orientacion = EnteroDe(f[20], 0);
+  conmutadores()->FijaValorOpcion(Orientacion, orientacion >= 0 && orientacion <= 2 ? orientacion : 0);
+  conmutadores()->FijaValorOpcion(Filtro, EnteroDe(f[21], 0) == 1 ? 1 : 0);
+  conmutadores()->FijaValorOpcion(Leyendas, EnteroDe(f[23], 0) == 1 ? 1 : 0);
+  conmutadores()->FijaValorOpcion(SonidoOpcion, EnteroDe(f[24], 0) == 1 ? 1 : 0);
+  m_distanciaCm = Rdecimal(TextoDato(0));
 }
 
 dispar::FicheroDispar FormDispar::RecogeFichero(const dispar::FicheroDispar& base) const {
@@ -311,6 +334,7 @@ void FormDispar::RelojInicio_Timer() {
   m_ocupado = false;
   m_minutos = false;
   m_corriendo = false;
+  m_formato->FijaCarpeta(CarpetaResultadosEjercicio());
   Campo()->setCursor(PunteroDeGraficos(carpetas().programa, QStringLiteral("PunteroWorth.png")));
   Campo()->show();
   m_recentra = true;
@@ -318,6 +342,9 @@ void FormDispar::RelojInicio_Timer() {
   MuestraResultados();
   if (m_faltaColor0) AvisaError(TextoFaltaColor0(lengua()));
   if (!m_escala) AvisaError(TextoPantallaNoValida(lengua()));
+  // A file handed over by the menu is read and shown.
+  if (!enSesion() && sesionEnlace().fichero && !sesionEnlace().fichero->isEmpty())
+    AbreFicheroEnlace(*sesionEnlace().fichero);
   // An automatic session opens the instruction screen at once.
   if (enSesion() && sesionEstandar()) MuestraAviso();
   update();
@@ -340,12 +367,16 @@ bool FormDispar::CargaIdioma() {
 void FormDispar::FijaTextosDispar() {
   const TextosEjercicio& t = textos();
   const auto I = [&t](int k) { return t.Idioma(k); };
+  FijaMensaje(5, t.Propio("Error en lectura de datos", "Error reading the data"));
   FijaMensaje(8, I(277));
   FijaMensaje(9, I(278));
   FijaMensaje(10, u' ' + I(592) + u' ');
   FijaMensaje(12, I(51));
   FijaMensaje(16, I(52));
   FijaMensaje(21, I(114));
+  FijaMensaje(28, t.General(307));
+  FijaMensaje(29, t.General(284));
+  FijaMensaje(30, t.General(306));
   FijaMensaje(22, I(115));
   FijaCaptionOjo(I(106));
   LabelR(0)->setText(I(277));

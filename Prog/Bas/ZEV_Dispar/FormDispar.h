@@ -7,6 +7,7 @@
 // The stimulus stands at its true size from the screen size of Comunes and
 // the working distance; cross and arrow can flash.
 
+#include "FicherosDispar.h"
 #include "GeometriaDispar.h"
 #include "PrefeDispar.h"
 
@@ -50,6 +51,16 @@ class FormDispar final : public FormEjercicio {
   void MuestraResultados();
   void LblResultados_Click();
   void GrabaStandard();
+
+  // The results files (FormDispar_Ficheros.cpp).
+  bool GrabaResultados() override;
+  bool LeeResultados() override;
+  // The run on show as a results file, and the summary lines of a file in
+  // the units shown.
+  dispar::ResultadoDispar ComponeCorrida() const;
+  QStringList ComponeResumen(const dispar::ResultadoDispar& r) const;
+  const std::vector<dispar::PuntoCurva>& puntosH() const { return m_puntosH; }
+  const std::vector<dispar::PuntoCurva>& puntosV() const { return m_puntosV; }
 
   // For tests and the panels.
   bool corriendo() const { return m_corriendo; }
@@ -95,6 +106,7 @@ class FormDispar final : public FormEjercicio {
   void ActualizaBotones() override;
   void BorraResultados() override;
   void CreaResultados() override;
+  void CalculaResultados() override;
   void MuestraOjo() override;
   bool eventFilter(QObject* objeto, QEvent* evento) override;
   void CreaControles();
@@ -112,6 +124,8 @@ class FormDispar final : public FormEjercicio {
   void MuestraRotulo();
   void DevuelveFoco();
   QString TextoValor(double dioptrias) const;
+  QString TextoMedia(double media) const;
+  void AplicaValores(const ValoresPrefe& p);
 
   // Settings.
   dispar::FicheroDispar m_fichero;
@@ -144,6 +158,8 @@ class FormDispar final : public FormEjercicio {
   double m_mediaH = 0, m_mediaV = 0;
   int m_baseH = 0, m_baseV = 0;
   bool m_ocupado = false;
+  std::vector<dispar::PuntoCurva> m_puntosH, m_puntosV;
+  dispar::FormatoDispar* m_formato = nullptr;
 
   Parpadeo* m_parpadeo = nullptr;
   Aviso* m_aviso = nullptr;

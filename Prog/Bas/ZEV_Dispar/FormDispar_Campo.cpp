@@ -445,17 +445,10 @@ void FormDispar::MuestraResultados() {
   m_cuentaH = 0;
   m_totalV += m_cuentaV;
   m_cuentaV = 0;
-  const QChar signo = SignosActuales().local;
   const auto muestra = [&](double suma, int total, double& media, QLabel* valor, QLabel* cuenta) {
     if (total <= 0) return;
     media = suma / total;
-    if (m_minutos)
-      valor->setText(TextoNumero(RedondeaDecimales(PasaAMinutos(static_cast<float>(std::abs(media))), 1))
-                         .trimmed()
-                         .replace(u'.', signo) +
-                     u'\'');
-    else
-      valor->setText(TextoNumero(RedondeaDecimales(std::abs(media), 2)).trimmed().replace(u'.', signo));
+    valor->setText(TextoMedia(media));
     cuenta->setText(QString::number(total));
     FijaSinGrabar(true);
   };
@@ -478,8 +471,9 @@ void FormDispar::LblResultados_Click() {
   MuestraResultados();
 }
 
-// The end of an automatic run: the absolute means in the units shown go
-// into the summary in Standard, and the program ends, also with no reading.
+// The end of an automatic run: the results file with its signed means,
+// then the absolute means in the units shown in the summary in Standard;
+// the program ends once both are written, and at once with no reading.
 void FormDispar::GrabaStandard() {
   const auto valor = [this](double suma, int total) {
     const double media = total > 0 ? std::abs(suma / total) : 0;
@@ -490,7 +484,8 @@ void FormDispar::GrabaStandard() {
     const QString disparidad = textos().Idioma(80);
     r.lineas = {{disparidad + u' ' + Mensaje(8), valor(m_sumaH, m_totalH)},
                 {disparidad + u' ' + Mensaje(9), valor(m_sumaV, m_totalV)}};
-    if (!GrabaResumenSesion(r, QStringLiteral("Dis"))) return;
+    GrabaSesionEstandar(r, QStringLiteral("Dis"));
+    return;
   }
   FijaSinGrabar(false);
   Termina();
