@@ -16,9 +16,17 @@ InstalacionPrueba::InstalacionPrueba(ConPref pref) {
   for (const char* carpeta : {"Prog/Exe", "Prog/Sonidos", "Prog/Graficos", "Prog/Ayuda", "Pref"})
     base.mkpath(QString::fromLatin1(carpeta));
   if (pref == ConPref::Si) {
+    // What the build installs; never what a program wrote there when it was
+    // run from the build's tree (its preferences and the hand-over files),
+    // which a clean build does not have.
     const QString origen = InstalacionConstruida() + QStringLiteral("/Pref");
-    for (const QString& nombre : ListaFicheros(origen))
+    for (const QString& nombre : ListaFicheros(origen)) {
+      if (nombre.startsWith(QLatin1String("Prefe"), Qt::CaseInsensitive) ||
+          nombre.compare(QLatin1String("Enlace"), Qt::CaseInsensitive) == 0 ||
+          nombre.compare(QLatin1String("Programa"), Qt::CaseInsensitive) == 0)
+        continue;
       QFile::copy(origen + u'/' + nombre, Pref(nombre));
+    }
   }
 }
 
