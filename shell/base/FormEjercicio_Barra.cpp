@@ -41,7 +41,11 @@ void FormEjercicio::ActualizaBotones() {
   for (int k = 0; k < kConmutadores; ++k) {
     const auto c = static_cast<Conmutador>(k);
     const int valor = m_conmutadores->valor(c);
-    FijaTextoTip(m_texCmd[kTipsConmutadores[k]], TextoConmutador(c, valor));
+    QLabel* tip = m_texCmd[kTipsConmutadores[k]];
+    FijaTextoTip(tip, TextoConmutador(c, valor));
+    // In the side column the tip stands beside its toggle whatever its
+    // text's length.
+    if (m_conmutadores->fila(c) >= 0) PanelConmutadores::ColocaTipJunto(tip, GeometriaTw(m_conmutadores->Celda(c)));
     m_conmutadores->Boton(c)->FijaImagen(m_conmutadores->Imagen(c, valor));
   }
   DibujaMuestra();

@@ -78,7 +78,10 @@ void FormEjercicio::ColoreaTema() {
   m_barra->FijaCelda(celda);
   if (m_selector) m_selector->FijaCelda(celda);
   m_conmutadores->FijaCelda(celda);
-  m_conmutadores->FijaColorTips(t.t3);
+  m_conmutadores->FijaColorTips(t.t3, t.t1);
+  // The column's tips stand beside it, over what lies there: on the
+  // panel colour, as the option toggles' tips.
+  for (int k = 0; k < kConmutadores; ++k) PintaColores(m_texCmd[kTipsConmutadores[k]], t.t3, t.t1);
 }
 
 double FormEjercicio::AltoCabezaTwips() const { return CalculaMedidasTema(AltoPantallaTwips()).Y; }
@@ -156,7 +159,6 @@ void FormEjercicio::ColocaPreguntas() {
 
 void FormEjercicio::ColocaConmutadores() {
   const MedidasTema m = CalculaMedidasTema(AltoPantallaTwips());
-  const std::array<int, kConmutadores>& tips = kTipsConmutadores;
   const DescripcionConmutadores& d = m_descripcion.conmutadores;
   const double izquierda = d.izquierdaDeCelda ? d.izquierdaDeCelda(m.Z) : d.izquierdaTw >= 0 ? d.izquierdaTw : 0.5 * m.b;
   const double arriba = d.arribaDeCabeza ? d.arribaDeCabeza(m.Y) : d.arribaTw >= 0 ? d.arribaTw : 3.0 * m.b;
@@ -164,9 +166,8 @@ void FormEjercicio::ColocaConmutadores() {
   for (int k = 0; k < kConmutadores; ++k) {
     const int fila = m_conmutadores->fila(static_cast<Conmutador>(k));
     if (fila < 0) continue;
-    QLabel* tip = m_texCmd[tips[k]];
-    AjustaATexto(tip);
-    MueveTw(tip, izquierda + 0.5 * m.Z - GeometriaTw(tip).ancho / 2, arriba + (fila + 1) * m.Z);
+    PanelConmutadores::ColocaTipJunto(m_texCmd[kTipsConmutadores[k]],
+                                      GeometriaTw(m_conmutadores->Celda(static_cast<Conmutador>(k))));
   }
   // The toggles on the toolbar's line, from one frame in at the left.
   const MedidasBarra barra = MedidasBarraEjercicio();

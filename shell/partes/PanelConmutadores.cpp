@@ -156,8 +156,18 @@ void PanelConmutadores::FijaCelda(const QPixmap& celda) {
   for (const Opcion& o : m_opciones) o.celda->setPixmap(celda);
 }
 
-void PanelConmutadores::FijaColorTips(const QColor& texto) {
-  for (const Opcion& o : m_opciones) PintaTexto(o.tip, texto);
+void PanelConmutadores::FijaColorTips(const QColor& texto, const QColor& fondo) {
+  for (const Opcion& o : m_opciones) PintaColores(o.tip, texto, fondo);
+}
+
+void PanelConmutadores::ColocaTipJunto(QLabel* tip, const RectTw& celda) {
+  AjustaATexto(tip);
+  const RectTw t = GeometriaTw(tip);
+  const double hueco = celda.ancho / 10;
+  const double ancho = tip->parentWidget() ? GeometriaTw(tip->parentWidget()).ancho : 0;
+  double izquierda = celda.Derecha() + hueco;
+  if (izquierda + t.ancho > ancho) izquierda = std::max(0.0, celda.izquierda - hueco - t.ancho);
+  MueveTw(tip, izquierda, celda.arriba + Centrado(celda.alto, t.alto));
 }
 
 int PanelConmutadores::fila(Conmutador c) const {
@@ -222,10 +232,7 @@ void PanelConmutadores::MuestraOpcion(int k) {
   Opcion& o = m_opciones[k];
   if (const QPixmap imagen = ImagenOpcion(k, o.valor); !imagen.isNull()) o.boton->FijaImagen(imagen);
   if (o.valor < static_cast<int>(o.tips.size())) o.tip->setText(o.tips[o.valor]);
-  // The tip stands centred under its frame.
-  AjustaATexto(o.tip);
-  const RectTw celda = GeometriaTw(o.celda);
-  MueveTw(o.tip, celda.izquierda + celda.ancho / 2 - GeometriaTw(o.tip).ancho / 2, celda.Abajo());
+  ColocaTipJunto(o.tip, GeometriaTw(o.celda));
 }
 
 }  // namespace zev

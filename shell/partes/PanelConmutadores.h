@@ -7,6 +7,7 @@
 // an option toggle steps its value and reports the new one.
 
 #include "DescripcionConmutadores.h"
+#include "Disposicion.h"
 
 #include <QObject>
 #include <QPixmap>
@@ -62,8 +63,12 @@ class PanelConmutadores : public QObject {
   void FijaTextos(const TextosEjercicio& textos);
   void CargaImagenes(const QString& carpetaGraficos);
   void FijaCelda(const QPixmap& celda);
-  // The option toggles' tips in the theme's text colour.
-  void FijaColorTips(const QColor& texto);
+  // The option toggles' tips in the theme's text colour, on its panel colour.
+  void FijaColorTips(const QColor& texto, const QColor& fondo);
+  // A toggle's tip beside its frame, centred on it down the column: on the
+  // side of the column where the window has room, so that it never lies
+  // under the next toggle.
+  static void ColocaTipJunto(QLabel* tip, const RectTw& celda);
   // The column: frames of side lado from arriba down, buttons of side
   // boton at margen inside them; hidden toggles leave no gap.
   void Coloca(double izquierda, double arriba, double lado, double boton, double margen);

@@ -79,6 +79,10 @@ TEST(PanelConmutadores, MuestraLosElegidosYSusOpcionesAvanzanConCadaClic) {
   QTest::mouseMove(boton);
   EXPECT_TRUE(p.TipOpcion(0)->isVisible());
   EXPECT_EQ(p.TipOpcion(0)->text(), u' ' + a.form->textos().Idioma(247) + u' ');
+  // It stands beside its toggle, level with it.
+  const QRect celda = p.CeldaOpcion(0)->geometry();
+  EXPECT_FALSE(p.TipOpcion(0)->geometry().intersects(celda));
+  EXPECT_LE(std::abs(p.TipOpcion(0)->geometry().center().y() - celda.center().y()), 1);
   EXPECT_FALSE(p.FijaValorOpcion(0, 3));
   EXPECT_EQ(p.valorOpcion(0), 1);
 }
@@ -178,7 +182,8 @@ TEST(PanelConmutadores, CadaConmutadorMuestraSuTipYLaVistaLoQuita) {
     EXPECT_FALSE(tip->isVisible()) << k;
   }
   // The tip's text changes with each click and the layout is redone with
-  // the theme; each text fits its tip, centred under its toggle.
+  // the theme; each text fits its tip, which stands beside its toggle,
+  // level with it, inside the window and clear of every other toggle.
   for (int tema = 0; tema < 2; ++tema) {
     for (int k = 0; k < kConmutadores; ++k) {
       if (!f.conmutadores()->visible(static_cast<Conmutador>(k))) continue;
@@ -189,7 +194,13 @@ TEST(PanelConmutadores, CadaConmutadorMuestraSuTipYLaVistaLoQuita) {
         QTest::mouseMove(boton);
         ASSERT_TRUE(tip->isVisible()) << k;
         EXPECT_GE(tip->width(), tip->fontMetrics().horizontalAdvance(tip->text())) << tema << k << clic;
-        EXPECT_LE(std::abs(tip->geometry().center().x() - celda.center().x()), 1) << tema << k << clic;
+        EXPECT_LE(std::abs(tip->geometry().center().y() - celda.center().y()), 1) << tema << k << clic;
+        EXPECT_TRUE(f.rect().contains(tip->geometry())) << tema << k << clic;
+        for (int j = 0; j < kConmutadores; ++j) {
+          if (!f.conmutadores()->visible(static_cast<Conmutador>(j))) continue;
+          EXPECT_FALSE(tip->geometry().intersects(f.conmutadores()->Celda(static_cast<Conmutador>(j))->geometry()))
+              << tema << k << clic << " covers toggle " << j;
+        }
         QTest::mouseClick(boton, Qt::LeftButton);
       }
     }
