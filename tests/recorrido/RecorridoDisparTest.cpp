@@ -1,0 +1,112 @@
+// The fixation disparity test the way a clinic uses it: the family menu
+// starts the real program on the patient, a series is measured and saved,
+// and the menu's session list reopens the run in the program.
+
+#include "ArranqueEjercicioPrueba.h"
+#include "ArranqueVision.h"
+#include "LanzadorReal.h"
+#include "ApoyoMenu.h"
+
+#include "FormDispar.h"
+#include "FormVision.h"
+
+#include "Aviso.h"
+#include "CajaEntrada.h"
+#include "EtiquetaClic.h"
+#include "PanelDatos.h"
+
+#include "Reloj.h"
+#include "SistemaFicheros.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace zev {
+namespace {
+
+using prueba::CopiaEjecutable;
+using prueba::InstalacionPrueba;
+using prueba::LanzadorReal;
+
+TEST(RecorridoDispar, DelMenuALaSerieYDeVueltaALaSesion) {
+  RelojFijo reloj(QDateTime(QDate(2026, 12, 21), QTime(10, 0)));
+  Reloj::Instala(&reloj);
+  InstalacionPrueba inst;
+  CopiaEjecutable(inst, QStringLiteral("Prog/Exe/ZEV_Dispar"), QStringLiteral("Prog/Exe/ZEV_Dispar"));
+  prueba::EscribePacientes(inst, {QStringLiteral("A1")});
+  { prueba::ArranqueVision primeraVez(inst); }
+  inst.Escribe(QStringLiteral("Pref/Programa"), "\"A1\",\"\",#TRUE#\r\n");
+  LanzadorReal lanzador;
+
+  prueba::ArranqueVision menu(inst);
+  ASSERT_TRUE(menu.EnMenu());
+  menu.form->PulsaMenuPrincipal(3);
+  menu.form->PulsaDiagnostico(1);
+  ASSERT_EQ(lanzador.rutas, QStringList{inst.Ruta(QStringLiteral("Prog/Exe/ZEV_Dispar"))});
+  // The real program starts on a new installation and writes its defaults.
+  EXPECT_TRUE(lanzador.TerminaCuando([&inst] { return inst.Existe(QStringLiteral("Pref/PrefeDispar")); }));
+
+  // The same program in this process: a series of three readings, saved.
+  const QString carpeta = inst.Resultados(QStringLiteral("Dispar"));
+  QString horizontal;
+  {
+    prueba::ArranqueEjercicio<FormDispar> dispar(inst);
+    ASSERT_TRUE(dispar.form->arrancado());
+    FormDispar& f = *dispar.form;
+    EXPECT_EQ(f.IDPaciente(), QStringLiteral("A1"));
+    f.panelDatos()->FijaTexto(1, QStringLiteral("3"));
+    QTest::mouseClick(f.BotonBarra(Boton::Inicio), Qt::LeftButton);
+    ASSERT_TRUE(f.aviso()->isVisible());
+    QTest::mouseClick(f.aviso(), Qt::LeftButton, {}, QPoint(10, 10));
+    for (int k = 0; k < 3; ++k) {
+      QTest::keyClick(f.Entra(), Qt::Key_Right);
+      QTest::keyClick(f.Entra(), Qt::Key_Return);
+      prueba::ArranqueEjercicio<FormDispar>::Espera([] { return false; }, 30);
+    }
+    ASSERT_FALSE(f.corriendo());
+    EXPECT_EQ(f.totalH(), 3);
+    horizontal = f.Resul(0)->text();
+    f.CmdGraba_Click();
+    f.CmdOKGraba_Click();
+    EXPECT_FALSE(f.resultadosSinGrabar());
+    EXPECT_TRUE(dispar.errores.isEmpty()) << dispar.errores.join(u';').toStdString();
+    EXPECT_EQ(ListaFicheros(carpeta), QStringList{"A1(2026-12-21)10h00m"});
+  }
+
+  // The manager's lists of the menu reopen the run in the program.
+  menu.form->PulsaMenuPrincipal(0);
+  prueba::Teclea(QStringLiteral("8526"));
+  auto* dni = menu.form->findChild<QLineEdit*>(QStringLiteral("DNI2"));
+  ASSERT_NE(dni, nullptr);
+  dni->setText(QStringLiteral("A1"));
+  menu.form->DNI2_KeyPress(13);
+  auto* pruebas = menu.form->findChild<QListWidget*>(QStringLiteral("ListaPruebas"));
+  auto* sesiones = menu.form->findChild<QListWidget*>(QStringLiteral("ListaSesiones"));
+  ASSERT_TRUE(pruebas && sesiones);
+  ASSERT_EQ(pruebas->count(), 1);
+  pruebas->setCurrentRow(0);
+  menu.form->ListaPruebas_Click();
+  ASSERT_EQ(sesiones->count(), 1);
+  sesiones->setCurrentRow(0);
+  menu.form->ListaSesiones_Click();
+  ASSERT_EQ(lanzador.rutas.size(), 2);
+  EXPECT_EQ(lanzador.rutas.back(), inst.Ruta(QStringLiteral("Prog/Exe/ZEV_Dispar")));
+  EXPECT_TRUE(inst.Lee(QStringLiteral("Pref/Enlace")).startsWith("\"A1\",\"A1(2026-12-21)10h00m\",\"#TRUE#\""));
+  EXPECT_TRUE(lanzador.TerminaCuando([] { return true; }));
+
+  prueba::ArranqueEjercicio<FormDispar> otra(inst);
+  ASSERT_TRUE(otra.form->arrancado());
+  EXPECT_TRUE(otra.errores.isEmpty()) << otra.errores.join(u';').toStdString();
+  EXPECT_EQ(otra.form->ficheroResultados(), QStringLiteral("A1(2026-12-21)10h00m"));
+  EXPECT_EQ(otra.form->totalH(), 3);
+  EXPECT_EQ(otra.form->Resul(0)->text(), horizontal);
+  EXPECT_FALSE(otra.form->resultadosSinGrabar());
+  Reloj::Instala(nullptr);
+}
+
+}  // namespace
+}  // namespace zev
