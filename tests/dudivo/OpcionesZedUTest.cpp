@@ -192,25 +192,37 @@ TEST_F(OpcionesZedU, SinTablaLegibleTomaSusTextosYConUnaCortaTermina) {
   EXPECT_EQ(form().aviso()->findChild<QLabel*>(QStringLiteral("LblAviso6"))->text(),
             QStringLiteral("Pulse para continuar"));
 
-  // A table one line short, and one whose font caption line is empty
-  // (the caption less its colon cannot be taken).
-  const std::function<void(QList<QByteArray>&)> danos[] = {
-      [](QList<QByteArray>& l) {
-        l[0] = "472\r";
-        l = l.mid(0, 473);
-      },
-      [](QList<QByteArray>& l) { l[244] = "\"\"\r"; },
+  // Idioma one line short, Idioma with its font caption line empty (the
+  // caption less its colon cannot be taken), Grupos one line short of the
+  // instruction screen's line 349.
+  struct Dano {
+    const char* tabla;
+    std::function<void(QList<QByteArray>&)> dana;
   };
-  for (const auto& dana : danos) {
+  const Dano danos[] = {
+      {"Pref/Idioma0",
+       [](QList<QByteArray>& l) {
+         l[0] = "472\r";
+         l = l.mid(0, 473);
+       }},
+      {"Pref/Idioma0", [](QList<QByteArray>& l) { l[244] = "\"\"\r"; }},
+      {"Pref/Grupos0",
+       [](QList<QByteArray>& l) {
+         l[0] = "348\r";
+         l = l.mid(0, 349);
+       }},
+  };
+  for (const Dano& d : danos) {
     prueba::InstalacionPrueba mala;
     QDir().mkpath(mala.Ruta(QStringLiteral("Resul")));
-    QList<QByteArray> lineas = mala.Lee(QStringLiteral("Pref/Idioma0")).split('\n');
-    ASSERT_GT(lineas.size(), 473);
-    dana(lineas);
-    mala.Escribe(QStringLiteral("Pref/Idioma0"), lineas.join('\n') + '\n');
+    const QString tabla = QString::fromLatin1(d.tabla);
+    QList<QByteArray> lineas = mala.Lee(tabla).split('\n');
+    ASSERT_GT(lineas.size(), 350);
+    d.dana(lineas);
+    mala.Escribe(tabla, lineas.join('\n') + '\n');
     const prueba::Arranque fin(mala);
-    EXPECT_TRUE(fin.terminado);
-    EXPECT_TRUE(fin.errores.contains(QStringLiteral("Error en idioma")));
+    EXPECT_TRUE(fin.terminado) << d.tabla << " " << lineas[0].constData();
+    EXPECT_TRUE(fin.errores.contains(QStringLiteral("Error en idioma"))) << d.tabla;
   }
 }
 

@@ -35,6 +35,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace zev {
 namespace {
 
@@ -155,6 +157,8 @@ constexpr std::array<TextoPropio, 3> kIdiomaPropio = {{
     {234, "Click o Enter para continuar...", "Click or Enter to continue..."},
 }};
 constexpr std::array<TextoPropio, 1> kGeneralPropio = {{{136, "Vuzoduruzurovo Vedozirivo", "Vozadozovi Vazodeziruved"}}};
+// The Grupos lines of the instruction screen's seven labels.
+constexpr std::array<int, 7> kLineasAviso = {348, 349, 347, 338, 340, 339, 99};
 constexpr std::array<TextoPropio, 1> kGruposPropio = {{{99, "Pulse para continuar", "Click to continue"}}};
 
 template <size_t N>
@@ -296,7 +300,7 @@ void FormZedU::RelojInicio_Timer() {
   FormEjercicio::RelojInicio_Timer();
   if (terminado()) return;
   // The font row's caption is that line less its last character.
-  if (!textosIncorporadosEnUso() && TextoIdioma(244).isEmpty()) {
+  if (!textosIncorporadosEnUso() && (TextoIdioma(244).isEmpty() || !GruposCompleto())) {
     AvisaError(QStringLiteral("Error en idioma"));
     Termina();
     return;
@@ -365,6 +369,12 @@ void FormZedU::LimitaDatos() {
   }
 }
 
+// Grupos holds the instruction screen's lines, up to the last it takes.
+bool FormZedU::GruposCompleto() const {
+  const auto grupos = LeeTablaTextos(carpetas().pref + NombreTabla(QStringLiteral("Grupos"), lengua()));
+  return grupos && grupos->size() >= *std::max_element(kLineasAviso.begin(), kLineasAviso.end());
+}
+
 // The run's labels, the instruction screen and the results captions.
 void FormZedU::FijaTextosZedU() {
   Listo()->setText(TextoIdioma(323));
@@ -375,9 +385,8 @@ void FormZedU::FijaTextosZedU() {
                     static_cast<QLabel*>(Espera())})
     l->adjustSize();
   const auto grupos = LeeTablaTextos(carpetas().pref + NombreTabla(QStringLiteral("Grupos"), lengua()));
-  const std::array<int, 7> lineasAviso = {348, 349, 347, 338, 340, 339, 99};
   for (int k = 0; k < 7 && !textosIncorporadosEnUso(); ++k) {
-    const int linea = lineasAviso[k];
+    const int linea = kLineasAviso[k];
     if (auto propio = Propio(kGruposPropio, linea, lengua())) aviso()->FijaTexto(k, *propio);
     else if (grupos && linea <= grupos->size()) aviso()->FijaTexto(k, (*grupos)[linea - 1]);
   }

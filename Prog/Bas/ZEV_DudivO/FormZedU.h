@@ -185,6 +185,7 @@ class FormZedU final : public FormEjercicio {
   void CreaCampo();
   void CreaResultadosZ();
   void FijaTextosZedU();
+  bool GruposCompleto() const;
   QString TextoIdioma(int linea) const;
   QString TextoGeneral(int linea) const;
   void AplicaPrefe(const zedu::PrefeZedU& p);
