@@ -6,6 +6,10 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <dlfcn.h>
+
+#include <cstdlib>
+
 #include <atomic>
 #include <climits>
 #include <cmath>
@@ -30,6 +34,35 @@ class FotogramasPantalla final : public Fotogramas {
 };
 
 FotogramasPantalla g_pantalla;
+
+// The two calls of libxcb a round trip takes, from the library the X11
+// platform has already loaded; the program links none of X11 itself.
+struct ViajeXcb {
+  struct Galleta {
+    unsigned int secuencia;
+  };
+  using Pide = Galleta (*)(void* conexion);
+  using Respuesta = void* (*)(void* conexion, Galleta galleta, void** error);
+  Pide pide = nullptr;
+  Respuesta respuesta = nullptr;
+
+  ViajeXcb() {
+    void* xcb = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_NOLOAD);
+    if (!xcb) return;
+    pide = reinterpret_cast<Pide>(dlsym(xcb, "xcb_get_input_focus"));
+    respuesta = reinterpret_cast<Respuesta>(dlsym(xcb, "xcb_get_input_focus_reply"));
+  }
+};
+
+// The X11 connection of the program, or none on another platform.
+void* ConexionX11() {
+#if QT_CONFIG(xcb)
+  auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+  if (!app) return nullptr;
+  if (auto* x11 = app->nativeInterface<QNativeInterface::QX11Application>()) return x11->connection();
+#endif
+  return nullptr;
+}
 std::atomic<Fotogramas*> g_instalados{nullptr};
 
 }  // namespace
@@ -48,6 +81,18 @@ int64_t Fotogramas::EsperaRetrazo() const {
   // The grid starts at the first frame waited for on this display.
   if (m_origenNs == INT64_MIN) m_origenNs = ahora;
   return EsperaHastaNs(RetrazoSiguiente(ahora, m_origenNs, PeriodoNs()));
+}
+
+// A request with a reply: the server answers it after every request sent
+// before it, and the reply's wait sends what was still in the buffer.
+void Fotogramas::EsperaServidor() {
+  void* conexion = ConexionX11();
+  if (!conexion) return;
+  static const ViajeXcb viaje;
+  if (!viaje.pide || !viaje.respuesta) return;
+  void* error = nullptr;
+  std::free(viaje.respuesta(conexion, viaje.pide(conexion), &error));
+  std::free(error);
 }
 
 Fotogramas& Fotogramas::Actual() {

@@ -24,6 +24,12 @@ class Fotogramas {
   // The default is the grid of retraces: the first retrace after now.
   virtual int64_t EsperaRetrazo() const;
 
+  // Right after a frame has been sent: holds the program until the display
+  // server has taken every request sent so far (a round trip to it), so
+  // that a clock read then is the moment the server received the frame.
+  // At once on a display without a server (offscreen).
+  static void EsperaServidor();
+
   // The display in force: the primary screen's unless a test installed
   // another.
   static Fotogramas& Actual();

@@ -2,8 +2,13 @@
 
 #include "Espera.h"
 #include "Fotogramas.h"
+#include "Reloj.h"
 #include "Sonido.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QImage>
+#include <QPainter>
 #include <QWidget>
 
 #include <algorithm>
@@ -12,10 +17,46 @@
 namespace zev {
 namespace {
 
-// The next frame is flushed this long after the retrace that begins the
-// last frame held: late enough that it cannot land on that retrace, early
-// enough that its paint ends before the retrace after.
+// The next frame is sent this long after the retrace that begins the last
+// frame held: late enough that it cannot land on that retrace, early
+// enough that its preparation ends before the retrace after.
 int64_t MargenNs(double periodoNs) { return std::min<int64_t>(500'000, std::llround(periodoNs / 4)); }
+
+const QString kNombreCortina = QStringLiteral("CortinaExposicion");
+
+// A frame rendered beforehand, laid over the whole surface while it is
+// sent: the stimulus and the blank are each one opaque copy of the same
+// size, whatever their own paint costs, and what lies under it is not
+// painted meanwhile. Hidden between exposures, below its siblings.
+class Cortina final : public QWidget {
+ public:
+  explicit Cortina(QWidget* superficie) : QWidget(superficie) {
+    setObjectName(kNombreCortina);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+  }
+  void Pon(const QImage& cuadro) { m_cuadro = cuadro; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(0, 0, m_cuadro);
+  }
+
+ private:
+  QImage m_cuadro;
+};
+
+Cortina* CortinaDe(QWidget* superficie) {
+  auto* c = dynamic_cast<Cortina*>(superficie->findChild<QWidget*>(kNombreCortina, Qt::FindDirectChildrenOnly));
+  return c ? c : new Cortina(superficie);
+}
+
+int64_t Ahora() { return Reloj::Actual().MonotonicoNs(); }
 
 }  // namespace
 
@@ -37,26 +78,95 @@ int Exposicion::FotogramasDe(double segundos, int64_t milihercios) {
   return static_cast<int>(std::max<int64_t>(q, 1));
 }
 
+bool Exposicion::Visible() const {
+  return m_superficie && m_superficie->isVisible() && !m_superficie->size().isEmpty();
+}
+
+// What was waiting to be painted goes to the screen before anything of an
+// exposure is, so that the frame sent later is the only thing painted then.
+void Exposicion::Sincroniza() const {
+  if (Visible()) QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
+
+// Paints what is to be seen into the surface and its children, and renders
+// it into a frame; nothing of it reaches the screen yet.
+QImage Exposicion::Prepara(const std::function<void()>& pinta) const {
+  if (pinta) pinta();
+  if (!Visible()) return {};
+  const qreal escala = m_superficie->devicePixelRatioF();
+  QImage cuadro(m_superficie->size() * escala, QImage::Format_RGB32);
+  cuadro.setDevicePixelRatio(escala);
+  m_superficie->render(&cuadro);
+  return cuadro;
+}
+
+// At the retrace: the frame over the surface, sent, and the clock once the
+// display server has it.
+Exposicion::Envio Exposicion::Envia(const QImage& cuadro) const {
+  Cortina* cortina = nullptr;
+  if (!cuadro.isNull()) {
+    cortina = CortinaDe(m_superficie);
+    cortina->Pon(cuadro);
+    cortina->setGeometry(m_superficie->rect());
+    cortina->show();
+    cortina->raise();
+  }
+  Envio e;
+  e.retrazoNs = Fotogramas::Actual().EsperaRetrazo();
+  if (cortina) cortina->repaint();
+  else if (m_superficie) m_superficie->repaint();
+  Fotogramas::EsperaServidor();
+  e.recibidoNs = Ahora();
+  return e;
+}
+
+// The surface under the frame already shows what the frame does.
+void Exposicion::Retira() const {
+  if (!m_superficie) return;
+  if (auto* c = m_superficie->findChild<QWidget*>(kNombreCortina, Qt::FindDirectChildrenOnly); c && c->isVisible()) {
+    c->hide();
+    c->lower();
+  }
+}
+
 int64_t Exposicion::Presenta(const std::function<void()>& pinta) const {
-  pinta();
-  if (m_superficie) m_superficie->repaint();
-  return Fotogramas::Actual().EsperaRetrazo();
+  Sincroniza();
+  const Envio e = Envia(Prepara(pinta));
+  Retira();
+  return e.recibidoNs;
 }
 
 MedidaExposicion Exposicion::Muestra(const std::function<void()>& pinta, double segundos) const {
   const Fotogramas& pantalla = Fotogramas::Actual();
   MedidaExposicion m;
   m.fotogramas = FotogramasDe(segundos, pantalla.Milihercios());
-  m.encendidoNs = Presenta(pinta);
+  Sincroniza();
+  const Envio e = Envia(Prepara(pinta));
+  Retira();
+  m.encendidoNs = e.recibidoNs;
   const double periodo = pantalla.PeriodoNs();
-  EsperaHastaNs(m.encendidoNs + std::llround((m.fotogramas - 1) * periodo) + MargenNs(periodo));
+  EsperaHastaNs(e.retrazoNs + std::llround((m.fotogramas - 1) * periodo) + MargenNs(periodo));
   return m;
 }
 
+// Both frames are rendered before the onset; the blank is sent whole frames
+// after the stimulus was, so the server holds the stimulus those frames
+// from the moment it received it.
 MedidaExposicion Exposicion::Expone(const std::function<void()>& muestra, double segundos,
                                     const std::function<void()>& oculta) const {
-  MedidaExposicion m = Muestra(muestra, segundos);
-  m.apagadoNs = Presenta(oculta);
+  const Fotogramas& pantalla = Fotogramas::Actual();
+  MedidaExposicion m;
+  m.fotogramas = FotogramasDe(segundos, pantalla.Milihercios());
+  Sincroniza();
+  const QImage estimulo = Prepara(muestra);
+  const QImage blanco = Prepara(oculta);
+  const Envio encendido = Envia(estimulo);
+  const double periodo = pantalla.PeriodoNs();
+  EsperaHastaNs(encendido.retrazoNs + std::llround((m.fotogramas - 1) * periodo) + MargenNs(periodo));
+  const Envio apagado = Envia(blanco);
+  Retira();
+  m.encendidoNs = encendido.recibidoNs;
+  m.apagadoNs = apagado.recibidoNs;
   return m;
 }
 

@@ -4,11 +4,16 @@
 // measured time (a flashed group, a ready sign, a pause, a red flash) goes
 // through it. A requested time becomes whole frames of the display
 // (nearest, a half to the even count, at least one). What is to be seen is
-// painted and the surface flushed at once; the onset and the offset are
-// read on the monotonic clock once each flush has reached the screen, so
-// the paint's own cost counts in the exposure. The hold between them is
-// the suite's one blocking wait: no event is handled during it, and input
-// stays queued and is handled after it, in order, once.
+// painted and rendered into a frame before the onset (for an exposure, the
+// stimulus and the blank both), so that sending either is one copy of the
+// same size whatever its paint costs. A frame is sent at a retrace, the
+// display server's receipt awaited (a round trip), and the onset or the
+// offset read on the monotonic clock then; the blank is sent whole frames
+// after the stimulus. The hold between them is the suite's one blocking
+// wait: no event is handled during it, and input stays queued and is
+// handled after it, in order, once.
+
+#include <QImage>
 
 #include <cstdint>
 #include <functional>
@@ -20,8 +25,8 @@ namespace zev {
 // One exposure as it was on the screen.
 struct MedidaExposicion {
   int fotogramas = 0;      // the frames requested
-  int64_t encendidoNs = 0;  // monotonic clock when the stimulus was on the screen
-  int64_t apagadoNs = 0;    // and when what replaced it was
+  int64_t encendidoNs = 0;  // monotonic clock when the display server had the stimulus
+  int64_t apagadoNs = 0;    // and when it had what replaced it
   int64_t EncendidaNs() const { return apagadoNs - encendidoNs; }
 };
 
@@ -42,13 +47,16 @@ class Exposicion {
   // "0.075" at 60 Hz is the half 4.5 and gives 4.
   static int FotogramasDe(double segundos, int64_t milihercios);
 
-  // Paints, flushes the surface and returns the clock when the frame is on
-  // the screen.
+  // Paints, sends the frame at a retrace and returns the clock when the
+  // display server has it.
   int64_t Presenta(const std::function<void()>& pinta) const;
   // Presents and holds the frame for the whole frames of segundos; the next
-  // Presenta replaces it on the frame due. The offset is that next onset.
+  // Presenta replaces it on the frame due, if what it paints is ready
+  // within a frame. The offset is that next onset.
   MedidaExposicion Muestra(const std::function<void()>& pinta, double segundos) const;
-  // Shows, holds, hides: the frames and the measured on-time.
+  // Shows, holds, hides: the frames and the on-time from the server's
+  // receipt of the stimulus to its receipt of the blank. Both are painted
+  // before the onset: nothing runs between onset and offset.
   MedidaExposicion Expone(const std::function<void()>& muestra, double segundos,
                           const std::function<void()>& oculta) const;
 
@@ -60,6 +68,16 @@ class Exposicion {
   static void Pita(int frecuenciaHz, int duracionMs);
 
  private:
+  struct Envio {
+    int64_t retrazoNs = 0;   // the retrace it was sent at
+    int64_t recibidoNs = 0;  // the clock once the server had it
+  };
+  bool Visible() const;
+  void Sincroniza() const;
+  QImage Prepara(const std::function<void()>& pinta) const;
+  Envio Envia(const QImage& cuadro) const;
+  void Retira() const;
+
   QWidget* m_superficie;
 };
 

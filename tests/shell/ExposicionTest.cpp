@@ -8,11 +8,14 @@
 #include "Reloj.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QColor>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPixmap>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -91,16 +94,61 @@ TEST(Exposicion, LaExposicionDuraSusFotogramasExactos) {
   }
 }
 
-// A blank whose paint outlasts the frame lands one frame late, and the
-// measure says so rather than the frames requested.
-TEST(Exposicion, UnaPinturaQueNoCabeEnElFotogramaSeMide) {
+// A display at 60 Hz that looks at what the window shows at each retrace,
+// before the frame due is sent.
+class FotogramasVistos final : public Fotogramas {
+ public:
+  FotogramasVistos(const QWidget& ventana, QPoint punto) : m_ventana(ventana), m_punto(punto) {}
+  int64_t Milihercios() const override { return 60'000; }
+  int64_t EsperaRetrazo() const override {
+    const QImage pantalla = QGuiApplication::primaryScreen()->grabWindow(m_ventana.winId()).toImage();
+    vistos.push_back(pantalla.pixelColor(m_punto));
+    return Fotogramas::EsperaRetrazo();
+  }
+  mutable std::vector<QColor> vistos;
+
+ private:
+  const QWidget& m_ventana;
+  QPoint m_punto;
+};
+
+// The stimulus and the blank are painted before the onset: a paint slower
+// than a frame neither reaches the screen before its retrace nor shortens
+// or lengthens the exposure, and the screen holds the stimulus until the
+// blank is sent.
+TEST(Exposicion, UnaPinturaLentaNoMueveNiAcortaLaExposicion) {
+  const QColor gris(128, 128, 128), rojo(255, 0, 0);
   QWidget campo;
-  campo.resize(50, 50);
+  campo.resize(80, 60);
+  campo.setAutoFillBackground(true);
+  campo.setPalette(QPalette(gris));
+  QWidget grupo(&campo);
+  grupo.setGeometry(20, 20, 30, 20);
+  grupo.setAutoFillBackground(true);
+  grupo.setPalette(QPalette(rojo));
+  grupo.hide();
+  campo.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&campo));
   Costura costura(60'000);
+  FotogramasVistos pantalla(campo, QPoint(30, 30));
+  Fotogramas::Instala(&pantalla);
+  const int64_t frame = std::llround(pantalla.PeriodoNs());
   const MedidaExposicion m = Exposicion(&campo).Expone(
-      [] {}, 0.05, [&] { costura.reloj().Avanza(static_cast<int64_t>(costura.periodo())); });
+      [&] {
+        grupo.show();
+        costura.reloj().Avanza(3 * frame);
+      },
+      0.05,
+      [&] {
+        grupo.hide();
+        costura.reloj().Avanza(2 * frame);
+      });
+  Fotogramas::Instala(nullptr);
   EXPECT_EQ(m.fotogramas, 3);
-  EXPECT_EQ(std::lround(m.EncendidaNs() / costura.periodo()), 4);
+  EXPECT_NEAR(static_cast<double>(m.EncendidaNs()), 3 * pantalla.PeriodoNs(), 2'000);
+  EXPECT_EQ(pantalla.vistos, (std::vector<QColor>{gris, rojo}));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QGuiApplication::primaryScreen()->grabWindow(campo.winId()).toImage().pixelColor(30, 30), gris);
 }
 
 // Keys typed before and during the ready sign, the pause and the
