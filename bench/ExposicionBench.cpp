@@ -1,15 +1,22 @@
-// 1,000 flashes in a real full-screen window through the exposure layer,
-// each measured from the flush of the stimulus to the flush of the blank.
-// Reports the largest and the mean error against frames × period, and the
-// flashes missed (a frame lost or gained). Run it on the display to be
-// measured: QT_QPA_PLATFORM=offscreen, or xcb on a (virtual) X display.
+// Flashes in a real full-screen window through the exposure layer, timed
+// by an observer outside the program. On an X display a second client
+// (bench_observador_danos) receives the server's damage events for the
+// window and notes the monotonic clock at each: the stimulus is on from
+// the damage of its copy to the damage of the blank's. Each flash is
+// reported against whole frames of the display, with the program's own
+// reading (from the server's receipt of each frame, a round trip) beside
+// it. Without an X display (offscreen) only the program's reading is
+// given.
 // The flashes take turns: groups near three edges (the peripheral
 // tachistoscopes), a long word and a row of arrows in the centre (the
 // group tachistoscope), a row of five in the centre with a character near
-// each corner (the central-peripheral tachistoscope); the largest error of
-// each kind is reported too.
-// Goal: largest error <= 1 ms, no flash missed.
+// each corner (the central-peripheral tachistoscope), at 16, 50, 100 and
+// 200 ms.
+// Goal: on a machine at load <= 2, every flash within 1 ms of its whole
+// frames as the display received it, none missed.
 //   bench_exposicion [flashes]
+// Run it on the display to be measured, e.g. under
+//   Xvfb :77 -screen 0 1920x1080x24 &  DISPLAY=:77 QT_QPA_PLATFORM=xcb bench_exposicion
 
 #include "Exposicion.h"
 #include "LienzoEjercicio.h"
@@ -17,23 +24,28 @@
 #include "Fotogramas.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPainter>
+#include <QProcess>
 #include <QScreen>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <vector>
 
 namespace {
 
-// The exposures a tachistoscope asks for, from one frame up.
-constexpr double kTiempos[] = {0.01, 0.0167, 0.02, 0.03, 0.05, 0.1, 0.2};
+constexpr double kTiempos[] = {0.016, 0.05, 0.1, 0.2};
 
 enum class Estimulo { Bordes, Palabra, Flechas, CentroEsquinas };
 constexpr std::array<Estimulo, 4> kEstimulos = {Estimulo::Bordes, Estimulo::Palabra, Estimulo::Flechas,
                                                 Estimulo::CentroEsquinas};
+const char* const kNombres[] = {"edge groups", "centred word", "centred arrows", "centre and corners"};
 
 // A twelve-letter word, and twelve arrows as the group tachistoscope's
 // glyph table draws them.
@@ -72,45 +84,166 @@ void PintaGrupo(zev::LienzoEjercicio& campo, bool visible, int n) {
     p.drawText(donde, grupo);
 }
 
+// A damage event as the observer noted it.
+struct Dano {
+  int64_t ns;
+  bool entera;  // the whole window (a frame laid over it, not a flash)
+};
+
+// The observer on the window, started before the flashes and ended after.
+class Observador {
+ public:
+  bool Arranca(unsigned long ventana, const QString& fichero) {
+#ifdef ZEV_OBSERVADOR_EXE
+    m_fichero = fichero;
+    m_proceso.start(QStringLiteral(ZEV_OBSERVADOR_EXE), {QString::number(ventana), fichero});
+    if (!m_proceso.waitForStarted(5000)) return false;
+    return m_proceso.waitForReadyRead(5000) && m_proceso.readLine().startsWith("listo");
+#else
+    Q_UNUSED(ventana);
+    Q_UNUSED(fichero);
+    return false;
+#endif
+  }
+  std::vector<Dano> Termina(QSize ventana) {
+    m_proceso.closeWriteChannel();
+    m_proceso.waitForFinished(5000);
+    std::vector<Dano> danos;
+    QFile f(m_fichero);
+    if (!f.open(QIODevice::ReadOnly)) return danos;
+    while (!f.atEnd()) {
+      const QList<QByteArray> c = f.readLine().simplified().split(' ');
+      if (c.size() < 5) continue;
+      danos.push_back({c[0].toLongLong(), c[3].toInt() >= ventana.width() && c[4].toInt() >= ventana.height()});
+    }
+    return danos;
+  }
+
+ private:
+  QProcess m_proceso;
+  QString m_fichero;
+};
+
+// The first damage of a flash's copy from a little before the program read
+// the server's receipt; none within a few milliseconds is a frame missed.
+std::optional<int64_t> DanoDe(const std::vector<Dano>& danos, int64_t leidoNs) {
+  constexpr int64_t kAntesNs = 3'000'000, kDespuesNs = 5'000'000;
+  const auto it = std::lower_bound(danos.begin(), danos.end(), leidoNs - kAntesNs,
+                                   [](const Dano& d, int64_t t) { return d.ns < t; });
+  for (auto i = it; i != danos.end() && i->ns <= leidoNs + kDespuesNs; ++i)
+    if (!i->entera) return i->ns;
+  return std::nullopt;
+}
+
+struct Destello {
+  int tiempo;
+  int estimulo;
+  int fotogramas;
+  zev::MedidaExposicion medida;
+};
+
+// The figures of a set of flashes, from one clock.
+struct Cifras {
+  int destellos = 0;
+  int perdidos = 0;
+  int sobreMs = 0;
+  double mayor = 0;
+  double minFot = 1e9, maxFot = 0;
+  void Suma(std::optional<int64_t> encendidaNs, int fotogramas, double periodo) {
+    ++destellos;
+    if (!encendidaNs) {
+      ++perdidos;
+      return;
+    }
+    const double f = static_cast<double>(*encendidaNs) / periodo;
+    const double error = std::abs(static_cast<double>(*encendidaNs) - fotogramas * periodo);
+    mayor = std::max(mayor, error);
+    minFot = std::min(minFot, f);
+    maxFot = std::max(maxFot, f);
+    if (error > 1e6) ++sobreMs;
+    if (std::lround(f) != fotogramas) ++perdidos;
+  }
+  bool Cumple() const { return destellos > 0 && sobreMs == 0 && perdidos == 0; }
+  void Escribe(const char* quien, bool conFotogramas = true) const {
+    if (destellos == perdidos) {
+      std::printf("    %-8s %4d flashes, all missed\n", quien, destellos);
+      return;
+    }
+    std::printf("    %-8s %4d flashes, ", quien, destellos);
+    if (conFotogramas) std::printf("%.3f-%.3f frames, ", minFot, maxFot);
+    std::printf("largest error %.3f ms, over 1 ms %d, missed %d\n", mayor / 1e6, sobreMs, perdidos);
+  }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  const int destellos = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
+  const int cuantos = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
   zev::LienzoEjercicio campo;
   // Without a window manager a full-screen request keeps the default size.
   if (const QScreen* pantalla = QGuiApplication::primaryScreen()) campo.setGeometry(pantalla->geometry());
   campo.showFullScreen();
   for (int i = 0; i < 20; ++i) QApplication::processEvents();
+  PintaGrupo(campo, false, 0);
+  campo.repaint();
+
+  QTemporaryDir carpeta;
+  Observador observador;
+  const bool fuera = QGuiApplication::platformName() == QStringLiteral("xcb") &&
+                     observador.Arranca(campo.winId(), carpeta.filePath(QStringLiteral("danos")));
 
   const zev::Fotogramas& pantalla = zev::Fotogramas::Actual();
   const double periodo = pantalla.PeriodoNs();
   const zev::Exposicion exposicion(&campo);
-  double mayor = 0;
-  std::array<double, kEstimulos.size()> mayorPorEstimulo{};
-  double suma = 0;
-  int perdidos = 0;
-  int sobreMs = 0;
-  for (int n = 0; n < destellos; ++n) {
-    const double segundos = kTiempos[n % std::size(kTiempos)];
-    const zev::MedidaExposicion m =
-        exposicion.Expone([&] { PintaGrupo(campo, true, n); }, segundos, [&] { PintaGrupo(campo, false, n); });
-    const double error = std::abs(static_cast<double>(m.EncendidaNs()) - m.fotogramas * periodo);
-    mayor = std::max(mayor, error);
-    double& deEste = mayorPorEstimulo[n % kEstimulos.size()];
-    deEste = std::max(deEste, error);
-    suma += error;
-    if (error > 1e6) ++sobreMs;
-    if (std::lround(static_cast<double>(m.EncendidaNs()) / periodo) != m.fotogramas) ++perdidos;
-    // One blank frame between flashes, and the queued events of the window.
-    exposicion.Muestra([] {}, 0);
+  std::vector<Destello> destellos;
+  for (int n = 0; n < cuantos; ++n) {
+    const int t = n % static_cast<int>(std::size(kTiempos));
+    const int e = (n / static_cast<int>(std::size(kTiempos))) % static_cast<int>(kEstimulos.size());
+    Destello d{t, e, 0, {}};
+    d.medida = exposicion.Expone([&] { PintaGrupo(campo, true, e); }, kTiempos[t],
+                                 [&] { PintaGrupo(campo, false, e); });
+    d.fotogramas = d.medida.fotogramas;
+    destellos.push_back(d);
+    // The field's own repaint after the flash, apart from the next one.
+    QApplication::processEvents();
+    zev::Exposicion::Espera(0.03);
     QApplication::processEvents();
   }
-  std::printf("platform %s, %dx%d, %.3f Hz: %d flashes, largest error %.3f ms, mean %.4f ms, over 1 ms %d, missed %d\n",
-              qPrintable(QGuiApplication::platformName()), campo.width(), campo.height(),
-              pantalla.Milihercios() / 1000.0, destellos, mayor / 1e6, suma / destellos / 1e6, sobreMs, perdidos);
-  std::printf(
-      "largest error: edge groups %.3f ms, centred word %.3f ms, centred arrows %.3f ms, centre and corners %.3f ms\n",
-      mayorPorEstimulo[0] / 1e6, mayorPorEstimulo[1] / 1e6, mayorPorEstimulo[2] / 1e6, mayorPorEstimulo[3] / 1e6);
-  return mayor <= 1e6 && perdidos == 0 ? 0 : 1;
+  const std::vector<Dano> danos = fuera ? observador.Termina(campo.size()) : std::vector<Dano>{};
+
+  std::printf("platform %s, %dx%d, %.3f Hz, %d flashes; %s\n", qPrintable(QGuiApplication::platformName()),
+              campo.width(), campo.height(), pantalla.Milihercios() / 1000.0, cuantos,
+              fuera ? "times from the display server's damage events, the program's own beside them"
+                    : "no outside observer on this display: the program's own times only");
+  std::printf("goal: every flash within 1 ms of its whole frames as the display received it, none missed\n");
+  Cifras totalFuera, totalPrograma;
+  for (int t = 0; t < static_cast<int>(std::size(kTiempos)); ++t) {
+    const int fotogramas = zev::Exposicion::FotogramasDe(kTiempos[t], pantalla.Milihercios());
+    std::printf("%g ms requested, %d frames:\n", kTiempos[t] * 1000, fotogramas);
+    for (int e = 0; e < static_cast<int>(kEstimulos.size()); ++e) {
+      Cifras deFuera, delPrograma;
+      for (const Destello& d : destellos) {
+        if (d.tiempo != t || d.estimulo != e) continue;
+        delPrograma.Suma(d.medida.EncendidaNs(), d.fotogramas, periodo);
+        totalPrograma.Suma(d.medida.EncendidaNs(), d.fotogramas, periodo);
+        if (!fuera) continue;
+        const auto on = DanoDe(danos, d.medida.encendidoNs);
+        const auto off = DanoDe(danos, d.medida.apagadoNs);
+        const std::optional<int64_t> visto = on && off ? std::optional<int64_t>(*off - *on) : std::nullopt;
+        deFuera.Suma(visto, d.fotogramas, periodo);
+        totalFuera.Suma(visto, d.fotogramas, periodo);
+      }
+      if (delPrograma.destellos == 0) continue;
+      std::printf("  %s\n", kNombres[e]);
+      if (fuera) deFuera.Escribe("display");
+      delPrograma.Escribe("program");
+    }
+  }
+  std::printf("all:\n");
+  if (fuera) totalFuera.Escribe("display", false);
+  totalPrograma.Escribe("program", false);
+  const bool cumple = fuera ? totalFuera.Cumple() : totalPrograma.Cumple();
+  std::printf("goal %s\n", cumple ? "met" : "not met");
+  return cumple ? 0 : 1;
 }

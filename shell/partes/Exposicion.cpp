@@ -9,10 +9,12 @@
 #include <QEvent>
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace zev {
 namespace {
@@ -25,9 +27,10 @@ int64_t MargenNs(double periodoNs) { return std::min<int64_t>(500'000, std::llro
 const QString kNombreCortina = QStringLiteral("CortinaExposicion");
 
 // A frame rendered beforehand, laid over the whole surface while it is
-// sent: the stimulus and the blank are each one opaque copy of the same
-// size, whatever their own paint costs, and what lies under it is not
-// painted meanwhile. Hidden between exposures, below its siblings.
+// sent: putting the stimulus or the blank on the screen is one opaque copy
+// of the frame's pixels, whatever their own paint costs, and what lies
+// under it is not painted meanwhile. Hidden between exposures, below its
+// siblings.
 class Cortina final : public QWidget {
  public:
   explicit Cortina(QWidget* superficie) : QWidget(superficie) {
@@ -100,20 +103,29 @@ QImage Exposicion::Prepara(const std::function<void()>& pinta) const {
   return cuadro;
 }
 
-// At the retrace: the frame over the surface, sent, and the clock once the
-// display server has it.
-Exposicion::Envio Exposicion::Envia(const QImage& cuadro) const {
-  Cortina* cortina = nullptr;
-  if (!cuadro.isNull()) {
-    cortina = CortinaDe(m_superficie);
-    cortina->Pon(cuadro);
-    cortina->setGeometry(m_superficie->rect());
-    cortina->show();
-    cortina->raise();
-  }
+// The frame laid over the whole surface and put on the screen now: what
+// the screen shows from here on comes from the frame's pixels alone.
+QWidget* Exposicion::Cubre(const QImage& cuadro) const {
+  if (cuadro.isNull()) return nullptr;
+  Cortina* cortina = CortinaDe(m_superficie);
+  cortina->Pon(cuadro);
+  cortina->setGeometry(m_superficie->rect());
+  cortina->show();
+  cortina->raise();
+  cortina->repaint();
+  // Taken by the server before the stimulus goes, so that the stimulus's
+  // copy does not wait on this one.
+  Fotogramas::EsperaServidor();
+  return cortina;
+}
+
+// At the retrace: the frame's pixels in cambio sent, and the clock once the
+// display server has them.
+Exposicion::Envio Exposicion::Envia(QWidget* cortina, const QImage& cuadro, const QRegion& cambio) const {
+  if (cortina) static_cast<Cortina*>(cortina)->Pon(cuadro);
   Envio e;
   e.retrazoNs = Fotogramas::Actual().EsperaRetrazo();
-  if (cortina) cortina->repaint();
+  if (cortina) cortina->repaint(cambio);
   else if (m_superficie) m_superficie->repaint();
   Fotogramas::EsperaServidor();
   e.recibidoNs = Ahora();
@@ -129,29 +141,40 @@ void Exposicion::Retira() const {
   }
 }
 
-int64_t Exposicion::Presenta(const std::function<void()>& pinta) const {
+// A frame of its own, sent whole: its paint is done before the retrace.
+Exposicion::Envio Exposicion::EnviaSolo(const std::function<void()>& pinta) const {
   Sincroniza();
-  const Envio e = Envia(Prepara(pinta));
+  const QImage cuadro = Prepara(pinta);
+  QWidget* cortina = nullptr;
+  if (!cuadro.isNull()) {
+    cortina = CortinaDe(m_superficie);
+    cortina->setGeometry(m_superficie->rect());
+    cortina->show();
+    cortina->raise();
+  }
+  const Envio e = Envia(cortina, cuadro, QRegion(m_superficie ? m_superficie->rect() : QRect()));
   Retira();
-  return e.recibidoNs;
+  return e;
 }
+
+int64_t Exposicion::Presenta(const std::function<void()>& pinta) const { return EnviaSolo(pinta).recibidoNs; }
 
 MedidaExposicion Exposicion::Muestra(const std::function<void()>& pinta, double segundos) const {
   const Fotogramas& pantalla = Fotogramas::Actual();
   MedidaExposicion m;
   m.fotogramas = FotogramasDe(segundos, pantalla.Milihercios());
-  Sincroniza();
-  const Envio e = Envia(Prepara(pinta));
-  Retira();
+  const Envio e = EnviaSolo(pinta);
   m.encendidoNs = e.recibidoNs;
   const double periodo = pantalla.PeriodoNs();
   EsperaHastaNs(e.retrazoNs + std::llround((m.fotogramas - 1) * periodo) + MargenNs(periodo));
   return m;
 }
 
-// Both frames are rendered before the onset; the blank is sent whole frames
-// after the stimulus was, so the server holds the stimulus those frames
-// from the moment it received it.
+// Both frames are rendered before the onset and the blank put on the
+// screen under them; the stimulus and then the blank are the same copy,
+// the pixels where the two differ. The blank is sent whole frames after
+// the stimulus was, so the server holds the stimulus those frames from the
+// moment it received it.
 MedidaExposicion Exposicion::Expone(const std::function<void()>& muestra, double segundos,
                                     const std::function<void()>& oculta) const {
   const Fotogramas& pantalla = Fotogramas::Actual();
@@ -160,14 +183,47 @@ MedidaExposicion Exposicion::Expone(const std::function<void()>& muestra, double
   Sincroniza();
   const QImage estimulo = Prepara(muestra);
   const QImage blanco = Prepara(oculta);
-  const Envio encendido = Envia(estimulo);
+  const QRegion cambio = Diferencia(estimulo, blanco);
+  QWidget* cortina = Cubre(blanco);
+  const Envio encendido = Envia(cortina, estimulo, cambio);
   const double periodo = pantalla.PeriodoNs();
   EsperaHastaNs(encendido.retrazoNs + std::llround((m.fotogramas - 1) * periodo) + MargenNs(periodo));
-  const Envio apagado = Envia(blanco);
+  const Envio apagado = Envia(cortina, blanco, cambio);
   Retira();
   m.encendidoNs = encendido.recibidoNs;
   m.apagadoNs = apagado.recibidoNs;
   return m;
+}
+
+// The places where two frames of one size differ, in tiles of the surface's
+// logical pixels, each row of tiles merged into runs.
+QRegion Exposicion::Diferencia(const QImage& a, const QImage& b) {
+  QRegion region;
+  if (a.isNull() || a.size() != b.size() || a.format() != b.format()) return region;
+  constexpr int kLado = 32;
+  const qreal escala = a.devicePixelRatio();
+  const int ancho = a.width(), alto = a.height();
+  const int bytesPixel = a.depth() / 8;
+  for (int y0 = 0; y0 < alto; y0 += kLado) {
+    const int y1 = std::min(alto, y0 + kLado);
+    int inicio = -1;
+    for (int x0 = 0; x0 < ancho + kLado; x0 += kLado) {
+      bool difiere = false;
+      if (x0 < ancho) {
+        const int w = std::min(kLado, ancho - x0);
+        for (int y = y0; y < y1 && !difiere; ++y)
+          difiere = std::memcmp(a.constScanLine(y) + x0 * bytesPixel, b.constScanLine(y) + x0 * bytesPixel,
+                                static_cast<size_t>(w) * bytesPixel) != 0;
+      }
+      if (difiere && inicio < 0) inicio = x0;
+      if (!difiere && inicio >= 0) {
+        const QRectF r(inicio / escala, y0 / escala, (std::min(x0, ancho) - inicio) / escala, (y1 - y0) / escala);
+        region += r.toAlignedRect();
+        inicio = -1;
+      }
+    }
+  }
+  return region;
 }
 
 int64_t Exposicion::Espera(double segundos) {

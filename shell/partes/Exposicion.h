@@ -5,8 +5,9 @@
 // through it. A requested time becomes whole frames of the display
 // (nearest, a half to the even count, at least one). What is to be seen is
 // painted and rendered into a frame before the onset (for an exposure, the
-// stimulus and the blank both), so that sending either is one copy of the
-// same size whatever its paint costs. A frame is sent at a retrace, the
+// stimulus and the blank both, the blank put on the screen first), so that
+// sending either is the same small copy, the pixels where the two differ,
+// whatever its paint costs. A frame is sent at a retrace, the
 // display server's receipt awaited (a round trip), and the onset or the
 // offset read on the monotonic clock then; the blank is sent whole frames
 // after the stimulus. The hold between them is the suite's one blocking
@@ -14,6 +15,7 @@
 // handled after it, in order, once.
 
 #include <QImage>
+#include <QRegion>
 
 #include <cstdint>
 #include <functional>
@@ -60,6 +62,10 @@ class Exposicion {
   MedidaExposicion Expone(const std::function<void()>& muestra, double segundos,
                           const std::function<void()>& oculta) const;
 
+  // Where two frames of one size differ, in the surface's logical pixels
+  // (whole tiles); empty when they are the same.
+  static QRegion Diferencia(const QImage& a, const QImage& b);
+
   // Holds the program on the clock with no frame to keep (input queued);
   // returns the nanoseconds held.
   static int64_t Espera(double segundos);
@@ -75,7 +81,9 @@ class Exposicion {
   bool Visible() const;
   void Sincroniza() const;
   QImage Prepara(const std::function<void()>& pinta) const;
-  Envio Envia(const QImage& cuadro) const;
+  QWidget* Cubre(const QImage& cuadro) const;
+  Envio Envia(QWidget* cortina, const QImage& cuadro, const QRegion& cambio) const;
+  Envio EnviaSolo(const std::function<void()>& pinta) const;
   void Retira() const;
 
   QWidget* m_superficie;

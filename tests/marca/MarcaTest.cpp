@@ -20,10 +20,12 @@
 #include "Enlace.h"
 #include "Twips.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QImage>
 #include <QTest>
 
@@ -131,7 +133,6 @@ class RunMarca : public ::testing::Test {
   }
   void Pulsa(const QPoint& p) { QTest::mousePress(form().Campo(), Qt::LeftButton, {}, p); }
   void Inicia() { QTest::mouseClick(form().BotonBarra(Boton::Inicio), Qt::LeftButton); }
-  QColor ColorEn(const QPoint& p) { return form().Campo()->Imagen().pixelColor(p); }
 
   InstalacionPrueba inst;
   std::unique_ptr<Arranque> arranque;
@@ -241,11 +242,17 @@ TEST_F(RunMarca, UnFalloDestellaEnRojoDuranteLaEsperaYVuelveAlTexto) {
   const int q = Celda(false);
   const auto& c = form().rejilla()[q - 1];
   const QRect letra(Pixel(c.x, c.y), QSize(APixeles(form().anchoCelda()), APixeles(form().altoCelda())));
+  // Red pixels of the letter's cell on the screen: the window as its
+  // backing store holds it, what the display was sent.
   const auto cuentaRojos = [&] {
+    const QImage pantalla = QGuiApplication::primaryScreen()->grabWindow(form().winId()).toImage();
+    const QPoint origen = form().Campo()->mapTo(&form(), QPoint());
     int rojos = 0;
     for (int y = letra.top(); y <= letra.bottom(); ++y)
-      for (int x = letra.left(); x <= letra.right(); ++x)
-        if (ColorEn({x, y}).red() > ColorEn({x, y}).green() + 60) ++rojos;
+      for (int x = letra.left(); x <= letra.right(); ++x) {
+        const QColor c = pantalla.pixelColor(origen + QPoint(x, y));
+        if (c.red() > c.green() + 60) ++rojos;
+      }
     return rojos;
   };
   RelojEspia reloj;

@@ -151,6 +151,33 @@ TEST(Exposicion, UnaPinturaLentaNoMueveNiAcortaLaExposicion) {
   EXPECT_EQ(QGuiApplication::primaryScreen()->grabWindow(campo.winId()).toImage().pixelColor(30, 30), gris);
 }
 
+// The copy an exposure sends is where the stimulus and the blank differ,
+// in whole tiles of 32 pixels, runs of a row of tiles merged.
+TEST(Exposicion, LaCopiaEsDondeDifierenLosDosCuadros) {
+  struct Caso {
+    const char* que;
+    std::vector<QPoint> distintos;
+    std::vector<QRect> region;
+  };
+  const std::vector<Caso> casos = {
+      {"iguales", {}, {}},
+      {"un pixel", {{40, 5}}, {QRect(32, 0, 32, 32)}},
+      {"dos contiguos", {{31, 40}, {32, 40}}, {QRect(0, 32, 64, 32)}},
+      {"separados en una fila", {{1, 1}, {100, 1}}, {QRect(0, 0, 32, 32), QRect(96, 0, 32, 32)}},
+      {"el borde", {{129, 69}}, {QRect(128, 64, 2, 6)}},
+  };
+  for (const Caso& c : casos) {
+    QImage a(130, 70, QImage::Format_RGB32);
+    a.fill(Qt::gray);
+    QImage b = a;
+    for (const QPoint& p : c.distintos) b.setPixelColor(p, Qt::red);
+    QRegion esperada;
+    for (const QRect& r : c.region) esperada += r;
+    EXPECT_EQ(Exposicion::Diferencia(a, b), esperada) << c.que;
+  }
+  EXPECT_TRUE(Exposicion::Diferencia(QImage(10, 10, QImage::Format_RGB32), QImage(11, 10, QImage::Format_RGB32)).isEmpty());
+}
+
 // Keys typed before and during the ready sign, the pause and the
 // exposure: none is handled while the program is held; afterwards each is
 // handled once, in the order typed.

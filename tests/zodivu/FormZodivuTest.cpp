@@ -31,10 +31,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QScreen>
 #include <QTest>
 
 #include "TemaPrueba.h"
@@ -599,10 +601,21 @@ TEST_F(FormZodivuTest, LasFasesDeUnGrupoVencenASuMomentoYLasTeclasCuentanUnaVez)
   EXPECT_FALSE(fases.Atiende());
   // The keys of the ready phase answered nothing.
   EXPECT_EQ(form().fila().posicion(), 1);
-  // Five keys arrive while the group is on the screen.
+  // Five keys arrive while the group is on the screen: the first box's
+  // place in the window sent to the display is no longer one colour.
+  const auto grupoEnPantalla = [&] {
+    const QImage pantalla = QGuiApplication::primaryScreen()->grabWindow(form().winId()).toImage();
+    const QRect caja = form().TE(1)->geometry().translated(form().Campo()->mapTo(&form(), QPoint()));
+    const QRgb fondo = pantalla.pixel(caja.topLeft());
+    for (int y = caja.top(); y <= caja.bottom(); ++y)
+      for (int x = caja.left(); x <= caja.right(); ++x)
+        if (pantalla.pixel(x, y) != fondo) return true;
+    return false;
+  };
+  EXPECT_FALSE(grupoEnPantalla());
   bool tecleado = false;
   reloj.espia = [&] {
-    if (tecleado || !form().TE(1)->isVisible()) return;
+    if (tecleado || !grupoEnPantalla()) return;
     tecleado = true;
     Teclea(QStringLiteral("abcde"));
   };
