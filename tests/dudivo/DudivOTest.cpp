@@ -85,6 +85,34 @@ TEST(CampoZedU, LasCajasSiguenElOrdenDeRespuesta) {
   EXPECT_DOUBLE_EQ(borde.listo.y(), 0.8 * 8100);
 }
 
+// A field of 1366 × 768 pixels: where the Part's places would put one
+// group's boxes over another's or off the field, and which way.
+TEST(CampoZedU, LosGruposQueSeTaparianSeDicenPorSuSentido) {
+  struct Caso {
+    const char* que;
+    CeldaCaracter celda;
+    int n;
+    double margenH, margenV;
+    int conjunto;
+    bool vertical, horizontal;
+  };
+  const Caso casos[] = {
+      {"caben", {600, 800}, 3, 30, 30, 5, false, false},
+      {"altas: las filas de una columna se tapan", {2000, 3000}, 1, 30, 30, 5, true, false},
+      {"altas sin columna compartida", {2000, 3000}, 1, 30, 30, 0, false, false},
+      {"anchas: la esquina tapa el centro", {1500, 800}, 5, 10, 30, 3, false, true},
+      {"sin margen vertical: fuera por arriba", {600, 800}, 2, 30, 0, 2, true, false},
+      {"sin margen lateral caben", {600, 800}, 2, 0, 30, 5, false, false},
+  };
+  constexpr double W = 1366 * 15, H = 768 * 15;
+  for (const Caso& c : casos) {
+    const auto d = DisponeCampo(W, H, c.n, c.celda, c.margenH, c.margenV, *PosicionesDe(c.conjunto));
+    const EncajeCampo e = EncajaCampo(d, W, H);
+    EXPECT_EQ(e.vertical, c.vertical) << c.que;
+    EXPECT_EQ(e.horizontal, c.horizontal) << c.que;
+  }
+}
+
 TEST(PuntuacionZedU, UnaPantallaSeCuentaPorCaracterGrupoYPosicion) {
   ContadoresRuvev c;
   const auto lista = *PosicionesDe(0);
@@ -395,6 +423,27 @@ TEST_F(RunZedU, LaLongitudDeGrupoYLaExposicionQuedanEnElModelo) {
   EXPECT_FALSE(form().corriendo());
   ASSERT_FALSE(arranque->errores.isEmpty());
   EXPECT_TRUE(arranque->errores.back().contains(QStringLiteral("mayor que cero")));
+}
+
+// Characters too large for the screen: the start button tells the
+// clinician which settings to reduce and shows the patient nothing; once
+// they fit, the instruction screen comes as before.
+TEST_F(RunZedU, UnCampoQueNoCabeSeAvisaAntesDeLaCorrida) {
+  Arranca();
+  form().FijaTextoDato(4, TextoLocal(150));
+  QTest::mouseClick(form().BotonBarra(Boton::Inicio), Qt::LeftButton);
+  EXPECT_FALSE(form().aviso()->isVisible());
+  EXPECT_FALSE(form().corriendo());
+  ASSERT_FALSE(arranque->errores.isEmpty());
+  const QString aviso = arranque->errores.back();
+  EXPECT_TRUE(aviso.startsWith(QStringLiteral("Los caracteres no caben en la pantalla"))) << aviso.toStdString();
+  EXPECT_TRUE(aviso.contains(form().textos().Idioma(468))) << aviso.toStdString();
+  EXPECT_TRUE(aviso.contains(form().textos().Idioma(462))) << aviso.toStdString();
+  const qsizetype errores = arranque->errores.size();
+  form().FijaTextoDato(4, TextoLocal(10));
+  QTest::mouseClick(form().BotonBarra(Boton::Inicio), Qt::LeftButton);
+  EXPECT_TRUE(form().aviso()->isVisible());
+  EXPECT_EQ(arranque->errores.size(), errores);
 }
 
 TEST_F(RunZedU, LasLetrasDibujadasMidenSuAlturaEnMilimetros) {

@@ -64,6 +64,10 @@ class FormZedU final : public FormEjercicio {
   void MuestraAviso();
   void IniciaPrueba();
   void DisponePantalla();
+  // Whether the groups of a run with the settings in force would stand
+  // clear of one another on the field; without the screen's size, nothing
+  // to tell.
+  zedu::EncajeCampo EncajeCorrida();
   void GeneraGrupos();
   void PresentaRuvev(bool nueva);
   void RelojEntra_Timer();
@@ -194,6 +198,9 @@ class FormZedU final : public FormEjercicio {
   int Entero(int k) const;
   QColor ColorZ(int papel) const;
   int UltimaCaja() const { return m_disposicion.ultimaCaja; }
+  int CaracteresGrupo() const;
+  QFont LetraCampo(bool negrita) const;
+  zedu::DisposicionCampo DisposicionCon(const QFont& letra, int n, const zedu::ListaPosiciones& lista) const;
   void ParaRelojes();
   double Segundos() const;
   // FormZedU_Opciones.cpp

@@ -84,7 +84,20 @@ void FormZedU::CalculaMedidas() {
   m_espacio = Rdecimal(TextoDato(5)) * 7 * m_puntos / 100;
 }
 
+// The clinician is told before the run, with the settings to change, when
+// the groups would cover one another or leave the screen; nothing is shown
+// to the patient then.
 void FormZedU::MuestraAviso() {
+  const zedu::EncajeCampo encaje = EncajeCorrida();
+  if (!encaje.Cabe()) {
+    QStringList datos = {TextoIdioma(468)};
+    if (encaje.horizontal) datos << TextoIdioma(460) << TextoIdioma(419) << TextoIdioma(461);
+    if (encaje.vertical) datos << TextoIdioma(462);
+    AvisaError(textos().Propio("Los caracteres no caben en la pantalla y se taparían. Reduzca: ",
+                               "The characters do not fit on the screen and would cover one another. Reduce: ") +
+               datos.join(QStringLiteral(", ")) + u'.');
+    return;
+  }
   OcultaPaneles();
   m_corrida->MuestraAviso(ColorZ(0), ColorZ(1));
 }
@@ -144,16 +157,11 @@ void FormZedU::DisponePantalla() {
   m_negritaZ = conmutador(Conmutador::Negrita) == 1;
   if (auto l = zedu::PosicionesDe(m_conjunto)) m_lista = *l;
   CalculaMedidas();
-  QFont letra(m_letra);
-  letra.setBold(m_negritaZ);
-  FijaPuntosReales(letra, m_puntos);
+  const QFont letra = LetraCampo(m_negritaZ);
   Campo()->setFont(letra);
   m_capital = conmutador(Conmutador::Capital);
-  m_n = std::clamp(static_cast<int>(RedondeaPar(Rdecimal(TextoDato(3)))), 1, zedu::kMaxCaracteres);
-  const QFontMetricsF metrica(letra, Campo());
-  const double tpp = ATwips(1);
-  const zedu::CeldaCaracter celda{2 * m_espacio + metrica.horizontalAdvance(u'W') * tpp, metrica.height() * tpp};
-  m_disposicion = zedu::DisponeCampo(W, H, m_n, celda, Rdecimal(TextoDato(6)), Rdecimal(TextoDato(7)), m_lista);
+  m_n = CaracteresGrupo();
+  m_disposicion = DisposicionCon(letra, m_n, m_lista);
   for (int b = 0; b < zedu::kCajas; ++b) {
     QLineEdit* caja = m_tp[b];
     caja->hide();
@@ -179,6 +187,35 @@ void FormZedU::DisponePantalla() {
   Cuenta()->move(APixeles(0.98 * W - ATwips(Cuenta()->width())), APixeles(0.02 * H));
   Cuenta()->show();
   m_mostrados.assign(zedu::kCajas + 1, QString());
+}
+
+int FormZedU::CaracteresGrupo() const {
+  return std::clamp(static_cast<int>(RedondeaPar(Rdecimal(TextoDato(3)))), 1, zedu::kMaxCaracteres);
+}
+
+QFont FormZedU::LetraCampo(bool negrita) const {
+  QFont letra(m_letra);
+  letra.setBold(negrita);
+  FijaPuntosReales(letra, m_puntos);
+  return letra;
+}
+
+// The field covers the whole window; the cell is measured in the field font.
+zedu::DisposicionCampo FormZedU::DisposicionCon(const QFont& letra, int n, const zedu::ListaPosiciones& lista) const {
+  const QFontMetricsF metrica(letra, Campo());
+  const double tpp = ATwips(1);
+  const zedu::CeldaCaracter celda{2 * m_espacio + metrica.horizontalAdvance(u'W') * tpp, metrica.height() * tpp};
+  return zedu::DisponeCampo(RedondeaPar(ATwips(width())), RedondeaPar(ATwips(height())), n, celda,
+                            Rdecimal(TextoDato(6)), Rdecimal(TextoDato(7)), lista);
+}
+
+zedu::EncajeCampo FormZedU::EncajeCorrida() {
+  CalculaMedidas();
+  if (!m_escala) return {};
+  zedu::ListaPosiciones lista = m_lista;
+  if (auto l = zedu::PosicionesDe(m_conjunto)) lista = *l;
+  const zedu::DisposicionCampo d = DisposicionCon(LetraCampo(conmutador(Conmutador::Negrita) == 1), CaracteresGrupo(), lista);
+  return zedu::EncajaCampo(d, RedondeaPar(ATwips(width())), RedondeaPar(ATwips(height())));
 }
 
 void FormZedU::GeneraGrupos() {
