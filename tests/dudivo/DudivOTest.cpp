@@ -8,6 +8,7 @@
 #include "CorridaZedU.h"
 
 #include "Aviso.h"
+#include "EncajeCampo.h"
 #include "LienzoEjercicio.h"
 #include "ResumenSesion.h"
 
@@ -107,7 +108,7 @@ TEST(CampoZedU, LosGruposQueSeTaparianSeDicenPorSuSentido) {
   constexpr double W = 1366 * 15, H = 768 * 15;
   for (const Caso& c : casos) {
     const auto d = DisponeCampo(W, H, c.n, c.celda, c.margenH, c.margenV, *PosicionesDe(c.conjunto));
-    const EncajeCampo e = EncajaCampo(d, W, H);
+    const EncajeCampo e = EncajaCajas(d.cajas, W, H);
     EXPECT_EQ(e.vertical, c.vertical) << c.que;
     EXPECT_EQ(e.horizontal, c.horizontal) << c.que;
   }

@@ -319,6 +319,29 @@ TEST_F(RunZorIR, LasLetrasTienenSuTamanoReal) {
   EXPECT_NEAR(esquina, 160 * pixelesPorMm, 0.03 * 160 * pixelesPorMm);
 }
 
+// Corner letters too large for the screen: the start button tells the
+// clinician which settings to reduce and shows the patient nothing; once
+// they fit, the instruction screen comes as before.
+TEST_F(RunZorIR, UnCampoQueNoCabeSeAvisaAntesDeLaCorrida) {
+  Arranca(kDefecto);
+  form().FijaTextoDato(4, QStringLiteral("60"));
+  form().FijaTextoDato(5, QStringLiteral("8"));
+  QTest::mouseClick(form().BotonBarra(Boton::Inicio), Qt::LeftButton);
+  EXPECT_FALSE(form().aviso()->isVisible());
+  EXPECT_FALSE(form().pruebaEnCurso());
+  ASSERT_FALSE(arranque->errores.isEmpty());
+  const QString aviso = arranque->errores.back();
+  EXPECT_TRUE(aviso.startsWith(QStringLiteral("Los caracteres no caben en la pantalla"))) << aviso.toStdString();
+  EXPECT_TRUE(aviso.contains(form().textos().Idioma(459))) << aviso.toStdString();
+  EXPECT_TRUE(aviso.contains(form().textos().Idioma(462))) << aviso.toStdString();
+  const qsizetype errores = arranque->errores.size();
+  form().FijaTextoDato(4, QStringLiteral("20"));
+  form().FijaTextoDato(5, QStringLiteral("2"));
+  QTest::mouseClick(form().BotonBarra(Boton::Inicio), Qt::LeftButton);
+  EXPECT_TRUE(form().aviso()->isVisible());
+  EXPECT_EQ(arranque->errores.size(), errores);
+}
+
 // Keys typed during the ready sign, the pause and the flash fill the boxes
 // from the first, in order, once; the screen is checked once, and keys
 // after its last box do nothing. Esc ends the run with every timer off;

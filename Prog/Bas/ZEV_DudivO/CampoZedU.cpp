@@ -3,7 +3,6 @@
 #include "Numeros.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace zev::zedu {
 
@@ -47,23 +46,6 @@ DisposicionCampo DisponeCampo(double W, double H, int n, const CeldaCaracter& ce
   d.ultimaCaja = n * lista.cuenta - 1;
   d.listo = QPointF(RedondeaPar((W - 3000) / 2), RedondeaPar(0.8 * (H / 2)));
   return d;
-}
-
-EncajeCampo EncajaCampo(const DisposicionCampo& d, double W, double H) {
-  EncajeCampo e;
-  const QRectF campo(0, 0, W, H);
-  for (size_t a = 0; a < d.cajas.size(); ++a) {
-    const QRectF& r = d.cajas[a];
-    if (r.top() < 0 || r.bottom() > H) e.vertical = true;
-    if (r.left() < 0 || r.right() > W) e.horizontal = true;
-    for (size_t b = a + 1; b < d.cajas.size(); ++b) {
-      const QRectF& s = d.cajas[b];
-      if (!r.intersects(s)) continue;
-      // The boxes of one row stand at one top.
-      (std::abs(r.top() - s.top()) < 1 ? e.horizontal : e.vertical) = true;
-    }
-  }
-  return e;
 }
 
 }  // namespace zev::zedu

@@ -48,15 +48,4 @@ struct DisposicionCampo {
 DisposicionCampo DisponeCampo(double W, double H, int n, const CeldaCaracter& celda, double margenH,
                               double margenV, const ListaPosiciones& lista);
 
-// Where the answer boxes of a layout would cover one another or leave the
-// field: across rows (the character size or the top and bottom margin is
-// too large for the field's height) or along a row (the size, the spacing,
-// the characters a group or the side margin too large for its width).
-struct EncajeCampo {
-  bool vertical = false;
-  bool horizontal = false;
-  bool Cabe() const { return !vertical && !horizontal; }
-};
-EncajeCampo EncajaCampo(const DisposicionCampo& d, double W, double H);
-
 }  // namespace zev::zedu

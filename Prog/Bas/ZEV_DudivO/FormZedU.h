@@ -15,6 +15,7 @@
 
 #include "CorridaDestello.h"
 #include "DatosCentral.h"
+#include "EncajeCampo.h"
 #include "TamanoReal.h"
 #include "FormEjercicio.h"
 
@@ -67,7 +68,7 @@ class FormZedU final : public FormEjercicio {
   // Whether the groups of a run with the settings in force would stand
   // clear of one another on the field; without the screen's size, nothing
   // to tell.
-  zedu::EncajeCampo EncajeCorrida();
+  EncajeCampo EncajeCorrida();
   void GeneraGrupos();
   void PresentaRuvev(bool nueva);
   void RelojEntra_Timer();

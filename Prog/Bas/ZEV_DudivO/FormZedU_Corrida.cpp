@@ -88,14 +88,12 @@ void FormZedU::CalculaMedidas() {
 // the groups would cover one another or leave the screen; nothing is shown
 // to the patient then.
 void FormZedU::MuestraAviso() {
-  const zedu::EncajeCampo encaje = EncajeCorrida();
+  const EncajeCampo encaje = EncajeCorrida();
   if (!encaje.Cabe()) {
     QStringList datos = {TextoIdioma(468)};
     if (encaje.horizontal) datos << TextoIdioma(460) << TextoIdioma(419) << TextoIdioma(461);
     if (encaje.vertical) datos << TextoIdioma(462);
-    AvisaError(textos().Propio("Los caracteres no caben en la pantalla y se taparían. Reduzca: ",
-                               "The characters do not fit on the screen and would cover one another. Reduce: ") +
-               datos.join(QStringLiteral(", ")) + u'.');
+    AvisaError(AvisoNoCabe(textos(), datos));
     return;
   }
   OcultaPaneles();
@@ -209,13 +207,13 @@ zedu::DisposicionCampo FormZedU::DisposicionCon(const QFont& letra, int n, const
                             Rdecimal(TextoDato(6)), Rdecimal(TextoDato(7)), lista);
 }
 
-zedu::EncajeCampo FormZedU::EncajeCorrida() {
+EncajeCampo FormZedU::EncajeCorrida() {
   CalculaMedidas();
   if (!m_escala) return {};
   zedu::ListaPosiciones lista = m_lista;
   if (auto l = zedu::PosicionesDe(m_conjunto)) lista = *l;
   const zedu::DisposicionCampo d = DisposicionCon(LetraCampo(conmutador(Conmutador::Negrita) == 1), CaracteresGrupo(), lista);
-  return zedu::EncajaCampo(d, RedondeaPar(ATwips(width())), RedondeaPar(ATwips(height())));
+  return EncajaCajas(d.cajas, RedondeaPar(ATwips(width())), RedondeaPar(ATwips(height())));
 }
 
 void FormZedU::GeneraGrupos() {

@@ -17,6 +17,7 @@
 
 #include "CorridaDestello.h"
 #include "DatosCentral.h"
+#include "EncajeCampo.h"
 #include "FormEjercicio.h"
 #include "TamanoReal.h"
 
@@ -66,6 +67,9 @@ class FormZorIR final : public FormEjercicio {
   void CmdInicio_Click() override { MuestraAviso(); }
   void MuestraAviso();
   void IniciaPrueba();
+  // Whether the boxes of a run with the settings in force would stand clear
+  // of one another on the field.
+  EncajeCampo EncajeCorrida();
   void GeneraGrupos();
   void PresentaRuvev(bool nueva);
   void AvanzaPantalla();

@@ -259,7 +259,18 @@ void FormZorIR::CmdAjustes_Click() {
 
 // ---- the run ----
 
+// The clinician is told before the run, with the settings to change, when
+// the characters would cover one another or leave the screen; nothing is
+// shown to the patient then.
 void FormZorIR::MuestraAviso() {
+  const EncajeCampo encaje = EncajeCorrida();
+  if (!encaje.Cabe()) {
+    QStringList datos = {textos().Idioma(458), textos().Idioma(459)};
+    if (encaje.horizontal) datos << textos().Idioma(460) << textos().Idioma(457) << textos().Idioma(461);
+    if (encaje.vertical) datos << textos().Idioma(462);
+    AvisaError(AvisoNoCabe(textos(), datos));
+    return;
+  }
   OcultaPaneles();
   AplicaColores();
   m_corrida->MuestraAviso(m_fondo, m_texto);
@@ -283,6 +294,21 @@ void FormZorIR::IniciaPrueba() {
   m_corriendo = true;
   DisponePantalla();
   PresentaRuvev(true);
+}
+
+// The boxes shown in a run, as the settings in force lay them out on the
+// whole window; without the screen's size, nothing to tell.
+EncajeCampo FormZorIR::EncajeCorrida() {
+  CalculaMedidas();
+  if (!m_escala) return {};
+  const double W = RedondeaPar(ATwips(width()));
+  const double H = RedondeaPar(ATwips(height()));
+  const zorir::DisposicionZorIR d =
+      DisponeCampo(W, H, Parametros(), Metrica(LetraCampo(m_puntos), LetraCampo(Rdecimal(TextoDato(5)) * m_puntos)));
+  std::vector<QRectF> cajas;
+  for (int b = 0; b < kCajas; ++b)
+    if (d.visible[b]) cajas.push_back(d.cajas[b]);
+  return EncajaCajas(cajas, W, H);
 }
 
 void FormZorIR::GeneraGrupos() {
