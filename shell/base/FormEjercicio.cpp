@@ -23,6 +23,9 @@
 #include "Dialogos.h"
 #include "FiltroEventos.h"
 #include "SistemaFicheros.h"
+#include "Decimales.h"
+#include "Numeros.h"
+#include "Twips.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -148,6 +151,16 @@ void FormEjercicio::CreaControles() {
     if (fila.caption >= 0 && fila.caption < 5) {
       ColocaTw(m_labelR[fila.caption], {120, arriba, 2700, altoFila});
       m_labelR[fila.caption]->show();
+    }
+    if (!fila.columnas.empty()) {
+      const double ancho = panel.anchoColumnaTwips;
+      for (size_t j = 0; j < fila.columnas.size(); ++j) {
+        const int k = fila.columnas[j];
+        if (k < 0 || k >= static_cast<int>(m_resul.size())) continue;
+        ColocaTw(m_resul[k], {2880 + ancho * j, arriba, ancho - 40, altoFila});
+        m_resul[k]->show();
+      }
+      continue;
     }
     if (fila.valor >= 0 && fila.valor < static_cast<int>(m_resul.size())) {
       ColocaTw(m_resul[fila.valor], {2880, arriba, 800, altoFila});
@@ -336,6 +349,13 @@ QString FormEjercicio::fuenteLetra() const {
 }
 
 float FormEjercicio::anchoPantallaMm() const { return anchoPantalla() * (enPulgadas() ? 25.4f : 10.0f); }
+float FormEjercicio::altoPantallaMm() const { return altoPantalla() * (enPulgadas() ? 25.4f : 10.0f); }
+
+MedidasLetra FormEjercicio::MedidasLetraDeCampos(int campoTamano, int campoEspacioH, int campoEspacioV) const {
+  return CalculaMedidasLetra(RedondeaPar(ATwips(width())), RedondeaPar(ATwips(height())), anchoPantallaMm(),
+                             altoPantallaMm(), Rdecimal(TextoDato(campoTamano)), Rdecimal(TextoDato(campoEspacioH)),
+                             Rdecimal(TextoDato(campoEspacioV)));
+}
 
 // The question box speaks the program's language, not the toolkit's.
 bool FormEjercicio::Pregunta(const QString& texto) {

@@ -23,6 +23,7 @@
 #include "SesionEnlace.h"
 #include "FormatoResultados.h"
 #include "LugarResultados.h"
+#include "TamanoReal.h"
 #include "TextosEjercicio.h"
 
 #include "Carpetas.h"
@@ -78,6 +79,10 @@ using EntornoEjercicio = Entorno;
 
 // Room of the message table: the shell's messages and every exercise's own.
 inline constexpr int kMensajesEjercicio = 36;
+
+// The value labels Resul(k) of the results panel: seven for rows of a
+// value and a percentage, more for a table of several series.
+inline constexpr int kResultadosPanel = 15;
 
 // The tips TexCmd(i) of the six toggles, by toggle.
 inline constexpr std::array<int, kConmutadores> kTipsConmutadores = {12, 13, 15, 16, 17, 18, 14};
@@ -302,6 +307,11 @@ class FormEjercicio : public QWidget {
   // Today's date text, yyyy-mm-dd, taken at start-up.
   QString fechaHoy() const { return m_fechaHoy; }
   float anchoPantallaMm() const;
+  float altoPantallaMm() const;
+  // The letter size and spacings of three data fields (the size in mm, the
+  // spacings in % of the font size) on this window and the screen size of
+  // Comunes: the marking exercise's rule, with the exercise's own fields.
+  MedidasLetra MedidasLetraDeCampos(int campoTamano, int campoEspacioH, int campoEspacioV) const;
   int duracionPitidoMs() const { return static_cast<int32_t>(m_valoresComunes.duracion); }
   // The beep frequencies as the program's row of Comunes converted them
   // (16- or 32-bit whole numbers, already range-checked).
@@ -672,7 +682,7 @@ class FormEjercicio : public QWidget {
   std::unique_ptr<PanelDatos> m_panelDatos;
   PanelPulsable* m_frmResultados = nullptr;
   std::array<QLabel*, 6> m_labelR{};
-  std::array<QLabel*, 7> m_resul{};
+  std::array<QLabel*, kResultadosPanel> m_resul{};
   PanelPregunta* m_frmPrefe = nullptr;
   PanelPregunta* m_frmGraba = nullptr;
   CuadroFinal* m_cuadroFinal = nullptr;

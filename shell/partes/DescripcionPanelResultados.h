@@ -12,6 +12,10 @@ struct FilaResultados {
   int caption = 0;
   int valor = 0;
   int porcentaje = -1;
+  // A row of a table of results (one column per series): its Resul values
+  // left to right from the value's column, in place of value and
+  // percentage; the caption -1 makes a row of column heads.
+  std::vector<int> columnas{};
 };
 
 // The results panel's rows top down, under its title LabelR(5). A panel
@@ -21,6 +25,8 @@ struct DescripcionPanelResultados {
   std::vector<FilaResultados> filas{{2, 0}, {0, 1, 4}, {1, 2, 5}, {3, 3}};
   double anchoTwips = 0;
   double altoTwips = 0;
+  // The width of a table's column, the last one included.
+  double anchoColumnaTwips = 840;
 };
 
 }  // namespace zev

@@ -17,6 +17,7 @@ inline constexpr int kNumeroDatos = 6;
 struct Limites {
   double maximo = 0;
   double minimo = 0;
+  bool operator==(const Limites&) const = default;
 };
 
 // The layout of the preferences file after the 28 values. TresYMarcos: nine

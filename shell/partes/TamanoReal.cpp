@@ -21,6 +21,17 @@ std::optional<EscalaReal> EscalaPantalla(double anchoVentanaTwips, double altoVe
 
 double PuntosLetra(double alturaMm, const EscalaReal& escala) { return alturaMm * escala.twipsPorMmH / kDivisorLetra; }
 
+MedidasLetra CalculaMedidasLetra(double anchoVentanaTwips, double altoVentanaTwips, double anchoPantallaMm,
+                                 double altoPantallaMm, double tamanoMm, double porcentajeH, double porcentajeV) {
+  MedidasLetra m;
+  m.twipsPorMmH = anchoPantallaMm > 0 ? anchoVentanaTwips / anchoPantallaMm : 0;
+  m.twipsPorMmV = altoPantallaMm > 0 ? altoVentanaTwips / altoPantallaMm : 0;
+  m.puntos = m.twipsPorMmH * tamanoMm / kDivisorLetra;
+  m.espacioH = 7 * porcentajeH * m.puntos / 100;
+  m.espacioV = 7 * porcentajeV * m.puntos / 100;
+  return m;
+}
+
 }  // namespace zev
 
 namespace zev {

@@ -27,6 +27,21 @@ std::optional<EscalaReal> EscalaPantalla(double anchoVentanaTwips, double altoVe
 // The font size in points whose letters are alturaMm high.
 double PuntosLetra(double alturaMm, const EscalaReal& escala);
 
+// A letter size in millimetres with its two spacings (percentages of the
+// font size): twips per millimetre across and down from the window's size
+// and the screen's in millimetres, the font size by the rule and the
+// spacings, 7 x percentage x font size / 100 twips. All zero across (and
+// down) when that side of the screen has no size.
+struct MedidasLetra {
+  double twipsPorMmH = 0;
+  double twipsPorMmV = 0;
+  double puntos = 0;
+  double espacioH = 0;
+  double espacioV = 0;
+};
+MedidasLetra CalculaMedidasLetra(double anchoVentanaTwips, double altoVentanaTwips, double anchoPantallaMm,
+                                 double altoPantallaMm, double tamanoMm, double porcentajeH, double porcentajeV);
+
 // The size rule assumes a font whose capitals stand 20 / 14.33 of the
 // font size tall (Arial). The factor by which a font size from the rule is
 // multiplied so that the capitals of the font actually installed under

@@ -146,12 +146,10 @@ FormMarca::~FormMarca() = default;
 // Letter size and spacings from the physical screen width of Comunes: the
 // letters keep their size in millimetres on any screen.
 void FormMarca::CalculaMedidas() {
-  const double anchoForm = RedondeaPar(ATwips(width()));
-  const double mm = anchoPantallaMm();
-  const double twipsPorMm = mm > 0 ? anchoForm / mm : 0;
-  m_tamanoLetra = twipsPorMm * Rdecimal(TextoDato(2)) / 14.33;
-  m_espacioH = 7 * Rdecimal(TextoDato(3)) * m_tamanoLetra / 100;
-  m_espacioV = 7 * Rdecimal(TextoDato(4)) * m_tamanoLetra / 100;
+  const MedidasLetra m = MedidasLetraDeCampos(2, 3, 4);
+  m_tamanoLetra = m.puntos;
+  m_espacioH = m.espacioH;
+  m_espacioV = m.espacioV;
 }
 
 void FormMarca::MuestraPeriferia() {

@@ -1,0 +1,414 @@
+// The equal and different groups exercises on a test installation: their
+// start-up with and without their files and the older files, the true
+// size of the letters, and runs played with real clicks and keys on the
+// field, the clock a test clock so that the waits end at once.
+
+#include "FormIguales.h"
+
+#include "ArranqueEjercicioPrueba.h"
+
+#include "BarraHerramientas.h"
+#include "CajaEntrada.h"
+#include "LienzoEjercicio.h"
+#include "PanelConmutadores.h"
+#include "PanelDatos.h"
+#include "PanelPulsable.h"
+
+#include "Decimales.h"
+#include "EtiquetaClic.h"
+#include "Fotogramas.h"
+#include "PanelMensaje.h"
+#include "Reloj.h"
+#include "Twips.h"
+
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace zev {
+namespace {
+
+using namespace iguales;
+using prueba::InstalacionPrueba;
+using Fase = FormGrupos::Fase;
+
+// A screen 34.5 cm wide over the test screen.
+QByteArray Comunes(double anchoCm, double altoCm) {
+  return "\"" + QByteArray::number(anchoCm, 'f', 2) + "\",\"" + QByteArray::number(altoCm, 'f', 2) +
+         "\",#FALSE#,0,\"\"\r\n0,60,1,50,900,500\r\n\"\"\r\n";
+}
+
+PrefeGrupos Ajustes(int presentaciones, int grupos, int caracteres, int mm, int pausa = 0) {
+  PrefeGrupos p = PrefeDefecto();
+  p.id = QStringLiteral("77");
+  p.ajustes[kPresentaciones] = presentaciones;
+  p.ajustes[kGrupos] = grupos;
+  p.ajustes[kCaracteres] = caracteres;
+  p.ajustes[kTamano] = mm;
+  p.ajustes[kSonido] = 0;
+  p.ajustes[kPausa] = pausa;
+  p.ajustes[kCapital] = 1;
+  return p;
+}
+
+QByteArray Bytes(const PrefeGrupos& p) {
+  const LineaComun comun = {Valor::Texto(QStringLiteral("14.33")), Valor::Numero(100), Valor::Texto(QStringLiteral("0")),
+                            Valor::Texto(QStringLiteral("34.5")), Valor::Booleano(false), Valor::Texto(QStringLiteral("1"))};
+  return BytesPrefeGrupos(p, comun);
+}
+
+template <typename Form>
+class Grupos {
+ public:
+  explicit Grupos(InstalacionPrueba& inst) : m_inst(inst) {}
+  void Arranca() {
+    QDir().mkpath(m_inst.Ruta(QStringLiteral("Resul")));
+    arranque = std::make_unique<prueba::ArranqueEjercicio<Form>>(m_inst);
+    ASSERT_TRUE(form().arrancado());
+  }
+  Form& form() { return *arranque->form; }
+  std::unique_ptr<prueba::ArranqueEjercicio<Form>> arranque;
+
+ private:
+  InstalacionPrueba& m_inst;
+};
+
+class FormIgualesTest : public ::testing::Test {
+ protected:
+  FormIgualesTest() : reloj(QDateTime(QDate(2026, 3, 4), QTime(10, 0))), pantalla(60'000) {
+    Reloj::Instala(&reloj);
+    Fotogramas::Instala(&pantalla);
+    inst.Escribe(QStringLiteral("Pref/Comunes"), Comunes(34.5, 34.5));
+    for (const char* f : {"PrefeIguales", "PrefeDistintos", "PrefeIgualCar", "PrefeCaracter", "Color8", "Enlace"})
+      QFile::remove(inst.Pref(QString::fromLatin1(f)));
+  }
+  ~FormIgualesTest() override {
+    iguales.arranque.reset();
+    distintos.arranque.reset();
+    Reloj::Instala(nullptr);
+    Fotogramas::Instala(nullptr);
+  }
+  void ArrancaCon(const PrefeGrupos& p) {
+    inst.Escribe(QStringLiteral("Pref/PrefeIguales"), Bytes(p));
+    iguales.Arranca();
+  }
+  FormIguales& form() { return iguales.form(); }
+  // A press on the field at a point in twips.
+  void Pulsa(double x, double y, Qt::MouseButton boton = Qt::LeftButton) {
+    QTest::mouseClick(form().Campo(), boton, {}, QPoint(APixeles(x), APixeles(y)));
+  }
+  void PulsaGrupo(int i) { Pulsa(form().marcos()[i].cx, form().marcos()[i].cy); }
+  int Erroneo() const {
+    const auto& f = const_cast<FormIgualesTest*>(this)->form();
+    return f.pantalla().respuesta == 1 ? 2 : 1;
+  }
+  void Tecla(int clave, const QString& texto = {}) {
+    QTest::keyClick(form().Entra(), static_cast<Qt::Key>(clave), Qt::NoModifier);
+    (void)texto;
+  }
+  void Inicia() {
+    QTest::mouseClick(form().BotonBarra(Boton::Inicio), Qt::LeftButton);
+    ASSERT_TRUE(form().corriendo());
+    ASSERT_EQ(form().fase(), Fase::Responde);
+  }
+  const Serie& Letras() { return form().series()[0]; }
+
+  RelojFijo reloj;
+  FotogramasFijos pantalla;
+  InstalacionPrueba inst;
+  Grupos<FormIguales> iguales{inst};
+  Grupos<FormDistintos> distintos{inst};
+};
+
+// Each program on its own file and its caption; ZEV_Iguales writes the
+// defaults at once with the patient "0", ZEV_Distintos only once their
+// message has gone.
+TEST_F(FormIgualesTest, SinFicheroSeAplicanLosDefectos) {
+  iguales.Arranca();
+  EXPECT_EQ(form().CmdPrograma()->text(), form().textos().General(133));
+  ASSERT_TRUE(inst.Existe(QStringLiteral("Pref/PrefeIguales")));
+  const auto escrito = LeePrefeGrupos(inst.Lee(QStringLiteral("Pref/PrefeIguales")));
+  ASSERT_TRUE(escrito);
+  EXPECT_EQ(escrito->id, QStringLiteral("0"));
+  PrefeGrupos defecto = PrefeDefecto();
+  EXPECT_EQ(escrito->ajustes, defecto.ajustes);
+  EXPECT_EQ(form().panelMensaje()->Linea(1), form().textos().Idioma(52));
+  EXPECT_EQ(form().TextoDato(kGrupos), QStringLiteral("25"));
+  iguales.arranque.reset();
+
+  distintos.Arranca();
+  EXPECT_EQ(distintos.form().CmdPrograma()->text(), distintos.form().textos().General(134));
+  EXPECT_FALSE(inst.Existe(QStringLiteral("Pref/PrefeDistintos")));
+  prueba::ArranqueEjercicio<FormDistintos>::Espera([&] { return inst.Existe(QStringLiteral("Pref/PrefeDistintos")); },
+                                                   5000);
+  EXPECT_TRUE(inst.Existe(QStringLiteral("Pref/PrefeDistintos")));
+}
+
+// A hand-made PrefeIgualCar becomes PrefeIguales and stays; ZEV_Distintos
+// never reads it. A damaged PrefeCaracter gives the defaults with their
+// message, once, and stays as it was.
+TEST_F(FormIgualesTest, LosFicherosAntiguosSeConviertenOSeDejan) {
+  EscritorRegistros e;
+  e.Texto(QStringLiteral("X9")).FinLinea();
+  e.Texto(QStringLiteral("14.33")).Entero(100).Texto(QStringLiteral("45")).Texto(QStringLiteral("34.5")).Booleano(false)
+      .Texto(QStringLiteral("1")).FinLinea();
+  ValoresPrefe v;
+  for (auto& x : v) x = Valor::Texto(QString());
+  const std::array<int, 9> datos = {7, 0, 0, 0, 12, 3, 9, 80, 150};
+  for (int k = 0; k < 9; ++k) v[k] = Valor::Numero(datos[k]);
+  v[19] = Valor::Numero(99);
+  const std::array<const char*, 8> resto = {"101", "2", "01", "1", "1", "11", "10", "11"};
+  for (int k = 0; k < 8; ++k) v[20 + k] = Valor::Texto(QString::fromLatin1(resto[k]));
+  EscribeValoresPrefe(e, v);
+  for (int i = 0; i < 9; ++i) e.Entero(10 * i).Entero(5).Entero(6).FinLinea();
+  const QByteArray antiguo = e.Bytes();
+  inst.Escribe(QStringLiteral("Pref/PrefeIgualCar"), antiguo);
+
+  distintos.Arranca();
+  EXPECT_EQ(distintos.form().TextoDato(kGrupos), QStringLiteral("25"));
+  distintos.arranque.reset();
+
+  iguales.Arranca();
+  EXPECT_EQ(inst.Lee(QStringLiteral("Pref/PrefeIgualCar")), antiguo);
+  const auto nuevo = LeePrefeGrupos(inst.Lee(QStringLiteral("Pref/PrefeIguales")));
+  ASSERT_TRUE(nuevo);
+  EXPECT_EQ(nuevo->ajustes[kDistancia], 45);
+  EXPECT_EQ(nuevo->ajustes[kGrupos], 12);
+  EXPECT_EQ(nuevo->ajustes[kCaracteres], 3);
+  EXPECT_EQ(nuevo->ajustes[kLetra], 2);
+  EXPECT_EQ(nuevo->colores[1][0], 30);
+  EXPECT_EQ(form().TextoDato(kGrupos), QStringLiteral("12"));
+  EXPECT_EQ(form().conmutador(Conmutador::Negrita), 1);
+  EXPECT_EQ(form().conmutador(Conmutador::Italica), 0);
+  EXPECT_EQ(form().conmutador(Conmutador::Capital), 1);
+  EXPECT_EQ(form().ajuste(kTipo), 2);
+  EXPECT_EQ(form().ajuste(kNivel), 1);
+  EXPECT_NE(form().panelMensaje()->Linea(1), form().textos().Idioma(52));
+  iguales.arranque.reset();
+
+  QFile::remove(inst.Pref(QStringLiteral("PrefeIguales")));
+  QFile::remove(inst.Pref(QStringLiteral("PrefeIgualCar")));
+  inst.Escribe(QStringLiteral("Pref/PrefeCaracter"), antiguo.left(40));
+  inst.Escribe(QStringLiteral("Pref/Color8"), "1,2,3\r\n");
+  iguales.Arranca();
+  EXPECT_TRUE(iguales.arranque->errores.isEmpty()) << iguales.arranque->errores.join(u'|').toStdString();
+  EXPECT_EQ(form().panelMensaje()->Linea(1), form().textos().Idioma(52));
+  EXPECT_EQ(form().TextoDato(kGrupos), QStringLiteral("25"));
+  EXPECT_EQ(inst.Lee(QStringLiteral("Pref/PrefeCaracter")), antiguo.left(40));
+  EXPECT_TRUE(inst.Existe(QStringLiteral("Pref/Color8")));
+}
+
+// A damaged file of the program's own is kept aside and the defaults
+// apply; nothing crashes and the damaged bytes are not lost.
+TEST_F(FormIgualesTest, UnFicheroPropioDanadoQuedaAparte) {
+  inst.Escribe(QStringLiteral("Pref/PrefeIguales"), "\"7\"\r\n1,2,3\r\nx,y\r\n");
+  iguales.Arranca();
+  EXPECT_EQ(form().TextoDato(kGrupos), QStringLiteral("25"));
+  const QStringList aparte = QDir(inst.Ruta(QStringLiteral("Pref"))).entryList({QStringLiteral("PrefeIguales*")});
+  EXPECT_GE(aparte.size(), 2) << aparte.join(u' ').toStdString();
+}
+
+// The capitals of the preview stand their height in millimetres on the
+// screen of Comunes, for two screen sizes.
+TEST_F(FormIgualesTest, LasMayusculasMidenSuAlturaEnMilimetros) {
+  for (double ancho : {34.5, 50.0}) {
+    SCOPED_TRACE(ancho);
+    inst.Escribe(QStringLiteral("Pref/Comunes"), Comunes(ancho, ancho));
+    ArrancaCon(Ajustes(3, 4, 3, 12));
+    FormIguales& f = form();
+    const double twipsPorMm = RedondeaPar(ATwips(f.width())) / (ancho * 10);
+    EXPECT_NEAR(f.puntosLetra(), 12 * twipsPorMm / 14.33, 1e-9);
+    const double esperadoPx = 12 * twipsPorMm / ATwips(1);
+    const QImage img = f.Campo()->Imagen().scaled(f.Campo()->size());
+    const QColor fondo = f.ColorFondo();
+    // The first row of the preview, A to G, over the rows before the second.
+    const QFontMetricsF m(f.LetraGrupos(), f.Campo());
+    int arriba = -1, abajo = -1;
+    for (int y = 0; y < img.height(); ++y) {
+      bool tinta = false;
+      for (int x = 0; x < img.width() && !tinta; ++x) tinta = std::abs(img.pixelColor(x, y).red() - fondo.red()) > 100;
+      if (tinta && arriba < 0) arriba = y;
+      if (tinta) abajo = y;
+      else if (arriba >= 0) break;
+    }
+    ASSERT_GE(arriba, 0);
+    EXPECT_NEAR(abajo - arriba + 1, esperadoPx, 1.5);
+    iguales.arranque.reset();
+  }
+}
+
+// Three screens answered right, wrong and right with real clicks: the
+// letter column fills, times from each screen's onset; a second run of
+// digits fills the next column and keeps the first.
+TEST_F(FormIgualesTest, UnaCorridaPuntuaYLasSeriesSeSuman) {
+  ArrancaCon(Ajustes(3, 4, 3, 8));
+  Inicia();
+  EXPECT_EQ(form().LBM()->text(), form().textos().Idioma(428));
+  EXPECT_TRUE(form().LBM()->isVisible());
+  EXPECT_EQ(form().Cuenta()->text(), QStringLiteral("1 / 3"));
+  // The model is drawn and equals the answer.
+  EXPECT_EQ(form().pantalla().grupos[0], form().pantalla().grupos[form().pantalla().respuesta]);
+  reloj.Avanza(2000);
+  PulsaGrupo(form().pantalla().respuesta);
+  EXPECT_EQ(form().pantallaActual(), 2);
+  reloj.Avanza(3000);
+  PulsaGrupo(Erroneo());
+  // A click on no group counts nothing.
+  Pulsa(ATwips(form().width()) / 2, ATwips(form().height()) - 100);
+  EXPECT_EQ(form().pantallaActual(), 3);
+  reloj.Avanza(1500);
+  PulsaGrupo(form().pantalla().respuesta);
+  EXPECT_FALSE(form().corriendo());
+  EXPECT_EQ(Letras(), (Serie{3, 2, 1, 6.5, 6.5 / 3}));
+  EXPECT_EQ(form().Resul(0)->text(), QStringLiteral("2"));
+  EXPECT_EQ(form().Resul(1)->text(), QStringLiteral("1"));
+  EXPECT_EQ(form().Resul(2)->text(), TextoLocal(2.17));
+  EXPECT_EQ(form().Resul(9)->text(), QStringLiteral("0:06"));
+  EXPECT_TRUE(form().resultadosSinGrabar());
+
+  form().LabelTipo_Click();
+  EXPECT_EQ(form().ajuste(kTipo), 1);
+  Inicia();
+  for (QChar c : form().pantalla().grupos[0]) EXPECT_TRUE(c.isDigit());
+  Tecla(Qt::Key_Escape);
+  EXPECT_FALSE(form().corriendo());
+  EXPECT_EQ(Letras().pantallas, 3);
+  EXPECT_EQ(form().Resul(0)->text(), QStringLiteral("2"));
+  EXPECT_EQ(form().Resul(3)->text(), QString());
+}
+
+// The hints: Space makes the right group count as wrong, the hint corner
+// and the counter do not; F2 shows it and counts nothing; both corners and
+// Esc end the run.
+TEST_F(FormIgualesTest, LasPistasComoTabla) {
+  ArrancaCon(Ajustes(10, 4, 2, 8));
+  const double W = RedondeaPar(ATwips(form().width())), H = RedondeaPar(ATwips(form().height()));
+  const struct {
+    const char* caso;
+    std::function<void()> pista;
+    int ayudas;
+    int aciertos;
+    bool recuadro;  // the yellow box stays
+  } casos[] = {
+      {"Space", [&] { Tecla(Qt::Key_Space); }, 1, 0, false},
+      {"hint corner", [&] { Pulsa(W - 50, 50); }, 1, 1, true},
+      {"counter", [&] { QTest::mouseClick(form().Cuenta(), Qt::LeftButton); }, 0, 1, true},
+      {"F2", [&] { Tecla(Qt::Key_F2); }, 0, 1, false},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.caso);
+    form().CmdBorra_Click();
+    Inicia();
+    const QColor amarillo(255, 255, 0);
+    k.pista();
+    EXPECT_EQ(form().ajuste(kAyudas), k.ayudas);
+    const Marco& m = form().marcos()[form().pantalla().respuesta];
+    const QImage img = form().Campo()->Imagen().scaled(form().Campo()->size());
+    EXPECT_EQ(img.pixelColor(APixeles(m.izquierda), APixeles((m.arriba + m.abajo) / 2)) == amarillo, k.recuadro);
+    EXPECT_EQ(form().LabelT(0)->text(), form().textos().Idioma(135));
+    PulsaGrupo(form().pantalla().respuesta);
+    EXPECT_EQ(Letras().aciertos, k.aciertos);
+    EXPECT_EQ(Letras().fallos, 1 - k.aciertos);
+    EXPECT_FALSE(form().pistaVista());
+    Pulsa(50, 50);
+    EXPECT_FALSE(form().corriendo());
+    if (k.ayudas > 0) EXPECT_EQ(form().Pulsar()->text(), QStringLiteral("1") + form().Mensaje(25));
+  }
+}
+
+// With the pause on, the right group turns yellow and "go on" shows until
+// the next click; the next screen comes with that click.
+TEST_F(FormIgualesTest, EnPausaSeMarcaLaRespuestaHastaElClic) {
+  ArrancaCon(Ajustes(2, 4, 2, 8, 1));
+  Inicia();
+  const int respuesta = form().pantalla().respuesta;
+  PulsaGrupo(Erroneo());
+  EXPECT_EQ(form().fase(), Fase::Pausa);
+  EXPECT_TRUE(form().LblCon()->isVisible());
+  EXPECT_EQ(form().LblCon()->text(), form().textos().Idioma(234));
+  const Marco& m = form().marcos()[respuesta];
+  const QImage img = form().Campo()->Imagen().scaled(form().Campo()->size());
+  int marcados = 0;
+  for (int y = APixeles(m.arriba); y < APixeles(m.abajo); ++y)
+    for (int x = APixeles(m.izquierda); x < APixeles(m.derecha); ++x) marcados += img.pixelColor(x, y) == QColor(250, 250, 0);
+  EXPECT_GT(marcados, 10);
+  Pulsa(ATwips(form().width()) / 2, ATwips(form().height()) - 100);
+  EXPECT_EQ(form().pantallaActual(), 2);
+  EXPECT_EQ(form().fase(), Fase::Responde);
+  EXPECT_EQ(Letras().fallos, 1);
+}
+
+// A key pressed while the screen waits its tenth of a second is handled
+// once the screen is on, once.
+TEST_F(FormIgualesTest, UnaTeclaDuranteLaEsperaSeAtiendeDespues) {
+  ArrancaCon(Ajustes(2, 4, 2, 8));
+  // Queued before the start, whose waits hold the program: it reaches the
+  // input box only once the screen is on.
+  QCoreApplication::postEvent(form().Entra(),
+                              new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")));
+  form().CmdInicio_Click();
+  EXPECT_EQ(form().ajuste(kAyudas), 0);
+  ASSERT_EQ(form().fase(), Fase::Responde);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form().ajuste(kAyudas), 1);
+  EXPECT_TRUE(form().pistaVista());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form().ajuste(kAyudas), 1);
+}
+
+// A start that cannot run leaves no run going: one group, no characters,
+// no presentations do nothing; groups too large for the screen are told
+// and a later click on the preview scores nothing.
+TEST_F(FormIgualesTest, UnInicioRechazadoNoDejaCorrida) {
+  const struct {
+    PrefeGrupos p;
+    bool mensaje;
+  } casos[] = {{Ajustes(3, 1, 3, 8), false}, {Ajustes(3, 4, 0, 8), false}, {Ajustes(0, 4, 3, 8), false},
+               {Ajustes(3, 6, 12, 200), true}};
+  for (const auto& k : casos) {
+    ArrancaCon(k.p);
+    form().CmdInicio_Click();
+    EXPECT_FALSE(form().corriendo());
+    if (k.mensaje) EXPECT_EQ(form().panelMensaje()->Linea(0), form().textos().Idioma(416));
+    QTest::mouseClick(form().Campo(), Qt::LeftButton, {}, form().Campo()->rect().center());
+    EXPECT_EQ(Letras().pantallas, 0);
+    iguales.arranque.reset();
+  }
+}
+
+// ZEV_Distintos shows no model: the one group that differs is the answer.
+TEST_F(FormIgualesTest, DistintosBuscaElGrupoDiferente) {
+  PrefeGrupos p = Ajustes(1, 5, 3, 8);
+  inst.Escribe(QStringLiteral("Pref/PrefeDistintos"), Bytes(p));
+  distintos.Arranca();
+  FormDistintos& f = distintos.form();
+  QTest::mouseClick(f.BotonBarra(Boton::Inicio), Qt::LeftButton);
+  ASSERT_TRUE(f.corriendo());
+  EXPECT_EQ(f.LBM()->text(), f.textos().Idioma(427));
+  const auto& g = f.pantalla().grupos;
+  for (int i = 1; i < g.size(); ++i) EXPECT_EQ(g[i] == g[0], i != f.pantalla().respuesta);
+  const Marco& m = f.marcos()[f.pantalla().respuesta];
+  QTest::mouseClick(f.Campo(), Qt::LeftButton, {}, QPoint(APixeles(m.cx), APixeles(m.cy)));
+  EXPECT_FALSE(f.corriendo());
+  EXPECT_EQ(f.series()[0].aciertos, 1);
+}
+
+// A right click swaps text and frame colours and draws the screen again;
+// the next screen is in the table's colours.
+TEST_F(FormIgualesTest, ElBotonDerechoCambiaLosColores) {
+  ArrancaCon(Ajustes(2, 4, 2, 8));
+  Inicia();
+  const QColor texto = form().ColorTexto(), marco = form().ColorMarco();
+  Pulsa(ATwips(form().width()) / 2, ATwips(form().height()) - 100, Qt::RightButton);
+  EXPECT_EQ(form().ColorTexto(), marco);
+  EXPECT_EQ(form().fase(), Fase::Responde);
+  PulsaGrupo(form().pantalla().respuesta);
+  EXPECT_EQ(form().ColorTexto(), texto);
+}
+
+}  // namespace
+}  // namespace zev
