@@ -129,6 +129,8 @@ struct DescripcionEjercicio {
   DescripcionBarra barra;
   DescripcionConmutadores conmutadores;
   PreguntaGrabar preguntaGrabar;
+  // The padding of the lines of the preferences and print questions.
+  RellenoPregunta rellenoPreguntas{33, 1};
   LetraControles letra;
   AjustesBusca busca;
   AjustesProgreso progreso;

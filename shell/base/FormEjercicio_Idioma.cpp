@@ -163,7 +163,7 @@ void FormEjercicio::FijaCaptions() {
   m_conmutadores->FijaLengua(lengua());
   m_conmutadores->FijaTextos(t);
   m_cuadroFinal->FijaTextos(t.Idioma(88), t.Idioma(89), t.Idioma(91), t.Idioma(93));
-  const RellenoPregunta derecha{33, 1};
+  const RellenoPregunta& derecha = m_descripcion.rellenoPreguntas;
   m_frmPrefe->EscribeLineas(derecha.Aplica(t.Idioma(100)), derecha.Aplica(t.Idioma(101)));
 }
 

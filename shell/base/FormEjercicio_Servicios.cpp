@@ -159,7 +159,7 @@ void FormEjercicio::FijaCaptionsServicios() {
   m_binaural->FijaTextoNinguno(t.Propio("No hay sonidos", "There are no sounds"));
   m_frmImprime->BotonOK()->setText(t.Idioma(90));
   m_frmImprime->BotonCancela()->setText(t.Idioma(93));
-  const RellenoPregunta derecha{33, 1};
+  const RellenoPregunta& derecha = m_descripcion.rellenoPreguntas;
   m_frmImprime->EscribeLineas(derecha.Aplica(t.Idioma(102)), derecha.Aplica(t.Idioma(103)));
   if (m_panelColores) m_panelColores->FijaTextos(t.Idioma(165), t.Idioma(166), t.Idioma(176), t.Idioma(181), t.Idioma(182));
 }

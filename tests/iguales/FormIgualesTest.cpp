@@ -12,6 +12,7 @@
 #include "LienzoEjercicio.h"
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
+#include "PanelPregunta.h"
 #include "PanelPulsable.h"
 
 #include "Decimales.h"
@@ -408,6 +409,19 @@ TEST_F(FormIgualesTest, ElBotonDerechoCambiaLosColores) {
   EXPECT_EQ(form().fase(), Fase::Responde);
   PulsaGrupo(form().pantalla().respuesta);
   EXPECT_EQ(form().ColorTexto(), texto);
+}
+
+// The preferences question: centred on column 18 in ZEV_Iguales, ending
+// on column 31 in ZEV_Distintos.
+TEST_F(FormIgualesTest, LaPreguntaDePreferenciasSeRellenaSegunElPrograma) {
+  iguales.Arranca();
+  const QString linea = form().textos().Idioma(100);
+  EXPECT_EQ(form().FrmPrefe()->Mensa()->text().split(u'\n').value(1),
+            QString(std::max<int>(0, 18 - linea.size() / 2), u' ') + linea);
+  iguales.arranque.reset();
+  distintos.Arranca();
+  EXPECT_EQ(distintos.form().FrmPrefe()->Mensa()->text().split(u'\n').value(1),
+            QString(std::max<int>(0, 31 - linea.size()), u' ') + linea);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "DiapositivasAV.h"
 #include "DiapositivasCSF.h"
 #include "DiapositivasCuenta.h"
+#include "DiapositivasIguales.h"
 #include "DiapositivasHess.h"
 #include "DiapositivasShell.h"
 #include "DiapositivasDispar.h"
@@ -36,6 +37,7 @@ int main(int argc, char* argv[]) {
   if (r) r = zev::GrabaDiapositivas(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaDiapositivasShell(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaDiapositivasCuenta(argumentos[2] + QStringLiteral("/Prog"));
+  if (r) r = zev::GrabaDiapositivasIguales(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaDiapositivasAV(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaDiapositivasMenu(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaGraficosMenu(argumentos[2] + QStringLiteral("/Prog/Graficos"));

@@ -64,6 +64,7 @@ DescripcionEjercicio DescripcionGrupos(const ModoGrupos& m) {
   d.panelResultados.altoTwips = 3840;
   d.panelResultados.anchoColumnaTwips = 1150;
   d.preguntaGrabar = {{33, 1}, {30, 1}, false, true};
+  d.rellenoPreguntas = m.relleno;
   d.textosPropios = {
       {TextoPropio::Tabla::Idioma, 233, "Cuadro", "Frame"},
       {TextoPropio::Tabla::Idioma, 234, "Pulse para continuar", "Click to continue"},

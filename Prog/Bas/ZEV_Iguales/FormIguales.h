@@ -20,7 +20,9 @@
 #include <array>
 #include <vector>
 
+class QFontMetricsF;
 class QLabel;
+class QPainter;
 
 namespace zev {
 
@@ -73,6 +75,8 @@ class FormGrupos : public FormEjercicio {
   bool DisponePantalla();
   void GeneraGrupos();
   void PresentaGrupos();
+  // The screen's groups and frames painted, without the waits.
+  void PintaPantalla();
   void DibujaMuestra() override;
   void CmdAjustes_Click() override;
 
@@ -131,7 +135,9 @@ class FormGrupos : public FormEjercicio {
   void ColocaEtiquetas();
   void DibujaGrupo(int i, const QColor& color);
   void DibujaMarco(int i, const QColor& color);
-  void PintaCampo(const std::function<void(class QPainter&)>& pinta);
+  void PintaGrupo(QPainter& p, int i, const QColor& color, const QFont& letra, const QFontMetricsF& metrica) const;
+  void PintaMarco(QPainter& p, int i, const QColor& color) const;
+  void PintaCampo(const std::function<void(QPainter&)>& pinta);
   void TerminaCorrida();
   void Destella(double encendido, double apagado, int veces);
   double Segundos() const;

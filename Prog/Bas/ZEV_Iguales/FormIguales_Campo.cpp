@@ -222,34 +222,55 @@ void FormGrupos::PintaCampo(const std::function<void(QPainter&)>& pinta) {
 }
 
 void FormGrupos::DibujaGrupo(int i, const QColor& color) {
-  if (i < 0 || i >= m_pantalla.grupos.size() || i >= static_cast<int>(m_ranuras.size())) return;
-  const bool simbolos = m_ajustes[kTipo] == static_cast<int>(TipoCaracter::Simbolos);
   const QFont letra = LetraGrupos();
   const QFontMetricsF metrica(letra, Campo());
+  PintaCampo([&](QPainter& p) { PintaGrupo(p, i, color, letra, metrica); });
+}
+
+// Character by character at the drawing pitch, each centred in its cell.
+void FormGrupos::PintaGrupo(QPainter& p, int i, const QColor& color, const QFont& letra,
+                            const QFontMetricsF& metrica) const {
+  if (i < 0 || i >= m_pantalla.grupos.size() || i >= static_cast<int>(m_ranuras.size())) return;
+  const bool simbolos = m_ajustes[kTipo] == static_cast<int>(TipoCaracter::Simbolos);
   const Ranura& r = m_ranuras[i];
-  const QString grupo = m_pantalla.grupos[i];
+  p.setFont(letra);
+  p.setPen(color);
+  double a = 0;
+  for (QChar c : m_pantalla.grupos[i]) {
+    const QChar dibujo = simbolos ? GlifoUnicode(kSimbolos, CodigoSimbolo(c)) : c;
+    const double ancho = Tw(metrica.horizontalAdvance(dibujo));
+    const double x = r.x + a + RedondeaPar((m_pasoCaracter - ancho) / 2);
+    p.drawText(QPointF(APixeles(x), APixeles(r.y) + metrica.ascent()), QString(dibujo));
+    a = RedondeaPar(a + m_pasoCaracter);
+  }
+}
+
+void FormGrupos::PintaMarco(QPainter& p, int i, const QColor& color) const {
+  if (i < 0 || i >= static_cast<int>(m_marcos.size())) return;
+  const Marco& m = m_marcos[i];
+  p.setPen(QPen(color, 5));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(QRectF(QPointF(APixeles(m.izquierda), APixeles(m.arriba)), QPointF(APixeles(m.derecha), APixeles(m.abajo))));
+}
+
+// Every group of the screen with its frame, on a cleared field.
+void FormGrupos::PintaPantalla() {
+  Campo()->Limpia(ColorFondo());
+  const QFont letra = LetraGrupos();
+  const QFontMetricsF metrica(letra, Campo());
+  const QColor texto = ColorTexto(), marco = ColorMarco();
+  const bool marcos = m_ajustes[kMarcos] == 1;
   PintaCampo([&](QPainter& p) {
-    p.setFont(letra);
-    p.setPen(color);
-    double a = 0;
-    for (QChar c : grupo) {
-      const QChar dibujo = simbolos ? GlifoUnicode(kSimbolos, CodigoSimbolo(c)) : c;
-      const double ancho = Tw(metrica.horizontalAdvance(dibujo));
-      const double x = r.x + a + RedondeaPar((m_pasoCaracter - ancho) / 2);
-      p.drawText(QPointF(APixeles(x), APixeles(r.y) + metrica.ascent()), QString(dibujo));
-      a = RedondeaPar(a + m_pasoCaracter);
+    const int n = static_cast<int>(m_pantalla.grupos.size()) - 1;
+    for (int i = m_modo.igual ? 0 : 1; i <= n; ++i) {
+      PintaGrupo(p, i, texto, letra, metrica);
+      if (marcos) PintaMarco(p, i, marco);
     }
   });
 }
 
 void FormGrupos::DibujaMarco(int i, const QColor& color) {
-  if (i < 0 || i >= static_cast<int>(m_marcos.size())) return;
-  const Marco& m = m_marcos[i];
-  PintaCampo([&](QPainter& p) {
-    p.setPen(QPen(color, 5));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(QPointF(APixeles(m.izquierda), APixeles(m.arriba)), QPointF(APixeles(m.derecha), APixeles(m.abajo))));
-  });
+  PintaCampo([&](QPainter& p) { PintaMarco(p, i, color); });
 }
 
 // The screen: the counter, a blank field held a tenth of a second, then
@@ -271,14 +292,7 @@ void FormGrupos::PresentaGrupos() {
   for (int i = 0; i < static_cast<int>(m_ranuras.size()); ++i)
     m_marcos[i] = MarcoGrupo(m_ranuras[i], largo, m_pasoCaracter, m_anchoGrupo, m_colocacion.altoLinea,
                              m_colocacion.paso);
-  const int64_t inicio = m_fases.Presenta([this] {
-    Campo()->Limpia(ColorFondo());
-    const int n = static_cast<int>(m_pantalla.grupos.size()) - 1;
-    for (int i = m_modo.igual ? 0 : 1; i <= n; ++i) {
-      DibujaGrupo(i, ColorTexto());
-      if (m_ajustes[kMarcos] == 1) DibujaMarco(i, ColorMarco());
-    }
-  });
+  const int64_t inicio = m_fases.Presenta([this] { PintaPantalla(); });
   m_inicioPantalla = inicio / 1e9;
   Entra()->move(width() + 100, height() + 100);
   Entra()->show();
