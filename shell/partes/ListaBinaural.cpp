@@ -82,8 +82,11 @@ void ListaBinaural::Muestra() {
   Lista();
   if (m_rutas.empty()) {
     m_lista->clear();
+    // Not a sound to choose, but a line to read: enabled (a disabled line is
+    // drawn in grey, too faint on the list), never selectable, and a click
+    // on it plays nothing.
     auto* ninguno = new QListWidgetItem(m_ninguno, m_lista);
-    ninguno->setFlags(Qt::NoItemFlags);
+    ninguno->setFlags(Qt::ItemIsEnabled);
   }
   m_lista->show();
   m_lista->raise();

@@ -15,8 +15,13 @@ namespace {
 
 TEST(Aplicacion, UnFinPedidoAntesDelBucleTerminaElPrograma) {
   TerminaAplicacion();
-  // Without the queued end the loop would run until this guard.
-  QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+  // Without the queued end the loop would run until this guard. The guard
+  // dies with the test: left pending, it would end the event loops of a
+  // later test of this executable.
+  QTimer guarda;
+  guarda.setSingleShot(true);
+  QObject::connect(&guarda, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+  guarda.start(5000);
   EXPECT_EQ(QCoreApplication::exec(), 0);
 }
 

@@ -2,6 +2,7 @@
 // function keys pressed on the window, and the printed pages.
 
 #include "ArranqueEjercicioPrueba.h"
+#include "Contraste.h"
 #include "EjercicioPrueba.h"
 
 #include "BuscaResultados.h"
@@ -290,7 +291,17 @@ TEST(Binaural, SinCarpetaLaListaDiceQueNoHaySonidos) {
   ASSERT_TRUE(lista->isVisible());
   ASSERT_EQ(lista->count(), 1);
   EXPECT_EQ(lista->item(0)->text(), QStringLiteral("No hay sonidos"));
-  EXPECT_FALSE(lista->item(0)->flags() & Qt::ItemIsEnabled);
+  EXPECT_FALSE(lista->item(0)->flags() & Qt::ItemIsSelectable);
+  // The line reads at 3:1 or more where it is drawn.
+  const QImage dibujo = lista->viewport()->grab(lista->visualItemRect(lista->item(0))).toImage();
+  const QColor fondo = lista->palette().color(QPalette::Base);
+  double mejor = 1;
+  for (int y = 0; y < dibujo.height(); ++y)
+    for (int x = 0; x < dibujo.width(); ++x) mejor = std::max(mejor, prueba::Contraste(dibujo.pixelColor(x, y), fondo));
+  EXPECT_GE(mejor, 3.0);
+  // A click on it plays nothing: a sound chosen would close the list.
+  QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(0)).center());
+  EXPECT_TRUE(lista->isVisible());
 }
 
 // A progress part of the test's own, handed to the form: it keeps what the
