@@ -190,6 +190,14 @@ constexpr LineaCaption kLineas[] = {
     {29, "Textos(30)", "Resultados leidos de: ", "Results read from: "},
     {30, "Textos(31)", "Espere mientras se hace la copia...", "Wait till the copy is made..."},
     {kSoloSustitutos, "Textos(35)", "El", "The"},
+    // More than one workstation on one installation.
+    {310, "Puestos(0)", "El fichero está en uso en otro puesto.", "The file is in use at another workstation."},
+    {311, "Puestos(1)", "Inténtelo de nuevo dentro de un momento.", "Please try again in a moment."},
+    {312, "Puestos(2)", "El paciente ha cambiado en otro puesto:", "The patient was changed at another workstation:"},
+    {313, "Puestos(3)", "no se ha hecho el cambio.", "the change was not made."},
+    {314, "Puestos(4)", "ya no está en la lista de pacientes.", "is no longer in the patient list."},
+    {315, "Puestos(5)", "Esperando a que terminen los programas", "Waiting for the programs"},
+    {316, "Puestos(6)", "abiertos en otro puesto...", "open at another workstation to end..."},
     {kSoloSustitutos, "Textos(36)", "La", "The"},
 };
 

@@ -7,6 +7,7 @@
 // uses (notice label, message panel, timers, interface colours); screens
 // with many controls of their own are panel classes of their own files.
 
+#include "ActualizaRegistros.h"
 #include "AjustesClaves.h"
 #include "Calendario.h"
 #include "Carpetas.h"
@@ -22,6 +23,7 @@
 #include "PanelMensaje.h"
 #include "TablaCaptions.h"
 #include "RenombraResultados.h"
+#include "SelloFichero.h"
 
 #include <QHash>
 #include <QLabel>
@@ -270,7 +272,21 @@ class FormAdmin final : public QWidget {
   void AvisaComillas();
   bool ActualizaPaciente(int codigo, const QString& texto3);
   void UnePacientes();
-  bool OrdenaYGrabaPacientes(const std::vector<Paciente>& anterior);
+  // The patient this screen acts on no longer stands in the file as shown.
+  void AvisaPacienteCambiado();
+
+  // FormAdmin_Registros.cpp
+  enum class Aplicado { Si, No, Rechazado };
+  // The change made under the file's lock on the file as it stands; the
+  // table shown becomes the file's. Anything but Si was told to the user,
+  // but for Rechazado, which the caller tells.
+  Aplicado AplicaPacientes(const CambioPacientes& cambio);
+  bool AplicaDoctores(const CambioDoctores& cambio);
+  bool DiceActualizacion(EstadoActualizacion estado, const Resultado& resultado);
+  void TomaPacientes(std::vector<Paciente> pacientes);
+  void TomaDoctores(FicheroDoctores doctores);
+  void RecargaPacientesSiCambiaron();
+  void RecargaDoctoresSiCambiaron();
   void FijaPacienteActual(const QString& id);
   void MuestraRenombre(const ResultadoRenombre& r, const QString& linea0, const QString& linea2);
   void ActivaComandosPaciente(bool borrar, bool guardar);
@@ -330,6 +346,9 @@ class FormAdmin final : public QWidget {
   std::unique_ptr<ListadoResultados> m_listadoInicio;
   PacientesAnticipados m_pacientesInicio;
   FicheroDoctores m_doctores;
+  // The files as this program last read or wrote them.
+  SelloFichero m_selloPacientes;
+  SelloFichero m_selloDoctores;
   std::array<bool, 256> m_tablaCaracteresID{};
   QString m_idActual;
   bool m_pacienteConocido = false;
@@ -398,6 +417,8 @@ class FormAdmin final : public QWidget {
   std::array<EtiquetaClic*, 8> m_cmdVuelta{};  // CmdM4 .. CmdM7 by screen index
 
   // Patients.
+  // The chosen patient as the screen showed it when its save began.
+  Paciente m_original;
   int m_pacienteElegido = -1;  // position in m_pacientes, -1: none chosen
   QString m_nombreActual;
   QString m_idAnterior;

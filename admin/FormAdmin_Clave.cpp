@@ -152,17 +152,16 @@ void FormAdmin::ClaveR_KeyPress(int, int keyAscii) {
     VaciaFila(m_claveR, m_claveEscrita);
     return;
   }
-  FicheroDoctores nuevo = m_doctores;
-  nuevo.claveAdmin = m_claveNueva;
-  const Resultado r = GrabaDoctores(m_ficheroDoctores, nuevo);
-  if (!r) {
+  const QString clave = m_claveNueva;
+  if (!AplicaDoctores([&](FicheroDoctores& f) {
+        f.claveAdmin = clave;
+        return true;
+      })) {
     // Nothing changed: the old password still opens the administrator.
     m_lblClave[4]->show();
     VaciaFila(m_claveR, m_claveEscrita);
-    MuestraAviso(TextoFallo(r, m_idioma), QString(), QString());
     return;
   }
-  m_doctores = std::move(nuevo);
   m_claveEscrita.clear();
   m_claveNueva.clear();
   m_lblClave[3]->show();

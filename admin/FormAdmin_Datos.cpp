@@ -3,6 +3,8 @@
 
 #include "FormAdmin.h"
 
+#include "ActualizaRegistros.h"
+
 #include "CaracteresID.h"
 #include "Programa.h"
 #include "RegistroCambios.h"
@@ -80,12 +82,25 @@ bool FormAdmin::LeeFicheroPacientes() {
   LecturaPacientes lectura = m_pacientesInicio.Toma(m_ficheroPacientes);
   if (lectura.estado != EstadoPacientes::Bien) return false;
   m_pacientes = std::move(lectura.pacientes);
+  const std::vector<Paciente> leidos = m_pacientes;
   std::vector<Paciente> quitados;
   LimpiaIDs(m_pacientes, &quitados);
   AvisaPacientesQuitados(quitados);
   m_ordenadoPorID = true;
   OrdenaPorID(m_pacientes);
-  return static_cast<bool>(GrabaPacientes(m_ficheroPacientes, m_pacientes, Escritura::SiCambia));
+  m_selloPacientes = SelloDe(m_ficheroPacientes);
+  if (m_pacientes == leidos) return true;
+  // The clean rewrite is made on the file as it stands under its lock, so
+  // that a patient another workstation added since the reading stays.
+  const ActualizacionPacientes a = ActualizaPacientes(m_ficheroPacientes, [](std::vector<Paciente>& pacientes) {
+    LimpiaIDs(pacientes);
+    OrdenaPorID(pacientes);
+    return true;
+  });
+  if (a.estado != EstadoActualizacion::Hecha) return false;
+  m_pacientes = a.pacientes;
+  m_selloPacientes = SelloDe(m_ficheroPacientes);
+  return true;
 }
 
 void FormAdmin::AvisaPacientesQuitados(const std::vector<Paciente>& quitados) {
@@ -110,6 +125,7 @@ bool FormAdmin::LeeFicheroDoctores() {
   LecturaDoctores lectura = LeeDoctores(m_ficheroDoctores);
   if (lectura.estado != EstadoDoctores::Bien) return false;
   m_doctores = std::move(lectura.fichero);
+  m_selloDoctores = SelloDe(m_ficheroDoctores);
   OrdenaDoctores(m_doctores.doctores);
   return true;
 }

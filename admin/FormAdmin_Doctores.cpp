@@ -20,6 +20,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include <algorithm>
+#include <optional>
+
 namespace zev {
 namespace {
 
@@ -148,6 +151,7 @@ void FormAdmin::VaciaDatosDoctor() {
 }
 
 void FormAdmin::AbreDoctores() {
+  RecargaDoctoresSiCambiaron();
   ActivaComandosDoctor(false, false);
   MuestraPistasDoctor(false, false);
   LlenaListaDoctores();
@@ -264,19 +268,31 @@ void FormAdmin::GuardaDoctor() {
     LlenaListaDoctores();
     return;
   }
-  const FicheroDoctores anterior = m_doctores;
   const Doctor d{m_datDoc[0]->text(), m_datDoc[1]->text(), m_datDoc[2]->text()};
-  if (m_doctorNuevo)
-    m_doctores.doctores.push_back(d);
-  else
-    m_doctores.doctores[m_doctorElegido] = d;
-  if (const Resultado r = GrabaDoctores(m_ficheroDoctores, m_doctores); !r) {
-    m_doctores = anterior;
-    MuestraAviso(TextoFallo(r, m_idioma), QString(), QString());
-    return;
-  }
+  const bool nuevo = m_doctorNuevo;
+  const std::optional<Doctor> antes = nuevo ? std::nullopt : std::optional<Doctor>(m_doctores.doctores[m_doctorElegido]);
+  int indice = 0;
+  // The doctor is changed in the file as it stands: an edited doctor must
+  // still be there as shown, and the duplicate check is made again against
+  // the doctors another workstation may have added.
+  const bool hecho = AplicaDoctores([&](FicheroDoctores& f) {
+    auto& lista = f.doctores;
+    const auto propio = antes ? std::find(lista.begin(), lista.end(), *antes) : lista.end();
+    if (antes && propio == lista.end()) return false;
+    for (auto it = lista.begin(); it != lista.end(); ++it)
+      if (it != propio && (it->codigo == d.codigo || it->nombre == d.nombre || it->clave == d.clave)) return false;
+    if (nuevo && static_cast<int>(lista.size()) >= kMaximoDoctores) return false;
+    if (nuevo) {
+      lista.push_back(d);
+      indice = static_cast<int>(lista.size());
+    } else {
+      *propio = d;
+      indice = static_cast<int>(propio - lista.begin()) + 1;
+    }
+    return true;
+  });
   LlenaListaDoctores();
-  const int indice = m_doctorNuevo ? static_cast<int>(m_doctores.doctores.size()) : m_doctorElegido + 1;
+  if (!hecho) return;
   AnotaCambio(m_doctorNuevo ? 3 : 6, indice, Codifica(d.codigo), MascaraClave(), Codifica(d.nombre));
   if (m_doctorNuevo)
     MuestraMensaje(Textos(23), QString(), Textos(16));
@@ -287,16 +303,17 @@ void FormAdmin::GuardaDoctor() {
 void FormAdmin::BorraDoctorElegido() {
   m_frmBorra->hide();
   if (m_doctorElegido < 0) return;
-  const FicheroDoctores anterior = m_doctores;
   const Doctor d = m_doctores.doctores[m_doctorElegido];
-  const int indice = m_doctorElegido + 1;
-  m_doctores.doctores.erase(m_doctores.doctores.begin() + m_doctorElegido);
-  if (const Resultado r = GrabaDoctores(m_ficheroDoctores, m_doctores); !r) {
-    m_doctores = anterior;
-    MuestraAviso(TextoFallo(r, m_idioma), QString(), QString());
-    return;
-  }
+  int indice = 0;
+  const bool hecho = AplicaDoctores([&](FicheroDoctores& f) {
+    const auto p = std::find(f.doctores.begin(), f.doctores.end(), d);
+    if (p == f.doctores.end()) return false;
+    indice = static_cast<int>(p - f.doctores.begin()) + 1;
+    f.doctores.erase(p);
+    return true;
+  });
   LlenaListaDoctores();
+  if (!hecho) return;
   VaciaDatosDoctor();
   m_doctorElegido = -1;
   ActivaComandosDoctor(false, false);

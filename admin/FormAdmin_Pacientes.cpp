@@ -318,6 +318,7 @@ void FormAdmin::ColocaColumnasPacientes() {
 }
 
 void FormAdmin::AbrePacientes() {
+  RecargaPacientesSiCambiaron();
   ActivaComandosPaciente(false, false);
   MuestraPistasPaciente(false);
   LlenaListaPacientes();

@@ -19,6 +19,12 @@
 #include <algorithm>
 
 namespace zev {
+namespace {
+
+// The same patient as this screen showed it; the test counts are not stored.
+bool MismoPaciente(const Paciente& a, const Paciente& b) { return a.id == b.id && a.nombre == b.nombre; }
+
+}  // namespace
 
 void FormAdmin::ActivaComandosPaciente(bool borrar, bool guardar) {
   m_cmdM2[1]->setEnabled(borrar);
@@ -129,19 +135,6 @@ void FormAdmin::AvisaID(bool invalido) {
   m_relojYaesta->start();
 }
 
-bool FormAdmin::OrdenaYGrabaPacientes(const std::vector<Paciente>& anterior) {
-  // The table is kept by ID after every change, and the sort option says so.
-  // A failed write puts the table back as the file still has it.
-  OrdenaPorID(m_pacientes);
-  m_ordenadoPorID = true;
-  MueveTw(m_opcion, GeometriaTw(m_opcion).izquierda, ATwips(height()) / 40);
-  const Resultado r = GrabaPacientes(m_ficheroPacientes, m_pacientes);
-  if (r) return true;
-  m_pacientes = anterior;
-  MuestraAviso(TextoFallo(r, m_idioma), QString(), QString());
-  return false;
-}
-
 void FormAdmin::CmdIncluye_Click() {
   m_idActual = m_dni1->text();
   m_nombreActual = m_nombre1->text();
@@ -164,11 +157,24 @@ void FormAdmin::IncluyePaciente() {
     AvisaID(false);
     return;
   }
-  const std::vector<Paciente> anterior = m_pacientes;
-  m_pacientes.push_back({v.id, m_nombreActual, 0});
-  const int posicion = static_cast<int>(m_pacientes.size());
-  if (!OrdenaYGrabaPacientes(anterior)) return;
-  LlenaListaPacientes();
+  int posicion = 0;
+  const Paciente nuevo{v.id, m_nombreActual, 0};
+  const Aplicado hecho = AplicaPacientes([&](std::vector<Paciente>& pacientes) {
+    // Another workstation may have given the ID to a patient meanwhile.
+    if (std::any_of(pacientes.begin(), pacientes.end(), [&](const Paciente& p) { return p.id == nuevo.id; }))
+      return false;
+    pacientes.push_back(nuevo);
+    posicion = static_cast<int>(pacientes.size());
+    return true;
+  });
+  if (hecho == Aplicado::Rechazado) {
+    m_dni1->setText(v.id);
+    for (const Paciente& p : m_pacientes)
+      if (p.id == v.id) m_nombre1->setText(p.nombre);
+    AvisaID(false);
+    return;
+  }
+  if (hecho != Aplicado::Si) return;
   AnotaCambio(1, posicion, Codifica(v.id), Codifica(m_nombreActual), QString());
   m_dni0->clear();
   m_nombre0->clear();
@@ -179,7 +185,8 @@ void FormAdmin::IncluyePaciente() {
 
 void FormAdmin::GuardaPaciente() {
   if (m_pacienteElegido < 0) return;
-  m_idAnterior = m_pacientes[m_pacienteElegido].id;
+  m_original = m_pacientes[m_pacienteElegido];
+  m_idAnterior = m_original.id;
   const QString escrito = m_dni0->text();
   m_nombreActual = m_nombre0->text();
   const ResultadoValidaID v = ValidaID(escrito, m_pacientes);
@@ -197,6 +204,11 @@ void FormAdmin::GuardaPaciente() {
     ActualizaPaciente(5, Codifica(m_nombreActual));
     return;
   }
+  RecargaPacientesSiCambiaron();
+  const auto elegido = std::find_if(m_pacientes.begin(), m_pacientes.end(),
+                                    [this](const Paciente& p) { return MismoPaciente(p, m_original); });
+  if (elegido == m_pacientes.end()) return AvisaPacienteCambiado();
+  m_pacienteElegido = static_cast<int>(elegido - m_pacientes.begin());
   bool otro = false;
   for (int i = 0; i < static_cast<int>(m_pacientes.size()); ++i)
     if (i != m_pacienteElegido && m_pacientes[i].id == v.id) otro = true;
@@ -210,13 +222,28 @@ void FormAdmin::GuardaPaciente() {
 }
 
 bool FormAdmin::ActualizaPaciente(int codigo, const QString& texto3) {
-  const std::vector<Paciente> anterior = m_pacientes;
-  const int indice = m_pacienteElegido + 1;
-  Paciente& p = m_pacientes[m_pacienteElegido];
-  p.id = m_idActual;
-  p.nombre = m_nombreActual;
-  if (!OrdenaYGrabaPacientes(anterior)) return false;
-  LlenaListaPacientes();
+  // The patient is found in the file as it stands by its ID and name as this
+  // screen showed them; a patient another workstation changed, renamed or
+  // deleted meanwhile is not changed here. A new ID another workstation gave
+  // to a patient meanwhile makes the change a merge nobody was asked about.
+  const Paciente original = m_original;
+  const Paciente cambiado{m_idActual, m_nombreActual, 0};
+  int indice = 0;
+  const Aplicado hecho = AplicaPacientes([&](std::vector<Paciente>& pacientes) {
+    auto p = std::find_if(pacientes.begin(), pacientes.end(), [&](const Paciente& x) {
+      return x.id == original.id && (codigo == 5 || x.nombre == original.nombre);
+    });
+    if (p == pacientes.end()) return false;
+    if (cambiado.id != original.id &&
+        std::any_of(pacientes.begin(), pacientes.end(), [&](const Paciente& x) { return x.id == cambiado.id; }))
+      return false;
+    indice = static_cast<int>(p - pacientes.begin()) + 1;
+    p->id = cambiado.id;
+    p->nombre = cambiado.nombre;
+    return true;
+  });
+  if (hecho == Aplicado::Rechazado) AvisaPacienteCambiado();
+  if (hecho != Aplicado::Si) return false;
   FijaPacienteActual(m_idActual);
   AnotaCambio(codigo, indice, Codifica(m_idActual), Codifica(m_nombreActual), texto3);
   m_menu[1]->hide();
@@ -224,6 +251,11 @@ bool FormAdmin::ActualizaPaciente(int codigo, const QString& texto3) {
   m_lineas[3]->hide();
   MuestraMensaje(Textos(15), QString(), Textos(16));
   return true;
+}
+
+void FormAdmin::AvisaPacienteCambiado() {
+  LlenaListaPacientes();
+  MuestraAviso(Texto(QStringLiteral("Puestos"), 2), QString(), Texto(QStringLiteral("Puestos"), 3));
 }
 
 void FormAdmin::MuestraRenombre(const ResultadoRenombre& r, const QString& linea0, const QString& linea2) {
@@ -244,24 +276,31 @@ void FormAdmin::CmdUnePac_Click() {
 
 void FormAdmin::UnePacientes() {
   // The merged entry is removed: one entry per ID remains, with its own name.
-  const std::vector<Paciente> anterior = m_pacientes;
-  const int indice = m_pacienteElegido + 1;
-  m_pacientes.erase(m_pacientes.begin() + m_pacienteElegido);
+  // Both patients must still stand as this screen showed them.
+  const Paciente original = m_original;
+  const QString queda = m_idActual;
+  int indice = 0;
+  QString nombre;
+  const Aplicado hecho = AplicaPacientes([&](std::vector<Paciente>& pacientes) {
+    const auto p = std::find_if(pacientes.begin(), pacientes.end(),
+                                [&](const Paciente& x) { return MismoPaciente(x, original); });
+    const auto otro = std::find_if(pacientes.begin(), pacientes.end(),
+                                   [&](const Paciente& x) { return x.id == queda && !MismoPaciente(x, original); });
+    if (p == pacientes.end() || otro == pacientes.end()) return false;
+    nombre = otro->nombre;
+    indice = static_cast<int>(p - pacientes.begin()) + 1;
+    pacientes.erase(p);
+    return true;
+  });
   m_pacienteElegido = -1;
-  const auto queda =
-      std::find_if(m_pacientes.begin(), m_pacientes.end(), [this](const Paciente& p) { return p.id == m_idActual; });
-  if (queda == m_pacientes.end()) {
-    m_pacientes = anterior;
-    return;
-  }
-  const QString nombre = queda->nombre;
-  if (!OrdenaYGrabaPacientes(anterior)) return;
-  AnotaCambio(8, indice, Codifica(m_idActual), Codifica(nombre), m_idActual);
-  const ResultadoRenombre r = zev::RenombraResultados(m_carpetas.resultados, m_idAnterior, m_idActual);
+  if (hecho == Aplicado::Rechazado) return AvisaPacienteCambiado();
+  if (hecho != Aplicado::Si) return;
+  AnotaCambio(8, indice, Codifica(queda), Codifica(nombre), queda);
+  const ResultadoRenombre r = zev::RenombraResultados(m_carpetas.resultados, m_idAnterior, queda);
   for (Paciente& p : m_pacientes)
-    if (p.id == m_idActual) p.pruebas = static_cast<int16_t>(p.pruebas + r.renombrados);
+    if (p.id == queda) p.pruebas = static_cast<int16_t>(p.pruebas + r.renombrados);
   LlenaListaPacientes();
-  FijaPacienteActual(m_idActual);
+  FijaPacienteActual(queda);
   MuestraRenombre(r, Textos(1), Textos(2));
 }
 
@@ -277,16 +316,18 @@ void FormAdmin::CmdBorra_Click() {
   }
   m_frmBorra->hide();
   if (m_pacienteElegido < 0) return;
-  const std::vector<Paciente> anterior = m_pacientes;
   const Paciente borrado = m_pacientes[m_pacienteElegido];
-  const int indice = m_pacienteElegido + 1;
-  m_pacientes.erase(m_pacientes.begin() + m_pacienteElegido);
-  if (const Resultado r = GrabaPacientes(m_ficheroPacientes, m_pacientes); !r) {
-    m_pacientes = anterior;
-    MuestraAviso(TextoFallo(r, m_idioma), QString(), QString());
-    return;
-  }
-  LlenaListaPacientes();
+  int indice = 0;
+  const Aplicado hecho = AplicaPacientes([&](std::vector<Paciente>& pacientes) {
+    const auto p = std::find_if(pacientes.begin(), pacientes.end(),
+                                [&](const Paciente& x) { return MismoPaciente(x, borrado); });
+    if (p == pacientes.end()) return false;
+    indice = static_cast<int>(p - pacientes.begin()) + 1;
+    pacientes.erase(p);
+    return true;
+  });
+  if (hecho == Aplicado::Rechazado) return AvisaPacienteCambiado();
+  if (hecho != Aplicado::Si) return;
   // A deleted patient is no longer the one a family launch hands over.
   const bool quedaID = std::any_of(m_pacientes.begin(), m_pacientes.end(),
                                    [&](const Paciente& p) { return p.id == borrado.id; });

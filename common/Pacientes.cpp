@@ -104,12 +104,6 @@ std::optional<LecturaPacientes> LeeFichero(const QString& ruta, bool convertido,
 
 LecturaPacientes LeePacientes(const QString& ruta) { return *LeeFichero(ruta, false, Conversion::Convierte); }
 
-PacientesAnticipados::Sello PacientesAnticipados::SelloDe(const QString& ruta) {
-  const QFileInfo info(ruta);
-  if (!info.exists()) return {};
-  return {true, info.size(), info.lastModified(), info.metadataChangeTime()};
-}
-
 PacientesAnticipados::PacientesAnticipados() = default;
 
 PacientesAnticipados::~PacientesAnticipados() {

@@ -6,6 +6,8 @@
 // by Codifica. An older plain format, still read and converted, starts with
 // the positive last index M followed by M + 1 plain records.
 
+#include "SelloFichero.h"
+
 #include "Registro.h"
 #include "Resultado.h"
 
@@ -67,21 +69,11 @@ class PacientesAnticipados {
   LecturaPacientes Toma(const QString& ruta);
 
  private:
-  // What tells a file from the same file rewritten: its size, and when its
-  // contents and its entry last changed.
-  struct Sello {
-    bool existe = false;
-    qint64 tamano = 0;
-    QDateTime modificado;
-    QDateTime cambiado;
-    bool operator==(const Sello&) const = default;
-  };
   struct Anticipada {
     QString ruta;
-    Sello sello;
+    SelloFichero sello;
     std::optional<LecturaPacientes> lectura;
   };
-  static Sello SelloDe(const QString& ruta);
 
   QFuture<Anticipada> m_anticipada;
 };

@@ -32,6 +32,11 @@ std::span<const LineaVision> CaptionsIniciales() {
       {26, "Men(26)"},
       {259, "Men(29)"},
       {115, "Men(30)"},
+      {310, "Puestos(0)"},
+      {311, "Puestos(1)"},
+      {312, "Puestos(2)"},
+      {313, "Puestos(3)"},
+      {314, "Puestos(4)"},
       {308, "TextosImpresion(0)"},
       {309, "TextosImpresion(1)"},
   };

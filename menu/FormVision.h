@@ -6,6 +6,7 @@
 // to another program family. One full-screen form whose pages and panels
 // are shown one at a time; each concern has its own file.
 
+#include "ActualizaRegistros.h"
 #include "AjustesClaves.h"
 #include "Carpetas.h"
 #include "Comunes.h"
@@ -22,6 +23,7 @@
 #include "TablaCaptions.h"
 #include "PanelCalendario.h"
 #include "PanelImagen.h"
+#include "SelloFichero.h"
 
 #include <QColor>
 #include <QHash>
@@ -354,7 +356,16 @@ class FormVision final : public QWidget {
   void LlenaListaID();
   void LlenaListaOrden();
   void OrdenaTabla();
-  bool GrabaTablaPacientes();
+  // FormVision_Registros.cpp: a change made under the file's lock on the
+  // file as it stands; the table becomes the file's. No was told to the
+  // user; Rechazado (the change no longer applies) the caller tells.
+  enum class Aplicado { Si, No, Rechazado };
+  Aplicado AplicaPacientes(const CambioPacientes& cambio);
+  void TomaPacientes(std::vector<Paciente> pacientes);
+  void OrdenaComoMenu(std::vector<Paciente>& pacientes) const;
+  void RecargaPacientesSiCambiaron();
+  void AvisaPacienteCambiado();
+  void AvisaPacienteAusente(const QString& id);
   void ActivaComandosPaciente(bool activos);
   void FijaEdicion(bool activa);
   void FijaEditorPermitido(bool permitido);
@@ -411,6 +422,8 @@ class FormVision final : public QWidget {
   std::vector<std::pair<QString, QString>> m_binaurales;  // path, display name
 
   std::vector<Paciente> m_pacientes;
+  // The patients file as this program last read or wrote it.
+  SelloFichero m_selloPacientes;
   // The labels of the character-results split, composed by CargaIdioma.
   TextosMigracion m_textosMigracion;
   FicheroDoctores m_doctores;

@@ -17,6 +17,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <optional>
+
 namespace zev {
 namespace {
 
@@ -71,16 +73,31 @@ void FormVision::CmdCambia_Click() {
   m_g.label8x[1]->show();
   setCursor(Qt::WaitCursor);
   const QString nuevo = v.id;
-  const ResultadoRenombre r = viejo == nuevo ? ResultadoRenombre{} : RenombraResultados(m_carpetas.resultados, viejo, nuevo);
-  const std::vector<Paciente> previa = m_pacientes;
-  CambiaIDEnTabla(m_pacientes, viejo, nuevo, r.Completo());
-  OrdenaTabla();
-  const bool grabado = GrabaTablaPacientes();
-  if (!grabado) {
-    m_pacientes = previa;
-  } else if (r.Completo()) {
+  // The patient must still stand in the file as this screen showed it, and
+  // an ID another workstation gave to a patient meanwhile would make the
+  // change a merge nobody was asked about. The results files are renamed
+  // under the file's lock, so that no other program undoes the change.
+  const auto propio = std::find_if(m_pacientes.begin(), m_pacientes.end(), [&](const Paciente& p) { return p.id == viejo; });
+  const std::optional<QString> nombre = propio == m_pacientes.end() ? std::nullopt : std::optional(propio->nombre);
+  const bool preguntado = m_g.confirmaCambio;
+  ResultadoRenombre r;
+  const Aplicado hecho = AplicaPacientes([&](std::vector<Paciente>& pacientes) {
+    const auto p = std::find_if(pacientes.begin(), pacientes.end(), [&](const Paciente& x) { return x.id == viejo; });
+    if (p == pacientes.end() || (nombre && p->nombre != *nombre)) return false;
+    const bool existe =
+        std::any_of(pacientes.begin(), pacientes.end(), [&](const Paciente& x) { return x.id == nuevo; });
+    if (existe && !preguntado && viejo != nuevo) return false;
+    r = viejo == nuevo ? ResultadoRenombre{} : RenombraResultados(m_carpetas.resultados, viejo, nuevo);
+    CambiaIDEnTabla(pacientes, viejo, nuevo, r.Completo());
+    OrdenaComoMenu(pacientes);
+    return true;
+  });
+  const bool grabado = hecho == Aplicado::Si;
+  if (hecho == Aplicado::Rechazado) {
+    AvisaPacienteCambiado();
+  } else if (grabado && r.Completo()) {
     MuestraMensaje(Texto(QStringLiteral("Men"), 12), QString(), Texto(QStringLiteral("Men"), 13));
-  } else {
+  } else if (grabado) {
     // Files whose new name was taken keep the old ID, and so does a
     // patient entry, so that they can still be found.
     const std::array<QString, 3> lineas = TextoRenombreIncompleto(r, viejo, nuevo, m_idioma);
@@ -109,14 +126,22 @@ void FormVision::CmdBorra_Click() {
   for (int k = 0; k < static_cast<int>(m_pacientes.size()); ++k)
     if (m_pacientes[k].id == id) i = k;
   if (i < 0) return;
-  const std::vector<Paciente> previa = m_pacientes;
   const Paciente borrado = m_pacientes[i];
-  m_pacientes.erase(m_pacientes.begin() + i);
-  OrdenaPorNombre(m_pacientes);
-  if (!GrabaTablaPacientes()) {
-    m_pacientes = previa;
+  const Aplicado hecho = AplicaPacientes([&](std::vector<Paciente>& pacientes) {
+    i = -1;
+    for (int k = 0; k < static_cast<int>(pacientes.size()); ++k)
+      if (pacientes[k].id == borrado.id && pacientes[k].nombre == borrado.nombre) i = k;
+    if (i < 0) return false;
+    pacientes.erase(pacientes.begin() + i);
+    OrdenaPorNombre(pacientes);
+    return true;
+  });
+  if (hecho == Aplicado::Rechazado) {
+    AvisaPacienteCambiado();
+    LlenaListaID();
     return;
   }
+  if (hecho != Aplicado::Si) return;
   AnotaCambioMenu(2, static_cast<int16_t>(i + 1), Codifica(borrado.id), Codifica(borrado.nombre),
                   m_doctor.isEmpty() ? QString() : Codifica(m_doctor));
   m_dni2->clear();

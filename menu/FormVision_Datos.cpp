@@ -193,6 +193,10 @@ void FormVision::LeePrograma() {
     const bool idDelTabla = v.conocido && v.id == programa->paciente;
     m_idActual = idDelTabla ? v.id : QString();
     m_pacienteConocido = idDelTabla;
+    // A patient handed over that another workstation deleted or renamed
+    // meanwhile is said to be gone, not taken for the test patient.
+    const bool ausente = !idDelTabla && !programa->paciente.isEmpty() && EsIDSeguro(programa->paciente);
+    if (ausente) AvisaPacienteAusente(programa->paciente);
     m_doctor = EsIDSeguro(programa->doctor) ? programa->doctor : QString();
     bool doctorConocido = false;
     if (m_doctor.isEmpty()) {
@@ -206,7 +210,7 @@ void FormVision::LeePrograma() {
       }
     }
     if (m_idActual.isEmpty() && !doctorConocido) {
-      m_idActual = QStringLiteral("0");
+      if (!ausente) m_idActual = QStringLiteral("0");
       m_doctor.clear();
     }
     m_tdoctor1->setText(m_tdoctor->text());
@@ -250,15 +254,18 @@ bool FormVision::CargaPacientesMenu() {
   LecturaPacientes lectura = m_pacientesInicio.Toma(m_ficheroPacientes);
   if (lectura.estado != EstadoPacientes::Bien) return false;
   m_pacientes = std::move(lectura.pacientes);
+  m_selloPacientes = SelloDe(m_ficheroPacientes);
   // A stored ID with a character outside the table is cleaned; only then
-  // is the file sorted and written again.
-  if (LimpiaIDs(m_pacientes)) {
-    if (m_ordenPorID)
-      OrdenaPorID(m_pacientes);
-    else
-      OrdenaPorNombre(m_pacientes);
-    if (!zev::GrabaPacientes(m_ficheroPacientes, m_pacientes)) return false;
-  }
+  // is the file sorted and written again, on the file as it stands under
+  // its lock.
+  if (!LimpiaIDs(m_pacientes)) return true;
+  const ActualizacionPacientes a = ActualizaPacientes(m_ficheroPacientes, [this](std::vector<Paciente>& pacientes) {
+    LimpiaIDs(pacientes);
+    OrdenaComoMenu(pacientes);
+    return true;
+  });
+  if (a.estado != EstadoActualizacion::Hecha) return false;
+  TomaPacientes(a.pacientes);
   return true;
 }
 

@@ -30,6 +30,7 @@ constexpr int kComillas = 34;
 
 void FormVision::PreparaGestion() {
   // Called by AbreGestion once the password has opened the manager.
+  RecargaPacientesSiCambiaron();
   const RectTw id = GeometriaTw(m_frmID);
   ColocaTw(m_frmID, {id.izquierda, id.arriba, id.ancho, ATwips(height()) - id.arriba - 120});
   DisponeGestion();
@@ -61,6 +62,7 @@ void FormVision::MuestraControlesGestion(bool visibles) {
 }
 
 bool FormVision::ValidaIDActual() {
+  RecargaPacientesSiCambiaron();
   const ResultadoValidaID v = ValidaID(m_idActual, m_pacientes);
   m_g.idValido = v.valido;
   m_pacienteConocido = v.conocido;
@@ -102,12 +104,6 @@ void FormVision::OrdenaTabla() {
     OrdenaPorID(m_pacientes);
   else
     OrdenaPorNombre(m_pacientes);
-}
-
-bool FormVision::GrabaTablaPacientes() {
-  const Resultado r = GrabaPacientes(m_ficheroPacientes, m_pacientes);
-  if (!r) MuestraAviso(TextoFallo(r, m_idioma), QString(), QString());
-  return r.ok;
 }
 
 void FormVision::AnotaCambioMenu(int16_t codigo, int16_t indice, const QString& t1, const QString& t2,
@@ -372,14 +368,21 @@ void FormVision::CmdIncluye_Click() {
   const QString id = m_idActual;
   const QString nombre = m_g.nombre2->text();
   if (!EsNombreValido(nombre)) return AvisaComillas();
-  const std::vector<Paciente> previa = m_pacientes;
-  m_pacientes.push_back({id, nombre, 0});
-  const auto indice = static_cast<int16_t>(m_pacientes.size());
-  OrdenaTabla();
-  if (!GrabaTablaPacientes()) {
-    m_pacientes = previa;
-    return;
+  int16_t indice = 0;
+  const Aplicado hecho = AplicaPacientes([&](std::vector<Paciente>& pacientes) {
+    // Another workstation may have given the ID to a patient meanwhile.
+    if (std::any_of(pacientes.begin(), pacientes.end(), [&](const Paciente& p) { return p.id == id; })) return false;
+    pacientes.push_back({id, nombre, 0});
+    indice = static_cast<int16_t>(pacientes.size());
+    OrdenaComoMenu(pacientes);
+    return true;
+  });
+  if (hecho == Aplicado::Rechazado) {
+    ValidaIDActual();
+    MuestraID();
+    return MuestraAvisoID(m_g.yaEsta);
   }
+  if (hecho != Aplicado::Si) return;
   AnotaCambioMenu(1, indice, Codifica(id), Codifica(nombre), QString());
   m_nuevoPaciente->hide();
   m_dni2->setFocus();
@@ -411,13 +414,15 @@ void FormVision::CmdActualiza_Click() {
   const auto p = std::find_if(m_pacientes.begin(), m_pacientes.end(), [&](const Paciente& x) { return x.id == id; });
   if (p == m_pacientes.end()) return MuestraNuevoPaciente(id, nombre, true);
   const QString anterior = p->nombre;
-  p->nombre = nombre;
-  OrdenaTabla();
-  if (!GrabaTablaPacientes()) {
-    for (Paciente& x : m_pacientes)
-      if (x.id == id && x.nombre == nombre) x.nombre = anterior;
-    return;
-  }
+  const Aplicado hecho = AplicaPacientes([&](std::vector<Paciente>& pacientes) {
+    const auto x = std::find_if(pacientes.begin(), pacientes.end(), [&](const Paciente& q) { return q.id == id; });
+    if (x == pacientes.end()) return false;
+    x->nombre = nombre;
+    OrdenaComoMenu(pacientes);
+    return true;
+  });
+  if (hecho == Aplicado::Rechazado) return AvisaPacienteCambiado();
+  if (hecho != Aplicado::Si) return;
   AnotaCambioMenu(5, 0, Codifica(id), Codifica(nombre), Codifica(anterior));
   MuestraMensaje(Texto(QStringLiteral("Men"), 6), QString(), Texto(QStringLiteral("Men"), 7));
   m_idActual = id;

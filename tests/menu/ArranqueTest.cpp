@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoPrograma{R"("A1","","#FALSE#")", "0", false, "Admin."},
                       CasoPrograma{R"("","ZZ","#TRUE#")", "0", false, "Admin."},
                       CasoPrograma{R"("../A1","","#TRUE#")", "0", false, "Admin."},
-                      CasoPrograma{R"("C3","","#TRUE#")", "0", false, "Admin."}));
+                      CasoPrograma{R"("C3","","#TRUE#")", "", false, "Admin."}));
 
 TEST(Arranque, LimpiaIDsYSoloEntoncesReescribe) {
   InstalacionPrueba inst;
