@@ -503,6 +503,9 @@ class FormEjercicio : public QWidget {
   // A program whose preferences file has a layout of its own hands the
   // form its format, in its constructor; the shell's is then deleted.
   void usaFormatoPrefe(std::unique_ptr<FormatoPrefe> formato);
+  // The shell's own layout, for a program that keeps it with values or
+  // defaults of its own (PrefeComun.h).
+  class PrefeComun;
   // A value of the exercise's own (its run's counts, a setting it keeps
   // beside the preferences) that the search's and the chart's snapshot
   // copies and puts back; named once, in the constructor.
@@ -513,12 +516,11 @@ class FormEjercicio : public QWidget {
 
   // For a program whose preference values mean other things than the
   // shell's: the preferences file it reads (set in LeeEnlaceInicio), the
-  // plain one it writes, the file of the values given with the current
-  // common line, colours and limits, and its write with the message.
+  // plain one it writes, and the file of the values given with the current
+  // common line, colours and limits.
   void FijaRutaPreferencias(const QString& ruta) { m_rutaPrefe = ruta; }
   QString RutaPrefePropia() const;
   FicheroPrefe FicheroPrefeActual(const ValoresPrefe& p) const;
-  bool EscribePreferencias(const FicheroPrefe& f);
   LineaComun LineaComunActual() const;
   // The settings an AplicaPreferencias of its own puts in force.
   void FijaIndiceLetra(int indice) { m_indiceLetra = indice; }
@@ -568,13 +570,10 @@ class FormEjercicio : public QWidget {
   void AnticipaPantalla();
 
   // FormEjercicio_Prefe.cpp
-  class PrefeComun;
   std::unique_ptr<FormatoPrefe> CreaPrefeComun();
   bool AplicaFicheroPrefe(const FicheroPrefe& f);
   void TrasLeerPrefe();
-  bool AvisaGrabacionPrefe(const Resultado& r);
   void AplicaDefectoPrefe();
-  FicheroPrefe PrefeActual();
   void RellenaPrefe(ValoresPrefe& p);
   void CargaFuentes();
 

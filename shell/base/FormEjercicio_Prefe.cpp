@@ -3,6 +3,7 @@
 // controls, and written on the preferences panel's OK.
 
 #include "FormEjercicio.h"
+#include "PrefeComun.h"
 
 #include "PanelConmutadores.h"
 
@@ -108,33 +109,29 @@ std::optional<AjustesLeidos> LeeAjustes(const ValoresPrefe& p) {
 
 }  // namespace
 
-// The shell's own layout (FicheroPrefe): the 28 values, the colour table
-// and the data fields' limits, in the lines the description's layout gives.
-class FormEjercicio::PrefeComun final : public FormatoPrefe {
- public:
-  explicit PrefeComun(FormEjercicio& form) : m_form(form) {}
-  bool Lee(const QByteArray& bytes) override {
-    auto leido = LeeFicheroPrefe(bytes, m_form.m_descripcion.disposicionPrefe);
-    if (!leido) return false;
-    m_leido = std::move(leido);
+bool FormEjercicio::PrefeComun::Lee(const QByteArray& bytes) {
+  auto leido = LeeFicheroPrefe(bytes, m_form.m_descripcion.disposicionPrefe);
+  if (!leido) return false;
+  m_leido = std::move(leido);
+  return true;
+}
+
+bool FormEjercicio::PrefeComun::Aplica() {
+  if (!m_leido) {
+    AplicaDefecto();
     return true;
   }
-  void PonDefecto() override { m_leido.reset(); }
-  bool Aplica() override {
-    if (!m_leido) {
-      m_form.AplicaDefectoPrefe();
-      return true;
-    }
-    return m_form.AplicaFicheroPrefe(*m_leido);
-  }
-  QByteArray Bytes() override { return BytesFicheroPrefe(m_form.PrefeActual(), m_form.m_descripcion.disposicionPrefe); }
-  void TrasLeer() override { m_form.TrasLeerPrefe(); }
-  Destino destino() const override { return Destino::Propio; }
+  return m_form.AplicaFicheroPrefe(*m_leido);
+}
 
- private:
-  FormEjercicio& m_form;
-  std::optional<FicheroPrefe> m_leido;
-};
+QByteArray FormEjercicio::PrefeComun::Bytes() {
+  Rellena(m_form.m_p);
+  return BytesFicheroPrefe(m_form.FicheroPrefeActual(m_form.m_p), m_form.m_descripcion.disposicionPrefe);
+}
+
+void FormEjercicio::PrefeComun::TrasLeer() { m_form.TrasLeerPrefe(); }
+void FormEjercicio::PrefeComun::AplicaDefecto() { m_form.AplicaDefectoPrefe(); }
+void FormEjercicio::PrefeComun::Rellena(ValoresPrefe& p) { m_form.RellenaPrefe(p); }
 
 std::unique_ptr<FormatoPrefe> FormEjercicio::CreaPrefeComun() { return std::make_unique<PrefeComun>(*this); }
 
@@ -293,33 +290,16 @@ FicheroPrefe FormEjercicio::FicheroPrefeActual(const ValoresPrefe& p) const {
   return f;
 }
 
-FicheroPrefe FormEjercicio::PrefeActual() {
-  RellenaPrefe(m_p);
-  return FicheroPrefeActual(m_p);
-}
-
 bool FormEjercicio::GrabaPreferencias() {
   const QByteArray bytes = m_formatoPrefe->Bytes();
   const QString ruta = m_formatoPrefe->destino() == FormatoPrefe::Destino::Propio ? RutaPrefePropia() : rutaPreferencias();
   const Resultado r = GuardaBytes(ruta, bytes);
-  if (!r) return AvisaGrabacionPrefe(r);
-  m_formatoPrefe->Grabado();
-  MuestraMensaje({}, m_formatoPrefe->TextoGrabado().value_or(Mensaje(10)), {});
-  m_frmPrefe->hide();
-  m_frmGraba->hide();
-  return true;
-}
-
-bool FormEjercicio::EscribePreferencias(const FicheroPrefe& f) {
-  return AvisaGrabacionPrefe(GrabaFicheroPrefe(RutaPrefePropia(), f, m_descripcion.disposicionPrefe));
-}
-
-bool FormEjercicio::AvisaGrabacionPrefe(const Resultado& r) {
   if (!r) {
     AvisaError(QStringLiteral("Error\n") + TextoFallo(r));
     return false;
   }
-  MuestraMensaje({}, Mensaje(10), {});
+  m_formatoPrefe->Grabado();
+  MuestraMensaje({}, m_formatoPrefe->TextoGrabado().value_or(Mensaje(10)), {});
   m_frmPrefe->hide();
   m_frmGraba->hide();
   return true;

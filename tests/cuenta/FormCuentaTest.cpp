@@ -13,6 +13,7 @@
 #include "ModosColor.h"
 #include "PanelColores.h"
 #include "PanelConmutadores.h"
+#include "PanelPregunta.h"
 #include "PanelDatos.h"
 
 #include "Decimales.h"
@@ -300,6 +301,51 @@ TEST_F(Cuenta, LaBusquedaDeTodosPasaLosViejosAV26) {
   form().CmdOKLee_Click();
   EXPECT_FALSE(form().FrmBusca()->isVisible());
   EXPECT_EQ(form().serie().aciertos, 7);
+}
+
+// By the pointer: a row of the search list shows a file's settings, Cancel
+// gives back those of before, and the preferences then written are the
+// same bytes as before the search.
+TEST_F(Cuenta, CancelarLaBusquedaDevuelveLosAjustes) {
+  inst.Escribe(QStringLiteral("Resul/Cuenta/0(2020-01-01)10h00m"),
+               "\"0\",\"v2.50(2020-01-01)10h00m\",0\r\n\"14.33\",50,\"55\",\"102\",#FALSE#,\"1\"\r\n"
+               "\"10\",14,\"3\",\"13\",6,16,\"20\",\"20\",\"4\",0\r\n\"v2.5\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"
+               "9,\"100\",0,\"10\",0,\"00\",0,0,0\r\n3,7,3,5,30,3\r\n"
+               "1,2,3,4,5,6,7,8,9\r\n11,12,13,14,15,16,17,18,19\r\n21,22,23,24,25,26,27,28,29\r\n");
+  Arranca(Prefe("3,\"011\",1,\"00\",0,\"11\",2,2,0\r\n", "600,0\r\n100,0\r\n100,1\r\n10,1\r\n70,1\r\n300,0\r\n300,0\r\n90,10\r\n"));
+  const auto pulsa = [](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); };
+  const auto grabaPrefe = [&] {
+    pulsa(form().BotonBarra(Boton::Prefe));
+    EXPECT_TRUE(form().FrmPrefe()->isVisible());
+    pulsa(form().FrmPrefe()->BotonOK());
+    return inst.Lee(QStringLiteral("Pref/PrefeCuenta"));
+  };
+  const QByteArray antes = grabaPrefe();
+  ASSERT_FALSE(antes.isEmpty());
+
+  pulsa(form().BotonBarra(Boton::Lee));
+  ASSERT_TRUE(form().FrmBusca()->isVisible());
+  QListWidget* lista = form().FrmBusca()->ListaFichBusca();
+  ASSERT_EQ(lista->count(), 1);
+  QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(0)).center());
+  EXPECT_EQ(form().ficheroResultados(), QStringLiteral("0(2020-01-01)10h00m"));
+  EXPECT_EQ(form().TextoDato(0), QStringLiteral("55"));
+  EXPECT_EQ(form().TextoDato(1), QStringLiteral("10"));
+  EXPECT_EQ(form().conmutador(Conmutador::Italica), 1);
+  EXPECT_EQ(form().modoColor(), 0);
+  EXPECT_EQ(form().serie().aciertos, 7);
+
+  pulsa(form().FrmBusca()->CmdCancelaBusca());
+  EXPECT_FALSE(form().FrmBusca()->isVisible());
+  EXPECT_EQ(form().TextoDato(0), QStringLiteral("40"));
+  EXPECT_EQ(form().TextoDato(1), QStringLiteral("2"));
+  EXPECT_EQ(form().indiceLetra(), 3);
+  EXPECT_EQ(form().conmutador(Conmutador::Italica), 0);
+  EXPECT_EQ(form().conmutador(Conmutador::Pausa), 1);
+  EXPECT_EQ(form().modoColor(), 2);
+  EXPECT_EQ(form().serie().aciertos, 0);
+  EXPECT_FALSE(form().resultadosSinGrabar());
+  EXPECT_EQ(grabaPrefe(), antes);
 }
 
 // The colour panel of this program: a change of mode or closing the panels

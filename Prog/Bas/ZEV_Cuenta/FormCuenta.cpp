@@ -5,6 +5,8 @@
 
 #include "PanelTeclado.h"
 
+#include "PrefeComun.h"
+
 #include "CajaEntrada.h"
 #include "LienzoEjercicio.h"
 #include "Metronomo.h"
@@ -90,6 +92,7 @@ DescripcionEjercicio DescripcionCuenta() {
   d.conmutadores.arribaTw = 1845;
   d.preguntaGrabar = {{33, 1}, {33, 1}, true, false};
   d.busca.reescribeTodos = true;
+  d.busca.preguntaSinGrabar = true;
   d.textosPropios = TextosCuenta();
   const std::array<double, 10> ejercicio = {10, 14, 3, 13, 6, 16, 20, 20, 4, 0};
   for (int i = 0; i < 10; ++i) d.prefeDefecto[i] = Valor::Numero(ejercicio[i]);
@@ -130,10 +133,32 @@ std::optional<int> DigitoDe(const QString& texto, int k) {
 
 }  // namespace
 
+// PrefeCuenta in the shell's layout, always the program's own file, also
+// while a preset is in force; the values are this program's and a new
+// installation starts with its own colours.
+class FormCuenta::Prefe final : public FormEjercicio::PrefeComun {
+ public:
+  explicit Prefe(FormCuenta& form) : PrefeComun(form), m_cuenta(form) {}
+
+ protected:
+  void AplicaDefecto() override {
+    PrefeComun::AplicaDefecto();
+    m_cuenta.FijaTablaColores(ColoresCuenta());
+  }
+  void Rellena(ValoresPrefe& p) override {
+    m_cuenta.FijaDistanciaTrabajo(Rdecimal(m_cuenta.TextoDato(0)));
+    p = m_cuenta.ValoresActuales(kEtiquetaFormato);
+  }
+
+ private:
+  FormCuenta& m_cuenta;
+};
+
 FormCuenta::FormCuenta(EntornoEjercicio entorno, QWidget* padre)
     : FormEjercicio(DescripcionCuenta(), std::move(entorno), padre) {
   setObjectName(QStringLiteral("FormCuenta"));
   m_fases.FijaSuperficie(Campo());
+  usaFormatoPrefe(std::make_unique<Prefe>(*this));
   usaFormatoResultados(std::make_unique<FormatoCuenta>([this](const DatosCuenta& d) { return ResumenDe(d); },
                                                        [this] { return tablaColores(); }));
   CreaPantallaCuenta();
@@ -179,14 +204,6 @@ void FormCuenta::LeeEnlace() {
 void FormCuenta::RelojInicio_Timer() {
   FormEjercicio::RelojInicio_Timer();
   if (m_preset > 0 && arrancado() && !terminado()) IniciaPrueba();
-}
-
-void FormCuenta::LeePreferencias() {
-  m_corriendo = false;
-  m_fases.Para();
-  FormEjercicio::LeePreferencias();
-  if (defectoAplicado()) FijaTablaColores(ColoresCuenta());
-  FijaCargando(false);
 }
 
 // Everything is checked before anything is applied: a value that cannot
@@ -243,14 +260,6 @@ ValoresPrefe FormCuenta::ValoresActuales(const QString& etiqueta) const {
   p[26] = Valor::Numero(modoColor());
   p[27] = Valor::Numero(0);
   return p;
-}
-
-// Always the program's own file, also while a preset is in force.
-bool FormCuenta::GrabaPreferencias() {
-  FijaDistanciaTrabajo(Rdecimal(TextoDato(0)));
-  const ValoresPrefe p = ValoresActuales(kEtiquetaFormato);
-  FijaValores(p);
-  return EscribePreferencias(FicheroPrefeActual(p));
 }
 
 bool FormCuenta::CargaIdioma() {

@@ -50,15 +50,11 @@ class FormCuenta final : public FormEjercicio {
   void RelojInicio_Timer() override;
   void LeeEnlaceInicio() override;
   void LeeEnlace() override;
-  void LeePreferencias() override;
   bool AplicaPreferencias(const ValoresPrefe& p) override;
-  bool GrabaPreferencias() override;
   bool CargaIdioma() override;
   bool GrabaResultados() override;
   bool LeeResultados() override;
   void OcultaPaneles() override;
-  void GuardaEstado() override;
-  void CmdOKLee_Click() override;
 
   // For tests.
   int numeroPreset() const { return m_preset; }
@@ -88,6 +84,8 @@ class FormCuenta final : public FormEjercicio {
   ValoresPrefe ValoresActuales(const QString& etiqueta) const;
 
  private:
+  class Prefe;
+
   // Hooks of the shell.
   void DibujaMuestra() override;
   void CalculaMedidas() override;
@@ -113,8 +111,6 @@ class FormCuenta final : public FormEjercicio {
 
   FasesCorrida<FaseCuenta> m_fases{this, FaseCuenta::Parada, [this](FaseCuenta f) { PasoFase(f); }};
   int m_preset = 0;
-  // The run on show when the search opened was not saved.
-  bool m_sinGrabarAntesBusca = false;
 
   // Measures.
   cuenta::Ajuste m_ajuste;

@@ -62,20 +62,4 @@ void FormCuenta::OcultaPaneles() {
   FormEjercicio::OcultaPaneles();
 }
 
-void FormCuenta::GuardaEstado() {
-  m_sinGrabarAntesBusca = resultadosSinGrabar();
-  FormEjercicio::GuardaEstado();
-}
-
-// Choosing a file puts it in place of the run on show: an unsaved run is
-// only given up when the user says so.
-void FormCuenta::CmdOKLee_Click() {
-  if (m_sinGrabarAntesBusca &&
-      !Pregunta(textos().Propio("Los resultados de la sesión no están grabados. ¿Abrir el fichero igualmente?",
-                                "The session's results are not saved. Open the file anyway?")))
-    return;
-  FormEjercicio::CmdOKLee_Click();
-  if (!FrmBusca()->isVisible()) m_sinGrabarAntesBusca = false;
-}
-
 }  // namespace zev
