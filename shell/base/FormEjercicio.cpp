@@ -338,6 +338,7 @@ void FormEjercicio::FijaTablaColores(const TablaColores& tabla) {
 void FormEjercicio::AplicaColores() {
   if (m_modosColor) m_modosColor->AplicaColores();
   if (m_panelColores) m_panelColores->DesactivaVer();
+  emit coloresAplicados();
 }
 
 QString FormEjercicio::FuenteDeIndice(int k) const {

@@ -397,6 +397,9 @@ class FormEjercicio : public QWidget {
   // The toolbar's save button was pressed, before the save question opens
   // (or is refused for want of a patient).
   void GrabarPedido();
+  // The colours of the mode in force were applied (AplicaColores): a
+  // program that derives colours of its own from them follows here.
+  void coloresAplicados();
 
  protected:
   void mouseMoveEvent(QMouseEvent* evento) override;

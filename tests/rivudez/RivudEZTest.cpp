@@ -11,6 +11,7 @@
 
 #include "Aviso.h"
 #include "LienzoEjercicio.h"
+#include "PanelConmutadores.h"
 #include "PanelDatos.h"
 #include "PanelMensaje.h"
 #include "PanelTeclado.h"
@@ -255,6 +256,23 @@ TEST_F(RunZorIR, UnFicheroLeidoSeGrabaIgual) {
 // nearest sibling (the code's own letter first), a standard session opens
 // on the instruction screen, and saving writes the preset, never
 // PrefeCentral. A code that could reach outside Pref/Sta starts no session.
+// The field's colours follow the mode whenever the shell applies the
+// colours: a mode picked on the colour panel with the preview off is the
+// one a toggle's click then puts in force.
+TEST_F(RunZorIR, LosColoresDelCampoSiguenAlModoQueAplicaLaConcha) {
+  Arranca(kDefecto);
+  const int antes = form().modoColor();
+  EtiquetaClic* modo = form().findChild<EtiquetaClic*>(QStringLiteral("LblColor"));
+  ASSERT_NE(modo, nullptr);
+  QTest::mouseClick(modo, Qt::LeftButton, {}, modo->rect().center());
+  const int ahora = form().modoColor();
+  ASSERT_NE(ahora, antes);
+  QWidget* sonido = form().conmutadores()->Boton(Conmutador::Sonido);
+  QTest::mouseClick(sonido, Qt::LeftButton, {}, sonido->rect().center());
+  const auto& c = form().prefeZorIR().colores[ahora];
+  EXPECT_EQ(form().colorFondo(), QColor(c[0], c[1], c[2]));
+}
+
 TEST_F(RunZorIR, LaSesionSiembraSuPresetYGrabaEnEl) {
   inst.Escribe(QStringLiteral("Pref/Sta/StaTCPA1"), Prefe("\"500\",\"11\",\"0.1\",\"1\",\"25\",\"3\",\"3\",\"2\",\"3\",0", "1",
                                                        "1,1,1,0,1,1,\"00\",0,0"));

@@ -224,6 +224,7 @@ class FormZorIR::Prefe final : public FormatoPrefe {
     f.m_vistaPrevia = false;
     f.m_corriendo = false;
     f.AplicaColores();
+    f.LimitaDatos();
     f.Campo()->hide();
   }
   // Shown and written one second later by the start-up (RelojInicio_Timer).
@@ -240,6 +241,7 @@ class FormZorIR::Prefe final : public FormatoPrefe {
     f.m_vista->ChkPorCiento()->setChecked(f.m_prefe.p[kMarcos].texto().mid(1, 1) == QStringLiteral("1"));
     // The colours in force and the fields within their limits.
     f.AplicaColores();
+    f.LimitaDatos();
   }
 
  private:
@@ -255,6 +257,7 @@ FormZorIR::FormZorIR(Entorno entorno, QWidget* padre) : FormEjercicio(Descripcio
   usaBusca(std::make_unique<BuscaZorIR>(*this));
   usaArregloPaneles(std::make_unique<ArregloEnDiseno>(ColocaPanelesZorIR));
   usaFormatoPrefe(std::make_unique<Prefe>(*this));
+  connect(this, &FormEjercicio::coloresAplicados, this, &FormZorIR::TomaColoresEnUso);
   CreaCampo();
   CreaVistaResultados();
   CreaOpciones();

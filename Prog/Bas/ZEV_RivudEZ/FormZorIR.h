@@ -57,9 +57,10 @@ class FormZorIR final : public FormEjercicio {
   void CalculaMedidas() override;
   void DisponePantalla();
   void DibujaMuestra() override;
-  // The colours of the colour mode in use, the central text and frame
-  // colours exchanged when the role swap is off.
-  void AplicaColores();
+  // After every AplicaColores of the shell: the colours of the colour mode
+  // in use, the central text and frame colours exchanged when the role
+  // swap is off, and the corner panel.
+  void TomaColoresEnUso();
   // The preview of the settings screen, on or off.
   void CmdAjustes_Click() override;
 

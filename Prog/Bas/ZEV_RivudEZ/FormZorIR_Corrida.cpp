@@ -80,17 +80,14 @@ int FormZorIR::ultimosFotogramas() const { return m_corrida->ultimosFotogramas()
 
 // ---- the field ----
 
-void FormZorIR::AplicaColores() {
+void FormZorIR::TomaColoresEnUso() {
   const auto& c = m_prefe.colores[std::clamp(Opcion(kModoColor), 0, 2)];
   m_fondo = QColor(c[0], c[1], c[2]);
   const QColor texto(c[3], c[4], c[5]);
   const QColor marco(c[6], c[7], c[8]);
   m_texto = m_intercambio ? texto : marco;
   m_marco = m_intercambio ? marco : texto;
-  // The colour panel's swatches and the corner panel show the colours in force.
-  FormEjercicio::AplicaColores();
   PintaColorPeri();
-  LimitaDatos();
 }
 
 // Colour mode 1 gives each corner its own colour; modes 0 and 2 one
@@ -189,6 +186,7 @@ void FormZorIR::DisponePantalla() {
   m_vistaPrevia = false;
   m_pausaZ = conmutador(Conmutador::Pausa) == 1;
   AplicaColores();
+  LimitaDatos();
   CalculaMedidas();
   Campo()->setGeometry(rect());
   Campo()->show();
@@ -224,6 +222,7 @@ void FormZorIR::DibujaMuestra() {
   PintaColorPeri();
   if (!m_vistaPrevia || cargando()) return;
   AplicaColores();
+  LimitaDatos();
   CalculaMedidas();
   if (!m_escala) return;
   m_teclado->hide();
@@ -273,6 +272,7 @@ void FormZorIR::MuestraAviso() {
   }
   OcultaPaneles();
   AplicaColores();
+  LimitaDatos();
   m_corrida->MuestraAviso(m_fondo, m_texto);
 }
 
@@ -492,6 +492,7 @@ void FormZorIR::Campo_MouseDown(int boton, double xTwips, double yTwips) {
   if (boton == 2) {
     m_intercambio = !m_intercambio;
     AplicaColores();
+    LimitaDatos();
     if (m_vistaPrevia) DibujaMuestra();
     return;
   }
