@@ -99,7 +99,4 @@ void BuscaEjercicio::Cancela() {
   m_form.DibujaMuestra();
 }
 
-void BuscaEjercicio::GuardaEstado() { m_form.TomaInstantanea(); }
-void BuscaEjercicio::RestauraEstado() { m_form.ReponeInstantanea(); }
-
 }  // namespace zev

@@ -3,9 +3,9 @@
 // The results search as a part of the shell: the toolbar's load button
 // opens it, a row of the list shows that file, OK opens it for good and
 // Cancel puts back what was on show. The snapshot of what was on show,
-// which the progress chart takes too, belongs to the part. How the format
+// which the progress chart takes too, is the form's. How the format
 // pass runs is the search's setting in the description (AjustesBusca);
-// an exercise whose steps or snapshot differ hands the form its own object
+// an exercise whose steps differ hands the form its own object
 // in its constructor (usaBusca) instead of replacing the form's procedures.
 
 #include <QString>
@@ -29,9 +29,6 @@ class BuscaEjercicio {
   virtual void Acepta();
   // CmdCancelaBusca_Click: back to what was on show before.
   virtual void Cancela();
-  // Before the search or the chart shows other files, and when they close.
-  virtual void GuardaEstado();
-  virtual void RestauraEstado();
 
  protected:
   FormEjercicio& form() const { return m_form; }

@@ -189,9 +189,11 @@ class FormEjercicio : public QWidget {
   virtual void CmdOKLee_Click();
   virtual void CmdBasura_Click();
   virtual void CmdCancelaBusca_Click();
-  // Before the search or the chart shows other files, and when they close.
-  virtual void GuardaEstado();
-  virtual void RestauraEstado();
+  // The snapshot, before the search or the chart shows other files, and
+  // put back when they close: the shell's settings and run, the format's
+  // values and what the exercise named (ConservaEnInstantanea).
+  void GuardaEstado();
+  void RestauraEstado();
   // The progress chart (FormEjercicio_Progreso.cpp): the toolbar button,
   // the entries of the listed files 0..n (oldest first into
   // progreso()->entradas()), and the shell chart's print.
@@ -374,6 +376,15 @@ class FormEjercicio : public QWidget {
   PanelBusca* FrmBusca() const { return m_frmBusca; }
   const Busqueda& busqueda() const { return m_busqueda; }
   BuscaEjercicio* buscaResultados() const { return m_busca.get(); }
+  // What the search part does on the form: the file on show, the program
+  // caption (the header is laid out again around its new width; an
+  // exercise with its own eye order replaces MuestraOjo and sets the eye
+  // caption itself), a failure that must be acknowledged, and the rewrite
+  // of a search of every patient turned off as the panel opens.
+  void FijaFicheroResultados(const QString& nombre) { m_ficheroResultados = nombre; }
+  void FijaCaptionPrograma(const QString& texto);
+  void AvisaError(const QString& texto);
+  void ApagaReescritura() { m_reescribe = false; }
   // The results layout the search, the format pass and the chart read;
   // the shell's own unless the exercise hands the form its own.
   const FormatoResultados& formatoResultados() const { return *m_formato; }
@@ -427,9 +438,6 @@ class FormEjercicio : public QWidget {
   // as the results file on show. The run stays unsaved until the file is
   // safely on disk; a failure is told in the exercise's language. False then.
   bool GrabaBytesResultados(const QByteArray& bytes);
-  // Opening the search panel turns the rewrite of a search of every
-  // patient off.
-  void ApagaReescritura() { m_reescribe = false; }
   void Termina();
   // The session summary's line 1: the patient, the start-up date, the
   // session code and the results-name suffix; and its write in Standard
@@ -452,10 +460,7 @@ class FormEjercicio : public QWidget {
   // message, then the defaults written a second later unless a damaged file
   // could not be kept aside. Nothing when no defaults were applied.
   void AvisaDefectoAplicado(const QString& linea0, const QString& linea1, const QString& linea2);
-  // The program caption and the eye caption; the header is laid out again
-  // around their new widths. An exercise with its own eye order replaces
-  // MuestraOjo and sets the caption itself.
-  void FijaCaptionPrograma(const QString& texto);
+  // The eye caption; an exercise with its own eye order replaces MuestraOjo.
   virtual void MuestraOjo();
   void FijaCaptionOjo(const QString& texto);
   // Hides every help slide; the slide index is kept.
@@ -479,17 +484,14 @@ class FormEjercicio : public QWidget {
   void FijaDiapositiva(int indice);
   // Shows the next help page, or closes the help; the preferences question closes.
   void PasaDiapositiva(bool cierra);
-  // Shows a failure that must be acknowledged.
-  void AvisaError(const QString& texto);
   // The search list: the files of the ID in IDBusca, newest first.
   void LlenaListaBusca();
   // A search of every patient where that turns the rewrite on.
   bool BuscaTodos() const;
-  void FijaFicheroResultados(const QString& nombre) { m_ficheroResultados = nombre; }
   // An exercise that lays its data panel out in its own way hands the form
   // its own panel, in its constructor; the shell's is then deleted.
   void usaPanelDatos(std::unique_ptr<PanelDatos> panel);
-  // An exercise whose search steps or snapshot differ hands the form its
+  // An exercise whose search steps differ hands the form its
   // own search part, in its constructor.
   void usaBusca(std::unique_ptr<BuscaEjercicio> busca);
   // An exercise whose progress chart has a screen of its own hands the form
@@ -515,6 +517,12 @@ class FormEjercicio : public QWidget {
   template <class T>
   void ConservaEnInstantanea(T& valor) {
     m_instantanea.Conserva(valor);
+  }
+  // One composed from what is on show (the text of a label, settings held
+  // by controls): `toma` gives it, `repone` puts it back.
+  template <class Toma, class Repone>
+  void ConservaEnInstantanea(Toma toma, Repone repone) {
+    m_instantanea.Conserva(std::move(toma), std::move(repone));
   }
 
   // For a program whose preference values mean other things than the
@@ -543,9 +551,6 @@ class FormEjercicio : public QWidget {
   QTimer m_relojInicio;
 
  private:
-  // The shell's search steps and snapshot work on the form's state.
-  friend class BuscaEjercicio;
-
   // FormEjercicio.cpp
   void CreaControles();
   void CreaCabeza();
@@ -597,10 +602,6 @@ class FormEjercicio : public QWidget {
   MedidasBarra MedidasBarraEjercicio() const;
   void ColocaPaneles();
   void ColocaConmutadores();
-
-  // FormEjercicio_Busca.cpp: the snapshot.
-  void TomaInstantanea();
-  void ReponeInstantanea();
 
   // FormEjercicio_Servicios.cpp
   void CreaServicios();

@@ -123,13 +123,10 @@ void FormEjercicio::CmdBasura_Click() {
 }
 
 void FormEjercicio::CmdCancelaBusca_Click() { m_busca->Cancela(); }
-void FormEjercicio::GuardaEstado() { m_busca->GuardaEstado(); }
-void FormEjercicio::RestauraEstado() { m_busca->RestauraEstado(); }
-
 // The settings and the run are copies of the values the shell, the
 // preferences format and the exercise named; what the controls show goes
 // back through them.
-void FormEjercicio::TomaInstantanea() {
+void FormEjercicio::GuardaEstado() {
   EstadoEjercicio& e = m_estado;
   e.id = m_idPaciente;
   e.captionPrograma = m_cmdPrograma->text();
@@ -145,7 +142,7 @@ void FormEjercicio::TomaInstantanea() {
   m_instantanea.Toma();
 }
 
-void FormEjercicio::ReponeInstantanea() {
+void FormEjercicio::RestauraEstado() {
   const EstadoEjercicio& e = m_estado;
   m_cargando = true;
   FijaIDPaciente(e.id);

@@ -19,6 +19,14 @@ class Instantanea {
   void Conserva(T& valor) {
     m_tomas.push_back([&valor] { return std::function<void()>([&valor, copia = valor] { valor = copia; }); });
   }
+  // A value composed from what is on show: `toma` gives it on each Toma,
+  // `repone(copia)` puts that copy back.
+  template <class Toma, class Repone>
+  void Conserva(Toma toma, Repone repone) {
+    m_tomas.push_back([toma = std::move(toma), repone = std::move(repone)] {
+      return std::function<void()>([repone, copia = toma()] { repone(copia); });
+    });
+  }
   void Toma() {
     m_copias.clear();
     for (const auto& toma : m_tomas) m_copias.push_back(toma());

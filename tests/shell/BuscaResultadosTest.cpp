@@ -309,8 +309,6 @@ class BuscaAnotada final : public BuscaEjercicio {
   void EligeFila(int fila) override { Anota("Fila", [this, fila] { BuscaEjercicio::EligeFila(fila); }); }
   void Acepta() override { Anota("Acepta", [this] { BuscaEjercicio::Acepta(); }); }
   void Cancela() override { Anota("Cancela", [this] { BuscaEjercicio::Cancela(); }); }
-  void GuardaEstado() override { Anota("Guarda", [this] { BuscaEjercicio::GuardaEstado(); }); }
-  void RestauraEstado() override { Anota("Restaura", [this] { BuscaEjercicio::RestauraEstado(); }); }
 
  private:
   template <typename Paso>
@@ -325,6 +323,13 @@ class EjercicioConBusca final : public FormEjercicio {
  public:
   explicit EjercicioConBusca(Entorno entorno) : FormEjercicio(prueba::DescripcionPrueba(), std::move(entorno)) {
     usaBusca(std::make_unique<BuscaAnotada>(*this, pasos));
+    // The shell's snapshot noted as it is taken and put back.
+    ConservaEnInstantanea(
+        [this] {
+          pasos << QStringLiteral("Guarda");
+          return 0;
+        },
+        [this](int) { pasos << QStringLiteral("Restaura"); });
   }
   QStringList pasos;
 };

@@ -123,6 +123,30 @@ class FormAVP::Prefe final : public FormatoPrefe {
   }
   // Shown and written one second later by the start-up (RelojInicio_Timer).
   bool DiceDefecto() const override { return true; }
+  // The snapshot of the search and the chart holds the acuity table rather
+  // than the shell's settings: the distance, the series, the rows on show.
+  void Conserva(Instantanea& i) override {
+    FormAVP& f = m_form;
+    i.Conserva(f.m_fechaResultados);
+    i.Conserva(f.m_prefe.distanciaCm);
+    i.Conserva(f.m_prefe.seriePotencia);
+    i.Conserva(f.m_prefe.divisor);
+    i.Conserva(f.m_medidas);
+    for (int k = 0; k <= av::kCapacidadSerie; ++k) {
+      i.Conserva([&f, k] { return f.m_salida[k]->text(); }, [&f, k](const QString& t) { f.m_salida[k]->setText(t); });
+      for (int o = 0; o < 3; ++o)
+        i.Conserva([&f, o, k] { return f.m_avOjo[o][k]->text(); },
+                   [&f, o, k](const QString& t) { f.m_avOjo[o][k]->setText(t); });
+    }
+  }
+  // The distance goes back into its field too, so that what the panel
+  // shows is what the chart and the next save use.
+  void Repuesto() override {
+    FormAVP& f = m_form;
+    f.FijaTextoDato(0, TextoNumero(f.m_prefe.distanciaCm).trimmed());
+    f.CalculaGeometria();
+    f.MuestraTipoMedida();
+  }
 
  private:
   FormAVP& m_form;

@@ -95,6 +95,10 @@ class FormAVP final : public FormEjercicio {
   void CmdCurva_Click();
   // DibujaCurvaContraste: the curve boxes of the current view drawn.
   void DibujaCurvaContraste();
+  // The curve back to its small view, redrawn when it shows.
+  void CierraVistaGrande();
+  // The date of the results on show, from the name of the file read.
+  void FijaFechaDeFichero(const QString& nombre);
   QPushButton* CmdCurva() const { return m_cmdCurva; }
   av::PanelCurvaAV* PanelCurva() const { return m_panelCurva; }
   void SeleccionaFilaAltura(int indice);
@@ -161,7 +165,6 @@ class FormAVP final : public FormEjercicio {
 
  private:
   // The search steps and the snapshot work on the acuity table.
-  friend class av::BuscaAV;
   // PrefeAV as the shell reads and writes it.
   class Prefe;
 

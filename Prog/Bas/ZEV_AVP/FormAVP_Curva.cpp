@@ -68,6 +68,11 @@ void FormAVP::CmdCurva_Click() {
   m_panelCurva->CmdCurva_Click();
 }
 
+void FormAVP::CierraVistaGrande() {
+  m_prefe.vistaGrande = false;
+  if (m_panelCurva->mostrada()) DibujaCurvaContraste();
+}
+
 void FormAVP::DibujaCurvaContraste() {
   PreparaCurva();
   m_panelCurva->Dibuja();

@@ -89,6 +89,8 @@ void FormAVP::ActualizaInforme() {
   if (!problemas.isEmpty()) AvisaError(QStringLiteral("Reading data error\n") + problemas.join(u'\n'));
 }
 
+void FormAVP::FijaFechaDeFichero(const QString& nombre) { m_fechaResultados = av::FechaDeNombre(nombre, m_fechaResultados); }
+
 // The end of a standard session: the self-test's row becomes the contrast
 // series; when some eye has a result the results file and the summary are
 // written and the program ends, or, when either cannot be written, the run

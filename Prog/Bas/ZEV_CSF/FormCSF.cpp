@@ -119,6 +119,18 @@ class FormCSF::Prefe final : public FormatoPrefe {
   }
   std::optional<QString> TextoGrabado() const override { return m_form.Mensaje(8); }
   void TrasLeer() override { m_form.CalculaEscala(); }
+  // The settings on show, with the tables of the run, in the snapshot of
+  // the search and the chart.
+  void Conserva(Instantanea& i) override {
+    i.Conserva([this] { return m_form.PrefeActual(); }, [this](const csf::PrefeCSF& p) { m_form.AplicaPrefe(p); });
+  }
+  // The table and the figure follow the run put back, and the graph shows
+  // the session's date again.
+  void Repuesto() override {
+    m_form.m_fechaResultados = m_form.fechaHoy();
+    m_form.LlenaTablaValores();
+    m_form.DimensionaFigura();
+  }
   // Shown and written one second later by the start-up (RelojInicio_Timer).
   bool DiceDefecto() const override { return true; }
 
@@ -140,6 +152,8 @@ FormCSF::FormCSF(Entorno entorno, QWidget* padre) : FormEjercicio(DescripcionCSF
   usaFormatoResultados(std::move(formato));
   usaBusca(std::make_unique<BuscaCSF>(*this));
   usaFormatoPrefe(std::make_unique<Prefe>(*this));
+  ConservaEnInstantanea(m_biseccion);
+  ConservaEnInstantanea(m_mmPorTwip);
   ConectaDatos();
   connect(conmutadores(), &PanelConmutadores::OpcionCambiada, this, [this] { ActualizaBotones(); });
 }
@@ -148,6 +162,11 @@ FormCSF::FormCSF(Entorno entorno, QWidget* padre) : FormEjercicio(DescripcionCSF
 FormCSF::~FormCSF() { delete m_formDibujo; }
 
 QWidget* FormCSF::FrmCalibra() const { return panelDatos()->FrmSegundo(); }
+
+void FormCSF::CierraEditor() {
+  m_frmEditor2->hide();
+  m_editorAbierto = false;
+}
 
 int FormCSF::puntero() const { return conmutadores()->valorOpcion(0); }
 int FormCSF::leyendas() const { return conmutador(Conmutador::Leyendas); }

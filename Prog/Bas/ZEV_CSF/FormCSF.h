@@ -150,6 +150,7 @@ class FormCSF final : public FormEjercicio {
   QWidget* FrmCalibra() const;
   LienzoEjercicio* FrmCuadro() const { return m_frmCuadro; }
   PanelPulsable* FrmEditor2() const { return m_frmEditor2; }
+  void CierraEditor();
   EtiquetaClic* CmdVerTablas() const { return m_cmdVerTablas; }
   PanelPulsable* FrmValores() const { return m_frmValores; }
   QLabel* Pixeles() const { return m_pixeles; }
@@ -199,7 +200,6 @@ class FormCSF final : public FormEjercicio {
   int leyendas() const;
 
  private:
-  friend class BuscaCSF;
   // PrefeCSF as the shell reads and writes it.
   class Prefe;
 

@@ -129,57 +129,21 @@ BuscaCSF::BuscaCSF(FormCSF& form) : BuscaEjercicio(form), m_csf(form) {}
 
 void BuscaCSF::Abre() {
   FormCSF& f = m_csf;
-  f.m_grafico->hide();
+  f.Grafico()->hide();
   BuscaEjercicio::Abre();
-  f.m_frmEditor2->hide();
-  f.m_editorAbierto = false;
-  f.m_leyenda->hide();
+  f.CierraEditor();
+  f.Leyenda()->hide();
   f.FrmDatos()->show();
-}
-
-void BuscaCSF::Cancela() {
-  FormCSF& f = m_csf;
-  const bool grafico = !f.m_grafico->isHidden();
-  RestauraEstado();
-  f.FrmBusca()->hide();
-  if (grafico) f.DibujaGraficoCSF();
-}
-
-void BuscaCSF::GuardaEstado() {
-  FormCSF& f = m_csf;
-  Estado& e = m_estado;
-  e.id = f.IDPaciente();
-  e.caption = f.CmdPrograma()->text();
-  e.fichero = f.ficheroResultados();
-  e.datos.clear();
-  for (int k = 0; k < csf::kCamposCSF; ++k) e.datos << f.TextoDato(k);
-  e.prefe = f.PrefeActual();
-  e.resultados = f.m_biseccion;
-  e.resumen = f.resumen();
-  e.sinGrabar = f.resultadosSinGrabar();
-  e.mmPorTwip = f.m_mmPorTwip;
 }
 
 // The run that was on show comes back whole, scores and unsaved mark
 // included, and the graph shows the session's date again.
-void BuscaCSF::RestauraEstado() {
+void BuscaCSF::Cancela() {
   FormCSF& f = m_csf;
-  const Estado& e = m_estado;
-  f.FijaIDPaciente(e.id);
-  FijaCaption(e.caption);
-  FijaFichero(e.fichero);
-  f.FijaCargando(true);
-  f.AplicaPrefe(e.prefe);
-  for (int k = 0; k < csf::kCamposCSF && k < e.datos.size(); ++k) f.FijaTextoDato(k, e.datos[k]);
-  f.FijaCargando(false);
-  f.m_mmPorTwip = e.mmPorTwip;
-  f.ActualizaBotones();
-  f.m_biseccion = e.resultados;
-  f.FijaResumen(e.resumen);
-  f.FijaSinGrabar(e.sinGrabar);
-  f.m_fechaResultados = f.fechaHoy();
-  f.LlenaTablaValores();
-  f.DimensionaFigura();
+  const bool grafico = !f.Grafico()->isHidden();
+  f.RestauraEstado();
+  f.FrmBusca()->hide();
+  if (grafico) f.DibujaGraficoCSF();
 }
 
 }  // namespace zev

@@ -265,10 +265,16 @@ void FormHess::UsaPreferencias() {
     FijaCargando(false);
     FijaSinGrabar(false);
   };
+  pasos.repuesto = [this] { CalculaGeometria(); };
   auto prefe = std::make_unique<PreferenciasAnaglifo>(*this, m_valores, hess::FormaPrefe(), hess::PrefeDefecto(),
                                                       QStringLiteral("0"), std::move(pasos));
   m_prefe = prefe.get();
   usaFormatoPrefe(std::move(prefe));
+  // The run on show while the search or the chart show other files.
+  ConservaEnInstantanea(m_valores);
+  ConservaEnInstantanea(m_color);
+  ConservaEnInstantanea(m_ojo);
+  ConservaEnInstantanea(m_puntos);
 }
 
 // Color0 lines 1 to 3: background, colour A, colour B of this test; lines

@@ -38,25 +38,9 @@ class BuscaHess final : public BuscaEjercicio {
   explicit BuscaHess(FormHess& form);
   void Acepta() override;
   void Cancela() override;
-  void GuardaEstado() override;
-  void RestauraEstado() override;
 
  private:
   FormHess& m_hess;
-  struct Estado {
-    QString id;
-    QString caption;
-    QString fichero;
-    QStringList datos;
-    ValoresPrefe p;
-    std::array<int, 9> color{};
-    int flash = 0;
-    int ojo = 0;
-    bool sinGrabar = false;
-    std::array<hess::PuntosOjo, 2> puntos;
-    QStringList resumen;
-  };
-  Estado m_estado;
 };
 
 class FormHess final : public FormEjercicio {
@@ -136,7 +120,6 @@ class FormHess final : public FormEjercicio {
   bool LeeResultados() override;
   void CreaResultados() override;
   void ActualizaInforme() override;
-  friend class BuscaHess;
 
   void ConectaControles();
   void FijaTextosHess();

@@ -252,44 +252,6 @@ void FormHess::ActualizaInforme() {
 
 BuscaHess::BuscaHess(FormHess& form) : BuscaEjercicio(form), m_hess(form) {}
 
-void BuscaHess::GuardaEstado() {
-  FormHess& f = m_hess;
-  Estado& e = m_estado;
-  e.id = f.IDPaciente();
-  e.caption = f.CmdPrograma()->text();
-  e.fichero = f.ficheroResultados();
-  e.datos.clear();
-  for (int k = 0; k < hess::kCamposHess; ++k) e.datos << f.TextoDato(k);
-  e.p = f.m_valores;
-  e.color = f.m_color;
-  e.flash = f.opcion(FormHess::Flash);
-  e.ojo = f.m_ojo;
-  e.sinGrabar = f.resultadosSinGrabar();
-  e.puntos = f.m_puntos;
-  e.resumen = f.resumen();
-}
-
-// The run that was on show comes back whole, with its unsaved mark.
-void BuscaHess::RestauraEstado() {
-  FormHess& f = m_hess;
-  const Estado& e = m_estado;
-  f.FijaCargando(true);
-  f.FijaIDPaciente(e.id);
-  FijaCaption(e.caption);
-  FijaFichero(e.fichero);
-  for (int k = 0; k < hess::kCamposHess; ++k) f.FijaTextoDato(k, e.datos[k]);
-  f.m_valores = e.p;
-  f.m_color = e.color;
-  f.conmutadores()->FijaValorOpcion(FormHess::Flash, e.flash);
-  f.m_puntos = e.puntos;
-  f.FijaResumen(e.resumen);
-  f.FijaCargando(false);
-  f.FijaOjoHess(e.ojo);
-  f.CalculaGeometria();
-  f.ActualizaBotones();
-  f.FijaSinGrabar(e.sinGrabar);
-}
-
 void BuscaHess::Acepta() {
   BuscaEjercicio::Acepta();
   FormHess& f = m_hess;
@@ -299,7 +261,7 @@ void BuscaHess::Acepta() {
 }
 
 void BuscaHess::Cancela() {
-  RestauraEstado();
+  m_hess.RestauraEstado();
   m_hess.FrmBusca()->hide();
 }
 

@@ -22,6 +22,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <utility>
+
 namespace zev {
 namespace {
 
@@ -229,10 +231,30 @@ void FormWorth::UsaPreferencias() {
     FijaTextoDato(3, QStringLiteral("1"));
     m_reinicia = true;
   };
+  pasos.repuesto = [this] { m_distanciaCm = Rdecimal(TextoDato(0)); };
   auto prefe = std::make_unique<PreferenciasAnaglifo>(*this, m_valores, worth::FormaPrefe(), worth::PrefeDefecto(),
                                                       std::nullopt, std::move(pasos));
   m_prefe = prefe.get();
   usaFormatoPrefe(std::move(prefe));
+  // The run on show while the search or the chart show other files: the
+  // values with what the controls hold, the colours, the measure and its
+  // two results.
+  ConservaEnInstantanea(
+      [this] {
+        RellenaValores(m_valores, true, true);
+        return m_valores;
+      },
+      [this](const ValoresPrefe& p) { m_valores = p; });
+  ConservaEnInstantanea(m_color1);
+  ConservaEnInstantanea(m_opcionCirculo);
+  ConservaEnInstantanea(m_medida);
+  ConservaEnInstantanea([this] { return m_luces.separacion; },
+                        [this](int separacion) {
+                          m_luces.separacion = separacion;
+                          m_separacionRepuesta = true;
+                        });
+  for (int k = 0; k < 2; ++k)
+    ConservaEnInstantanea([this, k] { return Resul(k)->text(); }, [this, k](const QString& t) { Resul(k)->setText(t); });
 }
 
 // Color0 lines 1 to 3 (not used) and 4 to 6: background, colour A, colour
@@ -295,10 +317,16 @@ void FormWorth::AplicaTema() {
   MueveTw(m_lblmm, resul0.Derecha() + 60, resul0.arriba + (resul0.alto - GeometriaTw(m_lblmm).alto) / 2);
 }
 
+void FormWorth::VuelveAlCampo(Separacion separacion) {
+  Campo()->show();
+  if (separacion == Separacion::Reinicia) m_reinicia = true;
+  PreparaCampo(false);
+}
+
 void FormWorth::ActualizaBotones() {
   panelDatos()->OcultaDeslizador();
   panelDatos()->FijaCaption(panelDatos()->filaOpcion(0), m_textosCirculo[m_opcionCirculo == 1 ? 1 : 0]);
-  m_reinicia = true;
+  m_reinicia = !std::exchange(m_separacionRepuesta, false);
   PreparaCampo(false);
 }
 

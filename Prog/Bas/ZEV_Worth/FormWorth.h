@@ -34,28 +34,9 @@ class BuscaWorth final : public BuscaEjercicio {
   explicit BuscaWorth(FormWorth& form);
   void Acepta() override;
   void Cancela() override;
-  void GuardaEstado() override;
-  void RestauraEstado() override;
 
  private:
   FormWorth& m_worth;
-  // The snapshot taken while other results files are browsed.
-  struct Estado {
-    QString id;
-    QString caption;
-    QString fichero;
-    QStringList datos;
-    ValoresPrefe p;
-    std::array<int, 9> color1{};
-    int opcionCirculo = 0;
-    std::array<int, 5> opciones{};
-    worth::Medida medida;
-    int separacion = 0;
-    QStringList resumen;
-    bool sinGrabar = false;
-    QString resul0, resul1;
-  };
-  Estado m_estado;
 };
 
 // The toolbar's nine frames of side 2v (v = 4.5 % of the screen height),
@@ -79,6 +60,10 @@ class FormWorth final : public FormEjercicio {
 
   // The field (FormWorth_Campo.cpp).
   void PreparaCampo(bool pantallaCompleta);
+  // The field on show again after a file was taken (the lights from the
+  // start) or the search cancelled (the run's separation kept).
+  enum class Separacion { Conserva, Reinicia };
+  void VuelveAlCampo(Separacion separacion);
   void DibujaLuces();
   void CalculaResultado();
   void TerminaPrueba();
@@ -124,7 +109,6 @@ class FormWorth final : public FormEjercicio {
   bool GrabaResultados() override;
   bool LeeResultados() override;
   void CreaResultados() override;
-  friend class BuscaWorth;
 
   // PrefeWorth read and written by the shell, in this form's steps.
   void UsaPreferencias();
@@ -157,6 +141,9 @@ class FormWorth final : public FormEjercicio {
   worth::Medida m_medida;
   bool m_sinDibujo = false;
   bool m_reinicia = true;
+  // A snapshot just put the run's separation back: the refresh that follows
+  // keeps it.
+  bool m_separacionRepuesta = false;
   bool m_derivando = false;
   bool m_automatico = true;
   bool m_cuadroParpadea = false;

@@ -67,66 +67,17 @@ bool FormWorth::LeeResultados() {
 
 BuscaWorth::BuscaWorth(FormWorth& form) : BuscaEjercicio(form), m_worth(form) {}
 
-void BuscaWorth::GuardaEstado() {
-  FormWorth& f = m_worth;
-  Estado& e = m_estado;
-  e.id = f.IDPaciente();
-  e.caption = f.CmdPrograma()->text();
-  e.fichero = f.ficheroResultados();
-  e.datos.clear();
-  for (int k = 0; k < 6; ++k) e.datos << f.TextoDato(k);
-  f.RellenaValores(f.m_valores, true, true);
-  e.p = f.m_valores;
-  e.color1 = f.m_color1;
-  e.opcionCirculo = f.m_opcionCirculo;
-  for (int k = 0; k < 5; ++k) e.opciones[k] = f.conmutadores()->valorOpcion(k);
-  e.medida = f.m_medida;
-  e.separacion = f.m_luces.separacion;
-  e.resumen = f.resumen();
-  e.sinGrabar = f.resultadosSinGrabar();
-  e.resul0 = f.Resul(0)->text();
-  e.resul1 = f.Resul(1)->text();
+void BuscaWorth::Acepta() {
+  BuscaEjercicio::Acepta();
+  if (!m_worth.FrmBusca()->isVisible()) m_worth.VuelveAlCampo(FormWorth::Separacion::Reinicia);
 }
 
 // The run that was on show comes back whole, with its separation and its
-// unsaved mark.
-void BuscaWorth::RestauraEstado() {
-  FormWorth& f = m_worth;
-  const Estado& e = m_estado;
-  f.FijaIDPaciente(e.id);
-  FijaCaption(e.caption);
-  FijaFichero(e.fichero);
-  for (int k = 0; k < 6; ++k) f.FijaTextoDato(k, e.datos[k]);
-  f.m_valores = e.p;
-  f.m_color1 = e.color1;
-  f.m_opcionCirculo = e.opcionCirculo;
-  for (int k = 0; k < 5; ++k) f.conmutadores()->FijaValorOpcion(k, e.opciones[k]);
-  f.m_distanciaCm = Rdecimal(f.TextoDato(0));
-  f.m_medida = e.medida;
-  f.m_luces.separacion = e.separacion;
-  f.FijaResumen(e.resumen);
-  f.Resul(0)->setText(e.resul0);
-  f.Resul(1)->setText(e.resul1);
-  f.FijaSinGrabar(e.sinGrabar);
-}
-
-void BuscaWorth::Acepta() {
-  BuscaEjercicio::Acepta();
-  FormWorth& f = m_worth;
-  if (f.FrmBusca()->isVisible()) return;
-  f.Campo()->show();
-  f.m_reinicia = true;
-  f.PreparaCampo(false);
-}
-
+// unsaved mark; the option row and the slider follow it.
 void BuscaWorth::Cancela() {
-  FormWorth& f = m_worth;
-  RestauraEstado();
-  f.FrmBusca()->hide();
-  f.panelDatos()->OcultaDeslizador();
-  f.panelDatos()->FijaCaption(f.panelDatos()->filaOpcion(0), f.m_textosCirculo[f.m_opcionCirculo == 1 ? 1 : 0]);
-  f.Campo()->show();
-  f.PreparaCampo(false);
+  m_worth.RestauraEstado();
+  m_worth.FrmBusca()->hide();
+  m_worth.VuelveAlCampo(FormWorth::Separacion::Conserva);
 }
 
 }  // namespace zev

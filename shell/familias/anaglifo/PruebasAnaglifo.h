@@ -140,6 +140,9 @@ class PreferenciasAnaglifo final : public FormatoPrefe {
     // The settings in force into the values held, before they are written.
     std::function<void()> recoge;
     std::function<void()> trasLeer;
+    // After the search's or the chart's snapshot put the values back: what
+    // the test derives from them.
+    std::function<void()> repuesto;
   };
   PreferenciasAnaglifo(FormEjercicio& form, ValoresPrefe& valores, FormaPrefeAnaglifo forma, ValoresPrefe defecto,
                        std::optional<QString> idSinFichero, Pasos pasos);
@@ -151,6 +154,9 @@ class PreferenciasAnaglifo final : public FormatoPrefe {
   // The preferences panel closes whether the write then succeeds or not.
   QByteArray Bytes() override;
   void TrasLeer() override;
+  void Repuesto() override {
+    if (m_pasos.repuesto) m_pasos.repuesto();
+  }
   // Told after the texts, message 16, and written a second later.
   bool DiceDefecto() const override { return true; }
 
