@@ -40,6 +40,19 @@ RangoProgreso CalculaRango(const ConfigProgreso& c, const std::vector<SesionProg
     }
     return r;
   }
+  if (c.escala == EscalaProgreso::EnteraConCero) {
+    double menor = 0;
+    double mayor = 0;
+    for (const SesionProgreso& s : sesiones) {
+      if (!s.elegida) continue;
+      for (size_t k = 0; k < s.valores.size(); ++k) {
+        if (k > 0 && (k >= mostradas.size() || !mostradas[k])) continue;
+        menor = std::min(menor, s.valores[k]);
+        mayor = std::max(mayor, s.valores[k]);
+      }
+    }
+    return {static_cast<double>(Int(menor)), static_cast<double>(Int(mayor + 0.9999))};
+  }
   double alto = 0;
   for (const SesionProgreso& s : sesiones)
     for (size_t k = 0; k < s.valores.size() && k < mostradas.size(); ++k)
@@ -57,6 +70,15 @@ std::vector<bool> EligeSeries(const ConfigProgreso& c, std::vector<bool> marcada
     marcadas[pulsada == 0 ? 1 : 0] = true;
   }
   return marcadas;
+}
+
+std::optional<std::vector<bool>> EligeSesion(const ConfigProgreso& c, std::vector<bool> elegidas, int fila) {
+  if (fila < 0 || fila >= static_cast<int>(elegidas.size())) return std::nullopt;
+  if (elegidas[fila] && c.sesiones == EleccionSesiones::DejaDos &&
+      std::count(elegidas.begin(), elegidas.end(), true) <= 2)
+    return std::nullopt;
+  elegidas[fila] = !elegidas[fila];
+  return elegidas;
 }
 
 QString LineaListaProgreso(const ConfigProgreso& c, const SesionProgreso& s, QChar signo) {
@@ -125,6 +147,12 @@ void PizarraProgreso::paintEvent(QPaintEvent*) {
   }
   p.setRenderHint(QPainter::Antialiasing, m_config->suavizada);
   const QSizeF area(width() - 1, height() - 1);
+  const double alto = m_rango.mayor - m_rango.menor;
+  if (m_config->lineaCero && alto > 0) {
+    const double y = area.height() * m_rango.mayor / alto;
+    p.setPen(QPen(Qt::black, 1));
+    p.drawLine(QPointF(0, y), QPointF(area.width(), y));
+  }
   for (size_t k = 0; k < m_config->series.size() && k < m_mostradas.size(); ++k) {
     if (!m_mostradas[k]) continue;
     const std::vector<QPointF> linea = LineaProgreso(*m_config, *m_sesiones, static_cast<int>(k), area, m_rango);
@@ -176,6 +204,9 @@ void PanelProgreso::CreaControles() {
   connect(m_chkHorizontal, &QCheckBox::clicked, this, &PanelProgreso::ChkHorizontal_Click);
   connect(m_chkVertical, &QCheckBox::clicked, this, &PanelProgreso::ChkVertical_Click);
   for (int i = 0; i < 2; ++i) m_labelV[i] = etiqueta(m_progreso, QStringLiteral("LabelV%1").arg(i));
+  m_labelCero = etiqueta(m_progreso, QStringLiteral("LabelCero"));
+  m_labelCero->setText(QStringLiteral("0"));
+  m_labelCero->hide();
   for (int i = 0; i < 3; ++i) m_lblProg[i] = etiqueta(m_progreso, QStringLiteral("LblProg%1").arg(i));
   m_cmdClose = new EtiquetaClic(this);
   m_cmdClose->setObjectName(QStringLiteral("CmdClose"));
@@ -214,7 +245,12 @@ void PanelProgreso::FijaTextos(const TextosEjercicio& t) {
   FijaTextos(t.Idioma(236), t.Idioma(152), {t.Idioma(256), t.Idioma(257), t.Idioma(121)},
              {t.Idioma(122), t.Idioma(123), t.Idioma(121)},
              t.Propio("No hay datos suficientes para dibujar el gráfico", "There are not enough data to draw the graph"));
+  if (!m_ajuste) return;
+  m_ajuste(t, m_config, m_textosFicheros);
+  AplicaTextos();
 }
+
+void PanelProgreso::Ajusta(AjusteProgreso ajuste) { m_ajuste = std::move(ajuste); }
 
 void PanelProgreso::FijaTextos(const QString& porcentaje, const QString& tiempo, const std::array<QString, 3>& ficheros,
                                const std::array<QString, 3>& eje, const QString& sinGrafico) {
@@ -325,14 +361,24 @@ void PanelProgreso::DibujaProgreso() {
   m_rango = CalculaRango(m_config, m_sesiones, mostradas);
   m_pizarra->Muestra(&m_config, &m_sesiones, mostradas, m_rango);
   m_labelV[1]->setText(QString::number(tope()));
-  m_labelV[0]->setText(QStringLiteral("0"));
+  m_labelV[0]->setText(QString::number(fondo()));
+  // The "0" stands level with the zero line, its distance down the chart
+  // from the top label's in proportion.
+  const bool cero = m_config.lineaCero && fondo() != 0 && tope() != fondo();
+  if (cero)
+    m_labelCero->move(m_labelV[1]->x(), m_labelV[1]->y() + m_pizarra->height() * tope() / (tope() - fondo()));
+  m_labelCero->setGeometry(QRect(m_labelCero->pos(), m_labelV[1]->size()));
+  m_labelCero->setVisible(cero);
   m_pizarra->update();
   m_progreso->update();
 }
 
 void PanelProgreso::ListProg_Click(int fila) {
-  if (fila < 0 || fila >= static_cast<int>(m_sesiones.size())) return;
-  m_sesiones[fila].elegida = !m_sesiones[fila].elegida;
+  std::vector<bool> elegidas;
+  for (const SesionProgreso& s : m_sesiones) elegidas.push_back(s.elegida);
+  const auto nuevas = EligeSesion(m_config, std::move(elegidas), fila);
+  if (!nuevas) return;
+  for (size_t k = 0; k < m_sesiones.size(); ++k) m_sesiones[k].elegida = (*nuevas)[k];
   LlenaListaProgreso();
   DibujaProgreso();
 }

@@ -44,11 +44,19 @@ enum class EscalaProgreso {
   // From the lowest value of every series over the chosen sessions (at most
   // `menor`) to the highest (at least `mayor`).
   Rango,
+  // Whole numbers around 0 and the first series over the chosen sessions,
+  // widened by the second when it shows: the bottom rounded down, the top
+  // rounded up.
+  EnteraConCero,
 };
 
 // Una: exactly one series shows, its box ticked alone. Varias: any ticked
 // series shows, and a click that leaves none ticked ticks another.
 enum class EleccionSeries { Una, Varias };
+
+// Libre: a click on a session in the list chooses or leaves it. DejaDos: a
+// click leaves a session only while more than two are chosen.
+enum class EleccionSesiones { Libre, DejaDos };
 
 struct ConfigProgreso {
   std::vector<SerieProgreso> series;
@@ -56,6 +64,10 @@ struct ConfigProgreso {
   double menor = 0;
   double mayor = 0;
   EleccionSeries eleccion = EleccionSeries::Una;
+  EleccionSesiones sesiones = EleccionSesiones::Libre;
+  // A line at 0 across the chart, with a "0" beside it when 0 is not the
+  // bottom.
+  bool lineaCero = false;
   // A 0 is a value not measured: the line leaves it out.
   bool ceroEsHueco = false;
   QColor fondo = Qt::white;
@@ -89,6 +101,10 @@ std::vector<QPointF> LineaProgreso(const ConfigProgreso& c, const std::vector<Se
 // True when the chart shows its message instead of lines.
 bool SinGrafico(const ConfigProgreso& c, const std::vector<SesionProgreso>& sesiones, RangoProgreso r);
 
+// The sessions after a click on session `fila`; nullopt when it changes
+// nothing.
+std::optional<std::vector<bool>> EligeSesion(const ConfigProgreso& c, std::vector<bool> elegidas, int fila);
+
 // The chart area "Pizarra": the background, then each shown series' line,
 // pen width 2 in its colour, or the message.
 class PizarraProgreso : public QWidget {
@@ -119,6 +135,10 @@ class PanelProgreso : public VistaProgreso {
   void FijaTextos(const QString& porcentaje, const QString& tiempo, const std::array<QString, 3>& ficheros,
                   const std::array<QString, 3>& eje, const QString& sinGrafico);
   void FijaCabecera(const QString& titulo, const QString& id);
+  // A program's own series and settings over the shell's: run on the
+  // settings and the three list headings each time the texts are set.
+  using AjusteProgreso = std::function<void(const TextosEjercicio&, ConfigProgreso&, std::array<QString, 3>& ficheros)>;
+  void Ajusta(AjusteProgreso ajuste);
   // Sizes the panel to the screen and centres the chart area.
   void Coloca(const QSize& pantalla);
 
@@ -126,10 +146,13 @@ class PanelProgreso : public VistaProgreso {
   // The series on show: 0, % right; 1, time per screen.
   int curva() const;
   int tope() const { return static_cast<int>(m_rango.mayor); }
+  int fondo() const { return static_cast<int>(m_rango.menor); }
   QListWidget* ListProg() const { Construye(); return m_lista; }
   QCheckBox* ChkHorizontal() const { Construye(); return m_chkHorizontal; }
   QCheckBox* ChkVertical() const { Construye(); return m_chkVertical; }
   QLabel* LabelV(int i) const { Construye(); return m_labelV[i]; }
+  // The "0" beside the zero line.
+  QLabel* LabelCero() const { Construye(); return m_labelCero; }
   QLabel* LblFicheros(int i) const { Construye(); return m_lblFicheros[i]; }
   EtiquetaClic* CmdClose() const { Construye(); return m_cmdClose; }
   EtiquetaClic* CmdPrintProg() const { Construye(); return m_cmdPrintProg; }
@@ -160,6 +183,7 @@ class PanelProgreso : public VistaProgreso {
   void EligeCurva(int pulsada);
 
   ConfigProgreso m_config;
+  AjusteProgreso m_ajuste;
   RangoProgreso m_rango;
   // Kept for the controls until they are made.
   bool m_conTextos = false;
@@ -176,6 +200,7 @@ class PanelProgreso : public VistaProgreso {
   QCheckBox* m_chkHorizontal = nullptr;
   QCheckBox* m_chkVertical = nullptr;
   std::array<QLabel*, 2> m_labelV{};
+  QLabel* m_labelCero = nullptr;
   std::array<QLabel*, 3> m_lblProg{};
   EtiquetaClic* m_cmdClose = nullptr;
   EtiquetaClic* m_cmdPrintProg = nullptr;

@@ -4,6 +4,7 @@
 #include "FormDispar.h"
 
 #include "Aviso.h"
+#include "GraficoProgreso.h"
 #include "BarraHerramientas.h"
 #include "CajaEntrada.h"
 #include "LienzoEjercicio.h"
@@ -12,6 +13,7 @@
 #include "PanelDatos.h"
 #include "PanelPulsable.h"
 #include "Parpadeo.h"
+#include "TextosEjercicio.h"
 
 #include "Decimales.h"
 #include "Disposicion.h"
@@ -90,6 +92,8 @@ DescripcionEjercicio DescripcionDispar() {
   d.panelResultados.anchoTwips = 5760;
   d.panelResultados.altoTwips = 2160;
   d.prefeDefecto = dispar::DefectoDispar().p;
+  // The chart takes the newest 31 files, and needs three.
+  d.progreso = {31, 3};
   return d;
 }
 
@@ -138,6 +142,19 @@ FormDispar::FormDispar(Entorno entorno, QWidget* padre)
   m_formato->FijaCorrida([this] { return ComponeCorrida(); });
   m_formato->FijaResumen([this](const dispar::ResultadoDispar& r) { return ComponeResumen(r); });
   usaFormatoResultados(std::move(formato));
+  // The chart: the signed horizontal or vertical disparity of each session,
+  // one of the two at a time, on whole numbers around 0; the list keeps at
+  // least two sessions chosen.
+  FrmProgreso()->Ajusta([](const TextosEjercicio& t, ConfigProgreso& c, std::array<QString, 3>& ficheros) {
+    c.series = {{t.Idioma(277).trimmed(), QColor(0, 0, 192), QStringLiteral("##0.00"), 30},
+                {t.Idioma(278).trimmed(), QColor(0, 128, 0), QStringLiteral("##0.00"), 38}};
+    c.escala = EscalaProgreso::EnteraConCero;
+    c.eleccion = EleccionSeries::Una;
+    c.sesiones = EleccionSesiones::DejaDos;
+    c.lineaCero = true;
+    c.sinGrafico.clear();
+    ficheros = {t.Idioma(256), QStringLiteral("Disp H"), QStringLiteral("Disp V")};
+  });
   CreaControles();
   // What the search and the chart put back besides the shell's settings:
   // the run's sums, totals, means and base codes, its curve, the units, the
