@@ -214,5 +214,31 @@ TEST(GeometriaHess, ElGraficoPintaLosPuntosEnAzulSobreLaRejilla) {
   EXPECT_LT(c.red(), 100);
 }
 
+// With the widest target spacing the grid reaches the box's corner where
+// the eye's caption stands: the caption moves clear of every grid line.
+TEST(GeometriaHess, ElTituloDelOjoNoLoCruzaLaRejilla) {
+  for (const double espaciado : {20.0, 95.0}) {
+    SCOPED_TRACE(espaciado);
+    DatosGrafico d;
+    d.anchoVentanaTw = 28800;
+    d.altoVentanaTw = 16200;
+    d.horizontal = espaciado;
+    d.vertical = espaciado;
+    const QImage rejilla = DibujaGrafico({320, 180}, 1, d);
+    d.titulo = QStringLiteral("O.I.");
+    const QImage con = DibujaGrafico({320, 180}, 1, d);
+    // Where the caption's letters are drawn, the grid alone is white.
+    int letras = 0, cruces = 0;
+    for (int y = 0; y < 180; ++y)
+      for (int x = 0; x < 320; ++x) {
+        if (con.pixelColor(x, y) == rejilla.pixelColor(x, y)) continue;
+        ++letras;
+        cruces += rejilla.pixelColor(x, y) != QColor(Qt::white);
+      }
+    EXPECT_GT(letras, 20);
+    EXPECT_EQ(cruces, 0);
+  }
+}
+
 }  // namespace
 }  // namespace zev::hess

@@ -51,14 +51,23 @@ QImage DibujaGrafico(QSize pixeles, qreal escalaDispositivo, const DatosGrafico&
   p.setFont(letra);
   p.setPen(Qt::black);
   const QFontMetricsF m(letra);
-  const double xTitulo = d.ampliado ? (ancho - m.horizontalAdvance(d.titulo)) / 2 : 0.005 * ancho;
-  p.drawText(QPointF(xTitulo, 0.01 * alto + m.ascent()), d.titulo);
 
   // The chart is the screen reduced: a twip of the screen is this much of the box.
   const double ex = ancho / d.anchoVentanaTw, ey = alto / d.altoVentanaTw;
   const Dianas dianas = DianasPantalla(d.anchoVentanaTw, d.altoVentanaTw, d.horizontal, d.vertical);
   std::array<QPointF, 10> sitios{};
   for (int k = 1; k <= 9; ++k) sitios[k] = {dianas.x[k] * ex, dianas.y[k] * ey};
+
+  // The eye's caption stands in the box's upper corner; with wide target
+  // spacings the grid reaches that corner, and the caption then moves into
+  // the grid's upper corner cell, clear of its lines. Drawn first, it hides
+  // none of the lines and points.
+  QRectF titulo(d.ampliado ? (ancho - m.horizontalAdvance(d.titulo)) / 2 : 0.005 * ancho, 0.01 * alto,
+                m.horizontalAdvance(d.titulo), m.height());
+  const QRectF rejilla = QRectF(sitios[1], sitios[9]).normalized().adjusted(-1, -1, 1, 1);
+  if (!d.ampliado && titulo.intersects(rejilla))
+    titulo.moveTopLeft({std::max(titulo.left(), rejilla.left() + 3), std::max(titulo.top(), rejilla.top() + 3)});
+  p.drawText(QPointF(titulo.left(), titulo.top() + m.ascent()), d.titulo);
   p.setPen(QPen(QPalette().color(QPalette::Dark), 1));
   TrazaRejilla(p, sitios);
   if (d.puntos) {
