@@ -284,6 +284,39 @@ TEST_F(FormZodivuTest, LasLetrasDeLaCorridaMidenSuAlturaEnMilimetros) {
   }
 }
 
+// Settings that would put the group off the screen (200 mm), over the
+// verdict above it (140 mm) or past the sides (24 characters):
+// the start button tells the clinician which settings to reduce and shows
+// the patient nothing; once they fit, the ready text comes as before.
+TEST_F(FormZodivuTest, UnGrupoQueNoCabeSeAvisaAntesDeLaCorrida) {
+  Arranca(Prefe(Secuencia(2, 1)));
+  const struct {
+    double mm;
+    int largo;
+    bool largoNombrado;
+  } casos[] = {{200, 2, false}, {140, 2, false}, {40, 24, true}};
+  for (const auto& c : casos) {
+    form().FijaTextoDato(4, TextoLocal(c.mm));
+    form().FijaTextoDato(3, QString::number(c.largo));
+    const qsizetype errores = arranque->errores.size();
+    QTest::mouseClick(form().BotonBarra(Boton::Inicio), Qt::LeftButton);
+    EXPECT_FALSE(form().corriendo()) << c.mm;
+    EXPECT_FALSE(form().Listo()->isVisible()) << c.mm;
+    ASSERT_EQ(arranque->errores.size(), errores + 1) << c.mm;
+    const QString aviso = arranque->errores.back();
+    EXPECT_TRUE(aviso.startsWith(QStringLiteral("Los caracteres no caben en la pantalla"))) << aviso.toStdString();
+    EXPECT_TRUE(aviso.contains(form().textos().Idioma(468))) << aviso.toStdString();
+    EXPECT_EQ(aviso.contains(form().textos().Idioma(483)), c.largoNombrado) << aviso.toStdString();
+  }
+  const qsizetype errores = arranque->errores.size();
+  form().FijaTextoDato(4, TextoLocal(20));
+  form().FijaTextoDato(3, QStringLiteral("5"));
+  QTest::mouseClick(form().BotonBarra(Boton::Inicio), Qt::LeftButton);
+  EXPECT_EQ(form().fase(), Fase::Listo);
+  EXPECT_TRUE(form().Listo()->isVisible());
+  EXPECT_EQ(arranque->errores.size(), errores);
+}
+
 TEST_F(FormZodivuTest, UnaCorridaSinPausaPresentaCuentaYTermina) {
   Arranca(Prefe(Secuencia(2)));
   form().CmdInicio_Click();

@@ -14,9 +14,12 @@
 #include "ResultadosZodivu.h"
 #include "SecuenciasRuvev.h"
 
+#include "EncajeCampo.h"
 #include "FasesCorrida.h"
 #include "FormEjercicio.h"
 #include "TamanoReal.h"
+
+#include <QFont>
 
 #include <array>
 #include <optional>
@@ -180,6 +183,15 @@ class FormZodivu final : public FormEjercicio {
   void Atras();
   void Repite();
   void MuestraCaracter(QLabel* caja, QChar c);
+  // The run's font and answer row: box size, top and left, in twips.
+  struct FilaGrupo {
+    QFont letra;
+    double cw = 0, ch = 0, u = 0, x0 = 0;
+  };
+  FilaGrupo MideFila(bool flechas, int n) const;
+  // Whether the groups of a run with the settings in force would stand
+  // clear of the field's edges and of the labels shown with them.
+  EncajeCampo EncajeCorrida();
 
   std::array<QLabel*, zodivu::kCajas> m_te{};
   std::array<QLabel*, zodivu::kCajas> m_ts{};

@@ -192,20 +192,11 @@ void FormZodivu::DisponePantalla() {
   m_espera->move(APixeles(W / 2 - ATwips(m_espera->width()) / 2), APixeles(0.8 * H));
   m_shT->setStyleSheet(QStringLiteral("#ShT{border:4px solid %1;background:transparent;}").arg(marco.name()));
   CalculaMedidas();
-  QFont letra(m_corrida.flechas ? FuenteSustituta(kWingdings) : m_letra);
-  letra.setBold(conmutador(Conmutador::Negrita) == 1);
-  PoneTamano(letra, m_puntos, m_corrida.flechas);
-  Campo()->setFont(letra);
-  const QFontMetricsF metrica(letra, Campo());
-  double cw = metrica.horizontalAdvance(u'W') * ATwips(1);
-  const double ch = metrica.height() * ATwips(1);
-  double u = RedondeaPar(H / 2 - ch / 2);
-  if (m_corrida.flechas) {
-    u = RedondeaPar(u + 0.2 * ch);
-    cw = 1.1 * cw;
-  }
   const int n = std::clamp(m_grupos.n, 0, kCajas);
-  const double x0 = RedondeaPar((W - cw * n) / 2);
+  const FilaGrupo fila = MideFila(m_corrida.flechas, n);
+  const QFont& letra = fila.letra;
+  Campo()->setFont(letra);
+  const double cw = fila.cw, ch = fila.ch, u = fila.u, x0 = fila.x0;
   QFont normal = letra;
   normal.setBold(false);
   for (int i = 0; i < kCajas; ++i) {
@@ -238,6 +229,50 @@ void FormZodivu::DisponePantalla() {
   m_cuenta->adjustSize();
   m_cuenta->move(APixeles(0.98 * W - ATwips(m_cuenta->width())), APixeles(0.02 * H));
   m_cuenta->show();
+}
+
+// The answer row of n characters in the run's font, centred on the whole
+// window; arrows stand a little lower in wider boxes.
+FormZodivu::FilaGrupo FormZodivu::MideFila(bool flechas, int n) const {
+  const double W = TwipsAncho(), H = TwipsAlto();
+  FilaGrupo f;
+  f.letra = QFont(flechas ? FuenteSustituta(kWingdings) : m_letra);
+  f.letra.setBold(conmutador(Conmutador::Negrita) == 1);
+  PoneTamano(f.letra, m_puntos, flechas);
+  const QFontMetricsF metrica(f.letra, Campo());
+  f.cw = metrica.horizontalAdvance(u'W') * ATwips(1);
+  f.ch = metrica.height() * ATwips(1);
+  f.u = RedondeaPar(H / 2 - f.ch / 2);
+  if (flechas) {
+    f.u = RedondeaPar(f.u + 0.2 * f.ch);
+    f.cw = 1.1 * f.cw;
+  }
+  f.x0 = RedondeaPar((W - f.cw * n) / 2);
+  return f;
+}
+
+// The longest group of the run, its answer row and the shown row above it,
+// against the field's edges and the labels shown with them: the verdict
+// over the rows and, with the pause, the wait text under them. Without
+// the screen's size, nothing to tell.
+EncajeCampo FormZodivu::EncajeCorrida() {
+  CalculaMedidas();
+  if (!m_escala) return {};
+  const double W = TwipsAncho(), H = TwipsAlto();
+  const int largo = m_corrida.largoCampo;
+  const int n = m_corrida.tipo == TipoCaracteres::Palabras ? (largo == 0 ? 12 : std::max(largo, 9))
+                                                           : (largo == 0 ? 7 : largo);
+  const FilaGrupo f = MideFila(m_corrida.flechas, std::clamp(n, 1, kCajas));
+  std::vector<QRectF> cajas;
+  for (int i = 0; i < std::clamp(n, 1, kCajas); ++i) {
+    cajas.emplace_back(f.x0 + f.cw * i, f.u, f.cw, f.ch);
+    cajas.emplace_back(f.x0 + f.cw * i, f.u - f.ch - 400, f.cw, f.ch);
+  }
+  std::vector<QRectF> otras = {QRectF(RedondeaPar((W - 3500) / 2), RedondeaPar(H / 8), 3495, 615)};
+  if (conmutador(Conmutador::Pausa) == 1)
+    otras.emplace_back(W / 2 - ATwips(m_espera->width()) / 2, 0.8 * H, ATwips(m_espera->width()),
+                       ATwips(m_espera->height()));
+  return EncajaCajas(cajas, W, H, otras);
 }
 
 // The preview: the sample group at the size, font, colours and frame of

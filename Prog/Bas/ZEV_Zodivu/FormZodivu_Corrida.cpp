@@ -82,6 +82,15 @@ void FormZodivu::CmdInicio_Click() {
   if (tipo == TipoCaracteres::Palabras && !Rdecimal(TextoDato(3), kDecimalVacio).numero)
     FijaTextoDato(3, QStringLiteral("0"));
   m_corrida.largoCampo = std::clamp(static_cast<int>(RedondeaPar(Rdecimal(TextoDato(3)))), 0, zodivu::kCajas);
+  // The clinician is told, with the settings to change, when the groups
+  // would leave the screen or cover its labels; nothing is shown then.
+  const EncajeCampo encaje = EncajeCorrida();
+  if (!encaje.Cabe()) {
+    QStringList datos = {TextoIdioma(468)};
+    if (encaje.horizontal) datos << TextoIdioma(483);
+    AvisaError(AvisoNoCabe(textos(), datos));
+    return;
+  }
   m_k = 1;
   m_total = AcotaEntero(RedondeaPar(Rdecimal(TextoDato(1))), 0, 32767);
   m_grupos.n = zodivu::LargoInicial(m_corrida);

@@ -24,8 +24,10 @@ struct EncajeCampo {
   bool Cabe() const { return !vertical && !horizontal; }
 };
 
-// W, H the field's size, in the boxes' unit.
-EncajeCampo EncajaCajas(const std::vector<QRectF>& cajas, double W, double H);
+// W, H the field's size, in the boxes' unit; otras, the field's other
+// parts shown with the boxes (labels), which no box may cover either.
+EncajeCampo EncajaCajas(const std::vector<QRectF>& cajas, double W, double H,
+                        const std::vector<QRectF>& otras = {});
 
 // The clinician's message: the characters do not fit, and the settings to
 // reduce (their captions).
