@@ -33,6 +33,7 @@
 
 #include <QColor>
 #include <QPoint>
+#include <QSet>
 #include <QTimer>
 #include <QWidget>
 
@@ -500,7 +501,8 @@ class FormEjercicio : public QWidget {
   // An exercise that places its settings panels its own way hands the form
   // its arrangement.
   void usaArregloPaneles(std::unique_ptr<ArregloPaneles> arreglo) { m_arreglo = std::move(arreglo); }
-  // False when the user keeps an existing file of the same name.
+  // False when the user keeps an existing file of the same name, or no
+  // name could be taken (told).
   bool PuedeGrabar();
   // Prints the window without the print panel and the given tip.
   Resultado ImprimeFormulario(QLabel* tipOculto);
@@ -634,6 +636,9 @@ class FormEjercicio : public QWidget {
   QString m_titulo;
   QString m_fechaHoy;
   QString m_ficheroResultados;
+  // The results files this program wrote or opened: only these are
+  // replaced, after the question; another program's file never is.
+  QSet<QString> m_nombresPropios;
   QString m_carpetaAyuda;
   SesionEnlace m_sesionEnlace;
   QString m_rutaPrefe;
@@ -665,6 +670,17 @@ class FormEjercicio : public QWidget {
   bool m_sinGrabar = false;
   FinSesion m_finSesion;
   QString ComponeNombreParaGrabar();
+  // Takes the name on show for a save: this program's own file (Propio,
+  // when it may be replaced), or the first free name from it on, a minute
+  // later each time, by an exclusive create (Libre).
+  enum class NombreGrabar { Libre, Propio, Ninguno };
+  enum class Sustitucion { Pregunta, Nunca };
+  NombreGrabar TomaNombreGrabar(Sustitucion sustitucion);
+  // The save of the save panel and the end dialog: a name taken, then the
+  // write; a name taken for a write that failed is given back.
+  bool GrabaConNombreTomado();
+  // The write of a session end: a name never replaced, taken the same way.
+  bool GrabaEnNombreLibre();
   bool m_temaOscuro = true;
   bool m_terminado = false;
   bool m_arrancado = false;

@@ -16,7 +16,7 @@ FinSesion::Acciones FormEjercicio::AccionesFinSesion() {
           &m_sinGrabar,
           [this] { return CarpetaResultadosEjercicio(); },
           [this](const QTime& hora) { return NombreFicheroALas(hora); },
-          [this] { return GrabaResultados(); },
+          [this] { return GrabaEnNombreLibre(); },
           [this](const ResumenSesion& r, const QString& etiqueta) { return GrabaResumenSesion(r, etiqueta); },
           [this](const QString& texto) { AvisaError(texto); },
           [this] { Termina(); },

@@ -13,6 +13,7 @@
 #include "Decimales.h"
 #include "EtiquetaClic.h"
 #include "NombreResultados.h"
+#include "ReservaNombre.h"
 #include "Numeros.h"
 #include "Reloj.h"
 #include "SistemaFicheros.h"
@@ -21,6 +22,12 @@
 #include <QLabel>
 
 namespace zev {
+namespace {
+
+// How many minutes on a save looks for a free name.
+constexpr int kMinutosNombreLibre = 60;
+
+}  // namespace
 
 QString FormEjercicio::ComponeNombreFichero() {
   m_ficheroResultados = NombreFicheroALas(Reloj::Actual().Ahora().time());
@@ -103,6 +110,7 @@ bool FormEjercicio::LeeResultados() {
     AvisaError(Mensaje(5) + u'\n' + m_ficheroResultados);
     return false;
   }
+  m_nombresPropios.insert(m_ficheroResultados);
   return true;
 }
 
@@ -175,12 +183,62 @@ void FormEjercicio::CmdGraba_Click() {
                             g.nombre.Aplica(m_ficheroResultados) + (g.interrogacion ? QStringLiteral(" ?") : QString()));
 }
 
-// Two saves within one minute give the same name: the older file is only
-// replaced when the user says so.
+FormEjercicio::NombreGrabar FormEjercicio::TomaNombreGrabar(Sustitucion sustitucion) {
+  const QString carpeta = CarpetaResultadosEjercicio();
+  const QString nombre = m_ficheroResultados;
+  const bool propio = m_nombresPropios.contains(nombre);
+  if (sustitucion == Sustitucion::Pregunta && propio && ExisteFichero(RutaDentroDe(carpeta, nombre).value_or(QString())))
+    return NombreGrabar::Propio;
+  // Another program's save in the same minute, at this workstation or at
+  // another one, keeps its file: this run takes the next minute's name.
+  const auto leido = NombreResultados::Lee(nombre);
+  const QTime hora = leido ? QTime::fromString(leido->hora(), QStringLiteral("HH'h'mm'm'")) : QTime();
+  const auto candidato = [&](int k) {
+    if (k == 0) return nombre;
+    if (!hora.isValid()) return QString();
+    return NombreResultados::Compone(leido->id(), leido->fecha(), hora.addSecs(60 * k), leido->sufijo()).Texto();
+  };
+  // A folder that cannot be made or written is left to the write, which
+  // says why it failed.
+  if (!CreaCarpeta(carpeta)) return NombreGrabar::Libre;
+  const std::optional<QString> tomado = ReservaNombreLibre(carpeta, candidato, kMinutosNombreLibre);
+  if (!tomado && !ExisteFichero(RutaDentroDe(carpeta, nombre).value_or(QString()))) return NombreGrabar::Libre;
+  if (!tomado) {
+    AvisaError(QStringLiteral("Error\n") + TextoFallo(Resultado::Fallo(CausaFallo::YaExiste, {nombre})));
+    return NombreGrabar::Ninguno;
+  }
+  m_ficheroResultados = *tomado;
+  m_nombresPropios.insert(*tomado);
+  return NombreGrabar::Libre;
+}
+
+// Two saves of this program within one minute give the same name: its
+// older file is only replaced when the user says so.
 bool FormEjercicio::PuedeGrabar() {
-  if (!ExisteFichero(RutaDentroDe(CarpetaResultadosEjercicio(), m_ficheroResultados).value_or(QString()))) return true;
+  switch (TomaNombreGrabar(Sustitucion::Pregunta)) {
+    case NombreGrabar::Libre:
+      return true;
+    case NombreGrabar::Ninguno:
+      return false;
+    case NombreGrabar::Propio:
+      break;
+  }
   return Pregunta(m_textos.Propio("Ya existe el fichero\n%1\n¿Desea sustituirlo?", "The file\n%1\nalready exists. Replace it?")
                       .arg(m_ficheroResultados));
+}
+
+bool FormEjercicio::GrabaEnNombreLibre() {
+  if (TomaNombreGrabar(Sustitucion::Nunca) == NombreGrabar::Ninguno) return false;
+  if (GrabaResultados()) return true;
+  SueltaNombreReservado(CarpetaResultadosEjercicio(), m_ficheroResultados);
+  return false;
+}
+
+bool FormEjercicio::GrabaConNombreTomado() {
+  if (!PuedeGrabar()) return false;
+  if (GrabaResultados()) return true;
+  SueltaNombreReservado(CarpetaResultadosEjercicio(), m_ficheroResultados);
+  return false;
 }
 
 void FormEjercicio::CmdOKGraba_Click() {
@@ -188,7 +246,7 @@ void FormEjercicio::CmdOKGraba_Click() {
     if (m_finSesion.Completa()) m_frmGraba->hide();
     return;
   }
-  if (!PuedeGrabar() || !GrabaResultados()) return;
+  if (!GrabaConNombreTomado()) return;
   FijaCaptionPrograma(m_titulo + QStringLiteral(" - ") + m_ficheroResultados);
   MuestraMensaje(Mensaje(4), {}, m_ficheroResultados);
   m_frmGraba->hide();
@@ -213,7 +271,7 @@ void FormEjercicio::CmdSiF_Click() {
     m_finSesion.Completa();
     return;
   }
-  if (!PuedeGrabar() || !GrabaResultados()) return;
+  if (!GrabaConNombreTomado()) return;
   Termina();
 }
 

@@ -180,6 +180,41 @@ TEST(GrabaResultados, DosGrabacionesEnUnMinutoPreguntanAntesDeSustituir) {
   EXPECT_FALSE(a.form->resultadosSinGrabar());
 }
 
+// Two workstations running the program on one installation save the same
+// patient in the same minute: the second save takes the next minute's name
+// by an exclusive create and asks nothing, so both runs stay; each program
+// still asks before replacing its own earlier save.
+TEST(GrabaResultados, LaGrabacionDeOtroProgramaEnElMismoMinutoNoSeSustituye) {
+  RelojPrueba reloj;
+  InstalacionPrueba inst;
+  ASSERT_TRUE(GrabaEnlace(inst.Pref(QStringLiteral("Enlace")), {QStringLiteral("5"), {}, false, QStringLiteral("V")}));
+  Arranque uno(inst, false);
+  Arranque dos(inst, false);
+  const auto graba = [](Arranque& a, int aciertos) {
+    a.form->serieFinal = {1, static_cast<int16_t>(aciertos), 0, 0, 20, 20};
+    a.form->TerminaRun();
+    a.form->CmdGraba_Click();
+    a.form->CmdOKGraba_Click();
+  };
+  graba(uno, 10);
+  const QString primero = QStringLiteral("Resul/Prueba/5(2024-03-01)09h05m");
+  const QByteArray deUno = inst.Lee(primero);
+  graba(dos, 20);
+  const QString segundo = QStringLiteral("Resul/Prueba/5(2024-03-01)09h06m");
+  EXPECT_TRUE(dos.preguntas.isEmpty());
+  EXPECT_FALSE(dos.form->resultadosSinGrabar());
+  EXPECT_EQ(inst.Lee(primero), deUno);
+  ASSERT_TRUE(inst.Existe(segundo));
+  EXPECT_TRUE(inst.Lee(segundo).contains("\"v2.55(2024-03-01)09h06m\""));
+  EXPECT_EQ(dos.form->ficheroResultados(), QStringLiteral("5(2024-03-01)09h06m"));
+
+  // A third save at seat one, in the same minute: its own file, asked for.
+  graba(uno, 30);
+  EXPECT_EQ(uno.preguntas.size(), 1);
+  EXPECT_EQ(inst.Lee(primero), deUno);
+  EXPECT_FALSE(inst.Existe(QStringLiteral("Resul/Prueba/5(2024-03-01)09h07m")));
+}
+
 // Replacing a run on a full disk: the failure is shown, the run stays
 // unsaved and the file keeps the run saved before.
 TEST(GrabaResultados, EnDiscoLlenoSustituirAvisaYElFicheroQuedaEntero) {
