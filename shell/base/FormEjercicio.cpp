@@ -128,52 +128,7 @@ void FormEjercicio::CreaControles() {
     m_panelPropio = m_panelOpciones->CTipo();
     connect(m_panelOpciones, &PanelOpciones::LetraPulsada, this, &FormEjercicio::AbreSelectorLetra);
   }
-  m_frmResultados = new PanelPulsable(QStringLiteral("FrmResultados"), this);
-  for (size_t k = 0; k < m_resul.size(); ++k) {
-    if (k < m_labelR.size()) m_labelR[k] = CreaEtiqueta(m_frmResultados, QStringLiteral("LabelR%1").arg(k));
-    m_resul[k] = CreaEtiqueta(m_frmResultados, QStringLiteral("Resul%1").arg(k));
-    m_resul[k]->hide();
-  }
-  for (QLabel* l : m_labelR) l->hide();
-  // The title, then the described rows: caption, value, percentage.
-  ColocaTw(m_labelR[5], {120, 120, 4335, 400});
-  m_labelR[5]->show();
-  const DescripcionPanelResultados& panel = m_descripcion.panelResultados;
-  const std::vector<FilaResultados>& filas = panel.filas;
-  const bool disenado = panel.anchoTwips > 0 && panel.altoTwips > 0;
-  // The rows start under the title and end 120 twips above the bottom edge.
-  const double paso =
-      disenado && !filas.empty() ? (panel.altoTwips - 720 - 120) / static_cast<double>(filas.size()) : 600;
-  const double altoFila = std::min(450.0, paso);
-  for (size_t f = 0; f < filas.size(); ++f) {
-    const double arriba = 720.0 + paso * f;
-    const FilaResultados& fila = filas[f];
-    if (fila.caption >= 0 && fila.caption < 5) {
-      ColocaTw(m_labelR[fila.caption], {120, arriba, 2700, altoFila});
-      m_labelR[fila.caption]->show();
-    }
-    if (!fila.columnas.empty()) {
-      const double ancho = panel.anchoColumnaTwips;
-      for (size_t j = 0; j < fila.columnas.size(); ++j) {
-        const int k = fila.columnas[j];
-        if (k < 0 || k >= static_cast<int>(m_resul.size())) continue;
-        ColocaTw(m_resul[k], {2880 + ancho * j, arriba, ancho - 40, altoFila});
-        m_resul[k]->show();
-      }
-      continue;
-    }
-    if (fila.valor >= 0 && fila.valor < static_cast<int>(m_resul.size())) {
-      ColocaTw(m_resul[fila.valor], {2880, arriba, 800, altoFila});
-      m_resul[fila.valor]->show();
-    }
-    if (fila.porcentaje >= 0 && fila.porcentaje < static_cast<int>(m_resul.size())) {
-      ColocaTw(m_resul[fila.porcentaje], {3720, arriba, 780, altoFila});
-      m_resul[fila.porcentaje]->show();
-    }
-  }
-  if (disenado) DimensionaTw(m_frmResultados, panel.anchoTwips, panel.altoTwips);
-  else DimensionaTw(m_frmResultados, 4575, 975.0 + 600 * filas.size());
-  connect(m_frmResultados, &PanelPulsable::MouseMove, this, &FormEjercicio::Form_MouseMove);
+  usaPanelResultados(std::make_unique<PanelResultadosEjercicio>(m_descripcion.panelResultados, this));
   CreaPanelesPequenos();
   CreaCuadroFinal();
   m_campo = new LienzoEjercicio(this);

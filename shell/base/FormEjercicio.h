@@ -24,6 +24,7 @@
 #include "FormatoResultados.h"
 #include "LugarResultados.h"
 #include "TamanoReal.h"
+#include "PanelResultadosEjercicio.h"
 #include "TextosEjercicio.h"
 
 #include "Carpetas.h"
@@ -81,9 +82,6 @@ using EntornoEjercicio = Entorno;
 // Room of the message table: the shell's messages and every exercise's own.
 inline constexpr int kMensajesEjercicio = 36;
 
-// The value labels Resul(k) of the results panel: seven for rows of a
-// value and a percentage, more for a table of several series.
-inline constexpr int kResultadosPanel = 15;
 
 // The tips TexCmd(i) of the six toggles, by toggle.
 inline constexpr std::array<int, kConmutadores> kTipsConmutadores = {12, 13, 15, 16, 17, 18, 14};
@@ -360,7 +358,7 @@ class FormEjercicio : public QWidget {
   LienzoEjercicio* Campo() const { return m_campo; }
   LienzoEjercicio* Campo0() const { return m_campo0; }
   CajaEntrada* Entra() const { return m_entra; }
-  PanelPulsable* FrmResultados() const { return m_frmResultados; }
+  PanelResultadosEjercicio* FrmResultados() const { return m_frmResultados; }
   // The exercise's own settings panel beside the colour panel; null without one.
   QWidget* panelPropio() const { return m_panelPropio; }
   // The options panel the description asks for; null without one.
@@ -369,8 +367,8 @@ class FormEjercicio : public QWidget {
   PanelDatos* panelDatos() const { return m_panelDatos.get(); }
   PanelPulsable* FrmDatos() const;
   PanelMensaje* panelMensaje() const { return m_mensaje; }
-  QLabel* Resul(int k) const { return m_resul[k]; }
-  QLabel* LabelR(int k) const { return m_labelR[k]; }
+  QLabel* Resul(int k) const { return m_frmResultados->Resul(k); }
+  QLabel* LabelR(int k) const { return m_frmResultados->LabelR(k); }
   EtiquetaClic* BotonBarra(Boton b) const;
   QLabel* TexCmd(int i) const { return m_texCmd[i]; }
   const QStringList& resumen() const { return m_resumen; }
@@ -498,6 +496,9 @@ class FormEjercicio : public QWidget {
   // An exercise whose progress chart has a screen of its own hands the form
   // its progress part, in its constructor; the shell's is then deleted.
   void usaProgreso(std::unique_ptr<VistaProgreso> progreso);
+  // An exercise whose results panel shows another way hands the form its
+  // own, in its constructor; the shell's is then deleted.
+  void usaPanelResultados(std::unique_ptr<PanelResultadosEjercicio> panel);
   // An exercise that places its settings panels its own way hands the form
   // its arrangement.
   void usaArregloPaneles(std::unique_ptr<ArregloPaneles> arreglo) { m_arreglo = std::move(arreglo); }
@@ -597,7 +598,6 @@ class FormEjercicio : public QWidget {
   void ColoreaTema();
   void ColocaCabeza();
   void ColocaBarra();
-  void ColocaPreguntas();
   std::vector<PuestoBarra> PuestosBarra() const;
   // The tip the toolbar places at button b; nullptr when it has none.
   QLabel* TipBoton(Boton b) const;
@@ -613,9 +613,6 @@ class FormEjercicio : public QWidget {
   void ColocaBinaural();
   void FijaCaptionsServicios();
   void DevuelveFocoEntra();
-  // FormEjercicio_Imprime.cpp
-  Resultado ImprimeCaptura(const QPixmap& captura, const QString& que);
-
   // FormEjercicio_Resultados.cpp
   bool AplicaResultados(const DatosResultados& d);
   DatosResultados DatosCorrida() const;
@@ -699,9 +696,7 @@ class FormEjercicio : public QWidget {
   PanelConmutadores* m_conmutadores = nullptr;
   std::array<QLabel*, 22> m_texCmd{};
   std::unique_ptr<PanelDatos> m_panelDatos;
-  PanelPulsable* m_frmResultados = nullptr;
-  std::array<QLabel*, 6> m_labelR{};
-  std::array<QLabel*, kResultadosPanel> m_resul{};
+  PanelResultadosEjercicio* m_frmResultados = nullptr;
   PanelPregunta* m_frmPrefe = nullptr;
   PanelPregunta* m_frmGraba = nullptr;
   CuadroFinal* m_cuadroFinal = nullptr;

@@ -153,10 +153,7 @@ void FormEjercicio::FijaCaptions() {
                              captions);
   }
   if (m_selector) m_selector->FijaTextos(t.Idioma(235), t.Idioma(90), t.Idioma(93));
-  const std::array<int, 5> lineasR = {237, 158, 239, 0, 0};
-  for (int k = 0; k < 3; ++k) m_labelR[k]->setText(t.Idioma(lineasR[k]));
-  m_labelR[3]->setText(t.Idioma(152) + u' ' + t.Idioma(184));
-  m_labelR[5]->setText(t.Idioma(94));
+  m_frmResultados->FijaTextos(t);
   m_frmGraba->BotonOK()->setText(t.Idioma(90));
   m_frmPrefe->BotonOK()->setText(t.Idioma(91));
   for (PanelPregunta* p : {m_frmPrefe, m_frmGraba}) p->BotonCancela()->setText(t.Idioma(93));

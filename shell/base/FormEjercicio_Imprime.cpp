@@ -17,8 +17,6 @@
 #include "EtiquetaClic.h"
 #include "Impresion.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 
@@ -51,14 +49,8 @@ Resultado FormEjercicio::ImprimeFormulario(QLabel* tipOculto) {
   m_frmImprime->hide();
   if (tipOculto) tipOculto->hide();
   repaint();
-  return ImprimeCaptura(grab(QRect(0, 0, width() - 4, height() - 4)), QStringLiteral("results"));
-}
-
-Resultado FormEjercicio::ImprimeCaptura(const QPixmap& captura, const QString& que) {
-  if (QClipboard* portapapeles = QGuiApplication::clipboard()) portapapeles->setPixmap(captura);
-  if (m_descripcion.impresion.pagina == AjustesImpresion::Pagina::Proporcionada)
-    return ImprimeVentana(captura.toImage(), Orientacion::Apaisada, que + u' ' + IDPaciente());
-  return ImprimeImagenPagina(captura.toImage(), Orientacion::Apaisada, que + u' ' + IDPaciente());
+  return ImprimeCaptura(grab(QRect(0, 0, width() - 4, height() - 4)), m_descripcion.impresion.pagina,
+                        QStringLiteral("results ") + IDPaciente());
 }
 
 }  // namespace zev

@@ -6,6 +6,7 @@
 
 #include "BuscaResultados.h"
 #include "GraficoProgreso.h"
+#include "ImprimeVentana.h"
 #include "PanelMensaje.h"
 
 #include "EtiquetaClic.h"
@@ -62,20 +63,14 @@ void FormEjercicio::CmdClose_Click() {
 
 void FormEjercicio::BotonProgreso_MouseMove(int tip) {
   Form_MouseMove();
-  const QWidget* boton = tip == 20 ? static_cast<QWidget*>(FrmProgreso()->CmdPrintProg())
-                                   : static_cast<QWidget*>(FrmProgreso()->CmdClose());
-  QLabel* texto = m_texCmd[tip];
-  texto->adjustSize();
-  const QPoint abajo = boton->mapTo(this, QPoint(boton->width(), boton->height()));
-  texto->move(std::max(0, abajo.x() - texto->width()), abajo.y());
-  texto->show();
-  texto->raise();
+  FrmProgreso()->MuestraTip(m_texCmd[tip], tip == 20);
 }
 
 void FormEjercicio::CmdPrintProg_Click() {
   m_texCmd[20]->hide();
   m_texCmd[21]->hide();
-  const Resultado r = ImprimeCaptura(FrmProgreso()->Captura(), QStringLiteral("progress chart"));
+  const Resultado r = ImprimeCaptura(FrmProgreso()->Captura(), m_descripcion.impresion.pagina,
+                                     QStringLiteral("progress chart ") + IDPaciente());
   if (!r) {
     AvisaError(TextoFallo(r));
     return;

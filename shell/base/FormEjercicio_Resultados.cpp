@@ -150,10 +150,21 @@ bool FormEjercicio::AplicaResultados(const DatosResultados& d) {
   return true;
 }
 
+void FormEjercicio::usaPanelResultados(std::unique_ptr<PanelResultadosEjercicio> panel) {
+  if (m_frmResultados) {
+    const std::vector<QLabel*> viejas = m_frmResultados->etiquetas();
+    std::erase_if(m_controles, [&viejas](QWidget* w) { return std::ranges::find(viejas, w) != viejas.end(); });
+    delete m_frmResultados;
+  }
+  m_frmResultados = panel.release();
+  for (QLabel* l : m_frmResultados->etiquetas()) RegistraControl(l);
+  connect(m_frmResultados, &PanelPulsable::MouseMove, this, &FormEjercicio::Form_MouseMove);
+}
+
 void FormEjercicio::BorraResultados() {
   m_finSesion.Descarta();
   m_series = {};
-  for (auto* r : m_resul) r->clear();
+  m_frmResultados->Borra();
   m_sinGrabar = false;
 }
 

@@ -65,9 +65,7 @@ void FormEjercicio::ColoreaTema() {
   PintaCabeza(m_cabeza, cabeza);
   m_panelDatos->AplicaTema(t, m_temaOscuro);
   if (m_modosColor) m_modosColor->AplicaTema(t.t6, t.t1, t.t2, t.t3);
-  m_frmResultados->FijaColor(t.t1);
-  for (QLabel* l : m_labelR) PintaTexto(l, t.t3);
-  for (QLabel* r : m_resul) PintaColores(r, t.t3, t.t1);
+  m_frmResultados->Colorea(t.t1, t.t3);
   if (m_selector) m_selector->AplicaTema(t.t1, t.t3);
   if (m_panelOpciones) m_panelOpciones->AplicaTema(t.t6, t.t1, t.t2, t.t3);
   for (QWidget* w : {static_cast<QWidget*>(m_frmPrefe), static_cast<QWidget*>(m_frmGraba),
@@ -128,53 +126,14 @@ std::vector<PuestoBarra> FormEjercicio::PuestosBarra() const {
 
 void FormEjercicio::ColocaBarra() {
   m_barra->Coloca(PuestosBarra(), MedidasBarraEjercicio(), [this](int t) { return m_texCmd[t]; });
-  ColocaPreguntas();
-}
-
-// The questions and the end dialog by the description's placement rule,
-// from the toolbar cells just placed.
-void FormEjercicio::ColocaPreguntas() {
-  const ColocacionPreguntas& regla = m_descripcion.barra.preguntas;
-  const auto celda = [this](Boton b) { return GeometriaTw(m_barra->Celda(b)); };
-  const std::pair<QWidget*, Boton> preguntas[] = {
-      {m_frmGraba, Boton::Graba}, {m_frmImprime, Boton::Imprime}, {m_frmPrefe, Boton::Prefe}};
-  const RectTw vuelve = celda(Boton::Vuelve);
-  const double anchoFinal = GeometriaTw(m_cuadroFinal).ancho;
-  if (regla.regla == ColocacionPreguntas::Regla::Shell) {
-    const MedidasTema m = CalculaMedidasTema(AltoPantallaTwips());
-    for (const auto& [panel, boton] : preguntas) MueveEnPantalla(panel, celda(boton).izquierda - 1.5 * m.Z, m.T + m.Z);
-    MueveEnPantalla(m_cuadroFinal, vuelve.izquierda + vuelve.ancho / 2 - anchoFinal / 2, m.T + m.Z);
-    return;
-  }
-  for (const auto& [panel, boton] : preguntas) {
-    const RectTw c = celda(boton);
-    MueveEnPantalla(panel, c.izquierda + Centrado(c.ancho, GeometriaTw(panel).ancho), c.Abajo());
-  }
-  const double izquierda =
-      regla.cuadroFinal == ColocacionPreguntas::Final::CentradoBajoMarco
-          ? vuelve.izquierda + Centrado(vuelve.ancho, anchoFinal)
-          : vuelve.izquierda - Centrado(anchoFinal, GeometriaTw(m_barra->BotonDe(Boton::Vuelve)).ancho);
-  MueveEnPantalla(m_cuadroFinal, izquierda, vuelve.Abajo());
+  m_barra->ColocaPreguntas(m_descripcion.barra.preguntas,
+                           {{m_frmGraba, Boton::Graba}, {m_frmImprime, Boton::Imprime}, {m_frmPrefe, Boton::Prefe}},
+                           m_cuadroFinal);
 }
 
 void FormEjercicio::ColocaConmutadores() {
-  const MedidasTema m = CalculaMedidasTema(AltoPantallaTwips());
-  const DescripcionConmutadores& d = m_descripcion.conmutadores;
-  const double izquierda = d.izquierdaDeCelda ? d.izquierdaDeCelda(m.Z) : d.izquierdaTw >= 0 ? d.izquierdaTw : 0.5 * m.b;
-  const double arriba = d.arribaDeCabeza ? d.arribaDeCabeza(m.Y) : d.arribaTw >= 0 ? d.arribaTw : 3.0 * m.b;
-  m_conmutadores->Coloca(izquierda, arriba, m.Z, m.B, m.m);
-  for (int k = 0; k < kConmutadores; ++k) {
-    const int fila = m_conmutadores->fila(static_cast<Conmutador>(k));
-    if (fila < 0) continue;
-    PanelConmutadores::ColocaTipJunto(m_texCmd[kTipsConmutadores[k]],
-                                      GeometriaTw(m_conmutadores->Celda(static_cast<Conmutador>(k))));
-  }
-  // The toggles on the toolbar's line, from one frame in at the left.
-  const MedidasBarra barra = MedidasBarraEjercicio();
-  int puesto = 1;
-  for (const ConmutadorEnBarra& c : m_descripcion.barra.conmutadores)
-    BarraHerramientas::ColocaPuesto(m_conmutadores->Celda(c.conmutador), m_conmutadores->Boton(c.conmutador),
-                                    puesto++ * barra.lado, 0, barra, c.tip >= 0 ? m_texCmd[c.tip] : nullptr);
+  m_conmutadores->ColocaPorMedidas(CalculaMedidasTema(AltoPantallaTwips()), [this](int t) { return m_texCmd[t]; },
+                                   kTipsConmutadores, m_descripcion.barra.conmutadores, MedidasBarraEjercicio());
 }
 
 void FormEjercicio::ColocaPaneles() {

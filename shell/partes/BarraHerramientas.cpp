@@ -4,6 +4,7 @@
 #include "MedidasTema.h"
 
 #include "Disposicion.h"
+#include "Twips.h"
 #include "EtiquetaClic.h"
 #include "Numeros.h"
 
@@ -147,6 +148,29 @@ double BarraHerramientas::DerechaVisibleTw() const {
   for (const QLabel* celda : m_celdas)
     if (celda && !celda->isHidden()) derecha = std::max(derecha, GeometriaTw(celda).Derecha());
   return derecha;
+}
+
+void BarraHerramientas::ColocaPreguntas(const ColocacionPreguntas& regla,
+                                        const std::vector<std::pair<QWidget*, Boton>>& preguntas,
+                                        QWidget* cuadroFinal) const {
+  const auto celda = [this](Boton b) { return GeometriaTw(Celda(b)); };
+  const RectTw vuelve = celda(Boton::Vuelve);
+  const double anchoFinal = GeometriaTw(cuadroFinal).ancho;
+  if (regla.regla == ColocacionPreguntas::Regla::Shell) {
+    const MedidasTema m = CalculaMedidasTema(AltoPantallaTwips());
+    for (const auto& [panel, boton] : preguntas) MueveEnPantalla(panel, celda(boton).izquierda - 1.5 * m.Z, m.T + m.Z);
+    MueveEnPantalla(cuadroFinal, vuelve.izquierda + vuelve.ancho / 2 - anchoFinal / 2, m.T + m.Z);
+    return;
+  }
+  for (const auto& [panel, boton] : preguntas) {
+    const RectTw c = celda(boton);
+    MueveEnPantalla(panel, c.izquierda + Centrado(c.ancho, GeometriaTw(panel).ancho), c.Abajo());
+  }
+  const double izquierda =
+      regla.cuadroFinal == ColocacionPreguntas::Final::CentradoBajoMarco
+          ? vuelve.izquierda + Centrado(vuelve.ancho, anchoFinal)
+          : vuelve.izquierda - Centrado(anchoFinal, GeometriaTw(BotonDe(Boton::Vuelve)).ancho);
+  MueveEnPantalla(cuadroFinal, izquierda, vuelve.Abajo());
 }
 
 }  // namespace zev

@@ -63,6 +63,11 @@ class BarraHerramientas : public QObject {
   // The row; tip(t) is the label of tip line t.
   void Coloca(const std::vector<PuestoBarra>& puestos, const MedidasBarra& m,
               const std::function<QLabel*(int)>& tip) const;
+  // The questions that open from buttons of the row (save, print,
+  // preferences) and the end dialog by the description's rule, from the
+  // frames as placed.
+  void ColocaPreguntas(const ColocacionPreguntas& regla, const std::vector<std::pair<QWidget*, Boton>>& preguntas,
+                       QWidget* cuadroFinal) const;
   // One frame and button at izquierda on the row's line, with its tip.
   static void ColocaPuesto(QLabel* celda, QWidget* boton, double izquierda, double hundidoTw, const MedidasBarra& m,
                            QLabel* tip);

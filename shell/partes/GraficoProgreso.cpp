@@ -338,6 +338,15 @@ void PanelProgreso::MuestraBotones(bool si) {
   m_cmdPrintProg->setVisible(si);
 }
 
+void PanelProgreso::MuestraTip(QLabel* tip, bool deImprime) const {
+  const QWidget* boton = deImprime ? static_cast<QWidget*>(CmdPrintProg()) : static_cast<QWidget*>(CmdClose());
+  tip->adjustSize();
+  const QPoint abajo = boton->mapTo(tip->parentWidget(), QPoint(boton->width(), boton->height()));
+  tip->move(std::max(0, abajo.x() - tip->width()), abajo.y());
+  tip->show();
+  tip->raise();
+}
+
 QPixmap PanelProgreso::Captura() {
   MuestraBotones(false);
   repaint();

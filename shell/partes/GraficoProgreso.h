@@ -156,6 +156,9 @@ class PanelProgreso : public VistaProgreso {
   QLabel* LblFicheros(int i) const { Construye(); return m_lblFicheros[i]; }
   EtiquetaClic* CmdClose() const { Construye(); return m_cmdClose; }
   EtiquetaClic* CmdPrintProg() const { Construye(); return m_cmdPrintProg; }
+  // A button's tip (a label of the window) right under the button, its
+  // right edge on the button's: the print button's or the close button's.
+  void MuestraTip(QLabel* tip, bool deImprime) const;
   // The buttons are hidden while the panel is captured for printing.
   void MuestraBotones(bool si);
   // The page the chart prints: the panel as it shows, without its buttons

@@ -1,5 +1,8 @@
 #include "ImprimeVentana.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 namespace zev {
 
 AjustePagina AjustaAPagina(QSizeF v, double e) {
@@ -26,6 +29,12 @@ Resultado ImprimeVentana(const QImage& ventana, Orientacion orientacion, const Q
   impresion.FijaEscala(ajuste.escala.width(), ajuste.escala.height());
   impresion.ImprimeImagen(ventana, ajuste.imagen.x(), ajuste.imagen.y(), ajuste.imagen.width(), ajuste.imagen.height());
   return impresion.Termina();
+}
+
+Resultado ImprimeCaptura(const QPixmap& captura, AjustesImpresion::Pagina pagina, const QString& que) {
+  if (QClipboard* portapapeles = QGuiApplication::clipboard()) portapapeles->setPixmap(captura);
+  if (pagina == AjustesImpresion::Pagina::Proporcionada) return ImprimeVentana(captura.toImage(), Orientacion::Apaisada, que);
+  return ImprimeImagenPagina(captura.toImage(), Orientacion::Apaisada, que);
 }
 
 }  // namespace zev

@@ -4,10 +4,12 @@
 // scale is widened or heightened to the picture's proportions and the
 // picture centred on it.
 
+#include "AjustesImpresion.h"
 #include "Impresion.h"
 #include "Resultado.h"
 
 #include <QImage>
+#include <QPixmap>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -24,5 +26,10 @@ AjustePagina AjustaAPagina(QSizeF ventana, double e);
 
 // The picture on one page of the orientation, centred; `que` titles the job.
 Resultado ImprimeVentana(const QImage& ventana, Orientacion orientacion, const QString& que);
+
+// A capture of the exercise window (or of a panel over it) left on the
+// clipboard and printed on one landscape page, stretched over it or with
+// its proportions kept as the program's setting says.
+Resultado ImprimeCaptura(const QPixmap& captura, AjustesImpresion::Pagina pagina, const QString& que);
 
 }  // namespace zev

@@ -1,6 +1,8 @@
 #include "PanelConmutadores.h"
 
+#include "BarraHerramientas.h"
 #include "IconosBarra.h"
+#include "MedidasTema.h"
 #include "PaletaTema.h"
 #include "TextosEjercicio.h"
 
@@ -233,6 +235,23 @@ void PanelConmutadores::MuestraOpcion(int k) {
   if (const QPixmap imagen = ImagenOpcion(k, o.valor); !imagen.isNull()) o.boton->FijaImagen(imagen);
   if (o.valor < static_cast<int>(o.tips.size())) o.tip->setText(o.tips[o.valor]);
   ColocaTipJunto(o.tip, GeometriaTw(o.celda));
+}
+
+void PanelConmutadores::ColocaPorMedidas(const MedidasTema& m, const std::function<QLabel*(int)>& tip,
+                                         const std::array<int, kConmutadores>& tips,
+                                         const std::vector<ConmutadorEnBarra>& enBarra, const MedidasBarra& barra) {
+  const DescripcionConmutadores& d = m_descripcion;
+  const double izquierda = d.izquierdaDeCelda ? d.izquierdaDeCelda(m.Z) : d.izquierdaTw >= 0 ? d.izquierdaTw : 0.5 * m.b;
+  const double arriba = d.arribaDeCabeza ? d.arribaDeCabeza(m.Y) : d.arribaTw >= 0 ? d.arribaTw : 3.0 * m.b;
+  Coloca(izquierda, arriba, m.Z, m.B, m.m);
+  for (int k = 0; k < kConmutadores; ++k) {
+    if (fila(static_cast<Conmutador>(k)) < 0) continue;
+    ColocaTipJunto(tip(tips[k]), GeometriaTw(Celda(static_cast<Conmutador>(k))));
+  }
+  int puesto = 1;
+  for (const ConmutadorEnBarra& c : enBarra)
+    BarraHerramientas::ColocaPuesto(Celda(c.conmutador), Boton(c.conmutador), puesto++ * barra.lado, 0, barra,
+                                    c.tip >= 0 ? tip(c.tip) : nullptr);
 }
 
 }  // namespace zev

@@ -6,6 +6,7 @@
 // click on a shell toggle is reported for the form to act on, a click on
 // an option toggle steps its value and reports the new one.
 
+#include "DescripcionBarra.h"
 #include "DescripcionConmutadores.h"
 #include "Disposicion.h"
 
@@ -21,6 +22,8 @@ class QLabel;
 class QWidget;
 
 namespace zev {
+
+struct MedidasTema;
 
 class EtiquetaClic;
 class TextosEjercicio;
@@ -74,6 +77,13 @@ class PanelConmutadores : public QObject {
   void Coloca(double izquierda, double arriba, double lado, double boton, double margen);
   // The row of a shown toggle in the column; -1 when it is hidden.
   int fila(Conmutador c) const;
+  // The whole layout from the theme's measures: the column where the
+  // description puts it, each shown toggle's tip (line tips[k] of tip)
+  // beside its frame, and the toggles on the toolbar's line (enBarra), from
+  // one frame in at the left.
+  void ColocaPorMedidas(const MedidasTema& m, const std::function<QLabel*(int)>& tip,
+                        const std::array<int, kConmutadores>& tips, const std::vector<ConmutadorEnBarra>& enBarra,
+                        const MedidasBarra& barra);
   void OcultaTips();
   // The whole column out of sight (a view without its options), and back
   // where it was last placed.

@@ -6,14 +6,17 @@
 
 #include "FicheroResultados.h"
 #include "FormatoEstandar.h"
+#include "PanelResultadosEjercicio.h"
 
 #include "Comunes.h"
 #include "Decimales.h"
 #include "Enlace.h"
+#include "EtiquetaClic.h"
 #include "Reloj.h"
 #include "Texto1252.h"
 
 #include <QLabel>
+#include <QTest>
 
 #include "DiscoLleno.h"
 #include "SignosPrueba.h"
@@ -344,6 +347,73 @@ TEST(GrabaResultados, UnFormatoQueNoComponeLaCorridaNoGrabaNada) {
   EXPECT_EQ(a.errores.size(), 1);
   EXPECT_TRUE(a.form->resultadosSinGrabar());
   EXPECT_FALSE(inst.Existe(QStringLiteral("Resul/Prueba/5(2024-03-01)09h05m")));
+}
+
+// A results panel of the exercise's own, with a line of its own beside the
+// shell's rows: the form places, words, colours and erases it as the
+// shell's own, and the shell's is gone.
+class ResultadosConLinea final : public PanelResultadosEjercicio {
+ public:
+  explicit ResultadosConLinea(QWidget* padre) : PanelResultadosEjercicio(DescripcionPanelResultados{}, padre) {
+    linea = new QLabel(this);
+    linea->setObjectName(QStringLiteral("LblPropia"));
+  }
+  QLabel* linea = nullptr;
+  int borrados = 0;
+  void FijaTextos(const TextosEjercicio& t) override {
+    PanelResultadosEjercicio::FijaTextos(t);
+    linea->setText(t.Idioma(94));
+  }
+  void Borra() override {
+    PanelResultadosEjercicio::Borra();
+    linea->clear();
+    ++borrados;
+  }
+};
+
+class EjercicioConResultados final : public FormEjercicio {
+ public:
+  explicit EjercicioConResultados(Entorno entorno) : FormEjercicio(prueba::DescripcionPrueba(), std::move(entorno)) {
+    auto panel = std::make_unique<ResultadosConLinea>(this);
+    propio = panel.get();
+    usaPanelResultados(std::move(panel));
+  }
+  ResultadosConLinea* propio = nullptr;
+};
+
+TEST(PanelResultadosEjercicio, UnPanelDelEjercicioEstaDondeElDeLaShell) {
+  InstalacionPrueba inst;
+  QRect lugar;
+  QFont letra;
+  QString titulo;
+  QColor fondoClaro;
+  {
+    Arranque shell(inst);
+    ASSERT_TRUE(shell.form->arrancado());
+    lugar = shell.form->FrmResultados()->geometry();
+    letra = shell.form->Resul(0)->font();
+    titulo = shell.form->LabelR(5)->text();
+    QTest::mouseClick(shell.form->control(QStringLiteral("LblID")), Qt::LeftButton);
+    fondoClaro = shell.form->Resul(0)->palette().color(QPalette::Window);
+  }
+  ArranqueEjercicio<EjercicioConResultados> a(inst);
+  ASSERT_TRUE(a.form->arrancado());
+  ResultadosConLinea* p = a.form->propio;
+  ASSERT_EQ(a.form->FrmResultados(), p);
+  EXPECT_EQ(a.form->findChildren<PanelResultadosEjercicio*>().size(), 1);
+  EXPECT_TRUE(p->isVisible());
+  EXPECT_EQ(p->geometry(), lugar);
+  EXPECT_EQ(a.form->Resul(0)->font(), letra);
+  EXPECT_EQ(a.form->LabelR(5)->text(), titulo);
+  EXPECT_EQ(p->linea->text(), a.form->textos().Idioma(94));
+  QTest::mouseClick(a.form->control(QStringLiteral("LblID")), Qt::LeftButton);
+  EXPECT_EQ(a.form->Resul(0)->palette().color(QPalette::Window), fondoClaro);
+  const int antes = p->borrados;
+  a.form->Resul(0)->setText(QStringLiteral("50"));
+  QTest::mouseClick(a.form->BotonBarra(Boton::Borra), Qt::LeftButton);
+  EXPECT_EQ(p->borrados, antes + 1);
+  EXPECT_TRUE(a.form->Resul(0)->text().isEmpty());
+  EXPECT_TRUE(p->linea->text().isEmpty());
 }
 
 }  // namespace
