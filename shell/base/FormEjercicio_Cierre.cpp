@@ -7,7 +7,6 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QTimer>
 
 namespace zev {
 

@@ -15,7 +15,6 @@
 #include "PanelMensaje.h"
 
 #include "EtiquetaClic.h"
-#include "Impresion.h"
 
 #include <QLabel>
 #include <QListWidget>

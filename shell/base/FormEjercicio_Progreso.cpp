@@ -9,7 +9,6 @@
 #include "ImprimeVentana.h"
 #include "PanelMensaje.h"
 
-#include "EtiquetaClic.h"
 #include "NombreResultados.h"
 #include "Reloj.h"
 
