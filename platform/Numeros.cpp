@@ -258,6 +258,11 @@ double RedondeaDecimales(double x, int decimales) {
 std::optional<int16_t> AEntero16(double x) { return AEntero<int16_t>(x); }
 std::optional<int32_t> AEntero32(double x) { return AEntero<int32_t>(x); }
 
+std::optional<float> ASimple(double x) {
+  if (!(std::fabs(x) <= std::numeric_limits<float>::max())) return std::nullopt;
+  return static_cast<float>(x);
+}
+
 int AcotaEntero(double x, int minimo, int maximo) {
   if (!(x > minimo)) return minimo;
   if (!(x < maximo)) return maximo;

@@ -28,6 +28,10 @@ double RedondeaDecimales(double x, int decimales);
 // even; nullopt when the result does not fit the type.
 std::optional<int16_t> AEntero16(double x);
 std::optional<int32_t> AEntero32(double x);
+// Conversion to single precision as an assignment does it; nullopt for NaN
+// and for a value beyond the range of a single, which would be written back
+// as infinity.
+std::optional<float> ASimple(double x);
 
 // A number read from a file made an integer within [minimo, maximo]: the
 // whole part of a value inside (truncated toward zero, as a plain

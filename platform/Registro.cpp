@@ -29,6 +29,11 @@ std::optional<bool> BooleanoDe(const QString& texto) {
 
 bool EsBlanco(QChar c) { return c == u' ' || c == u'\t'; }
 
+// A quoted text ends at the next quote, so a quote inside it would split the
+// field and move every field after it: the text is written without its
+// quotes.
+QString Entrecomillado(QString texto) { return u'"' + texto.remove(u'"') + u'"'; }
+
 bool SincronizaDescriptor(int fd) {
 #ifdef Q_OS_WIN
   return _commit(fd) == 0;
@@ -95,7 +100,7 @@ std::optional<bool> Valor::booleano() const {
 
 QString Valor::escrito() const {
   switch (m_tipo) {
-    case TipoValor::Texto: return m_desnudo ? m_texto : u'"' + m_texto + u'"';
+    case TipoValor::Texto: return m_desnudo ? m_texto : Entrecomillado(m_texto);
     case TipoValor::Vacio: return {};
     default: return m_texto;
   }
@@ -219,7 +224,7 @@ EscritorRegistros& EscritorRegistros::Escribe(const QString& campo) {
 }
 
 EscritorRegistros& EscritorRegistros::Texto(const QString& texto) {
-  return Escribe(u'"' + texto + u'"');
+  return Escribe(Entrecomillado(texto));
 }
 
 EscritorRegistros& EscritorRegistros::Numero(double numero, Precision p) {

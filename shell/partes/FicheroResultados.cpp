@@ -1,5 +1,7 @@
 #include "FicheroResultados.h"
 
+#include "Numeros.h"
+
 #include <QFile>
 
 namespace zev {
@@ -59,12 +61,15 @@ bool LeeSerie(LectorRegistros& lector, SerieResultados& s) {
   const auto pantallas = LeeEntero16(lector);
   const auto aciertos = LeeEntero16(lector);
   const auto fallos = LeeEntero16(lector);
-  const auto errores = lector.LeeNumero();
-  const auto total = lector.LeeNumero();
-  const auto medio = lector.LeeNumero();
+  const auto simple = [&lector]() -> std::optional<float> {
+    const auto n = lector.LeeNumero();
+    return n ? ASimple(*n) : std::nullopt;
+  };
+  const auto errores = simple();
+  const auto total = simple();
+  const auto medio = simple();
   if (!pantallas || !aciertos || !fallos || !errores || !total || !medio) return false;
-  s = {*pantallas, *aciertos, *fallos, static_cast<float>(*errores), static_cast<float>(*total),
-       static_cast<float>(*medio)};
+  s = {*pantallas, *aciertos, *fallos, *errores, *total, *medio};
   return true;
 }
 

@@ -216,6 +216,21 @@ TEST(TablasCSF, LasTablasPorDefectoSeLeenComoLasIncorporadas) {
   EXPECT_EQ(LeeTablasDefecto(inst.Pref(QStringLiteral("Cortado")), otra).mensaje, "damaged");
 }
 
+// A table value no single-precision number holds would be written back as
+// infinity, which no reader takes: the file is damaged.
+TEST(TablasCSF, UnValorQueNoCabeEnSimplePrecisionDanaElFichero) {
+  InstalacionPrueba inst;
+  ASSERT_TRUE(GrabaTablasDefecto(inst.Pref(QStringLiteral("CSFdefecto")), TablasDefecto()));
+  const QByteArray bien = inst.Lee(QStringLiteral("Pref/CSFdefecto"));
+  ASSERT_TRUE(bien.contains(",500,\"0.4\","));
+  for (const char* valor : {"5e41", "\"5e41\"", "-1e39", "\"1.#INF\"", "\"NaN\""}) {
+    inst.Escribe(QStringLiteral("Pref/CSFdefecto"), QByteArray(bien).replace(",500,\"0.4\",", QByteArray(",") + valor + ",\"0.4\","));
+    EXPECT_EQ(LeeTablasDefecto(inst.Pref(QStringLiteral("CSFdefecto")), TablasDefecto()).mensaje, "damaged") << valor;
+  }
+  inst.Escribe(QStringLiteral("Pref/CSFdefecto"), QByteArray(bien).replace(",500,\"0.4\",", ",3e38,\"0.4\","));
+  EXPECT_TRUE(LeeTablasDefecto(inst.Pref(QStringLiteral("CSFdefecto")), TablasDefecto()).tablas);
+}
+
 TEST(TablasCSF, UnaNormaDeCeroOMenosSeRechaza) {
   TablasCSF t = TablasDefecto();
   for (double v : {0.0, -3.0}) {

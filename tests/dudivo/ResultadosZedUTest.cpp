@@ -18,6 +18,7 @@
 #include "EtiquetaClic.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QTime>
 
 namespace zev {
@@ -135,6 +136,8 @@ TEST_F(FicherosZedU, LaFormaViejaSeLeeYElPasoLaReescribe) {
   const auto leido = LeeResultadosZedU(Viejo(actual, "2"));
   ASSERT_TRUE(leido);
   EXPECT_FALSE(leido->formatoActual);
+  // Written back as it was read, it is the same older file, and reads.
+  EXPECT_EQ(BytesResultadosZedU(*leido), Viejo(actual, "2"));
 
   form().CmdLee_Click();
   form().FrmBusca()->IDBusca()->clear();
@@ -168,9 +171,10 @@ TEST_F(FicherosZedU, LaFormaViejaSeLeeYElPasoLaReescribe) {
 }
 
 // A file that does not read whole, or holds a value the program cannot
-// use, is named in the message and changes nothing; a file saved after a
-// run with no answered screen reads back with empty counts.
-TEST_F(FicherosZedU, UnFicheroQueNoSeLeeNoCambiaNadaYUnoVacioSeLee) {
+// use, is named in the message, changes no setting and clears the run on
+// show until Cancel brings it back; a file saved after a run with no
+// answered screen reads back with empty counts.
+TEST_F(FicherosZedU, UnFicheroQueNoSeLeeNoCambiaAjustesNiQuedaOtraCorridaYUnoVacioSeLee) {
   ArrancaP1();
   UnaPantalla(QStringLiteral("126725"));
   const QString nombre = Graba();
@@ -198,8 +202,13 @@ TEST_F(FicherosZedU, UnFicheroQueNoSeLeeNoCambiaNadaYUnoVacioSeLee) {
     EXPECT_TRUE(arranque->errores[0].startsWith(QStringLiteral("Error en la lectura del fichero"))) << c.que;
     EXPECT_TRUE(arranque->errores[0].contains(malo)) << c.que;
     EXPECT_EQ(form().TextoDato(1), QStringLiteral("9")) << c.que;
-    EXPECT_EQ(form().contadores().pantallasContestadas, 2) << c.que;
+    // No other run stays on show under its name; Cancel brings the run back.
+    EXPECT_EQ(form().contadores().pantallasContestadas, 0) << c.que;
+    EXPECT_TRUE(form().ResulZ(8)->text().isEmpty()) << c.que;
+    EXPECT_TRUE(form().ficheroResultados().isEmpty()) << c.que;
+    EXPECT_TRUE(form().FrmBusca()->FileBusca()->text().isEmpty()) << c.que;
     form().CmdCancelaBusca_Click();
+    EXPECT_EQ(form().contadores().pantallasContestadas, 2) << c.que;
     QFile::remove(inst.Resultados(QStringLiteral("Perif")) + u'/' + malo);
   }
   EXPECT_TRUE(form().resultadosSinGrabar());

@@ -40,7 +40,7 @@ TEST(Numeros, RedondeaDecimalesTomaComoEmpateLoQueSeEscribioComoMitad) {
   for (const auto& c : casos) EXPECT_DOUBLE_EQ(RedondeaDecimales(c.x, c.decimales), c.esperado) << c.x << " " << c.decimales;
 }
 
-TEST(Numeros, AEnteroRedondeaAlParYRechazaLoQueNoCabe) {
+TEST(Numeros, AEnteroYASimpleRedondeanYRechazanLoQueNoCabe) {
   const std::vector<std::pair<double, std::optional<int16_t>>> casos16 = {
       {2.5, 2},           {3.5, 4},         {-2.5, -2},        {32767.4, 32767}, {32767.5, std::nullopt},
       {-32768.5, -32768}, {-32768.6, std::nullopt}, {1e10, std::nullopt}, {kNaN, std::nullopt},
@@ -52,6 +52,12 @@ TEST(Numeros, AEnteroRedondeaAlParYRechazaLoQueNoCabe) {
       {-2147483649.0, std::nullopt}, {kInfinito, std::nullopt},
   };
   for (const auto& [x, esperado] : casos32) EXPECT_EQ(AEntero32(x), esperado) << x;
+
+  const std::vector<std::pair<double, std::optional<float>>> casosSimple = {
+      {0.1, 0.1f}, {-3e38, -3e38f}, {3.4028234e38, 3.4028234e38f}, {3.5e38, std::nullopt},
+      {-1e39, std::nullopt}, {kInfinito, std::nullopt}, {kNaN, std::nullopt},
+  };
+  for (const auto& [x, esperado] : casosSimple) EXPECT_EQ(ASimple(x), esperado) << x;
 }
 
 TEST(Numeros, IntEsElSuelo) {

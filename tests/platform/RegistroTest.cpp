@@ -137,6 +137,22 @@ TEST(EscritorRegistros, EscribeByteAByteConCRLFyWindows1252) {
   EXPECT_EQ(e.Bytes(), QByteArray("\"Pe\xF1" "a \x80\",1.5,.5,-3,#TRUE#,\"#FALSE#\"\r\n\"\",,1.50\r\n"));
 }
 
+// A quote cannot stand inside a quoted text: a text that holds one (a bare
+// field of a hand-edited file, read and written again) loses it, so the
+// fields after it stay where they were.
+TEST(EscritorRegistros, UnaComillaDentroDeUnTextoNoParteElCampo) {
+  LectorRegistros bare(")0\",7\r\n");
+  const auto id = bare.Lee();
+  ASSERT_TRUE(id);
+  EscritorRegistros e;
+  e.Texto(id->texto()).Campo(Valor::Texto(QStringLiteral("a\"b"))).Entero(7).FinLinea();
+  EXPECT_EQ(e.Bytes(), QByteArray("\")0\",\"ab\",7\r\n"));
+  LectorRegistros l(e.Bytes());
+  EXPECT_EQ(l.LeeTexto(), QStringLiteral(")0"));
+  EXPECT_EQ(l.LeeTexto(), QStringLiteral("ab"));
+  EXPECT_EQ(l.LeeEntero(), 7);
+}
+
 class GuardaRegistros : public ::testing::Test {
  protected:
   void SetUp() override { m_escritor.Texto(QStringLiteral("nuevo")).FinLinea(); }

@@ -68,5 +68,21 @@ TEST(CabeceraResultados, SeLeeHastaLaLineaComunYSeEscribeIgual) {
   }
 }
 
+// The series is kept in single precision: a value no single holds would be
+// written back as infinity, so the file is taken as damaged.
+TEST(SerieResultados, UnValorQueNoCabeEnSimplePrecisionDanaElFichero) {
+  struct Caso {
+    QByteArray bytes;
+    bool lee;
+  };
+  for (const Caso& c : {Caso{"3,2,1,.5,12.5,4.1\r\n", true}, Caso{"3,2,1,.5,3e38,4.1\r\n", true},
+                        Caso{"3,2,1,.5,1e39,4.1\r\n", false}, Caso{"3,2,1,-4e38,12.5,4.1\r\n", false},
+                        Caso{"3,2,1,.5,12.5,\"NaN\"\r\n", false}, Caso{"40000,2,1,.5,12.5,4.1\r\n", false}}) {
+    SerieResultados s;
+    LectorRegistros l(c.bytes);
+    EXPECT_EQ(LeeSerie(l, s), c.lee) << c.bytes.constData();
+  }
+}
+
 }  // namespace
 }  // namespace zev

@@ -8,15 +8,17 @@
 namespace zev::csf {
 namespace {
 
-// A number that the block holds bare or as a text in either decimal sign;
-// nullopt when the field is missing or holds no number.
+// A number that the block holds bare or as a text in either decimal sign,
+// in single precision; nullopt when the field is missing or holds no number
+// a single holds (NaN, or beyond its range), which would be written back as
+// a text no reader takes.
 std::optional<float> LeeReal(LectorRegistros& l) {
   const auto v = l.Lee();
   if (!v) return std::nullopt;
-  if (v->tipo() == TipoValor::Numero) return static_cast<float>(*v->numero());
-  const Decimal d = Rdecimal(v->texto(), kDecimalComun);
-  if (!d.numero) return std::nullopt;
-  return static_cast<float>(*d.numero);
+  const std::optional<double> n =
+      v->tipo() == TipoValor::Numero ? v->numero() : Rdecimal(v->texto(), kDecimalComun).numero;
+  if (!n) return std::nullopt;
+  return ASimple(*n);
 }
 
 std::optional<int> LeeCuenta(LectorRegistros& l, int maximo) {

@@ -26,7 +26,7 @@ QByteArray BytesResultadosZedU(const DatosResultadosZedU& d) {
   e.FinLinea();
   for (const QString& r : d.resul) e.Texto(r).FinLinea();
   e.Numero(d.tiempoTotal, Precision::Simple).Entero(d.pantallas).Entero(d.repeticiones).FinLinea();
-  EscribeColoresResultado(e, d.colores);
+  if (d.formatoActual) EscribeColoresResultado(e, d.colores);
   return e.Bytes();
 }
 

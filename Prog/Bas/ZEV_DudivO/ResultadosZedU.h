@@ -40,7 +40,7 @@ struct DatosResultadosZedU {
   ColoresZedU colores{};
 };
 
-// The current layout (formatoActual is not looked at).
+// In the layout it was read in: an older file has no colour lines.
 QByteArray BytesResultadosZedU(const DatosResultadosZedU& d);
 // nullopt when a field is missing or not of its kind, a summary count
 // outside 0..11, an older file's colour outside 0..255, or anything after

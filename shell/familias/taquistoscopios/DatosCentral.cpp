@@ -36,9 +36,9 @@ QString DatosCentral::Secuencia(int k, int tipo) const {
   return QString(d[0]) + l[0] + d[1] + d[2] + l[1];
 }
 
-std::optional<DatosCentral> LeeDatosCentral(const QString& ruta) {
-  auto lector = LectorRegistros::Abre(ruta);
-  if (!lector) return std::nullopt;
+namespace {
+
+std::optional<DatosCentral> LeeEntradas(LectorRegistros* lector) {
   const auto cuenta = lector->LeeEntero();
   if (!cuenta || *cuenta < 1 || *cuenta > kEntradasDatosCentral) return std::nullopt;
   DatosCentral datos;
@@ -62,6 +62,19 @@ std::optional<DatosCentral> LeeDatosCentral(const QString& ruta) {
   return datos;
 }
 
+}  // namespace
+
+std::optional<DatosCentral> LeeDatosCentral(const QString& ruta) {
+  auto lector = LectorRegistros::Abre(ruta);
+  if (!lector) return std::nullopt;
+  return LeeEntradas(&*lector);
+}
+
+std::optional<DatosCentral> LeeDatosCentral(const QByteArray& bytes) {
+  LectorRegistros lector(bytes);
+  return LeeEntradas(&lector);
+}
+
 DatosCentral GeneraDatosCentral(Azar& azar) {
   DatosCentral datos;
   for (int k = 0; k < kEntradasDatosCentral; ++k) {
@@ -74,7 +87,7 @@ DatosCentral GeneraDatosCentral(Azar& azar) {
   return datos;
 }
 
-Resultado GrabaDatosCentral(const QString& ruta, const DatosCentral& datos) {
+QByteArray BytesDatosCentral(const DatosCentral& datos) {
   EscritorRegistros e;
   e.Entero(datos.Cuenta()).FinLinea();
   for (const EntradaCentral& entrada : datos.entradas) {
@@ -82,11 +95,15 @@ Resultado GrabaDatosCentral(const QString& ruta, const DatosCentral& datos) {
     for (const QString& esquina : entrada.esquinas) e.Texto(esquina);
     e.Texto(entrada.digitos).FinLinea();
   }
+  return e.Bytes();
+}
+
+Resultado GrabaDatosCentral(const QString& ruta, const DatosCentral& datos) {
   if (QFileInfo::exists(ruta) && !LeeDatosCentral(ruta)) {
     const Resultado aparte = GuardaDanado(ruta);
     if (!aparte) return aparte;
   }
-  return GuardaBytes(ruta, e.Bytes());
+  return GuardaBytes(ruta, BytesDatosCentral(datos));
 }
 
 DatosCentral CargaDatosCentral(const QString& ruta, Azar& azar) {

@@ -9,6 +9,7 @@
 
 #include "Resultado.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <array>
@@ -41,6 +42,8 @@ struct DatosCentral {
 // 1..50, or an entry is not of its form (a count that no division may meet,
 // a character the groups could not show).
 std::optional<DatosCentral> LeeDatosCentral(const QString& ruta);
+std::optional<DatosCentral> LeeDatosCentral(const QByteArray& bytes);
+QByteArray BytesDatosCentral(const DatosCentral& datos);
 
 // Fifty new random entries, drawn in the order of the file's fields.
 DatosCentral GeneraDatosCentral(Azar& azar);
