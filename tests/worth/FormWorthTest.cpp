@@ -63,6 +63,13 @@ TEST_F(Worth, PrimerArranqueConLosValoresPorDefecto) {
   // Colours from records 4 to 6 of Color0.
   EXPECT_EQ(f().coloresEnUso(), (std::array<int, 9>{10, 10, 10, 180, 82, 82, 70, 140, 140}));
   EXPECT_EQ(f().tituloPrograma(), f().lengua() == 0 ? QStringLiteral("Luces de Worth") : QStringLiteral("Worth's Lights"));
+  // The eye caption names both eyes, also after a click on it.
+  auto* ojo = qobject_cast<EtiquetaClic*>(f().control(QStringLiteral("Ojo")));
+  ASSERT_TRUE(ojo);
+  const QString ambos = f().lengua() == 0 ? QStringLiteral("Ambos ojos") : QStringLiteral("Both eyes");
+  EXPECT_EQ(ojo->text(), ambos);
+  QTest::mouseClick(ojo, Qt::LeftButton, {}, ojo->rect().center());
+  EXPECT_EQ(ojo->text(), ambos);
   // One second after the start the defaults are written.
   Arranque::Espera([&] { return inst.Existe(QStringLiteral("Pref/PrefeWorth")); }, 3000);
   const QByteArray prefe = inst.Lee(QStringLiteral("Pref/PrefeWorth"));
@@ -228,6 +235,37 @@ TEST_F(Worth, ValoresCeroDeUnFichero) {
   EXPECT_EQ(f().TextoDato(0), QStringLiteral("40"));
   EXPECT_EQ(f().distanciaCm(), 40);
   EXPECT_EQ(f().TextoDato(3), QStringLiteral("1"));
+}
+
+// A value of the preferences file outside its field's limits is brought to
+// the nearer limit, the file's own limits when it holds them; the zeros
+// above keep their meaning.
+TEST_F(Worth, LosValoresDelFicheroSeAcotanASusLimites) {
+  const QByteArray valores = "250,\"70\",\"0.2\",\"25\",\"2.5\",\"50\",40,200,40,0";
+  const QByteArray resto = "\r\n86,86,86,180,82,82,70,140,140\r\n1,0,1,1,1,0,0,102,#FALSE#\r\n";
+  const QByteArray limites = "40,600\r\n4,90\r\n.1,4\r\n.1,4\r\n.1,20\r\n10,90\r\n";
+  struct Caso {
+    QByteArray de, a, limites;
+    int campo;
+    QString esperado;
+  };
+  const Caso casos[] = {
+      {"\"25\"", "\"2147483648\"", limites, 1, "90"},
+      {"\"25\"", "\"-1E+30\"", {}, 1, "4"},
+      {"\"70\"", "\"9999999999\"", limites, 0, "600"},
+      {"\"70\"", "\"12\"", limites, 0, "40"},
+      {"\"0.2\"", "\"-3\"", limites, 2, "0.1"},
+      {"\"2.5\"", "\"1E+38\"", limites, 4, "20"},
+      {"\"50\"", "\"95\"", QByteArray(limites).replace("10,90\r\n", "20,80\r\n"), 5, "80"},
+      {"\"25\"", "\"25\"", QByteArray(limites).replace("4,90\r\n", "30,60\r\n"), 1, "30"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.a.toStdString());
+    inst.Escribe(QStringLiteral("Pref/PrefeWorth"), "\"P-7\"\r\n" + QByteArray(valores).replace(c.de, c.a) + resto + c.limites);
+    Arranca();
+    EXPECT_EQ(f().TextoDato(c.campo), c.esperado);
+    a.reset();
+  }
 }
 
 // With a pulse rate of 0 a flicker key in a running test starts no

@@ -184,9 +184,22 @@ void FormWorth::CreaResultados() {
   if (!ExisteCarpeta(carpeta)) CreaCarpeta(carpeta);
 }
 
+// The values into the fields and switches. A value outside its field's
+// limits (those of the file, when it holds them) is brought to the nearer
+// limit, so that no file sizes the dots or moves the target beyond what the
+// field allows. A 0 keeps the meaning it has: a distance of 0 becomes 40 cm
+// once the file is read, a drift speed of 0 gives its message at the next
+// preview, and a pulse rate of 0 starts no flicker.
 void FormWorth::AplicaValores(const ValoresPrefe& p, bool conOpcionCirculo) {
-  for (int k = 0; k < 6; ++k)
-    if (kRanuraDato[k] >= 0) FijaTextoDato(k, TextoLocal(Rdecimal(p[kRanuraDato[k]].texto())));
+  for (int k = 0; k < 6; ++k) {
+    if (kRanuraDato[k] < 0) continue;
+    float valor = Rdecimal(p[kRanuraDato[k]].texto());
+    const bool ceroConSentido = (k == 0 || k == 2 || k == 4) && valor == 0;
+    const Limites& l = panelDatos()->limites(k);
+    if (!ceroConSentido && !(valor >= l.minimo)) valor = static_cast<float>(l.minimo);
+    else if (!ceroConSentido && valor > l.maximo) valor = static_cast<float>(l.maximo);
+    FijaTextoDato(k, TextoLocal(valor));
+  }
   m_color1 = FilaDeValores(p);
   const auto flash = worth::EnteroDeValor(p[19]);
   conmutadores()->FijaValorOpcion(Flash, flash && *flash >= 0 && *flash <= 3 ? *flash : 0);
@@ -271,6 +284,10 @@ bool FormWorth::CargaIdioma() {
   return true;
 }
 
+// The test is seen with both eyes: the eye caption is always line 106,
+// whatever eye the link file or a click names.
+void FormWorth::MuestraOjo() { FijaCaptionOjo(textos().Idioma(106)); }
+
 void FormWorth::FijaTextosWorth() {
   const TextosEjercicio& t = textos();
   FijaMensaje(6, t.Idioma(95));
@@ -278,7 +295,7 @@ void FormWorth::FijaTextosWorth() {
   if (prisma.size() > 16) prisma = prisma.left(15) + u'.';
   FijaMensaje(7, prisma);
   FijaMensaje(13, t.Idioma(502));
-  FijaCaptionOjo(t.Idioma(106));
+  MuestraOjo();
   panelDatos()->FijaCaption(3, t.Idioma(591) + QStringLiteral(" (") + t.Idioma(592) + u')');
   m_textosCirculo = {t.Idioma(492), t.Idioma(493)};
   LabelR(2)->setText(t.Idioma(95));

@@ -109,6 +109,7 @@ class FormWorth final : public FormEjercicio {
   bool GrabaResultados() override;
   bool LeeResultados() override;
   void CreaResultados() override;
+  void MuestraOjo() override;
 
   // PrefeWorth read and written by the shell, in this form's steps.
   void UsaPreferencias();
