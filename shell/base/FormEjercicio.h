@@ -155,6 +155,11 @@ class FormEjercicio : public QWidget {
   virtual void OcultaPaneles();
   // Toolbar erase, LeePreferencias: clears both result sets.
   virtual void BorraResultados();
+  // After a results file that did not read (the message that names it is
+  // the caller's): the results are cleared and the name leaves the current
+  // file and the search's file box, so no other file's results stay on show
+  // under its name.
+  void OlvidaFicheroIlegible();
   // The toolbar's start and preview buttons: the exercise's run.
   virtual void CmdInicio_Click() {}
   virtual void CmdAjustes_Click() {}
@@ -274,6 +279,10 @@ class FormEjercicio : public QWidget {
   bool cargando() const { return m_cargando; }
   // Defaults were put in force at start-up and are not yet told.
   bool defectoAplicado() const { return m_defecto; }
+  // True while the applied defaults are being written (the write a second
+  // after a start without a readable file), so that a program whose
+  // controls hold values fitted to this screen can write its defaults.
+  bool grabandoDefectos() const { return m_grabandoDefectos; }
   // The language tables could not be read: the texts are the program's own.
   bool textosIncorporadosEnUso() const { return m_textosIncorporados; }
   bool terminado() const { return m_terminado; }
@@ -613,6 +622,8 @@ class FormEjercicio : public QWidget {
   void ColocaBinaural();
   void FijaCaptionsServicios();
   void DevuelveFocoEntra();
+  // FormEjercicio_Arranque.cpp: the write of the applied defaults.
+  void GrabaDefectos();
   // FormEjercicio_Resultados.cpp
   bool AplicaResultados(const DatosResultados& d);
   DatosResultados DatosCorrida() const;
@@ -664,6 +675,7 @@ class FormEjercicio : public QWidget {
   bool m_defecto = false;
   bool m_textosIncorporados = false;
   bool m_conservaPrefe = false;
+  bool m_grabandoDefectos = false;
   bool m_sinGrabar = false;
   FinSesion m_finSesion;
   QString ComponeNombreParaGrabar();

@@ -252,14 +252,20 @@ void FormEjercicio::MuestraVentana() {
 void FormEjercicio::mensajero_Oculto() {
   if (!m_defecto || m_formatoPrefe->DiceDefecto()) return;
   m_defecto = false;
-  if (!m_conservaPrefe) GrabaPreferencias();
+  if (!m_conservaPrefe) GrabaDefectos();
 }
 
 void FormEjercicio::AvisaDefectoAplicado(const QString& linea0, const QString& linea1, const QString& linea2) {
   if (!m_defecto) return;
   MuestraMensaje(linea0, linea1, linea2);
   m_defecto = false;
-  if (!m_conservaPrefe) QTimer::singleShot(1000, Qt::PreciseTimer, this, [this] { GrabaPreferencias(); });
+  if (!m_conservaPrefe) QTimer::singleShot(1000, Qt::PreciseTimer, this, [this] { GrabaDefectos(); });
+}
+
+void FormEjercicio::GrabaDefectos() {
+  m_grabandoDefectos = true;
+  GrabaPreferencias();
+  m_grabandoDefectos = false;
 }
 
 }  // namespace zev

@@ -20,6 +20,7 @@
 #include "Sonido.h"
 
 #include <QLabel>
+#include <QLineEdit>
 
 namespace zev {
 namespace {
@@ -166,6 +167,17 @@ void FormEjercicio::BorraResultados() {
   m_series = {};
   m_frmResultados->Borra();
   m_sinGrabar = false;
+}
+
+// A standard session still waiting for its files stays pending: viewing a
+// file in the search does not end it.
+void FormEjercicio::OlvidaFicheroIlegible() {
+  std::optional<SesionPendiente> pendiente = std::move(m_sesionPendiente);
+  BorraResultados();
+  m_sesionPendiente = std::move(pendiente);
+  m_ficheroResultados.clear();
+  m_frmBusca->FileBusca()->clear();
+  m_frmBusca->HabilitaElegir(false);
 }
 
 void FormEjercicio::CmdBorra_Click() {

@@ -10,6 +10,8 @@
 #include "BuscaResultados.h"
 #include "PanelConmutadores.h"
 
+#include <QLineEdit>
+
 #include <gtest/gtest.h>
 
 namespace zev {
@@ -238,7 +240,8 @@ TEST_F(FicherosZorIR, CancelarDevuelveLaCorridaYOtroPacienteSoloSeVe) {
   EXPECT_TRUE(form().resultadosSinGrabar());
 }
 
-// A file that does not read says so and changes nothing; the first
+// A file that does not read says so, changes no setting and leaves no
+// other file's results on show; the first
 // search of every patient writes the older files in the current layout,
 // each with its own patient and name, and leaves a damaged one alone.
 TEST_F(FicherosZorIR, UnFicheroMaloNoCambiaNadaYElPasoReescribeLosViejos) {
@@ -250,15 +253,25 @@ TEST_F(FicherosZorIR, UnFicheroMaloNoCambiaNadaYElPasoReescribeLosViejos) {
                                        "\"P2\",\"P2(2026-01-05)10h30m\""));
   inst.Escribe(Central(malo), kV30 + "1\r\n");
   ArrancaP1();
-  const QColor fondo = form().colorFondo();
   form().CmdLee_Click();
+  const int bueno = static_cast<int>(form().busqueda().Nombres().indexOf(v25));
   const int fila = static_cast<int>(form().busqueda().Nombres().indexOf(malo));
   ASSERT_GE(fila, 0);
+  ASSERT_GE(bueno, 0);
+  form().ListaFichBusca_Click(bueno);
+  ASSERT_GT(form().contadores().pantallasCorregidas, 0);
+  const QString dato = form().TextoDato(1);
+  const QColor fondo = form().colorFondo();
   form().ListaFichBusca_Click(fila);
   ASSERT_EQ(arranque->errores.size(), 1);
   EXPECT_TRUE(arranque->errores[0].startsWith(QStringLiteral("Error de lectura")));
-  EXPECT_EQ(form().TextoDato(1), QStringLiteral("1"));
+  EXPECT_TRUE(arranque->errores[0].contains(malo));
+  // No setting changes, and the file viewed before is no longer on show.
+  EXPECT_EQ(form().TextoDato(1), dato);
   EXPECT_EQ(form().colorFondo(), fondo);
+  EXPECT_EQ(form().contadores().pantallasCorregidas, 0);
+  EXPECT_TRUE(form().ficheroResultados().isEmpty());
+  EXPECT_TRUE(form().FrmBusca()->FileBusca()->text().isEmpty());
 
   arranque->errores.clear();
   form().FrmBusca()->IDBusca()->clear();

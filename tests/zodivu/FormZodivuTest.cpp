@@ -35,6 +35,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QScreen>
 #include <QTest>
@@ -465,7 +466,7 @@ TEST_F(FormZodivuTest, ConListaDePalabrasLaCorridaEsDePalabras) {
 
 // Viewing files from the search and cancelling brings back the run on
 // show with its counts and its unsaved mark; OK over it asks first; a
-// file that does not read changes nothing.
+// file that does not read changes no setting and leaves no run on show.
 TEST_F(FormZodivuTest, LaBusquedaDevuelveLaCorridaSinGrabar) {
   Arranca(Prefe(Secuencia(1), 0, QStringLiteral("0.05"), QStringLiteral("5"), QStringLiteral("1")));
   UnGrupo(QStringLiteral("12346"));
@@ -487,7 +488,7 @@ TEST_F(FormZodivuTest, LaBusquedaDevuelveLaCorridaSinGrabar) {
   EXPECT_EQ(form().TextoDato(4), QStringLiteral("20"));
   EXPECT_EQ(form().ajustes().marco, 1);
   EXPECT_TRUE(form().resultadosSinGrabar());
-  // A damaged file is named and changes nothing.
+  // A damaged file is named, changes no setting and clears the run on show.
   const QString malo = QStringLiteral("0(2020-01-01)10h00m");
   inst.Escribe(QStringLiteral("Resul/Zodivu/") + malo, "\"0\",\"v2.5\",4\r\n");
   form().CmdLee_Click();
@@ -496,7 +497,10 @@ TEST_F(FormZodivuTest, LaBusquedaDevuelveLaCorridaSinGrabar) {
   form().ListaFichBusca_Click(fila);
   ASSERT_EQ(arranque->errores.size(), 1);
   EXPECT_TRUE(arranque->errores[0].contains(malo));
-  EXPECT_EQ(form().contadores().gruposMostrados, 2);
+  EXPECT_EQ(form().TextoDato(4), QStringLiteral("20"));
+  EXPECT_EQ(form().contadores().gruposMostrados, 0);
+  EXPECT_TRUE(form().Resul(4)->text().isEmpty());
+  EXPECT_TRUE(form().FrmBusca()->FileBusca()->text().isEmpty());
   // OK over the unsaved run: No keeps it, Yes opens the file.
   form().ListaFichBusca_Click(static_cast<int>(form().busqueda().Nombres().indexOf(nombre)));
   arranque->respuestaPregunta = false;

@@ -55,11 +55,16 @@ bool FormCSF::GrabaResultados() {
 }
 
 // The file is read whole before anything changes; then its rows, scores,
-// tables and settings are put in force and the graph shows it.
+// tables and settings are put in force and the graph shows it. A file that
+// does not read changes no setting, is named in the message, and leaves no
+// other file's results on show.
 bool FormCSF::LeeResultados() {
-  const auto f = LeeFichero(formatoResultados(), CarpetaResultadosEjercicio(), ficheroResultados());
+  const QString nombre = ficheroResultados();
+  const auto f = LeeFichero(formatoResultados(), CarpetaResultadosEjercicio(), nombre);
   if (!f) {
-    AvisaError(textos().Propio("Error de lectura de datos", "Reading data error"));
+    AvisaError(textos().Propio("Error de lectura de datos", "Reading data error") + u'\n' + nombre);
+    OlvidaFicheroIlegible();
+    LlenaTablaValores();
     return false;
   }
   AplicaDatos(csf::FormatoCSF::DatosDe(*f));

@@ -92,6 +92,7 @@ bool FormZedU::LeeResultados() {
   const auto leido = LeeFichero(formatoResultados(), CarpetaResultadosEjercicio(), nombre);
   if (!leido || !AplicaResultadosZedU(zedu::FormatoZedU::DatosDe(*leido))) {
     AvisaError(QStringLiteral("Error en la lectura del fichero\n\n") + nombre + u'\n');
+    OlvidaFicheroIlegible();
     return false;
   }
   return true;

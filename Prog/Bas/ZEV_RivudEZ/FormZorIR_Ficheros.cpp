@@ -63,6 +63,7 @@ bool FormZorIR::LeeResultados() {
   const auto leido = LeeFichero(formatoResultados(), CarpetaResultadosEjercicio(), nombre);
   if (!leido) {
     AvisaError(QStringLiteral("Error de lectura\n\n") + nombre);
+    OlvidaFicheroIlegible();
     return false;
   }
   AplicaResultadosZorIR(FormatoZorIR::DatosDe(*leido));

@@ -44,9 +44,7 @@ bool FormWorth::LeeResultados() {
   const auto f = LeeFichero(formatoResultados(), CarpetaResultadosEjercicio(), ficheroResultados());
   if (!f) {
     AvisaError((Mensaje(5).isEmpty() ? QStringLiteral("Error") : Mensaje(5)) + u'\n' + ficheroResultados());
-    BorraResultados();
-    FijaFicheroResultados({});
-    FrmBusca()->FileBusca()->clear();
+    OlvidaFicheroIlegible();
     return false;
   }
   const worth::ResultadoWorth& r = worth::FormatoWorth::DatosDe(*f);

@@ -149,6 +149,7 @@ bool FormZodivu::LeeResultados() {
   const auto leido = LeeFichero(formatoResultados(), CarpetaResultadosEjercicio(), nombre);
   if (!leido || !AplicaResultadosZodivu(zodivu::FormatoZodivu::DatosDe(*leido))) {
     AvisaError(QStringLiteral("Error en la lectura del fichero\n\n") + nombre + u'\n');
+    OlvidaFicheroIlegible();
     return false;
   }
   return true;
