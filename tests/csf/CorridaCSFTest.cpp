@@ -188,11 +188,18 @@ TEST_F(CorridaCSF, GrabaBuscaYReabreLaCorrida) {
   EXPECT_EQ(form().sensibilidad(5, 2), 100.0f);
   EXPECT_EQ(form().biseccion().cuenta(2, 1, 5), 2);
   EXPECT_FALSE(form().resultadosSinGrabar());
-  // A damaged file is refused and changes nothing.
+  // A damaged file is refused and named; no other file's results stay on
+  // show under its name, and Cancel brings back those on show before.
   inst.Escribe(QStringLiteral("Resul/CSF/") + nombre, bytes.left(120));
   Pulsa(form().BotonBarra(Boton::Lee));
   form().ListaFichBusca_Click(0);
-  EXPECT_EQ(arranque->errores.size(), 1);
+  ASSERT_EQ(arranque->errores.size(), 1);
+  EXPECT_TRUE(arranque->errores[0].contains(nombre));
+  EXPECT_EQ(form().filasResultado(), 0);
+  EXPECT_TRUE(form().Grafico()->isHidden());
+  EXPECT_TRUE(form().FrmBusca()->FileBusca()->text().isEmpty());
+  form().CmdCancelaBusca_Click();
+  EXPECT_EQ(form().filasResultado(), 5);
   EXPECT_EQ(form().sensibilidad(5, 2), 100.0f);
 }
 
@@ -303,12 +310,15 @@ TEST_F(CorridaCSF, LaBusquedaDeTodosReescribeLosResumenesYDejaLoDemas) {
   EXPECT_EQ(form().sensibilidad(3, 2), 250.0f);
 }
 
-// The menu hands over a saved run: it opens with its graph and grid.
+// The menu hands over a saved run at a first start: it opens with its graph
+// and grid and its settings, and the defaults written a second later are
+// the defaults, not the run's. The graph joins the frequencies in
+// ascending order; the rows keep the order of the file.
 TEST_F(CorridaCSF, UnaCorridaDelMenuSeAbreConSuGrafico) {
   csf::DatosCSF d;
   d.id = QStringLiteral("P01");
   d.fecha = QStringLiteral("2025-03-04");
-  d.filas = {{1.5f, {20, 30, 40}}, {3, {50, 60, 70}}, {6, {90, 80, 70}}, {12, {30, 20, 10}}, {18, {5, 6, 7}}, {24, {3, 3, 3}}};
+  d.filas = {{3, {50, 60, 70}}, {1.5f, {20, 30, 40}}, {6, {90, 80, 70}}, {12, {30, 20, 10}}, {18, {5, 6, 7}}, {24, {3, 3, 3}}};
   d.resumen = QStringList(5, QStringLiteral("-"));
   d.frecuencias = {1.5f, 3};
   d.sensibilidades = {100};
@@ -331,6 +341,15 @@ TEST_F(CorridaCSF, UnaCorridaDelMenuSeAbreConSuGrafico) {
   EXPECT_EQ(form().EdCurva(4)->text(), "5");
   EXPECT_EQ(form().sensibilidad(6, 0), 3.0f);
   EXPECT_FALSE(form().resultadosSinGrabar());
+  EXPECT_EQ(form().biseccion().fila(1).frecuencia, 3.0f);
+  const csf::DatosGraficoCSF grafico = form().DatosGrafico(false);
+  ASSERT_GE(grafico.filas.size(), 2u);
+  EXPECT_EQ(grafico.filas[0].frecuencia, 1.5f);
+  EXPECT_EQ(grafico.filas[1].frecuencia, 3.0f);
+  ArranqueEjercicio<FormCSF>::Espera([&] { return inst.Existe(QStringLiteral("Pref/PrefeCSF")); }, 4000);
+  EXPECT_TRUE(inst.Lee(QStringLiteral("Pref/PrefeCSF")).startsWith("\"P01\"\r\n300,9,10,3,0,2\r\n"))
+      << inst.Lee(QStringLiteral("Pref/PrefeCSF")).toStdString();
+  EXPECT_EQ(form().TextoDato(0), "250");
 }
 
 TEST_F(CorridaCSF, ImprimeElGraficoYLaPaginaConElLogotipo) {

@@ -212,8 +212,11 @@ TEST_F(FormCSFPrueba, LaFiguraSigueALosDatos) {
 
 TEST_F(FormCSFPrueba, ElPanelDeCalibracionMideYAjustaLaFigura) {
   Arranca();
+  // The graph on show (as after a run) leaves the patch to be measured.
+  form().Grafico()->show();
   form().CmdAjustes_Click();
   ASSERT_FALSE(form().FrmCalibra()->isHidden());
+  EXPECT_TRUE(form().Grafico()->isHidden());
   EXPECT_TRUE(form().FrmDatos()->isHidden());
   EXPECT_FALSE(form().FrmCuadro()->isHidden());
   EXPECT_FALSE(form().Tira()->isHidden());

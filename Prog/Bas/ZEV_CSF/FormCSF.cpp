@@ -28,6 +28,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <utility>
+
 namespace zev {
 namespace {
 
@@ -107,18 +109,26 @@ class FormCSF::Prefe final : public FormatoPrefe {
   }
   void PonDefecto() override { m_leidas.reset(); }
   bool Aplica() override {
+    m_defectos.reset();
     if (m_leidas) m_form.AplicaPrefe(*m_leidas);
     else m_form.AplicaValoresDefecto();
     return true;
   }
+  // The defaults written a second after the start are those applied, also
+  // when a results file handed over by the menu has put its own settings in
+  // force meanwhile.
   QByteArray Bytes() override {
     m_form.m_frmEditor2->hide();
     m_form.m_editorAbierto = false;
     m_form.FrmPrefe()->hide();
+    if (m_form.grabandoDefectos() && m_defectos) return csf::BytesPrefeCSF(*std::exchange(m_defectos, std::nullopt));
     return csf::BytesPrefeCSF(m_form.PrefeActual());
   }
   std::optional<QString> TextoGrabado() const override { return m_form.Mensaje(8); }
-  void TrasLeer() override { m_form.CalculaEscala(); }
+  void TrasLeer() override {
+    m_form.CalculaEscala();
+    if (!m_leidas) m_defectos = m_form.PrefeActual();
+  }
   // The settings on show, with the tables of the run, in the snapshot of
   // the search and the chart.
   void Conserva(Instantanea& i) override {
@@ -137,6 +147,7 @@ class FormCSF::Prefe final : public FormatoPrefe {
  private:
   FormCSF& m_form;
   std::optional<csf::PrefeCSF> m_leidas;
+  std::optional<csf::PrefeCSF> m_defectos;
 };
 
 FormCSF::FormCSF(Entorno entorno, QWidget* padre) : FormEjercicio(DescripcionCSF(), std::move(entorno), padre) {

@@ -124,7 +124,6 @@ class FormCSF final : public FormEjercicio {
 
   // ---- the graph (FormCSF_Grafico.cpp) ----
   void DibujaGraficoCSF();
-  void OrdenaFrecuencias();
   void AlternaGrafico();
   void OptGojo_Click(int k);
   void ChkGrafico_Click(int k);

@@ -272,6 +272,8 @@ void FormCSF::CmdAjustes_Click() {
     FrmDatos()->hide();
     m_figura->show();
     m_leyenda->show();
+    // The patch is measured with a ruler: the graph does not cover it.
+    m_grafico->hide();
     FijaTextoDato(7, TextoLocal(RedondeaDecimales(m_ajusteX, 3)));
     FijaTextoDato(8, TextoLocal(RedondeaDecimales(m_relacionXY, 3)));
     m_frmCuadro->show();

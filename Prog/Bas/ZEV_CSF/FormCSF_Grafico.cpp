@@ -41,6 +41,16 @@ EtiquetaClic* BotonOpciones(QWidget* padre, const QString& nombre) {
   return b;
 }
 
+// The first five result rows in ascending order of frequency, as the graph
+// joins them; the rows on show keep their order, which the values grid's
+// columns follow.
+void OrdenaFrecuencias(std::vector<csf::FilaResultado>& filas) {
+  const int n = std::min(5, static_cast<int>(filas.size()));
+  for (int i = n - 1; i >= 1; --i)
+    for (int j = 0; j < i; ++j)
+      if (filas[j].frecuencia > filas[j + 1].frecuencia) std::swap(filas[j], filas[j + 1]);
+}
+
 }  // namespace
 
 void FormCSF::CreaGrafico() {
@@ -101,6 +111,7 @@ void FormCSF::ColocaGrafico() {
 csf::DatosGraficoCSF FormCSF::DatosGrafico(bool pagina) const {
   csf::DatosGraficoCSF d;
   for (int j = 1; j <= m_biseccion.filas(); ++j) d.filas.push_back(m_biseccion.fila(j));
+  OrdenaFrecuencias(d.filas);
   const csf::TablasCSF& t = m_prefe.tablas;
   for (int i = 1; i <= csf::kPruebas; ++i) {
     d.frecuenciasPrueba[i] = t.frecuenciasPrueba[i];
@@ -122,7 +133,6 @@ void FormCSF::DibujaGraficoCSF() {
   if (cargando()) return;
   if (m_biseccion.filas() == 0) m_biseccion.CalculaSensibilidades();
   ColocaGrafico();
-  OrdenaFrecuencias();
   OcultaDiapositivas();
   m_grafico->show();
   m_grafico->raise();
@@ -130,15 +140,6 @@ void FormCSF::DibujaGraficoCSF() {
   csf::DibujaGraficoCSF(m_grafico->Imagen(), DatosGrafico(false));
   m_grafico->update();
   m_lblComprueba->setEnabled(false);
-}
-
-// The first five result rows in ascending order of frequency.
-void FormCSF::OrdenaFrecuencias() {
-  const int n = std::min(5, m_biseccion.filas());
-  for (int i = n; i >= 2; --i)
-    for (int j = 1; j < i; ++j)
-      if (m_biseccion.fila(j).frecuencia > m_biseccion.fila(j + 1).frecuencia)
-        std::swap(m_biseccion.fila(j), m_biseccion.fila(j + 1));
 }
 
 void FormCSF::CmdGrafico_Click() {
