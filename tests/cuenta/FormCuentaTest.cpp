@@ -99,7 +99,8 @@ TEST_F(Cuenta, ArrancaConSusPreferencias) {
 }
 
 // A new installation: the defaults, then one second later PrefeCuenta
-// written with them, byte for byte, in either decimal sign.
+// written with them, byte for byte, in either decimal sign, whatever lines
+// and characters fit the screen.
 TEST_F(Cuenta, LosDefectosSeGrabanEnAmbosSignos) {
   const SignosDecimales antes = SignosActuales();
   for (const SignosDecimales signos : {SignosDecimales{u'.', u','}, SignosDecimales{u',', u'.'}}) {
@@ -109,7 +110,6 @@ TEST_F(Cuenta, LosDefectosSeGrabanEnAmbosSignos) {
     ASSERT_TRUE(a.form->arrancado());
     EXPECT_TRUE(a.form->defectoAplicado());
     Arranque::Espera([&] { return !a.form->defectoAplicado(); }, 5000);
-    const cuenta::Ajuste& m = a.form->ajuste();
     QByteArray esperado = "\"0\"\r\n\"14" + QByteArray(1, signos.local.toLatin1()) +
                           "33\",50,\"0\",\"102\",#FALSE#,\"1\"\r\n"
                           "\"10\",14,\"3\",\"13\",6,16,\"20\",\"20\",\"4\",0\r\n"
@@ -118,12 +118,34 @@ TEST_F(Cuenta, LosDefectosSeGrabanEnAmbosSignos) {
                           "0,0,100\r\n240,240,180\r\n255,255,0\r\n180,180,255\r\n"
                           "86,86,86\r\n180,82,82\r\n70,140,140\r\n70,140,140\r\n"
                           "180,10,40\r\n255,255,102\r\n102,255,51\r\n0,204,102\r\n"
-                          "600,0\r\n100,0\r\n" +
-                          QByteArray::number(m.maximoLineas) + ",1\r\n" + QByteArray::number(m.maximoCaracteres) +
-                          ",1\r\n70,1\r\n300,0\r\n300,0\r\n90,10\r\n";
+                          "600,0\r\n100,0\r\n100,1\r\n10,1\r\n70,1\r\n300,0\r\n300,0\r\n90,10\r\n";
+    // The screen's fit stays on the panel; the file holds the defaults.
+    EXPECT_EQ(a.form->panelDatos()->limites(2).maximo, a.form->ajuste().maximoLineas);
     EXPECT_EQ(inst.Lee(QStringLiteral("Pref/PrefeCuenta")), esperado);
   }
   FijaSignos(antes);
+}
+
+// A spacing that leaves no room for a letter of 1 mm says "Text size
+// error"; the panel keeps the last size that fitted and its maxima, and the
+// run goes on with them.
+TEST_F(Cuenta, SinSitioParaUnaLetraElPanelGuardaLaUltimaQueCupo) {
+  Arranca();
+  form().IniciaPrueba();
+  QTest::keyClick(form().Entra(), Qt::Key_Escape);
+  const QString tamano = form().TextoDato(4);
+  const QString lineas = form().panelDatos()->LabelD(2)->text();
+  const double puntos = form().ajuste().puntos;
+  ASSERT_GT(puntos, 0);
+  arranque->errores.clear();
+  form().panelDatos()->FijaTexto(6, QStringLiteral("100000"));
+  form().IniciaPrueba();
+  ASSERT_FALSE(arranque->errores.isEmpty());
+  EXPECT_EQ(arranque->errores.front(), QStringLiteral("Text size error"));
+  EXPECT_EQ(form().TextoDato(4), tamano);
+  EXPECT_EQ(form().panelDatos()->LabelD(2)->text(), lineas);
+  EXPECT_EQ(form().ajuste().puntos, puntos);
+  QTest::keyClick(form().Entra(), Qt::Key_Escape);
 }
 
 TEST_F(Cuenta, UnaCorridaConTecladoYConElTecladoEnPantalla) {

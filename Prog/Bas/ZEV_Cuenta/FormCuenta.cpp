@@ -149,6 +149,20 @@ class FormCuenta::Prefe final : public FormEjercicio::PrefeComun {
     m_cuenta.FijaDistanciaTrabajo(Rdecimal(m_cuenta.TextoDato(0)));
     p = m_cuenta.ValoresActuales(kEtiquetaFormato);
   }
+  // The defaults written after a start without a readable file are the
+  // built-in ones whatever the screen: the lines and the maxima of rows 2
+  // and 3 that the controls hold are what fits this screen.
+  QByteArray Bytes() override {
+    if (!m_cuenta.grabandoDefectos()) return PrefeComun::Bytes();
+    const DescripcionEjercicio& d = m_cuenta.descripcion();
+    ValoresPrefe p = m_cuenta.prefe();
+    Rellena(p);
+    p[2] = Valor::Texto(TextoLocal(Rdecimal(d.prefeDefecto[2].texto())));
+    m_cuenta.FijaValores(p);
+    FicheroPrefe f = m_cuenta.FicheroPrefeActual(p);
+    for (int k : {2, 3}) f.limites[k] = {d.panelDatos.campos[k].maximo, d.panelDatos.campos[k].minimo};
+    return BytesFicheroPrefe(f, d.disposicionPrefe);
+  }
 
  private:
   FormCuenta& m_cuenta;

@@ -119,15 +119,20 @@ void FormCuenta::CalculaMedidas() {
   m_escala = EscalaPantalla(W, H, anchoPantalla(), altoPantalla(), enPulgadas());
   if (!m_escala) return;
   PanelDatos* datos = panelDatos();
-  m_ajuste = cuenta::AjustaMedidas(W, H, *m_escala, Rdecimal(TextoDato(4)), Rdecimal(TextoDato(5)),
-                                   Rdecimal(TextoDato(6)), Redondo(Rdecimal(TextoDato(2))),
-                                   Redondo(Rdecimal(TextoDato(3))), [this](double p) { return MideLetra(p); });
+  const cuenta::Ajuste ajuste = cuenta::AjustaMedidas(
+      W, H, *m_escala, Rdecimal(TextoDato(4)), Rdecimal(TextoDato(5)), Rdecimal(TextoDato(6)),
+      Redondo(Rdecimal(TextoDato(2))), Redondo(Rdecimal(TextoDato(3))), [this](double p) { return MideLetra(p); });
+  if (ajuste.error) {
+    // No letter of 1 mm fits: the panel keeps the last size that fitted,
+    // its limit and the maxima of lines and characters.
+    AvisaError(QStringLiteral("Text size error"));
+    return;
+  }
+  m_ajuste = ajuste;
   if (m_ajuste.maximoTamano) {
     datos->FijaLimites(4, {*m_ajuste.maximoTamano, datos->limites(4).minimo});
     FijaTextoDato(4, TextoLocal(m_ajuste.tamanoMm));
   }
-  if (m_ajuste.error)
-    AvisaError(QStringLiteral("Text size error"));
   if (m_ajuste.lineas != Redondo(Rdecimal(TextoDato(2)))) FijaTextoDato(2, QString::number(m_ajuste.lineas));
   if (m_ajuste.caracteres != Redondo(Rdecimal(TextoDato(3)))) FijaTextoDato(3, QString::number(m_ajuste.caracteres));
   // The slider of these rows reaches what fits the screen.
