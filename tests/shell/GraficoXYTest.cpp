@@ -185,6 +185,23 @@ TEST(GraficoXY, LaSeriePintaDondeDicenLosEjes) {
   EXPECT_EQ(pixel({-10, 0.4}), QColor(Qt::white));
 }
 
+// A series of one value is a dot four line widths across, where a line of
+// one point would be a speck no one sees.
+TEST(GraficoXY, UnaSerieDeUnSoloValorEsUnPuntoVisible) {
+  const QSize caja(9000, 9000);
+  QImage img = ImagenParaGrafico(caja, 15);
+  const GraficoXY g = Vergencia(MedidaTexto(&img, 1.0 / 15), caja, {{5, 0.3}});
+  {
+    QPainter p(&img);
+    DibujaGraficoXY(p, 1.0 / 15, g);
+  }
+  const QPointF centro = g.Tw({5, 0.3}) / 15;
+  int ancho = 0;
+  for (int x = 0; x < img.width(); ++x) ancho += QColor(img.pixel(x, static_cast<int>(centro.y()))) == kAzul ? 1 : 0;
+  EXPECT_GE(ancho, 4 * 45 / 15 - 2);
+  EXPECT_EQ(QColor(img.pixel(static_cast<int>(centro.x()), static_cast<int>(centro.y()))), kAzul);
+}
+
 TEST(GraficoXY, TextosYMarcasEnUnaPagina) {
   QTemporaryDir dir;
   const QString pdf = dir.filePath("grafico.pdf");

@@ -75,6 +75,16 @@ class Pintor {
     for (const QPointF& v : s.puntos) tw.push_back(m_g.Tw(v));
     const std::vector<QPointF> linea = s.trazo == SerieXY::Trazo::Suavizado ? Bezier(tw) : tw;
     if (linea.empty()) return;
+    if (linea.size() == 1) {
+      // A series of one value has no line to show it: a dot four line
+      // widths across marks it.
+      const double radio = 2 * s.grosorTw * m_k;
+      m_p.setPen(Qt::NoPen);
+      m_p.setBrush(s.color);
+      m_p.drawEllipse(P(linea.front()), radio, radio);
+      m_p.setBrush(Qt::NoBrush);
+      return;
+    }
     QPolygonF poligono;
     for (const QPointF& q : linea) poligono << P(q);
     m_p.setPen(QPen(s.color, s.grosorTw * m_k, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
