@@ -12,6 +12,8 @@
 
 #include "AjustesClaves.h"
 #include "Comunes.h"
+#include "FicherosColor.h"
+#include "FicherosMenu.h"
 #include "Fuentes.h"
 #include "Graficos.h"
 #include "Instalacion.h"
@@ -133,7 +135,7 @@ TEST_F(Instalacion, LosFicherosDeTextoSonWindows1252ConCrLf) {
   EXPECT_EQ(LeeBytes(Pref("Idiomas")), QByteArray("2\r\n\"Espa\xF1ol\"\r\n\"English\"\r\n"));
 
   for (const char* nombre : {"General0", "General1", "Idioma0", "Idioma1", "Grupos0", "Grupos1", "Idiomas", "Comunes",
-                             "Fuentes", "Ajustes"}) {
+                             "Fuentes", "Ajustes", "Color0"}) {
     SCOPED_TRACE(nombre);
     const QByteArray bytes = LeeBytes(Pref(QString::fromLatin1(nombre)));
     ASSERT_TRUE(bytes.endsWith("\r\n"));
@@ -154,6 +156,16 @@ TEST_F(Instalacion, LosFicherosDePrimerArranqueSeLeen) {
   EXPECT_EQ(ajustes->claveAdminMenu, QStringLiteral("7461"));
   EXPECT_EQ(ajustes->claveDoctorMenu, QStringLiteral("9146"));
   EXPECT_EQ(ajustes->codigoMaestro, QStringLiteral("8526"));
+  // Color0 as the menu writes it at its first start, so the Worth and Hess
+  // tests start without saying it is missing.
+  const QByteArray color0 = LeeBytes(Pref("Color0"));
+  QTemporaryDir dir;
+  const QString copia = dir.filePath(QStringLiteral("Color0"));
+  ASSERT_TRUE(GrabaColor0(copia, CajasColorPorDefecto()));
+  EXPECT_EQ(color0, LeeBytes(copia));
+  const auto colores = LeeColor0(Pref("Color0"), 6);
+  ASSERT_TRUE(colores);
+  EXPECT_EQ(colores->size(), 6u);
 }
 
 TEST_F(Instalacion, LaCarpetaDeAyudaDeCadaIdiomaExiste) {

@@ -6,6 +6,7 @@
 
 #include "Ajustes.h"
 #include "Comunes.h"
+#include "FicherosMenu.h"
 #include "Fuentes.h"
 #include "Graficos.h"
 #include "Palabras.h"
@@ -126,6 +127,9 @@ Resultado GrabaTablas(const DatosFuente& datos, const QString& pref) {
 Resultado GrabaPrimerArranque(const DatosFuente& datos, const QString& pref) {
   if (Resultado r = GrabaComunes(pref + QStringLiteral("Comunes"), ComunesIniciales()); !r) return r;
   if (Resultado r = GrabaFuentes(pref + QStringLiteral("Fuentes"), FuentesIniciales()); !r) return r;
+  // The role colours the menu writes at its first start, so that the
+  // exercises that read Color0 find it before the menu has ever run.
+  if (Resultado r = GrabaColor0(pref + QStringLiteral("Color0"), CajasColorPorDefecto()); !r) return r;
   return GuardaBytes(pref + QStringLiteral("Ajustes"), datos.ajustes);
 }
 
