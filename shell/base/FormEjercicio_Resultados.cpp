@@ -169,12 +169,10 @@ void FormEjercicio::BorraResultados() {
   m_sinGrabar = false;
 }
 
-// A standard session still waiting for its files stays pending: viewing a
-// file in the search does not end it.
+// A standard session whose files are not written yet keeps its run on
+// show: clearing it would lose the measurement.
 void FormEjercicio::OlvidaFicheroIlegible() {
-  std::optional<SesionPendiente> pendiente = std::move(m_sesionPendiente);
-  BorraResultados();
-  m_sesionPendiente = std::move(pendiente);
+  if (!m_finSesion.pendiente()) BorraResultados();
   m_ficheroResultados.clear();
   m_frmBusca->FileBusca()->clear();
   m_frmBusca->HabilitaElegir(false);
