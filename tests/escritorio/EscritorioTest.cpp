@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace zev {
 namespace {
 
@@ -49,28 +51,46 @@ class Escritorio {
 
   bool Inicia() {
     // The server picks a free display itself and writes its number on its
-    // output: two tests started at once never take the same one.
+    // output: two tests started at once never take the same one. Its
+    // complaints and the window manager's go to the test's output, and a
+    // start that does not come up says which step it stopped at. On a
+    // loaded machine a start can take long, so each step waits a minute.
+    constexpr int kArranqueMs = 60000;
+    m_x.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_x.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                                        QStringLiteral("0"), QStringLiteral("1366x768x24"), QStringLiteral("-nolisten"),
                                        QStringLiteral("tcp")});
     QByteArray numero;
-    if (!EsperaA([&] {
-          numero += m_x.readAllStandardOutput();
-          return numero.contains('\n');
-        }))
-      return false;
+    if (!EsperaA(
+            [&] {
+              numero += m_x.readAllStandardOutput();
+              return numero.contains('\n');
+            },
+            kArranqueMs))
+      return Falla("Xvfb gave no display number");
     m_pantalla = u':' + QString::fromLatin1(numero.trimmed());
-    if (!EsperaA([this] { return Ejecuta(QStringLiteral("xdotool"), {QStringLiteral("getdisplaygeometry")}); }))
-      return false;
+    if (!EsperaA([this] { return Ejecuta(QStringLiteral("xdotool"), {QStringLiteral("getdisplaygeometry")}); },
+                 kArranqueMs))
+      return Falla("display " + m_pantalla.toStdString() + " does not answer");
     m_wm.setProcessEnvironment(Entorno());
+    m_wm.setProcessChannelMode(QProcess::ForwardedChannels);
     m_wm.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
     // The window manager is there once it names its check window on the root.
-    return EsperaA([this] {
-      QString salida;
-      return Ejecuta(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")},
-                     &salida) &&
-             salida.contains(QStringLiteral("window id"));
-    });
+    if (!EsperaA(
+            [this] {
+              QString salida;
+              return Ejecuta(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")},
+                             &salida) &&
+                     salida.contains(QStringLiteral("window id"));
+            },
+            kArranqueMs))
+      return Falla("openbox did not come up on " + m_pantalla.toStdString());
+    return true;
+  }
+
+  static bool Falla(const std::string& paso) {
+    ADD_FAILURE() << paso;
+    return false;
   }
 
   QProcessEnvironment Entorno() const {
