@@ -1,4 +1,5 @@
 #include "DiapositivasDispar.h"
+#include "Graficos.h"
 
 #include <QDir>
 #include <QPainter>
@@ -33,29 +34,14 @@ const std::array<std::vector<LineaBilingue>, kDiapositivasDispar> kDiapositivas 
      {"F1   muestra u oculta esta página", "F1   shows or hides this page"}},
 }};
 
-constexpr int kLado = 64;
-const QColor kFondo(233, 237, 244);
 const QColor kTinta(20, 20, 70);
 const QColor kRojo(200, 30, 30);
 const QColor kCian(0, 150, 170);
 
-QImage Lienzo(const std::function<void(QPainter&)>& dibuja) {
-  QImage imagen(kLado, kLado, QImage::Format_ARGB32);
-  imagen.fill(kFondo);
-  QPainter p(&imagen);
-  p.setRenderHint(QPainter::Antialiasing);
-  dibuja(p);
-  return imagen;
-}
-
-void Tachado(QPainter& p) {
-  p.setPen(QPen(QColor(192, 0, 0), 4, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(12, 52, 52, 12);
-}
 
 // Letters around a clear disc.
 QImage Periferia(bool con) {
-  return Lienzo([con](QPainter& p) {
+  return DibujaConmutador([con](QPainter& p) {
     QFont letra(QStringLiteral("Arial"));
     letra.setPixelSize(11);
     p.setFont(letra);
@@ -63,13 +49,13 @@ QImage Periferia(bool con) {
     for (int j = 0; j < 4; ++j)
       for (int k = 0; k < 4; ++k)
         if (j == 0 || j == 3 || k == 0 || k == 3) p.drawText(QPointF(6 + 15 * k, 14 + 15 * j), QStringLiteral("a"));
-    if (!con) Tachado(p);
+    if (!con) TachaConmutador(p);
   });
 }
 
 // The arrow under the cross (horizontal), left of it (vertical), or both.
 QImage Orientacion(int o) {
-  return Lienzo([o](QPainter& p) {
+  return DibujaConmutador([o](QPainter& p) {
     p.setPen(QPen(kTinta, 3));
     p.drawLine(36, 10, 36, 38);
     p.drawLine(22, 24, 50, 24);
@@ -88,7 +74,7 @@ QImage Orientacion(int o) {
 }
 
 QImage Flecha(bool cian) {
-  return Lienzo([cian](QPainter& p) {
+  return DibujaConmutador([cian](QPainter& p) {
     p.setPen(QPen(cian ? kCian : kRojo, 5, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(32, 10, 32, 54);
     p.drawLine(32, 10, 20, 26);
@@ -98,13 +84,13 @@ QImage Flecha(bool cian) {
 
 // A rising curve over two axes.
 QImage Curva(bool con) {
-  return Lienzo([con](QPainter& p) {
+  return DibujaConmutador([con](QPainter& p) {
     p.setPen(QPen(kTinta, 2));
     p.drawLine(8, 56, 58, 56);
     p.drawLine(8, 56, 8, 6);
     p.setPen(QPen(kRojo, 3));
     p.drawPolyline(QPolygonF({QPointF(10, 50), QPointF(24, 40), QPointF(36, 34), QPointF(48, 20), QPointF(56, 10)}));
-    if (!con) Tachado(p);
+    if (!con) TachaConmutador(p);
   });
 }
 

@@ -1,4 +1,5 @@
 #include "DiapositivasWorth.h"
+#include "Graficos.h"
 
 #include <QDir>
 #include <QPainter>
@@ -35,29 +36,14 @@ const std::array<std::vector<LineaBilingue>, kDiapositivasWorth> kDiapositivas =
      {"F1   muestra u oculta esta página", "F1   shows or hides this page"}},
 }};
 
-constexpr int kLado = 64;
-const QColor kFondo(233, 237, 244);
 const QColor kTinta(20, 20, 70);
 const QColor kRojo(200, 30, 30);
 const QColor kVerde(0, 160, 120);
 
-QImage Lienzo(const std::function<void(QPainter&)>& dibuja) {
-  QImage imagen(kLado, kLado, QImage::Format_ARGB32);
-  imagen.fill(kFondo);
-  QPainter p(&imagen);
-  p.setRenderHint(QPainter::Antialiasing);
-  dibuja(p);
-  return imagen;
-}
-
-void Tachado(QPainter& p) {
-  p.setPen(QPen(QColor(192, 0, 0), 4, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(12, 52, 52, 12);
-}
 
 // A hand for the manual mode, a looping arrow for the automatic drift.
 QImage Auto(bool automatico) {
-  return Lienzo([automatico](QPainter& p) {
+  return DibujaConmutador([automatico](QPainter& p) {
     p.setPen(QPen(kTinta, 4, Qt::SolidLine, Qt::RoundCap));
     if (automatico) {
       p.drawArc(QRectF(14, 14, 36, 36), 40 * 16, 280 * 16);
@@ -78,7 +64,7 @@ QImage Auto(bool automatico) {
 }
 
 QImage SonidoImagen(bool con) {
-  return Lienzo([con](QPainter& p) {
+  return DibujaConmutador([con](QPainter& p) {
     QPainterPath altavoz;
     altavoz.moveTo(12, 24);
     altavoz.lineTo(22, 24);
@@ -92,25 +78,25 @@ QImage SonidoImagen(bool con) {
       p.setPen(QPen(kTinta, 3, Qt::SolidLine, Qt::RoundCap));
       for (int r : {8, 15}) p.drawArc(QRectF(34 - r, 32 - r, 2.0 * r, 2.0 * r), -50 * 16, 100 * 16);
     } else {
-      Tachado(p);
+      TachaConmutador(p);
     }
   });
 }
 
 // Two lines of text under a ruler: the legends on the screen.
 QImage Leyendas(bool con) {
-  return Lienzo([con](QPainter& p) {
+  return DibujaConmutador([con](QPainter& p) {
     p.setPen(QPen(kTinta, 4, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(12, 24, 52, 24);
     p.drawLine(12, 40, 40, 40);
-    if (!con) Tachado(p);
+    if (!con) TachaConmutador(p);
   });
 }
 
 // The glasses, the red glass on the right eye (left of the picture, as the
 // patient is seen) or on the left eye.
 QImage Filtro(bool izquierdo) {
-  return Lienzo([izquierdo](QPainter& p) {
+  return DibujaConmutador([izquierdo](QPainter& p) {
     p.setPen(QPen(kTinta, 3));
     p.setBrush(izquierdo ? kVerde : kRojo);
     p.drawEllipse(QRectF(6, 20, 22, 22));
@@ -122,7 +108,7 @@ QImage Filtro(bool izquierdo) {
 
 // A flash: a lightning bolt in the colour that flickers.
 QImage Flash(int modo) {
-  return Lienzo([modo](QPainter& p) {
+  return DibujaConmutador([modo](QPainter& p) {
     const auto rayo = [&p](double x, const QColor& c) {
       QPainterPath r;
       r.moveTo(x + 10, 8);
@@ -137,7 +123,7 @@ QImage Flash(int modo) {
     };
     if (modo == 0) {
       rayo(24, kTinta);
-      Tachado(p);
+      TachaConmutador(p);
     } else if (modo == 3) {
       rayo(12, kRojo);
       rayo(34, kVerde);

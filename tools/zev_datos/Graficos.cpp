@@ -38,6 +38,24 @@ QImage Lienzo(int ancho, int alto) {
   return imagen;
 }
 
+}  // namespace
+
+QImage DibujaConmutador(const std::function<void(QPainter&)>& dibuja) {
+  QImage imagen(64, 64, QImage::Format_ARGB32);
+  imagen.fill(QColor(233, 237, 244));
+  QPainter p(&imagen);
+  p.setRenderHint(QPainter::Antialiasing);
+  dibuja(p);
+  return imagen;
+}
+
+void TachaConmutador(QPainter& p) {
+  p.setPen(QPen(QColor(192, 0, 0), 4, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(12, 52, 52, 12);
+}
+
+namespace {
+
 // Dots per metre of a 96 dpi screen, the same in every file.
 void FijaResolucion(QImage& imagen) {
   imagen.setDotsPerMeterX(3780);

@@ -6,8 +6,10 @@
 // uses no randomness, so every build writes the same bytes.
 
 #include <QImage>
+#include <QPainter>
 #include <QRectF>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "MarcosFondo.h"
@@ -55,6 +57,10 @@ QImage DibujaBoton();
 QImage DibujaAyuda();
 QImage DibujaFin();
 QImage DibujaVolver();
+// A 64 × 64 toggle picture on the toggles' light ground, drawn smooth by
+// dibuja, and the red stroke across one that is off.
+QImage DibujaConmutador(const std::function<void(QPainter&)>& dibuja);
+void TachaConmutador(QPainter& p);
 
 // Every picture with its file name. Needs a QGuiApplication for the fonts.
 std::vector<Grafico> DibujaGraficos();
