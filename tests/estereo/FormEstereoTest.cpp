@@ -356,5 +356,93 @@ TEST_F(Estereo, DosClicsEnIDDevuelvenElTemaYLasLetras) {
   prueba::CompruebaDosClicsEnID(f());
 }
 
+// A run saved through the save panel reads back from the search list with
+// its counts, rows and toggles; cancelling a search puts the run on show
+// back.
+TEST_F(Estereo, UnaPruebaGrabadaSeLeeDeNuevoYCancelarLaBusquedaLaDevuelve) {
+  Arranca({}, "\"P-1\",\"\",#FALSE#\r\n\"\",#FALSE#,#FALSE#\r\n");
+  ASSERT_TRUE(f().arrancado());
+  f().FijaTextoDato(0, QStringLiteral("300"));
+  Inicia();
+  for (int k = 0; k < 3; ++k) PulsaTeclado0(f().figura());
+  QTest::keyClick(f().Entra(), Qt::Key_Escape);
+  ASSERT_FALSE(f().corriendo());
+  const Conteos corrida = f().conteos();
+  f().CmdGraba_Click();
+  f().CmdOKGraba_Click();
+  EXPECT_FALSE(f().resultadosSinGrabar());
+  const QStringList ficheros = ListaFicheros(inst.Resultados(QStringLiteral("Estereo")));
+  ASSERT_EQ(ficheros.size(), 1);
+  const QByteArray bytes = inst.Lee(QStringLiteral("Resul/Estereo/") + ficheros[0]);
+  EXPECT_TRUE(bytes.startsWith("\"P-1\",\"" + ficheros[0].toUtf8() + "%\",4\r\n")) << bytes.toStdString();
+  EXPECT_TRUE(bytes.contains("\r\n\"300\",")) << bytes.toStdString();
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Borra), Qt::LeftButton);
+  EXPECT_EQ(f().conteos(), Conteos{});
+  f().FijaTextoDato(0, QStringLiteral("100"));
+  f().CmdLee_Click();
+  f().ListaFichBusca_Click(0);
+  EXPECT_EQ(f().conteos(), corrida);
+  EXPECT_EQ(f().TextoDato(0), QStringLiteral("300"));
+  EXPECT_FALSE(f().resultadosSinGrabar());
+  // A search cancelled: the cleared window of before comes back.
+  f().CmdCancelaBusca_Click();
+  EXPECT_EQ(f().conteos(), Conteos{});
+  EXPECT_EQ(f().TextoDato(0), QStringLiteral("100"));
+}
+
+TEST_F(Estereo, UnFicheroIlegibleDiceFileErrorYNoCambiaNada) {
+  inst.Escribe(QStringLiteral("Resul/Estereo/P-1(2026-01-01)10h00m"), "\"P-1\",\"x%\",4\r\n\"a\"\r\n");
+  Arranca({}, "\"P-1\",\"\",#FALSE#\r\n\"\",#FALSE#,#FALSE#\r\n");
+  ASSERT_TRUE(f().arrancado());
+  f().FijaTextoDato(1, QStringLiteral("4"));
+  a->respuestaPregunta = false;
+  f().CmdLee_Click();
+  f().ListaFichBusca_Click(0);
+  EXPECT_TRUE(a->errores.contains(QStringLiteral("File Error")));
+  ASSERT_FALSE(a->preguntas.isEmpty());
+  EXPECT_TRUE(a->preguntas.last().contains(QStringLiteral("P-1(2026-01-01)10h00m")));
+  EXPECT_TRUE(inst.Existe(QStringLiteral("Resul/Estereo/P-1(2026-01-01)10h00m")));
+  EXPECT_EQ(f().TextoDato(1), QStringLiteral("4"));
+}
+
+// An older file: angles 20 .. 200, the boolean toggles, the minimum
+// disparity from its level 0.
+TEST_F(Estereo, UnFicheroViejoSeLeeConSusAngulos) {
+  inst.Escribe(QStringLiteral("Resul/Estereo/P-1(2020-01-01)10h00m"),
+               "\"P-1\",\"P-1(2020-01-01)10h00m\",4\r\n\"T\"\r\n\"a\"\r\n\"b\"\r\n\"c\"\r\n"
+               "\"300\",0,\"4\",\"2\",0,1,#TRUE#\r\n14.33,50,300,40,#FALSE#,1\r\n"
+               "1,0\r\n,\r\n0,0\r\n0,0\r\n0,0\r\n0,0\r\n0,0\r\n0,0\r\n0,0\r\n1,2\r\n");
+  Arranca({}, "\"P-1\",\"\",#FALSE#\r\n\"\",#FALSE#,#FALSE#\r\n");
+  ASSERT_TRUE(f().arrancado());
+  f().CmdLee_Click();
+  f().ListaFichBusca_Click(0);
+  EXPECT_TRUE(a->errores.isEmpty()) << a->errores.join(u'|').toStdString();
+  EXPECT_EQ(f().TextoDato(0), QStringLiteral("300"));
+  EXPECT_EQ(f().TextoDato(1), QStringLiteral("4"));
+  EXPECT_EQ(f().TextoDato(3), QStringLiteral("20"));
+  EXPECT_EQ(Conmutador(FormEstereo::Auto), 0);
+  EXPECT_EQ(Conmutador(FormEstereo::Leyendas), 0);
+  EXPECT_EQ(Conmutador(FormEstereo::Sonidos), 1);
+  EXPECT_EQ(f().minimo(), 20);
+  EXPECT_EQ(Celda(4), QStringLiteral("0"));
+  EXPECT_EQ(Celda(29), QStringLiteral("2"));
+}
+
+// An automatic run whose every level had a wrong answer still leaves its
+// results file, and no summary.
+TEST_F(Estereo, UnaCorridaAutomaticaSinMinimoGrabaSoloElFichero) {
+  inst.Escribe(QStringLiteral("Pref/PrefeStereo"),
+               "\"0\"\r\n\"300\",90,\"3\",\"1\",\"20\",\"1\",1,0,0\r\n14.33,50,300,40,#FALSE#,1\r\n");
+  Arranca({}, "\"P-1\",\"\",#FALSE#\r\n\"B\",#TRUE#,#TRUE#\r\n");
+  ASSERT_TRUE(f().arrancado());
+  QTest::mouseClick(f().aviso(), Qt::LeftButton, {}, f().aviso()->rect().center());
+  for (int k = 0; k < 3 && f().corriendo(); ++k) PulsaTeclado0(f().figura() % 4 + 1);
+  EXPECT_TRUE(a->terminado);
+  EXPECT_TRUE(ListaFicheros(inst.Resultados(QStringLiteral("Standard"))).isEmpty());
+  const QStringList ficheros = ListaFicheros(inst.Resultados(QStringLiteral("Estereo")));
+  ASSERT_EQ(ficheros.size(), 1);
+  EXPECT_TRUE(inst.Lee(QStringLiteral("Resul/Estereo/") + ficheros[0]).contains("\r\n200,0,3\r\n"));
+}
+
 }  // namespace
 }  // namespace zev

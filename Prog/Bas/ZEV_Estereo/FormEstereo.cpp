@@ -124,7 +124,8 @@ class FormEstereo::Prefe final : public FormatoPrefe {
   }
   bool DiceDefecto() const override { return true; }
   void Conserva(Instantanea& i) override { i.Conserva(m_form.m_prefe); }
-  void Repuesto() override { m_form.AplicaPrefe(); }
+  // The rows the snapshot put back give the scale and the angles again.
+  void Repuesto() override { m_form.CalculaGeometria(); }
 
  private:
   FormEstereo& m_form;
@@ -134,6 +135,7 @@ class FormEstereo::Prefe final : public FormatoPrefe {
 FormEstereo::FormEstereo(Entorno entorno, QWidget* padre) : FormEjercicio(DescripcionEstereo(), std::move(entorno), padre) {
   setObjectName(QStringLiteral("FormEstereo"));
   usaFormatoPrefe(std::make_unique<Prefe>(*this));
+  UsaFormatoResultados();
   ConservaEnInstantanea(m_conteos);
   ConservaEnInstantanea(m_angulos);
   FrmResultados()->hide();

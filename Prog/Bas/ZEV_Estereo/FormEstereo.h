@@ -10,6 +10,7 @@
 
 #include "GeometriaEstereo.h"
 #include "PrefeStereo.h"
+#include "ResultadosEstereo.h"
 
 #include "FormEjercicio.h"
 
@@ -62,6 +63,12 @@ class FormEstereo final : public FormEjercicio {
   void PresentaFigura();
   void TerminaPrueba();
   void BorraResultados() override;
+  // ---- the results file (FormEstereo_Ficheros.cpp) ----
+  bool GrabaResultados() override;
+  bool LeeResultados() override;
+  void CalculaResultados() override;
+  // The run on show in the results file's layout.
+  estereo::DatosEstereo Corrida() const;
   void CmdBorra_Click() override;
   void CmdAjustes_Click() override;
   // The calibration preview, drawn again while it is on show.
@@ -121,6 +128,8 @@ class FormEstereo final : public FormEjercicio {
   void EvaluaRespuesta(bool acierto);
   void Termina_Prueba();
   void GrabaStandard();
+  void UsaFormatoResultados();
+  void MuestraConteos();
   void CambiaNivel(int paso);
   void MuestraBotonesNivel(bool visibles);
   void DevuelveFoco();

@@ -258,32 +258,11 @@ void FormEstereo::Termina_Prueba() {
   if (sesionEstandar()) GrabaStandard();
 }
 
-// The end of an automatic run: the summary in Standard when a disparity
-// was seen without error, then the end of the program.
-void FormEstereo::GrabaStandard() {
-  FijaSinGrabar(false);
-  if (m_minimo != 0) {
-    ResumenSesion r = CabeceraResumen();
-    r.lineas = {{m_textoMinimo, static_cast<double>(m_minimo)}};
-    GrabaResumenSesion(r, QStringLiteral("Est"));
-  }
-  Termina();
-}
-
 void FormEstereo::TerminaPrueba() {
   Campo()->hide();
   m_corriendo = false;
   m_muestra = false;
-  for (int i = 0; i < kNiveles; ++i) {
-    m_tabla->Resul(3 * i + 1)->setText(QString::number(m_conteos[i].aciertos));
-    m_tabla->Resul(3 * i + 2)->setText(QString::number(m_conteos[i].fallos));
-  }
-  m_minimo = estereo::MinimoSinError(m_angulos, m_conteos);
-  m_tabla->LblMinimo()->setText(m_textoMinimo + u' ' + QString::number(m_minimo));
-  FijaResumen(estereo::LineasResumen(tituloPrograma(), m_etiquetas, m_angulos, m_conteos));
-  bool hay = false;
-  for (const estereo::Conteo& c : m_conteos) hay = hay || c.aciertos != 0 || c.fallos != 0;
-  FijaSinGrabar(hay);
+  CalculaResultados();
 }
 
 void FormEstereo::BorraResultados() {
