@@ -21,6 +21,16 @@ void OrdenaNombres(std::vector<QString>& nombres, int n) {
   std::move(parte.begin(), parte.end(), nombres.begin());
 }
 
+int Ordena(const QString& cadena) {
+  std::vector<int> digitos;
+  for (QChar c : cadena)
+    if (c >= u'0' && c <= u'9' && digitos.size() < 9) digitos.push_back(c.unicode() - u'0');
+  std::sort(digitos.begin(), digitos.end());
+  int n = 0;
+  for (int d : digitos) n = 10 * n + d;
+  return n;
+}
+
 void ListaFicheros::Redimensiona() {
   capacidad += 100;
   nombres.resize(capacidad + 1);

@@ -20,6 +20,11 @@ namespace zev {
 // index of the last name.
 void OrdenaNombres(std::vector<QString>& nombres, int n);
 
+// The digits of a text sorted ascending, read as a whole number: "312"
+// gives 123, "301" gives 13, an empty text 0. Only the first nine digits
+// count, so the number always fits; other characters are passed over.
+int Ordena(const QString& cadena);
+
 // The names and patient IDs of the results files a search found. Both arrays
 // start as 0..100 and grow together by 100.
 struct ListaFicheros {

@@ -30,6 +30,12 @@ struct CampoDato {
   // The value divides (a distance, a rate): the limit editors refuse a
   // minimum of 0 or below.
   bool minimoPositivo = false;
+  // A step moves the value down to a whole multiple of the step (105 plus
+  // 10 gives 110), still within the limits.
+  bool pasoAMultiplo = false;
+  // The value is computed from other rows: a click on the row never
+  // chooses it and puts the slider away, and the box takes no typing.
+  bool soloCalculado = false;
 };
 
 // A second panel of data rows (a calibration panel beside the data panel):

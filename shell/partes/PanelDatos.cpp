@@ -158,6 +158,7 @@ void PanelDatos::CreaFilas() {
     dato->setObjectName(QStringLiteral("Dato%1").arg(k));
     dato->setAlignment(Qt::AlignCenter);
     dato->setFrame(false);
+    dato->setReadOnly(m_descripcion.campos[k].soloCalculado);
     dato->installEventFilter(filtroDato);
     m_controles.push_back(dato);
     m_dato.push_back(dato);
@@ -389,6 +390,7 @@ void PanelDatos::LabelD_Click(int fila) {
 }
 
 void PanelDatos::Dato_Click(int k) {
+  if (m_descripcion.campos[k].soloCalculado) return OcultaDeslizador();
   m_elegido = k;
   MuestraDeslizador();
 }

@@ -236,6 +236,17 @@ void PanelDatos::Deslizador_MouseUp() {
 void PanelDatos::DatMenos_Click() { Paso(-1); }
 void PanelDatos::DatMas_Click() { Paso(+1); }
 
+namespace {
+
+// v - (rnd(v) mod rnd(step)) for a field that steps to multiples.
+double AMultiplo(const CampoDato& c, double v) {
+  const auto paso = static_cast<long long>(RedondeaPar(c.paso));
+  if (!c.pasoAMultiplo || paso <= 0) return v;
+  return v - static_cast<double>(static_cast<long long>(RedondeaPar(v)) % paso);
+}
+
+}  // namespace
+
 // A field that stops at its limits takes a step larger than the distance to
 // the limit only up to the limit, and none past it.
 void PanelDatos::Paso(int sentido) {
@@ -245,8 +256,8 @@ void PanelDatos::Paso(int sentido) {
   const double valor = Valor(k);
   if (c.pasoPropio) emit pasoPedido(k, sentido);
   else if (!c.limitaPaso) FijaTexto(k, TextoReal(valor + sentido * c.paso));
-  else if (sentido < 0 && valor > l.minimo) FijaTexto(k, TextoReal(std::max(valor - c.paso, l.minimo)));
-  else if (sentido > 0 && valor < l.maximo) FijaTexto(k, TextoReal(std::min(valor + c.paso, l.maximo)));
+  else if (sentido < 0 && valor > l.minimo) FijaTexto(k, TextoReal(std::max(AMultiplo(c, valor - c.paso), l.minimo)));
+  else if (sentido > 0 && valor < l.maximo) FijaTexto(k, TextoReal(std::min(AMultiplo(c, valor + c.paso), l.maximo)));
   emit datoPasado(k);
   MuestraDeslizador();
 }

@@ -45,6 +45,16 @@ TEST(Procedimientos, OrdenaNombresPorCodigos) {
   EXPECT_EQ(parte, (std::vector<QString>{"b", "c", "a"}));
 }
 
+TEST(Procedimientos, OrdenaDaLosDigitosDeMenorAMayor) {
+  struct Caso {
+    const char* cadena;
+    int numero;
+  };
+  const Caso casos[] = {{"312", 123}, {"301", 13}, {"", 0}, {"7", 7}, {"000", 0}, {"987654321", 123456789},
+                        {"9876543210", 123456789}, {"3a1", 13}};
+  for (const Caso& c : casos) EXPECT_EQ(Ordena(QString::fromLatin1(c.cadena)), c.numero) << c.cadena;
+}
+
 TEST(Procedimientos, RedimensionaConservaLoQueHabia) {
   ListaFicheros l;
   for (int i = 0; i <= 100; ++i) l.nombres[i] = QString::number(i);

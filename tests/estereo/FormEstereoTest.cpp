@@ -20,6 +20,7 @@
 #include "LienzoEjercicio.h"
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
+#include "GraficoProgreso.h"
 #include "ResumenSesion.h"
 
 #include "Azar.h"
@@ -29,7 +30,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QCheckBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QTest>
 
 #include "TemaPrueba.h"
@@ -442,6 +445,72 @@ TEST_F(Estereo, UnaCorridaAutomaticaSinMinimoGrabaSoloElFichero) {
   const QStringList ficheros = ListaFicheros(inst.Resultados(QStringLiteral("Estereo")));
   ASSERT_EQ(ficheros.size(), 1);
   EXPECT_TRUE(inst.Lee(QStringLiteral("Resul/Estereo/") + ficheros[0]).contains("\r\n200,0,3\r\n"));
+}
+
+// The chart takes four files at least and the newest 31 at most; each
+// session shows both series.
+TEST_F(Estereo, ElGraficoPideCuatroFicherosYMuestraLos31MasNuevos) {
+  FormatoEstereo formato;
+  const auto fichero = [&](int k) {
+    DatosEstereo d;
+    d.id = QStringLiteral("P-1");
+    d.nombre = QStringLiteral("P-1(2026-01-%1)10h00m").arg(k + 1, 2, 10, QChar(u'0'));
+    if (k >= 28) d.nombre = QStringLiteral("P-1(2026-02-%1)10h00m").arg(k - 27, 2, 10, QChar(u'0'));
+    for (Valor& v : d.ajustes) v = Valor::Texto(QStringLiteral("1"));
+    for (Valor& v : d.comun) v = Valor::Numero(1);
+    d.angulos = AngulosNiveles(20);
+    d.conteos[3] = {1, 0};
+    d.conteos[1] = {1, 1};
+    inst.Escribe(QStringLiteral("Resul/Estereo/") + d.nombre, formato.BytesDe(d));
+  };
+  for (int k = 0; k < 3; ++k) fichero(k);
+  Arranca({}, "\"P-1\",\"\",#FALSE#\r\n\"\",#FALSE#,#FALSE#\r\n");
+  ASSERT_TRUE(f().arrancado());
+  f().CmdProgreso_Click();
+  EXPECT_FALSE(f().FrmProgreso()->isVisible());
+  for (int k = 3; k < 40; ++k) fichero(k);
+  f().CmdProgreso_Click();
+  ASSERT_TRUE(f().FrmProgreso()->isVisible());
+  const auto& sesiones = f().FrmProgreso()->entradas();
+  ASSERT_EQ(sesiones.size(), 31u);
+  EXPECT_EQ(sesiones.back().etiqueta, QStringLiteral(" 2026-02-12 - 10h00m"));
+  EXPECT_EQ(sesiones.back().valores, (std::vector<double>{80, 40}));
+  PanelProgreso* panel = f().FrmProgreso();
+  EXPECT_EQ(panel->ChkHorizontal()->text(), QStringLiteral("Disparidad mínima sin errores"));
+  EXPECT_EQ(panel->ChkVertical()->text(), QStringLiteral("Disparidad mínima con un acierto"));
+  ASSERT_EQ(panel->ListProg()->count(), 31);
+  // Whole seconds of arc in the list.
+  EXPECT_FALSE(panel->ListProg()->item(30)->text().contains(QStringLiteral(".0")));
+  EXPECT_TRUE(panel->ListProg()->item(30)->text().contains(QStringLiteral("  80")));
+  f().CmdClose_Click();
+}
+
+// The distance steps to multiples of its step within its limits, and the
+// scale follows; the scale row is computed only.
+TEST_F(Estereo, LosPasosDeLaDistanciaYLaEscalaSoloCalculada) {
+  Arranca();
+  ASSERT_TRUE(f().arrancado());
+  PanelDatos* d = f().panelDatos();
+  struct Caso {
+    const char* antes;
+    bool mas;
+    const char* despues;
+  };
+  const Caso casos[] = {{"105", true, "110"}, {"495", true, "500"}, {"500", true, "500"},
+                        {"25", false, "20"},  {"100", false, "90"}, {"20", false, "20"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.antes);
+    f().FijaTextoDato(0, QString::fromLatin1(c.antes));
+    QTest::mouseClick(d->Dato(0), Qt::LeftButton);
+    ASSERT_TRUE(d->deslizadorVisible());
+    QTest::mouseClick(c.mas ? d->DatMas() : d->DatMenos(), Qt::LeftButton);
+    EXPECT_EQ(f().TextoDato(0), QString::fromLatin1(c.despues));
+    const Geometria g = CalculaGeometria(AnchoPantallaTwips(), f().anchoPantalla(), QString::fromLatin1(c.despues).toDouble(), 20);
+    EXPECT_EQ(f().TextoDato(4), TextoLocal(g.escala));
+  }
+  QTest::mouseClick(d->Dato(4), Qt::LeftButton);
+  EXPECT_FALSE(d->deslizadorVisible());
+  EXPECT_TRUE(d->Dato(4)->isReadOnly());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "LienzoEjercicio.h"
 #include "MedidasTema.h"
 #include "PaletaTema.h"
+#include "GraficoProgreso.h"
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
 #include "PanelPulsable.h"
@@ -56,6 +57,8 @@ DescripcionEjercicio DescripcionEstereo() {
                          {313, l[2].maximo, l[2].minimo, 1, 0},
                          {314, l[3].maximo, l[3].minimo, 1, 0},
                          {315, l[4].maximo, l[4].minimo, 1, 2}};
+  d.panelDatos.campos[0].pasoAMultiplo = true;
+  d.panelDatos.campos[4].soloCalculado = true;
   d.panelDatos.filaOrden = false;
   d.panelDatos.filaLetra = false;
   d.componentes = {false, false, true, false};
@@ -72,6 +75,9 @@ DescripcionEjercicio DescripcionEstereo() {
       {QStringLiteral("CmdLeyendas"), {Valor_("ImgLey0.png", "-", 201), Valor_("ImgLey1.png", "L", 202)}},
       {QStringLiteral("CmdSonidos"), {Valor_("ImgSon0.png", "-", 145), Valor_("ImgSon1.png", "S", 35)}}};
   d.preguntaGrabar.requiereID = true;
+  // The chart needs four files and shows the newest 31.
+  d.progreso.minimoFicheros = 4;
+  d.progreso.maximoFicheros = 31;
   d.panelResultados.filas = {};
   return d;
 }
@@ -136,6 +142,14 @@ FormEstereo::FormEstereo(Entorno entorno, QWidget* padre) : FormEjercicio(Descri
   setObjectName(QStringLiteral("FormEstereo"));
   usaFormatoPrefe(std::make_unique<Prefe>(*this));
   UsaFormatoResultados();
+  // The chart's two series: the smallest disparity without errors and
+  // with one right answer, whole seconds of arc.
+  FrmProgreso()->Ajusta([](const TextosEjercicio& t, ConfigProgreso& c, std::array<QString, 3>&) {
+    for (int k = 0; k < 2; ++k) {
+      c.series[k].nombre = t.Idioma(310 + k);
+      c.series[k].patron = QStringLiteral("###0");
+    }
+  });
   ConservaEnInstantanea(m_conteos);
   ConservaEnInstantanea(m_angulos);
   FrmResultados()->hide();
