@@ -2,7 +2,7 @@
 // on the large installation: 50,000 results files of 2,000 patients over the
 // thirty folders of the program table, untouched for an hour (the menu keeps
 // the listings it has read while a folder's modification time stays). The
-// goal is one frame, 16 ms, a click.
+// goal is one frame, 16 ms, a click, the first click after a start included.
 
 #include "FormVision.h"
 #include "ListasSesiones.h"
@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -67,6 +70,39 @@ void ClicPruebaYFecha(benchmark::State& estado) {
   }
 }
 BENCHMARK(ClicPruebaYFecha)->Unit(benchmark::kMillisecond);
+
+void OlvidaTodo(const QString& resultados) {
+  for (int k = 0; k <= zev::kUltimoPrograma; ++k) zev::OlvidaListado(resultados, k);
+}
+
+// The first click after the menu's start: its listings were read on a
+// worker after the first paint, and a person's click comes a good part of a
+// second later.
+void PrimerClicPaciente(benchmark::State& estado) {
+  const QString resultados = Resultados();
+  for (auto _ : estado) {
+    estado.PauseTiming();
+    OlvidaTodo(resultados);
+    zev::AnticipaListados(resultados);
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    estado.ResumeTiming();
+    benchmark::DoNotOptimize(zev::BuscaPruebasPaciente(resultados, QStringLiteral("P11")));
+    benchmark::DoNotOptimize(zev::BuscaFechasSesiones(resultados, QStringLiteral("P11")));
+  }
+}
+BENCHMARK(PrimerClicPaciente)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The same click with nothing read ahead: every folder listed at the click.
+void PrimerClicSinAnticipo(benchmark::State& estado) {
+  const QString resultados = Resultados();
+  for (auto _ : estado) {
+    estado.PauseTiming();
+    OlvidaTodo(resultados);
+    estado.ResumeTiming();
+    benchmark::DoNotOptimize(zev::BuscaPruebasPaciente(resultados, QStringLiteral("P11")));
+  }
+}
+BENCHMARK(PrimerClicSinAnticipo)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "FormVision.h"
 
 #include "DisposicionMenu.h"
+#include "ListasSesiones.h"
 #include "EtiquetaClic.h"
 
 #include "AvisoSonido.h"
@@ -264,6 +265,9 @@ void FormVision::RelojInicio_Timer() {
   m_iniciado = true;
   MarcaPrimeraPintura(m_menu[kPrincipal], lcPantalla());
   AnticipaModulosTrasPintura(m_menu[kPrincipal]);
+  // The first click on a patient lists every results folder: they are read
+  // now, off the event loop.
+  AnticipaListados(m_carpetas.resultados);
 }
 
 void FormVision::FallaCarga(const QString& texto) {

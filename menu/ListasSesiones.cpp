@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
@@ -66,7 +67,22 @@ class ListadosCarpetas {
     return it == l.porID.constEnd() ? kNinguno : it.value();
   }
 
-  void Olvida(const QString& carpeta) { m_listados.remove(carpeta); }
+  void Olvida(const QString& carpeta) {
+    RecogeAnticipo();
+    m_listados.remove(carpeta);
+  }
+
+  // The folders read on a worker thread, so that the first click on a
+  // patient finds them read instead of listing tens of thousands of names
+  // on the interface thread. A folder listed meanwhile keeps its own listing.
+  void Anticipa(const QStringList& carpetas) {
+    RecogeAnticipo();
+    m_anticipo = QtConcurrent::run([carpetas] {
+      QHash<QString, Listado> leidos;
+      for (const QString& carpeta : carpetas) leidos.insert(carpeta, LeeListado(carpeta));
+      return leidos;
+    });
+  }
 
  private:
   struct Listado {
@@ -77,19 +93,35 @@ class ListadosCarpetas {
 
   static constexpr qint64 kMargenMs = 3000;
 
+  // The folder's time is read before its names, so that a change made while
+  // they are read leaves a time the next list finds moved.
+  static Listado LeeListado(const QString& carpeta) {
+    Listado l;
+    l.modificada = QFileInfo(carpeta).lastModified();
+    l.fiable = l.modificada.isValid() && l.modificada.msecsTo(QDateTime::currentDateTime()) > kMargenMs;
+    for (const QString& nombre : ListaFicheros(carpeta))
+      if (auto n = NombreResultados::Lee(nombre)) l.porID[n->id()].push_back(std::move(*n));
+    return l;
+  }
+
+  void RecogeAnticipo() {
+    if (!m_anticipo.isValid()) return;
+    QHash<QString, Listado> leidos = m_anticipo.result();
+    m_anticipo = {};
+    for (auto it = leidos.begin(); it != leidos.end(); ++it)
+      if (!m_listados.contains(it.key())) m_listados.insert(it.key(), std::move(it.value()));
+  }
+
   const Listado& Lee(const QString& carpeta) {
+    RecogeAnticipo();
     const QDateTime modificada = QFileInfo(carpeta).lastModified();
     const auto it = m_listados.constFind(carpeta);
     if (it != m_listados.constEnd() && it->fiable && it->modificada == modificada) return *it;
-    Listado l;
-    l.modificada = modificada;
-    l.fiable = modificada.isValid() && modificada.msecsTo(QDateTime::currentDateTime()) > kMargenMs;
-    for (const QString& nombre : ListaFicheros(carpeta))
-      if (auto n = NombreResultados::Lee(nombre)) l.porID[n->id()].push_back(std::move(*n));
-    return *m_listados.insert(carpeta, std::move(l));
+    return *m_listados.insert(carpeta, LeeListado(carpeta));
   }
 
   QHash<QString, Listado> m_listados;
+  QFuture<QHash<QString, Listado>> m_anticipo;
 };
 
 const std::vector<NombreResultados>& FicherosDe(const QString& resultados, int programa, const QString& id) {
@@ -97,6 +129,12 @@ const std::vector<NombreResultados>& FicherosDe(const QString& resultados, int p
 }
 
 }  // namespace
+
+void AnticipaListados(const QString& resultados) {
+  QStringList carpetas;
+  for (int k = 0; k <= kUltimoPrograma; ++k) carpetas << CarpetaPrograma(resultados, k);
+  ListadosCarpetas::Actual().Anticipa(carpetas);
+}
 
 void OlvidaListado(const QString& resultados, int programa) {
   if (programa < 0 || programa > kUltimoPrograma) return;

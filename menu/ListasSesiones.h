@@ -40,6 +40,10 @@ void OrdenaPruebasSesion(std::vector<EntradaEnlace>& tabla);
 // The results folder of program k (found whatever its letter case).
 QString CarpetaPrograma(const QString& resultados, int programa);
 
+// Reads the listings of the program table's folders on a worker thread; the
+// next list takes them, waiting for the reading if it is still under way.
+void AnticipaListados(const QString& resultados);
+
 // Drops the kept listing of program k's folder, for a program the menu
 // starts: it is read again at the next list.
 void OlvidaListado(const QString& resultados, int programa);

@@ -149,5 +149,27 @@ TEST(BuscaListas, LasListasVenLosFicherosNuevosAunqueLaHoraDeLaCarpetaNoCambie) 
   EXPECT_EQ(Sesiones(r.Ruta()), 0);
 }
 
+// The listings read ahead on a worker follow the same rules as those read at
+// a click: a folder whose time moved is read again, and a program started
+// from the menu has its folder read again even when the reading ahead was
+// still under way.
+TEST(BuscaListas, LasListasLeidasDeAntemanoSiguenLasMismasReglas) {
+  Resultados r({"AV/P(2024-05-03)08h00m", "Hess/P(2024-05-03)09h00m"});
+  const QString av = r.dir.filePath(QStringLiteral("AV"));
+  const time_t ahora = time(nullptr);
+  FijaHora(av, ahora - 3600);
+  FijaHora(r.dir.filePath(QStringLiteral("Hess")), ahora - 3600);
+  AnticipaListados(r.Ruta());
+  EXPECT_EQ(BuscaPruebasPaciente(r.Ruta(), "P"), (std::vector<int>{0, 5}));
+  QFile(av + QStringLiteral("/P(2024-05-04)08h00m")).open(QIODevice::WriteOnly);
+  EXPECT_EQ(Sesiones(r.Ruta()), 2);
+
+  AnticipaListados(r.Ruta());
+  QFile(av + QStringLiteral("/P(2024-05-05)08h00m")).open(QIODevice::WriteOnly);
+  FijaHora(av, ahora - 3600);
+  OlvidaListado(r.Ruta(), 0);
+  EXPECT_EQ(Sesiones(r.Ruta()), 3);
+}
+
 }  // namespace
 }  // namespace zev
