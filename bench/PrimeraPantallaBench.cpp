@@ -7,7 +7,10 @@
 // folders). The programs mark the paint on a logging category of their own
 // ("zev.pantalla.<program>"), off by default and switched on here.
 //
-// Every exercise found in the tree's Prog/Exe runs too.
+// Every exercise found in the tree's Prog/Exe runs too. Peak memory is read
+// over the first two seconds after the first paint. The programs run
+// offscreen, or on the platform the benchmark is given in QT_QPA_PLATFORM
+// (xcb with DISPLAY set, on a virtual X display).
 //
 //   bench_primera_pantalla [pairs] [tree] [program ...]
 //
@@ -30,6 +33,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -46,6 +50,9 @@ constexpr int kPacientes = 2000;
 constexpr int kFicheros = 50000;
 constexpr int kMargenMs = 30;
 constexpr double kMargenMiB = 40;
+// Memory is read over the first two seconds after the first paint.
+constexpr int kTrasPinturaMs = 2000;
+constexpr int kCorridasMemoria = 2;
 
 struct Medida {
   double ms = 0;
@@ -64,10 +71,18 @@ std::optional<int> IntervaloDicho(const QByteArray& salida) {
   return bien ? std::optional<int>(ms) : std::nullopt;
 }
 
+// The platform the programs run on: the benchmark's own QT_QPA_PLATFORM
+// (xcb with a DISPLAY, for a virtual X display), offscreen when unset.
+QByteArray Plataforma() {
+  const QByteArray p = qgetenv("QT_QPA_PLATFORM");
+  return p.isEmpty() ? QByteArrayLiteral("offscreen") : p;
+}
+
 // Starts the program in its folder with the marks switched on, waits for
-// the mark, ends the program and reads its peak resident memory from the
-// system's accounting. nullopt when the mark never came.
-std::optional<Medida> Mide(const QString& programa, const QString& carpeta) {
+// the mark, lets it run trasMs more (what it does once its screen shows
+// counts in its memory), ends it and reads its peak resident memory from
+// the system's accounting. nullopt when the mark never came.
+std::optional<Medida> Mide(const QString& programa, const QString& carpeta, int trasMs = 0) {
   int tubo[2];
   if (pipe2(tubo, O_CLOEXEC) != 0) return std::nullopt;
   const QByteArray ruta = QFile::encodeName(programa);
@@ -80,7 +95,7 @@ std::optional<Medida> Mide(const QString& programa, const QString& carpeta) {
     const int nulo = open("/dev/null", O_WRONLY);
     dup2(nulo, STDOUT_FILENO);
     if (chdir(dir.constData()) != 0) _exit(127);
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("QT_QPA_PLATFORM", Plataforma().constData(), 1);
     setenv("QT_LOGGING_RULES", "zev.pantalla.*.info=true", 1);
     execl(ruta.constData(), ruta.constData(), static_cast<char*>(nullptr));
     _exit(127);
@@ -97,6 +112,17 @@ std::optional<Medida> Mide(const QString& programa, const QString& carpeta) {
     if (salida.contains("pantalla pintada")) {
       medida = Medida{reloj.nsecsElapsed() / 1e6, 0, IntervaloDicho(salida)};
       break;
+    }
+  }
+  if (medida && trasMs > 0) {
+    // What the program logs meanwhile is read, so that it never blocks on
+    // a full pipe.
+    QElapsedTimer tras;
+    tras.start();
+    for (qint64 queda = trasMs; queda > 0; queda = trasMs - tras.elapsed()) {
+      if (poll(&espera, 1, static_cast<int>(queda)) <= 0) continue;
+      char bloque[4096];
+      if (read(tubo[0], bloque, sizeof bloque) <= 0) break;
     }
   }
   kill(pid, SIGKILL);
@@ -192,6 +218,20 @@ Fila MideFila(const Programa& p, const QString& base, const QString& instalacion
     mib.push_back(medida->mib);
     vaciaMib.push_back(vacia->mib);
   }
+  // Memory over the first seconds of the screen, with what the program
+  // decodes or reads once it shows; each run against a bare window's run.
+  mib.clear();
+  vaciaMib.clear();
+  for (int i = 0; i < kCorridasMemoria; ++i) {
+    const auto vacia = Mide(ventana, carpeta, kTrasPinturaMs);
+    const auto medida = Mide(ejecutable, carpeta, kTrasPinturaMs);
+    if (!vacia || !medida) {
+      ++fila.fallos;
+      continue;
+    }
+    mib.push_back(medida->mib);
+    vaciaMib.push_back(vacia->mib);
+  }
   fila.ms = Mediana(ms);
   fila.vaciaMs = Mediana(vaciaMs);
   fila.diferenciaMs = Mediana(diferencias);
@@ -247,7 +287,11 @@ int main(int argc, char** argv) {
     filas.push_back(MideFila(p, grande.path(), QStringLiteral("large"), ventana, pares));
   }
 
-  std::printf("%s\nMedians of %d pairs, offscreen; memory is the largest peak of the runs.\n\n", qPrintable(origen), pares);
+  double carga[3] = {0, 0, 0};
+  getloadavg(carga, 3);
+  std::printf("%s\nMedians of %d pairs, platform %s, load %.1f at the end (%.1f over 5 minutes); memory is the largest "
+              "peak of %d runs over %d ms after the first paint.\n\n",
+              qPrintable(origen), pares, Plataforma().constData(), carga[0], carga[1], kCorridasMemoria, kTrasPinturaMs);
   std::printf("| program | installation | first screen painted | bare window | difference (goal) | peak memory | bare "
               "window |\n|---|---|---|---|---|---|---|\n");
   bool cumple = true;

@@ -60,11 +60,21 @@ class ListadosCarpetas {
     return listados;
   }
 
-  const std::vector<NombreResultados>& FicherosDe(const QString& carpeta, const QString& id) {
-    static const std::vector<NombreResultados> kNinguno;
+  // The folder's results files of the ID, in listing order.
+  std::vector<NombreResultados> FicherosDe(const QString& carpeta, const QString& id) {
+    std::vector<NombreResultados> ficheros;
     const Listado& l = Lee(carpeta);
-    const auto it = l.porID.constFind(id);
-    return it == l.porID.constEnd() ? kNinguno : it.value();
+    const QByteArray clave = id.toUtf8();
+    const auto [desde, hasta] = l.DelID(clave);
+    for (auto it = desde; it != hasta; ++it)
+      if (auto n = NombreResultados::Lee(QString::fromUtf8(l.Texto(*it)))) ficheros.push_back(std::move(*n));
+    return ficheros;
+  }
+
+  bool TieneFicheros(const QString& carpeta, const QString& id) {
+    const Listado& l = Lee(carpeta);
+    const auto [desde, hasta] = l.DelID(id.toUtf8());
+    return desde != hasta;
   }
 
   void Olvida(const QString& carpeta) {
@@ -85,10 +95,31 @@ class ListadosCarpetas {
   }
 
  private:
+  // A folder's results names, kept small: tens of thousands of names stay
+  // in memory while the menu runs. The names are stored one after another
+  // in one block (UTF-8), and each is found by its place in it, the places
+  // sorted by ID and, for one ID, kept in listing order.
+  struct Entrada {
+    uint32_t inicio = 0;
+    uint16_t largo = 0;
+    uint16_t largoID = 0;
+  };
   struct Listado {
     QDateTime modificada;
     bool fiable = false;
-    QHash<QString, std::vector<NombreResultados>> porID;
+    QByteArray nombres;
+    std::vector<Entrada> porID;
+
+    QByteArrayView Texto(const Entrada& n) const { return QByteArrayView(nombres).sliced(n.inicio, n.largo); }
+    QByteArrayView ID(const Entrada& n) const { return QByteArrayView(nombres).sliced(n.inicio, n.largoID); }
+    std::pair<std::vector<Entrada>::const_iterator, std::vector<Entrada>::const_iterator> DelID(
+        QByteArrayView id) const {
+      const auto desde = std::lower_bound(porID.begin(), porID.end(), id,
+                                          [this](const Entrada& n, QByteArrayView v) { return ID(n) < v; });
+      const auto hasta = std::upper_bound(desde, porID.end(), id,
+                                          [this](QByteArrayView v, const Entrada& n) { return v < ID(n); });
+      return {desde, hasta};
+    }
   };
 
   static constexpr qint64 kMargenMs = 3000;
@@ -99,14 +130,26 @@ class ListadosCarpetas {
     Listado l;
     l.modificada = QFileInfo(carpeta).lastModified();
     l.fiable = l.modificada.isValid() && l.modificada.msecsTo(QDateTime::currentDateTime()) > kMargenMs;
-    for (const QString& nombre : ListaFicheros(carpeta))
-      if (auto n = NombreResultados::Lee(nombre)) l.porID[n->id()].push_back(std::move(*n));
+    for (const QString& nombre : ListaFicheros(carpeta)) {
+      const auto n = NombreResultados::Lee(nombre);
+      if (!n) continue;
+      const QByteArray bytes = nombre.toUtf8();
+      const QByteArray id = n->id().toUtf8();
+      if (bytes.size() > 0xFFFF || !bytes.startsWith(id)) continue;
+      l.porID.push_back({static_cast<uint32_t>(l.nombres.size()), static_cast<uint16_t>(bytes.size()),
+                         static_cast<uint16_t>(id.size())});
+      l.nombres += bytes;
+    }
+    l.nombres.squeeze();
+    l.porID.shrink_to_fit();
+    std::stable_sort(l.porID.begin(), l.porID.end(),
+                     [&l](const Entrada& a, const Entrada& b) { return l.ID(a) < l.ID(b); });
     return l;
   }
 
   void RecogeAnticipo() {
     if (!m_anticipo.isValid()) return;
-    QHash<QString, Listado> leidos = m_anticipo.result();
+    QHash<QString, Listado> leidos = m_anticipo.takeResult();
     m_anticipo = {};
     for (auto it = leidos.begin(); it != leidos.end(); ++it)
       if (!m_listados.contains(it.key())) m_listados.insert(it.key(), std::move(it.value()));
@@ -124,7 +167,7 @@ class ListadosCarpetas {
   QFuture<QHash<QString, Listado>> m_anticipo;
 };
 
-const std::vector<NombreResultados>& FicherosDe(const QString& resultados, int programa, const QString& id) {
+std::vector<NombreResultados> FicherosDe(const QString& resultados, int programa, const QString& id) {
   return ListadosCarpetas::Actual().FicherosDe(CarpetaPrograma(resultados, programa), id);
 }
 
@@ -145,7 +188,7 @@ std::vector<int> BuscaPruebasPaciente(const QString& resultados, const QString& 
   std::vector<int> filas;
   if (id.isEmpty()) return filas;
   for (int k = 0; k <= kUltimoPrograma; ++k)
-    if (!FicherosDe(resultados, k, id).empty()) filas.push_back(k);
+    if (ListadosCarpetas::Actual().TieneFicheros(CarpetaPrograma(resultados, k), id)) filas.push_back(k);
   return filas;
 }
 

@@ -7,6 +7,7 @@
 
 #include "Azar.h"
 
+#include <QBuffer>
 #include <QImage>
 
 #include <cmath>
@@ -93,6 +94,31 @@ EstadoCarta Estado(const Pantalla& p, const Carta& c, Optotipo o, double contras
   e.distanciaCm = p.distancia;
   e.twipsPorMmH = c.geo.twipsPorMmH;
   return e;
+}
+
+// The picture optotypes are kept as their files and decoded at the first
+// draw: a picture stands for its own set and number only, and one that is
+// missing or does not decode is drawn from its shape.
+TEST(Precision, ImagenesOptotipoDecodificadasAlDibujarlas) {
+  QImage roja(8, 8, QImage::Format_RGB32);
+  roja.fill(Qt::red);
+  QByteArray png;
+  QBuffer b(&png);
+  b.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(roja.save(&b, "PNG"));
+  ImagenesOptotipo imagenes;
+  imagenes.Pon(Optotipo::E, 1, png);
+  imagenes.Pon(Optotipo::E, 2, QByteArray("no es un PNG"));
+  imagenes.Pon(Optotipo::Lea, 12, png);
+  const QImage* e1 = imagenes.Imagen(Optotipo::E, 1);
+  ASSERT_NE(e1, nullptr);
+  EXPECT_EQ(e1->pixelColor(3, 3), QColor(Qt::red));
+  EXPECT_EQ(imagenes.Imagen(Optotipo::E, 1), e1);
+  EXPECT_EQ(imagenes.Imagen(Optotipo::E, 2), nullptr);
+  EXPECT_EQ(imagenes.Imagen(Optotipo::E, 2), nullptr);
+  EXPECT_EQ(imagenes.Imagen(Optotipo::C, 1), nullptr);
+  EXPECT_NE(imagenes.Imagen(Optotipo::Lea, 12), nullptr);
+  EXPECT_EQ(imagenes.Imagen(Optotipo::E, 13), nullptr);
 }
 
 // One optotype in the centre, for each chart row that fits on the screen:

@@ -170,11 +170,25 @@ PintorAV::PintorAV(QImage& campo, double twipsPorPixel, const ImagenesOptotipo* 
   AjustaResolucion(m_campo, m_p);
 }
 
-const QImage* PintorAV::Imagen(Optotipo o, int k) const {
-  if (!m_imagenes || k < 1 || k > 12) return nullptr;
-  const QImage* img = o == Optotipo::E ? &m_imagenes->snel[k] : o == Optotipo::C ? &m_imagenes->land[k] : &m_imagenes->lea[k];
-  return img->isNull() ? nullptr : img;
+void ImagenesOptotipo::Pon(Optotipo o, int k, QByteArray fichero) {
+  if (k < 1 || k > 12) return;
+  m_ficheros[Juego(o)][k] = std::move(fichero);
+  m_imagenes[Juego(o)][k] = QImage();
 }
+
+const QImage* ImagenesOptotipo::Imagen(Optotipo o, int k) const {
+  if (k < 1 || k > 12) return nullptr;
+  QByteArray& fichero = m_ficheros[Juego(o)][k];
+  QImage& imagen = m_imagenes[Juego(o)][k];
+  if (imagen.isNull() && !fichero.isEmpty()) {
+    imagen = QImage::fromData(fichero);
+    // Decoded once: a picture that does not decode is not tried again.
+    fichero.clear();
+  }
+  return imagen.isNull() ? nullptr : &imagen;
+}
+
+const QImage* PintorAV::Imagen(Optotipo o, int k) const { return m_imagenes ? m_imagenes->Imagen(o, k) : nullptr; }
 
 // A picture optotype (twips); without its picture file it is drawn from
 // its shape on the picture's background.

@@ -12,6 +12,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -34,11 +35,21 @@ inline const char* const kCadenaHOVT = "1234143231421342412324132314214342313214
 inline const char* const kCadenaOrientacion = "1324143231421423123421324";
 
 // Pictures 1..12 of each picture optotype: 1..4 on white, 5..8 on red,
-// 9..12 on green. An empty picture is drawn from its shape instead.
-struct ImagenesOptotipo {
-  std::array<QImage, 13> snel;
-  std::array<QImage, 13> land;
-  std::array<QImage, 13> lea;
+// 9..12 on green. The files are read ahead as they are stored, a kilobyte
+// or two each; a picture is decoded the first time it is drawn, so that the
+// 36 pictures do not take their full size in memory before any is shown. A
+// missing or unreadable picture is drawn from its shape instead.
+class ImagenesOptotipo {
+ public:
+  void Pon(Optotipo o, int k, QByteArray fichero);
+  // Null when the picture is missing or does not decode.
+  const QImage* Imagen(Optotipo o, int k) const;
+
+ private:
+  static int Juego(Optotipo o) { return o == Optotipo::E ? 0 : o == Optotipo::C ? 1 : 2; }
+
+  mutable std::array<std::array<QByteArray, 13>, 3> m_ficheros;
+  mutable std::array<std::array<QImage, 13>, 3> m_imagenes;
 };
 
 struct EstadoCarta {

@@ -16,6 +16,7 @@
 #include "Twips.h"
 
 #include <QEvent>
+#include <QFile>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QFrame>
 #include <QLabel>
@@ -182,10 +183,14 @@ void FormAVP::CargaOptotipos() {
   const QString carpeta = carpetas().programa + QStringLiteral("Graficos/");
   m_optotiposFuturos = QtConcurrent::run([carpeta] {
     av::ImagenesOptotipo imagenes;
+    const auto lee = [&carpeta](const QString& nombre) {
+      QFile f(carpeta + nombre);
+      return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
     for (int k = 1; k <= 12; ++k) {
-      imagenes.snel[k] = QImage(carpeta + QStringLiteral("Snel%1.png").arg(k));
-      imagenes.land[k] = QImage(carpeta + QStringLiteral("Land%1.png").arg(k));
-      imagenes.lea[k] = QImage(carpeta + QStringLiteral("Lea%1.png").arg(k));
+      imagenes.Pon(av::Optotipo::E, k, lee(QStringLiteral("Snel%1.png").arg(k)));
+      imagenes.Pon(av::Optotipo::C, k, lee(QStringLiteral("Land%1.png").arg(k)));
+      imagenes.Pon(av::Optotipo::Lea, k, lee(QStringLiteral("Lea%1.png").arg(k)));
     }
     return imagenes;
   });
