@@ -94,6 +94,9 @@ TEST_F(Estereo, PrimerArranqueConLosValoresPorDefecto) {
   ASSERT_TRUE(f().arrancado());
   EXPECT_TRUE(a->errores.isEmpty()) << a->errores.join(u'|').toStdString();
   EXPECT_TRUE(f().imagenesQueFaltan().isEmpty());
+  EXPECT_FALSE(f().textosIncorporadosEnUso());
+  // The instruction screen's lines from Grupos, the installed click line.
+  EXPECT_EQ(f().aviso()->LblAviso(4)->text(), QStringLiteral("Pulse sobre este cuadro para continuar"));
   const QStringList esperados = {QStringLiteral("500"), QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("20")};
   for (int k = 0; k < 4; ++k) EXPECT_EQ(f().TextoDato(k), esperados[k]) << k;
   EXPECT_EQ(Conmutador(FormEstereo::Leyendas), 1);
@@ -325,6 +328,54 @@ TEST_F(Estereo, UnaImagenQueFaltaSeNombraYLaPruebaNoEmpieza) {
   EXPECT_FALSE(f().corriendo());
   ASSERT_EQ(a->errores.size(), 1);
   EXPECT_TRUE(a->errores[0].contains(QStringLiteral("060 tri.jpg")));
+}
+
+// A language table that cannot be read gives the program's own texts in
+// the language of Comunes, the instruction screen as designed; the
+// English set has no summary labels.
+TEST_F(Estereo, SinTablaLegibleTomaSusTextosEnSuLengua) {
+  const QByteArray comunes = inst.Lee(QStringLiteral("Pref/Comunes"));
+  const struct {
+    int lengua;
+    const char* tabla;
+    const char* titulo;
+    const char* figuras;
+    const char* espere;
+    bool conEtiquetas;
+  } casos[] = {
+      {0, "Idioma0", "Estereo-test", "Número de figuras en cada disparidad", "Espere...", true},
+      {1, "Grupos1", "Stereo Test", "Figures shown at each disparity", "Please wait...", false},
+  };
+  for (const auto& c : casos) {
+    a.reset();
+    QByteArray lengua = comunes;
+    lengua.replace("#FALSE#,0,", "#FALSE#," + QByteArray::number(c.lengua) + ',');
+    inst.Escribe(QStringLiteral("Pref/Comunes"), lengua);
+    inst.Escribe(QStringLiteral("Pref/") + QLatin1String(c.tabla), "12\r\n\"corto\"\r\n");
+    Arranca();
+    ASSERT_TRUE(f().arrancado()) << c.lengua;
+    EXPECT_TRUE(f().textosIncorporadosEnUso()) << c.lengua;
+    EXPECT_EQ(f().CmdPrograma()->text(), QString::fromUtf8(c.titulo)) << c.lengua;
+    EXPECT_EQ(f().panelDatos()->LabelD(1)->text().trimmed(), QString::fromUtf8(c.figuras)) << c.lengua;
+    EXPECT_EQ(f().Portada()->findChild<QLabel*>(QStringLiteral("Espere"))->text(), QString::fromUtf8(c.espere));
+    EXPECT_EQ(f().aviso()->LblAviso(1)->text(),
+              QStringLiteral("Se puede ver un triángulo, un círculo, un cuadrado o un aspa")) << c.lengua;
+    EXPECT_EQ(f().aviso()->LblAviso(4)->text(), QStringLiteral("Pulse para continuar")) << c.lengua;
+    // Three misses at the largest disparity end an automatic test: its
+    // summary lines.
+    QTest::mouseClick(f().conmutadores()->BotonOpcion(FormEstereo::Auto), Qt::LeftButton);
+    Inicia();
+    for (int k = 0; k < 3; ++k) PulsaTeclado0(f().figura() % 4 + 1);
+    ASSERT_FALSE(f().corriendo());
+    ASSERT_EQ(f().resumen().size(), 4);
+    const auto etiquetas = c.conEtiquetas ? ComponeEtiquetas(QStringLiteral("Ángulo"), QStringLiteral("Aciertos"),
+                                                             QStringLiteral("Fallos"))
+                                          : std::array<QString, 3>{};
+    EXPECT_EQ(f().resumen()[1], etiquetas[0] + QString::number(f().angulos()[9]).rightJustified(4)) << c.lengua;
+    EXPECT_EQ(f().resumen()[3], etiquetas[2] + QStringLiteral("   3")) << c.lengua;
+    QFile::remove(inst.Pref(QLatin1String(c.tabla)));
+    inst.Escribe(QStringLiteral("Pref/Comunes"), comunes);
+  }
 }
 
 TEST_F(Estereo, UnaCorridaAutomaticaDeSesionEmpiezaSolaYTerminaElPrograma) {

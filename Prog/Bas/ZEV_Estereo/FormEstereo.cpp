@@ -4,6 +4,7 @@
 
 #include "TablaEstereo.h"
 #include "TecladoEstereo.h"
+#include "TextosEstereo.h"
 
 #include "Aviso.h"
 #include "BarraHerramientas.h"
@@ -47,6 +48,8 @@ DescripcionEjercicio DescripcionEstereo() {
   d.minimoGeneral = 307;
   d.minimoIdioma = 319;
   d.intervaloInicioMs = 40;
+  d.textosIncorporados = {{QStringLiteral("General"), QStringLiteral("Idioma"), QStringLiteral("Grupos")},
+                          &estereo::TextosIncorporadosEstereo};
   // Of line 2 of Comunes the beep: its duration and its two frequencies.
   d.camposComunes = {TipoComun::Ninguno, TipoComun::Ninguno, TipoComun::Real, TipoComun::Entero16};
   // Distance, figures at each disparity, figures in a row, minimum
@@ -307,6 +310,9 @@ void FormEstereo::MuestraPortada(bool conTitulo) {
 
 void FormEstereo::FijaTextosEstereo() {
   m_etiquetas = estereo::ComponeEtiquetas(Texto(319), Texto(237), Texto(158));
+  // The English built-in texts have no summary labels: the summary lines
+  // then carry their values alone.
+  if (textosIncorporadosEnUso() && lengua() != 0) m_etiquetas = {};
   m_textoMinimo = Texto(309);
   FijaCaptionOjo(Texto(106));
   m_tabla->LblResultados()->setText(Texto(94));
@@ -314,10 +320,14 @@ void FormEstereo::FijaTextosEstereo() {
   m_tabla->LabelR(1)->setText(Texto(237));
   m_tabla->LabelR(2)->setText(Texto(158));
   m_label3->setText(Texto(177));
-  const auto grupos = LeeTablaTextos(carpetas().pref + NombreTabla(QStringLiteral("Grupos"), lengua()));
+  // The instruction lines of Grupos, or as designed when the built-in
+  // texts are in use or Grupos lacks them.
+  const auto grupos = textosIncorporadosEnUso()
+                          ? std::nullopt
+                          : LeeTablaTextos(carpetas().pref + NombreTabla(QStringLiteral("Grupos"), lengua()));
   const std::array<int, 5> lineas = {325, 326, 327, 328, 99};
   for (int k = 0; k < 5; ++k)
-    if (grupos && lineas[k] <= grupos->size()) m_aviso->FijaTexto(k, (*grupos)[lineas[k] - 1]);
+    m_aviso->FijaTexto(k, grupos && lineas[k] <= grupos->size() ? (*grupos)[lineas[k] - 1] : estereo::AvisoDiseno()[k]);
 }
 
 bool FormEstereo::CargaIdioma() { return FormEjercicio::CargaIdioma(); }
