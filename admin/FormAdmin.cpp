@@ -213,6 +213,12 @@ void FormAdmin::Form_Load() {
   if (!ExisteCarpeta(m_carpetas.resultados)) CreaPrimerosFicheros();
   m_ficheroPacientes = m_carpetas.resultados + QStringLiteral("/Pacientes");
   m_ficheroDoctores = m_carpetas.resultados + QStringLiteral("/Doctores");
+  if (!ExisteCarpeta(m_carpetas.pref)) CreaCarpeta(m_carpetas.pref);
+  // The mark of this program, and this workstation's own files where
+  // another workstation uses the installation too.
+  m_puesto = m_entorno.puesto.isEmpty() ? NombrePuesto() : m_entorno.puesto;
+  m_presencia = std::make_unique<PresenciaPrograma>(m_carpetas.pref, m_puesto);
+  PreparaCarpetaPuesto(m_carpetas.pref, m_puesto);
   LeeComunes();
   CargaImagenes();
 
@@ -239,6 +245,7 @@ void FormAdmin::CreaPrimerosFicheros() {
 
 void FormAdmin::RelojInicio_Timer() {
   m_relojInicio->stop();
+  if (EsperaMantenimiento()) return;
   CompletaControles();
   m_pasoInicio = 0;
   m_aviso->show();

@@ -21,10 +21,12 @@
 #include "PanelCalendario.h"
 #include "PanelImagen.h"
 #include "PanelMensaje.h"
+#include "Puestos.h"
 #include "TablaCaptions.h"
 #include "RenombraResultados.h"
 #include "SelloFichero.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QLabel>
 #include <QPixmap>
@@ -275,7 +277,15 @@ class FormAdmin final : public QWidget {
   // The patient this screen acts on no longer stands in the file as shown.
   void AvisaPacienteCambiado();
 
+  // The file of Pref as this workstation uses it (Puestos).
+  QString RutaPuesto(const QString& nombre) const { return RutaPrefPuesto(m_carpetas.pref, m_puesto, nombre); }
+
   // FormAdmin_Registros.cpp
+  // True while the start waits, saying so, for the programs of other
+  // workstations on the installation to end; it then runs the upkeep, or leaves it to a later
+  // start once the wait is over.
+  bool EsperaMantenimiento();
+  QString TextoPuestos(int indice) const;
   enum class Aplicado { Si, No, Rechazado };
   // The change made under the file's lock on the file as it stands; the
   // table shown becomes the file's. Anything but Si was told to the user,
@@ -331,6 +341,10 @@ class FormAdmin final : public QWidget {
   void VaciaFila(const std::array<CasillaClave*, 4>& fila, QString& texto);
 
   Entorno m_entorno;
+  QString m_puesto;
+  std::unique_ptr<PresenciaPrograma> m_presencia;
+  bool m_mantenimiento = true;
+  QElapsedTimer m_esperaMantenimiento;
   Carpetas m_carpetas;
   QString m_ficheroPacientes;
   QString m_ficheroDoctores;

@@ -18,7 +18,7 @@ bool FormAdmin::EnPantallas() const {
 }
 
 void FormAdmin::GrabaSalida() {
-  GrabaPrograma(m_carpetas.pref + QStringLiteral("Programa"), Programa{}, FormaMarca::Texto);
+  GrabaPrograma(RutaPuesto(QStringLiteral("Programa")), Programa{}, FormaMarca::Texto);
 }
 
 void FormAdmin::closeEvent(QCloseEvent* evento) {

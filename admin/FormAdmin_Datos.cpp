@@ -38,7 +38,7 @@ void FormAdmin::LeeComunes() {
   // A missing file is written with the first-run values; a damaged one is
   // kept aside and mended, and the user is told to check the screen size.
   if (!ExisteCarpeta(m_carpetas.pref)) CreaCarpeta(m_carpetas.pref);
-  CargaDeComunes carga = CargaComunes(m_carpetas.pref + QStringLiteral("Comunes"));
+  CargaDeComunes carga = CargaComunes(RutaPuesto(QStringLiteral("Comunes")));
   m_comunes = carga.comunes;
   m_idioma = m_comunes.Idioma();
   if (!carga.aviso.isEmpty()) m_entorno.avisaError(this, carga.aviso);
@@ -46,7 +46,7 @@ void FormAdmin::LeeComunes() {
 
 void FormAdmin::GrabaComunes() {
   m_comunes.FijaIdioma(m_idioma);
-  const Resultado r = zev::GrabaComunes(m_carpetas.pref + QStringLiteral("Comunes"), m_comunes);
+  const Resultado r = zev::GrabaComunes(RutaPuesto(QStringLiteral("Comunes")), m_comunes);
   if (!r) MuestraAviso(TextoFallo(r, m_idioma), QString(), QString());
 }
 
@@ -58,8 +58,12 @@ bool FormAdmin::CargaPacientes() {
   CargaIdioma();
   if (m_terminado) return false;
   if (!m_listadoInicio) m_listadoInicio = std::make_unique<ListadoResultados>();
-  BorraTemporales(m_carpetas, *m_listadoInicio);
-  if (!FechaResultados() || !CreaResultadosCaracteres()) return false;
+  // The renames, migrations and clean-ups of the results folder run only
+  // while no other program holds the installation.
+  if (m_mantenimiento) {
+    BorraTemporales(m_carpetas, *m_listadoInicio);
+    if (!FechaResultados() || !CreaResultadosCaracteres()) return false;
+  }
   CargaAyuda();
   m_mensaje->move((width() - m_mensaje->width()) / 2, (height() - m_mensaje->height()) / 2);
   m_aviso->setText(Textos(4));
@@ -136,7 +140,7 @@ void FormAdmin::LeePrograma() {
   m_idActual.clear();
   m_pacienteConocido = false;
   m_paciente->hide();
-  const auto programa = zev::LeePrograma(m_carpetas.pref + QStringLiteral("Programa"));
+  const auto programa = zev::LeePrograma(RutaPuesto(QStringLiteral("Programa")));
   if (!programa || !programa->enSesion || !EsIDSeguro(programa->paciente)) return;
   m_idActual = programa->paciente;
   m_pacienteConocido = true;
@@ -152,8 +156,11 @@ void FormAdmin::IniciaCambios() {
   m_mesHoy = m_fechaHoy.mid(5, 2);
   m_tFecha->setText(m_fechaHoy);
   const QString carpetaCambio = m_carpetas.resultados + QStringLiteral("/Cambio");
-  if (const Resultado r = ReuneFicherosCambios(m_carpetas.resultados, carpetaCambio); !r)
+  if (!m_mantenimiento) {
+    CreaCarpeta(carpetaCambio);
+  } else if (const Resultado r = ReuneFicherosCambios(m_carpetas.resultados, carpetaCambio); !r) {
     MuestraAviso(TextoFallo(r, m_idioma), QString(), QString());
+  }
   m_ficheroCambios = carpetaCambio + QStringLiteral("/Cam-") + m_anioHoy + u'-' + m_mesHoy;
 }
 

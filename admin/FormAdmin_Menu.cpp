@@ -172,9 +172,9 @@ void FormAdmin::LogoPrograma_Click(int index) {
   Enlace enlace;
   enlace.paciente = m_idActual;
   enlace.llamador = QStringLiteral("A");
-  Resultado r = GrabaEnlace(m_carpetas.pref + QStringLiteral("Enlace"), enlace);
+  Resultado r = GrabaEnlace(RutaPuesto(QStringLiteral("Enlace")), enlace);
   if (r)
-    r = GrabaPrograma(m_carpetas.pref + QStringLiteral("Programa"), Programa{m_idActual, QString(), !m_idActual.isEmpty()},
+    r = GrabaPrograma(RutaPuesto(QStringLiteral("Programa")), Programa{m_idActual, QString(), !m_idActual.isEmpty()},
                       FormaMarca::Desnuda);
   if (r)
     r = Lanzador::Actual().Inicia(m_carpetas.base + u'/' + QString::fromLatin1(kNombresFamilia[index]) + SufijoEjecutable(),

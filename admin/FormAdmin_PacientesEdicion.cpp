@@ -255,7 +255,7 @@ bool FormAdmin::ActualizaPaciente(int codigo, const QString& texto3) {
 
 void FormAdmin::AvisaPacienteCambiado() {
   LlenaListaPacientes();
-  MuestraAviso(Texto(QStringLiteral("Puestos"), 2), QString(), Texto(QStringLiteral("Puestos"), 3));
+  MuestraAviso(TextoPuestos(2), QString(), TextoPuestos(3));
 }
 
 void FormAdmin::MuestraRenombre(const ResultadoRenombre& r, const QString& linea0, const QString& linea2) {

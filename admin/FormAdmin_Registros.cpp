@@ -4,14 +4,51 @@
 
 #include "FormAdmin.h"
 
+#include "CaptionsAdmin.h"
+
 #include "ActualizaRegistros.h"
 #include "Disposicion.h"
 #include "EtiquetaClic.h"
 #include "Twips.h"
 
 #include <QHash>
+#include <QTimer>
 
 namespace zev {
+namespace {
+
+constexpr int kEsperaEntreMiradasMs = 500;
+
+}  // namespace
+
+bool FormAdmin::EsperaMantenimiento() {
+  // Programs of this workstation run one after another (the program that
+  // started this one is ending); those of another workstation may be
+  // writing results while the upkeep renames them.
+  const OtrosProgramas otros = CuentaOtrosProgramas(m_carpetas.pref, m_puesto, m_presencia->ruta());
+  if (otros.deOtros == 0) {
+    m_mantenimiento = true;
+    return false;
+  }
+  if (!m_esperaMantenimiento.isValid()) m_esperaMantenimiento.start();
+  if (m_esperaMantenimiento.elapsed() >= m_entorno.esperaMantenimientoMs) {
+    m_mantenimiento = false;
+    return false;
+  }
+  m_aviso->setText(TextoPuestos(5) + u'\n' + TextoPuestos(6));
+  m_aviso->show();
+  QTimer::singleShot(kEsperaEntreMiradasMs, this, &FormAdmin::RelojInicio_Timer);
+  return true;
+}
+
+QString FormAdmin::TextoPuestos(int indice) const {
+  // The start waits before the language tables are read: the built-in text.
+  const QString objetivo = QStringLiteral("Puestos(%1)").arg(indice);
+  if (const QString leido = Texto(QStringLiteral("Puestos"), indice); !leido.isEmpty()) return leido;
+  for (const LineaCaption& l : LineasCaptions())
+    if (objetivo == QLatin1String(l.objetivo)) return QString::fromUtf8(m_idioma == 0 ? l.espanol : l.ingles);
+  return {};
+}
 
 void FormAdmin::TomaPacientes(std::vector<Paciente> pacientes) {
   // The test counts are the administrator's own: a patient keeps its count,
@@ -55,10 +92,10 @@ bool FormAdmin::DiceActualizacion(EstadoActualizacion estado, const Resultado& r
     case EstadoActualizacion::Hecha:
       return true;
     case EstadoActualizacion::Rechazada:
-      MuestraAviso(Texto(QStringLiteral("Puestos"), 2), QString(), Texto(QStringLiteral("Puestos"), 3));
+      MuestraAviso(TextoPuestos(2), QString(), TextoPuestos(3));
       return false;
     case EstadoActualizacion::Ocupado:
-      MuestraAviso(Texto(QStringLiteral("Puestos"), 0), QString(), Texto(QStringLiteral("Puestos"), 1));
+      MuestraAviso(TextoPuestos(0), QString(), TextoPuestos(1));
       return false;
     case EstadoActualizacion::Fallo:
       MuestraAviso(TextoFallo(resultado, m_idioma), QString(), QString());

@@ -31,6 +31,11 @@ struct Entorno {
   int esperaClaveMs = 1000;
   // The delay of the message panel.
   int retardoMensajeMs = 1000;
+  // This workstation's name; empty: NombrePuesto().
+  QString puesto;
+  // How long the administrator's start-up upkeep waits for the other
+  // programs on the installation to end before it is left to a later start.
+  int esperaMantenimientoMs = 30000;
 };
 
 }  // namespace zev

@@ -208,6 +208,13 @@ void FormVision::Form_Load() {
   m_ficheroDoctores = m_carpetas.resultados + QStringLiteral("/Doctores");
   if (!ExisteCarpeta(m_carpetas.resultados)) CreaPrimerosFicheros();
   if (!ExisteCarpeta(m_carpetas.pref)) CreaPrimerasPreferencias();
+  // The mark of this program, and this workstation's own files where
+  // another workstation uses the installation too.
+  m_puesto = m_entorno.puesto.isEmpty() ? NombrePuesto() : m_entorno.puesto;
+  if (ExisteCarpeta(m_carpetas.pref)) {
+    m_presencia = std::make_unique<PresenciaPrograma>(m_carpetas.pref, m_puesto);
+    PreparaCarpetaPuesto(m_carpetas.pref, m_puesto);
+  }
   LeeComunes();
   CargaImagenes();
 

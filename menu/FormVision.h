@@ -20,6 +20,7 @@
 #include "MigracionCaracteres.h"
 #include "Pacientes.h"
 #include "PanelMensaje.h"
+#include "Puestos.h"
 #include "TablaCaptions.h"
 #include "PanelCalendario.h"
 #include "PanelImagen.h"
@@ -356,6 +357,9 @@ class FormVision final : public QWidget {
   void LlenaListaID();
   void LlenaListaOrden();
   void OrdenaTabla();
+  // The file of Pref as this workstation uses it (Puestos).
+  QString RutaPuesto(const QString& nombre) const { return RutaPrefPuesto(m_carpetas.pref, m_puesto, nombre); }
+
   // FormVision_Registros.cpp: a change made under the file's lock on the
   // file as it stands; the table becomes the file's. No was told to the
   // user; Rechazado (the change no longer applies) the caller tells.
@@ -403,6 +407,12 @@ class FormVision final : public QWidget {
   void MuestraID();
 
   Entorno m_entorno;
+  QString m_puesto;
+  std::unique_ptr<PresenciaPrograma> m_presencia;
+  // The start-up renames and the split of the old folders run only while no
+  // program of another workstation holds the installation; else they are
+  // left to a later start.
+  bool m_mantenimiento = true;
   Carpetas m_carpetas;
   QString m_ficheroPacientes;
   QString m_ficheroDoctores;

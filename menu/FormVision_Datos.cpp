@@ -39,10 +39,10 @@ void FormVision::CreaPrimerasPreferencias() {
   m_prefe = PreferenciasVision{};
   m_fuentes = FuentesIniciales();
   GrabaPreferencias();
-  zev::GrabaComunes(m_carpetas.pref + QStringLiteral("Comunes"), ComunesIniciales());
+  zev::GrabaComunes(RutaPuesto(QStringLiteral("Comunes")), ComunesIniciales());
   zev::GrabaColorSyntonic(m_carpetas.pref + QStringLiteral("ColorSyntonic"), PaletaSyntonicPorDefecto(), m_fechaHoy);
   zev::GrabaColorNormal(m_carpetas.pref + QStringLiteral("ColorNormal"), PaletaNormalPorDefecto(), m_fechaHoy);
-  GrabaPrograma(m_carpetas.pref + QStringLiteral("Programa"), Programa{}, FormaMarca::Texto);
+  GrabaPrograma(RutaPuesto(QStringLiteral("Programa")), Programa{}, FormaMarca::Texto);
   GrabaCUE(m_carpetas.pref + QStringLiteral("CUE"));
 }
 
@@ -72,15 +72,15 @@ bool FormVision::CreaPreferenciasQueFaltan() {
     if (fallo(r)) return false;
   m_prefeGuardada = m_prefe;
   escritos.clear();
-  if (falta("Comunes")) escritos.push_back(EscribeComunes());
+  if (!ExisteFichero(RutaPuesto(QStringLiteral("Comunes")))) escritos.push_back(EscribeComunes());
   if (falta("ColorSyntonic"))
     escritos.push_back(
         zev::GrabaColorSyntonic(pref + QStringLiteral("ColorSyntonic"), PaletaSyntonicPorDefecto(), m_fechaHoy));
   if (falta("ColorNormal"))
     escritos.push_back(
         zev::GrabaColorNormal(pref + QStringLiteral("ColorNormal"), PaletaNormalPorDefecto(), m_fechaHoy));
-  if (falta("Programa"))
-    escritos.push_back(GrabaPrograma(pref + QStringLiteral("Programa"), Programa{}, FormaMarca::Texto));
+  if (!ExisteFichero(RutaPuesto(QStringLiteral("Programa"))))
+    escritos.push_back(GrabaPrograma(RutaPuesto(QStringLiteral("Programa")), Programa{}, FormaMarca::Texto));
   if (falta("CUE")) escritos.push_back(GrabaCUE(pref + QStringLiteral("CUE")));
   for (const Resultado& r : escritos)
     if (fallo(r)) return false;
@@ -105,7 +105,7 @@ bool FormVision::GrabaPreferencias() {
 void FormVision::LeeComunes() {
   // A damaged file is kept aside and mended; the user is told to check the
   // screen size before measuring.
-  CargaDeComunes carga = CargaComunes(m_carpetas.pref + QStringLiteral("Comunes"));
+  CargaDeComunes carga = CargaComunes(RutaPuesto(QStringLiteral("Comunes")));
   m_comunes = carga.comunes;
   m_idioma = m_comunes.Idioma();
   if (!carga.aviso.isEmpty()) m_entorno.avisaError(this, carga.aviso);
@@ -122,7 +122,7 @@ void FormVision::GrabaIdiomaComun() {
   // own save.
   Comunes c = m_comunes;
   c.FijaIdioma(m_idioma);
-  if (const Resultado r = zev::GrabaComunes(m_carpetas.pref + QStringLiteral("Comunes"), c); !r)
+  if (const Resultado r = zev::GrabaComunes(RutaPuesto(QStringLiteral("Comunes")), c); !r)
     MuestraAviso(TextoFallo(r, m_idioma), QString(), QString());
   else
     m_comunes = c;
@@ -143,7 +143,7 @@ Resultado FormVision::EscribeComunes() {
   c.linea2 = {Valor::Numero(g.reservado, Precision::Simple), Valor::Numero(g.ritmo),
               Valor::Numero(g.paso),  Valor::Numero(g.duracion, Precision::Simple),
               Valor::Numero(g.agudo), Valor::Numero(g.grave)};
-  const Resultado r = zev::GrabaComunes(m_carpetas.pref + QStringLiteral("Comunes"), c);
+  const Resultado r = zev::GrabaComunes(RutaPuesto(QStringLiteral("Comunes")), c);
   if (r) m_comunes = c;
   return r;
 }
@@ -178,7 +178,7 @@ void FormVision::CaptionDoctor() {
 void FormVision::LeePrograma() {
   // A patient handed over must be a clean ID of the patients table, and a
   // doctor code a clean code: both reach file names.
-  const auto programa = zev::LeePrograma(m_carpetas.pref + QStringLiteral("Programa"));
+  const auto programa = zev::LeePrograma(RutaPuesto(QStringLiteral("Programa")));
   if (!programa) {
     m_idActual.clear();
     m_doctor.clear();
@@ -244,7 +244,8 @@ void FormVision::IniciaCambios() {
 void FormVision::FechaResultadosMenu() {
   QStringList carpetas;
   for (const ProgramaMenu& p : TablaProgramas()) carpetas << QString::fromLatin1(p.carpeta);
-  const InformeFechas informe = zev::FechaResultados(m_carpetas.resultados, carpetas, m_listadoInicio.get());
+  const InformeFechas informe =
+      m_mantenimiento ? zev::FechaResultados(m_carpetas.resultados, carpetas, m_listadoInicio.get()) : InformeFechas{};
   // Tens of thousands of names are freed off the event loop.
   QThreadPool::globalInstance()->start([listado = std::shared_ptr<ListadoResultados>(std::move(m_listadoInicio))] {});
   if (!informe.Bien()) MuestraAviso(informe.fallos.first(), QString(), QString());
@@ -286,7 +287,8 @@ bool FormVision::MenuInicio() {
   m_frmID->move(APixeles(40), APixeles(860));
   CargaIdioma();
   CargaAyuda();
-  CreaResultadosCaracteres();
+  m_mantenimiento = !m_presencia || CuentaOtrosProgramas(m_carpetas.pref, m_puesto, m_presencia->ruta()).deOtros == 0;
+  if (m_mantenimiento) CreaResultadosCaracteres();
   if (!CreaCarpetasResultados() || !CargaPacientesMenu()) {
     FallaCarga(QStringLiteral("Error de carga"));
     return false;
@@ -297,7 +299,7 @@ bool FormVision::MenuInicio() {
   // a file that holds it already is not written and synced again. A reset
   // that cannot be written would leave a launch's link in place for the next
   // exercise, so the start-up stops with the step number and nothing read yet.
-  if (!zev::GrabaEnlace(pref + QStringLiteral("Enlace"),
+  if (!zev::GrabaEnlace(RutaPuesto(QStringLiteral("Enlace")),
                         Enlace{QStringLiteral("0"), QString(), false, QStringLiteral("V")}, Escritura::SiCambia)) {
     FallaCarga(QStringLiteral("Error: 0\r"));
     return false;

@@ -88,8 +88,8 @@ void FormVision::LogoPrograma_Click(int index) {
   const QString pref = m_carpetas.pref;
   Enlace enlace{m_idActual, QString(), false, QStringLiteral("V")};
   enlace.cuartoCampo = true;
-  Resultado r = zev::GrabaEnlace(pref + QStringLiteral("Enlace"), enlace);
-  if (r) r = GrabaPrograma(pref + QStringLiteral("Programa"), Programa{m_idActual, m_doctor, true}, FormaMarca::Texto);
+  Resultado r = zev::GrabaEnlace(RutaPuesto(QStringLiteral("Enlace")), enlace);
+  if (r) r = GrabaPrograma(RutaPuesto(QStringLiteral("Programa")), Programa{m_idActual, m_doctor, true}, FormaMarca::Texto);
   if (r) {
     const QString ruta = m_carpetas.base + u'/' + QString::fromLatin1(kNombresFamilia[index]) + SufijoEjecutable();
     r = Lanzador::Actual().Inicia(ruta, Foco::Toma);
@@ -111,9 +111,9 @@ void FormVision::RelojFinal_Timer() {
 
 void FormVision::GrabaSalida() {
   const QString pref = m_carpetas.pref;
-  zev::GrabaEnlace(pref + QStringLiteral("Enlace"), Enlace{QStringLiteral("0"), QString(), false, QStringLiteral("V")});
+  zev::GrabaEnlace(RutaPuesto(QStringLiteral("Enlace")), Enlace{QStringLiteral("0"), QString(), false, QStringLiteral("V")});
   Sonido::Actual().ReproduceOnda(QString(), ModoOnda::Asincrono);
-  GrabaPrograma(pref + QStringLiteral("Programa"), Programa{m_idActual, m_doctor, false}, FormaMarca::Texto);
+  GrabaPrograma(RutaPuesto(QStringLiteral("Programa")), Programa{m_idActual, m_doctor, false}, FormaMarca::Texto);
 }
 
 // The window goes with the program once the exit has run; before the

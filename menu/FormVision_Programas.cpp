@@ -55,7 +55,7 @@ void FormVision::GrabaEnlace() {
   } else {
     CmdNuevo_Click();
   }
-  const Resultado r = zev::GrabaEnlace(m_carpetas.pref + QStringLiteral("Enlace"), enlace);
+  const Resultado r = zev::GrabaEnlace(RutaPuesto(QStringLiteral("Enlace")), enlace);
   if (!r) MuestraAviso(TextoFallo(r, m_idioma), QString(), QString());
 }
 

@@ -193,7 +193,7 @@ void FormVision::AbreSesion(const EntradaEnlace& entrada) {
   if (!EsIDSeguro(m_idActual) ||
       !ListaFicheros(CarpetaPrograma(m_carpetas.resultados, entrada.programa)).contains(entrada.fichero))
     return;
-  const Resultado r = zev::GrabaEnlace(m_carpetas.pref + QStringLiteral("Enlace"),
+  const Resultado r = zev::GrabaEnlace(RutaPuesto(QStringLiteral("Enlace")),
                                        Enlace{m_idActual, entrada.fichero, true, QStringLiteral("V")});
   if (!r) return MuestraAviso(TextoFallo(r, m_idioma), QString(), QString());
   IniciaPrograma(entrada.programa);

@@ -28,6 +28,7 @@
 #include "TextosEjercicio.h"
 
 #include "Carpetas.h"
+#include "Puestos.h"
 #include "Comunes.h"
 #include "Entorno.h"
 #include "Resultado.h"
@@ -268,6 +269,10 @@ class FormEjercicio : public QWidget {
   // Read access, for the exercise and for tests.
   const DescripcionEjercicio& descripcion() const { return m_descripcion; }
   const Carpetas& carpetas() const { return m_carpetas; }
+  // The file of Pref as this workstation uses it: the hand-over file Enlace
+  // and Comunes are the workstation's own where several use the
+  // installation (Puestos).
+  QString rutaPuesto(const QString& nombre) const { return RutaPrefPuesto(m_carpetas.pref, m_puesto, nombre); }
   QString CarpetaResultadosEjercicio() const;
   const TextosEjercicio& textos() const { return m_textos; }
   // A failure in the words of the language the exercise runs in.
@@ -636,6 +641,8 @@ class FormEjercicio : public QWidget {
 
   DescripcionEjercicio m_descripcion;
   Entorno m_entorno;
+  QString m_puesto;
+  std::unique_ptr<PresenciaPrograma> m_presencia;
   Carpetas m_carpetas;
   QString m_carpetaPrograma;
   Comunes m_comunes;

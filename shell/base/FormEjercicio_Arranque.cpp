@@ -85,8 +85,10 @@ void FormEjercicio::Form_Load() {
   if (programa.endsWith(QStringLiteral("/Exe"), Qt::CaseInsensitive)) programa.chop(3);
   else programa += u'/';
   m_carpetas.programa = programa;
+  m_puesto = m_entorno.puesto.isEmpty() ? NombrePuesto() : m_entorno.puesto;
+  if (ExisteCarpeta(m_carpetas.pref)) m_presencia = std::make_unique<PresenciaPrograma>(m_carpetas.pref, m_puesto);
   if (!LeeComunes()) {
-    AvisaError(QStringLiteral("Error en Comunes: %1").arg(m_carpetas.pref + QStringLiteral("Comunes")));
+    AvisaError(QStringLiteral("Error en Comunes: %1").arg(rutaPuesto(QStringLiteral("Comunes"))));
     Termina();
     return;
   }
@@ -135,7 +137,7 @@ void FormEjercicio::AnticipaPantalla() {
 }
 
 bool FormEjercicio::LeeComunes() {
-  const auto comunes = zev::LeeComunes(m_carpetas.pref + QStringLiteral("Comunes"));
+  const auto comunes = zev::LeeComunes(rutaPuesto(QStringLiteral("Comunes")));
   if (!comunes) return false;
   m_comunes = *comunes;
   m_cargando = true;
@@ -150,7 +152,7 @@ void FormEjercicio::LeeEnlaceInicio() {
   m_rutaPrefe = RutaPrefePropia();
   const QString& etiqueta = m_descripcion.etiquetaPreset;
   if (etiqueta.isEmpty()) return;
-  const auto enlace = zev::LeeEnlace(m_carpetas.pref + QStringLiteral("Enlace"));
+  const auto enlace = zev::LeeEnlace(rutaPuesto(QStringLiteral("Enlace")));
   if (!enlace) return;
   m_sesionEnlace = InterpretaSesion(*enlace);
   if (m_sesionEnlace.rechazo == SesionEnlace::Rechazo::Paciente)
@@ -201,7 +203,7 @@ void FormEjercicio::RelojInicio_Timer() {
 // ID that could not name a file safely is refused; with no link file the
 // patient is "0", never the caption's placeholder.
 void FormEjercicio::LeeEnlace() {
-  const auto enlace = zev::LeeEnlace(m_carpetas.pref + QStringLiteral("Enlace"));
+  const auto enlace = zev::LeeEnlace(rutaPuesto(QStringLiteral("Enlace")));
   if (!enlace) {
     FijaIDPaciente(QStringLiteral("0"));
     return;

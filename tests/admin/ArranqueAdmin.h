@@ -17,8 +17,14 @@ namespace zev::prueba {
 
 struct ArranqueAdmin {
   // The form covers `pantalla`, the primary screen when none is given.
-  explicit ArranqueAdmin(const InstalacionPrueba& inst, int esperaClaveMs = 1000, QScreen* pantalla = nullptr) {
+  // `puesto` names the workstation it runs at, this machine's when empty;
+  // `esperaMantenimientoMs` is how long the start-up upkeep waits for the
+  // programs of other workstations (none: a program of another workstation
+  // left on the installation by the test does not hold the start).
+  explicit ArranqueAdmin(const InstalacionPrueba& inst, int esperaClaveMs = 1000, QScreen* pantalla = nullptr,
+                         const QString& puesto = {}, int esperaMantenimientoMs = 0) {
     Entorno entorno;
+    entorno.puesto = puesto;
     entorno.carpeta = inst.Base();
     entorno.avisaError = [this](QWidget*, const QString& texto) { errores << texto; };
     entorno.termina = [this] { terminado = true; };
@@ -28,6 +34,7 @@ struct ArranqueAdmin {
     };
     entorno.informa = [this](QWidget*, const QString& texto) { avisos << texto; };
     entorno.esperaClaveMs = esperaClaveMs;
+    entorno.esperaMantenimientoMs = esperaMantenimientoMs;
     form = std::make_unique<FormAdmin>(entorno);
     if (pantalla) form->setScreen(pantalla);
     form->Form_Load();

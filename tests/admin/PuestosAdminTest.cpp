@@ -5,16 +5,21 @@
 
 #include "FormAdmin.h"
 
+#include "LanzadorPrueba.h"
 #include "ManejoAdmin.h"
 
 #include "Codificador.h"
 #include "Doctores.h"
 #include "Pacientes.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTimer>
+
+#include <array>
 
 #include <gtest/gtest.h>
 
@@ -178,6 +183,92 @@ TEST_F(DosPuestos, LosDoctoresYLaClaveDeCadaPuestoQuedan) {
   QStringList codigos;
   for (const Doctor& d : leidos.fichero.doctores) codigos << d.codigo;
   EXPECT_EQ(codigos, (QStringList{"D1", "D2", "D3"}));
+}
+
+// Each workstation's hand-over goes to its own files once two use the
+// installation: the first administrator, alone, keeps the shared files; the
+// second, started while the first runs, gets a folder of its own, whose
+// Comunes starts as the shared one. The files keep their layout.
+TEST(PuestosAdmin, CadaPuestoEntregaSuPacienteEnSusFicheros) {
+  InstalacionPrueba inst;
+  prueba::CreaEjecutable(inst, "ZEV_Vision");
+  prueba::LanzadorGrabado lanzador;
+  inst.Escribe("Pref/Programa", "\"A1\",\"\",#TRUE#\r\n");
+  prueba::ArranqueAdmin uno(inst, 10, nullptr, QStringLiteral("S1"));
+  inst.Escribe("Pref/Programa", "\"B2\",\"\",#TRUE#\r\n");
+  prueba::ArranqueAdmin dos(inst, 10, nullptr, QStringLiteral("S2"));
+  EXPECT_FALSE(QFileInfo::exists(inst.Pref(QStringLiteral("Puestos/S1"))));
+  ASSERT_TRUE(QFileInfo(inst.Pref(QStringLiteral("Puestos/S2"))).isDir());
+  EXPECT_EQ(inst.Lee("Pref/Puestos/S2/Comunes"), inst.Lee("Pref/Comunes"));
+  // Seat two had no hand-over of its own: no patient, not seat one's.
+  EXPECT_EQ(uno.form->idActual(), QStringLiteral("A1"));
+  EXPECT_EQ(dos.form->idActual(), QString());
+  for (auto* a : {&uno, &dos}) {
+    QTest::keyClicks(a->form->focusWidget(), QStringLiteral("9146"));
+    a->form->LogoPrograma_Click(0);
+  }
+  EXPECT_EQ(inst.Lee("Pref/Enlace"), QByteArray("\"A1\",\"\",\"#FALSE#\"\r\n\"A\",\"#FALSE#\",\"#FALSE#\"\r\n"));
+  EXPECT_EQ(inst.Lee("Pref/Puestos/S2/Enlace"), QByteArray("\"\",\"\",\"#FALSE#\"\r\n\"A\",\"#FALSE#\",\"#FALSE#\"\r\n"));
+  EXPECT_EQ(inst.Lee("Pref/Programa"), QByteArray("\"A1\",\"\",#TRUE#\r\n"));
+  EXPECT_EQ(inst.Lee("Pref/Puestos/S2/Programa"), QByteArray("\"\",\"\",#FALSE#\r\n"));
+}
+
+// The start-up upkeep (the date-order renames, the split of the old
+// folders, the gathering of the menus' change files) runs only while no
+// program of another workstation holds the installation; programs of its
+// own workstation do not hold it. Left undone, the next start does it.
+TEST(PuestosAdmin, ElMantenimientoSoloSinProgramasDeOtroPuesto) {
+  InstalacionPrueba inst;
+  QDir().mkpath(inst.Resultados());
+  const auto escribeViejos = [&] {
+    inst.Escribe("Resul/Cam-2024-04", "\"2024-04-02\"\r\n");
+    inst.Escribe("Resul/AV/X(01-05-2024)10h30m", "x");
+    QDir().mkpath(inst.Resultados(QStringLiteral("CuentaCar")));
+  };
+  const auto hecho = [&] {
+    return std::array<bool, 6>{inst.Existe("Resul/Cam-2024-04"),         inst.Existe("Resul/Cambio/Cam-2024-04"),
+                               inst.Existe("Resul/AV/X(01-05-2024)10h30m"), inst.Existe("Resul/AV/X(2024-05-01)10h30m"),
+                               inst.Existe("Resul/CuentaCar"),            inst.Existe("Resul/Cuenta")};
+  };
+  constexpr std::array<bool, 6> kSinHacer{true, false, true, false, true, false};
+  constexpr std::array<bool, 6> kHecho{false, true, false, true, false, true};
+  escribeViejos();
+  {
+    const PresenciaPrograma otroPuesto(inst.Pref(QString()), QStringLiteral("S9"));
+    prueba::ArranqueAdmin a(inst, 10, nullptr, QStringLiteral("S1"));
+    ASSERT_TRUE(a.EnPortada()) << a.errores.join(u'\n').toStdString();
+    EXPECT_EQ(hecho(), kSinHacer);
+  }
+  {
+    const PresenciaPrograma mismoPuesto(inst.Pref(QString()), QStringLiteral("S1"));
+    prueba::ArranqueAdmin a(inst, 10, nullptr, QStringLiteral("S1"));
+    ASSERT_TRUE(a.EnPortada());
+    EXPECT_EQ(hecho(), kHecho);
+  }
+}
+
+// While it waits, the start says so; once the other workstation's program
+// ends, the same start runs the upkeep.
+TEST(PuestosAdmin, ElArranqueDiceQueEsperaYMantieneAlTerminarElOtro) {
+  InstalacionPrueba inst;
+  QDir().mkpath(inst.Resultados());
+  inst.Escribe("Resul/AV/X(01-05-2024)10h30m", "x");
+  auto otro = std::make_unique<PresenciaPrograma>(inst.Pref(QString()), QStringLiteral("S9"));
+  const QString espera = QStringLiteral("Esperando a que terminen los programas\nabiertos en otro puesto...");
+  bool dicho = false;
+  QTimer mira;
+  QObject::connect(&mira, &QTimer::timeout, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* aviso = w->findChild<QLabel*>(QStringLiteral("Aviso")); aviso && aviso->isVisible() && aviso->text() == espera) {
+        dicho = true;
+        otro.reset();
+      }
+  });
+  mira.start(10);
+  prueba::ArranqueAdmin a(inst, 10, nullptr, QStringLiteral("S1"), 600000);
+  EXPECT_TRUE(dicho);
+  ASSERT_TRUE(a.EnPortada());
+  EXPECT_TRUE(inst.Existe("Resul/AV/X(2024-05-01)10h30m"));
 }
 
 }  // namespace

@@ -16,9 +16,12 @@
 namespace zev::prueba {
 
 struct ArranqueVision {
-  // The form covers `pantalla`, the primary screen when none is given.
-  explicit ArranqueVision(const InstalacionPrueba& inst, int esperaClaveMs = 10, QScreen* pantalla = nullptr) {
+  // The form covers `pantalla`, the primary screen when none is given;
+  // `puesto` names the workstation it runs at, this machine's when empty.
+  explicit ArranqueVision(const InstalacionPrueba& inst, int esperaClaveMs = 10, QScreen* pantalla = nullptr,
+                          const QString& puesto = {}) {
     Entorno entorno;
+    entorno.puesto = puesto;
     entorno.carpeta = inst.Base();
     entorno.avisaError = [this](QWidget*, const QString& texto) { avisos << texto; };
     entorno.termina = [this] { terminado = true; };

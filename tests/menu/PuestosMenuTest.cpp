@@ -12,10 +12,13 @@
 #include "RegistroCambios.h"
 #include "Reloj.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 namespace zev {
 namespace {
@@ -105,6 +108,30 @@ TEST(PacienteTraspasado, UnoQueYaNoEstaSeDiceYNoSeTomaPorElCero) {
   EXPECT_EQ(C<QLabel>(*a.form, "Lineas(0)")->text(), QStringLiteral("ID: C3"));
   EXPECT_EQ(C<QLabel>(*a.form, "Lineas(2)")->text(), a.form->Texto(QStringLiteral("Puestos"), 4));
   EXPECT_TRUE(C(*a.form, "Mensaje")->isVisible());
+}
+
+// The menu's start-up renames and split of the old folders run only while no
+// program of another workstation holds the installation; the next start
+// without one does them.
+TEST(PuestosMenu, ElMantenimientoSoloSinProgramasDeOtroPuesto) {
+  InstalacionPrueba inst;
+  { ArranqueVision primera(inst); }
+  inst.Escribe("Resul/AV/X(01-05-2024)10h30m", "x");
+  QDir().mkpath(inst.Resultados(QStringLiteral("IgualCar")));
+  const auto hecho = [&] {
+    return std::array<bool, 3>{inst.Existe("Resul/AV/X(01-05-2024)10h30m"), inst.Existe("Resul/AV/X(2024-05-01)10h30m"),
+                               inst.Existe("Resul/IgualCar")};
+  };
+  {
+    const PresenciaPrograma otroPuesto(inst.Pref(QString()), QStringLiteral("S9"));
+    ArranqueVision a(inst, 10, nullptr, QStringLiteral("S1"));
+    ASSERT_TRUE(a.EnMenu()) << a.avisos.join(u'\n').toStdString();
+    EXPECT_EQ(hecho(), (std::array<bool, 3>{true, false, true}));
+  }
+  const PresenciaPrograma mismoPuesto(inst.Pref(QString()), QStringLiteral("S1"));
+  ArranqueVision a(inst, 10, nullptr, QStringLiteral("S1"));
+  ASSERT_TRUE(a.EnMenu());
+  EXPECT_EQ(hecho(), (std::array<bool, 3>{false, true, false}));
 }
 
 }  // namespace

@@ -23,9 +23,12 @@ namespace zev::prueba {
 template <typename Form>
 struct ArranqueEjercicio {
   // The form covers `pantalla`, the primary screen when none is given.
-  explicit ArranqueEjercicio(const InstalacionPrueba& inst, bool respuesta = true, QScreen* pantalla = nullptr)
+  // `puesto` names the workstation it runs at, this machine's when empty.
+  explicit ArranqueEjercicio(const InstalacionPrueba& inst, bool respuesta = true, QScreen* pantalla = nullptr,
+                             const QString& puesto = {})
       : respuestaPregunta(respuesta) {
     Entorno entorno;
+    entorno.puesto = puesto;
     entorno.carpeta = inst.Ruta(QStringLiteral("Prog/Exe"));
     entorno.avisaError = [this](QWidget*, const QString& texto) { errores << texto; };
     entorno.confirma = [this](QWidget*, const QString& texto, const QString&) {

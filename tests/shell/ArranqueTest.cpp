@@ -11,6 +11,7 @@
 #include "Fuentes.h"
 #include "Registro.h"
 
+#include <QDir>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -53,6 +54,25 @@ TEST(ArranqueEjercicio, SinEnlaceElPacienteEsCeroYLaVentanaSeMuestra) {
   Arranque a(inst);
   EXPECT_TRUE(a.form->arrancado());
   EXPECT_EQ(a.form->IDPaciente(), QStringLiteral("0"));
+}
+
+// Where two workstations use the installation, an exercise takes its own
+// workstation's patient and screen size; elsewhere the shared files.
+TEST(ArranqueEjercicio, TomaElPacienteYLaPantallaDeSuPuesto) {
+  InstalacionPrueba inst;
+  ASSERT_TRUE(GrabaEnlace(inst.Pref(QStringLiteral("Enlace")), {QStringLiteral("5"), {}, false, QStringLiteral("V")}));
+  QDir().mkpath(inst.Pref(QStringLiteral("Puestos/S2")));
+  ASSERT_TRUE(GrabaEnlace(inst.Pref(QStringLiteral("Puestos/S2/Enlace")), {QStringLiteral("7"), {}, false, QStringLiteral("V")}));
+  inst.Escribe(QStringLiteral("Pref/Puestos/S2/Comunes"), "\"52\",\"29\",#FALSE#,0,\"\"\r\n0,60,1,50,900,500\r\n\"\"\r\n");
+  const float anchoComun = Arranque(inst, true, nullptr, QStringLiteral("S1")).form->anchoPantalla();
+  {
+    Arranque a(inst, true, nullptr, QStringLiteral("S1"));
+    EXPECT_EQ(a.form->IDPaciente(), QStringLiteral("5"));
+  }
+  Arranque b(inst, true, nullptr, QStringLiteral("S2"));
+  EXPECT_EQ(b.form->IDPaciente(), QStringLiteral("7"));
+  EXPECT_FLOAT_EQ(b.form->anchoPantalla(), 52.0f);
+  EXPECT_NE(anchoComun, 52.0f);
 }
 
 TEST(ArranqueEjercicio, UnIDQuePodriaSalirDeLaCarpetaSeRechaza) {

@@ -192,7 +192,7 @@ FormCuenta::~FormCuenta() = default;
 void FormCuenta::LeeEnlaceInicio() {
   FormEjercicio::LeeEnlaceInicio();
   m_preset = 0;
-  const auto quinto = QuintoCampoEnlace(carpetas().pref + QStringLiteral("Enlace"));
+  const auto quinto = QuintoCampoEnlace(rutaPuesto(QStringLiteral("Enlace")));
   if (!quinto) return;
   const auto n = LeeNumero(CambiaSigno(quinto->trimmed(), SignosActuales()), SignosActuales().local);
   const auto e = n ? AEntero16(*n) : std::nullopt;
@@ -208,7 +208,7 @@ void FormCuenta::LeeEnlace() {
     FormEjercicio::LeeEnlace();
     return;
   }
-  const auto enlace = zev::LeeEnlace(carpetas().pref + QStringLiteral("Enlace"));
+  const auto enlace = zev::LeeEnlace(rutaPuesto(QStringLiteral("Enlace")));
   const bool seguro = enlace && EsIDSeguro(enlace->paciente);
   FijaIDPaciente(seguro ? enlace->paciente : QStringLiteral("0"));
   if (enlace && !seguro)
