@@ -1,0 +1,317 @@
+// Start-up, preferences, texts, theme and toggles of the arrows exercise.
+
+#include "FormFlechas.h"
+
+#include "TablaFlechas.h"
+
+#include "Aviso.h"
+#include "BarraHerramientas.h"
+#include "LienzoEjercicio.h"
+#include "ModosColor.h"
+#include "PaletaTema.h"
+#include "PanelConmutadores.h"
+#include "PanelDatos.h"
+#include "PanelGiro.h"
+#include "PanelPregunta.h"
+#include "PanelPulsable.h"
+
+#include "Decimales.h"
+#include "Numeros.h"
+#include "SistemaFicheros.h"
+#include "TablasIdioma.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QRadioButton>
+
+namespace zev {
+namespace {
+
+using flechas::kDatos;
+
+// The program's option toggles in the side column, top down.
+enum OpcionFlechas { Tipo, Forma, Help, Sonidos, Puntero };
+
+DescripcionEjercicio DescripcionFlechas() {
+  DescripcionEjercicio d;
+  d.codigoPrefe = QStringLiteral("Flechas");
+  d.carpetaResultados = QStringLiteral("Flechas");
+  d.etiquetaPreset = QStringLiteral("Fle");
+  d.lineaTitulo = 139;
+  d.minimoGeneral = 307;
+  d.minimoIdioma = 337;
+  d.intervaloInicioMs = 50;
+  // Of line 2 of Comunes the beep: its duration and its two frequencies.
+  d.camposComunes = {TipoComun::Ninguno, TipoComun::Ninguno, TipoComun::Real, TipoComun::Entero16};
+  // Distance, presentations, waiting time, arrow length and thickness; the
+  // values and limits are kept in PrefeFlechas.
+  const auto& l = flechas::LimitesDefecto();
+  d.panelDatos.campos = {{64, l[0].maximo, l[0].minimo, 1, 0},
+                         {240, l[1].maximo, l[1].minimo, 1, 0},
+                         {333, l[2].maximo, l[2].minimo, 0.1, 1},
+                         {304, l[3].maximo, l[3].minimo, 1, 0},
+                         {334, l[4].maximo, l[4].minimo, 1, 0}};
+  d.panelDatos.filaOrden = false;
+  d.panelDatos.filaLetra = false;
+  d.componentes.selectorLetra = false;
+  // Background, the arrow and the spare colour: nine values a mode, each
+  // role keeping its caption.
+  d.modosColor.roles = {{0, 171}, {3, 321}, {6, 322}};
+  d.modosColor.captionSigueColor = false;
+  d.conmutadores.visibles = {};
+  d.conmutadores.opciones = {
+      {QStringLiteral("CmdTipo"),
+       {{{}, QStringLiteral("+"), 331}, {{}, QStringLiteral("x"), 331}, {{}, QStringLiteral("*"), 331}}},
+      {QStringLiteral("CmdForma"), {{{}, QStringLiteral("->"), 321}, {{}, QStringLiteral("-|>"), 321}}},
+      {QStringLiteral("CmdHelp"), {{{}, QStringLiteral("-"), 330}, {{}, QStringLiteral("?"), 74}}},
+      {QStringLiteral("CmdSonidos"), {{{}, QStringLiteral("-"), 145}, {{}, QStringLiteral("S"), 35}}},
+      {QStringLiteral("CmdPuntero"), {{{}, QStringLiteral("-"), 199}, {{}, QStringLiteral("P"), 200}}}};
+  d.panelResultados.filas = {{0, 0}, {1, 1}, {2, 2}, {3, 3}};
+  d.preguntaGrabar.requiereID = true;
+  return d;
+}
+
+}  // namespace
+
+// PrefeFlechas read and written by the shell; an empty file takes the
+// colours of Color9.
+class FormFlechas::Prefe final : public FormatoPrefe {
+ public:
+  explicit Prefe(FormFlechas& form) : m_form(form) {}
+  bool Lee(const QByteArray& bytes) override {
+    QFile color9(m_form.carpetas().pref + QStringLiteral("Color9"));
+    const QByteArray colores = color9.open(QIODevice::ReadOnly) ? color9.readAll() : QByteArray();
+    auto leido = flechas::LeePrefeFlechas(bytes, colores);
+    if (!leido) return false;
+    m_form.m_prefe = std::move(*leido);
+    return true;
+  }
+  void PonDefecto() override { m_form.m_prefe = flechas::PrefeDefecto(); }
+  bool Aplica() override {
+    m_form.AplicaPrefe(m_form.m_prefe);
+    return true;
+  }
+  QByteArray Bytes() override {
+    m_enUso = m_form.Recoge();
+    m_form.FrmPrefe()->hide();
+    return flechas::BytesPrefeFlechas(m_enUso);
+  }
+  void Grabado() override { m_form.m_prefe = m_enUso; }
+  // Every start begins with both eyes, the open head, the pictograms off
+  // and the sample at its first step.
+  void TrasLeer() override {
+    FormFlechas& f = m_form;
+    f.FijaOjo(0);
+    f.FijaCambioColores(true);
+    f.m_forma = 0;
+    f.m_pictograma = 0;
+    f.conmutadores()->FijaValorOpcion(Forma, 0);
+    f.conmutadores()->FijaValorOpcion(Help, 0);
+    f.m_n = 1;
+    f.m_serie = false;
+    f.m_preview = false;
+    f.m_vistaPrevia = false;
+  }
+  bool DiceDefecto() const override { return true; }
+  void Conserva(Instantanea& i) override { i.Conserva(m_form.m_prefe); }
+  void Repuesto() override { m_form.AplicaPrefe(m_form.m_prefe); }
+
+ private:
+  FormFlechas& m_form;
+  flechas::PrefeFlechas m_enUso;
+};
+
+FormFlechas::FormFlechas(Entorno entorno, QWidget* padre)
+    : FormEjercicio(DescripcionFlechas(), std::move(entorno), padre),
+      m_fases(this, Fase::Parada, [](Fase) {}) {
+  setObjectName(QStringLiteral("FormFlechas"));
+  usaFormatoPrefe(std::make_unique<Prefe>(*this));
+  ConservaEnInstantanea(m_cuentas);
+  m_giro = new PanelGiro(flechas::kOperaciones + 1, this);
+  m_panelPropio = m_giro;
+  connect(m_giro, &PanelGiro::OptGiro_Click, this, &FormFlechas::OptGiro_Click);
+  m_flechas = new LienzoEjercicio(this);
+  m_flechas->setObjectName(QStringLiteral("Flechas"));
+  m_flechas->hide();
+  connect(m_flechas, &LienzoEjercicio::MouseDown, this, &FormFlechas::Flechas_MouseDown);
+  m_fases.FijaSuperficie(m_flechas);
+  auto etiqueta = [this](const char* nombre, double puntos) {
+    auto* l = new QLabel(m_flechas);
+    l->setObjectName(QLatin1String(nombre));
+    QFont letra(QStringLiteral("Arial"));
+    letra.setBold(true);
+    letra.setPointSizeF(puntos);
+    l->setFont(letra);
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    l->hide();
+    return l;
+  };
+  m_listo = etiqueta("Listo", 24);
+  m_listo->setText(QStringLiteral("Preparado"));
+  m_tipoF = etiqueta("TipoF", 18);
+  m_lblNum = etiqueta("LblNum", 13.5);
+  m_lblNum->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  m_aviso = new Aviso({1, 38}, this);
+  m_aviso->FijaPartes(40);
+  m_aviso->FijaTexto(0, QStringLiteral("Debe pulsar donde estaría la punta de la flecha según la operación indicada"));
+  m_aviso->FijaTexto(1, QStringLiteral("Pulse para continuar"));
+  for (int k = 0; k < 6; ++k) {
+    auto* fig = new QLabel(m_aviso);
+    fig->setObjectName(QStringLiteral("LblFig"));
+    QFont letra(QStringLiteral("Arial"));
+    letra.setBold(true);
+    letra.setPointSize(16);
+    fig->setFont(letra);
+    // A click on a caption is a click on the screen.
+    fig->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_lblFig[k] = fig;
+  }
+  connect(m_aviso, &Aviso::Pulsado, this, &FormFlechas::CierraAviso);
+  m_reloj.setTimerType(Qt::PreciseTimer);
+  m_reloj.setSingleShot(true);
+  connect(&m_reloj, &QTimer::timeout, this, &FormFlechas::Reloj_Timer);
+  connect(conmutadores(), &PanelConmutadores::OpcionCambiada, this, [this](int k, int) {
+    switch (k) {
+      case Tipo: return CmdTipo_Click();
+      case Forma: return CmdForma_Click();
+      case Help: return CmdHelp_Click();
+      case Sonidos: return CmdSonidos_Click();
+      case Puntero: return CmdPuntero_Click();
+      default: return;
+    }
+  });
+  PanelDatos* datos = panelDatos();
+  for (auto senal : {&PanelDatos::datoEscrito, &PanelDatos::datoDeslizado, &PanelDatos::datoPasado})
+    connect(datos, senal, this, [this] { DibujaMuestra(); });
+  connect(this, &FormEjercicio::coloresAplicados, this, [this] { DibujaMuestra(); });
+}
+
+FormFlechas::~FormFlechas() = default;
+
+QString FormFlechas::Texto(int linea) const { return textos().Idioma(linea); }
+
+double FormFlechas::ValorDato(int k) const { return Rdecimal(TextoDato(k)); }
+
+void FormFlechas::CreaResultados() { QDir().mkpath(CarpetaResultadosEjercicio()); }
+
+QString FormFlechas::captionOperacion(int opcion) const {
+  return flechas::CaptionOperacion(opcion, m_palabraGiro, m_captionAzar);
+}
+
+// The values of the file into the controls: the data fields through
+// Rdecimal, so either decimal sign reads right, their limits, the options
+// and the colour table.
+void FormFlechas::AplicaPrefe(const flechas::PrefeFlechas& p) {
+  for (int k = 0; k < kDatos; ++k) {
+    panelDatos()->FijaLimites(k, p.limites[k]);
+    FijaTextoDato(k, TextoLocal(Rdecimal(p.datos[k])));
+  }
+  m_ajustes = flechas::AjustesDe(p);
+  m_giro->FijaOpcion(m_ajustes.operacion);
+  conmutadores()->FijaValorOpcion(Tipo, m_ajustes.direcciones);
+  conmutadores()->FijaValorOpcion(Sonidos, m_ajustes.sonido);
+  conmutadores()->FijaValorOpcion(Puntero, m_ajustes.puntero);
+  if (ModosColor* modos = modosColor()) {
+    TablaColores tabla = modos->tabla();
+    for (int modo = 0; modo < 3; ++modo)
+      for (int i = 0; i < 9; ++i) tabla[modo][i] = p.colores[modo][i];
+    modos->tabla() = tabla;
+  }
+  FijaModoColor(m_ajustes.modoColor);
+  FijaDistanciaTrabajo(static_cast<float>(ValorDato(0)));
+}
+
+// The settings in force as the file keeps them.
+flechas::PrefeFlechas FormFlechas::Recoge() const {
+  flechas::PrefeFlechas p = m_prefe;
+  p.id = IDPaciente();
+  for (int k = 0; k < kDatos; ++k) {
+    p.datos[k] = TextoDato(k);
+    p.limites[k] = panelDatos()->limites(k);
+  }
+  flechas::AjustesFlechas a = m_ajustes;
+  a.operacion = m_giro->opcion();
+  a.modoColor = modoColor();
+  p.opciones = flechas::OpcionesDe(a);
+  p.ojo = codigoOjo();
+  const TablaColores& tabla = tablaColores();
+  for (int modo = 0; modo < 3; ++modo)
+    for (int i = 0; i < 9; ++i) p.colores[modo][i] = tabla[modo][i];
+  return p;
+}
+
+void FormFlechas::LeeEnlace() { FijaIDPaciente(sesionEnlace().paciente); }
+
+// Phase 2 as the shell runs it, then the program's texts, the defaults
+// told, a handed-over file outside a session, the sample, and in an
+// automatic session the instruction screen at once.
+void FormFlechas::RelojInicio_Timer() {
+  FormEjercicio::RelojInicio_Timer();
+  if (terminado()) return;
+  FijaTextosFlechas();
+  AvisaDefectoAplicado({}, Mensaje(16), {});
+  if (!enSesion() && sesionEnlace().fichero) AbreFicheroEnlace(*sesionEnlace().fichero);
+  DibujaMuestra();
+  if (enSesion() && sesionEstandar()) MuestraAviso();
+}
+
+bool FormFlechas::CargaIdioma() {
+  if (!FormEjercicio::CargaIdioma()) return false;
+  FijaTextosFlechas();
+  return true;
+}
+
+void FormFlechas::FijaTextosFlechas() {
+  m_palabraGiro = Texto(325);
+  if (!Texto(327).isEmpty()) m_captionAzar = Texto(327);
+  m_giro->FijaTitulo(Texto(335));
+  for (int k = 0; k < 4; ++k) m_giro->FijaCaption(k, captionOperacion(k));
+  m_giro->FijaCaption(4, Texto(336));
+  m_giro->FijaCaption(5, Texto(337));
+  m_giro->FijaCaption(6, m_captionAzar);
+  panelDatos()->FijaCaption(3, Texto(304) + QStringLiteral(" (%)"));
+  if (!Texto(323).isEmpty()) m_listo->setText(Texto(323));
+  const std::array<QString, 4> captionsR = {Texto(237), Texto(158), QStringLiteral("% ") + Texto(237), Texto(152)};
+  for (int k = 0; k < 4; ++k) LabelR(k)->setText(captionsR[k]);
+  const auto grupos = LeeTablaTextos(carpetas().pref + NombreTabla(QStringLiteral("Grupos"), lengua()));
+  if (grupos) {
+    if (grupos->size() >= 329 && !(*grupos)[328].isEmpty()) m_aviso->FijaTexto(0, (*grupos)[328]);
+    if (grupos->size() >= 99 && !(*grupos)[98].isEmpty()) m_aviso->FijaTexto(1, (*grupos)[98]);
+  }
+}
+
+void FormFlechas::AplicaTema() {
+  FormEjercicio::AplicaTema();
+  DibujaMuestra();
+}
+
+void FormFlechas::ColoreaPanelPropio(const QColor& panel, const QColor& boton, const QColor& texto) {
+  m_giro->AplicaTema(panel, boton, texto);
+}
+
+// Closing the panels also stops the answer timer.
+void FormFlechas::OcultaPaneles() {
+  FormEjercicio::OcultaPaneles();
+  m_reloj.stop();
+}
+
+void FormFlechas::OptGiro_Click(int) { DibujaMuestra(); }
+
+void FormFlechas::CmdTipo_Click() {
+  m_ajustes.direcciones = conmutadores()->valorOpcion(Tipo);
+  DibujaMuestra();
+}
+
+void FormFlechas::CmdForma_Click() {
+  m_forma = conmutadores()->valorOpcion(Forma);
+  DibujaMuestra();
+}
+
+void FormFlechas::CmdHelp_Click() { m_pictograma = conmutadores()->valorOpcion(Help); }
+
+void FormFlechas::CmdSonidos_Click() { m_ajustes.sonido = conmutadores()->valorOpcion(Sonidos); }
+
+void FormFlechas::CmdPuntero_Click() { m_ajustes.puntero = conmutadores()->valorOpcion(Puntero); }
+
+}  // namespace zev

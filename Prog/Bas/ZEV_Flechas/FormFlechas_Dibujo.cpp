@@ -1,0 +1,248 @@
+// The arrow and its sample box, the preview at series size, and the
+// instruction screen with the six operations.
+
+#include "FormFlechas.h"
+
+#include "TablaFlechas.h"
+
+#include "Aviso.h"
+#include "CajaEntrada.h"
+#include "LienzoEjercicio.h"
+#include "ModosColor.h"
+#include "PaletaTema.h"
+#include "PanelGiro.h"
+#include "PanelPulsable.h"
+#include "PanelResultadosEjercicio.h"
+#include "BuscaResultados.h"
+
+#include "Disposicion.h"
+#include "Numeros.h"
+#include "Twips.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace zev {
+namespace {
+
+QColor Aclara(const QColor& c, int mas) {
+  return QColor(std::clamp(c.red() + mas, 0, 255), std::clamp(c.green() + mas, 0, 255),
+                std::clamp(c.blue() + mas, 0, 255));
+}
+
+QColor ColorDeTabla(const TablaColores& t, int modo, int primera) {
+  const auto& fila = t[std::clamp(modo, 0, 2)];
+  return QColor(fila[primera], fila[primera + 1], fila[primera + 2]);
+}
+
+QPointF Medio(const QPointF& a, const QPointF& b) { return (a + b) / 2; }
+
+QPointF Redondea(const QPointF& p) { return {RedondeaPar(p.x()), RedondeaPar(p.y())}; }
+
+}  // namespace
+
+QColor FormFlechas::colorFondo() const { return ColorDeTabla(tablaColores(), modoColor(), 0); }
+
+QColor FormFlechas::colorFlecha() const {
+  return ColorDeTabla(tablaColores(), modoColor(), m_ajustes.cambio ? 3 : 6);
+}
+
+// The four points of each direction for a box centred on (cx, cy) at scale
+// S: the shaft 4h long (L per cent of half of S), each head stroke h times
+// the square root of 2 at 45 degrees to it; y grows downwards.
+void FormFlechas::PuntosFlecha(double cx, double cy, double escala) {
+  const float h = static_cast<float>(escala * ValorDato(3) / 800);
+  const float s = h * std::numbers::sqrt2_v<float>;
+  auto P = [](double x, double y) { return QPointF(x, y); };
+  m_puntos = {};
+  m_puntos[8] = {P(cx, cy + 2 * h), P(cx, cy - 2 * h), P(cx - h, cy - h), P(cx + h, cy - h)};
+  m_puntos[2] = {P(cx, cy - 2 * h), P(cx, cy + 2 * h), P(cx - h, cy + h), P(cx + h, cy + h)};
+  m_puntos[6] = {P(cx - 2 * h, cy), P(cx + 2 * h, cy), P(cx + h, cy + h), P(cx + h, cy - h)};
+  m_puntos[4] = {P(cx + 2 * h, cy), P(cx - 2 * h, cy), P(cx - h, cy + h), P(cx - h, cy - h)};
+  m_puntos[9] = {P(cx - s, cy + s), P(cx + s, cy - s), P(cx, cy - s), P(cx + s, cy)};
+  m_puntos[3] = {P(cx - s, cy - s), P(cx + s, cy + s), P(cx + s, cy), P(cx, cy + s)};
+  m_puntos[1] = {P(cx + s, cy - s), P(cx - s, cy + s), P(cx - s, cy), P(cx, cy + s)};
+  m_puntos[7] = {P(cx + s, cy + s), P(cx - s, cy - s), P(cx, cy - s), P(cx - s, cy)};
+}
+
+// One arrow on the cleared box, in the arrow colour at the thickness of
+// the data field: an open head, or a closed narrow one whose base is half
+// as wide.
+void FormFlechas::DibujaFlecha(int direccion) {
+  m_flechas->Limpia(colorFondo());
+  if (direccion < 1 || direccion > 9 || direccion == 5) {
+    m_flechas->update();
+    return;
+  }
+  const auto& pt = m_puntos[direccion];
+  const double tpp = TwipsPorPixelPantalla();
+  auto px = [tpp](const QPointF& p) { return p / tpp; };
+  QPainter p(&m_flechas->Imagen());
+  p.setRenderHint(QPainter::Antialiasing);
+  QPen pluma(colorFlecha(), std::clamp(static_cast<int>(RedondeaPar(ValorDato(4))), 1, 20));
+  pluma.setCapStyle(Qt::RoundCap);
+  pluma.setJoinStyle(Qt::RoundJoin);
+  p.setPen(pluma);
+  if (m_forma == 0) {
+    p.drawLine(px(pt[0]), px(pt[1]));
+    p.drawLine(px(pt[2]), px(pt[1]));
+    p.drawLine(px(pt[1]), px(pt[3]));
+  } else {
+    const QPointF m1 = Redondea(Medio(pt[2], pt[3]));
+    const QPointF m2 = Redondea(Medio(m1, pt[3]));
+    const QPointF m3 = Redondea(Medio(m1, pt[2]));
+    const QPointF linea[] = {px(pt[0]), px(m1), px(m2), px(pt[1]), px(m3), px(m1)};
+    p.drawPolyline(linea, 6);
+  }
+  p.end();
+  m_flechas->update();
+}
+
+// The sample box under the colour panel, right of the rotation panel, or
+// the preview on the right half of the screen at series size.
+void FormFlechas::DibujaMuestra() {
+  if (m_ocupado || cargando() || !arrancado() || m_enCurso) return;
+  m_flechas->show();
+  const QColor fondo = colorFondo();
+  const QColor caption = Aclara(fondo, 100);
+  const double SW = AnchoPantallaTwips();
+  const double SH = AltoPantallaTwips();
+  RectTw caja;
+  if (m_preview) {
+    caja = {SW / 2, 0, SW / 2, SH};
+  } else {
+    const RectTw color = modosColor() ? GeometriaTw(modosColor()->FrmColor()) : RectTw{0, 0, 3330, 3050};
+    const RectTw giro = GeometriaTw(m_giro);
+    const double ancho = color.ancho * (FrmBusca() && FrmBusca()->isVisible() ? 1.0 : 1.5);
+    // Under the results panel where that panel stands over the box's column.
+    double arriba = color.Abajo();
+    const RectTw resultados = GeometriaTw(FrmResultados());
+    if (FrmResultados()->isVisible() && resultados.Derecha() > giro.Derecha() + 240)
+      arriba = std::max(arriba, resultados.Abajo());
+    caja = {giro.Derecha() + 240, arriba + 240, ancho, ancho};
+  }
+  ColocaTw(m_flechas, caja);
+  m_flechas->raise();
+  const double W = caja.ancho, H = caja.alto;
+  m_anchoZona = RedondeaPar(W / 15);
+  m_altoZona = RedondeaPar(H / 15);
+  PintaColores(m_tipoF, caption, fondo);
+  m_tipoF->setText(captionOperacion(m_giro->opcion()));
+  m_tipoF->adjustSize();
+  MueveTw(m_tipoF, 0.05 * W, 0.02 * H);
+  m_tipoF->show();
+  m_lblNum->hide();
+  m_listo->hide();
+  PuntosFlecha(W / 2, H / 2, m_preview ? SW : W);
+  if (m_n > 9 || m_n < 1) m_n = 1;
+  // Code 5 has no arrow: the sample shows the next one.
+  if (m_n == 5) m_n = 6;
+  DibujaFlecha(m_n);
+}
+
+void FormFlechas::CmdAjustes_Click() {
+  OcultaPaneles();
+  m_preview = !m_preview;
+  DibujaMuestra();
+}
+
+void FormFlechas::CmdInicio_Click() { MuestraAviso(); }
+
+// The instruction screen: the two lines, and the six operations on an
+// arrow pointing up-right, each with its caption and its answer cell
+// marked, two rows of three.
+void FormFlechas::MuestraAviso() {
+  OcultaPaneles();
+  const double SW = AnchoPantallaTwips();
+  const double SH = AltoPantallaTwips();
+  const double MW = 2 * SW / 3, MH = 2 * SH / 3;
+  const double x0 = (SW - MW) / 2, y0 = (SH - MH) / 2;
+  const double e = 3 * MH / 20;
+  const double g = 0.12 * MH;
+  const std::array<double, 3> lefts = {MW / 4 - e, MW / 2 - e, 3 * MW / 4 - e};
+  const std::array<double, 2> tops = {MH / 5, 3 * MH / 5};
+  // The cell the up-right arrow answers under each operation, as a step
+  // of the pointer towards it.
+  const std::array<QPointF, 6> haciaCelda = {QPointF(1, -1), QPointF(1, 1), QPointF(-1, 1),
+                                             QPointF(-1, -1), QPointF(1, 1), QPointF(-1, -1)};
+  std::vector<Aviso::Trazo> flechas, simbolos, manos;
+  const double tpp = TwipsPorPixelPantalla();
+  auto linea = [](std::vector<Aviso::Trazo>& v, double x1, double y1, double x2, double y2) {
+    v.push_back({x1, y1, x2, y2});
+  };
+  auto arco = [&](std::vector<Aviso::Trazo>& v, double x, double y, double r, double desde, double hasta) {
+    if (hasta < desde) hasta += 2 * std::numbers::pi;
+    const int pasos = 24;
+    for (int k = 0; k < pasos; ++k) {
+      const double a1 = desde + (hasta - desde) * k / pasos, a2 = desde + (hasta - desde) * (k + 1) / pasos;
+      linea(v, x + r * std::cos(a1), y - r * std::sin(a1), x + r * std::cos(a2), y - r * std::sin(a2));
+    }
+  };
+  const double pi = std::numbers::pi;
+  for (int i = 0; i < 6; ++i) {
+    const double izq = x0 + lefts[i % 3], arr = y0 + tops[i / 3];
+    const double x = izq + e, y = arr + e;
+    // The up-right arrow of the picture.
+    const double s = e * 0.6;
+    linea(flechas, x - s, y + s, x + s, y - s);
+    linea(flechas, x, y - s, x + s, y - s);
+    linea(flechas, x + s, y - s, x + s, y);
+    // The answer cell: a short mark from the picture's centre towards it.
+    const QPointF paso = haciaCelda[i] * g;
+    linea(manos, x + paso.x() - 200, y + paso.y() - 200, x + paso.x() + 200, y + paso.y() + 200);
+    linea(manos, x + paso.x() - 200, y + paso.y() + 200, x + paso.x() + 200, y + paso.y() - 200);
+    switch (i) {
+      case 1:
+        arco(simbolos, x, y, 600, 0, pi / 2);
+        linea(simbolos, x + 400, y - 200, x + 600, y);
+        linea(simbolos, x + 600, y, x + 700, y - 266);
+        break;
+      case 2:
+        arco(simbolos, x, y, 600, 3 * pi / 2, pi / 2);
+        linea(simbolos, x + 200, y + 400, x, y + 600);
+        linea(simbolos, x, y + 600, x + 266, y + 732);
+        break;
+      case 3:
+        arco(simbolos, x, y, 600, pi / 2, pi);
+        linea(simbolos, x - 400, y - 200, x - 600, y);
+        linea(simbolos, x - 600, y, x - 700, y - 266);
+        break;
+      case 4:
+        linea(simbolos, x, y + 600, x, y - 600);
+        linea(simbolos, x, y - 600, x - 120, y - 400);
+        linea(simbolos, x, y - 600, x + 120, y - 400);
+        linea(simbolos, x, y + 600, x - 120, y + 400);
+        linea(simbolos, x, y + 600, x + 120, y + 400);
+        break;
+      case 5:
+        linea(simbolos, x + 600, y, x - 600, y);
+        linea(simbolos, x - 600, y, x - 400, y + 120);
+        linea(simbolos, x - 600, y, x - 400, y - 120);
+        linea(simbolos, x + 600, y, x + 400, y - 120);
+        linea(simbolos, x + 600, y, x + 400, y + 120);
+        break;
+      default:
+        break;
+    }
+    QLabel* fig = m_lblFig[i];
+    fig->setText(i < 4 ? captionOperacion(i) : (i == 4 ? QStringLiteral("Reflex V") : QStringLiteral("Reflex H")));
+    fig->adjustSize();
+    MueveTw(fig, x - ATwips(fig->width()) / 2, arr - 500);
+    fig->show();
+  }
+  Q_UNUSED(tpp);
+  const QColor fondo = QApplication::palette().color(QPalette::Button);
+  m_aviso->FijaTrazos(std::move(flechas), 6, QColor(255, 255, 0).darker(150));
+  m_aviso->AnadeTrazos(std::move(simbolos), 4, Qt::black);
+  m_aviso->AnadeTrazos(std::move(manos), 4, Qt::black);
+  m_aviso->Muestra(fondo, Qt::black);
+  for (QLabel* fig : m_lblFig) fig->raise();
+  if (Entra()->isVisible()) Entra()->setFocus();
+}
+
+}  // namespace zev

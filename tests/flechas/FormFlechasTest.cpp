@@ -1,0 +1,243 @@
+// The arrows exercise on a test installation, driven with real events: the
+// first start and the defaults it writes, the preferences written back in
+// both decimal notations, the session preset seeded and run to its
+// summary, a series answered by presses, keys and time-outs on a clock
+// that moves as it is read, the notice's queued input, the sample.
+
+#include "FormFlechas.h"
+#include "PrefeFlechas.h"
+#include "TablaFlechas.h"
+
+#include "ArranqueEjercicioPrueba.h"
+
+#include "Aviso.h"
+#include "BarraHerramientas.h"
+#include "CajaEntrada.h"
+#include "EtiquetaClic.h"
+#include "LienzoEjercicio.h"
+#include "PanelGiro.h"
+#include "ResumenSesion.h"
+
+#include "Azar.h"
+#include "Decimales.h"
+#include "Fotogramas.h"
+#include "Reloj.h"
+#include "SistemaFicheros.h"
+#include "Twips.h"
+
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace zev {
+namespace {
+
+using Arranque = prueba::ArranqueEjercicio<FormFlechas>;
+
+// Three presentations, 2.5 s to answer, the operation 90º, all directions.
+const QByteArray kPrefe =
+    "\"9\"\r\n\"3\",\"2.5\",\"90\",\"10\",\"60\"\r\n\"1\",\"2\",\"0\",\"0\",\"01\",0\r\n"
+    "120,120,220\r\n40,40,40\r\n255,255,0\r\n86,86,86\r\n180,82,82\r\n70,140,140\r\n"
+    "180,10,40\r\n255,255,102\r\n0,204,102\r\n1000,0\r\n100,0\r\n5,.1\r\n200,20\r\n20,1\r\n";
+
+QByteArray Con(QByteArray bytes, const char* de, const char* a) { return bytes.replace(de, a); }
+
+class Flechas : public ::testing::Test {
+ protected:
+  Flechas() : reloj(10'000, 1'000'000'000), pantalla(60'000) {
+    Reloj::Instala(&reloj);
+    Fotogramas::Instala(&pantalla);
+    Azar::Actual().FijaSemilla(11);
+    QDir().mkpath(inst.Ruta(QStringLiteral("Resul")));
+    QFile::remove(inst.Pref(QStringLiteral("PrefeFlechas")));
+  }
+  ~Flechas() override {
+    a.reset();
+    FijaSignos({});
+    Reloj::Instala(nullptr);
+    Fotogramas::Instala(nullptr);
+  }
+  void Arranca(const QByteArray& prefe = kPrefe, const QByteArray& enlace = {}) {
+    if (!prefe.isNull()) inst.Escribe(QStringLiteral("Pref/PrefeFlechas"), prefe);
+    if (!enlace.isEmpty()) inst.Escribe(QStringLiteral("Pref/Enlace"), enlace);
+    a = std::make_unique<Arranque>(inst);
+    ASSERT_TRUE(a->terminado || f().arrancado());
+  }
+  FormFlechas& f() { return *a->form; }
+  // The start button, then a click on the instruction screen.
+  void Inicia() {
+    QTest::mouseClick(f().barra()->BotonDe(Boton::Inicio), Qt::LeftButton);
+    ASSERT_TRUE(f().aviso()->isVisible());
+    QTest::mouseClick(f().aviso(), Qt::LeftButton, {}, QPoint(10, 10));
+    QCoreApplication::processEvents();
+  }
+  // The point of the arrow box's answer cell, in pixels.
+  QPoint PuntoCelda(int celda) const {
+    const QWidget* caja = a->form->Flechas();
+    const int columna = (celda - 1) % 3, fila = 2 - (celda - 1) / 3;
+    const double x = std::array<double, 3>{0.2, 0.5, 0.8}[columna] * caja->width();
+    const double y = (fila + 0.5) / 3 * caja->height();
+    return QPoint(static_cast<int>(x), static_cast<int>(y));
+  }
+  int Correcta() const { return flechas::TablaRespuestas(a->form->direccion(), a->form->operacion()); }
+  void Tecla(Qt::Key tecla, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+    QTest::keyClick(f().Entra(), tecla, mod);
+    QCoreApplication::processEvents();
+  }
+
+  RelojPasos reloj;
+  FotogramasFijos pantalla;
+  prueba::InstalacionPrueba inst;
+  std::unique_ptr<Arranque> a;
+};
+
+TEST_F(Flechas, PrimerArranqueEscribeLosDefectos) {
+  Arranca(QByteArray());
+  Arranque::Espera([&] { return ExisteFichero(inst.Pref(QStringLiteral("PrefeFlechas"))); }, 5000);
+  EXPECT_EQ(inst.Lee(QStringLiteral("Pref/PrefeFlechas")), flechas::BytesPrefeFlechas(flechas::PrefeDefecto()));
+  EXPECT_EQ(f().FrmGiro()->opcion(), 6);
+  EXPECT_EQ(f().presentacion(), 1);
+}
+
+// Written back in the notation of the run, read right in either.
+TEST_F(Flechas, PreferenciasEnLasDosNotaciones) {
+  for (const SignosDecimales s : {SignosDecimales{u'.', u','}, SignosDecimales{u',', u'.'}}) {
+    FijaSignos(s);
+    Arranca();
+    EXPECT_EQ(f().TextoDato(2), s.local == u'.' ? QStringLiteral("2.5") : QStringLiteral("2,5"));
+    f().CmdOKPrefe_Click();
+    const QByteArray esperado = s.local == u'.' ? Con(kPrefe, "\"9\"", "\"0\"") : Con(Con(kPrefe, "\"9\"", "\"0\""), "\"2.5\"", "\"2,5\"");
+    EXPECT_EQ(inst.Lee(QStringLiteral("Pref/PrefeFlechas")), esperado);
+    a.reset();
+  }
+}
+
+TEST_F(Flechas, VacioTomaColor9YElOjoEmpiezaEnAmbos) {
+  inst.Escribe(QStringLiteral("Pref/Color9"), "1,2,3\r\n4,5,6\r\n7,8,9\r\n1,1,1\r\n2,2,2\r\n3,3,3\r\n4,4,4\r\n5,5,5\r\n6,6,6\r\n");
+  Arranca("");
+  EXPECT_FALSE(f().defectoAplicado());
+  EXPECT_EQ(f().colorFondo(), QColor(1, 2, 3));
+  EXPECT_EQ(f().colorFlecha(), QColor(7, 8, 9));
+  EXPECT_EQ(f().codigoOjo(), 0);
+}
+
+TEST_F(Flechas, UnaSerieConPulsacionesTeclasYEspera) {
+  Arranca();
+  Inicia();
+  ASSERT_TRUE(f().enSerie());
+  ASSERT_EQ(f().presentacion(), 1);
+  EXPECT_EQ(f().LblNum()->text(), QStringLiteral("1/3"));
+  EXPECT_EQ(f().operacion(), 1);
+  EXPECT_EQ(f().reloj().interval(), 2500);
+  EXPECT_TRUE(f().reloj().isActive());
+  // A right press on its cell.
+  QTest::mouseClick(f().Flechas(), Qt::LeftButton, {}, PuntoCelda(Correcta()));
+  EXPECT_EQ(f().cuentas().aciertos, 1);
+  EXPECT_GT(f().cuentas().tiempo, 0);
+  // A key that answers nothing leaves the timer running; a wrong digit.
+  Tecla(Qt::Key_A);
+  EXPECT_TRUE(f().reloj().isActive());
+  EXPECT_EQ(f().presentacion(), 2);
+  const int mal = Correcta() == 1 ? 3 : 1;
+  Tecla(static_cast<Qt::Key>(Qt::Key_0 + mal), Qt::KeypadModifier);
+  EXPECT_EQ(f().cuentas().fallos, 1);
+  // The third times out: a wrong answer, the end.
+  f().Reloj_Timer();
+  EXPECT_FALSE(f().enSerie() && f().reloj().isActive());
+  EXPECT_EQ(f().cuentas().fallos, 2);
+  EXPECT_EQ(f().Resul(0)->text(), QStringLiteral("1"));
+  EXPECT_EQ(f().Resul(1)->text(), QStringLiteral("2"));
+  EXPECT_EQ(f().Resul(2)->text(), QStringLiteral("33"));
+  EXPECT_TRUE(f().resultadosSinGrabar());
+  ASSERT_EQ(f().resumen().size(), 3);
+  EXPECT_TRUE(f().resumen()[1].startsWith(QStringLiteral("   Giro: Giro 90º  ")));
+  // After the series a press steps the sample and scores nothing.
+  const flechas::Cuentas antes = f().cuentas();
+  QTest::mouseClick(f().Flechas(), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(f().cuentas(), antes);
+}
+
+TEST_F(Flechas, LaEsquinaYEscTerminan) {
+  Arranca();
+  Inicia();
+  QTest::mouseClick(f().Flechas(), Qt::LeftButton, {}, QPoint(2, 2));
+  EXPECT_FALSE(f().reloj().isActive());
+  EXPECT_EQ(f().cuentas(), flechas::Cuentas{});
+  EXPECT_EQ(f().Resul(0)->text(), QStringLiteral("0"));
+  EXPECT_TRUE(f().resumen().isEmpty());
+  Inicia();
+  Tecla(Qt::Key_Escape);
+  EXPECT_FALSE(f().reloj().isActive());
+  EXPECT_EQ(f().cuentas(), flechas::Cuentas{});
+}
+
+// A key typed while the notice holds the program answers the first arrow,
+// once.
+TEST_F(Flechas, LoTecleadoDuranteElAvisoSeAtiendeUnaVez) {
+  Arranca();
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Inicio), Qt::LeftButton);
+  bool puesto = false;
+  reloj.espia = [&] {
+    if (puesto || !f().Listo()->isVisible()) return;
+    puesto = true;
+    QCoreApplication::postEvent(f().Entra(), new QKeyEvent(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, QStringLiteral("1")));
+    QCoreApplication::postEvent(f().Entra(), new QKeyEvent(QEvent::KeyRelease, Qt::Key_1, Qt::NoModifier, QStringLiteral("1")));
+  };
+  QTest::mouseClick(f().aviso(), Qt::LeftButton, {}, QPoint(10, 10));
+  reloj.espia = {};
+  ASSERT_TRUE(puesto);
+  EXPECT_EQ(f().presentacion(), 1);
+  EXPECT_EQ(f().cuentas().aciertos + f().cuentas().fallos, 0);
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(f().cuentas().aciertos + f().cuentas().fallos, 1);
+  EXPECT_EQ(f().presentacion(), 2);
+}
+
+TEST_F(Flechas, SinPresentacionesNadaSeCuenta) {
+  Arranca(Con(kPrefe, "\"3\",\"2.5\"", "\"0\",\"2.5\""));
+  Inicia();
+  EXPECT_FALSE(f().reloj().isActive());
+  EXPECT_EQ(f().cuentas(), flechas::Cuentas{});
+  EXPECT_FALSE(f().resultadosSinGrabar());
+}
+
+TEST_F(Flechas, LaMuestraAvanzaYCambiaDeColor) {
+  Arranca();
+  EXPECT_EQ(f().presentacion(), 1);
+  const QColor antes = f().colorFlecha();
+  QTest::mouseClick(f().Flechas(), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(f().presentacion(), 2);
+  QTest::mouseClick(f().Flechas(), Qt::RightButton, {}, QPoint(5, 5));
+  EXPECT_EQ(f().presentacion(), 3);
+  EXPECT_NE(f().colorFlecha(), antes);
+}
+
+TEST_F(Flechas, SesionSiembraSuPresetYTerminaConSuResumen) {
+  QDir().mkpath(inst.Ruta(QStringLiteral("Pref/Sta")));
+  inst.Escribe(QStringLiteral("Pref/Sta/StaFleB1"), Con(kPrefe, "\"3\",\"2.5\"", "\"1\",\"2.5\""));
+  inst.Escribe(QStringLiteral("Pref/Sta/StaFleA1"), kPrefe);
+  Arranca(kPrefe, "\"P1\",\"\",#FALSE#\r\n\"B3\",#TRUE#,#TRUE#\r\n");
+  EXPECT_EQ(inst.Lee(QStringLiteral("Pref/Sta/StaFleB3")), inst.Lee(QStringLiteral("Pref/Sta/StaFleB1")));
+  EXPECT_EQ(f().rutaPreferencias(), inst.Pref(QStringLiteral("Sta/StaFleB3")));
+  ASSERT_TRUE(f().aviso()->isVisible());
+  QTest::mouseClick(f().aviso(), Qt::LeftButton, {}, QPoint(10, 10));
+  QTest::mouseClick(f().Flechas(), Qt::LeftButton, {}, PuntoCelda(Correcta()));
+  EXPECT_TRUE(a->terminado);
+  const QStringList resumenes = ListaFicheros(inst.Ruta(QStringLiteral("Resul/Standard")));
+  ASSERT_EQ(resumenes.size(), 1);
+  EXPECT_TRUE(resumenes[0].startsWith(QStringLiteral("P1(")));
+  EXPECT_TRUE(resumenes[0].endsWith(QStringLiteral("FleB3")));
+  const auto r = LeeResumen(inst.Lee(QStringLiteral("Resul/Standard/") + resumenes[0]));
+  ASSERT_TRUE(r);
+  ASSERT_EQ(r->lineas.size(), 2u);
+  EXPECT_EQ(r->lineas[1].valor, 100);
+  EXPECT_EQ(ListaFicheros(inst.Ruta(QStringLiteral("Resul/Flechas"))).size(), 1);
+}
+
+}  // namespace
+}  // namespace zev
