@@ -9,6 +9,7 @@
 // timed series with its notice on the exposure layer, and the scores with
 // the session summary.
 
+#include "DibujoFlecha.h"
 #include "PrefeFlechas.h"
 #include "PuntuacionFlechas.h"
 
@@ -118,7 +119,7 @@ class FormFlechas final : public FormEjercicio {
   flechas::AjustesFlechas m_ajustes;
   flechas::Cuentas m_cuentas;
   flechas::Puntuacion m_puntuacion;
-  std::array<std::array<QPointF, 4>, 10> m_puntos{};
+  flechas::PuntosFlechas m_puntos{};
   std::vector<int> m_secuencia;
   int m_n = 1;
   int m_total = 0;

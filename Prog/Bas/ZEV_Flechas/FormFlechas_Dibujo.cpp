@@ -3,6 +3,7 @@
 
 #include "FormFlechas.h"
 
+#include "DibujoFlecha.h"
 #include "TablaFlechas.h"
 
 #include "Aviso.h"
@@ -40,10 +41,6 @@ QColor ColorDeTabla(const TablaColores& t, int modo, int primera) {
   return QColor(fila[primera], fila[primera + 1], fila[primera + 2]);
 }
 
-QPointF Medio(const QPointF& a, const QPointF& b) { return (a + b) / 2; }
-
-QPointF Redondea(const QPointF& p) { return {RedondeaPar(p.x()), RedondeaPar(p.y())}; }
-
 }  // namespace
 
 QColor FormFlechas::colorFondo() const { return ColorDeTabla(tablaColores(), modoColor(), 0); }
@@ -52,54 +49,19 @@ QColor FormFlechas::colorFlecha() const {
   return ColorDeTabla(tablaColores(), modoColor(), m_ajustes.cambio ? 3 : 6);
 }
 
-// The four points of each direction for a box centred on (cx, cy) at scale
-// S: the shaft 4h long (L per cent of half of S), each head stroke h times
-// the square root of 2 at 45 degrees to it; y grows downwards.
 void FormFlechas::PuntosFlecha(double cx, double cy, double escala) {
-  const float h = static_cast<float>(escala * ValorDato(3) / 800);
-  const float s = h * std::numbers::sqrt2_v<float>;
-  auto P = [](double x, double y) { return QPointF(x, y); };
-  m_puntos = {};
-  m_puntos[8] = {P(cx, cy + 2 * h), P(cx, cy - 2 * h), P(cx - h, cy - h), P(cx + h, cy - h)};
-  m_puntos[2] = {P(cx, cy - 2 * h), P(cx, cy + 2 * h), P(cx - h, cy + h), P(cx + h, cy + h)};
-  m_puntos[6] = {P(cx - 2 * h, cy), P(cx + 2 * h, cy), P(cx + h, cy + h), P(cx + h, cy - h)};
-  m_puntos[4] = {P(cx + 2 * h, cy), P(cx - 2 * h, cy), P(cx - h, cy + h), P(cx - h, cy - h)};
-  m_puntos[9] = {P(cx - s, cy + s), P(cx + s, cy - s), P(cx, cy - s), P(cx + s, cy)};
-  m_puntos[3] = {P(cx - s, cy - s), P(cx + s, cy + s), P(cx + s, cy), P(cx, cy + s)};
-  m_puntos[1] = {P(cx + s, cy - s), P(cx - s, cy + s), P(cx - s, cy), P(cx, cy + s)};
-  m_puntos[7] = {P(cx + s, cy + s), P(cx - s, cy - s), P(cx, cy - s), P(cx - s, cy)};
+  m_puntos = flechas::CalculaPuntos(cx, cy, escala, ValorDato(3));
 }
 
 // One arrow on the cleared box, in the arrow colour at the thickness of
-// the data field: an open head, or a closed narrow one whose base is half
-// as wide.
+// the data field.
 void FormFlechas::DibujaFlecha(int direccion) {
   m_flechas->Limpia(colorFondo());
-  if (direccion < 1 || direccion > 9 || direccion == 5) {
-    m_flechas->update();
-    return;
+  if (direccion >= 1 && direccion <= 9 && direccion != 5) {
+    QPainter p(&m_flechas->Imagen());
+    flechas::PintaFlecha(p, m_puntos[direccion], m_forma, colorFlecha(),
+                         std::clamp(static_cast<int>(RedondeaPar(ValorDato(4))), 1, 20), 1 / TwipsPorPixelPantalla());
   }
-  const auto& pt = m_puntos[direccion];
-  const double tpp = TwipsPorPixelPantalla();
-  auto px = [tpp](const QPointF& p) { return p / tpp; };
-  QPainter p(&m_flechas->Imagen());
-  p.setRenderHint(QPainter::Antialiasing);
-  QPen pluma(colorFlecha(), std::clamp(static_cast<int>(RedondeaPar(ValorDato(4))), 1, 20));
-  pluma.setCapStyle(Qt::RoundCap);
-  pluma.setJoinStyle(Qt::RoundJoin);
-  p.setPen(pluma);
-  if (m_forma == 0) {
-    p.drawLine(px(pt[0]), px(pt[1]));
-    p.drawLine(px(pt[2]), px(pt[1]));
-    p.drawLine(px(pt[1]), px(pt[3]));
-  } else {
-    const QPointF m1 = Redondea(Medio(pt[2], pt[3]));
-    const QPointF m2 = Redondea(Medio(m1, pt[3]));
-    const QPointF m3 = Redondea(Medio(m1, pt[2]));
-    const QPointF linea[] = {px(pt[0]), px(m1), px(m2), px(pt[1]), px(m3), px(m1)};
-    p.drawPolyline(linea, 6);
-  }
-  p.end();
   m_flechas->update();
 }
 
