@@ -161,6 +161,20 @@ TEST_F(Flechas, UnaSerieConPulsacionesTeclasYEspera) {
   EXPECT_EQ(f().cuentas(), antes);
 }
 
+// The right button skips an arrow: nothing counted; the swapped colour
+// comes with the next application of the colours.
+TEST_F(Flechas, ElBotonDerechoSaltaLaFlecha) {
+  Arranca();
+  Inicia();
+  const QColor color = f().colorFlecha();
+  QTest::mouseClick(f().Flechas(), Qt::RightButton, {}, PuntoCelda(5));
+  EXPECT_EQ(f().presentacion(), 2);
+  EXPECT_EQ(f().cuentas(), flechas::Cuentas{});
+  EXPECT_EQ(f().colorFlecha(), color);
+  Tecla(Qt::Key_Escape);
+  EXPECT_NE(f().colorFlecha(), color);
+}
+
 TEST_F(Flechas, LaEsquinaYEscTerminan) {
   Arranca();
   Inicia();
@@ -237,6 +251,49 @@ TEST_F(Flechas, SesionSiembraSuPresetYTerminaConSuResumen) {
   ASSERT_EQ(r->lineas.size(), 2u);
   EXPECT_EQ(r->lineas[1].valor, 100);
   EXPECT_EQ(ListaFicheros(inst.Ruta(QStringLiteral("Resul/Flechas"))).size(), 1);
+}
+
+// The instruction screen: six operations on the up-right arrow, each with
+// its caption and the hand moved towards its answer cell; a click on a
+// caption starts the series.
+TEST_F(Flechas, ElAvisoMuestraLasSeisOperaciones) {
+  const QString origen = prueba::InstalacionConstruida() + QStringLiteral("/Prog/Graficos/");
+  for (const char* nombre : {"ImgFlecha0.png", "ImgMano.png"})
+    ASSERT_TRUE(QFile::copy(origen + QLatin1String(nombre), inst.Ruta(QStringLiteral("Prog/Graficos/") + QLatin1String(nombre))));
+  Arranca();
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Inicio), Qt::LeftButton);
+  ASSERT_TRUE(f().aviso()->isVisible());
+  const QStringList captions = {QStringLiteral("Giro 0º"),  QStringLiteral("Giro 90º"), QStringLiteral("Giro 180º"),
+                                QStringLiteral("Giro -90º"), QStringLiteral("Reflex V"), QStringLiteral("Reflex H")};
+  // Up-right, down-right, down-left, up-left, down-right, up-left.
+  const std::array<QPoint, 6> sentido = {QPoint(1, -1), QPoint(1, 1), QPoint(-1, 1), QPoint(-1, -1), QPoint(1, 1), QPoint(-1, -1)};
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(f().LblFig(i)->text(), captions[i]);
+    EXPECT_TRUE(f().LblFig(i)->isVisible());
+    ASSERT_TRUE(f().ImgFlecha(i)->isVisible());
+    EXPECT_EQ(f().ImgFlecha(i)->width(), f().ImgFlecha(i)->height());
+    const QPoint centro = f().ImgFlecha(i)->geometry().center();
+    const QPoint mano = f().ImgMano(i)->geometry().center();
+    EXPECT_TRUE(f().ImgMano(i)->isVisible());
+    EXPECT_EQ((mano.x() > centro.x()) ? 1 : -1, sentido[i].x());
+    EXPECT_EQ((mano.y() > centro.y()) ? 1 : -1, sentido[i].y());
+    EXPECT_LT(f().LblFig(i)->geometry().bottom(), f().ImgFlecha(i)->geometry().top());
+  }
+  QTest::mouseClick(f().LblFig(2), Qt::LeftButton);
+  EXPECT_FALSE(f().aviso()->isVisible());
+  EXPECT_TRUE(f().reloj().isActive());
+}
+
+TEST_F(Flechas, SinTablasLegiblesSigueConSusTextos) {
+  inst.Escribe(QStringLiteral("Pref/Idioma0"), "x\r\n");
+  Arranca();
+  ASSERT_FALSE(a->terminado);
+  EXPECT_TRUE(f().textosIncorporadosEnUso());
+  EXPECT_EQ(f().FrmGiro()->LblGiro()->text(), QStringLiteral("Ángulo de giro"));
+  EXPECT_EQ(f().FrmGiro()->OptGiro(6)->text(), QStringLiteral("Aleatorio"));
+  EXPECT_EQ(f().captionOperacion(6), QStringLiteral("Al azar"));
+  EXPECT_EQ(f().LabelR(0)->text(), QStringLiteral("Aciertos"));
 }
 
 }  // namespace

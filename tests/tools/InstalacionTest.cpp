@@ -15,7 +15,10 @@
 #include "FicherosColor.h"
 #include "FicherosMenu.h"
 #include "Fuentes.h"
+#include "DibujoFlecha.h"
 #include "Graficos.h"
+#include "GraficosFlechas.h"
+#include "PrefeFlechas.h"
 #include "Instalacion.h"
 #include "InstalacionPrueba.h"
 #include "OndaPcm.h"
@@ -166,6 +169,21 @@ TEST_F(Instalacion, LosFicherosDePrimerArranqueSeLeen) {
   const auto colores = LeeColor0(Pref("Color0"), 6);
   ASSERT_TRUE(colores);
   EXPECT_EQ(colores->size(), 6u);
+  // Color9, the arrows exercise's colours for an empty preferences file.
+  EXPECT_EQ(flechas::LeeColor9(LeeBytes(Pref("Color9"))), flechas::ColoresDefecto());
+}
+
+// The arrows exercise's instruction picture: its ground and its arrow in
+// the default normal colours, pointing up and to the right.
+TEST_F(Instalacion, LaFlechaDelAvisoApuntaArribaALaDerecha) {
+  const QImage imagen = DibujaImgFlecha();
+  ASSERT_EQ(imagen.size(), QSize(306, 306));
+  EXPECT_EQ(imagen.pixelColor(5, 5), QColor(120, 120, 220));
+  const auto puntas = flechas::CalculaPuntos(153, 153, 306, 90)[9];
+  EXPECT_EQ(imagen.pixelColor(puntas[1].toPoint() + QPoint(-3, 3)), QColor(255, 255, 0));
+  EXPECT_EQ(imagen.pixelColor(puntas[0].toPoint() + QPoint(3, -3)), QColor(255, 255, 0));
+  EXPECT_EQ(imagen.pixelColor(QPoint(60, 60)), QColor(120, 120, 220));
+  EXPECT_FALSE(DibujaImgMano().isNull());
 }
 
 TEST_F(Instalacion, LaCarpetaDeAyudaDeCadaIdiomaExiste) {

@@ -10,6 +10,7 @@
 #include "Fuentes.h"
 #include "Graficos.h"
 #include "Palabras.h"
+#include "PrefeFlechas.h"
 #include "Registro.h"
 #include "RegistroTextos.h"
 #include "Sonidos.h"
@@ -145,6 +146,10 @@ Resultado GeneraInstalacion(const QString& carpetaDatos, const QString& destino)
   if (Resultado r = CreaCarpetas(destino); !r) return r;
   if (Resultado r = GrabaTablas(lectura.datos, pref); !r) return r;
   if (Resultado r = GrabaPrimerArranque(lectura.datos, pref); !r) return r;
+  // The arrows exercise's installed colours, which it takes for an empty
+  // preferences file.
+  if (Resultado r = GuardaBytes(pref + QStringLiteral("Color9"), flechas::BytesColor9(flechas::ColoresDefecto())); !r)
+    return r;
   if (Resultado r = GrabaListasPalabras(palabras, pref); !r) return r;
   if (Resultado r = GrabaGraficos(programa + QStringLiteral("Graficos")); !r) return r;
   if (Resultado r = GrabaSonidos(programa + QStringLiteral("Sonidos")); !r) return r;

@@ -19,6 +19,7 @@
 #include "DiapositivasZorIR.h"
 #include "DiapositivasZedU.h"
 #include "GraficosEstereo.h"
+#include "GraficosFlechas.h"
 #include "GraficosMenu.h"
 #include "GraficosZodivu.h"
 #include "Instalacion.h"
@@ -57,6 +58,7 @@ int main(int argc, char* argv[]) {
   if (r) r = zev::GrabaDiapositivasHess(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaGraficosHess(argumentos[2] + QStringLiteral("/Prog/Graficos"));
   if (r) r = zev::GrabaGraficosEstereo(argumentos[2] + QStringLiteral("/Prog"));
+  if (r) r = zev::GrabaGraficosFlechas(argumentos[2] + QStringLiteral("/Prog/Graficos"));
   if (!r) {
     std::fprintf(stderr, "zev_datos: error: %s\n", qUtf8Printable(r.mensaje));
     return 1;

@@ -3,6 +3,7 @@
 #include "FormFlechas.h"
 
 #include "TablaFlechas.h"
+#include "TextosFlechas.h"
 
 #include "Aviso.h"
 #include "BarraHerramientas.h"
@@ -42,6 +43,9 @@ DescripcionEjercicio DescripcionFlechas() {
   d.minimoGeneral = 307;
   d.minimoIdioma = 337;
   d.intervaloInicioMs = 50;
+  // Tables that cannot be read give the program's own texts, and it goes on.
+  d.textosIncorporados = {{QStringLiteral("General"), QStringLiteral("Idioma"), QStringLiteral("Grupos")},
+                          &flechas::TextosIncorporadosFlechas};
   // Of line 2 of Comunes the beep: its duration and its two frequencies.
   d.camposComunes = {TipoComun::Ninguno, TipoComun::Ninguno, TipoComun::Real, TipoComun::Entero16};
   // Distance, presentations, waiting time, arrow length and thickness; the
@@ -166,6 +170,14 @@ FormFlechas::FormFlechas(Entorno entorno, QWidget* padre)
     // A click on a caption is a click on the screen.
     fig->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_lblFig[k] = fig;
+    for (auto [lista, nombre] : {std::pair{&m_imgFlecha, "ImgFlecha"}, std::pair{&m_imgMano, "ImgMano"}}) {
+      auto* imagen = new QLabel(m_aviso);
+      imagen->setObjectName(QLatin1String(nombre));
+      imagen->setScaledContents(true);
+      imagen->setAttribute(Qt::WA_TransparentForMouseEvents);
+      imagen->hide();
+      (*lista)[k] = imagen;
+    }
   }
   connect(m_aviso, &Aviso::Pulsado, this, &FormFlechas::CierraAviso);
   m_reloj.setTimerType(Qt::PreciseTimer);
@@ -264,18 +276,20 @@ bool FormFlechas::CargaIdioma() {
 
 void FormFlechas::FijaTextosFlechas() {
   m_palabraGiro = Texto(325);
-  if (!Texto(327).isEmpty()) m_captionAzar = Texto(327);
+  // The built-in texts name the random option only; the caption over the
+  // arrow keeps its own.
+  if (!textosIncorporadosEnUso() && !Texto(327).isEmpty()) m_captionAzar = Texto(327);
   m_giro->FijaTitulo(Texto(335));
   for (int k = 0; k < 4; ++k) m_giro->FijaCaption(k, captionOperacion(k));
   m_giro->FijaCaption(4, Texto(336));
   m_giro->FijaCaption(5, Texto(337));
-  m_giro->FijaCaption(6, m_captionAzar);
+  m_giro->FijaCaption(6, Texto(327).isEmpty() ? m_captionAzar : Texto(327));
   panelDatos()->FijaCaption(3, Texto(304) + QStringLiteral(" (%)"));
   if (!Texto(323).isEmpty()) m_listo->setText(Texto(323));
   const std::array<QString, 4> captionsR = {Texto(237), Texto(158), QStringLiteral("% ") + Texto(237), Texto(152)};
   for (int k = 0; k < 4; ++k) LabelR(k)->setText(captionsR[k]);
   const auto grupos = LeeTablaTextos(carpetas().pref + NombreTabla(QStringLiteral("Grupos"), lengua()));
-  if (grupos) {
+  if (grupos && !textosIncorporadosEnUso()) {
     if (grupos->size() >= 329 && !(*grupos)[328].isEmpty()) m_aviso->FijaTexto(0, (*grupos)[328]);
     if (grupos->size() >= 99 && !(*grupos)[98].isEmpty()) m_aviso->FijaTexto(1, (*grupos)[98]);
   }

@@ -16,6 +16,7 @@
 #include "FasesCorrida.h"
 #include "FormEjercicio.h"
 
+#include <QPixmap>
 #include <QPointF>
 #include <QTimer>
 
@@ -101,6 +102,8 @@ class FormFlechas final : public FormEjercicio {
   QLabel* LblNum() const { return m_lblNum; }
   QLabel* Listo() const { return m_listo; }
   QLabel* LblFig(int k) const { return m_lblFig.at(k); }
+  QLabel* ImgFlecha(int k) const { return m_imgFlecha.at(k); }
+  QLabel* ImgMano(int k) const { return m_imgMano.at(k); }
 
  private:
   class Prefe;
@@ -127,6 +130,9 @@ class FormFlechas final : public FormEjercicio {
   int m_operacion = 6;
   int m_forma = 0;
   int m_pictograma = 0;
+  // The swap flag as the colours were last applied: a right press during a
+  // series turns the flag, which the arrow takes at the next application.
+  bool m_cambioEnUso = false;
   bool m_serie = false;
   bool m_enCurso = false;
   bool m_preview = false;
@@ -146,6 +152,10 @@ class FormFlechas final : public FormEjercicio {
   QLabel* m_lblNum = nullptr;
   QLabel* m_listo = nullptr;
   std::array<QLabel*, 6> m_lblFig{};
+  std::array<QLabel*, 6> m_imgFlecha{};
+  std::array<QLabel*, 6> m_imgMano{};
+  QPixmap m_pixFlecha;
+  QPixmap m_pixMano;
 };
 
 }  // namespace zev

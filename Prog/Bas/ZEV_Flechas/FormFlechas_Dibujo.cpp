@@ -18,6 +18,7 @@
 
 #include "Disposicion.h"
 #include "Numeros.h"
+#include "SistemaFicheros.h"
 #include "Twips.h"
 
 #include <QApplication>
@@ -46,7 +47,7 @@ QColor ColorDeTabla(const TablaColores& t, int modo, int primera) {
 QColor FormFlechas::colorFondo() const { return ColorDeTabla(tablaColores(), modoColor(), 0); }
 
 QColor FormFlechas::colorFlecha() const {
-  return ColorDeTabla(tablaColores(), modoColor(), m_ajustes.cambio ? 3 : 6);
+  return ColorDeTabla(tablaColores(), modoColor(), m_cambioEnUso ? 3 : 6);
 }
 
 void FormFlechas::PuntosFlecha(double cx, double cy, double escala) {
@@ -70,6 +71,7 @@ void FormFlechas::DibujaFlecha(int direccion) {
 void FormFlechas::DibujaMuestra() {
   if (m_ocupado || cargando() || !arrancado() || m_enCurso) return;
   m_flechas->show();
+  m_cambioEnUso = m_ajustes.cambio;
   const QColor fondo = colorFondo();
   const QColor caption = Aclara(fondo, 100);
   const double SW = AnchoPantallaTwips();
@@ -146,18 +148,36 @@ void FormFlechas::MuestraAviso() {
     }
   };
   const double pi = std::numbers::pi;
+  if (m_pixFlecha.isNull() || m_pixMano.isNull()) {
+    const QString graficos = carpetas().programa + QStringLiteral("Graficos");
+    m_pixFlecha = QPixmap(RutaEn(graficos, QStringLiteral("ImgFlecha0.png")));
+    m_pixMano = QPixmap(RutaEn(graficos, QStringLiteral("ImgMano.png")));
+  }
   for (int i = 0; i < 6; ++i) {
     const double izq = x0 + lefts[i % 3], arr = y0 + tops[i / 3];
     const double x = izq + e, y = arr + e;
-    // The up-right arrow of the picture.
-    const double s = e * 0.6;
-    linea(flechas, x - s, y + s, x + s, y - s);
-    linea(flechas, x, y - s, x + s, y - s);
-    linea(flechas, x + s, y - s, x + s, y);
-    // The answer cell: a short mark from the picture's centre towards it.
+    // The up-right arrow, stretched into its square; drawn when the
+    // picture cannot be read.
+    QLabel* imagen = m_imgFlecha[i];
+    imagen->setPixmap(m_pixFlecha);
+    ColocaTw(imagen, {izq, arr, 2 * e, 2 * e});
+    imagen->setVisible(!m_pixFlecha.isNull());
+    if (m_pixFlecha.isNull()) {
+      const double s = e * 0.6;
+      linea(flechas, x - s, y + s, x + s, y - s);
+      linea(flechas, x, y - s, x + s, y - s);
+      linea(flechas, x + s, y - s, x + s, y);
+    }
+    // The hand, moved from the picture's centre towards the answer cell.
     const QPointF paso = haciaCelda[i] * g;
-    linea(manos, x + paso.x() - 200, y + paso.y() - 200, x + paso.x() + 200, y + paso.y() + 200);
-    linea(manos, x + paso.x() - 200, y + paso.y() + 200, x + paso.x() + 200, y + paso.y() - 200);
+    QLabel* mano = m_imgMano[i];
+    mano->setPixmap(m_pixMano);
+    ColocaTw(mano, {x - 200 + paso.x(), y - 200 + paso.y(), 1.5 * MH / 20, 1.5 * MH / 20});
+    mano->setVisible(!m_pixMano.isNull());
+    if (m_pixMano.isNull()) {
+      linea(manos, x + paso.x() - 200, y + paso.y() - 200, x + paso.x() + 200, y + paso.y() + 200);
+      linea(manos, x + paso.x() - 200, y + paso.y() + 200, x + paso.x() + 200, y + paso.y() - 200);
+    }
     switch (i) {
       case 1:
         arco(simbolos, x, y, 600, 0, pi / 2);
@@ -203,7 +223,11 @@ void FormFlechas::MuestraAviso() {
   m_aviso->AnadeTrazos(std::move(simbolos), 4, Qt::black);
   m_aviso->AnadeTrazos(std::move(manos), 4, Qt::black);
   m_aviso->Muestra(fondo, Qt::black);
-  for (QLabel* fig : m_lblFig) fig->raise();
+  for (int i = 0; i < 6; ++i) {
+    m_imgFlecha[i]->raise();
+    m_imgMano[i]->raise();
+    m_lblFig[i]->raise();
+  }
   if (Entra()->isVisible()) Entra()->setFocus();
 }
 

@@ -57,6 +57,7 @@ void FormFlechas::CierraAviso() {
 
 void FormFlechas::IniciaSerie() {
   AplicaColores();
+  m_cambioEnUso = m_ajustes.cambio;
   const QColor fondo = colorFondo();
   const QColor etiqueta = Aclara(QColor(tablaColores()[std::clamp(modoColor(), 0, 2)][6],
                                         tablaColores()[std::clamp(modoColor(), 0, 2)][7],

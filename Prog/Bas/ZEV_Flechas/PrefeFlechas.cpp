@@ -115,6 +115,21 @@ std::array<QString, 5> OpcionesDe(const AjustesFlechas& a) {
           QString::number(a.sonido) + QString::number(a.puntero)};
 }
 
+namespace {
+
+void EscribeColores(EscritorRegistros& e, const ColoresFlechas& c) {
+  for (const auto& modo : c)
+    for (int k = 0; k < 3; ++k) e.Entero(modo[3 * k]).Entero(modo[3 * k + 1]).Entero(modo[3 * k + 2]).FinLinea();
+}
+
+}  // namespace
+
+QByteArray BytesColor9(const ColoresFlechas& c) {
+  EscritorRegistros e;
+  EscribeColores(e, c);
+  return e.Bytes();
+}
+
 QByteArray BytesPrefeFlechas(const PrefeFlechas& p) {
   EscritorRegistros e;
   e.Texto(p.id).FinLinea();
@@ -122,8 +137,7 @@ QByteArray BytesPrefeFlechas(const PrefeFlechas& p) {
   e.FinLinea();
   for (const QString& o : p.opciones) e.Texto(o);
   e.Entero(p.ojo).FinLinea();
-  for (const auto& modo : p.colores)
-    for (int c = 0; c < 3; ++c) e.Entero(modo[3 * c]).Entero(modo[3 * c + 1]).Entero(modo[3 * c + 2]).FinLinea();
+  EscribeColores(e, p.colores);
   EscribeLimites(e, p.limites);
   return e.Bytes();
 }

@@ -66,5 +66,7 @@ AjustesFlechas AjustesDe(const PrefeFlechas& p);
 std::array<QString, 5> OpcionesDe(const AjustesFlechas& a);
 
 QByteArray BytesPrefeFlechas(const PrefeFlechas& p);
+// Color9 as installed: the nine colour lines.
+QByteArray BytesColor9(const ColoresFlechas& c);
 
 }  // namespace zev::flechas
