@@ -1,9 +1,11 @@
 #include "ReservaNombre.h"
 
+#include "NombreResultados.h"
 #include "SistemaFicheros.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTime>
 
 namespace zev {
 
@@ -20,6 +22,17 @@ std::optional<QString> ReservaNombreLibre(const QString& carpeta, const std::fun
     return std::nullopt;
   }
   return std::nullopt;
+}
+
+std::optional<QString> ReservaNombreResultados(const QString& carpeta, const QString& nombre, int minutos) {
+  const auto leido = NombreResultados::Lee(nombre);
+  const QTime hora = leido ? QTime::fromString(leido->hora(), QStringLiteral("HH'h'mm'm'")) : QTime();
+  const auto candidato = [&](int k) {
+    if (k == 0) return nombre;
+    if (!hora.isValid()) return QString();
+    return NombreResultados::Compone(leido->id(), leido->fecha(), hora.addSecs(60 * k), leido->sufijo()).Texto();
+  };
+  return ReservaNombreLibre(carpeta, candidato, minutos);
 }
 
 void SueltaNombreReservado(const QString& carpeta, const QString& nombre) {

@@ -18,6 +18,12 @@ namespace zev {
 std::optional<QString> ReservaNombreLibre(const QString& carpeta, const std::function<QString(int)>& candidato,
                                           int intentos);
 
+// A results file name (NombreResultados) or, when another file bears it,
+// the same name a minute later, then two, up to `minutos` minutes on: the
+// first free one is reserved. A name that is not a results name is only
+// tried itself.
+std::optional<QString> ReservaNombreResultados(const QString& carpeta, const QString& nombre, int minutos);
+
 // Removes a reserved name whose save did not write it (the file still empty).
 void SueltaNombreReservado(const QString& carpeta, const QString& nombre);
 

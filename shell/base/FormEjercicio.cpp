@@ -1,4 +1,5 @@
 #include "FormEjercicio.h"
+#include "PrefeComun.h"
 
 #include "AyudaEjercicio.h"
 #include "BarraHerramientas.h"
@@ -63,7 +64,7 @@ FormEjercicio::FormEjercicio(DescripcionEjercicio descripcion, Entorno entorno, 
   m_relojInicio.setSingleShot(true);
   m_relojInicio.setInterval(m_descripcion.intervaloInicioMs);
   connect(&m_relojInicio, &QTimer::timeout, this, &FormEjercicio::RelojInicio_Timer);
-  m_formatoPrefe = CreaPrefeComun();
+  m_formatoPrefe = std::make_unique<PrefeComun>(*this);
   // What a results file shown changes, and the snapshot puts back.
   m_instantanea.Conserva(m_p);
   m_instantanea.Conserva(m_indiceLetra);

@@ -407,6 +407,9 @@ class FormEjercicio : public QWidget {
   VistaProgreso* progreso() const { return m_progreso; }
   PanelProgreso* FrmProgreso() const;
   PanelColores* panelColores() const { return m_panelColores; }
+  // The font chooser; nullptr for a program without it. A program that
+  // does more on its picks connects to its signals, after the shell's.
+  SelectorLetra* selectorLetra() const { return m_selector; }
   // The colour modes and their panel; nullptr for a program without them.
   ModosColor* modosColor() const { return m_modosColor; }
   PantallaSyntonic* Syntonic() const { return m_syntonic; }
@@ -543,12 +546,10 @@ class FormEjercicio : public QWidget {
   }
 
   // For a program whose preference values mean other things than the
-  // shell's: the preferences file it reads (set in LeeEnlaceInicio), the
-  // plain one it writes, and the file of the values given with the current
-  // common line, colours and limits.
+  // shell's: the preferences file it reads (set in LeeEnlaceInicio) and
+  // the plain one it writes.
   void FijaRutaPreferencias(const QString& ruta) { m_rutaPrefe = ruta; }
   QString RutaPrefePropia() const;
-  FicheroPrefe FicheroPrefeActual(const ValoresPrefe& p) const;
   LineaComun LineaComunActual() const;
   // The settings an AplicaPreferencias of its own puts in force.
   void FijaIndiceLetra(int indice) { m_indiceLetra = indice; }
@@ -595,10 +596,6 @@ class FormEjercicio : public QWidget {
   void AnticipaPantalla();
 
   // FormEjercicio_Prefe.cpp
-  std::unique_ptr<FormatoPrefe> CreaPrefeComun();
-  bool AplicaFicheroPrefe(const FicheroPrefe& f);
-  void TrasLeerPrefe();
-  void AplicaDefectoPrefe();
   void RellenaPrefe(ValoresPrefe& p);
   void CargaFuentes();
 

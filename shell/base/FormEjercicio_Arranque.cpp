@@ -29,18 +29,14 @@
 #include "SistemaFicheros.h"
 #include "Twips.h"
 
-#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLabel>
 #include <QLoggingCategory>
-#include <QLineEdit>
 #include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
-#include <vector>
 
 namespace zev {
 namespace {
@@ -116,23 +112,7 @@ void FormEjercicio::AnticipaPantalla() {
   m_barra->PintaBotones();
   for (int k = 0; k < kConmutadores; ++k)
     for (int valor : {0, 1}) IconoConmutador(static_cast<Conmutador>(k), valor, lengua());
-  std::vector<QFont> letras{font()};
-  const auto anade = [&letras](const QFont& letra) {
-    if (std::find(letras.begin(), letras.end(), letra) == letras.end()) letras.push_back(letra);
-  };
-  for (const QWidget* w : findChildren<QWidget*>())
-    if (qobject_cast<const QLabel*>(w) || qobject_cast<const QLineEdit*>(w) || qobject_cast<const QCheckBox*>(w))
-      anade(w->font());
-  const LetraControles& d = m_descripcion.letra;
-  if (d.puntos > 0) {
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPointSizeF(d.puntos);
-    for (bool negrita : {true, false}) {
-      arial.setBold(negrita);
-      anade(arial);
-    }
-  }
-  PreparaLetras(letras);
+  PreparaLetras(LetrasDeVentana(*this, m_descripcion.letra.puntos));
   m_ayuda->PreparaLector();
 }
 

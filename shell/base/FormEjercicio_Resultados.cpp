@@ -210,19 +210,12 @@ FormEjercicio::NombreGrabar FormEjercicio::TomaNombreGrabar(Sustitucion sustituc
   const bool propio = m_nombresPropios.contains(nombre);
   if (sustitucion == Sustitucion::Pregunta && propio && ExisteFichero(RutaDentroDe(carpeta, nombre).value_or(QString())))
     return NombreGrabar::Propio;
-  // Another program's save in the same minute, at this workstation or at
-  // another one, keeps its file: this run takes the next minute's name.
-  const auto leido = NombreResultados::Lee(nombre);
-  const QTime hora = leido ? QTime::fromString(leido->hora(), QStringLiteral("HH'h'mm'm'")) : QTime();
-  const auto candidato = [&](int k) {
-    if (k == 0) return nombre;
-    if (!hora.isValid()) return QString();
-    return NombreResultados::Compone(leido->id(), leido->fecha(), hora.addSecs(60 * k), leido->sufijo()).Texto();
-  };
   // A folder that cannot be made or written is left to the write, which
-  // says why it failed.
+  // says why it failed. Another program's save in the same minute, at this
+  // workstation or at another one, keeps its file: this run takes the next
+  // minute's name.
   if (!CreaCarpeta(carpeta)) return NombreGrabar::Libre;
-  const std::optional<QString> tomado = ReservaNombreLibre(carpeta, candidato, kMinutosNombreLibre);
+  const std::optional<QString> tomado = ReservaNombreResultados(carpeta, nombre, kMinutosNombreLibre);
   if (!tomado && !ExisteFichero(RutaDentroDe(carpeta, nombre).value_or(QString()))) return NombreGrabar::Libre;
   if (!tomado) {
     AvisaError(QStringLiteral("Error\n") + TextoFallo(Resultado::Fallo(CausaFallo::YaExiste, {nombre})));

@@ -31,8 +31,13 @@ class FormEjercicio::PrefeComun : public FormatoPrefe {
   virtual void AplicaDefecto();
   // The values the controls hold now, over those held.
   virtual void Rellena(ValoresPrefe& p);
+  // The file of the values p with the common line, the colours and the
+  // limits in force.
+  FicheroPrefe FicheroActual(const ValoresPrefe& p) const;
 
  private:
+  bool AplicaFichero(const FicheroPrefe& f);
+
   FormEjercicio& m_form;
   std::optional<FicheroPrefe> m_leido;
 };

@@ -1,8 +1,13 @@
 #include "LetrasAnticipadas.h"
 
+#include <QCheckBox>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QString>
+
+#include <algorithm>
 
 namespace zev {
 namespace {
@@ -27,6 +32,25 @@ void PreparaLetras(const std::vector<QFont>& letras) {
     pintor.setFont(letra);
     pintor.drawText(4, 48, muestra);
   }
+}
+
+std::vector<QFont> LetrasDeVentana(const QWidget& ventana, double puntosArial) {
+  std::vector<QFont> letras{ventana.font()};
+  const auto anade = [&letras](const QFont& letra) {
+    if (std::find(letras.begin(), letras.end(), letra) == letras.end()) letras.push_back(letra);
+  };
+  for (const QWidget* w : ventana.findChildren<QWidget*>())
+    if (qobject_cast<const QLabel*>(w) || qobject_cast<const QLineEdit*>(w) || qobject_cast<const QCheckBox*>(w))
+      anade(w->font());
+  if (puntosArial > 0) {
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPointSizeF(puntosArial);
+    for (bool negrita : {true, false}) {
+      arial.setBold(negrita);
+      anade(arial);
+    }
+  }
+  return letras;
 }
 
 }  // namespace zev

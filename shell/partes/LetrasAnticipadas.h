@@ -9,8 +9,15 @@
 
 #include <vector>
 
+class QWidget;
+
 namespace zev {
 
 void PreparaLetras(const std::vector<QFont>& letras);
+
+// Each font a window's captions, fields and check boxes carry, once, the
+// window's own first; with a letter size for the whole window
+// (puntosArial > 0), also Arial at that size, bold and plain.
+std::vector<QFont> LetrasDeVentana(const QWidget& ventana, double puntosArial);
 
 }  // namespace zev

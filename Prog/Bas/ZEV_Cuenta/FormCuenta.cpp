@@ -159,7 +159,7 @@ class FormCuenta::Prefe final : public FormEjercicio::PrefeComun {
     Rellena(p);
     p[2] = Valor::Texto(TextoLocal(Rdecimal(d.prefeDefecto[2].texto())));
     m_cuenta.FijaValores(p);
-    FicheroPrefe f = m_cuenta.FicheroPrefeActual(p);
+    FicheroPrefe f = FicheroActual(p);
     for (int k : {2, 3}) f.limites[k] = {d.panelDatos.campos[k].maximo, d.panelDatos.campos[k].minimo};
     return BytesFicheroPrefe(f, d.disposicionPrefe);
   }
