@@ -125,7 +125,6 @@ struct DescripcionEjercicio {
   // cannot be read.
   std::array<Valor, kNumeroPrefe> prefeDefecto;
   ComponentesEjercicio componentes;
-  AjustesSelectorLetra selectorLetra;
   DescripcionBarra barra;
   DescripcionConmutadores conmutadores;
   PreguntaGrabar preguntaGrabar;

@@ -81,7 +81,6 @@ void FormEjercicio::LetraLoca_Click(int k) {
   m_indiceLetra = k;
   ColocaTipoLetra();
   m_selector->MueveMarca(k);
-  if (m_descripcion.selectorLetra.eligeRedibujaVista && m_vistaPrevia) DibujaMuestra();
 }
 
 // Centred under the panel that opens it, 120 twips below, on the screen;
@@ -101,7 +100,6 @@ void FormEjercicio::ColocaSelectorLetraBajo(const QWidget* panel) {
 
 void FormEjercicio::CmdOKL_Click() {
   if (m_selector) m_selector->FrmLetra()->hide();
-  if (m_descripcion.selectorLetra.okEnciendeVista) m_vistaPrevia = true;
   ActualizaBotones();
   DibujaMuestra();
 }

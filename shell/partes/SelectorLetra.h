@@ -16,15 +16,6 @@ namespace zev {
 
 class EtiquetaClic;
 
-// What the form does on the font chooser's picks.
-struct AjustesSelectorLetra {
-  // OK also turns the preview on, so that the slider's moves redraw it
-  // from then on.
-  bool okEnciendeVista = false;
-  // A font picked in the chooser redraws the preview on show at once.
-  bool eligeRedibujaVista = false;
-};
-
 inline constexpr int kFuentesSelector = 16;
 
 class SelectorLetra : public QObject {

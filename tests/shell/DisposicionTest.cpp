@@ -3,6 +3,7 @@
 #include "ArranqueEjercicioPrueba.h"
 #include "EjercicioPrueba.h"
 #include "PanelDatos.h"
+#include "SelectorLetra.h"
 
 #include "EscalaDeslizador.h"
 #include "MedidasTema.h"
@@ -357,15 +358,15 @@ TEST_F(PanelDatosForm, CancelarElSelectorDevuelveLaLetraDeAntes) {
 template <bool kOkEnciende>
 class EjercicioVista final : public FormEjercicio {
  public:
-  explicit EjercicioVista(Entorno entorno) : FormEjercicio(Descripcion(), std::move(entorno)) {}
+  explicit EjercicioVista(Entorno entorno) : FormEjercicio(Descripcion(), std::move(entorno)) {
+    if (kOkEnciende) connect(selectorLetra(), &SelectorLetra::CmdOKL_Click, this, [this] { m_vistaPrevia = true; });
+  }
   void ApagaVista() { m_vistaPrevia = false; }
   int dibujos = 0;
 
  private:
   static DescripcionEjercicio Descripcion() {
-    DescripcionEjercicio d = prueba::DescripcionPrueba();
-    d.selectorLetra.okEnciendeVista = kOkEnciende;
-    return d;
+    return prueba::DescripcionPrueba();
   }
   void DibujaMuestra() override {
     if (!cargando()) ++dibujos;

@@ -19,6 +19,7 @@
 #include "PanelOpciones.h"
 #include "PanelPregunta.h"
 #include "PanelPulsable.h"
+#include "SelectorLetra.h"
 
 #include "EtiquetaClic.h"
 
@@ -99,7 +100,6 @@ DescripcionEjercicio DescripcionZedU() {
   d.panelOpciones.filas = 3;
   d.panelOpciones.altoTwips = 2485;
   d.panelOpciones.filaLetra = 0;
-  d.selectorLetra.eligeRedibujaVista = true;
   // Rows of 615 twips on every screen, the panel two toolbar cells in,
   // 9.05 rows high and as wide as its captions need; the slider under it
   // measured in rows too.
@@ -263,6 +263,10 @@ FormZedU::FormZedU(Entorno entorno, QWidget* padre) : FormEjercicio(DescripcionZ
   CreaOpciones();
   connect(panelDatos(), &PanelDatos::datoElegido, this, &FormZedU::ApartaPaneles);
   connect(panelDatos(), &PanelDatos::deslizadorOculto, this, &FormZedU::ApartaPaneles);
+  // A font picked in the chooser redraws the preview on show at once.
+  connect(selectorLetra(), &SelectorLetra::LetraLoca_Click, this, [this] {
+    if (!cargando() && m_vistaPrevia) DibujaMuestra();
+  });
   // The instruction screen keeps these when the tables cannot be read.
   const std::array<const char*, 7> aviso = {
       "Se presentan letras o números al borde de la pantalla un tiempo corto.",

@@ -8,6 +8,7 @@
 #include "PanelColores.h"
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
+#include "SelectorLetra.h"
 
 #include "Decimales.h"
 #include "MigracionCaracteres.h"
@@ -33,8 +34,6 @@ DescripcionEjercicio DescripcionMarca() {
   d.intervaloInicioMs = 40;
   d.serie = 1;
   d.divisorPantallas = 25;
-  // OK in the font chooser turns the preview on.
-  d.selectorLetra.okEnciendeVista = true;
   d.panelDatos.campos = {{64, 600, 0, 10}, {240, 100, 0, 1}, {241, 100, 1, 1}, {242, 300, 1, 1}, {243, 300, 1, 1},
                          {429, 50, 0, 1}};
   // Fields 1 to 5 are kept in preference slots 0, 6, 7, 8 and 9.
@@ -73,6 +72,9 @@ FormMarca::FormMarca(Entorno entorno, QWidget* padre)
   connect(Campo(), &LienzoEjercicio::MouseDown, this, &FormMarca::Campo_MouseDown);
   connect(Campo0(), &LienzoEjercicio::MouseDown, this, [this](int boton, double, double) { Campo0_MouseDown(boton); });
   connect(panelDatos(), &PanelDatos::datoEscrito, this, &FormMarca::CompruebaTamano);
+  // OK in the font chooser turns the preview on, so that the slider's
+  // moves redraw it from then on.
+  connect(selectorLetra(), &SelectorLetra::CmdOKL_Click, this, [this] { m_vistaPrevia = true; });
   connect(panelDatos(), &PanelDatos::datoPasado, this, &FormMarca::CompruebaTamano);
   connect(panelDatos(), &PanelDatos::deslizadorSoltado, this, &FormMarca::CompruebaTamano);
 }
