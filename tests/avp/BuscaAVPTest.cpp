@@ -8,6 +8,7 @@
 #include "PanelDatos.h"
 
 #include "ArranqueEjercicioPrueba.h"
+#include "BuscaCanceladaPrueba.h"
 #include "FicherosAV.h"
 #include "PanelCurvaAV.h"
 #include "PanelProgresoAV.h"
@@ -79,6 +80,20 @@ class BuscaAVP : public ::testing::Test {
   RelojFijo m_reloj;
   InstalacionPrueba m_inst;
 };
+
+// A file of the other series and distance chosen in the search, then the
+// search cancelled, all by clicks: the settings on show before are back.
+TEST_F(BuscaAVP, CancelarLaBusquedaDevuelveLosAjustesEnPantalla) {
+  Graba(kPotencia, av::TipoSerie::Potencia, 250, 0.9);
+  Arranque a(m_inst);
+  ASSERT_TRUE(a.form->arrancado());
+  FormAVP& f = *a.form;
+  prueba::CompruebaCancelaBusca(f, 0, [&f] {
+    return QStringList{QString::number(static_cast<int>(f.tipoSerie())), QString::number(f.estado().distanciaCm),
+                       f.AVOjo(0, 1)->text(), QString::number(f.medidas().series[1].filas.size())};
+  });
+  EXPECT_TRUE(a.errores.isEmpty()) << a.errores.join('|').toStdString();
+}
 
 TEST_F(BuscaAVP, CancelarLaBusquedaDevuelveLaSerieQueSeMostraba) {
   Graba(kContraste, av::TipoSerie::Contraste, 300, 0.4);

@@ -8,6 +8,7 @@
 
 #include "AvisoCSF.h"
 #include "FormCSFPrueba.h"
+#include "BuscaCanceladaPrueba.h"
 #include "GraficoCSF.h"
 #include "PaginaGraficoCSF.h"
 
@@ -201,6 +202,29 @@ TEST_F(CorridaCSF, GrabaBuscaYReabreLaCorrida) {
   form().CmdCancelaBusca_Click();
   EXPECT_EQ(form().filasResultado(), 5);
   EXPECT_EQ(form().sensibilidad(5, 2), 100.0f);
+}
+
+// A run saved and erased; then an eye unticked and a data field changed by
+// clicks, the saved file chosen in the search and the search cancelled: the
+// settings on show before the search are back, and no results. (The graph
+// the file showed stays open, drawn again from the settings put back.)
+TEST_F(CorridaCSF, CancelarLaBusquedaDevuelveLosAjustesEnPantalla) {
+  Arranca();
+  Empieza();
+  for (int i = 0; i < 10; ++i) Acierta();
+  Pulsa(form().BotonBarra(Boton::Graba));
+  form().CmdOKGraba_Click();
+  ASSERT_FALSE(form().resultadosSinGrabar());
+  Pulsa(form().BotonBarra(Boton::Borra));
+  QTest::mouseClick(form().ChkOjo(0), Qt::LeftButton, {}, QPoint(8, form().ChkOjo(0)->height() / 2));
+  const QString dato = form().TextoDato(1);
+  prueba::SubeDato(form(), 1);
+  ASSERT_NE(form().TextoDato(1), dato);
+  prueba::CompruebaCancelaBusca(form(), 0, [this] {
+    QStringList a{QString::number(form().filasResultado())};
+    for (int k = 0; k < 3; ++k) a << QString::number(form().ChkOjo(k)->isChecked());
+    return a;
+  });
 }
 
 TEST_F(CorridaCSF, LaSesionEstandarGrabaElResumenYTermina) {

@@ -36,6 +36,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "BuscaCanceladaPrueba.h"
 #include "TemaPrueba.h"
 
 #include <gtest/gtest.h>
@@ -237,6 +238,27 @@ TEST_F(Hess, GrabaYVuelveALeerLaCorrida) {
   f().CmdGraba_Click();
   f().CmdOKGraba_Click();
   EXPECT_EQ(inst.Lee(QStringLiteral("Resul/Hess/") + f().ficheroResultados()), bytes);
+}
+
+// A run saved; then an option toggle and a data field changed by clicks,
+// the saved file chosen in the search and the search cancelled: the
+// settings on show before the search are back.
+TEST_F(Hess, CancelarLaBusquedaDevuelveLosAjustesEnPantalla) {
+  Arranca();
+  f().CmdInicio_Click();
+  QTest::mouseClick(f().aviso(), Qt::LeftButton);
+  for (int k = 1; k <= 9; ++k) Pulsa(f().dianas().x[k] + 15 * k, f().dianas().y[k] - 30);
+  f().CmdGraba_Click();
+  f().CmdOKGraba_Click();
+  ASSERT_FALSE(f().resultadosSinGrabar());
+  QTest::mouseClick(f().conmutadores()->BotonOpcion(FormHess::Flash), Qt::LeftButton);
+  const QString dato = f().TextoDato(1);
+  prueba::SubeDato(f(), 1);
+  ASSERT_NE(f().TextoDato(1), dato);
+  prueba::CompruebaCancelaBusca(f(), 0, [this] {
+    return QStringList{QString::number(f().ojo()), QString::number(f().unidad()), QString::number(f().fijacion()),
+                       QString::number(f().dianasEnColorA())};
+  });
 }
 
 TEST_F(Hess, SinTablasDeIdiomaUsaSusTextos) {

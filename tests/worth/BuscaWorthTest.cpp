@@ -3,6 +3,7 @@
 // its unsaved mark; a file that does not read changes nothing.
 
 #include "FormWorth.h"
+#include "BuscaCanceladaPrueba.h"
 #include "PruebaAnaglifo.h"
 
 #include "BarraHerramientas.h"
@@ -119,6 +120,28 @@ TEST_F(BuscaWorthTest, CancelarDevuelveLaCorridaSinGrabar) {
   EXPECT_EQ(f().Resul(1)->text(), dp);
   EXPECT_EQ(f().separacion(), s);
   EXPECT_TRUE(f().resultadosSinGrabar());
+}
+
+// An option toggle and a data field changed by clicks, then a file of
+// other settings chosen in the search and the search cancelled: the
+// settings on show before the search are back.
+TEST_F(BuscaWorthTest, CancelarDevuelveLosAjustesEnPantalla) {
+  inst.Escribe(QStringLiteral("Resul/Worth/P-7(2026-03-01)10h00m"),
+               "\"P-7\",\"P-7(2026-03-01)10h00m\",3\r\n\"Worth's Lights\"\r\n\"Distance = 14 mm\"\r\n"
+               "\"Prism Diopters = 1.25\"\r\n14.33,500,70,40,#FALSE#,30\r\n"
+               "250,\"70\",\"0.2\",\"25\",\"2.5\",\"50\",40,200,40,0\r\n86,86,86,180,82,82,70,140,140\r\n"
+               "1,0,1,1,1,0,0,40,#FALSE#\r\n14,1.25,210\r\n");
+  Arranca();
+  QTest::mouseClick(f().conmutadores()->BotonOpcion(FormWorth::Flash), Qt::LeftButton);
+  ASSERT_EQ(f().opcion(FormWorth::Flash), 1);
+  const QString dato = f().TextoDato(1);
+  prueba::SubeDato(f(), 1);
+  ASSERT_NE(f().TextoDato(1), dato);
+  prueba::CompruebaCancelaBusca(f(), 0, [this] {
+    return QStringList{QString::number(f().separacion()), QString::number(f().automatico()),
+                       QString::number(f().opcionCirculo()), QString::number(f().distanciaCm()),
+                       f().Resul(0)->text(), f().Resul(1)->text()};
+  });
 }
 
 // A save that fails is told in the language the program runs in, and the
