@@ -624,6 +624,7 @@ class FormEjercicio : public QWidget {
   QString CargaServicios();
   void OcultaServicios();
   void ColocaServicios();
+  QPoint LugarPaletas() const;
   void ColocaBinaural();
   void FijaCaptionsServicios();
   void DevuelveFocoEntra();
