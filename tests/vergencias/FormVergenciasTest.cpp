@@ -8,6 +8,7 @@
 #include "FormVergencias.h"
 #include "PanelResultadosVergencias.h"
 #include "PruebaAnaglifo.h"
+#include "TemaPrueba.h"
 
 #include "Aviso.h"
 #include "CajaEntrada.h"
@@ -339,6 +340,12 @@ TEST_F(Vergencias, SesionSinValoresNoDejaResumen) {
   EXPECT_FALSE(QDir(QDir(inst.Resultados()).filePath("Standard")).exists() &&
                !QDir(QDir(inst.Resultados()).filePath("Standard")).entryList(QDir::Files).isEmpty());
   EXPECT_EQ(QDir(QDir(inst.Resultados()).filePath("Vergencias")).entryList(QDir::Files).size(), 1);
+}
+
+// Two clicks on the theme caption give every control its font back.
+TEST_F(Vergencias, DosClicsEnElTema) {
+  Arranca();
+  prueba::CompruebaDosClicsEnID(f());
 }
 
 }  // namespace

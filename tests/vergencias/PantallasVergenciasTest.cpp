@@ -3,6 +3,10 @@
 #include "FormVergencias.h"
 
 #include "PantallasEjercicio.h"
+#include "PantallasGrandes.h"
+
+#include "LienzoEjercicio.h"
+#include "PanelConmutadores.h"
 
 namespace zev {
 namespace {
@@ -15,6 +19,19 @@ class PantallasVergencias : public ::testing::TestWithParam<prueba::PantallaPrue
 // side by side nor one under another: the search may cover the results.
 TEST_P(PantallasVergencias, PanelesEnPantalla) {
   prueba::CompruebaPantallaAjustes<FormVergencias>(GetParam(), {}, {QStringLiteral("FrmResultados")});
+}
+
+// Above 1920 x 1080 the panels keep their size and stand, with the toggle
+// column and the preview, where 1920 x 1080 puts them in fractions of the
+// screen.
+TEST(PantallasGrandesVergencias, LosPanelesGuardanLaProporcion) {
+  using prueba::Ancla;
+  prueba::CompruebaProporcionGrande<FormVergencias>([](FormVergencias& f) {
+    return std::vector<prueba::PanelProporcion>{{QStringLiteral("toggles"), f.conmutadores()->CeldaOpcion(0), Ancla::Crece},
+                                                {QStringLiteral("data"), f.FrmDatos()},
+                                                {QStringLiteral("results"), f.FrmResultados()},
+                                                {QStringLiteral("preview"), f.Campo(), Ancla::Crece}};
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Pantallas, PantallasVergencias, ::testing::ValuesIn(prueba::kPantallasPrueba),

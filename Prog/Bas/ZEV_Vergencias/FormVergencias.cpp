@@ -67,7 +67,7 @@ DescripcionEjercicio DescripcionVergencias() {
         Valor_("ImgBla3.png", "X", 452), Valor_("ImgBla4.png", "E", 452)}},
       {QStringLiteral("CmdSonido"), {Valor_("ImgSon0.png", "-", 145), Valor_("ImgSon1.png", "S", 35)}},
       {QStringLiteral("CmdLeyendas"), {Valor_("ImgLey0.png", "-", 201), Valor_("ImgLey1.png", "L", 202)}},
-      {QStringLiteral("CmdVertical"), {Valor_("ImgHor0.png", "H", 277), Valor_("ImgHor1.png", "V", 278)}},
+      {QStringLiteral("CmdVertical"), {Valor_("ImgVerH.png", "H", 277), Valor_("ImgVerV.png", "V", 278)}},
       {QStringLiteral("CmdFiltro"), {Valor_("ImgFil1.png", "OI", 280), Valor_("ImgFil0.png", "OD", 281)}},
       {QStringLiteral("CmdFlash"),
        {Valor_("ImgFla0.png", "0", 284), Valor_("ImgFla1.png", "R", 285), Valor_("ImgFla2.png", "C", 286),
@@ -191,7 +191,7 @@ void FormVergencias::CreaControles() {
   // The instruction panel: the program and condition, six lines at a third
   // of its height and a tenth apart, and the line at its foot.
   m_aviso = new Aviso({3, 10, 13, 16, 19, 22, 25, 28}, this);
-  m_aviso->setObjectName(QStringLiteral("Funciones"));
+  m_aviso->setObjectName(QStringLiteral("Maviso"));
   m_aviso->FijaPartes(30);
   connect(m_aviso, &Aviso::Pulsado, this, [this] {
     m_aviso->hide();

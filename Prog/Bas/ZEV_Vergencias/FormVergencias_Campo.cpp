@@ -181,8 +181,11 @@ void FormVergencias::DibujaMuestra() {
   m_automatico = opcion(Automatico) == 1;
   m_verdeOn = m_rojoOn = true;
   PintaCampo();
+  // The key box in the field's corner, in the field's colours: it takes
+  // the keys and is not seen.
   PintaColores(Entra(), ColorDeFila(m_color1, 0), ColorDeFila(m_color1, 0));
-  MueveTw(Entra(), c.ancho, c.alto);
+  const RectTw entra = GeometriaTw(Entra());
+  MueveTw(Entra(), c.izquierda + c.ancho - entra.ancho, c.arriba + c.alto - entra.alto);
   Entra()->show();
   for (QLabel* l : m_lbl) l->hide();
   if (opcion(Flash) != 0) m_parpadeo->Arranca();
@@ -218,8 +221,10 @@ void FormVergencias::PintaCampo() {
   });
 }
 
+// The key box takes the keys, also while the instruction panel shows: an
+// Enter then starts the run as it does once the panel is closed.
 void FormVergencias::DevuelveFoco() {
-  if (Entra()->isVisible() && !m_aviso->isVisible()) Entra()->setFocus();
+  if (Entra()->isVisible()) Entra()->setFocus();
 }
 
 void FormVergencias::ArrancaMueve() {
