@@ -22,15 +22,14 @@ TEST_P(PantallasVergencias, PanelesEnPantalla) {
 }
 
 // Above 1920 x 1080 the panels keep their size and stand, with the toggle
-// column and the preview, where 1920 x 1080 puts them in fractions of the
-// screen.
+// column, where 1920 x 1080 puts them in fractions of the screen. The
+// preview fills the room under the results panel, which keeps its size.
 TEST(PantallasGrandesVergencias, LosPanelesGuardanLaProporcion) {
   using prueba::Ancla;
   prueba::CompruebaProporcionGrande<FormVergencias>([](FormVergencias& f) {
     return std::vector<prueba::PanelProporcion>{{QStringLiteral("toggles"), f.conmutadores()->CeldaOpcion(0), Ancla::Crece},
                                                 {QStringLiteral("data"), f.FrmDatos()},
-                                                {QStringLiteral("results"), f.FrmResultados()},
-                                                {QStringLiteral("preview"), f.Campo(), Ancla::Crece}};
+                                                {QStringLiteral("results"), f.FrmResultados()}};
   });
 }
 

@@ -348,7 +348,7 @@ void FormVergencias::AplicaTema() {
   const double a = static_cast<double>(DivEntera(G - F, 2).value_or(0));
   const CrecimientoHuecos g = CalculaCrecimientoHuecos(AnchoPantallaTwips(), H);
   // The side column down the left edge, from under the toolbar.
-  const double arriba = E + G + 360;
+  const double arriba = E + G + 360 * g.y;
   conmutadores()->Coloca(0.25 * G, arriba, G, F, a);
   for (int k = 0; k < conmutadores()->numeroOpciones(); ++k) {
     QLabel* tip = conmutadores()->TipOpcion(k);
@@ -359,7 +359,7 @@ void FormVergencias::AplicaTema() {
   const double abajoBarra = RedondeaPar(1.6 * E) + G;
   panelDatos()->MueveA(1.5 * G, abajoBarra + 360 * g.y);
   const RectTw datos = GeometriaTw(FrmDatos());
-  MueveTw(FrmResultados(), datos.izquierda + datos.ancho + 240 * g.x, datos.arriba);
+  MueveTw(FrmResultados(), datos.izquierda + (datos.ancho + 240) * g.x, datos.arriba);
   if (!m_corriendo) DibujaMuestra();
 }
 
