@@ -467,6 +467,11 @@ class FormEjercicio : public QWidget {
   bool GrabaSesionEstandar(const ResumenSesion& resumen, const QString& etiquetaPrograma) {
     return m_finSesion.GrabaSesionEstandar(resumen, etiquetaPrograma);
   }
+  // The same end for a session with nothing to summarise: the results file
+  // alone, then the end.
+  bool GrabaSesionEstandarSinResumen(const QString& etiquetaPrograma) {
+    return m_finSesion.GrabaSesionEstandar(std::nullopt, etiquetaPrograma);
+  }
   bool sesionEstandarPendiente() const { return m_finSesion.pendiente(); }
   // A results file handed over by the launcher: read when it is one of the
   // names listed in the exercise's results folder. True when it was read.

@@ -20,8 +20,8 @@ constexpr int kMinutosBuscados = 60;
 FinSesion::FinSesion(Acciones acciones, const TextosEjercicio& textos)
     : m_acciones(std::move(acciones)), m_textos(textos) {}
 
-bool FinSesion::GrabaSesionEstandar(const ResumenSesion& resumen, const QString& etiqueta) {
-  m_pendiente = Pendiente{resumen, etiqueta, {}};
+bool FinSesion::GrabaSesionEstandar(std::optional<ResumenSesion> resumen, const QString& etiqueta) {
+  m_pendiente = Pendiente{std::move(resumen), etiqueta, {}};
   *m_acciones.fichero = m_acciones.nombreALas(Reloj::Actual().Ahora().time());
   return Completa();
 }
@@ -51,7 +51,7 @@ bool FinSesion::Completa() {
     *m_acciones.sinGrabar = true;
   }
   fichero = s.resultadosEscritos;
-  if (!m_acciones.grabaResumen(s.resumen, s.etiqueta)) return false;
+  if (s.resumen && !m_acciones.grabaResumen(*s.resumen, s.etiqueta)) return false;
   m_pendiente.reset();
   *m_acciones.sinGrabar = false;
   m_acciones.termina();

@@ -38,7 +38,9 @@ class FinSesion {
   // The standard session end: its summary and the program's tag are kept
   // until the results file and the summary are both written. False, each
   // failure reported and the run unsaved, when the program stays open.
-  bool GrabaSesionEstandar(const ResumenSesion& resumen, const QString& etiqueta);
+  // A session with nothing to summarise (no summary) writes the results
+  // file alone before the end.
+  bool GrabaSesionEstandar(std::optional<ResumenSesion> resumen, const QString& etiqueta);
   // Writes what the pending end still lacks (nothing pending: false).
   bool Completa();
   bool pendiente() const { return m_pendiente.has_value(); }
@@ -60,7 +62,7 @@ class FinSesion {
 
  private:
   struct Pendiente {
-    ResumenSesion resumen;
+    std::optional<ResumenSesion> resumen;
     QString etiqueta;
     QString resultadosEscritos;
   };

@@ -14,6 +14,7 @@
 #include "DiapositivasHess.h"
 #include "DiapositivasShell.h"
 #include "DiapositivasDispar.h"
+#include "DiapositivasVergencias.h"
 #include "DiapositivasWorth.h"
 #include "DiapositivasRuvev.h"
 #include "DiapositivasZorIR.h"
@@ -50,6 +51,7 @@ int main(int argc, char* argv[]) {
   if (r) r = zev::GrabaDiapositivasWorth(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaGraficosWorth(argumentos[2] + QStringLiteral("/Prog/Graficos"));
   if (r) r = zev::GrabaDiapositivasDispar(argumentos[2] + QStringLiteral("/Prog"));
+  if (r) r = zev::GrabaDiapositivasVergencias(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaGraficosDispar(argumentos[2] + QStringLiteral("/Prog/Graficos"));
   if (r) r = zev::GrabaDiapositivasZedU(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaDiapositivasRuvev(argumentos[2] + QStringLiteral("/Prog"));
