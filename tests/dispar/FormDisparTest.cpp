@@ -96,6 +96,53 @@ TEST_F(Dispar, FicheroDanadoYPulsosCero) {
   EXPECT_EQ(f().TextoDato(4), QStringLiteral("1"));
 }
 
+// A language table that cannot be read gives the program's own texts in
+// the language of Comunes: captions, the readings' labels and unit, and the
+// instruction screen as designed; with the tables in place the results
+// panel names its totals "medidas".
+TEST_F(Dispar, SinTablaLegibleTomaSusTextosEnSuLengua) {
+  Arranca();
+  EXPECT_FALSE(f().textosIncorporadosEnUso());
+  EXPECT_EQ(f().LabelR(2)->text(), QStringLiteral("medidas"));
+  const QByteArray comunes = inst.Lee(QStringLiteral("Pref/Comunes"));
+  const struct {
+    int lengua;
+    const char* tabla;
+    const char* titulo;
+    const char* cruz;
+    const char* lecturaH;
+    const char* medidas;
+  } casos[] = {
+      {0, "Idioma0", "Disparidad de fijación", "Tamaño de la cruz", "Disparidad horizontal ", "medidas"},
+      {1, "Grupos1", "Fixation Disparity", "Cross size", "Horizontal disparity", "readings"},
+  };
+  for (const auto& c : casos) {
+    a.reset();
+    QByteArray lengua = comunes;
+    lengua.replace("#FALSE#,0,", "#FALSE#," + QByteArray::number(c.lengua) + ',');
+    inst.Escribe(QStringLiteral("Pref/Comunes"), lengua);
+    inst.Escribe(QStringLiteral("Pref/") + QLatin1String(c.tabla), "12\r\n\"corto\"\r\n");
+    Arranca();
+    ASSERT_TRUE(f().arrancado()) << c.lengua;
+    EXPECT_TRUE(f().textosIncorporadosEnUso()) << c.lengua;
+    EXPECT_EQ(f().CmdPrograma()->text(), QString::fromUtf8(c.titulo)) << c.lengua;
+    EXPECT_EQ(f().panelDatos()->LabelD(2)->text().trimmed(), QString::fromUtf8(c.cruz)) << c.lengua;
+    EXPECT_EQ(f().Mensaje(8), QString::fromUtf8(c.lecturaH)) << c.lengua;
+    EXPECT_EQ(f().Mensaje(10), c.lengua == 0 ? QStringLiteral(" dp") : QStringLiteral(" PD")) << c.lengua;
+    EXPECT_EQ(f().LabelR(2)->text(), QString::fromUtf8(c.medidas)) << c.lengua;
+    EXPECT_EQ(f().aviso()->LblAviso(1)->text(),
+              QStringLiteral("Mueva la flecha usando el ratón o las flechas del teclado,")) << c.lengua;
+    // A series runs and its readings are labelled in full.
+    IniciaSerie(1, 0);
+    Tecla(Qt::Key_Return);
+    Pausa();
+    EXPECT_FALSE(f().corriendo()) << c.lengua;
+    EXPECT_EQ(f().totalH(), 1) << c.lengua;
+    QFile::remove(inst.Pref(QLatin1String(c.tabla)));
+    inst.Escribe(QStringLiteral("Pref/Comunes"), comunes);
+  }
+}
+
 // Horizontal, N = 3: three Enter presses end the series; the arrow moved
 // by the arrow keys reads its offset, the counter steps 0/3, 1/3, 2/3.
 TEST_F(Dispar, SerieHorizontalPorTeclado) {

@@ -2,6 +2,7 @@
 // test.
 
 #include "FormDispar.h"
+#include "TextosDispar.h"
 
 #include "Aviso.h"
 #include "GraficoProgreso.h"
@@ -46,6 +47,8 @@ DescripcionEjercicio DescripcionDispar() {
   d.lineaTitulo = 122;
   d.minimoGeneral = 307;
   d.minimoIdioma = 707;
+  d.textosIncorporados = {{QStringLiteral("General"), QStringLiteral("Idioma"), QStringLiteral("Grupos")},
+                          &dispar::TextosIncorporadosDispar};
   d.intervaloInicioMs = 50;
   // Of line 2 of Comunes only the beep: its duration, its two frequencies.
   d.camposComunes = {TipoComun::Ninguno, TipoComun::Ninguno, TipoComun::Real, TipoComun::Entero16};
@@ -385,9 +388,12 @@ void FormDispar::FijaTextosDispar() {
   const TextosEjercicio& t = textos();
   const auto I = [&t](int k) { return t.Idioma(k); };
   FijaMensaje(5, t.Propio("Error en lectura de datos", "Error reading the data"));
-  FijaMensaje(8, I(277));
-  FijaMensaje(9, I(278));
-  FijaMensaje(10, u' ' + I(592) + u' ');
+  // The built-in texts name the readings in full, and give the unit
+  // without the blank after it.
+  const bool incorporados = textosIncorporadosEnUso();
+  FijaMensaje(8, incorporados ? dispar::EtiquetaLecturaIncorporada(true, lengua()) : I(277));
+  FijaMensaje(9, incorporados ? dispar::EtiquetaLecturaIncorporada(false, lengua()) : I(278));
+  FijaMensaje(10, incorporados ? dispar::UnidadLecturaIncorporada(lengua()) : u' ' + I(592) + u' ');
   FijaMensaje(12, I(51));
   FijaMensaje(16, I(52));
   FijaMensaje(21, I(114));
@@ -399,11 +405,18 @@ void FormDispar::FijaTextosDispar() {
   LabelR(0)->setText(I(277));
   LabelR(1)->setText(I(278));
   LabelR(5)->setText(I(80) + QStringLiteral(" (") + I(296) + u')');
+  LabelR(2)->setText(I(305));
   m_aviso->FijaTexto(0, tituloPrograma());
-  const auto grupos = LeeTablaTextos(carpetas().pref + NombreTabla(QStringLiteral("Grupos"), lengua()));
+  // The instruction lines of Grupos, or as designed when the built-in
+  // texts are in use or Grupos lacks them.
+  const auto grupos = incorporados
+                          ? std::nullopt
+                          : LeeTablaTextos(carpetas().pref + NombreTabla(QStringLiteral("Grupos"), lengua()));
   const std::array<std::pair<int, int>, 4> lineasGrupos = {{{1, 322}, {2, 323}, {3, 324}, {6, 99}}};
-  for (const auto& [k, linea] : lineasGrupos)
-    if (grupos && linea <= grupos->size()) m_aviso->FijaTexto(k, (*grupos)[linea - 1]);
+  for (size_t i = 0; i < lineasGrupos.size(); ++i) {
+    const auto [k, linea] = lineasGrupos[i];
+    m_aviso->FijaTexto(k, grupos && linea <= grupos->size() ? (*grupos)[linea - 1] : dispar::AvisoDiseno()[i]);
+  }
   m_aviso->FijaTexto(4, I(277));
   m_aviso->FijaTexto(5, I(278));
 }
