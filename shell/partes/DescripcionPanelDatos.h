@@ -95,6 +95,11 @@ struct DescripcionPanelDatos {
   // the exercise names (PanelDatos::FijaCampoEnTurno) shows, and the rows
   // after them move up.
   std::vector<int> camposEnTurno;
+  // On release, a knob left beyond an end of the track (a drag past the
+  // maximum by less than half a unit still reads the maximum) goes to that
+  // end, rnd(track left - half the knob) or that plus the track's width,
+  // and its field shows the limit.
+  bool sueltaEnExtremos = false;
 };
 
 }  // namespace zev
