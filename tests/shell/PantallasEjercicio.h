@@ -185,13 +185,48 @@ inline void CompruebaVistaEnPantalla(const QWidget* form, const Pieza& pantalla,
   }
 }
 
+// A fault the check finds and that is not mended yet, named by its
+// screen, state and the two pieces that overlap. The check lets that one
+// overlap through, and fails once it is gone, so the list only shrinks.
+struct FaltaAbierta {
+  const char* pantalla;
+  const char* estado;
+  const char* a;
+  const char* b;
+};
+
+// The open faults of one screen and state as pairs the overlap rule lets
+// through; each is marked as met when its pieces overlap there.
+inline Permitidos AbiertasEn(const std::vector<FaltaAbierta>& abiertas, const PantallaPrueba& p, const QString& estado) {
+  Permitidos permitidos;
+  for (const FaltaAbierta& f : abiertas)
+    if (QLatin1String(f.pantalla) == QLatin1String(p.nombre) && estado == QLatin1String(f.estado))
+      permitidos.emplace_back(QString::fromLatin1(f.a), QString::fromLatin1(f.b));
+  return permitidos;
+}
+
+// Each open fault still shows on its screen and state: one that has gone
+// must leave the list.
+inline void EsperaAbiertasPresentes(const QWidget* form, const std::vector<FaltaAbierta>& abiertas,
+                                    const PantallaPrueba& p, const QString& estado) {
+  for (const FaltaAbierta& f : abiertas) {
+    if (QLatin1String(f.pantalla) != QLatin1String(p.nombre) || estado != QLatin1String(f.estado)) continue;
+    const QWidget* a = form->findChild<QWidget*>(QString::fromLatin1(f.a), Qt::FindDirectChildrenOnly);
+    const QWidget* b = form->findChild<QWidget*>(QString::fromLatin1(f.b), Qt::FindDirectChildrenOnly);
+    EXPECT_TRUE(a && b && a->isVisible() && b->isVisible() && a->geometry().intersects(b->geometry()))
+        << f.a << " no longer overlaps " << f.b << " on " << f.pantalla << " (" << f.estado
+        << "): the fault is mended, take it off the list";
+  }
+}
+
 // The search panel, opened with a click on the toolbar's read button,
 // stands on the screen and covers nothing the opening left on show that it
 // does not own: no toolbar frame, settings panel, panel where a chosen
 // file's results go, results view or chart, nor a program's own command.
 // The drawing fields and the stimuli may lie under it. Cancel closes it.
 template <typename Form>
-void CompruebaBuscaAbierta(Form* form, const Pieza& pantalla, const QStringList& estimulos, const QString& estado) {
+void CompruebaBuscaAbierta(Form* form, const Pieza& pantalla, const QStringList& estimulos, const QString& estado,
+                           const std::vector<FaltaAbierta>& faltas = {}, const PantallaPrueba* p = nullptr) {
   QTest::mouseClick(form->barra()->BotonDe(Boton::Lee), Qt::LeftButton);
   QCoreApplication::processEvents();
   ASSERT_TRUE(form->FrmBusca()->isVisible());
@@ -220,7 +255,10 @@ void CompruebaBuscaAbierta(Form* form, const Pieza& pantalla, const QStringList&
       continue;
     abiertas.push_back(PiezaDe(w, form));
   }
-  for (const Pieza& pieza : SinContenidas(abiertas)) EsperaSinSolapes({busca, pieza});
+  // An open fault named by the program's test is let through while it stands.
+  const Permitidos permitidos = p ? AbiertasEn(faltas, *p, estado) : Permitidos{};
+  if (p) EsperaAbiertasPresentes(form, faltas, *p, estado);
+  for (const Pieza& pieza : SinContenidas(abiertas)) EsperaSinSolapesSalvo({busca, pieza}, permitidos);
   for (int k = 0; k < kBotonesBarra; ++k) {
     const QWidget* celda = form->barra()->Celda(static_cast<Boton>(k));
     if (celda && celda->isVisible()) EsperaSinSolapes({busca, PiezaDe(celda, form)});
@@ -256,39 +294,6 @@ void CompruebaBordesDeVistas(const Form* form, const Pieza& pantalla, const QStr
   }
 }
 
-// A fault the check finds and that is not mended yet, named by its
-// screen, state and the two pieces that overlap. The check lets that one
-// overlap through, and fails once it is gone, so the list only shrinks.
-struct FaltaAbierta {
-  const char* pantalla;
-  const char* estado;
-  const char* a;
-  const char* b;
-};
-
-// The open faults of one screen and state as pairs the overlap rule lets
-// through; each is marked as met when its pieces overlap there.
-inline Permitidos AbiertasEn(const std::vector<FaltaAbierta>& abiertas, const PantallaPrueba& p, const QString& estado) {
-  Permitidos permitidos;
-  for (const FaltaAbierta& f : abiertas)
-    if (QLatin1String(f.pantalla) == QLatin1String(p.nombre) && estado == QLatin1String(f.estado))
-      permitidos.emplace_back(QString::fromLatin1(f.a), QString::fromLatin1(f.b));
-  return permitidos;
-}
-
-// Each open fault still shows on its screen and state: one that has gone
-// must leave the list.
-inline void EsperaAbiertasPresentes(const QWidget* form, const std::vector<FaltaAbierta>& abiertas,
-                                    const PantallaPrueba& p, const QString& estado) {
-  for (const FaltaAbierta& f : abiertas) {
-    if (QLatin1String(f.pantalla) != QLatin1String(p.nombre) || estado != QLatin1String(f.estado)) continue;
-    const QWidget* a = form->findChild<QWidget*>(QString::fromLatin1(f.a), Qt::FindDirectChildrenOnly);
-    const QWidget* b = form->findChild<QWidget*>(QString::fromLatin1(f.b), Qt::FindDirectChildrenOnly);
-    EXPECT_TRUE(a && b && a->isVisible() && b->isVisible() && a->geometry().intersects(b->geometry()))
-        << f.a << " no longer overlaps " << f.b << " on " << f.pantalla << " (" << f.estado
-        << "): the fault is mended, take it off the list";
-  }
-}
 
 // A state a program's test adds to the check: `abre` brings it on show on
 // the form as it starts (a run, a chart, an editor), and says whether it
@@ -359,12 +364,12 @@ void CompruebaPantallaAjustes(const PantallaPrueba& p, const QStringList& estimu
         << pista.nombre.toStdString() << " is not under " << panel.nombre.toStdString();
     EsperaDentro(pista, pantalla);
     CompruebaEstado(form, pantalla, estimulos, QStringLiteral("deslizador"), {}, abiertas, &p);
-    CompruebaBuscaAbierta(form, pantalla, estimulos, QStringLiteral("deslizador_busca"));
+    CompruebaBuscaAbierta(form, pantalla, estimulos, QStringLiteral("deslizador_busca"), abiertas, &p);
   }
   datos->OcultaDeslizador();
   QCoreApplication::processEvents();
 
-  CompruebaBuscaAbierta(form, pantalla, estimulos, QStringLiteral("busca"));
+  CompruebaBuscaAbierta(form, pantalla, estimulos, QStringLiteral("busca"), abiertas, &p);
 
   // The colour palette, opened with a click on the first role's caption.
   if (ModosColor* modos = form->modosColor(); modos && modos->FrmColor()->isVisible() && form->panelColores()) {

@@ -18,7 +18,9 @@ class PantallasVergencias : public ::testing::TestWithParam<prueba::PantallaPrue
 // On the smallest screens the data, results and search panels have no room
 // side by side nor one under another: the search may cover the results.
 TEST_P(PantallasVergencias, PanelesEnPantalla) {
-  prueba::CompruebaPantallaAjustes<FormVergencias>(GetParam(), {}, {QStringLiteral("FrmResultados")});
+  const std::vector<prueba::FaltaAbierta> abiertas = {{"1024x768", "busca", "FrmBusca", "FrmResultados"},
+                                                      {"1024x768", "deslizador_busca", "FrmBusca", "FrmResultados"}};
+  prueba::CompruebaPantallaAjustes<FormVergencias>(GetParam(), {}, {}, abiertas);
 }
 
 // Above 1920 x 1080 the panels keep their size and stand, with the toggle
