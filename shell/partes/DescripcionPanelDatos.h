@@ -90,6 +90,11 @@ struct DescripcionPanelDatos {
   // A click on the minimum or maximum caption opens its editor; with this
   // on, a click while it is open closes it again.
   bool limitesAlternan = false;
+  // On release, a knob left beyond an end of the track (a drag past the
+  // maximum by less than half a unit still reads the maximum) goes to that
+  // end, rnd(track left - half the knob) or that plus the track's width,
+  // and its field shows the limit.
+  bool sueltaEnExtremos = false;
 };
 
 }  // namespace zev

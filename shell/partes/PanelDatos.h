@@ -198,6 +198,8 @@ class PanelDatos : public QObject {
   bool LimiteTecla(bool minimo, int keyAscii);
   void LimiteDejado(bool minimo);
   std::optional<double> LimiteValido(const QString& tecleado, bool minimo) const;
+  // The knob back to the end of the track it was let go beyond.
+  void SueltaEnExtremo();
 
   DescripcionPanelDatos m_descripcion;
   QPointer<QWidget> m_ventana;

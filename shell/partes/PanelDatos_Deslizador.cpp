@@ -230,7 +230,31 @@ void PanelDatos::Deslizador_MouseMove(double xTwips) {
 
 void PanelDatos::Deslizador_MouseUp() {
   m_arrastrando = false;
+  if (m_descripcion.sueltaEnExtremos && m_elegido >= 0 && m_elegido < campos()) SueltaEnExtremo();
   emit deslizadorSoltado(m_elegido);
+}
+
+void PanelDatos::SueltaEnExtremo() {
+  const RectTw pista = GeometriaTw(m_linDes);
+  const RectTw mando = GeometriaTw(m_deslizador);
+  const double izquierda = RedondeaPar(pista.izquierda - mando.ancho / 2);
+  const double derecha = RedondeaPar(izquierda + pista.ancho);
+  double limite = 0;
+  double lugar = 0;
+  if (mando.izquierda > derecha) {
+    limite = m_maximoDeslizador;
+    lugar = derecha;
+  } else if (mando.izquierda < izquierda) {
+    limite = m_minimoDeslizador;
+    lugar = izquierda;
+  } else {
+    return;
+  }
+  MueveTw(m_deslizador, lugar, mando.arriba);
+  const QString texto = TextoReal(limite);
+  if (m_dato[m_elegido]->text() == texto) return;
+  m_dato[m_elegido]->setText(texto);
+  emit datoDeslizado(m_elegido);
 }
 
 void PanelDatos::DatMenos_Click() { Paso(-1); }

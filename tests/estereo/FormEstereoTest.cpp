@@ -25,6 +25,7 @@
 
 #include "Azar.h"
 #include "EtiquetaClic.h"
+#include "PanelMensaje.h"
 #include "SistemaFicheros.h"
 #include "Twips.h"
 
@@ -480,6 +481,51 @@ TEST_F(Estereo, UnFicheroViejoSeLeeConSusAngulos) {
   EXPECT_EQ(f().minimo(), 20);
   EXPECT_EQ(Celda(4), QStringLiteral("0"));
   EXPECT_EQ(Celda(29), QStringLiteral("2"));
+}
+
+// A search of every patient brings each listed file to the current layout
+// from its own values, another patient's file too with its own ID and name
+// and its summary rebuilt, and says so; cancelling puts the run on show back.
+TEST_F(Estereo, LaBusquedaDeTodosReescribeCadaFicheroConSusValores) {
+  const QString viejo = QStringLiteral("Resul/Estereo/P-1(2020-01-01)10h00m");
+  const QString otro = QStringLiteral("Resul/Estereo/Q-2(2021-03-04)11h30m");
+  inst.Escribe(viejo, "\"P-1\",\"P-1(2020-01-01)10h00m\",4\r\n\"T\"\r\n\"a\"\r\n\"b\"\r\n\"c\"\r\n"
+                      "\"300\",0,\"4\",\"2\",0,1,#TRUE#\r\n14.33,50,300,40,#FALSE#,1\r\n"
+                      "1,0\r\n,\r\n0,0\r\n0,0\r\n0,0\r\n0,0\r\n0,0\r\n0,0\r\n0,0\r\n1,2\r\n");
+  FormatoEstereo formato;
+  DatosEstereo d;
+  d.id = QStringLiteral("Q-2");
+  d.nombre = QStringLiteral("Q-2(2021-03-04)11h30m");
+  d.resumen = {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z"), QStringLiteral("w")};
+  for (Valor& v : d.ajustes) v = Valor::Texto(QStringLiteral("1"));
+  d.ajustes[6] = Valor::Texto(QStringLiteral("110"));
+  for (Valor& v : d.comun) v = Valor::Numero(1);
+  d.angulos = AngulosNiveles(20);
+  d.conteos[2] = {2, 1};
+  inst.Escribe(otro, formato.BytesDe(d));
+  Arranca({}, "\"P-1\",\"\",#FALSE#\r\n\"\",#FALSE#,#FALSE#\r\n");
+  ASSERT_TRUE(f().arrancado());
+  f().CmdLee_Click();
+  f().FrmBusca()->IDBusca()->clear();
+  f().BuscaFicheros();
+  EXPECT_TRUE(a->errores.isEmpty()) << a->errores.join(u'|').toStdString();
+  EXPECT_TRUE(f().panelMensaje()->Linea(1).startsWith(f().Mensaje(30))) << f().panelMensaje()->Linea(1).toStdString();
+  const auto v = formato.LeeDatos(inst.Lee(viejo));
+  ASSERT_TRUE(v);
+  EXPECT_TRUE(inst.Lee(viejo).startsWith("\"P-1\",\"P-1(2020-01-01)10h00m%\",4\r\n"));
+  EXPECT_EQ(v->angulos[9], 200);
+  EXPECT_EQ(v->conteos[9], (Conteo{1, 2}));
+  EXPECT_EQ(v->conteos[1], (Conteo{0, 0}));
+  const auto o = formato.LeeDatos(inst.Lee(otro));
+  ASSERT_TRUE(o);
+  EXPECT_EQ(o->id, QStringLiteral("Q-2"));
+  EXPECT_EQ(o->nombre, d.nombre);
+  EXPECT_EQ(o->conteos, d.conteos);
+  ASSERT_EQ(o->resumen.size(), 4);
+  EXPECT_EQ(o->resumen[0], f().tituloPrograma());
+  EXPECT_TRUE(o->resumen[1].endsWith(QStringLiteral("  60"))) << o->resumen[1].toStdString();
+  f().CmdCancelaBusca_Click();
+  EXPECT_EQ(f().conteos(), Conteos{});
 }
 
 // An automatic run whose every level had a wrong answer still leaves its

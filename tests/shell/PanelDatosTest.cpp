@@ -9,6 +9,7 @@
 
 #include "Disposicion.h"
 #include "EtiquetaClic.h"
+#include "Numeros.h"
 #include "Twips.h"
 
 #include <QImage>
@@ -117,6 +118,44 @@ TEST_F(PanelDatosSolo, LosBotonesDePaso) {
   EXPECT_EQ(pedido[0][0].toInt(), 7);
   EXPECT_EQ(pedido[0][1].toInt(), 1);
   EXPECT_EQ(pasado.count(), 10);
+}
+
+// A drag past an end by less than half a unit reads the limit and leaves
+// the knob beyond the track's end; where the panel says so, the release
+// puts it at the end (rnd(track left - half the knob), plus the track's
+// width for the right end).
+TEST(PanelDatosSuelta, ElMandoSoltadoMasAllaDeUnExtremoVuelveAlExtremo) {
+  const struct {
+    bool suelta;
+    double unidades;  // the drag, in units of the field from 8
+    const char* texto;
+    int extremo;  // 1 right end, -1 left end, 0 left where the drag put it
+  } casos[] = {{true, 2.4, "10", 1}, {true, -8.4, "0", -1}, {false, 2.4, "10", 0}, {true, 1, "9", 0}};
+  for (const auto& c : casos) {
+    QWidget ventana;
+    ventana.resize(1200, 900);
+    DescripcionPanelDatos d = OchoCampos();
+    d.sueltaEnExtremos = c.suelta;
+    PanelDatos panel(d, &ventana);
+    panel.Coloca();
+    ventana.show();
+    panel.FijaTexto(0, QStringLiteral("8"));
+    panel.Dato_Click(0);
+    const RectTw pista = GeometriaTw(panel.LinDes());
+    const double k = pista.ancho / 10;
+    const double antes = GeometriaTw(panel.Deslizador()).izquierda;
+    QSignalSpy deslizado(&panel, &PanelDatos::datoDeslizado);
+    panel.Deslizador_MouseDown(0);
+    panel.Deslizador_MouseMove(c.unidades * k);
+    const double arrastrado = GeometriaTw(panel.Deslizador()).izquierda;
+    EXPECT_EQ(arrastrado, RedondeaPar(antes + c.unidades * k)) << c.unidades;
+    panel.Deslizador_MouseUp();
+    EXPECT_EQ(panel.Texto(0), QString::fromLatin1(c.texto)) << c.unidades;
+    const double l0 = RedondeaPar(pista.izquierda - GeometriaTw(panel.Deslizador()).ancho / 2);
+    const double esperado = c.extremo == 0 ? arrastrado : c.extremo < 0 ? l0 : RedondeaPar(l0 + pista.ancho);
+    EXPECT_EQ(GeometriaTw(panel.Deslizador()).izquierda, esperado) << c.suelta << ' ' << c.unidades;
+    EXPECT_EQ(deslizado.count(), 1) << c.unidades;
+  }
 }
 
 // Typed and taken with Enter into a field of limits 0..10 holding 8: a

@@ -62,6 +62,7 @@ DescripcionEjercicio DescripcionEstereo() {
                          {315, l[4].maximo, l[4].minimo, 1, 2}};
   d.panelDatos.campos[0].pasoAMultiplo = true;
   d.panelDatos.campos[4].soloCalculado = true;
+  d.panelDatos.sueltaEnExtremos = true;
   d.panelDatos.filaOrden = false;
   d.panelDatos.filaLetra = false;
   d.componentes = {false, false, true, false};
@@ -78,6 +79,9 @@ DescripcionEjercicio DescripcionEstereo() {
       {QStringLiteral("CmdLeyendas"), {Valor_("ImgLey0.png", "-", 201), Valor_("ImgLey1.png", "L", 202)}},
       {QStringLiteral("CmdSonidos"), {Valor_("ImgSon0.png", "-", 145), Valor_("ImgSon1.png", "S", 35)}}};
   d.preguntaGrabar.requiereID = true;
+  // A search of every patient that lists an older file writes every listed
+  // file again in the current layout, each with its summary rebuilt.
+  d.busca.reescribeTodos = true;
   // The chart needs four files and shows the newest 31.
   d.progreso.minimoFicheros = 4;
   d.progreso.maximoFicheros = 31;
