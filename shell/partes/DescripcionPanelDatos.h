@@ -90,6 +90,11 @@ struct DescripcionPanelDatos {
   // A click on the minimum or maximum caption opens its editor; with this
   // on, a click while it is open closes it again.
   bool limitesAlternan = false;
+  // Fields, one after another on the first panel, that take turns in the
+  // band of the first (the item count of the test in force): only the one
+  // the exercise names (PanelDatos::FijaCampoEnTurno) shows, and the rows
+  // after them move up.
+  std::vector<int> camposEnTurno;
 };
 
 }  // namespace zev

@@ -37,6 +37,7 @@ PanelDatos::PanelDatos(DescripcionPanelDatos descripcion, QWidget* ventana)
   CreaFilas();
   CreaDeslizador();
   OcultaDeslizador();
+  if (!m_descripcion.camposEnTurno.empty()) FijaCampoEnTurno(m_descripcion.camposEnTurno.front());
 }
 
 // The filters go first: a box losing the focus while it is deleted must not
@@ -81,14 +82,37 @@ int PanelDatos::CamposPrimero() const {
   return desde >= 0 && desde < campos() ? desde : campos();
 }
 
+bool PanelDatos::FueraDeTurno(int fila) const {
+  const auto& turno = m_descripcion.camposEnTurno;
+  return fila != m_enTurno && std::find(turno.begin(), turno.end(), fila) != turno.end();
+}
+
 PanelDatos::PuestoFila PanelDatos::Puesto(int fila) const {
   const int primero = CamposPrimero();
   if (fila >= primero && fila < campos()) return {1, fila - primero + 1};
-  return {0, fila < primero ? fila + 1 : fila - (campos() - primero) + 1};
+  int banda = fila < primero ? fila + 1 : fila - (campos() - primero) + 1;
+  const auto& turno = m_descripcion.camposEnTurno;
+  if (!turno.empty()) {
+    const auto [menor, mayor] = std::minmax_element(turno.begin(), turno.end());
+    if (fila >= *menor && fila <= *mayor) banda = *menor + 1;
+    else if (fila > *mayor) banda -= static_cast<int>(turno.size()) - 1;
+  }
+  return {0, banda};
+}
+
+void PanelDatos::FijaCampoEnTurno(int k) {
+  const auto& turno = m_descripcion.camposEnTurno;
+  if (std::find(turno.begin(), turno.end(), k) == turno.end()) return;
+  m_enTurno = k;
+  for (int j : turno) {
+    m_caption[j]->setVisible(j == k);
+    m_dato[j]->setVisible(j == k);
+  }
 }
 
 int PanelDatos::FilaEn(int panel, int banda) const {
   for (int k = 0; k < filas(); ++k) {
+    if (FueraDeTurno(k)) continue;
     const PuestoFila p = Puesto(k);
     if (p.panel == panel && p.banda == banda) return k;
   }
@@ -97,7 +121,7 @@ int PanelDatos::FilaEn(int panel, int banda) const {
 
 int PanelDatos::Bandas(int panel) const {
   int filasPanel = 0;
-  for (int k = 0; k < filas(); ++k) filasPanel += Puesto(k).panel == panel ? 1 : 0;
+  for (int k = 0; k < filas(); ++k) filasPanel += Puesto(k).panel == panel && !FueraDeTurno(k) ? 1 : 0;
   const int pedidas = panel == 0 ? m_descripcion.bandas : m_descripcion.segundo.bandas;
   return std::max(pedidas, filasPanel + 1);
 }

@@ -74,6 +74,11 @@ class PanelDatos : public QObject {
   void RestableceLimites();
   int elegido() const { return m_elegido; }
   bool deslizadorVisible() const;
+  // Of the fields that take turns in one band, the one that shows there
+  // (and takes its clicks); the others are hidden. Nothing for a field
+  // not among them.
+  void FijaCampoEnTurno(int k);
+  int campoEnTurno() const { return m_enTurno; }
 
   // ---- texts, theme and layout ----
   void FijaTextos(const TextosEjercicio& t);
@@ -195,6 +200,9 @@ class PanelDatos : public QObject {
   double ColocaPorCaptions();
   void PulsaBanda(int panel, double yTwips);
   int CamposPrimero() const;
+  // Row k is one of the fields taking turns and not the one in force.
+  bool FueraDeTurno(int fila) const;
+  int m_enTurno = -1;
   bool LimiteTecla(bool minimo, int keyAscii);
   void LimiteDejado(bool minimo);
   std::optional<double> LimiteValido(const QString& tecleado, bool minimo) const;

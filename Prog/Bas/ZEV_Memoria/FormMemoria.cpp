@@ -1,0 +1,260 @@
+// The visual memory exercise's description, start-up, preferences, texts
+// and the toggles of test, content and level.
+
+#include "FormMemoria.h"
+
+#include "ModosColor.h"
+#include "PanelConmutadores.h"
+#include "PanelDatos.h"
+
+#include "Decimales.h"
+#include "Numeros.h"
+#include "TablasIdioma.h"
+
+#include <QDir>
+
+#include <algorithm>
+
+namespace zev {
+namespace {
+
+using namespace memoria;
+
+// The tables must hold every line the program reads.
+constexpr int kMinimoGrupos = 299;
+
+ValorOpcion Valor(const QString& imagen, const char* texto, int linea, const QString& ingles = {}) {
+  return {imagen, QString::fromUtf8(texto), linea, ingles};
+}
+
+DescripcionEjercicio DescripcionMemoria() {
+  DescripcionEjercicio d;
+  d.codigoPrefe = QStringLiteral("Memoria");
+  d.carpetaResultados = QStringLiteral("Memoria");
+  d.programaLector = QStringLiteral("RdMemoria");
+  d.ayuda.subcarpeta = QStringLiteral("ZEV_Memoria");
+  d.lineaTitulo = 129;
+  d.minimoGeneral = 307;
+  d.minimoIdioma = 511;
+  d.intervaloInicioMs = 40;
+  // The patient comes from the link file alone.
+  d.idDesdePrefe = false;
+  // Working distance, presentations, time, vertical divisions; then the
+  // item counts of the three tests, which take turns in one band; then the
+  // test and content rows.
+  const std::array<double, kDatos>& pasos = PasosDatos();
+  const std::array<Limites, kDatos> limites = LimitesDefecto();
+  const std::array<int, kDatos> captions = {64, 240, 353, 399, 483, 484, 485};
+  for (int k = 0; k < kDatos; ++k)
+    d.panelDatos.campos.push_back({captions[k], limites[k].maximo, limites[k].minimo, pasos[k]});
+  d.panelDatos.camposEnTurno = {kCaracteres, kFiguras, kParejas};
+  d.panelDatos.filaOrden = false;
+  d.panelDatos.filaLetra = false;
+  d.panelDatos.opciones = {487, 486};
+  d.panelDatos.altoFilaTwips = 615;
+  d.modosColor.roles = {{0, 171}, {3, 173}, {6, 245}};
+  d.conmutadores.visibles = {Conmutador::Pausa, Conmutador::Sonido};
+  const auto imagen = [](const char* raiz, int k) { return QStringLiteral("%1%2.png").arg(QLatin1String(raiz)).arg(k); };
+  OpcionConmutador tipo{QStringLiteral("CmdTipo"), {}};
+  const std::array<int, kPruebas> lineasPrueba = {489, 490, 491};
+  const std::array<const char*, kPruebas> letrasPrueba = {"E", "P", "2"};
+  for (int k = 0; k < kPruebas; ++k) tipo.valores.push_back(Valor(imagen("MemoriaTip", k), letrasPrueba[k], lineasPrueba[k]));
+  OpcionConmutador contenido{QStringLiteral("CmdContenido"), {}};
+  const std::array<const char*, kContenidos> letrasContenido = {"1", "A", "☺", "♈", "☻", "■", "✋", "⚑"};
+  for (int k = 0; k < kContenidos; ++k)
+    contenido.valores.push_back(Valor(imagen("MemoriaCon", k), letrasContenido[k], 0));
+  OpcionConmutador nivel{QStringLiteral("CmdNivel"),
+                         {Valor(imagen("MemoriaNiv", 2), "N1", 47, imagen("MemoriaNiv", 0)),
+                          Valor(imagen("MemoriaNiv", 3), "N2", 47, imagen("MemoriaNiv", 1))}};
+  d.conmutadores.opciones = {tipo, contenido, nivel};
+  d.textosPropios = {
+      {TextoPropio::Tabla::Idioma, 171, "Fondo", "Backgr."},
+      {TextoPropio::Tabla::Idioma, 173, "Texto", "Shape"},
+      {TextoPropio::Tabla::Idioma, 184, "m:s", "m:s"},
+      {TextoPropio::Tabla::Idioma, 234, "Pulse para continuar...", "Click or Press to continue..."},
+      {TextoPropio::Tabla::Idioma, 245, "Cuadro", "Border"},
+      {TextoPropio::Tabla::Idioma, 353, "Tiempo de presentación", "Presentation Time"},
+      {TextoPropio::Tabla::Idioma, 483, "Número de caracteres (max", "Number of characters (max"},
+  };
+  return d;
+}
+
+int Acotado(int v, int menor, int mayor) { return v >= menor && v <= mayor ? v : menor; }
+
+}  // namespace
+
+// PrefeMemoria as the shell reads, writes and snapshots it.
+class FormMemoria::Prefe final : public FormatoPrefeDe<PrefeMemoria> {
+ public:
+  explicit Prefe(FormMemoria& form) : m_form(form) {}
+  bool DiceDefecto() const override { return true; }
+  Destino destino() const override { return Destino::Propio; }
+  std::optional<QString> TextoGrabado() const override { return m_form.Mensaje(11); }
+
+ protected:
+  std::optional<PrefeMemoria> LeeDe(const QByteArray& bytes) const override { return LeePrefeMemoria(bytes); }
+  QByteArray BytesDe(const PrefeMemoria& p) const override { return BytesPrefeMemoria(p); }
+  PrefeMemoria Defecto() const override { return PrefeDefecto(); }
+  bool AplicaDe(const PrefeMemoria& p) override {
+    m_form.AplicaPrefe(p);
+    return true;
+  }
+  PrefeMemoria Recoge() const override { return m_form.Recoge(); }
+
+ private:
+  FormMemoria& m_form;
+};
+
+FormMemoria::FormMemoria(Entorno entorno, QWidget* padre)
+    : FormEjercicio(DescripcionMemoria(), std::move(entorno), padre) {
+  setObjectName(QStringLiteral("FormMemoria"));
+  auto formato = std::make_unique<Prefe>(*this);
+  m_formatoPrefe = formato.get();
+  usaFormatoPrefe(std::move(formato));
+  ConservaEnInstantanea(m_contenido);
+  ConservaEnInstantanea(m_prueba);
+  ConservaEnInstantanea(m_nivel);
+  connect(conmutadores(), &PanelConmutadores::OpcionCambiada, this, [this](int, int) { ActualizaBotones(); });
+  connect(panelDatos(), &PanelDatos::opcionPulsada, this, [this](int j) {
+    if (j == 0) CmdTipo_Click();
+    else CmdContenido_Click();
+  });
+}
+
+FormMemoria::~FormMemoria() = default;
+
+const PrefeMemoria& FormMemoria::prefeMemoria() const { return m_formatoPrefe->estado(); }
+
+void FormMemoria::AplicaPrefe(const PrefeMemoria& p) {
+  const bool antes = cargando();
+  FijaCargando(true);
+  for (int k = 0; k < kDatos; ++k) {
+    panelDatos()->FijaLimites(k, p.limites[k]);
+    FijaTextoDato(k, p.datos[k]);
+  }
+  FijaDistanciaTrabajo(Rdecimal(p.datos[kDistancia]));
+  m_contenido = Acotado(p.contenido, 0, kContenidos - 1);
+  m_prueba = Acotado(p.prueba, 0, kPruebas - 1);
+  m_nivel = p.nivel == 1 ? 1 : 0;
+  FijaOjo(Acotado(p.ojo, 0, 2));
+  if (modosColor()) {
+    TablaColores& t = modosColor()->tabla();
+    for (int m = 0; m < 3; ++m)
+      for (int i = 0; i < 9; ++i) t[m][i] = p.colores[m][i];
+  }
+  FijaModoColor(Acotado(p.modoColor, 0, 2));
+  FijaCambioColores(true);
+  conmutadores()->FijaValor(Conmutador::Pausa, p.pausa == 1 ? 1 : 0);
+  // The sound is off at every start; the file does not keep it.
+  conmutadores()->FijaValor(Conmutador::Sonido, 0);
+  SincronizaConmutadores();
+  FijaCargando(antes);
+}
+
+PrefeMemoria FormMemoria::Recoge() const {
+  PrefeMemoria p = m_formatoPrefe->estado();
+  p.id = IDPaciente().isEmpty() ? QStringLiteral("0") : IDPaciente();
+  for (int k = 0; k < kDatos; ++k) {
+    p.datos[k] = TextoDato(k);
+    p.limites[k] = panelDatos()->limites(k);
+  }
+  p.contenido = m_contenido;
+  p.prueba = m_prueba;
+  p.nivel = m_nivel;
+  p.modoColor = std::clamp(modoColor(), 0, 2);
+  p.pausa = conmutador(Conmutador::Pausa) == 1 ? 1 : 0;
+  p.ojo = std::clamp(codigoOjo(), 0, 2);
+  if (modosColor())
+    for (int m = 0; m < 3; ++m)
+      for (int i = 0; i < 9; ++i) p.colores[m][i] = modosColor()->tabla()[m][i];
+  return p;
+}
+
+void FormMemoria::SincronizaConmutadores() {
+  PanelConmutadores* c = conmutadores();
+  c->FijaValorOpcion(kOpcionTipo, m_prueba);
+  c->FijaValorOpcion(kOpcionContenido, m_contenido);
+  c->FijaValorOpcion(kOpcionNivel, m_nivel);
+}
+
+void FormMemoria::RelojInicio_Timer() {
+  FormEjercicio::RelojInicio_Timer();
+  if (terminado()) return;
+  AvisaDefectoAplicado({}, Mensaje(16), {});
+}
+
+void FormMemoria::CreaResultados() { QDir().mkpath(CarpetaResultadosEjercicio()); }
+
+QString FormMemoria::NombreContenido(int c) const {
+  switch (std::clamp(c, 0, kContenidos - 1)) {
+    case kNumeros: return textos().Idioma(157);
+    case kLetras: return textos().Idioma(135);
+    case kSimbolos: return textos().Idioma(408);
+    case kZodiaco: return m_grupos.value(1);
+    case kCaras: return m_grupos.value(43);
+    case kFigurasDibujos: return textos().General(301);
+    case kManos: return textos().Idioma(495);
+    default: return m_grupos.value(14);
+  }
+}
+
+QString FormMemoria::NombrePrueba(int t) const { return textos().Idioma(489 + std::clamp(t, 0, kPruebas - 1)); }
+
+bool FormMemoria::CargaIdioma() {
+  if (!FormEjercicio::CargaIdioma()) return false;
+  if (!textosIncorporadosEnUso()) {
+    const auto grupos = LeeTablaTextos(carpetas().pref + NombreTabla(QStringLiteral("Grupos"), lengua()));
+    if (!grupos || grupos->size() < kMinimoGrupos) return false;
+    m_grupos = *grupos;
+  }
+  const TextosEjercicio& t = textos();
+  QString borrar = t.Idioma(36);
+  if (borrar.size() > 34) return false;
+  FijaMensaje(0, QString(34 - borrar.size(), u' ') + borrar);
+  for (int k = 1; k <= 4; ++k) FijaMensaje(k, t.Idioma(36 + k));
+  FijaMensaje(9, t.Propio("Debe haber al menos tres filas de cuadros", "There must be three vertical divisions at least"));
+  FijaMensaje(10, t.Idioma(442) + u'\r' + QString(9, u' ') + t.Idioma(443));
+  FijaMensaje(11, t.Idioma(51));
+  FijaMensaje(16, t.Idioma(52));
+  panelDatos()->FijaCaption(kTiempo, t.Idioma(353) + QStringLiteral(" (s)"));
+  panelDatos()->FijaCaption(kCaracteres, t.Idioma(483) + QStringLiteral(" 9)"));
+  panelDatos()->FijaCaption(kFiguras, t.Idioma(484) + QStringLiteral(" 9)"));
+  panelDatos()->FijaCaption(kParejas, t.Idioma(485) + QStringLiteral(" 5)"));
+  return true;
+}
+
+// After a toggle or a field: the rows and tips that follow the test and
+// the content in force.
+void FormMemoria::ActualizaBotones() {
+  m_prueba = conmutadores()->valorOpcion(kOpcionTipo);
+  m_contenido = conmutadores()->valorOpcion(kOpcionContenido);
+  m_nivel = conmutadores()->valorOpcion(kOpcionNivel);
+  FormEjercicio::ActualizaBotones();
+  FijaDistanciaTrabajo(Rdecimal(TextoDato(kDistancia)));
+  const TextosEjercicio& t = textos();
+  panelDatos()->FijaCaption(panelDatos()->filaOpcion(0), t.Idioma(487) + QStringLiteral(": ") + NombrePrueba(m_prueba));
+  panelDatos()->FijaCaption(panelDatos()->filaOpcion(1),
+                            t.Idioma(486) + QStringLiteral(": ") + NombreContenido(m_contenido));
+  panelDatos()->FijaCampoEnTurno(kCaracteres + m_prueba);
+  DibujaMuestra();
+}
+
+void FormMemoria::CmdTipo_Click() {
+  if (m_corriendo) return;
+  conmutadores()->FijaValorOpcion(kOpcionTipo, (m_prueba + 1) % kPruebas);
+  ActualizaBotones();
+}
+
+void FormMemoria::CmdContenido_Click() {
+  if (m_corriendo) return;
+  conmutadores()->FijaValorOpcion(kOpcionContenido, (m_contenido + 1) % kContenidos);
+  ActualizaBotones();
+}
+
+void FormMemoria::CmdNivel_Click() {
+  if (m_corriendo) return;
+  conmutadores()->FijaValorOpcion(kOpcionNivel, 1 - m_nivel);
+  ActualizaBotones();
+}
+
+}  // namespace zev

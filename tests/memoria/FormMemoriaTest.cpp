@@ -1,0 +1,147 @@
+// The visual memory exercise on a test installation: its first start
+// writes the defaults a second after their message, a file of its own is
+// put in force and written back unchanged, a damaged one is kept aside,
+// the patient comes from the link file alone, and the data panel's band 4
+// shows the item count of the test in force.
+
+#include "FormMemoria.h"
+
+#include "ArranqueEjercicioPrueba.h"
+
+#include "PanelConmutadores.h"
+#include "PanelDatos.h"
+
+#include "EtiquetaClic.h"
+#include "PanelMensaje.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace zev {
+namespace {
+
+using namespace memoria;
+using prueba::InstalacionPrueba;
+using Arranque = prueba::ArranqueEjercicio<FormMemoria>;
+
+class FormMemoriaTest : public ::testing::Test {
+ protected:
+  FormMemoriaTest() {
+    QFile::remove(inst.Pref(QStringLiteral("PrefeMemoria")));
+    QFile::remove(inst.Pref(QStringLiteral("Enlace")));
+  }
+  void Arranca() {
+    arranque = std::make_unique<Arranque>(inst);
+    ASSERT_TRUE(form().arrancado());
+  }
+  FormMemoria& form() { return *arranque->form; }
+  QByteArray Prefe() const { return inst.Lee(QStringLiteral("Pref/PrefeMemoria")); }
+  void EsperaPrefe() {
+    Arranque::Espera([&] { return inst.Existe(QStringLiteral("Pref/PrefeMemoria")); }, 5000);
+    ASSERT_TRUE(inst.Existe(QStringLiteral("Pref/PrefeMemoria")));
+  }
+
+  InstalacionPrueba inst;
+  std::unique_ptr<Arranque> arranque;
+};
+
+TEST_F(FormMemoriaTest, LaPrimeraVezGrabaLosDefectosTrasSuMensaje) {
+  Arranca();
+  EXPECT_EQ(form().CmdPrograma()->text(), QStringLiteral("Memoria Visual"));
+  for (int k = 0; k < kDatos; ++k) EXPECT_EQ(form().TextoDato(k), PrefeDefecto().datos[k]) << k;
+  EXPECT_EQ(form().contenido(), kBanderas);
+  EXPECT_EQ(form().prueba(), kParejasPrueba);
+  EXPECT_EQ(form().modoColor(), 0);
+  EXPECT_EQ(form().panelMensaje()->Linea(1), QStringLiteral("Se aplican preferencias por defecto"));
+  EXPECT_FALSE(inst.Existe(QStringLiteral("Pref/PrefeMemoria")));
+  EsperaPrefe();
+  PrefeMemoria esperado = PrefeDefecto();
+  EXPECT_EQ(Prefe(), BytesPrefeMemoria(esperado));
+  EXPECT_EQ(form().panelMensaje()->Linea(1), QStringLiteral("Se han grabado las preferencias"));
+  EXPECT_TRUE(arranque->errores.isEmpty()) << arranque->errores.join(u'|').toStdString();
+}
+
+// A file of the program's own is put in force whole, the sound off, and
+// the preferences question writes it back byte for byte. The patient of
+// the file is not taken: without a link file it is "0".
+TEST_F(FormMemoriaTest, SuFicheroSeAplicaYSeGrabaIgual) {
+  PrefeMemoria p = PrefeDefecto();
+  p.id = QStringLiteral("P9");
+  p.datos = {QStringLiteral("40"), QStringLiteral("12"), QStringLiteral("3"), QStringLiteral("6"),
+             QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("4")};
+  p.contenido = kLetras;
+  p.prueba = kEscala;
+  p.nivel = 1;
+  p.modoColor = 1;
+  p.pausa = 1;
+  p.ojo = 2;
+  p.colores[1][6] = 99;
+  p.limites[kDivisiones] = {50, 3};
+  inst.Escribe(QStringLiteral("Pref/PrefeMemoria"), BytesPrefeMemoria(p));
+  Arranca();
+  EXPECT_EQ(form().TextoDato(kFiguras), QStringLiteral("8"));
+  EXPECT_EQ(form().distanciaTrabajo(), 40.0f);
+  EXPECT_EQ(form().conmutador(Conmutador::Pausa), 1);
+  EXPECT_EQ(form().conmutador(Conmutador::Sonido), 0);
+  EXPECT_EQ(form().codigoOjo(), 2);
+  EXPECT_EQ(form().modoColor(), 1);
+  EXPECT_EQ(form().panelDatos()->limites(kDivisiones), (Limites{50, 3}));
+  EXPECT_EQ(form().IDPaciente(), QStringLiteral("0"));
+  EXPECT_NE(form().panelMensaje()->Linea(1), QStringLiteral("Se aplican preferencias por defecto"));
+  form().CmdPrefe_Click();
+  form().CmdOKPrefe_Click();
+  p.id = QStringLiteral("0");
+  EXPECT_EQ(Prefe(), BytesPrefeMemoria(p));
+}
+
+// A file that does not read is kept aside before the defaults are written
+// over it.
+TEST_F(FormMemoriaTest, UnFicheroDanadoSeApartaAntesDeLosDefectos) {
+  const QByteArray danado = "\"0\"\r\n\"10\",\"1\",\"5\",\"9\",\"9\",0\r\n\"5\",\"99\"";
+  inst.Escribe(QStringLiteral("Pref/PrefeMemoria"), danado);
+  Arranca();
+  EXPECT_EQ(form().panelMensaje()->Linea(1), QStringLiteral("Se aplican preferencias por defecto"));
+  Arranque::Espera([&] { return Prefe() != danado; }, 5000);
+  EXPECT_EQ(Prefe(), BytesPrefeMemoria(PrefeDefecto()));
+  QStringList apartados = QDir(inst.Ruta(QStringLiteral("Pref"))).entryList({QStringLiteral("PrefeMemoria?*")});
+  bool guardado = false;
+  for (const QString& n : apartados) guardado |= inst.Lee(QStringLiteral("Pref/") + n) == danado;
+  EXPECT_TRUE(guardado) << apartados.join(u',').toStdString();
+}
+
+// Band 4 shows the item count of the test in force; a click on the test
+// row steps the test and the band follows, and the rows after it stay in
+// their bands.
+TEST_F(FormMemoriaTest, LaBandaCuatroSigueALaPrueba) {
+  Arranca();
+  PanelDatos* d = form().panelDatos();
+  const auto visibles = [d] {
+    QList<int> v;
+    for (int k = kCaracteres; k <= kParejas; ++k)
+      if (d->Dato(k)->isVisible() && d->LabelD(k)->isVisible()) v << k;
+    return v;
+  };
+  EXPECT_EQ(visibles(), QList<int>{kParejas});
+  EXPECT_EQ(d->FilaEn(0, 5), kParejas);
+  EXPECT_EQ(d->Bandas(0), 8);
+  EXPECT_EQ(d->LabelD(d->filaOpcion(0))->text(), QStringLiteral("Tipo de prueba: Parejas"));
+  EXPECT_EQ(d->LabelD(d->filaOpcion(1))->text(), QStringLiteral("Selección de contenido: Banderas"));
+  const QRect fila = d->LabelD(d->filaOpcion(0))->geometry();
+  QTest::mouseClick(d->LabelD(d->filaOpcion(0)), Qt::LeftButton);
+  EXPECT_EQ(form().prueba(), kEscala);
+  EXPECT_EQ(visibles(), QList<int>{kCaracteres});
+  EXPECT_EQ(d->Dato(kCaracteres)->geometry(), d->Dato(kParejas)->geometry());
+  EXPECT_EQ(d->LabelD(d->filaOpcion(0))->text(), QStringLiteral("Tipo de prueba: Escala"));
+  EXPECT_EQ(d->LabelD(d->filaOpcion(0))->geometry(), fila);
+  QTest::mouseClick(d->LabelD(d->filaOpcion(0)), Qt::LeftButton);
+  EXPECT_EQ(visibles(), QList<int>{kFiguras});
+  EXPECT_EQ(d->FilaEn(0, 5), kFiguras);
+}
+
+}  // namespace
+}  // namespace zev
