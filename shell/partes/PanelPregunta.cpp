@@ -41,6 +41,20 @@ PanelPregunta::PanelPregunta(const QString& nombre, const QString& nombreMensaje
   connect(m_cancela, &EtiquetaClic::Click, this, &PanelPregunta::Cancelada);
 }
 
+EtiquetaClic* PanelPregunta::AnadeBoton(const QString& nombre) {
+  if (m_tercero) return m_tercero;
+  m_tercero = new EtiquetaClic(this);
+  m_tercero->setObjectName(nombre);
+  m_tercero->setAlignment(Qt::AlignCenter);
+  m_tercero->setCursor(Qt::PointingHandCursor);
+  const double ancho = 1300, hueco = (4335 - 3 * ancho) / 4;
+  ColocaTw(m_ok, {hueco, 1560, ancho, 500});
+  ColocaTw(m_tercero, {2 * hueco + ancho, 1560, ancho, 500});
+  ColocaTw(m_cancela, {3 * hueco + 2 * ancho, 1560, ancho, 500});
+  connect(m_tercero, &EtiquetaClic::Click, this, &PanelPregunta::Tercera);
+  return m_tercero;
+}
+
 void PanelPregunta::EscribeLineas(const QString& linea1, const QString& linea2) {
   m_mensa->setText(u'\n' + linea1 + u'\n' + linea2);
 }

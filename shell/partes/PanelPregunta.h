@@ -25,6 +25,10 @@ class PanelPregunta : public QWidget {
   QLabel* Mensa() const { return m_mensa; }
   EtiquetaClic* BotonOK() const { return m_ok; }
   EtiquetaClic* BotonCancela() const { return m_cancela; }
+  // A third answer between OK and Cancel (erase, add, cancel): the three
+  // buttons spread evenly across the panel. Once.
+  EtiquetaClic* AnadeBoton(const QString& nombre);
+  EtiquetaClic* BotonTercero() const { return m_tercero; }
 
   // The question on the panel's second and third text lines, padded.
   void EscribeLineas(const QString& linea1, const QString& linea2);
@@ -34,11 +38,13 @@ class PanelPregunta : public QWidget {
  signals:
   void Aceptada();
   void Cancelada();
+  void Tercera();
 
  private:
   QLabel* m_mensa = nullptr;
   EtiquetaClic* m_ok = nullptr;
   EtiquetaClic* m_cancela = nullptr;
+  EtiquetaClic* m_tercero = nullptr;
 };
 
 }  // namespace zev

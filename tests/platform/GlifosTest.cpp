@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,21 @@ TEST(Glifos, TextoGlifosMapeaSoloLasFuentesDeGlifos) {
   EXPECT_EQ(TextoGlifos(kSymbol, QStringLiteral("a+b=p")), QString::fromUtf8("α+β=π"));
   EXPECT_EQ(TextoGlifos(QStringLiteral("Arial"), QStringLiteral("lT")), QStringLiteral("lT"));
   EXPECT_EQ(TextoGlifos(kSymbol, QString()), QString());
+}
+
+// The symbol and zodiac items of the memory and identification exercises:
+// every code is mapped, each to a symbol of its own.
+TEST(Glifos, LosSimbolosYElZodiacoSonDistintos) {
+  const int codigos[] = {88, 89, 90, 91, 77, 78, 79, 81, 82, 83, 84, 54, 56, 33, 74, 73, 66, 40, 34, 85, 175, 37, 123, 93,
+                         94, 95, 96, 97, 98, 99, 100, 101, 102, 103, 104, 105};
+  QSet<QChar> vistos;
+  for (int codigo : codigos) {
+    const QChar c = CaracterWindows1252(codigo);
+    const QChar g = GlifoUnicode(kWingdings, c);
+    EXPECT_NE(g, c) << codigo;
+    EXPECT_FALSE(vistos.contains(g)) << codigo << " repeats U+" << std::hex << int(g.unicode());
+    vistos.insert(g);
+  }
 }
 
 // Font checks use the application the test support starts for the whole

@@ -3,6 +3,7 @@
 
 #include "FormMemoria.h"
 
+#include "LienzoEjercicio.h"
 #include "ModosColor.h"
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
@@ -114,6 +115,10 @@ FormMemoria::FormMemoria(Entorno entorno, QWidget* padre)
   ConservaEnInstantanea(m_contenido);
   ConservaEnInstantanea(m_prueba);
   ConservaEnInstantanea(m_nivel);
+  ConservaEnInstantanea(m_tabla);
+  m_fases.FijaSuperficie(Campo());
+  CreaControlesCorrida();
+  connect(Campo(), &LienzoEjercicio::MouseDown, this, &FormMemoria::Campo_MouseDown);
   connect(conmutadores(), &PanelConmutadores::OpcionCambiada, this, [this](int, int) { ActualizaBotones(); });
   connect(panelDatos(), &PanelDatos::opcionPulsada, this, [this](int j) {
     if (j == 0) CmdTipo_Click();
