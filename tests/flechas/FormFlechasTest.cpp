@@ -280,6 +280,11 @@ TEST_F(Flechas, ElAvisoMuestraLasSeisOperaciones) {
     EXPECT_EQ((mano.y() > centro.y()) ? 1 : -1, sentido[i].y());
     EXPECT_LT(f().LblFig(i)->geometry().bottom(), f().ImgFlecha(i)->geometry().top());
   }
+  // Above the sample box, the captions in black.
+  QCoreApplication::processEvents();
+  const QObjectList hijos = f().children();
+  EXPECT_GT(hijos.indexOf(f().aviso()), hijos.indexOf(f().Flechas()));
+  EXPECT_EQ(f().LblFig(0)->palette().color(QPalette::WindowText), QColor(Qt::black));
   QTest::mouseClick(f().LblFig(2), Qt::LeftButton);
   EXPECT_FALSE(f().aviso()->isVisible());
   EXPECT_TRUE(f().reloj().isActive());

@@ -92,6 +92,7 @@ void FormFlechas::DibujaMuestra() {
   }
   ColocaTw(m_flechas, caja);
   m_flechas->raise();
+  if (m_aviso->isVisible()) m_aviso->raise();
   const double W = caja.ancho, H = caja.alto;
   m_anchoZona = RedondeaPar(W / 15);
   m_altoZona = RedondeaPar(H / 15);
@@ -178,6 +179,7 @@ void FormFlechas::MuestraAviso() {
       linea(manos, x + paso.x() - 200, y + paso.y() - 200, x + paso.x() + 200, y + paso.y() + 200);
       linea(manos, x + paso.x() - 200, y + paso.y() + 200, x + paso.x() + 200, y + paso.y() - 200);
     }
+    const size_t primerSimbolo = simbolos.size();
     switch (i) {
       case 1:
         arco(simbolos, x, y, 600, 0, pi / 2);
@@ -211,13 +213,29 @@ void FormFlechas::MuestraAviso() {
       default:
         break;
     }
+    // The symbol goes on the picture, as it is drawn over the painted arrow.
+    if (!m_pixFlecha.isNull()) {
+      const int lado = std::max(1, APixeles(2 * e));
+      QPixmap compuesta(lado, lado);
+      QPainter p(&compuesta);
+      p.drawPixmap(QRect(0, 0, lado, lado), m_pixFlecha);
+      p.setRenderHint(QPainter::Antialiasing);
+      p.setPen(QPen(Qt::black, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      for (size_t k = primerSimbolo; k < simbolos.size(); ++k) {
+        const Aviso::Trazo& t = simbolos[k];
+        p.drawLine(QPointF((t.x1 - izq) / tpp, (t.y1 - arr) / tpp), QPointF((t.x2 - izq) / tpp, (t.y2 - arr) / tpp));
+      }
+      p.end();
+      simbolos.resize(primerSimbolo);
+      imagen->setPixmap(compuesta);
+    }
     QLabel* fig = m_lblFig[i];
+    PintaColores(fig, Qt::black, QApplication::palette().color(QPalette::Button));
     fig->setText(i < 4 ? captionOperacion(i) : (i == 4 ? QStringLiteral("Reflex V") : QStringLiteral("Reflex H")));
     fig->adjustSize();
     MueveTw(fig, x - ATwips(fig->width()) / 2, arr - 500);
     fig->show();
   }
-  Q_UNUSED(tpp);
   const QColor fondo = QApplication::palette().color(QPalette::Button);
   m_aviso->FijaTrazos(std::move(flechas), 6, QColor(255, 255, 0).darker(150));
   m_aviso->AnadeTrazos(std::move(simbolos), 4, Qt::black);
