@@ -626,6 +626,7 @@ class FormEjercicio : public QWidget {
   QString CargaServicios();
   void OcultaServicios();
   void ColocaServicios();
+  QPoint LugarPaletas() const;
   void ColocaBinaural();
   void FijaCaptionsServicios();
   void DevuelveFocoEntra();

@@ -38,6 +38,8 @@
 #include <QListWidget>
 
 #include <algorithm>
+#include <array>
+#include <vector>
 #include <vector>
 
 namespace zev {
@@ -166,21 +168,61 @@ void FormEjercicio::FijaCaptionsServicios() {
 
 void FormEjercicio::ColocaServicios() {
   const MedidasTema m = CalculaMedidasTema(AltoPantallaTwips());
-  const double W = AnchoPantallaTwips();
   m_frmBusca->ColocaArriba(m_barra->DerechaVisibleTw(), GeometriaTw(m_texCmd[0]).alto);
   ColocaBinaural();
   PintaPregunta(m_frmImprime);
   PintaColores(m_hercios, QColor(255, 255, 0), QColor(37, 37, 37));
   MueveTw(m_hercios, 480, m.Y + 120);
   if (m_panelColores) {
-    const RectTw resultados = m_lugarPaletas.value_or(GeometriaTw(m_frmResultados));
-    RectTw paleta{resultados.izquierda, resultados.arriba, PanelColores::kAnchoTw,
-                  std::max(PanelColores::kAltoNormalTw, PanelColores::kAltoSyntonicTw)};
-    paleta = DentroDePantalla(paleta, W, AltoPantallaTwips());
-    m_panelColores->Coloca(QPoint(APixeles(paleta.izquierda), APixeles(paleta.arriba)));
+    m_panelColores->FijaLugar([this] { return LugarPaletas(); });
+    m_panelColores->Coloca(LugarPaletas());
     m_panelColores->AplicaTema(m_temaOscuro ? QColor(71, 78, 112) : QColor(208, 216, 232),
                                m_temaOscuro ? QColor(233, 237, 244) : QColor(20, 20, 70), QColor(233, 237, 244));
   }
+}
+
+// The palettes' place, asked each time one opens, so it counts the panels
+// as they stand then.
+QPoint FormEjercicio::LugarPaletas() const {
+  const double W = AnchoPantallaTwips();
+  const double H = AltoPantallaTwips();
+  // The palette of the mode in force is the one that opens.
+  const bool syntonic = m_modosColor && m_modosColor->modo() == 2;
+  const double alto = syntonic ? PanelColores::kAltoSyntonicTw : PanelColores::kAltoNormalTw;
+  const auto lugar = [&](double izquierda, double arriba) {
+    return DentroDePantalla({izquierda, arriba, PanelColores::kAnchoTw, alto}, W, H);
+  };
+  // Where the arrangement puts them, or over the results panel, which
+  // holds nothing to act on while a colour is chosen; where the screen's
+  // edge would push the palettes over a panel the clinician works in
+  // (data, colours, the program's own, the toolbar, the toggles), under
+  // the colour panel, the results panel or the data panel, or in the
+  // screen's lower right corner instead.
+  std::vector<RectTw> ocupados;
+  for (const QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (w->isHidden() || w == m_frmResultados || w == m_cabeza || w == m_mensaje || w == m_entra ||
+        qobject_cast<const LienzoEjercicio*>(w) || w->objectName() == QLatin1String("FrmNormal") ||
+        w->objectName() == QLatin1String("FrmSyntonic") || w->size() == size())
+      continue;
+    ocupados.push_back(GeometriaTw(w));
+  }
+  const auto cubre = [&](const RectTw& r) {
+    return std::any_of(ocupados.begin(), ocupados.end(), [&](const RectTw& o) {
+      return r.izquierda < o.Derecha() && o.izquierda < r.Derecha() && r.arriba < o.Abajo() && o.arriba < r.Abajo();
+    });
+  };
+  const RectTw resultados = m_lugarPaletas.value_or(GeometriaTw(m_frmResultados));
+  const RectTw datos = GeometriaTw(FrmDatos());
+  const RectTw color = m_modosColor ? GeometriaTw(m_modosColor->FrmColor()) : resultados;
+  const double hueco = 60;
+  const std::array<RectTw, 5> lugares = {
+      lugar(resultados.izquierda, resultados.arriba), lugar(color.izquierda, color.Abajo() + hueco),
+      lugar(resultados.izquierda, resultados.Abajo() + hueco),
+      lugar(datos.izquierda, std::max(datos.Abajo(), color.Abajo()) + hueco),
+      lugar(W - PanelColores::kAnchoTw - hueco, H - alto - hueco)};
+  const auto libre = std::find_if(lugares.begin(), lugares.end(), [&](const RectTw& r) { return !cubre(r); });
+  const RectTw paleta = libre != lugares.end() ? *libre : lugares.front();
+  return QPoint(APixeles(paleta.izquierda), APixeles(paleta.arriba));
 }
 
 void FormEjercicio::ColocaHerciosEnEsquina() {

@@ -266,6 +266,11 @@ void PanelColores::OcultaPaletas() {
 
 void PanelColores::MuestraPaletaModo() {
   Construye();
+  if (m_pideLugar && !paletaVisible()) {
+    m_lugar = m_pideLugar();
+    m_frmNormal->move(*m_lugar);
+    m_frmSyntonic->move(*m_lugar);
+  }
   const bool syntonic = m_modos && m_modos->modo() == 2;
   QWidget* muestra = syntonic ? m_frmSyntonic : m_frmNormal;
   (syntonic ? m_frmNormal : m_frmSyntonic)->hide();
@@ -359,6 +364,11 @@ void PanelColores::LblCol_Click(int k) {
 
 void PanelColores::MuestraPaletas() {
   Construye();
+  if (m_pideLugar && !paletaVisible()) {
+    m_lugar = m_pideLugar();
+    m_frmNormal->move(*m_lugar);
+    m_frmSyntonic->move(*m_lugar);
+  }
   const bool syntonic = m_modos && m_modos->modo() == 2;
   (syntonic ? m_frmNormal : m_frmSyntonic)->hide();
   QWidget* muestra = syntonic ? m_frmSyntonic : m_frmNormal;

@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -73,6 +74,9 @@ class PanelColores : public QObject {
                   const QString& ver);
   // Both panels at the results panel's place, hidden, labels as codes.
   void Coloca(const QPoint& lugarPixeles);
+  // Asked for the panels' place each time one opens, when the form's
+  // panels may stand elsewhere than when it was placed.
+  void FijaLugar(std::function<QPoint()> lugar) { m_pideLugar = std::move(lugar); }
   void AplicaTema(const QColor& fondo, const QColor& texto, const QColor& boton);
 
   QWidget* FrmNormal() { Construye(); return m_frmNormal; }
@@ -129,6 +133,7 @@ class PanelColores : public QObject {
   bool m_cargadas = false;
   QStringList m_textos;
   std::optional<QPoint> m_lugar;
+  std::function<QPoint()> m_pideLugar;
   std::optional<std::array<QColor, 3>> m_tema;
   QWidget* m_frmNormal = nullptr;
   QWidget* m_frmSyntonic = nullptr;

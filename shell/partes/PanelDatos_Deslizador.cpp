@@ -94,10 +94,20 @@ void PanelDatos::ColocaDeslizadorBajo(const RectTw& panel) {
   const double unidad = m_descripcion.unidadDeslizadorTw;
   const double b = unidad > 0 ? unidad
                               : std::min(CalculaMedidasTema(AltoPantallaTwips()).b, CalculaMedidasTema(kAltoDisenoTw).b);
-  ColocaTw(m_linDes, {panel.izquierda + 2 * b, panel.Abajo() + b, panel.ancho - 4 * b, 240});
-  const RectTw pista = GeometriaTw(m_linDes);
   const double altoMando =
       m_descripcion.altoMandoTw ? m_descripcion.altoMandoTw(AltoPantallaTwips()) : RedondeaPar(1.2 * b);
+  // A track, knob, step buttons and limits under a panel that reaches the
+  // screen's foot (the calibration panel on a short screen) rise to end
+  // inside the screen, over the panel's lower margin.
+  const double bajoPista = std::max({b + 400.0, (240 + altoMando) / 2 - RedondeaPar(0.15 * b) + RedondeaPar(1.5 * b),
+                                     (240 + altoMando) / 2});
+  // A knob taller than the unit (a program's own, growing with the screen)
+  // keeps it and the step buttons clear of the panel above.
+  const double arribaPista =
+      std::min(std::max(panel.Abajo() + b, panel.Abajo() + 60 + (altoMando - 240) / 2 + RedondeaPar(0.15 * b)),
+               AltoPantallaTwips() - 120 - bajoPista);
+  ColocaTw(m_linDes, {panel.izquierda + 2 * b, arribaPista, panel.ancho - 4 * b, 240});
+  const RectTw pista = GeometriaTw(m_linDes);
   const double anchoMando = RedondeaPar(0.4 * altoMando);
   const double arribaMando = RedondeaPar(pista.arriba + (pista.alto - altoMando) / 2);
   ColocaTw(m_deslizador, {panel.izquierda, arribaMando, anchoMando, altoMando});

@@ -30,7 +30,34 @@ class PantallasCSF : public ::testing::TestWithParam<prueba::PantallaPrueba> {};
 
 // The true-size patch leaves the panels free too: where the centred patch
 // would cover the data panel it stands in the room beside it.
-TEST_P(PantallasCSF, PanelesEnPantalla) { prueba::CompruebaPantallaAjustes<FormCSF>(GetParam()); }
+// The graph view, the screen a run ends on and the calibration panel with
+// its norm editor by the same rules.
+TEST_P(PantallasCSF, PanelesEnPantalla) {
+  using Estado = prueba::EstadoVista<FormCSF>;
+  prueba::CompruebaPantallaAjustes<FormCSF>(
+      GetParam(), {},
+      {Estado{QStringLiteral("grafico"),
+              [](FormCSF& f) {
+                f.CmdGrafico_Click();
+                return f.Grafico()->isVisible();
+              }},
+       Estado{QStringLiteral("tras_corrida"),
+              [](FormCSF& f) {
+                QTest::mouseClick(f.BotonBarra(Boton::Inicio), Qt::LeftButton);
+                if (!f.Aviso()->isVisible()) return false;
+                QTest::mouseClick(f.Aviso()->LblAviso(11), Qt::LeftButton);
+                for (int i = 0; i < 6 && f.biseccion().corriendo(); ++i) {
+                  if (f.Detencion()->isVisible()) QTest::mouseClick(f.CmdSigue(), Qt::LeftButton);
+                  else QTest::keyClick(f.Entra(), Qt::Key_Escape);
+                }
+                return !f.biseccion().corriendo() && f.FrmDatos()->isVisible();
+              }},
+       Estado{QStringLiteral("editor"), [](FormCSF& f) {
+                QTest::mouseClick(f.BotonBarra(Boton::Ajustes), Qt::LeftButton);
+                QTest::mouseClick(f.CmdVerTablas(), Qt::LeftButton);
+                return f.FrmEditor2()->isVisible();
+              }}});
+}
 
 // On 2560 x 1440 and 3840 x 2160 the panels keep their size and stand,
 // with the toggle column and the graph, where 1920 x 1080 puts them in

@@ -320,6 +320,7 @@ TEST_F(RunZedU, ElEspacioRepiteLosMismosGruposYBackspaceDevuelveLaTecla) {
 // installation), whatever the system's DPI.
 // Three screens: the run ends after the third check and its feedback; the
 // random letters are the first 24 of the alphabet, capitals as chosen.
+// The boxes are done during the feedback: none shows a caret.
 TEST_F(RunZedU, LaCorridaTerminaTrasSusPantallasYLasLetrasVanDeLaAALaX) {
   QByteArray prefe = kPrefe;
   // Random order, capitals on, pause on, eight positions, letters.
@@ -329,6 +330,7 @@ TEST_F(RunZedU, LaCorridaTerminaTrasSusPantallasYLasLetrasVanDeLaAALaX) {
   for (int pantalla = 1; pantalla <= 3; ++pantalla) {
     ASSERT_EQ(form().pantalla(), pantalla);
     ASSERT_EQ(form().disposicion().ultimaCaja, 15);
+    EXPECT_FALSE(form().TP(0)->isReadOnly());
     for (int b = 0; b <= 15; ++b) {
       const QString c = form().mostrados()[b];
       ASSERT_EQ(c.size(), 1);
@@ -340,6 +342,9 @@ TEST_F(RunZedU, LaCorridaTerminaTrasSusPantallasYLasLetrasVanDeLaAALaX) {
     Teclea(respuesta);
     EsperaComprobacion();
     ASSERT_TRUE(form().Correcto()->isVisible());
+    // The answer is done: no box shows a caret during the verdict, and the
+    // next screen's boxes take their answers again.
+    for (int b = 0; b <= 15; ++b) EXPECT_TRUE(form().TP(b)->isReadOnly()) << b;
     // With the pause the verdict stays until Enter.
     QTest::qWait(30);
     EXPECT_TRUE(form().esperando());

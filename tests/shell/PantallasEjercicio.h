@@ -1,10 +1,14 @@
 #pragma once
 
-// The settings screen of an exercise on every screen size the suite is
-// used on, and its results view where it has one, checked on the
-// rectangles of its panels: every panel stands wholly on the screen, the
-// panels that stay open side by side do not overlap, and the search panel,
-// once open, covers nothing on show that it does not own.
+// An exercise on every screen size the suite is used on, in each state a
+// clinician brings on show (the settings screen, the slider, the open
+// search, with the slider too, the colour palette, the results view where
+// it has one, and the states a program's test adds: a run, a chart, an
+// editor), checked on what stands on the screen: every panel stands wholly
+// on it, the panels on show do not overlap, a preview's letters stand
+// whole inside the preview, and the search panel, once open, covers nothing
+// on show that it does not own. A picture of each state is saved for a look
+// (SalvaCaptura).
 
 #include "FormEjercicio.h"
 #include "LienzoEjercicio.h"
@@ -18,11 +22,15 @@
 #include "CuadroFinal.h"
 #include "PanelPregunta.h"
 #include "ModosColor.h"
+#include "PanelColores.h"
 #include "PanelDatos.h"
 
 #include "EtiquetaClic.h"
 
+#include <QDir>
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <QLineEdit>
 #include <QStringList>
 #include <QTest>
@@ -30,7 +38,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <utility>
 #include <string>
+#include <vector>
 
 namespace zev::prueba {
 
@@ -53,18 +65,46 @@ inline std::string NombrePantalla(const ::testing::TestParamInfo<PantallaPrueba>
 
 // What stands directly on the form, hidden pop-ups too, but the
 // full-screen field, the header strip, the transient message panel and the
-// key box, which a run puts out of sight.
+// key box, which a run puts out of sight. The slider's track, knob, step
+// buttons and limits are one piece, "slider": the knob stands on the track.
 inline std::vector<Pieza> PiezasDelForm(const QWidget* form, bool soloVisibles) {
+  static const QStringList deslizador = {QStringLiteral("LinDes"), QStringLiteral("Deslizador"),
+                                         QStringLiteral("DatMenos"), QStringLiteral("DatMas"),
+                                         QStringLiteral("LblMin"), QStringLiteral("LblMax")};
   std::vector<Pieza> piezas;
+  QRect slider;
   for (const QWidget* w : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     const QString n = w->objectName();
     if (n == QLatin1String("Campo") || n == QLatin1String("Cabeza") || n == QLatin1String("Mensaje") ||
         n == QLatin1String("Entra"))
       continue;
     if (soloVisibles && !w->isVisible()) continue;
+    if (deslizador.contains(n) && soloVisibles) {
+      slider |= PiezaDe(w, form).rect;
+      continue;
+    }
     piezas.push_back(PiezaDe(w, form));
   }
+  if (!slider.isNull()) piezas.push_back({QStringLiteral("slider"), slider});
   return piezas;
+}
+
+// Pairs of pieces that may overlap: a pop-up chooser over a panel that
+// holds no control (the colour palette over the results panel and the
+// preview it recolours).
+using Permitidos = std::vector<std::pair<QString, QString>>;
+
+inline void EsperaSinSolapesSalvo(const std::vector<Pieza>& piezas, const Permitidos& permitidos) {
+  for (size_t i = 0; i < piezas.size(); ++i)
+    for (size_t j = i + 1; j < piezas.size(); ++j) {
+      const QString& a = piezas[i].nombre;
+      const QString& b = piezas[j].nombre;
+      if (std::find_if(permitidos.begin(), permitidos.end(), [&](const auto& par) {
+            return (par.first == a && par.second == b) || (par.first == b && par.second == a);
+          }) != permitidos.end())
+        continue;
+      EsperaSinSolapes({piezas[i], piezas[j]});
+    }
 }
 
 // The pieces that do not stand inside another one (a button in its frame
@@ -81,14 +121,51 @@ inline std::vector<Pieza> SinContenidas(const std::vector<Pieza>& piezas) {
   return sueltas;
 }
 
+// Saves what the form shows as <folder>/<test>_<screen>_<state>.png, the
+// folder given by ZEV_CAPTURAS or "capturas" beside the test's output, so
+// each state the layout check passes can be looked at.
+inline void SalvaCaptura(QWidget* form, const QString& estado) {
+  const QString carpeta = qEnvironmentVariableIsSet("ZEV_CAPTURAS") ? qEnvironmentVariable("ZEV_CAPTURAS")
+                                                                    : QDir::current().filePath(QStringLiteral("capturas"));
+  QDir().mkpath(carpeta);
+  const ::testing::TestInfo* prueba = ::testing::UnitTest::GetInstance()->current_test_info();
+  QString nombre = prueba ? QString::fromUtf8(prueba->test_suite_name()) + QStringLiteral("_") +
+                               QString::fromUtf8(prueba->name())
+                          : QStringLiteral("prueba");
+  nombre += QStringLiteral("_") + QString::fromLatin1(form->metaObject()->className()) + QStringLiteral("_") + estado;
+  for (QChar& c : nombre)
+    if (!c.isLetterOrNumber() && c != u'_' && c != u'-') c = u'_';
+  const QPixmap imagen = form->grab();
+  EXPECT_TRUE(imagen.save(QDir(carpeta).filePath(nombre + QStringLiteral(".png"))))
+      << "could not save the picture of " << estado.toStdString();
+}
+
+// Every letter a preview shows (a caption laid on a drawing field) stands
+// whole inside that field: a field the screen shortened shows fewer
+// letters, never a cut one.
+inline void CompruebaLetrasDeVistas(const QWidget* form) {
+  for (const LienzoEjercicio* campo : form->findChildren<LienzoEjercicio*>(Qt::FindDirectChildrenOnly)) {
+    if (!campo->isVisible()) continue;
+    for (const QLabel* l : campo->findChildren<QLabel*>()) {
+      if (!l->isVisibleTo(campo) || l->text().isEmpty()) continue;
+      const QRect texto = RectTexto(l, campo).toAlignedRect();
+      EXPECT_TRUE(campo->rect().contains(texto))
+          << campo->objectName().toStdString() << " " << campo->width() << "x" << campo->height() << " cuts "
+          << l->objectName().toStdString() << " \"" << l->text().toStdString() << "\" drawn at "
+          << texto.x() << "," << texto.y() << " " << texto.width() << "x" << texto.height();
+    }
+  }
+}
+
 // Every piece on the form stands on the screen, the panels and frames shown
 // do not overlap, and a drawing field shown beside them (a preview) stands
 // wholly on the screen too. `estimulos` are left out of the overlap rule.
-inline void CompruebaVistaEnPantalla(const QWidget* form, const Pieza& pantalla, const QStringList& estimulos) {
+inline void CompruebaVistaEnPantalla(const QWidget* form, const Pieza& pantalla, const QStringList& estimulos,
+                                     const Permitidos& permitidos = {}) {
   for (const Pieza& pieza : PiezasDelForm(form, false)) EsperaDentro(pieza, pantalla);
   std::vector<Pieza> paneles = SinContenidas(PiezasDelForm(form, true));
   std::erase_if(paneles, [&](const Pieza& pieza) { return estimulos.contains(pieza.nombre); });
-  EsperaSinSolapes(paneles);
+  EsperaSinSolapesSalvo(paneles, permitidos);
   // A preview (a drawing field shown beside the panels) lies under no
   // panel either; the panels are taken without the fields, which could
   // otherwise hold a panel laid over them.
@@ -103,7 +180,8 @@ inline void CompruebaVistaEnPantalla(const QWidget* form, const Pieza& pantalla,
     const Pieza vista = PiezaDe(campo, form);
     EsperaDentro(vista, pantalla);
     if (estimulos.contains(vista.nombre) || vista.rect == pantalla.rect) continue;
-    for (const Pieza& panel : sinCampos) EsperaSinSolapes({{vista.nombre, vista.rect.adjusted(0, 0, -1, -1)}, panel});
+    for (const Pieza& panel : sinCampos)
+      EsperaSinSolapesSalvo({{vista.nombre, vista.rect.adjusted(0, 0, -1, -1)}, panel}, permitidos);
   }
 }
 
@@ -112,18 +190,15 @@ inline void CompruebaVistaEnPantalla(const QWidget* form, const Pieza& pantalla,
 // does not own: no toolbar frame, settings panel, panel where a chosen
 // file's results go, results view or chart, nor a program's own command.
 // The drawing fields and the stimuli may lie under it. Cancel closes it.
-// `sinSitio` names pieces the search may still cover, and only where the
-// screen has no room for it under them: arrangements not yet mended for the
-// smallest screens, each named by its program's test.
 template <typename Form>
-void CompruebaBuscaAbierta(Form* form, const Pieza& pantalla, const QStringList& estimulos,
-                           const QStringList& sinSitio) {
+void CompruebaBuscaAbierta(Form* form, const Pieza& pantalla, const QStringList& estimulos, const QString& estado) {
   QTest::mouseClick(form->barra()->BotonDe(Boton::Lee), Qt::LeftButton);
   QCoreApplication::processEvents();
   ASSERT_TRUE(form->FrmBusca()->isVisible());
   const Pieza busca = PiezaDe(form->FrmBusca(), form);
   EsperaDentro(busca, pantalla);
   EsperaTextosEnteros(form->FrmBusca());
+  SalvaCaptura(form, estado);
   // Its own controls stand inside it, one under another, also where a
   // small screen has shortened it.
   const Pieza panelBusca{busca.nombre, form->FrmBusca()->rect()};
@@ -145,9 +220,7 @@ void CompruebaBuscaAbierta(Form* form, const Pieza& pantalla, const QStringList&
       continue;
     abiertas.push_back(PiezaDe(w, form));
   }
-  for (const Pieza& pieza : SinContenidas(abiertas))
-    if (!sinSitio.contains(pieza.nombre) || pieza.rect.bottom() + busca.rect.height() + 16 < pantalla.rect.height())
-      EsperaSinSolapes({busca, pieza});
+  for (const Pieza& pieza : SinContenidas(abiertas)) EsperaSinSolapes({busca, pieza});
   for (int k = 0; k < kBotonesBarra; ++k) {
     const QWidget* celda = form->barra()->Celda(static_cast<Boton>(k));
     if (celda && celda->isVisible()) EsperaSinSolapes({busca, PiezaDe(celda, form)});
@@ -157,14 +230,102 @@ void CompruebaBuscaAbierta(Form* form, const Pieza& pantalla, const QStringList&
   EXPECT_FALSE(form->FrmBusca()->isVisible());
 }
 
-// On the settings screen as the exercise starts: everything placed stands
-// on the screen, the panels and frames shown do not overlap, and the open
-// search panel covers none of them. `estimulos` names the
-// true-size stimuli that stand where the measurement puts them (centred on
-// the screen), whatever they cover.
+// A preview that draws its letters in its own picture (a field less than
+// the screen, in the exercise's text colour) shows none cut by its edge:
+// no pixel of its outermost ring has the text colour.
+template <typename Form>
+void CompruebaBordesDeVistas(const Form* form, const Pieza& pantalla, const QStringList& estimulos) {
+  if (!form->modosColor()) return;
+  const QRgb texto = form->colores().texto.rgb();
+  if (texto == form->colores().fondo.rgb()) return;
+  for (LienzoEjercicio* campo : form->template findChildren<LienzoEjercicio*>(Qt::FindDirectChildrenOnly)) {
+    if (!campo->isVisible() || estimulos.contains(campo->objectName()) ||
+        PiezaDe(campo, form).rect == pantalla.rect)
+      continue;
+    const QImage img = campo->Imagen().convertToFormat(QImage::Format_RGB32);
+    if (img.isNull()) continue;
+    int cortados = 0;
+    for (int x = 0; x < img.width(); ++x)
+      cortados += (img.pixel(x, 0) & 0xffffff) == (texto & 0xffffff) ||
+                  (img.pixel(x, img.height() - 1) & 0xffffff) == (texto & 0xffffff);
+    for (int y = 0; y < img.height(); ++y)
+      cortados += (img.pixel(0, y) & 0xffffff) == (texto & 0xffffff) ||
+                  (img.pixel(img.width() - 1, y) & 0xffffff) == (texto & 0xffffff);
+    EXPECT_EQ(cortados, 0) << campo->objectName().toStdString() << " " << campo->width() << "x" << campo->height()
+                           << " cuts the letters drawn at its edge";
+  }
+}
+
+// A fault the check finds and that is not mended yet, named by its
+// screen, state and the two pieces that overlap. The check lets that one
+// overlap through, and fails once it is gone, so the list only shrinks.
+struct FaltaAbierta {
+  const char* pantalla;
+  const char* estado;
+  const char* a;
+  const char* b;
+};
+
+// The open faults of one screen and state as pairs the overlap rule lets
+// through; each is marked as met when its pieces overlap there.
+inline Permitidos AbiertasEn(const std::vector<FaltaAbierta>& abiertas, const PantallaPrueba& p, const QString& estado) {
+  Permitidos permitidos;
+  for (const FaltaAbierta& f : abiertas)
+    if (QLatin1String(f.pantalla) == QLatin1String(p.nombre) && estado == QLatin1String(f.estado))
+      permitidos.emplace_back(QString::fromLatin1(f.a), QString::fromLatin1(f.b));
+  return permitidos;
+}
+
+// Each open fault still shows on its screen and state: one that has gone
+// must leave the list.
+inline void EsperaAbiertasPresentes(const QWidget* form, const std::vector<FaltaAbierta>& abiertas,
+                                    const PantallaPrueba& p, const QString& estado) {
+  for (const FaltaAbierta& f : abiertas) {
+    if (QLatin1String(f.pantalla) != QLatin1String(p.nombre) || estado != QLatin1String(f.estado)) continue;
+    const QWidget* a = form->findChild<QWidget*>(QString::fromLatin1(f.a), Qt::FindDirectChildrenOnly);
+    const QWidget* b = form->findChild<QWidget*>(QString::fromLatin1(f.b), Qt::FindDirectChildrenOnly);
+    EXPECT_TRUE(a && b && a->isVisible() && b->isVisible() && a->geometry().intersects(b->geometry()))
+        << f.a << " no longer overlaps " << f.b << " on " << f.pantalla << " (" << f.estado
+        << "): the fault is mended, take it off the list";
+  }
+}
+
+// A state a program's test adds to the check: `abre` brings it on show on
+// the form as it starts (a run, a chart, an editor), and says whether it
+// did.
+template <typename Form>
+struct EstadoVista {
+  QString nombre;
+  std::function<bool(Form&)> abre;
+};
+
+// What is on show now, by every rule above, and its picture.
+template <typename Form>
+void CompruebaEstado(Form* form, const Pieza& pantalla, const QStringList& estimulos, const QString& estado,
+                     Permitidos permitidos = {}, const std::vector<FaltaAbierta>& abiertas = {},
+                     const PantallaPrueba* p = nullptr) {
+  SCOPED_TRACE(estado.toStdString());
+  QCoreApplication::processEvents();
+  if (p) {
+    const Permitidos abiertasAqui = AbiertasEn(abiertas, *p, estado);
+    permitidos.insert(permitidos.end(), abiertasAqui.begin(), abiertasAqui.end());
+    EsperaAbiertasPresentes(form, abiertas, *p, estado);
+  }
+  CompruebaVistaEnPantalla(form, pantalla, estimulos, permitidos);
+  CompruebaLetrasDeVistas(form);
+  CompruebaBordesDeVistas(form, pantalla, estimulos);
+  EsperaTextosEnteros(form);
+  SalvaCaptura(form, estado);
+}
+
+// The exercise started on screen `p`, in each state a clinician reaches.
+// `estimulos` names the true-size stimuli that stand where the measurement
+// puts them (centred on the screen), whatever they cover; `estados` the
+// program's own states, each tried on a form of its own.
 template <typename Form>
 void CompruebaPantallaAjustes(const PantallaPrueba& p, const QStringList& estimulos = {},
-                              const QStringList& sinSitio = {}) {
+                              const std::vector<EstadoVista<Form>>& estados = {},
+                              const std::vector<FaltaAbierta>& abiertas = {}) {
   InstalacionPrueba inst;
   EscribeComunesPantalla(inst, p);
   ArranqueEjercicio<Form> a(inst, true, Pantalla(p));
@@ -172,8 +333,7 @@ void CompruebaPantallaAjustes(const PantallaPrueba& p, const QStringList& estimu
   Form* form = a.form.get();
   ASSERT_EQ(form->size(), QSize(p.ancho, p.alto));
   const Pieza pantalla{QStringLiteral("screen"), form->rect()};
-  CompruebaVistaEnPantalla(form, pantalla, estimulos);
-  EsperaTextosEnteros(form);
+  CompruebaEstado(form, pantalla, estimulos, QStringLiteral("ajustes"), {}, abiertas, &p);
   EsperaLetrerosCentrados(form);
   // The question panels and the end dialog, as their toolbar buttons open
   // them: their commands' captions centred in their frames.
@@ -186,7 +346,8 @@ void CompruebaPantallaAjustes(const PantallaPrueba& p, const QStringList& estimu
   }
 
   // The slider of a chosen field stands centred under the panel that
-  // holds the field (a program may set it a few twips aside).
+  // holds the field (a program may set it a few twips aside), clear of
+  // every other panel, also with the search opened over it.
   PanelDatos* datos = form->panelDatos();
   datos->LabelD_Click(0);
   QCoreApplication::processEvents();
@@ -197,18 +358,52 @@ void CompruebaPantallaAjustes(const PantallaPrueba& p, const QStringList& estimu
                 pista.rect.top() > panel.rect.bottom() && pista.rect.top() < panel.rect.bottom() + panel.rect.height() / 2)
         << pista.nombre.toStdString() << " is not under " << panel.nombre.toStdString();
     EsperaDentro(pista, pantalla);
+    CompruebaEstado(form, pantalla, estimulos, QStringLiteral("deslizador"), {}, abiertas, &p);
+    CompruebaBuscaAbierta(form, pantalla, estimulos, QStringLiteral("deslizador_busca"));
   }
   datos->OcultaDeslizador();
+  QCoreApplication::processEvents();
 
-  CompruebaBuscaAbierta(form, pantalla, estimulos, sinSitio);
+  CompruebaBuscaAbierta(form, pantalla, estimulos, QStringLiteral("busca"));
+
+  // The colour palette, opened with a click on the first role's caption.
+  if (ModosColor* modos = form->modosColor(); modos && modos->FrmColor()->isVisible() && form->panelColores()) {
+    for (int r = 0; r < modos->roles(); ++r) {
+      auto* caption = modos->FrmColor()->findChild<QWidget*>(QStringLiteral("LblCol%1").arg(r));
+      if (!caption || !caption->isVisible()) continue;
+      QTest::mouseClick(caption, Qt::LeftButton, {}, caption->rect().center());
+      if (form->panelColores()->paletaVisible()) {
+        Permitidos permitidos;
+        for (const char* paleta : {"FrmNormal", "FrmSyntonic"}) {
+          permitidos.emplace_back(QString::fromLatin1(paleta), QStringLiteral("FrmResultados"));
+          for (const LienzoEjercicio* campo : form->template findChildren<LienzoEjercicio*>(Qt::FindDirectChildrenOnly))
+            permitidos.emplace_back(QString::fromLatin1(paleta), campo->objectName());
+        }
+        CompruebaEstado(form, pantalla, estimulos, QStringLiteral("paleta"), permitidos, abiertas, &p);
+        form->panelColores()->OcultaPaletas();
+        QCoreApplication::processEvents();
+      }
+      break;
+    }
+  }
 
   // The results view, where the program has one, by the same rules.
   if constexpr (requires { form->Previsualiza_Click(); }) {
-    SCOPED_TRACE("results view");
     form->Previsualiza_Click();
-    QCoreApplication::processEvents();
-    CompruebaVistaEnPantalla(form, pantalla, estimulos);
-    CompruebaBuscaAbierta(form, pantalla, estimulos, sinSitio);
+    CompruebaEstado(form, pantalla, estimulos, QStringLiteral("resultados"), {}, abiertas, &p);
+    CompruebaBuscaAbierta(form, pantalla, estimulos, QStringLiteral("resultados_busca"));
+  }
+
+  for (const EstadoVista<Form>& estado : estados) {
+    ArranqueEjercicio<Form> b(inst, true, Pantalla(p));
+    ASSERT_TRUE(b.form->arrancado());
+    const bool abierto = estado.abre(*b.form);
+    EXPECT_TRUE(abierto) << estado.nombre.toStdString() << " did not come on show";
+    if (!abierto) continue;
+    CompruebaEstado(b.form.get(), pantalla, estimulos, estado.nombre, {}, abiertas, &p);
+    QWidget* lee = b.form->barra()->BotonDe(Boton::Lee);
+    if (lee && lee->isVisible() && lee->isEnabled())
+      CompruebaBuscaAbierta(b.form.get(), pantalla, estimulos, estado.nombre + QStringLiteral("_busca"));
   }
 }
 

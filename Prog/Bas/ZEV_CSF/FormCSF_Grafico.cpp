@@ -104,8 +104,26 @@ void FormCSF::ColocaGrafico() {
   const double ancho = RedondeaPar(0.707 * alto);
   const double izquierda =
       m_frmEditor2->isHidden() ? Centrado(ventana.ancho, ancho) : AnchoPantallaTwips() - ancho - 120 * g.x;
-  ColocaTw(m_grafico, {izquierda, arriba, ancho, alto});
   MueveTw(m_frmOpciones, GeometriaTw(FrmDatos()).izquierda, arriba);
+  RectTw grafico{izquierda, arriba, ancho, alto};
+  // The panel on the left (the options, or the data panel after a run) and
+  // the values at the right edge; where the screen leaves the box no room
+  // between them (1024 x 768 to 1366 x 768), the values stand under the
+  // left panel and the box, narrower where it must, right of that column.
+  if (m_frmEditor2->isHidden()) {
+    const RectTw izquierdo = GeometriaTw(m_frmOpciones->isHidden() ? static_cast<QWidget*>(FrmDatos()) : m_frmOpciones);
+    RectTw valores = GeometriaTw(m_frmValores);
+    const double hueco = 120 * g.x;
+    if (grafico.izquierda < izquierdo.Derecha() + hueco || grafico.Derecha() > valores.izquierda - hueco) {
+      valores.izquierda = izquierdo.izquierda;
+      valores.arriba = izquierdo.Abajo() + 120 * g.y;
+      MueveTw(m_frmValores, valores.izquierda, valores.arriba);
+      grafico.izquierda = std::max(izquierdo.Derecha(), valores.Derecha()) + 2 * hueco;
+      grafico.ancho = std::min(grafico.ancho, AnchoPantallaTwips() - hueco - grafico.izquierda);
+      grafico.alto = RedondeaPar(grafico.ancho / 0.707);
+    }
+  }
+  ColocaTw(m_grafico, grafico);
 }
 
 csf::DatosGraficoCSF FormCSF::DatosGrafico(bool pagina) const {
@@ -136,6 +154,10 @@ void FormCSF::DibujaGraficoCSF() {
   OcultaDiapositivas();
   m_grafico->show();
   m_grafico->raise();
+  // Where the patch beside the data panel lies under the box, the box
+  // covers it, as it does at the centre of a larger screen: out of sight,
+  // but for the calibration, where the patch is measured.
+  if (FrmCalibra()->isHidden() && m_figura->geometry().intersects(m_grafico->geometry())) m_figura->hide();
   m_grafico->Limpia(Qt::white);
   csf::DibujaGraficoCSF(m_grafico->Imagen(), DatosGrafico(false));
   m_grafico->update();

@@ -364,6 +364,13 @@ void FormCuenta::DibujaMuestra() {
     const QString l = juego.mid(q - 1, 1);
     const double x = (w0 - 6 * cw) / 2 + (c - 1) * cw - ATwips(m.horizontalAdvance(l)) / 2;
     const double y = (h0 - 3 * ch) / 2 + (r - 1) * ch;
+    // A letter the box cannot hold whole is left out: the preview shows
+    // fewer letters, never a cut one (a slanted font's ink may reach past
+    // the letter's advance).
+    const QPoint origen(APixeles(x), APixeles(y));
+    const QRect ocupa = QRect(origen, QSize(m.horizontalAdvance(l), m.height())) |
+                        m.boundingRect(l).translated(origen + QPoint(0, m.ascent()));
+    if (!caja->rect().contains(ocupa)) continue;
     p.drawText(APixeles(x), APixeles(y) + m.ascent(), l);
   }
   p.end();

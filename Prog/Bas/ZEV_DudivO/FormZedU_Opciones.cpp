@@ -137,6 +137,8 @@ void FormZedU::CambiaVista() {
   if (resultados) {
     ColocaFilaResultados();
     CalculaResultados();
+    // Sized again by the values now in it, so no caption is cut.
+    ColocaFilaResultados();
     OcultaOpciones();
   } else {
     MuestraOpciones();

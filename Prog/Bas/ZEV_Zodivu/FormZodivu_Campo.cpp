@@ -340,7 +340,9 @@ void FormZodivu::DibujaMuestra() {
     if (numeros) te->setText(QString::number(i + 1));
     else if (flechas) te->setText(QString(zodivu::GlifoFlecha(m_nivel, i % 4 + 1)));
     else te->setText(i < letras.size() ? QString(letras[i]) : QString());
-    te->show();
+    // A box the preview cannot hold whole stays hidden: the preview shows
+    // fewer letters, never a cut one.
+    te->setVisible(Campo()->rect().contains(te->geometry()));
     x = RedondeaPar(x + d);
   }
   m_shT->setStyleSheet(QStringLiteral("#ShT{border:4px solid %1;background:transparent;}").arg(marco.name()));

@@ -25,6 +25,7 @@ CorridaDestello::CorridaDestello(FormEjercicio* form, const Forma& forma)
       m_fases(this, Paso::Ninguno, [this](Paso p) { Vence(p); }, form->Campo()) {
   LienzoEjercicio* campo = form->Campo();
   const bool alCampo = forma.clics == Clics::AlCampo;
+  m_cajasEditables = !alCampo;
   auto prepara = [alCampo](QLabel* l, const QString& nombre, int puntos) {
     l->setObjectName(nombre);
     QFont letra(QStringLiteral("Arial"));
@@ -129,6 +130,8 @@ MedidaExposicion CorridaDestello::Destella(const std::function<void()>& pintaLis
 
 bool CorridaDestello::MuestraVeredicto(bool bien, bool pausa) {
   QLabel* veredicto = bien ? m_correcto : m_incorrecto;
+  // The answer is done: no box shows a caret during the verdict.
+  for (QLineEdit* caja : m_cajas) caja->setReadOnly(true);
   // The verdict is on the screen before the beep holds the program.
   m_fases.Presenta([veredicto] { MuestraEncima(veredicto); });
   if (m_form->conmutador(Conmutador::Sonido) == 1)
@@ -149,6 +152,8 @@ void CorridaDestello::Continua() {
 
 void CorridaDestello::OcultaSenales() {
   m_esperando = false;
+  if (m_cajasEditables)
+    for (QLineEdit* caja : m_cajas) caja->setReadOnly(false);
   for (QLabel* l : {m_listo, static_cast<QLabel*>(m_correcto), static_cast<QLabel*>(m_incorrecto),
                     static_cast<QLabel*>(m_espera)})
     l->hide();

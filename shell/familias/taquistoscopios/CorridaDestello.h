@@ -122,6 +122,10 @@ class CorridaDestello final : public QObject {
   int m_listoMs = 100;
   FasesCorrida<Paso> m_fases;
   bool m_esperando = false;
+  // Boxes that take typed answers are editable but while a verdict shows;
+  // the boxes of a field that takes the clicks stay read-only, their
+  // program making them editable for an answer.
+  bool m_cajasEditables = true;
   MedidaExposicion m_ultima;
 };
 
