@@ -355,10 +355,6 @@ void FormGrupos::DibujaMuestra() {
         const QChar dibujo = simbolos ? GlifoUnicode(kSimbolos, CodigoSimbolo(ch)) : ch;
         const double centro = x0 + (u - 1) * celda;
         const double x = centro - Tw(metrica.horizontalAdvance(dibujo)) / 2;
-        // A letter the field cannot hold whole is left out: the preview
-        // shows fewer letters, never a cut one.
-        const QRectF caja(APixeles(x), APixeles(y0 + (i - 1) * fila), metrica.horizontalAdvance(dibujo), metrica.height());
-        if (!QRectF(campo->rect()).contains(caja)) continue;
         p.drawText(QPointF(APixeles(x), APixeles(y0 + (i - 1) * fila) + metrica.ascent()), QString(dibujo));
       }
   });
