@@ -286,7 +286,7 @@ std::optional<AjustesNuevos> ConvierteAjustes(Lector& l, const Cabecera& c) {
   return a;
 }
 
-using ResultadosMitad = std::array<ResultadoIgualdad, 3>;
+using ResultadosMitad = ResultadosIgualdad;
 
 std::optional<ResultadoIgualdad> LeeResultadoIgualdad(Lector& l) {
   const auto v = l.Varios(5, "los resultados");
@@ -323,22 +323,19 @@ std::optional<std::array<ResultadosMitad, 2>> LeeParejas(Lector& l, const Cabece
   return mitades;
 }
 
-QByteArray FicheroIgualdad(const Cabecera& c, const QStringList& resumen, const AjustesNuevos& a,
-                           const ResultadosMitad& resultados, const TablaColoresMigracion& colores) {
-  EscritorRegistros e;
-  EscribeCabecera(e, c, resumen);
-  for (const Valor& v : a.datos) e.Campo(v);
-  e.FinLinea();
-  for (int i = 0; i < 14; ++i) {
-    e.Entero(a.enteros[i]);
-    if (i == 6 || i == 13) e.FinLinea();
-  }
-  for (const ResultadoIgualdad& r : resultados) {
-    e.Entero(r.pantallas).Entero(r.aciertos).Entero(r.fallos);
-    e.Numero(r.tiempoTotal, Precision::Simple).Numero(r.tiempoMedio, Precision::Simple).FinLinea();
-  }
-  EscribeColores(e, colores);
-  return e.Bytes();
+// The new file in the layout the exercises write and read.
+QByteArray BytesIgualdad(const Cabecera& c, const QStringList& resumen, const AjustesNuevos& a,
+                         const ResultadosMitad& resultados, const TablaColoresMigracion& colores) {
+  FicheroIgualdad f;
+  f.id = c.id;
+  f.nombre = c.nombre;
+  f.resumen = resumen;
+  std::copy(c.comun.begin(), c.comun.end(), f.comun.begin());
+  std::copy(a.datos.begin(), a.datos.end(), f.ajustes.begin());
+  for (int i = 0; i < 14; ++i) f.ajustes[7 + i] = Valor::Bruto(QString::number(a.enteros[i]));
+  f.resultados = resultados;
+  f.colores = colores;
+  return BytesFicheroIgualdad(f);
 }
 
 bool TieneResultados(const ResultadosMitad& r) {
@@ -376,7 +373,7 @@ bool ParteIgualdad(const QString& ruta, const QString& nombre, const Destinos& d
                         nuevos->datos[3].texto(), (*mitades)[mitad], ajustes.textos);
     const QString& carpeta = mitad == 0 ? destinos.primero : destinos.segundo;
     colocado &= ColocaFichero(carpeta + u'/' + nombre,
-                              FicheroIgualdad(*c, resumen, *nuevos, (*mitades)[mitad], *colores), informe);
+                              BytesIgualdad(*c, resumen, *nuevos, (*mitades)[mitad], *colores), informe);
   }
   return colocado && alguno;
 }

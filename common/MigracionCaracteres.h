@@ -9,6 +9,7 @@
 // old folder is removed only when it is empty. The marker "Carac" in the
 // results folder records which old folders this run went through.
 
+#include "FicheroIgualdad.h"
 #include "Numeros.h"
 
 #include <QChar>
@@ -22,11 +23,6 @@
 namespace zev {
 
 class ListadoResultados;
-
-// Red, green and blue of the background, text and highlight colours.
-using ColoresModo = std::array<int16_t, 9>;
-// Colour modes 0 (normal), 1 (anaglyph), 2 (syntonic).
-using TablaColoresMigracion = std::array<ColoresModo, 3>;
 
 // The colours the counting and marking exercises start with, and those of
 // the equal- and different-group exercises. An old file without colour
@@ -80,15 +76,6 @@ struct InformeMigracion {
 // other contents; a new file already holding what the split would write
 // counts as written, so a run stopped half-way is finished by the next.
 InformeMigracion CreaResultadosCaracteres(const AjustesMigracion& ajustes);
-
-// One result line of an equal- or different-group file.
-struct ResultadoIgualdad {
-  int16_t pantallas = 0;
-  int16_t aciertos = 0;
-  int16_t fallos = 0;
-  float tiempoTotal = 0;
-  float tiempoMedio = 0;
-};
 
 // The summary lines of an equal- (mitad 1) or different-group (mitad 0)
 // file: the title, the font, size, groups and characters, then one line per

@@ -91,7 +91,10 @@ void FormEjercicio::ActualizaInforme() {
       {}, QStringLiteral("%1 (%2 / %3)").arg(Mensaje(k + 2)).arg(paso.reescritos.size()).arg(paso.viejos), {});
   m_mensaje->repaint();
   // The count alone would not say which files kept their older layout.
-  if (!paso.fallos.isEmpty()) AvisaError(QStringLiteral("Error\n") + paso.fallos.join(u'\n'));
+  QStringList problemas = paso.fallos;
+  if (m_descripcion.busca.nombraIlegibles)
+    for (const QString& n : paso.ilegibles) problemas << Mensaje(5) + QStringLiteral(": ") + n;
+  if (!problemas.isEmpty()) AvisaError(QStringLiteral("Error\n") + problemas.join(u'\n'));
 }
 
 // Enter searches every patient only where the search is set to; it is

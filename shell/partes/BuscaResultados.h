@@ -40,6 +40,9 @@ struct AjustesBusca {
   // UnaVezLosViejos: when older files are listed, only they are written
   // again, or every listed file that reads (each with its summary rebuilt).
   bool reescribeTodos = false;
+  // The format pass names the listed files it left as they were because
+  // they did not read whole.
+  bool nombraIlegibles = false;
   // A click on a listed file also makes its patient the run's (the ID is
   // checked as every ID that can reach a file name).
   bool listaFijaPaciente = false;

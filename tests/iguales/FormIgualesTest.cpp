@@ -8,6 +8,7 @@
 #include "ArranqueEjercicioPrueba.h"
 
 #include "BarraHerramientas.h"
+#include "BuscaResultados.h"
 #include "CajaEntrada.h"
 #include "LienzoEjercicio.h"
 #include "PanelConmutadores.h"
@@ -20,6 +21,7 @@
 #include "Fotogramas.h"
 #include "PanelMensaje.h"
 #include "Reloj.h"
+#include "Texto1252.h"
 #include "Twips.h"
 
 #include <QDir>
@@ -422,6 +424,151 @@ TEST_F(FormIgualesTest, LaPreguntaDePreferenciasSeRellenaSegunElPrograma) {
   distintos.Arranca();
   EXPECT_EQ(distintos.form().FrmPrefe()->Mensa()->text().split(u'\n').value(1),
             QString(std::max<int>(0, 31 - linea.size()), u' ') + linea);
+}
+
+}  // namespace
+}  // namespace zev
+
+namespace zev {
+namespace {
+
+class FicherosIguales : public FormIgualesTest {
+ protected:
+  void Juega() {
+    Inicia();
+    for (int k = 0; k < 3; ++k) {
+      reloj.Avanza(1000 + 500 * k);
+      PulsaGrupo(k == 1 ? Erroneo() : form().pantalla().respuesta);
+    }
+    ASSERT_FALSE(form().corriendo());
+  }
+  QString Carpeta() { return QStringLiteral("Resul/Iguales/"); }
+};
+
+// A saved run reads back into the settings, the real working distance and
+// the results, and the file composed from what is then on show is the
+// same bytes, in either decimal sign.
+TEST_F(FicherosIguales, GrabaYLeeByteAByteEnAmbosSignos) {
+  const SignosDecimales antes = SignosActuales();
+  for (const SignosDecimales signos : {SignosDecimales{u'.', u','}, SignosDecimales{u',', u'.'}}) {
+    FijaSignos(signos);
+    ArrancaCon(Ajustes(3, 4, 3, 8));
+    form().FijaTextoDato(0, TextoLocal(50.5));
+    form().LabelTipo_Click();
+    Juega();
+    const Series jugadas = form().series();
+    const QString nombre = form().ComponeNombreFichero();
+    ASSERT_TRUE(form().GrabaResultados());
+    EXPECT_FALSE(form().resultadosSinGrabar());
+    const QByteArray bytes = inst.Lee(Carpeta() + nombre);
+    EXPECT_TRUE(bytes.startsWith("\"0\",\"" + nombre.toLatin1() + "\",3\r\n")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains("\r\n50,3,4,3,8,100,200\r\n0,0,0,0,1,0,0\r\n0,1,0,1,0,0,1\r\n0,0,0,0,0\r\n"
+                               "3,2,1,4.5,1.5\r\n0,0,0,0,0\r\n"))
+        << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains(",\"50" + QByteArray(1, signos.local.toLatin1()) + "5\",")) << bytes.toStdString();
+    iguales.arranque.reset();
+
+    ArrancaCon(Ajustes(9, 9, 2, 12));
+    form().CmdLee_Click();
+    ASSERT_EQ(form().busqueda().Nombres(), QStringList{nombre});
+    form().ListaFichBusca_Click(0);
+    form().CmdOKLee_Click();
+    EXPECT_FALSE(form().FrmBusca()->isVisible());
+    EXPECT_EQ(form().series()[1], jugadas[1]);
+    EXPECT_EQ(form().ajuste(kTipo), 1);
+    EXPECT_EQ(form().TextoDato(0), TextoLocal(50.5));
+    EXPECT_EQ(form().TextoDato(2), QStringLiteral("4"));
+    EXPECT_FALSE(form().resultadosSinGrabar());
+    EXPECT_EQ(BytesFicheroIgualdad(form().FicheroCorrida()), bytes);
+    iguales.arranque.reset();
+    QFile::remove(inst.Ruta(Carpeta() + nombre));
+  }
+  FijaSignos(antes);
+}
+
+// A file that does not read changes nothing on screen; the search of every
+// patient rewrites the files that read, from their own values, and names
+// the one that does not; Cancel gives the unsaved run back.
+TEST_F(FicherosIguales, LaBusquedaDeTodosReescribeYNombraLoIlegible) {
+  const QByteArray bueno = CodificaWindows1252(QStringLiteral(
+      "\"8\",\"8(2020-01-01)10h00m\",1\r\n\"x\"\r\n\"14.33\",100,\"40\",\"34.5\",#FALSE#,\"1\"\r\n"
+      "40,10,25,3,20,100,200\r\n0,2,0,1,0,1,1\r\n1,1,0,0,0,0,1\r\n3,2,1,6,2\r\n0,0,0,0,0\r\n0,0,0,0,0\r\n"
+      "0,0,128,240,240,180,180,180,255\r\n86,86,86,180,82,82,70,140,140\r\n180,10,40,255,255,102,0,204,102\r\n"));
+  const QByteArray malo = "\"9\",\"9(2020-01-01)10h00m\",0\r\n1,2,3\r\n";
+  inst.Escribe(Carpeta() + QStringLiteral("8(2020-01-01)10h00m"), bueno);
+  inst.Escribe(Carpeta() + QStringLiteral("9(2020-01-01)10h00m"), malo);
+  ArrancaCon(Ajustes(3, 4, 3, 8));
+  Juega();
+  const Series jugadas = form().series();
+  form().CmdLee_Click();
+  form().FrmBusca()->IDBusca()->clear();
+  form().CmdIniciaBusca_Click();
+  EXPECT_EQ(inst.Lee(Carpeta() + QStringLiteral("9(2020-01-01)10h00m")), malo);
+  ASSERT_FALSE(iguales.arranque->errores.isEmpty());
+  EXPECT_TRUE(iguales.arranque->errores.last().contains(QStringLiteral("9(2020-01-01)10h00m")));
+  const QByteArray reescrito = inst.Lee(Carpeta() + QStringLiteral("8(2020-01-01)10h00m"));
+  EXPECT_TRUE(reescrito.contains("\"0\",\"2\",\"0\",\"1\",\"0\",\"1\",\"1\"\r\n")) << reescrito.toStdString();
+  EXPECT_TRUE(reescrito.startsWith("\"8\",\"8(2020-01-01)10h00m\",3\r\n"));
+  EXPECT_TRUE(reescrito.endsWith(bueno.mid(bueno.indexOf("3,2,1,6,2"))));
+
+  const QStringList lista = form().busqueda().Nombres();
+  const int fila = static_cast<int>(lista.indexOf(QStringLiteral("9(2020-01-01)10h00m")));
+  ASSERT_GE(fila, 0);
+  const int errores = iguales.arranque->errores.size();
+  form().ListaFichBusca_Click(fila);
+  EXPECT_EQ(iguales.arranque->errores.size(), errores + 1);
+  EXPECT_EQ(form().series(), jugadas);
+  form().ListaFichBusca_Click(static_cast<int>(lista.indexOf(QStringLiteral("8(2020-01-01)10h00m"))));
+  EXPECT_EQ(form().series()[0].pantallas, 3);
+  EXPECT_EQ(form().TextoDato(0), QStringLiteral("40"));
+  form().CmdCancelaBusca_Click();
+  EXPECT_EQ(form().series(), jugadas);
+  EXPECT_EQ(form().TextoDato(2), QStringLiteral("4"));
+  EXPECT_TRUE(form().resultadosSinGrabar());
+}
+
+// The chart of the patient's files: the sessions of the run's character
+// type, each with its own values, oldest first; a file without answers
+// gives none and one that does not read is named; with one session of
+// the run's type the first type with two is shown.
+TEST_F(FicherosIguales, ElGraficoMuestraLasSesionesDeUnTipo) {
+  const auto fichero = [](const char* letras, const char* numeros) {
+    return QByteArray("\"0\",\"n\",0\r\n\"14.33\",100,\"40\",\"34.5\",#FALSE#,\"1\"\r\n"
+                      "40,10,25,3,20,100,200\r\n0,2,0,1,0,1,1\r\n1,1,0,1,0,0,1\r\n") +
+           letras + "\r\n" + numeros + "\r\n0,0,0,0,0\r\n0,0,128,240,240,180,180,180,255\r\n"
+           "86,86,86,180,82,82,70,140,140\r\n180,10,40,255,255,102,0,204,102\r\n";
+  };
+  inst.Escribe(Carpeta() + QStringLiteral("0(2026-01-01)10h00m"), fichero("4,3,1,8,2", "2,1,1,3,1.5"));
+  inst.Escribe(Carpeta() + QStringLiteral("0(2026-01-02)10h00m"), fichero("0,0,0,0,0", "0,0,0,0,0"));
+  inst.Escribe(Carpeta() + QStringLiteral("0(2026-01-03)10h00m"), "\"0\",\"n\",0\r\n");
+  inst.Escribe(Carpeta() + QStringLiteral("0(2026-01-04)10h00m"), fichero("2,1,1,5,2.5", "0,0,0,0,0"));
+  for (int tipo : {0, 1}) {
+    PrefeGrupos p = Ajustes(3, 4, 3, 8);
+    p.ajustes[kTipo] = tipo;
+    ArrancaCon(p);
+    const int errores = iguales.arranque->errores.size();
+    form().CmdProgreso_Click();
+    ASSERT_TRUE(form().progreso()->isVisible());
+    EXPECT_EQ(form().tipoProgreso(), 0);
+    ASSERT_EQ(form().progreso()->sesiones().size(), 2u);
+    EXPECT_EQ(form().progreso()->sesiones()[0].etiqueta, QStringLiteral(" 2026-01-01 - 10h00m"));
+    EXPECT_EQ(form().progreso()->sesiones()[0].valores, (std::vector<double>{75, 2}));
+    EXPECT_EQ(form().progreso()->sesiones()[1].valores, (std::vector<double>{50, 2.5}));
+    ASSERT_EQ(iguales.arranque->errores.size(), errores + 1);
+    EXPECT_TRUE(iguales.arranque->errores.last().contains(QStringLiteral("0(2026-01-03)10h00m")));
+    iguales.arranque.reset();
+  }
+}
+
+// A save that cannot be written is told and leaves the run unsaved.
+TEST_F(FicherosIguales, UnaGrabacionFallidaDejaLaCorridaSinGrabar) {
+  ArrancaCon(Ajustes(3, 4, 3, 8));
+  Juega();
+  const QString nombre = form().ComponeNombreFichero();
+  QDir().mkpath(inst.Ruta(Carpeta() + nombre));  // a folder where the file should go
+  EXPECT_FALSE(form().GrabaResultados());
+  EXPECT_TRUE(form().resultadosSinGrabar());
+  EXPECT_FALSE(iguales.arranque->errores.isEmpty());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "ModosColor.h"
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
+#include "BuscaResultados.h"
 
 #include "Decimales.h"
 #include "EtiquetaClic.h"
@@ -65,6 +66,11 @@ DescripcionEjercicio DescripcionGrupos(const ModoGrupos& m) {
   d.panelResultados.anchoColumnaTwips = 1150;
   d.preguntaGrabar = {{33, 1}, {30, 1}, false, true};
   d.rellenoPreguntas = m.relleno;
+  // A search of every patient writes each listed file again from its own
+  // values; a file that does not read is named.
+  d.busca.paso = AjustesBusca::Paso::MientrasBuscaTodos;
+  d.busca.nombraIlegibles = true;
+  d.progreso.maximoFicheros = m.maximoSesiones;
   d.textosPropios = {
       {TextoPropio::Tabla::Idioma, 233, "Cuadro", "Frame"},
       {TextoPropio::Tabla::Idioma, 234, "Pulse para continuar", "Click to continue"},
@@ -98,6 +104,7 @@ ModoGrupos ModoDistintos() {
   m.ayuda = QStringLiteral("ZEV_Distintos");
   m.lineaTitulo = 134;
   m.relleno = {31, 1};
+  m.maximoSesiones = 51;
   return m;
 }
 
@@ -139,6 +146,7 @@ FormGrupos::FormGrupos(ModoGrupos modo, Entorno entorno, QWidget* padre)
   auto formato = std::make_unique<Prefe>(*this);
   m_formatoPrefe = formato.get();
   usaFormatoPrefe(std::move(formato));
+  UsaFicheroResultados();
   m_fases.FijaSuperficie(Campo());
   ConservaEnInstantanea(m_ajustes);
   ConservaEnInstantanea(m_series);
@@ -343,7 +351,10 @@ void FormGrupos::LabelTipo_Click() {
   ActualizaBotones();
 }
 
+// Closing an open search panel any way but Choose gives the run of before
+// the search back.
 void FormGrupos::OcultaPaneles() {
+  if (FrmBusca() && FrmBusca()->isVisible()) RestauraEstado();
   FormEjercicio::OcultaPaneles();
   if (!m_corriendo) DibujaMuestra();
 }

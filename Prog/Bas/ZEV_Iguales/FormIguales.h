@@ -10,6 +10,8 @@
 #include "GruposIguales.h"
 #include "PrefeIguales.h"
 
+#include "FicheroIgualdad.h"
+
 #include "FasesCorrida.h"
 #include "FormEjercicio.h"
 #include "TamanoReal.h"
@@ -27,6 +29,9 @@ class QPainter;
 namespace zev {
 
 class EtiquetaClic;
+namespace iguales {
+struct TextosResumen;
+}
 
 // What tells the two programs apart.
 struct ModoGrupos {
@@ -39,10 +44,15 @@ struct ModoGrupos {
   // again when their message goes; false: only then.
   bool grabaDefectoAlArrancar = false;
   RellenoPregunta relleno{18, 2};  // the preferences and print questions
+  int maximoSesiones = 101;        // the progress chart's newest files
 };
 
 ModoGrupos ModoIguales();
 ModoGrupos ModoDistintos();
+
+// The chart's sessions of one character type (percentage right and mean
+// time), from sessions that hold the values of every type.
+std::vector<SesionProgreso> SesionesDeTipo(const std::vector<SesionProgreso>& todas, int tipo);
 
 // The option toggles of the side column, in this order.
 enum OpcionGrupos { kOpcionMarcos, kOpcionNivel };
@@ -68,6 +78,17 @@ class FormGrupos : public FormEjercicio {
   void CmdMarcos_Click();
   // Row 7 of the data panel: the next character type.
   void LabelTipo_Click();
+
+  // ---- the results file (FormIguales_Ficheros.cpp) ----
+  bool GrabaResultados() override;
+  bool LeeResultados() override;
+  // The run on show as its results file.
+  FicheroIgualdad FicheroCorrida() const;
+  iguales::TextosResumen TextosInforme() const;
+
+  // ---- the progress chart (FormIguales_Progreso.cpp) ----
+  void LeeProgreso(int n) override;
+  int tipoProgreso() const { return m_tipoProgreso; }
 
   // ---- the field (FormIguales_Campo.cpp) ----
   void CalculaMedidas() override;
@@ -131,6 +152,7 @@ class FormGrupos : public FormEjercicio {
   void SincronizaConmutadores();
   void PoneCabecerasResultados();
   void ConvierteAntiguos();
+  void UsaFicheroResultados();
   void CreaCampo();
   void ColocaEtiquetas();
   void DibujaGrupo(int i, const QColor& color);
@@ -166,6 +188,10 @@ class FormGrupos : public FormEjercicio {
   double m_medioAlto = 0;
   bool m_cabe = false;
   bool m_colorCambiado = false;
+
+  // The chart's sessions of every type, oldest first, and the type shown.
+  std::vector<SesionProgreso> m_sesionesProgreso;
+  int m_tipoProgreso = 0;
 
   // The run.
   iguales::Series m_series{};
