@@ -15,6 +15,7 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QPainter>
 
 #include <algorithm>
@@ -285,6 +286,35 @@ void PanelProgreso::FijaCabecera(const QString& titulo, const QString& id) {
   m_lblIDProg->setText(id);
 }
 
+void PanelProgreso::FijaSelector(const QStringList& textos) {
+  Construye();
+  for (QRadioButton* b : m_selector) delete b;
+  m_selector.clear();
+  for (int k = 0; k < textos.size(); ++k) {
+    auto* b = new QRadioButton(textos[k], m_progreso);
+    b->setObjectName(QStringLiteral("OptCual%1").arg(k));
+    b->setStyleSheet(QStringLiteral("color:rgb(0,0,128);"));
+    // The program marks the option it shows: a refused choice goes back.
+    b->setAutoExclusive(false);
+    connect(b, &QRadioButton::clicked, this, [this, k] { emit SelectorPulsado(k); });
+    m_selector.push_back(b);
+  }
+}
+
+void PanelProgreso::EligeSelector(int k) {
+  for (int i = 0; i < opcionesSelector(); ++i) m_selector[i]->setChecked(i == k);
+}
+
+int PanelProgreso::selector() const {
+  for (int i = 0; i < opcionesSelector(); ++i)
+    if (m_selector[i]->isChecked()) return i;
+  return -1;
+}
+
+QRadioButton* PanelProgreso::OptSelector(int k) const {
+  return k >= 0 && k < opcionesSelector() ? m_selector[k] : nullptr;
+}
+
 void PanelProgreso::Coloca(const QSize& pantalla) {
   Construye();
   setGeometry(0, 0, pantalla.width(), pantalla.height());
@@ -323,6 +353,12 @@ void PanelProgreso::Coloca(const QSize& pantalla) {
   m_lblProg[2]->hide();
   ColocaTw(m_chkHorizontal, {piz.izquierda, piz.Abajo() + 500, piz.ancho / 2, 420});
   ColocaTw(m_chkVertical, {piz.izquierda + piz.ancho / 2, piz.Abajo() + 500, piz.ancho / 2, 420});
+  // The options share the band over the chart.
+  for (int k = 0; k < opcionesSelector(); ++k) {
+    const double anchoOpcion = piz.ancho / opcionesSelector();
+    ColocaTw(m_selector[k], {piz.izquierda + k * anchoOpcion, 120, anchoOpcion, 420});
+    m_selector[k]->show();
+  }
   ColocaTw(m_cmdPrintProg, {W - 2 * 840, 120, 600, 600});
   ColocaTw(m_cmdClose, {W - 840, 120, 600, 600});
 }

@@ -24,6 +24,7 @@
 class QCheckBox;
 class QLabel;
 class QListWidget;
+class QRadioButton;
 
 namespace zev {
 
@@ -141,6 +142,15 @@ class PanelProgreso : public VistaProgreso {
   void Ajusta(AjusteProgreso ajuste);
   // Sizes the panel to the screen and centres the chart area.
   void Coloca(const QSize& pantalla);
+  // A row of options over the chart, for a program that charts one of
+  // several kinds of session (the character type): one option a caption,
+  // none when empty. A click tells the program (SelectorPulsado), which
+  // gives the sessions of its choice and marks the option it shows.
+  void FijaSelector(const QStringList& textos);
+  void EligeSelector(int k);
+  int selector() const;
+  QRadioButton* OptSelector(int k) const;
+  int opcionesSelector() const { return static_cast<int>(m_selector.size()); }
 
   const ConfigProgreso& configuracion() const { return m_config; }
   // The series on show: 0, % right; 1, time per screen.
@@ -173,6 +183,7 @@ class PanelProgreso : public VistaProgreso {
 
  signals:
   void CmdPrintProg_Click();
+  void SelectorPulsado(int k);
   void CmdClose_MouseMove();
   void CmdPrintProg_MouseMove();
 
@@ -198,6 +209,7 @@ class PanelProgreso : public VistaProgreso {
   QLabel* m_lblIDProg = nullptr;
   QWidget* m_progreso = nullptr;
   QListWidget* m_lista = nullptr;
+  std::vector<QRadioButton*> m_selector;
   std::array<QLabel*, 3> m_lblFicheros{};
   PizarraProgreso* m_pizarra = nullptr;
   QCheckBox* m_chkHorizontal = nullptr;

@@ -9,6 +9,7 @@
 
 #include "BarraHerramientas.h"
 #include "BuscaResultados.h"
+#include "GraficoProgreso.h"
 #include "CajaEntrada.h"
 #include "LienzoEjercicio.h"
 #include "PanelConmutadores.h"
@@ -28,6 +29,8 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -556,8 +559,50 @@ TEST_F(FicherosIguales, ElGraficoMuestraLasSesionesDeUnTipo) {
     EXPECT_EQ(form().progreso()->sesiones()[1].valores, (std::vector<double>{50, 2.5}));
     ASSERT_EQ(iguales.arranque->errores.size(), errores + 1);
     EXPECT_TRUE(iguales.arranque->errores.last().contains(QStringLiteral("0(2026-01-03)10h00m")));
+    // Numbers have one session: the message, and letters stay.
+    PanelProgreso* grafico = form().FrmProgreso();
+    ASSERT_EQ(grafico->opcionesSelector(), 3);
+    EXPECT_EQ(grafico->selector(), 0);
+    QTest::mouseClick(grafico->OptSelector(1), Qt::LeftButton);
+    EXPECT_EQ(form().tipoProgreso(), 0);
+    EXPECT_EQ(grafico->selector(), 0);
+    EXPECT_EQ(form().panelMensaje()->Linea(0), form().Mensaje(21));
+    EXPECT_EQ(form().progreso()->sesiones().size(), 2u);
     iguales.arranque.reset();
   }
+}
+
+// A type with two sessions is chosen on the chart; with no type of two
+// sessions the chart does not open.
+TEST_F(FicherosIguales, ElSelectorCambiaDeTipo) {
+  const auto fichero = [](const char* letras, const char* numeros) {
+    return QByteArray("\"0\",\"n\",0\r\n\"14.33\",100,\"40\",\"34.5\",#FALSE#,\"1\"\r\n"
+                      "40,10,25,3,20,100,200\r\n0,2,0,1,0,1,1\r\n1,1,0,1,0,0,1\r\n") +
+           letras + "\r\n" + numeros + "\r\n0,0,0,0,0\r\n0,0,128,240,240,180,180,180,255\r\n"
+           "86,86,86,180,82,82,70,140,140\r\n180,10,40,255,255,102,0,204,102\r\n";
+  };
+  inst.Escribe(Carpeta() + QStringLiteral("0(2026-01-01)10h00m"), fichero("4,3,1,8,2", "2,1,1,3,1.5"));
+  inst.Escribe(Carpeta() + QStringLiteral("0(2026-01-02)10h00m"), fichero("0,0,0,0,0", "4,4,0,4,1"));
+  inst.Escribe(Carpeta() + QStringLiteral("0(2026-01-03)10h00m"), fichero("2,1,1,5,2.5", "0,0,0,0,0"));
+  ArrancaCon(Ajustes(3, 4, 3, 8));
+  form().CmdProgreso_Click();
+  ASSERT_TRUE(form().progreso()->isVisible());
+  EXPECT_EQ(form().progreso()->sesiones().size(), 2u);
+  QTest::mouseClick(form().FrmProgreso()->OptSelector(1), Qt::LeftButton);
+  EXPECT_EQ(form().tipoProgreso(), 1);
+  EXPECT_EQ(form().FrmProgreso()->selector(), 1);
+  ASSERT_EQ(form().progreso()->sesiones().size(), 2u);
+  EXPECT_EQ(form().progreso()->sesiones()[1].valores, (std::vector<double>{100, 1}));
+  EXPECT_EQ(form().FrmProgreso()->ListProg()->count(), 2);
+  form().CmdClose_Click();
+  iguales.arranque.reset();
+
+  for (const char* nombre : {"0(2026-01-02)10h00m", "0(2026-01-03)10h00m"})
+    inst.Escribe(Carpeta() + QLatin1String(nombre), fichero("0,0,0,0,0", "0,0,0,0,0"));
+  ArrancaCon(Ajustes(3, 4, 3, 8));
+  form().CmdProgreso_Click();
+  EXPECT_FALSE(form().progreso()->isVisible());
+  EXPECT_EQ(form().panelMensaje()->Linea(0), form().Mensaje(21));
 }
 
 // A save that cannot be written is told and leaves the run unsaved.

@@ -6,6 +6,7 @@
 
 #include "TextosIguales.h"
 
+#include "GraficoProgreso.h"
 #include "LienzoEjercicio.h"
 #include "ModosColor.h"
 #include "PanelConmutadores.h"
@@ -159,6 +160,7 @@ FormGrupos::FormGrupos(ModoGrupos modo, Entorno entorno, QWidget* padre)
       if (!m_corriendo) ActualizaBotones();
     });
   connect(Campo(), &LienzoEjercicio::MouseDown, this, &FormGrupos::Campo_MouseDown);
+  if (FrmProgreso()) connect(FrmProgreso(), &PanelProgreso::SelectorPulsado, this, &FormGrupos::OptCual_Click);
 }
 
 FormGrupos::~FormGrupos() = default;

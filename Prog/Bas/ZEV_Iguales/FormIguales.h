@@ -88,6 +88,11 @@ class FormGrupos : public FormEjercicio {
 
   // ---- the progress chart (FormIguales_Progreso.cpp) ----
   void LeeProgreso(int n) override;
+  void CmdProgreso_Click() override;
+  void OptCual_Click(int tipo);
+  // The chosen type's sessions on the chart, or, with fewer than two, the
+  // type shown before back with the message.
+  void CambiaTipoProgreso();
   int tipoProgreso() const { return m_tipoProgreso; }
 
   // ---- the field (FormIguales_Campo.cpp) ----
@@ -192,6 +197,7 @@ class FormGrupos : public FormEjercicio {
   // The chart's sessions of every type, oldest first, and the type shown.
   std::vector<SesionProgreso> m_sesionesProgreso;
   int m_tipoProgreso = 0;
+  int m_tipoProgresoAntes = 0;
 
   // The run.
   iguales::Series m_series{};

@@ -9,6 +9,8 @@
 #include "BuscaResultados.h"
 #include "GraficoProgreso.h"
 
+#include "PanelMensaje.h"
+
 #include <cmath>
 
 namespace zev {
@@ -38,7 +40,45 @@ void FormGrupos::LeeProgreso(int n) {
         m_tipoProgreso = t;
         break;
       }
+  m_tipoProgresoAntes = m_tipoProgreso;
   progreso()->entradas() = SesionesDeTipo(m_sesionesProgreso, m_tipoProgreso);
+}
+
+// The chart opens only when some type has two sessions.
+void FormGrupos::CmdProgreso_Click() {
+  if (PanelProgreso* p = FrmProgreso())
+    p->FijaSelector({textos().Idioma(135), textos().Idioma(157), textos().Idioma(408)});
+  FormEjercicio::CmdProgreso_Click();
+  if (!progreso()->isVisible()) return;
+  if (progreso()->sesiones().size() < 2) {
+    CmdClose_Click();
+    panelMensaje()->Muestra(Mensaje(21), {}, Mensaje(22));
+    return;
+  }
+  if (PanelProgreso* p = FrmProgreso()) p->EligeSelector(m_tipoProgreso);
+}
+
+void FormGrupos::OptCual_Click(int tipo) {
+  m_tipoProgresoAntes = m_tipoProgreso;
+  m_tipoProgreso = std::clamp(tipo, 0, 2);
+  CambiaTipoProgreso();
+}
+
+void FormGrupos::CambiaTipoProgreso() {
+  PanelProgreso* p = FrmProgreso();
+  std::vector<SesionProgreso> sesiones = SesionesDeTipo(m_sesionesProgreso, m_tipoProgreso);
+  if (sesiones.size() < 2) {
+    m_tipoProgreso = m_tipoProgresoAntes;
+    panelMensaje()->Muestra(Mensaje(21), {}, Mensaje(22));
+    panelMensaje()->raise();
+  } else {
+    progreso()->entradas() = std::move(sesiones);
+    if (p) {
+      p->LlenaListaProgreso();
+      p->DibujaProgreso();
+    }
+  }
+  if (p) p->EligeSelector(m_tipoProgreso);
 }
 
 }  // namespace zev
