@@ -7,10 +7,9 @@
 
 #include "PanelDatos.h"
 
+#include "EjercicioInstalado.h"
+
 #include <QApplication>
-#include <QDeadlineTimer>
-#include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -34,21 +33,9 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   QTemporaryDir dir;
-  QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-r"), QStringLiteral(ZEV_INSTALACION_CONSTRUIDA "/."), dir.path()});
-  // A screen 53 cm wide: 5 mm letters, frames on, 100 groups of 3.
-  QFile comunes(dir.path() + QStringLiteral("/Pref/Comunes"));
-  if (comunes.open(QIODevice::WriteOnly))
-    comunes.write("\"53\",\"29.8\",#FALSE#,0,\"\"\r\n0,60,1,50,900,500\r\n\"\"\r\n");
-  comunes.close();
-  zev::Entorno entorno;
-  entorno.carpeta = dir.path() + QStringLiteral("/Prog/Exe");
-  entorno.avisaError = [](QWidget*, const QString&) {};
-  zev::FormIguales form(entorno);
-  form.resize(1920, 1080);
-  form.Form_Load();
-  QDeadlineTimer limite(30000);
-  while (!form.arrancado() && !limite.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  form.resize(1920, 1080);
+  zev::FormIguales form(zev::bench::InstalacionCopiada(dir));
+  if (!zev::bench::Arranca(form)) return 1;
+  // 5 mm letters, frames on, 100 groups of 3.
   const std::array<const char*, 7> datos = {"0", "1", "100", "3", "5", "60", "60"};
   for (int k = 0; k < 7; ++k) form.FijaTextoDato(k, QString::fromLatin1(datos[k]));
   form.CmdMarcos_Click();

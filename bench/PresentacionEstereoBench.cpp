@@ -7,11 +7,10 @@
 
 #include "FormEstereo.h"
 
+#include "EjercicioInstalado.h"
+
 #include <QApplication>
-#include <QDeadlineTimer>
-#include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -35,20 +34,8 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   QTemporaryDir dir;
-  QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-r"), QStringLiteral(ZEV_INSTALACION_CONSTRUIDA "/."), dir.path()});
-  QFile comunes(dir.path() + QStringLiteral("/Pref/Comunes"));
-  if (comunes.open(QIODevice::WriteOnly))
-    comunes.write("\"53\",\"29.8\",#FALSE#,0,\"\"\r\n0,60,1,50,900,500\r\n\"\"\r\n");
-  comunes.close();
-  zev::Entorno entorno;
-  entorno.carpeta = dir.path() + QStringLiteral("/Prog/Exe");
-  entorno.avisaError = [](QWidget*, const QString&) {};
-  zev::FormEstereo form(entorno);
-  form.resize(1920, 1080);
-  form.Form_Load();
-  QDeadlineTimer limite(30000);
-  while (!form.arrancado() && !limite.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  form.resize(1920, 1080);
+  zev::FormEstereo form(zev::bench::InstalacionCopiada(dir));
+  if (!zev::bench::Arranca(form)) return 1;
   if (!form.imagenesQueFaltan().isEmpty()) return 1;
   form.IniciaPrueba();
   if (!form.corriendo()) return 1;

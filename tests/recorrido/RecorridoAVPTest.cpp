@@ -6,6 +6,7 @@
 #include "ArranqueEjercicioPrueba.h"
 #include "ArranqueVision.h"
 #include "LanzadorReal.h"
+#include "ReabreDesdeListas.h"
 #include "ApoyoMenu.h"
 
 #include "FormAVP.h"
@@ -102,26 +103,8 @@ TEST(RecorridoAVP, DelMenuALaCartaYDeVueltaALaSesion) {
   }
 
   // The manager's lists of the menu reopen the first run in the program.
-  menu.form->PulsaMenuPrincipal(0);
-  prueba::Teclea(QStringLiteral("8526"));
-  auto* dni = menu.form->findChild<QLineEdit*>(QStringLiteral("DNI2"));
-  ASSERT_NE(dni, nullptr);
-  dni->setText(QStringLiteral("A1"));
-  menu.form->DNI2_KeyPress(13);
-  auto* pruebas = menu.form->findChild<QListWidget*>(QStringLiteral("ListaPruebas"));
-  auto* sesiones = menu.form->findChild<QListWidget*>(QStringLiteral("ListaSesiones"));
-  ASSERT_TRUE(pruebas && sesiones);
-  ASSERT_EQ(pruebas->count(), 1);
-  pruebas->setCurrentRow(0);
-  menu.form->ListaPruebas_Click();
-  ASSERT_EQ(sesiones->count(), 3);
-  const auto primera = sesiones->findItems(QStringLiteral("09h05m"), Qt::MatchContains);
-  ASSERT_EQ(primera.size(), 1);
-  sesiones->setCurrentItem(primera.front());
-  menu.form->ListaSesiones_Click();
-  ASSERT_EQ(lanzador.rutas.size(), 2);
-  EXPECT_TRUE(inst.Lee(QStringLiteral("Pref/Enlace")).startsWith("\"A1\",\"A1(2026-12-21)09h05m\",\"#TRUE#\""));
-  EXPECT_TRUE(lanzador.TerminaCuando([] { return true; }));
+  ASSERT_NO_FATAL_FAILURE(prueba::ReabreDesdeListas(menu, lanzador, inst, QStringLiteral("A1"),
+                                                   QStringLiteral("A1(2026-12-21)09h05m"), 3, QStringLiteral("Prog/Exe/ZEV_AVisP")));
 
   prueba::ArranqueEjercicio<FormAVP> otra(inst);
   ASSERT_TRUE(otra.form->arrancado());
