@@ -12,6 +12,7 @@
 #include "Twips.h"
 
 #include <QHash>
+#include <algorithm>
 #include <QTimer>
 
 namespace zev {
@@ -36,6 +37,11 @@ bool FormAdmin::EsperaMantenimiento() {
     return false;
   }
   m_aviso->setText(TextoPuestos(5) + u'\n' + TextoPuestos(6));
+  // Two lines of the notice's large type are taller than the one-line
+  // notices the label is sized for: it grows about its centre to hold them.
+  const int alto = std::max(m_aviso->height(),
+                            m_aviso->fontMetrics().boundingRect(QRect(0, 0, m_aviso->width(), 100000), Qt::AlignCenter, m_aviso->text()).height());
+  m_aviso->setGeometry((width() - m_aviso->width()) / 2, (height() - alto) / 2, m_aviso->width(), alto);
   m_aviso->show();
   QTimer::singleShot(kEsperaEntreMiradasMs, this, &FormAdmin::RelojInicio_Timer);
   return true;

@@ -538,6 +538,8 @@ class FormVision final : public QWidget {
   QLineEdit* m_dni2 = nullptr;
   QLineEdit* m_dni1 = nullptr;
   QLabel* m_tdoctor1 = nullptr;
+  // The doctor's caption stands aside while a command's tip covers it.
+  bool m_doctorBajoRotulo = false;
   PanelImagen* m_nuevoPaciente = nullptr;
   QWidget* m_frmNuevo = nullptr;
   PanelCalendario* m_agenda = nullptr;

@@ -248,6 +248,10 @@ void FormVision::MuestraID() {
 void FormVision::OcultaRotulos() {
   for (int i = 0; i < static_cast<int>(m_lbM.size()); ++i)
     if (i != 8 && i != 9) m_lbM[i]->hide();
+  if (m_doctorBajoRotulo) {
+    m_doctorBajoRotulo = false;
+    m_tdoctor1->show();
+  }
 }
 
 }  // namespace zev

@@ -311,6 +311,14 @@ void FormVision::MouseMoveComando(const QString& comando) {
   OcultaRotulos();
   m_lbM[*tip]->show();
   m_lbM[*tip]->raise();
+  // The tips' row is the band the doctor's caption stands in: a tip over it
+  // takes the band until the tips are hidden again, so neither is read
+  // through the other.
+  const QRect enForm(m_lbM[*tip]->mapTo(this, QPoint()), m_lbM[*tip]->size());
+  if (m_tdoctor1->isVisible() && enForm.intersects(QRect(m_tdoctor1->mapTo(this, QPoint()), m_tdoctor1->size()))) {
+    m_tdoctor1->hide();
+    m_doctorBajoRotulo = true;
+  }
 }
 
 }  // namespace zev

@@ -260,6 +260,9 @@ TEST(PuestosAdmin, ElArranqueDiceQueEsperaYMantieneAlTerminarElOtro) {
   QObject::connect(&mira, &QTimer::timeout, [&] {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (auto* aviso = w->findChild<QLabel*>(QStringLiteral("Aviso")); aviso && aviso->isVisible() && aviso->text() == espera) {
+        // Both lines stand whole inside the label.
+        const QRect texto = aviso->fontMetrics().boundingRect(aviso->contentsRect(), Qt::AlignCenter, espera);
+        EXPECT_TRUE(aviso->contentsRect().contains(texto)) << texto.height() << " > " << aviso->contentsRect().height();
         dicho = true;
         otro.reset();
       }

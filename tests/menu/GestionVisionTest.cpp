@@ -565,6 +565,31 @@ TEST_F(Gestion, LosRotulosSiguenALaBarra) {
   EXPECT_NEAR(centroX(C("LbM(3)")), centroX(C("CmdAyuda")), 3);
 }
 
+// A tip shown under its command never lies over the doctor's caption: where
+// the two meet the caption stands aside, and returns once the pointer
+// leaves the commands.
+TEST_F(Gestion, UnRotuloNoSeLeeSobreElDoctor) {
+  const auto rect = [this](QWidget* w) { return QRect(w->mapTo(&f(), QPoint()), w->size()); };
+  bool alguno = false;
+  for (const char* comando : {"CmdBusca", "CmdBuscaNom", "CmdListaID", "CmdNuevo", "CmdEditor", "CmdAyuda", "CmdVale"}) {
+    QWidget* c = C(comando);
+    ASSERT_NE(c, nullptr) << comando;
+    QTest::mouseMove(c, c->rect().center());
+    QApplication::processEvents();
+    for (int i = 0; i < 15; ++i) {
+      QWidget* tip = C(QStringLiteral("LbM(%1)").arg(i));
+      if (!tip || !tip->isVisible() || i == 8 || i == 9) continue;
+      alguno = true;
+      if (C("Tdoctor1")->isVisible())
+        EXPECT_FALSE(rect(tip).intersects(rect(C("Tdoctor1")))) << comando << " tip " << i;
+    }
+  }
+  EXPECT_TRUE(alguno);
+  QTest::mouseMove(C("FrmID"), QPoint(2, C("FrmID")->height() - 2));
+  QApplication::processEvents();
+  EXPECT_TRUE(C("Tdoctor1")->isVisible());
+}
+
 TEST_F(Gestion, ElCalendarioSeAbreYSeCierra) {
   f().CmdVale_Click();
   ASSERT_TRUE(f().menu(0)->isVisible());
