@@ -3,13 +3,23 @@
 // thirty folders of the program table, untouched for an hour (the menu keeps
 // the listings it has read while a folder's modification time stays). The
 // goal is one frame, 16 ms, a click, the first click after a start included.
+// The last benchmark times what a person gets: the real menu, a click on a
+// patient of its manager's list and the window painted after it.
 
+#include "Entorno.h"
 #include "FormVision.h"
 #include "ListasSesiones.h"
+#include "Pacientes.h"
 
+#include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <benchmark/benchmark.h>
 
@@ -24,27 +34,49 @@ namespace {
 constexpr int kPacientes = 2000;
 constexpr int kFicheros = 50000;
 
-QString Resultados() {
+// The large installation's results folder, in a copy of what the menu
+// reads of the built installation (its tables, pictures, sounds and help;
+// not the exercises), so that the real menu can run on it.
+const QTemporaryDir& Instalacion() {
   static QTemporaryDir dir;
+  static const bool copiada = [] {
+    QDir().mkpath(dir.path() + QStringLiteral("/Prog/Exe"));
+    for (const char* parte : {"Pref", "Prog/Graficos", "Prog/Sonidos", "Prog/Ayuda", "Prog/Help"})
+      QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-r"), QStringLiteral(ZEV_INSTALACION_CONSTRUIDA "/") + QLatin1String(parte),
+                                               dir.path() + u'/' + QFileInfo(QLatin1String(parte)).path()});
+    return true;
+  }();
+  (void)copiada;
+  return dir;
+}
+
+QString Resultados() {
+  static const QString ruta = Instalacion().path() + QStringLiteral("/Resul");
   static const bool hecho = [] {
+    QDir().mkpath(ruta);
+    std::vector<zev::Paciente> pacientes{{QStringLiteral("0"), QStringLiteral("Test"), 0}};
+    for (int k = 0; k < kPacientes; ++k)
+      pacientes.push_back({QStringLiteral("P%1").arg(k, 4, 10, QChar(u'0')), QStringLiteral("Paciente %1").arg(k), 0});
+    zev::GrabaPacientes(ruta + QStringLiteral("/Pacientes"), pacientes);
     const timespec haceUnaHora{time(nullptr) - 3600, 0};
     const timespec tiempos[2] = {haceUnaHora, haceUnaHora};
     const int carpetas = zev::kUltimoPrograma + 1;
     for (int k = 0; k < kFicheros; ++k) {
-      const QString carpeta = dir.path() + u'/' + QString::fromLatin1(zev::TablaProgramas()[k % carpetas].carpeta);
+      const QString carpeta = ruta + u'/' + QString::fromLatin1(zev::TablaProgramas()[k % carpetas].carpeta);
       if (k < carpetas) QDir().mkpath(carpeta);
-      QFile f(carpeta + QStringLiteral("/P%1(2024-05-%2)10h30m").arg(k % kPacientes).arg(1 + k / kPacientes, 2, 10,
-                                                                                          QChar(u'0')));
+      QFile f(carpeta + QStringLiteral("/P%1(2024-05-%2)10h30m")
+                            .arg(k % kPacientes, 4, 10, QChar(u'0'))
+                            .arg(1 + k / kPacientes, 2, 10, QChar(u'0')));
       f.open(QIODevice::WriteOnly);
     }
     for (int k = 0; k < carpetas; ++k)
       utimensat(AT_FDCWD,
-                QFile::encodeName(dir.path() + u'/' + QString::fromLatin1(zev::TablaProgramas()[k].carpeta)).constData(),
+                QFile::encodeName(ruta + u'/' + QString::fromLatin1(zev::TablaProgramas()[k].carpeta)).constData(),
                 tiempos, 0);
     return true;
   }();
   (void)hecho;
-  return dir.path();
+  return ruta;
 }
 
 // A click on a patient in the tests view, then one in the sessions view.
@@ -52,7 +84,7 @@ void ClicPaciente(benchmark::State& estado) {
   const QString resultados = Resultados();
   int i = 0;
   for (auto _ : estado) {
-    const QString id = QStringLiteral("P%1").arg(i++ * 7 % kPacientes);
+    const QString id = QStringLiteral("P%1").arg(i++ * 7 % kPacientes, 4, 10, QChar(u'0'));
     benchmark::DoNotOptimize(zev::BuscaPruebasPaciente(resultados, id));
     benchmark::DoNotOptimize(zev::BuscaFechasSesiones(resultados, id));
   }
@@ -64,9 +96,9 @@ void ClicPruebaYFecha(benchmark::State& estado) {
   const QString resultados = Resultados();
   const QStringList titulos;
   for (auto _ : estado) {
-    benchmark::DoNotOptimize(zev::BuscaSesionesPrueba(resultados, 7, QStringLiteral("P7")));
+    benchmark::DoNotOptimize(zev::BuscaSesionesPrueba(resultados, 7, QStringLiteral("P0007")));
     benchmark::DoNotOptimize(
-        zev::BuscaPruebasSesion(resultados, QStringLiteral("P7"), QStringLiteral("2024-05-01"), titulos, true));
+        zev::BuscaPruebasSesion(resultados, QStringLiteral("P0007"), QStringLiteral("2024-05-01"), titulos, true));
   }
 }
 BENCHMARK(ClicPruebaYFecha)->Unit(benchmark::kMillisecond);
@@ -86,8 +118,8 @@ void PrimerClicPaciente(benchmark::State& estado) {
     zev::AnticipaListados(resultados);
     std::this_thread::sleep_for(std::chrono::milliseconds(700));
     estado.ResumeTiming();
-    benchmark::DoNotOptimize(zev::BuscaPruebasPaciente(resultados, QStringLiteral("P11")));
-    benchmark::DoNotOptimize(zev::BuscaFechasSesiones(resultados, QStringLiteral("P11")));
+    benchmark::DoNotOptimize(zev::BuscaPruebasPaciente(resultados, QStringLiteral("P0011")));
+    benchmark::DoNotOptimize(zev::BuscaFechasSesiones(resultados, QStringLiteral("P0011")));
   }
 }
 BENCHMARK(PrimerClicPaciente)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -99,10 +131,56 @@ void PrimerClicSinAnticipo(benchmark::State& estado) {
     estado.PauseTiming();
     OlvidaTodo(resultados);
     estado.ResumeTiming();
-    benchmark::DoNotOptimize(zev::BuscaPruebasPaciente(resultados, QStringLiteral("P11")));
+    benchmark::DoNotOptimize(zev::BuscaPruebasPaciente(resultados, QStringLiteral("P0011")));
   }
 }
 BENCHMARK(PrimerClicSinAnticipo)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The real menu on the large installation at 1920 x 1080: its patient
+// manager's whole list open, a mouse click on one patient's line, and the
+// window painted with that patient's tests and sessions. Each click takes
+// another patient, so that no click finds its lists already shown.
+void ClicConRepintado(benchmark::State& estado) {
+  const QString resultados = Resultados();
+  zev::Entorno entorno;
+  entorno.carpeta = Instalacion().path();
+  entorno.avisaError = [](QWidget*, const QString&) {};
+  entorno.confirma = [](QWidget*, const QString&, const QString&) { return true; };
+  entorno.termina = [] {};
+  zev::FormVision form(entorno);
+  form.resize(1920, 1080);
+  form.Form_Load();
+  form.show();
+  QDeadlineTimer limite(30000);
+  while (!form.iniciado() && !limite.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  form.PulsaMenuPrincipal(0);
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("8526"));
+  QCoreApplication::processEvents();
+  auto* lista = form.findChild<QListWidget*>(QStringLiteral("ListaID"));
+  if (!lista || !lista->isVisible()) {
+    estado.SkipWithError("the patient manager did not open");
+    return;
+  }
+  form.CmdListaID_Click();
+  // Listings read ahead after the start are in by the time a person clicks.
+  QTest::qWait(1500);
+  int fila = 1;
+  for (auto _ : estado) {
+    estado.PauseTiming();
+    fila = 1 + (fila + 37) % (lista->count() - 1);
+    lista->scrollToItem(lista->item(fila));
+    QCoreApplication::processEvents();
+    const QPoint punto = lista->visualItemRect(lista->item(fila)).center();
+    estado.ResumeTiming();
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, punto);
+    form.repaint();
+  }
+  // The last click showed its patient's tests: the clicks did the work.
+  auto* pruebas = form.findChild<QListWidget*>(QStringLiteral("ListaPruebas"));
+  estado.counters["pruebas del ultimo"] = pruebas ? pruebas->count() : -1;
+  if (!pruebas || pruebas->count() == 0) estado.SkipWithError("the click showed no tests");
+}
+BENCHMARK(ClicConRepintado)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 }  // namespace
 
