@@ -7,6 +7,7 @@
 #include "ArranqueVision.h"
 #include "LanzadorReal.h"
 #include "ReabreDesdeListas.h"
+#include "RecorridoMenu.h"
 #include "ApoyoMenu.h"
 
 #include "FormAVP.h"
@@ -31,8 +32,6 @@
 namespace zev {
 namespace {
 
-using prueba::CopiaEjecutable;
-using prueba::InstalacionPrueba;
 using prueba::LanzadorReal;
 
 // The operator marks row 2 of the page and enters the letters read.
@@ -46,24 +45,17 @@ void LeeFila(FormAVP& f, char letras) {
 }
 
 TEST(RecorridoAVP, DelMenuALaCartaYDeVueltaALaSesion) {
-  RelojFijo reloj(QDateTime(QDate(2026, 12, 21), QTime(9, 0)));
-  Reloj::Instala(&reloj);
-  InstalacionPrueba inst;
-  CopiaEjecutable(inst, QStringLiteral("Prog/Exe/ZEV_AVisP"), QStringLiteral("Prog/Exe/ZEV_AVisP"));
-  prueba::EscribePacientes(inst, {QStringLiteral("A1")});
-  { prueba::ArranqueVision primeraVez(inst); }
-  // The administrator handed patient A1 to the menu.
-  inst.Escribe(QStringLiteral("Pref/Programa"), "\"A1\",\"\",#TRUE#\r\n");
-  LanzadorReal lanzador;
-
-  prueba::ArranqueVision menu(inst);
-  ASSERT_TRUE(menu.EnMenu());
-  ASSERT_EQ(menu.form->idActual(), QStringLiteral("A1"));
-  menu.form->PulsaMenuPrincipal(3);
-  menu.form->PulsaDiagnostico(0);
-  ASSERT_EQ(lanzador.rutas, QStringList{inst.Ruta(QStringLiteral("Prog/Exe/ZEV_AVisP"))});
+  prueba::RecorridoMenu r(QStringLiteral("Prog/Exe/ZEV_AVisP"), QDateTime(QDate(2026, 12, 21), QTime(9, 0)));
+  auto& inst = r.inst;
   // The real program starts on a new installation and writes its defaults.
-  EXPECT_TRUE(lanzador.TerminaCuando([&inst] { return inst.Existe(QStringLiteral("Pref/PrefeAVP")); }));
+  ASSERT_NO_FATAL_FAILURE(r.Lanza(
+      [](FormVision& m) {
+        m.PulsaMenuPrincipal(3);
+        m.PulsaDiagnostico(0);
+      },
+      [&inst] { return inst.Existe(QStringLiteral("Pref/PrefeAVP")); }));
+  auto& lanzador = *r.lanzador;
+  auto& menu = *r.menu;
 
   // The same program in this process: two eyes read, three saves.
   const QString carpetaAV = inst.Resultados(QStringLiteral("AV"));
@@ -84,7 +76,7 @@ TEST(RecorridoAVP, DelMenuALaCartaYDeVueltaALaSesion) {
     EXPECT_FALSE(f.AVOjo(1, 1)->text().isEmpty());
     const QString od = f.AVOjo(0, 1)->text();
     for (const QTime hora : {QTime(9, 5), QTime(9, 40), QTime(11, 15)}) {
-      reloj.Fija(QDateTime(QDate(2026, 12, 21), hora));
+      r.reloj.Fija(QDateTime(QDate(2026, 12, 21), hora));
       f.CmdGraba_Click();
       f.CmdOKGraba_Click();
       EXPECT_FALSE(f.resultadosSinGrabar());

@@ -6,6 +6,7 @@
 #include "ArranqueVision.h"
 #include "LanzadorReal.h"
 #include "ReabreDesdeListas.h"
+#include "RecorridoMenu.h"
 #include "ApoyoMenu.h"
 
 #include "FormDispar.h"
@@ -29,27 +30,20 @@
 namespace zev {
 namespace {
 
-using prueba::CopiaEjecutable;
-using prueba::InstalacionPrueba;
 using prueba::LanzadorReal;
 
 TEST(RecorridoDispar, DelMenuALaSerieYDeVueltaALaSesion) {
-  RelojFijo reloj(QDateTime(QDate(2026, 12, 21), QTime(10, 0)));
-  Reloj::Instala(&reloj);
-  InstalacionPrueba inst;
-  CopiaEjecutable(inst, QStringLiteral("Prog/Exe/ZEV_Dispar"), QStringLiteral("Prog/Exe/ZEV_Dispar"));
-  prueba::EscribePacientes(inst, {QStringLiteral("A1")});
-  { prueba::ArranqueVision primeraVez(inst); }
-  inst.Escribe(QStringLiteral("Pref/Programa"), "\"A1\",\"\",#TRUE#\r\n");
-  LanzadorReal lanzador;
-
-  prueba::ArranqueVision menu(inst);
-  ASSERT_TRUE(menu.EnMenu());
-  menu.form->PulsaMenuPrincipal(3);
-  menu.form->PulsaDiagnostico(1);
-  ASSERT_EQ(lanzador.rutas, QStringList{inst.Ruta(QStringLiteral("Prog/Exe/ZEV_Dispar"))});
+  prueba::RecorridoMenu r(QStringLiteral("Prog/Exe/ZEV_Dispar"));
+  auto& inst = r.inst;
   // The real program starts on a new installation and writes its defaults.
-  EXPECT_TRUE(lanzador.TerminaCuando([&inst] { return inst.Existe(QStringLiteral("Pref/PrefeDispar")); }));
+  ASSERT_NO_FATAL_FAILURE(r.Lanza(
+      [](FormVision& m) {
+        m.PulsaMenuPrincipal(3);
+        m.PulsaDiagnostico(1);
+      },
+      [&inst] { return inst.Existe(QStringLiteral("Pref/PrefeDispar")); }));
+  auto& lanzador = *r.lanzador;
+  auto& menu = *r.menu;
 
   // The same program in this process: a series of three readings, saved.
   const QString carpeta = inst.Resultados(QStringLiteral("Dispar"));

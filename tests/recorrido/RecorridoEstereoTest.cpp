@@ -6,6 +6,7 @@
 #include "ArranqueVision.h"
 #include "LanzadorReal.h"
 #include "ReabreDesdeListas.h"
+#include "RecorridoMenu.h"
 #include "ApoyoMenu.h"
 
 #include "EstereogramasEstereo.h"
@@ -30,7 +31,6 @@
 namespace zev {
 namespace {
 
-using prueba::CopiaEjecutable;
 using prueba::InstalacionPrueba;
 using prueba::LanzadorReal;
 
@@ -54,23 +54,18 @@ void PulsaFigura(FormEstereo& f, int figura) {
 }
 
 TEST(RecorridoEstereo, DelMenuALaPruebaYDeVueltaALaSesion) {
-  RelojFijo reloj(QDateTime(QDate(2026, 12, 21), QTime(10, 0)));
-  Reloj::Instala(&reloj);
-  InstalacionPrueba inst;
-  CopiaEjecutable(inst, QStringLiteral("Prog/Exe/ZEV_Estereo"), QStringLiteral("Prog/Exe/ZEV_Estereo"));
+  prueba::RecorridoMenu r(QStringLiteral("Prog/Exe/ZEV_Estereo"));
+  auto& inst = r.inst;
   CopiaImagenes(inst);
-  prueba::EscribePacientes(inst, {QStringLiteral("A1")});
-  { prueba::ArranqueVision primeraVez(inst); }
-  inst.Escribe(QStringLiteral("Pref/Programa"), "\"A1\",\"\",#TRUE#\r\n");
-  LanzadorReal lanzador;
-
-  prueba::ArranqueVision menu(inst);
-  ASSERT_TRUE(menu.EnMenu());
-  menu.form->PulsaMenuPrincipal(3);
-  menu.form->PulsaDiagnostico(4);
-  ASSERT_EQ(lanzador.rutas, QStringList{inst.Ruta(QStringLiteral("Prog/Exe/ZEV_Estereo"))});
   // The real program starts on a new installation and writes its defaults.
-  EXPECT_TRUE(lanzador.TerminaCuando([&inst] { return inst.Existe(QStringLiteral("Pref/PrefeStereo")); }));
+  ASSERT_NO_FATAL_FAILURE(r.Lanza(
+      [](FormVision& m) {
+        m.PulsaMenuPrincipal(3);
+        m.PulsaDiagnostico(4);
+      },
+      [&inst] { return inst.Existe(QStringLiteral("Pref/PrefeStereo")); }));
+  auto& lanzador = *r.lanzador;
+  auto& menu = *r.menu;
 
   // The same program in this process: a manual test of three right
   // answers at the largest disparity, ended with Esc and saved.

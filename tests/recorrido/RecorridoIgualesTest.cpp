@@ -6,6 +6,7 @@
 #include "ArranqueVision.h"
 #include "LanzadorReal.h"
 #include "ReabreDesdeListas.h"
+#include "RecorridoMenu.h"
 #include "ApoyoMenu.h"
 
 #include "FormIguales.h"
@@ -28,8 +29,6 @@
 namespace zev {
 namespace {
 
-using prueba::CopiaEjecutable;
-using prueba::InstalacionPrueba;
 using prueba::LanzadorReal;
 
 // One screen answered right: the run of one presentation ends.
@@ -45,22 +44,17 @@ void JuegaUnaPantalla(Form& f) {
 
 template <class Form>
 void Recorre(const char* programa, const char* carpetaResultados, int boton) {
-  RelojFijo reloj(QDateTime(QDate(2026, 12, 21), QTime(10, 0)));
-  Reloj::Instala(&reloj);
-  InstalacionPrueba inst;
   const QString exe = QStringLiteral("Prog/Exe/") + QLatin1String(programa);
-  CopiaEjecutable(inst, exe, exe);
-  prueba::EscribePacientes(inst, {QStringLiteral("A1")});
-  { prueba::ArranqueVision primeraVez(inst); }
-  inst.Escribe(QStringLiteral("Pref/Programa"), "\"A1\",\"\",#TRUE#\r\n");
-  LanzadorReal lanzador;
-
-  prueba::ArranqueVision menu(inst);
-  ASSERT_TRUE(menu.EnMenu());
-  menu.form->PulsaMenuPrincipal(1);
-  menu.form->PulsaCaracteres(boton);
-  ASSERT_EQ(lanzador.rutas, QStringList{inst.Ruta(exe)});
-  EXPECT_TRUE(lanzador.TerminaCuando([] { return true; }));
+  prueba::RecorridoMenu r(exe);
+  auto& inst = r.inst;
+  ASSERT_NO_FATAL_FAILURE(r.Lanza(
+      [boton](FormVision& m) {
+        m.PulsaMenuPrincipal(1);
+        m.PulsaCaracteres(boton);
+      },
+      [] { return true; }));
+  auto& lanzador = *r.lanzador;
+  auto& menu = *r.menu;
 
   const QString carpeta = inst.Resultados(QLatin1String(carpetaResultados));
   iguales::Series jugadas{};
