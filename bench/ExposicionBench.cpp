@@ -12,29 +12,44 @@
 // group tachistoscope), a row of five in the centre with a character near
 // each corner (the central-peripheral tachistoscope), at 16, 50, 100 and
 // 200 ms.
+// With --dudivo the flashes are the peripheral tachistoscope's own: the
+// real program on a copy of the built installation runs its screens (ready
+// sign, pause, flash, answer typed, verdict) at each of the four times, and
+// every flash its run makes is timed the same way.
 // Goal: on a machine at load <= 2, every flash within 1 ms of its whole
 // frames as the display received it, none missed.
 //   bench_exposicion [flashes]
+//   bench_exposicion --dudivo [screens per time]
 // Run it on the display to be measured, e.g. under
 //   Xvfb :77 -screen 0 1920x1080x24 &  DISPLAY=:77 QT_QPA_PLATFORM=xcb bench_exposicion
 
+#include "Aviso.h"
+#include "EjercicioInstalado.h"
 #include "Exposicion.h"
+#include "FormZedU.h"
 #include "LienzoEjercicio.h"
+#include "PanelDatos.h"
 
 #include "Fotogramas.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -175,11 +190,8 @@ struct Cifras {
   }
 };
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  const int cuantos = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
+// The synthetic flashes in a bare full-screen field.
+std::vector<Destello> Sinteticos(int cuantos, Observador& observador, bool& fuera, QSize& tamano) {
   zev::LienzoEjercicio campo;
   // Without a window manager a full-screen request keeps the default size.
   if (const QScreen* pantalla = QGuiApplication::primaryScreen()) campo.setGeometry(pantalla->geometry());
@@ -188,13 +200,10 @@ int main(int argc, char** argv) {
   PintaGrupo(campo, false, 0);
   campo.repaint();
 
-  QTemporaryDir carpeta;
-  Observador observador;
-  const bool fuera = QGuiApplication::platformName() == QStringLiteral("xcb") &&
-                     observador.Arranca(campo.winId(), carpeta.filePath(QStringLiteral("danos")));
-
-  const zev::Fotogramas& pantalla = zev::Fotogramas::Actual();
-  const double periodo = pantalla.PeriodoNs();
+  static QTemporaryDir carpeta;
+  fuera = QGuiApplication::platformName() == QStringLiteral("xcb") &&
+          observador.Arranca(campo.winId(), carpeta.filePath(QStringLiteral("danos")));
+  tamano = campo.size();
   const zev::Exposicion exposicion(&campo);
   std::vector<Destello> destellos;
   for (int n = 0; n < cuantos; ++n) {
@@ -210,10 +219,84 @@ int main(int argc, char** argv) {
     zev::Exposicion::Espera(0.03);
     QApplication::processEvents();
   }
-  const std::vector<Dano> danos = fuera ? observador.Termina(campo.size()) : std::vector<Dano>{};
+  return destellos;
+}
 
+// The peripheral tachistoscope's preferences: `pantallas` screens of three
+// groups of two digits at a distance of 100 cm, shown for `segundos`.
+QByteArray PrefeDudivO(int pantallas, double segundos) {
+  return "\"0\"\r\n\"100\",\"" + QByteArray::number(pantallas) + "\",\"" + QByteArray::number(segundos) +
+         "\",\"2\",\"37\",\"1\",\"30\",\"30\",\"Arial\",\"0\"\r\n"
+         "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n\"0\",\"0\",\"0\",\"1\",\"0\",\"1\",\"0\",\"0\",\"0\"\r\n"
+         // The colours of its three modes and the bounds of its eight fields.
+         "140,140,140\r\n255,255,192\r\n180,180,180\r\n86,86,86\r\n180,82,82\r\n70,140,140\r\n0,0,204\r\n"
+         "255,255,102\r\n0,204,102\r\n1000,0\r\n100,0\r\n1,.01\r\n5,1\r\n100,1\r\n10,1\r\n40,0\r\n40,0\r\n";
+}
+
+// Runs of the real peripheral tachistoscope, one a time, `pantallas`
+// screens each: its flashes as the exposure layer made them.
+std::vector<Destello> DeDudivO(int pantallas, Observador& observador, bool& fuera, QSize& tamano) {
+  std::vector<Destello> destellos;
+  static QTemporaryDir dir;
+  const zev::Entorno entorno = zev::bench::InstalacionCopiada(dir);
+  static QTemporaryDir carpeta;
+  std::vector<zev::MedidaExposicion> medidas;
+  zev::Exposicion::Escucha([&medidas](const zev::MedidaExposicion& m) { medidas.push_back(m); });
+  fuera = false;
+  QFile prefe(dir.path() + QStringLiteral("/Pref/PrefeTPerif"));
+  if (!prefe.open(QIODevice::WriteOnly) || prefe.write(PrefeDudivO(pantallas, kTiempos[0])) < 0) return destellos;
+  prefe.close();
+  zev::FormZedU form(entorno);
+  if (!zev::bench::Arranca(form)) return destellos;
+  if (const QScreen* pantalla = QGuiApplication::primaryScreen()) form.setGeometry(pantalla->geometry());
+  form.showFullScreen();
+  for (int i = 0; i < 20; ++i) QApplication::processEvents();
+  fuera = QGuiApplication::platformName() == QStringLiteral("xcb") &&
+          observador.Arranca(form.winId(), carpeta.filePath(QStringLiteral("danos")));
+  tamano = form.size();
+  for (int t = 0; t < static_cast<int>(std::size(kTiempos)); ++t) {
+    // The exposure time typed into its data box, as the therapist sets it.
+    form.panelDatos()->FijaTexto(2, QString::number(kTiempos[t]));
+    medidas.clear();
+    form.CmdInicio_Click();
+    QTest::mouseClick(form.aviso(), Qt::LeftButton, {}, QPoint(10, 10));
+    // Each flash is answered once it is over, six digits typed into the
+    // first box, until the run ends.
+    QDeadlineTimer limite(pantallas * 20000);
+    size_t contestadas = 0;
+    while (form.corriendo() && !limite.hasExpired()) {
+      QApplication::processEvents(QEventLoop::AllEvents, 5);
+      if (medidas.size() > contestadas) {
+        contestadas = medidas.size();
+        for (QChar c : QStringLiteral("123456"))
+          QCoreApplication::postEvent(form.TP(0), new QKeyEvent(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c)));
+      }
+    }
+    for (const zev::MedidaExposicion& m : medidas) destellos.push_back({t, 0, m.fotogramas, m});
+    // The run's results stay unsaved; the next run starts over them.
+    QApplication::processEvents();
+  }
+  zev::Exposicion::Escucha(nullptr);
+  return destellos;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  const bool dudivo = argc > 1 && std::strcmp(argv[1], "--dudivo") == 0;
+  const int argumento = argc > (dudivo ? 2 : 1) ? std::max(1, std::atoi(argv[dudivo ? 2 : 1])) : 0;
+  Observador observador;
+  bool fuera = false;
+  QSize tamano;
+  const std::vector<Destello> destellos = dudivo ? DeDudivO(argumento ? argumento : 10, observador, fuera, tamano)
+                                                 : Sinteticos(argumento ? argumento : 1000, observador, fuera, tamano);
+  const std::vector<Dano> danos = fuera ? observador.Termina(tamano) : std::vector<Dano>{};
+  const zev::Fotogramas& pantalla = zev::Fotogramas::Actual();
+  const double periodo = pantalla.PeriodoNs();
+  const int cuantos = static_cast<int>(destellos.size());
   std::printf("platform %s, %dx%d, %.3f Hz, %d flashes; %s\n", qPrintable(QGuiApplication::platformName()),
-              campo.width(), campo.height(), pantalla.Milihercios() / 1000.0, cuantos,
+              tamano.width(), tamano.height(), pantalla.Milihercios() / 1000.0, cuantos,
               fuera ? "times from the display server's damage events, the program's own beside them"
                     : "no outside observer on this display: the program's own times only");
   std::printf("goal: every flash within 1 ms of its whole frames as the display received it, none missed\n");
@@ -235,7 +318,7 @@ int main(int argc, char** argv) {
         totalFuera.Suma(visto, d.fotogramas, periodo);
       }
       if (delPrograma.destellos == 0) continue;
-      std::printf("  %s\n", kNombres[e]);
+      std::printf("  %s\n", dudivo ? "peripheral tachistoscope, its own runs" : kNombres[e]);
       if (fuera) deFuera.Escribe("display");
       delPrograma.Escribe("program");
     }

@@ -61,7 +61,14 @@ Cortina* CortinaDe(QWidget* superficie) {
 
 int64_t Ahora() { return Reloj::Actual().MonotonicoNs(); }
 
+std::function<void(const MedidaExposicion&)>& Oyente() {
+  static std::function<void(const MedidaExposicion&)> oyente;
+  return oyente;
+}
+
 }  // namespace
+
+void Exposicion::Escucha(std::function<void(const MedidaExposicion&)> oyente) { Oyente() = std::move(oyente); }
 
 void MuestraEncima(QWidget* w) {
   if (!w) return;
@@ -192,6 +199,7 @@ MedidaExposicion Exposicion::Expone(const std::function<void()>& muestra, double
   Retira();
   m.encendidoNs = encendido.recibidoNs;
   m.apagadoNs = apagado.recibidoNs;
+  if (Oyente()) Oyente()(m);
   return m;
 }
 

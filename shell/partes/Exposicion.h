@@ -66,6 +66,10 @@ class Exposicion {
   // (whole tiles); empty when they are the same.
   static QRegion Diferencia(const QImage& a, const QImage& b);
 
+  // One listener told of every exposure as it was on the screen, after its
+  // offset: a benchmark times a program's own flashes by it against what
+  // the display server received. None by default; nullptr removes it.
+  static void Escucha(std::function<void(const MedidaExposicion&)> oyente);
   // Holds the program on the clock with no frame to keep (input queued);
   // returns the nanoseconds held.
   static int64_t Espera(double segundos);
