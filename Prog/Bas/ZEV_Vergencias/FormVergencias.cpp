@@ -77,6 +77,8 @@ DescripcionEjercicio DescripcionVergencias() {
   d.preguntaGrabar = {{33, 1}, {30, 1}, true};
   d.letra = {LetraControles::Alcance::TodaLaVentana, 0, {}};
   d.busca.listaFijaPaciente = true;
+  // The format pass writes every listed file again from its own values.
+  d.busca.reescribeTodos = true;
   // Lines that hold other programs' texts: the base row's word, the unit's
   // whole name, and the filter words, whose 0 is the red filter before the
   // left eye here.
@@ -137,6 +139,11 @@ FormVergencias::FormVergencias(Entorno entorno, QWidget* padre)
   auto panel = std::make_unique<vergencias::PanelResultadosVergencias>(this);
   m_panel = panel.get();
   usaPanelResultados(std::move(panel));
+  auto formato = std::make_unique<vergencias::FormatoVergencias>();
+  m_formato = formato.get();
+  m_formato->FijaCorrida([this] { return ComponeCorrida(); });
+  m_formato->FijaRecompone([this](vergencias::ResultadoVergencias& r) { RecomponeFichero(r); });
+  usaFormatoResultados(std::move(formato));
   m_fichero = vergencias::DefectoVergencias();
   CreaControles();
   // What the search and the chart put back besides the shell's settings:

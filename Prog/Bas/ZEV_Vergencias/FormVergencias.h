@@ -9,6 +9,7 @@
 // the working distance, and averaged per condition (two orientations by
 // two bases).
 
+#include "FicherosVergencias.h"
 #include "GeometriaVergencias.h"
 #include "MarcasVergencias.h"
 #include "PrefeVergencias.h"
@@ -69,6 +70,15 @@ class FormVergencias final : public FormEjercicio {
   void CalculaPromedios();
   void BorraOrientacion();
   void GrabaStandard();
+
+  // Results files (FormVergencias_Ficheros.cpp).
+  bool GrabaResultados() override;
+  bool LeeResultados() override;
+  void CalculaResultados() override;
+  vergencias::ResultadoVergencias ComponeCorrida() const;
+  void RecomponeFichero(vergencias::ResultadoVergencias& r) const;
+  QStringList ResumenDe(const vergencias::ResultadoVergencias& r) const;
+  vergencias::PalabrasBase PalabrasCondicion(int c, int filtro) const;
 
   // For tests and the panels.
   int opcion(Opcion o) const;
@@ -139,6 +149,8 @@ class FormVergencias final : public FormEjercicio {
   void Ejecuta(const vergencias::Accion& a);
   void TeclaFlash(int codigo);
   double ValorDato(int k) const;
+
+  vergencias::FormatoVergencias* m_formato = nullptr;
 
   // Settings.
   vergencias::FicheroVergencias m_fichero;
