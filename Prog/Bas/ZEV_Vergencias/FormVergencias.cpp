@@ -51,6 +51,10 @@ DescripcionEjercicio DescripcionVergencias() {
                          {302, 90, 10, 1, 0},   {590, 1, 0.02, 0.1, 2}, {591, 2, 0.1, 0.1, 1}};
   for (const int k : {0, 3, 5, 6}) d.panelDatos.campos[k].minimoPositivo = true;
   d.panelDatos.filaOrden = false;
+  // The speed (automatic mode) and the keyboard step take turns in one
+  // band; then the three switch rows: blur measured, base, orientation.
+  d.panelDatos.camposEnTurno = {5, 6};
+  d.panelDatos.opciones = {593, 186, 507};
   d.panelDatos.filaLetra = false;
   d.componentes = {false, false, true, false};
   // Ten places from the right end, each with its tip.
@@ -85,7 +89,8 @@ DescripcionEjercicio DescripcionVergencias() {
   d.textosPropios = {{TextoPropio::Tabla::Idioma, 186, "Medida", "Measurement"},
                      {TextoPropio::Tabla::Idioma, 296, "Dioptrías prismáticas", "Prism diopters"},
                      {TextoPropio::Tabla::Idioma, 280, "Rojo en OI", "Red in L.E."},
-                     {TextoPropio::Tabla::Idioma, 281, "Rojo en OD", "Red in R.E."}};
+                     {TextoPropio::Tabla::Idioma, 281, "Rojo en OD", "Red in R.E."},
+                     {TextoPropio::Tabla::Idioma, 91, "Si", "Yes"}};
   d.textosIncorporados = {{QStringLiteral("General"), QStringLiteral("Idioma"), QStringLiteral("Grupos")},
                           &vergencias::TablasIncorporadas};
   d.tema.cabeza = QColor(37, 40, 80);
@@ -183,6 +188,7 @@ void FormVergencias::CreaControles() {
   connect(Campo(), &LienzoEjercicio::MouseArrastra, this,
           [this](int botones, double x, double) { Campo_MouseMove(botones, x); });
   connect(conmutadores(), &PanelConmutadores::OpcionCambiada, this, [this] { ActualizaBotones(); });
+  connect(panelDatos(), &PanelDatos::opcionPulsada, this, &FormVergencias::FilaOpcion_Click);
   const auto redibuja = [this] {
     if (!m_corriendo) DibujaMuestra();
   };
@@ -370,9 +376,25 @@ void FormVergencias::AplicaTema() {
   if (!m_corriendo) DibujaMuestra();
 }
 
+// The switch rows of the data panel; a run in progress keeps its
+// condition.
+void FormVergencias::FilaOpcion_Click(int fila) {
+  if (m_corriendo) return;
+  if (fila == FilaBorroso) FijaMideBorroso(!mideBorroso());
+  else if (fila == FilaBase) m_base = 1 - m_base;
+  else if (fila == FilaOrientacion) conmutadores()->FijaValorOpcion(Vertical, 1 - opcion(Vertical));
+  ActualizaBotones();
+}
+
 void FormVergencias::ActualizaBotones() {
   panelDatos()->OcultaDeslizador();
   if (!m_corriendo) m_orientacion = opcion(Vertical);
+  PanelDatos* datos = panelDatos();
+  datos->FijaCampoEnTurno(opcion(Automatico) == 1 ? 5 : 6);
+  const TextosEjercicio& t = textos();
+  datos->FijaCaption(datos->filaOpcion(FilaBorroso), t.Idioma(593) + QStringLiteral(": ") + t.Idioma(mideBorroso() ? 91 : 92));
+  datos->FijaCaption(datos->filaOpcion(FilaBase), Mensaje(19) + Mensaje(13 + 2 * m_orientacion + m_base));
+  datos->FijaCaption(datos->filaOpcion(FilaOrientacion), m_panel->FrmResul(m_orientacion)->text());
   // The letter targets' tips name their letter.
   const int blanco = opcion(Blanco);
   if (blanco >= 2 && conmutadores()->TipOpcion(Blanco)) {

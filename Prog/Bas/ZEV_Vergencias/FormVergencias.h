@@ -40,12 +40,15 @@ class FormVergencias final : public FormEjercicio {
  public:
   // The option toggles of the side column, top down.
   enum Opcion { Automatico, Blanco, SonidoOpcion, Leyendas, Vertical, Filtro, Flash };
+  // The switch rows of the data panel, top down.
+  enum FilaSwitch { FilaBorroso, FilaBase, FilaOrientacion };
 
   explicit FormVergencias(Entorno entorno = {}, QWidget* padre = nullptr);
   ~FormVergencias() override;
 
   // After a toggle changed: the orientation and the preview follow.
   void ActualizaBotones() override;
+  void FilaOpcion_Click(int fila);
 
   // The run (FormVergencias_Campo.cpp).
   void CmdInicio_Click() override;
