@@ -9,6 +9,7 @@
 #include "Aviso.h"
 #include "BarraHerramientas.h"
 #include "CajaEntrada.h"
+#include "GraficoProgreso.h"
 #include "LienzoEjercicio.h"
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
@@ -149,6 +150,8 @@ FormVergencias::FormVergencias(Entorno entorno, QWidget* padre)
   m_formato->FijaCorrida([this] { return ComponeCorrida(); });
   m_formato->FijaRecompone([this](vergencias::ResultadoVergencias& r) { RecomponeFichero(r); });
   usaFormatoResultados(std::move(formato));
+  AjustaProgreso();
+  connect(FrmProgreso(), &PanelProgreso::SelectorPulsado, this, &FormVergencias::OptCondicion_Click);
   m_fichero = vergencias::DefectoVergencias();
   CreaControles();
   // What the search and the chart put back besides the shell's settings:

@@ -10,6 +10,7 @@
 // two bases).
 
 #include "FicherosVergencias.h"
+#include "GraficoProgreso.h"
 #include "GeometriaVergencias.h"
 #include "MarcasVergencias.h"
 #include "PrefeVergencias.h"
@@ -83,6 +84,13 @@ class FormVergencias final : public FormEjercicio {
   QStringList ResumenDe(const vergencias::ResultadoVergencias& r) const;
   vergencias::PalabrasBase PalabrasCondicion(int c, int filtro) const;
 
+  // The progress chart (FormVergencias_Progreso.cpp).
+  void CmdProgreso_Click() override;
+  void LeeProgreso(int n) override;
+  void OptCondicion_Click(int c);
+  int condicionProgreso() const { return m_condicionProgreso; }
+  const std::vector<SesionProgreso>& sesionesProgreso() const { return m_sesionesProgreso; }
+
   // For tests and the panels.
   int opcion(Opcion o) const;
   // The blur point is measured (MideBorroso).
@@ -154,6 +162,10 @@ class FormVergencias final : public FormEjercicio {
   double ValorDato(int k) const;
 
   vergencias::FormatoVergencias* m_formato = nullptr;
+  void AjustaProgreso();
+  std::vector<SesionProgreso> m_sesionesProgreso;
+  int m_condicionProgreso = 0;
+  RangoProgreso m_rangoProgreso;
 
   // Settings.
   vergencias::FicheroVergencias m_fichero;
