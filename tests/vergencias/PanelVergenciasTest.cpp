@@ -12,6 +12,7 @@
 #include "PanelDatos.h"
 
 #include "Decimales.h"
+#include "PaletaTema.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -62,6 +63,14 @@ TEST_F(PanelVergencias, FilasQueConmutan) {
                                           : QStringLiteral("Blur point measurement: No"));
   EXPECT_EQ(Caption(V::FilaBase), f().Mensaje(19) + f().Mensaje(13));
   EXPECT_EQ(Caption(V::FilaOrientacion), f().panelResultados()->FrmResul(0)->text());
+  // Every switch row stands inside the panel.
+  for (const int fila : {V::FilaBorroso, V::FilaBase, V::FilaOrientacion}) {
+    QWidget* l = datos()->LabelD(datos()->filaOpcion(fila));
+    EXPECT_TRUE(l->isVisible()) << fila;
+    EXPECT_LE(l->mapTo(&f(), QPoint(0, l->height())).y(),
+              datos()->FrmDatos()->mapTo(&f(), QPoint(0, datos()->FrmDatos()->height())).y())
+        << fila;
+  }
   struct Caso {
     int fila;
     bool borroso;
@@ -115,6 +124,32 @@ TEST_F(PanelVergencias, ValoresEscritosDentroDeSusLimites) {
   datos()->Dato(0)->setFocus();
   QApplication::processEvents();
   EXPECT_EQ(f().TextoDato(1), QStringLiteral("2"));
+}
+
+}  // namespace
+}  // namespace zev
+
+namespace zev {
+namespace {
+
+QColor Pixel(QWidget* w, int x = 2, int y = 2) { return w->grab().toImage().pixelColor(x, y); }
+
+// Both themes: the data panel, its row bands in turn, its title band, the
+// results panel and the window in the palette's slots.
+TEST_F(PanelVergencias, ColoresDeLosDosTemas) {
+  Arranca();
+  for (const bool oscuro : {true, false}) {
+    if (f().temaOscuro() != oscuro) f().LblID_Click();
+    ASSERT_EQ(f().temaOscuro(), oscuro);
+    const PaletaTema t = PaletaEjercicio(oscuro);
+    PanelDatos* d = datos();
+    EXPECT_EQ(Pixel(d->ShD(0)), t.t1) << oscuro;
+    EXPECT_EQ(Pixel(d->ShD(1)), t.t2) << oscuro;
+    EXPECT_EQ(Pixel(d->ShD(d->filas())), t.t6) << oscuro;
+    EXPECT_EQ(Pixel(f().FrmResultados()), t.t1) << oscuro;
+    EXPECT_EQ(Pixel(&f(), f().width() - 3, f().height() - 3), t.t4) << oscuro;
+    EXPECT_EQ(d->LabelD(0)->palette().color(QPalette::WindowText), t.t3) << oscuro;
+  }
 }
 
 }  // namespace

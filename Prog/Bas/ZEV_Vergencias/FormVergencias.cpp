@@ -56,6 +56,8 @@ DescripcionEjercicio DescripcionVergencias() {
   // band; then the three switch rows: blur measured, base, orientation.
   d.panelDatos.camposEnTurno = {5, 6};
   d.panelDatos.opciones = {593, 186, 507};
+  // Ten bands: the title and nine rows (the speed and the step share one).
+  d.panelDatos.bandas = 10;
   d.panelDatos.filaLetra = false;
   d.componentes = {false, false, true, false};
   // Ten places from the right end, each with its tip.
