@@ -163,5 +163,41 @@ TEST_F(BuscaVergencias, UnFicheroViejoSeAbre) {
   EXPECT_FALSE(f().hayVerticales());
 }
 
+// The search of every patient brings an older file to the current layout
+// from its own values and ID, leaves a damaged one as it is and names it,
+// and Cancel gives the run on show back.
+TEST_F(BuscaVergencias, LaBusquedaDeTodosReescribe) {
+  const QByteArray viejo =
+      "\"8\",\"8(2020-01-02)10h00m\",1\r\n\"Vergencias fusionales\"\r\n"
+      "14.33,50,250,117,#FALSE#,1\r\n"
+      "\"250\",\"16\",\"0.1\",\"2.5\",\"40\",\"5\",\"1\",125,230,140\r\n"
+      "10,10,10,180,82,82,70,140,140\r\n0,4,1,1,0,1,0,117,#FALSE#\r\n"
+      "0,12.5,6\r\n0,-10,4\r\n";
+  const QByteArray malo = "\"9\",\"9(2020-01-01)10h00m\",0\r\n1,2,3\r\n";
+  Escribe(QStringLiteral("8(2020-01-02)10h00m"), viejo);
+  Escribe(QStringLiteral("9(2020-01-01)10h00m"), malo);
+  Arranca();
+  Corre(1000);
+  const QString rotura = f().Resul(1)->text();
+  a->errores.clear();
+  f().CmdLee_Click();
+  f().FrmBusca()->IDBusca()->clear();
+  f().CmdIniciaBusca_Click();
+  EXPECT_EQ(Fichero(QStringLiteral("9(2020-01-01)10h00m")), malo);
+  ASSERT_FALSE(a->errores.isEmpty());
+  EXPECT_TRUE(a->errores.last().contains(QStringLiteral("9(2020-01-01)10h00m")));
+  const QByteArray nuevo = Fichero(QStringLiteral("8(2020-01-02)10h00m"));
+  EXPECT_TRUE(nuevo.startsWith("\"8\",\"8(2020-01-02)10h00m\",")) << nuevo.toStdString();
+  EXPECT_TRUE(nuevo.contains("\r\n14.33,50,250,117,#FALSE#,1\r\n")) << nuevo.toStdString();
+  EXPECT_TRUE(nuevo.contains("\r\n#TRUE#,#FALSE#\r\n1,1,1\r\n0,12.5,6\r\n")) << nuevo.toStdString();
+  const auto r = FormatoVergencias().LeeResultado(nuevo);
+  ASSERT_TRUE(r);
+  EXPECT_FALSE(r->viejo);
+  EXPECT_EQ(r->condiciones[1].texto[Rotura], QStringLiteral("10") + SignosActuales().local + u'0' + u' ' + f().PalabraBase(0, 0));
+  f().CmdCancelaBusca_Click();
+  EXPECT_EQ(f().Resul(1)->text(), rotura);
+  EXPECT_TRUE(f().resultadosSinGrabar());
+}
+
 }  // namespace
 }  // namespace zev

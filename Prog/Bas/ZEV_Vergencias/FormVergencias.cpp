@@ -86,6 +86,7 @@ DescripcionEjercicio DescripcionVergencias() {
   d.busca.listaFijaPaciente = true;
   // The format pass writes every listed file again from its own values.
   d.busca.reescribeTodos = true;
+  d.busca.nombraIlegibles = true;
   // Lines that hold other programs' texts: the base row's word, the unit's
   // whole name, and the filter words, whose 0 is the red filter before the
   // left eye here.
