@@ -154,3 +154,27 @@ TEST_F(PanelVergencias, ColoresDeLosDosTemas) {
 
 }  // namespace
 }  // namespace zev
+
+namespace zev {
+namespace {
+
+// A move over a toggle shows its tip alone: the toolbar's tips and the
+// other toggles' go.
+TEST_F(PanelVergencias, UnaSolaPistaALaVez) {
+  Arranca();
+  QWidget* inicio = f().BotonBarra(Boton::Inicio);
+  QTest::mouseMove(inicio, inicio->rect().center());
+  QTest::mouseMove(inicio, inicio->rect().center() + QPoint(1, 1));
+  ASSERT_TRUE(f().TexCmd(0)->isVisible());
+  for (const int k : {V::Automatico, V::Blanco, V::Leyendas, V::Filtro, V::Flash}) {
+    QWidget* b = f().conmutadores()->BotonOpcion(k);
+    QTest::mouseMove(b, b->rect().center());
+    QTest::mouseMove(b, b->rect().center() + QPoint(1, 1));
+    EXPECT_FALSE(f().TexCmd(0)->isVisible()) << k;
+    for (int j = 0; j < f().conmutadores()->numeroOpciones(); ++j)
+      if (QLabel* tip = f().conmutadores()->TipOpcion(j)) EXPECT_EQ(tip->isVisible(), j == k) << k << " " << j;
+  }
+}
+
+}  // namespace
+}  // namespace zev
