@@ -31,6 +31,7 @@ const QColor kColorTiempo(0, 128, 0);
 RangoProgreso CalculaRango(const ConfigProgreso& c, const std::vector<SesionProgreso>& sesiones,
                            const std::vector<bool>& mostradas) {
   RangoProgreso r{c.menor, c.mayor};
+  if (c.escala == EscalaProgreso::Fija) return r;
   if (c.escala == EscalaProgreso::Rango) {
     for (const SesionProgreso& s : sesiones) {
       if (!s.elegida) continue;
@@ -68,7 +69,8 @@ std::vector<bool> EligeSeries(const ConfigProgreso& c, std::vector<bool> marcada
     const int sola = marcadas[pulsada] ? pulsada : (pulsada + 1) % n;
     for (int k = 0; k < n; ++k) marcadas[k] = k == sola;
   } else if (std::none_of(marcadas.begin(), marcadas.end(), [](bool m) { return m; }) && n > 1) {
-    marcadas[pulsada == 0 ? 1 : 0] = true;
+    const int k = pulsada < static_cast<int>(c.trasVaciar.size()) ? c.trasVaciar[pulsada] : (pulsada == 0 ? 1 : 0);
+    marcadas[k >= 0 && k < n ? k : 0] = true;
   }
   return marcadas;
 }
@@ -193,7 +195,8 @@ void PanelProgreso::CreaControles() {
   m_lista->setObjectName(QStringLiteral("ListProg"));
   m_lista->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   connect(m_lista, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { ListProg_Click(m_lista->row(i)); });
-  for (int i = 0; i < 3; ++i) m_lblFicheros[i] = etiqueta(m_progreso, QStringLiteral("LblFicheros%1").arg(i));
+  for (int i = 0; i < 4; ++i) m_lblFicheros[i] = etiqueta(m_progreso, QStringLiteral("LblFicheros%1").arg(i));
+  m_lblFicheros[3]->hide();
   m_pizarra = new PizarraProgreso(m_progreso);
   m_chkHorizontal = new QCheckBox(m_progreso);
   m_chkHorizontal->setObjectName(QStringLiteral("ChkHorizontal"));
@@ -204,6 +207,10 @@ void PanelProgreso::CreaControles() {
   m_chkVertical->setStyleSheet(QStringLiteral("color:rgb(0,128,0);"));
   connect(m_chkHorizontal, &QCheckBox::clicked, this, &PanelProgreso::ChkHorizontal_Click);
   connect(m_chkVertical, &QCheckBox::clicked, this, &PanelProgreso::ChkVertical_Click);
+  m_chkTercera = new QCheckBox(m_progreso);
+  m_chkTercera->setObjectName(QStringLiteral("ChkTercera"));
+  m_chkTercera->hide();
+  connect(m_chkTercera, &QCheckBox::clicked, this, &PanelProgreso::ChkTercera_Click);
   for (int i = 0; i < 2; ++i) m_labelV[i] = etiqueta(m_progreso, QStringLiteral("LabelV%1").arg(i));
   m_labelCero = etiqueta(m_progreso, QStringLiteral("LabelCero"));
   m_labelCero->setText(QStringLiteral("0"));
@@ -227,7 +234,7 @@ void PanelProgreso::CreaControles() {
   connect(m_cmdPrintProg, &EtiquetaClic::MouseMove, this, &PanelProgreso::CmdPrintProg_MouseMove);
   m_progreso->setMouseTracking(true);
   m_lblFicheros[0]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  for (int i = 1; i < 3; ++i) m_lblFicheros[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  for (int i = 1; i < 4; ++i) m_lblFicheros[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   AplicaTextos();
 }
 
@@ -338,7 +345,7 @@ void PanelProgreso::Coloca(const QSize& pantalla) {
   const int alto0 = APixeles(400);
   const int arriba0 = APixeles(240);
   m_lblFicheros[0]->setGeometry(x0 + 2 * paso, arriba0, 20 * paso, alto0);
-  for (int i = 1; i < 3; ++i) {
+  for (int i = 1; i < 4; ++i) {
     const int fin = i - 1 < static_cast<int>(m_config.series.size()) ? m_config.series[i - 1].columna : 0;
     m_lblFicheros[i]->setGeometry(x0 + (fin - 8) * paso, arriba0, 8 * paso, alto0);
   }
@@ -351,8 +358,9 @@ void PanelProgreso::Coloca(const QSize& pantalla) {
   ColocaTw(m_lblProg[1], {piz.Derecha() - 1500, piz.Abajo() + 60, 1500, 360});
   m_lblProg[1]->setAlignment(Qt::AlignRight);
   m_lblProg[2]->hide();
-  ColocaTw(m_chkHorizontal, {piz.izquierda, piz.Abajo() + 500, piz.ancho / 2, 420});
-  ColocaTw(m_chkVertical, {piz.izquierda + piz.ancho / 2, piz.Abajo() + 500, piz.ancho / 2, 420});
+  const int cajas = numeroSeries();
+  for (int k = 0; k < cajas; ++k)
+    ColocaTw(ChkSerie(k), {piz.izquierda + k * piz.ancho / cajas, piz.Abajo() + 500, piz.ancho / cajas, 420});
   // The options share the band over the chart.
   for (int k = 0; k < opcionesSelector(); ++k) {
     const double anchoOpcion = piz.ancho / opcionesSelector();
@@ -365,7 +373,23 @@ void PanelProgreso::Coloca(const QSize& pantalla) {
 
 int PanelProgreso::curva() const {
   Construye();
-  return m_chkVertical->isChecked() ? 1 : 0;
+  for (int k = 0; k < numeroSeries(); ++k)
+    if (ChkSerie(k)->isChecked()) return k;
+  return 0;
+}
+
+// Two boxes, or three with a third series.
+int PanelProgreso::numeroSeries() const { return m_config.series.size() >= 3 ? 3 : 2; }
+
+QCheckBox* PanelProgreso::ChkSerie(int k) const {
+  Construye();
+  return k == 0 ? m_chkHorizontal : k == 1 ? m_chkVertical : k == 2 ? m_chkTercera : nullptr;
+}
+
+std::vector<bool> PanelProgreso::Marcadas() const {
+  std::vector<bool> m;
+  for (int k = 0; k < numeroSeries(); ++k) m.push_back(ChkSerie(k)->isChecked());
+  return m;
 }
 
 void PanelProgreso::MuestraBotones(bool si) {
@@ -402,7 +426,19 @@ void PanelProgreso::DibujaProgreso() {
   Construye();
   m_chkHorizontal->setText(m_config.series[0].nombre);
   m_chkVertical->setText(m_config.series[1].nombre);
-  const std::vector<bool> mostradas = {curva() == 0, curva() == 1};
+  const bool tercera = numeroSeries() == 3;
+  m_chkTercera->setVisible(tercera);
+  m_lblFicheros[3]->setVisible(tercera);
+  if (tercera) {
+    const QColor c = m_config.series[2].color;
+    m_chkTercera->setText(m_config.series[2].nombre);
+    m_chkTercera->setStyleSheet(QStringLiteral("color:rgb(%1,%2,%3);").arg(c.red()).arg(c.green()).arg(c.blue()));
+    m_lblFicheros[3]->setText(m_config.series[2].nombre);
+  }
+  // One series shows, or every ticked one.
+  std::vector<bool> mostradas = Marcadas();
+  if (m_config.eleccion == EleccionSeries::Una)
+    for (int k = 0; k < numeroSeries(); ++k) mostradas[k] = k == curva();
   m_rango = CalculaRango(m_config, m_sesiones, mostradas);
   m_pizarra->Muestra(&m_config, &m_sesiones, mostradas, m_rango);
   m_labelV[1]->setText(QString::number(tope()));
@@ -430,13 +466,12 @@ void PanelProgreso::ListProg_Click(int fila) {
 
 void PanelProgreso::ChkHorizontal_Click() { EligeCurva(0); }
 void PanelProgreso::ChkVertical_Click() { EligeCurva(1); }
+void PanelProgreso::ChkTercera_Click() { EligeCurva(2); }
 
 void PanelProgreso::EligeCurva(int pulsada) {
   Construye();
-  const std::vector<bool> m =
-      EligeSeries(m_config, {m_chkHorizontal->isChecked(), m_chkVertical->isChecked()}, pulsada);
-  m_chkHorizontal->setChecked(m[0]);
-  m_chkVertical->setChecked(m[1]);
+  const std::vector<bool> m = EligeSeries(m_config, Marcadas(), pulsada);
+  for (int k = 0; k < numeroSeries(); ++k) ChkSerie(k)->setChecked(m[k]);
   DibujaProgreso();
 }
 
@@ -444,7 +479,9 @@ bool PanelProgreso::eventFilter(QObject* objeto, QEvent* evento) {
   if (objeto != m_progreso || evento->type() != QEvent::Paint) return QWidget::eventFilter(objeto, evento);
   QPainter p(m_progreso);
   p.setPen(Qt::black);
-  const QString titulo = m_config.series.empty() ? QString() : m_config.series[curva()].nombre;
+  const QString titulo = !m_config.tituloEje.isEmpty() ? m_config.tituloEje
+                         : m_config.series.empty()      ? QString()
+                                                        : m_config.series[curva()].nombre;
   QFont letra(QStringLiteral("Arial"), 14, QFont::Bold);
   const double w = QFontMetricsF(letra).horizontalAdvance(titulo);
   const QRect piz = m_pizarra->geometry();

@@ -49,6 +49,9 @@ enum class EscalaProgreso {
   // widened by the second when it shows: the bottom rounded down, the top
   // rounded up.
   EnteraConCero,
+  // From `menor` to `mayor` as the program sets them (a scale over values
+  // the chart does not all show); a line may leave the chart.
+  Fija,
 };
 
 // Una: exactly one series shows, its box ticked alone. Varias: any ticked
@@ -65,6 +68,9 @@ struct ConfigProgreso {
   double menor = 0;
   double mayor = 0;
   EleccionSeries eleccion = EleccionSeries::Una;
+  // Varias: by the box clicked, the box ticked when the click leaves none;
+  // empty: the second after a click on the first, else the first.
+  std::vector<int> trasVaciar;
   EleccionSesiones sesiones = EleccionSesiones::Libre;
   // A line at 0 across the chart, with a "0" beside it when 0 is not the
   // bottom.
@@ -77,6 +83,8 @@ struct ConfigProgreso {
   // Shown instead of the chart when fewer than two sessions are chosen or
   // the scale is empty; without it the chart draws what it has.
   QString sinGrafico;
+  // The vertical title beside the chart; empty: the shown series' name.
+  QString tituloEje;
 };
 
 struct RangoProgreso {
@@ -160,9 +168,12 @@ class PanelProgreso : public VistaProgreso {
   QListWidget* ListProg() const { Construye(); return m_lista; }
   QCheckBox* ChkHorizontal() const { Construye(); return m_chkHorizontal; }
   QCheckBox* ChkVertical() const { Construye(); return m_chkVertical; }
+  // The box of series k (0..2); the third shows only with a third series.
+  QCheckBox* ChkSerie(int k) const;
   QLabel* LabelV(int i) const { Construye(); return m_labelV[i]; }
   // The "0" beside the zero line.
   QLabel* LabelCero() const { Construye(); return m_labelCero; }
+  // The list headings; 3, over a third series' column, shows only with one.
   QLabel* LblFicheros(int i) const { Construye(); return m_lblFicheros[i]; }
   EtiquetaClic* CmdClose() const { Construye(); return m_cmdClose; }
   EtiquetaClic* CmdPrintProg() const { Construye(); return m_cmdPrintProg; }
@@ -180,6 +191,7 @@ class PanelProgreso : public VistaProgreso {
   void ListProg_Click(int fila);
   void ChkHorizontal_Click();
   void ChkVertical_Click();
+  void ChkTercera_Click();
 
  signals:
   void CmdPrintProg_Click();
@@ -195,6 +207,8 @@ class PanelProgreso : public VistaProgreso {
   void CreaControles() override;
   void AplicaTextos();
   void EligeCurva(int pulsada);
+  int numeroSeries() const;
+  std::vector<bool> Marcadas() const;
 
   ConfigProgreso m_config;
   AjusteProgreso m_ajuste;
@@ -210,10 +224,11 @@ class PanelProgreso : public VistaProgreso {
   QWidget* m_progreso = nullptr;
   QListWidget* m_lista = nullptr;
   std::vector<QRadioButton*> m_selector;
-  std::array<QLabel*, 3> m_lblFicheros{};
+  std::array<QLabel*, 4> m_lblFicheros{};
   PizarraProgreso* m_pizarra = nullptr;
   QCheckBox* m_chkHorizontal = nullptr;
   QCheckBox* m_chkVertical = nullptr;
+  QCheckBox* m_chkTercera = nullptr;
   std::array<QLabel*, 2> m_labelV{};
   QLabel* m_labelCero = nullptr;
   std::array<QLabel*, 3> m_lblProg{};

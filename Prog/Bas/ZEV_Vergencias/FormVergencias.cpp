@@ -9,6 +9,7 @@
 #include "Aviso.h"
 #include "BarraHerramientas.h"
 #include "CajaEntrada.h"
+#include "GraficoProgreso.h"
 #include "LienzoEjercicio.h"
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
@@ -51,6 +52,12 @@ DescripcionEjercicio DescripcionVergencias() {
                          {302, 90, 10, 1, 0},   {590, 1, 0.02, 0.1, 2}, {591, 2, 0.1, 0.1, 1}};
   for (const int k : {0, 3, 5, 6}) d.panelDatos.campos[k].minimoPositivo = true;
   d.panelDatos.filaOrden = false;
+  // The speed (automatic mode) and the keyboard step take turns in one
+  // band; then the three switch rows: blur measured, base, orientation.
+  d.panelDatos.camposEnTurno = {5, 6};
+  d.panelDatos.opciones = {593, 186, 507};
+  // Ten bands: the title and nine rows (the speed and the step share one).
+  d.panelDatos.bandas = 10;
   d.panelDatos.filaLetra = false;
   d.componentes = {false, false, true, false};
   // Ten places from the right end, each with its tip.
@@ -77,13 +84,17 @@ DescripcionEjercicio DescripcionVergencias() {
   d.preguntaGrabar = {{33, 1}, {30, 1}, true};
   d.letra = {LetraControles::Alcance::TodaLaVentana, 0, {}};
   d.busca.listaFijaPaciente = true;
+  // The format pass writes every listed file again from its own values.
+  d.busca.reescribeTodos = true;
+  d.busca.nombraIlegibles = true;
   // Lines that hold other programs' texts: the base row's word, the unit's
   // whole name, and the filter words, whose 0 is the red filter before the
   // left eye here.
   d.textosPropios = {{TextoPropio::Tabla::Idioma, 186, "Medida", "Measurement"},
                      {TextoPropio::Tabla::Idioma, 296, "Dioptrías prismáticas", "Prism diopters"},
                      {TextoPropio::Tabla::Idioma, 280, "Rojo en OI", "Red in L.E."},
-                     {TextoPropio::Tabla::Idioma, 281, "Rojo en OD", "Red in R.E."}};
+                     {TextoPropio::Tabla::Idioma, 281, "Rojo en OD", "Red in R.E."},
+                     {TextoPropio::Tabla::Idioma, 91, "Si", "Yes"}};
   d.textosIncorporados = {{QStringLiteral("General"), QStringLiteral("Idioma"), QStringLiteral("Grupos")},
                           &vergencias::TablasIncorporadas};
   d.tema.cabeza = QColor(37, 40, 80);
@@ -137,6 +148,13 @@ FormVergencias::FormVergencias(Entorno entorno, QWidget* padre)
   auto panel = std::make_unique<vergencias::PanelResultadosVergencias>(this);
   m_panel = panel.get();
   usaPanelResultados(std::move(panel));
+  auto formato = std::make_unique<vergencias::FormatoVergencias>();
+  m_formato = formato.get();
+  m_formato->FijaCorrida([this] { return ComponeCorrida(); });
+  m_formato->FijaRecompone([this](vergencias::ResultadoVergencias& r) { RecomponeFichero(r); });
+  usaFormatoResultados(std::move(formato));
+  AjustaProgreso();
+  connect(FrmProgreso(), &PanelProgreso::SelectorPulsado, this, &FormVergencias::OptCondicion_Click);
   m_fichero = vergencias::DefectoVergencias();
   CreaControles();
   // What the search and the chart put back besides the shell's settings:
@@ -176,6 +194,7 @@ void FormVergencias::CreaControles() {
   connect(Campo(), &LienzoEjercicio::MouseArrastra, this,
           [this](int botones, double x, double) { Campo_MouseMove(botones, x); });
   connect(conmutadores(), &PanelConmutadores::OpcionCambiada, this, [this] { ActualizaBotones(); });
+  connect(panelDatos(), &PanelDatos::opcionPulsada, this, &FormVergencias::FilaOpcion_Click);
   const auto redibuja = [this] {
     if (!m_corriendo) DibujaMuestra();
   };
@@ -363,9 +382,25 @@ void FormVergencias::AplicaTema() {
   if (!m_corriendo) DibujaMuestra();
 }
 
+// The switch rows of the data panel; a run in progress keeps its
+// condition.
+void FormVergencias::FilaOpcion_Click(int fila) {
+  if (m_corriendo) return;
+  if (fila == FilaBorroso) FijaMideBorroso(!mideBorroso());
+  else if (fila == FilaBase) m_base = 1 - m_base;
+  else if (fila == FilaOrientacion) conmutadores()->FijaValorOpcion(Vertical, 1 - opcion(Vertical));
+  ActualizaBotones();
+}
+
 void FormVergencias::ActualizaBotones() {
   panelDatos()->OcultaDeslizador();
   if (!m_corriendo) m_orientacion = opcion(Vertical);
+  PanelDatos* datos = panelDatos();
+  datos->FijaCampoEnTurno(opcion(Automatico) == 1 ? 5 : 6);
+  const TextosEjercicio& t = textos();
+  datos->FijaCaption(datos->filaOpcion(FilaBorroso), t.Idioma(593) + QStringLiteral(": ") + t.Idioma(mideBorroso() ? 91 : 92));
+  datos->FijaCaption(datos->filaOpcion(FilaBase), Mensaje(19) + Mensaje(13 + 2 * m_orientacion + m_base));
+  datos->FijaCaption(datos->filaOpcion(FilaOrientacion), m_panel->FrmResul(m_orientacion)->text());
   // The letter targets' tips name their letter.
   const int blanco = opcion(Blanco);
   if (blanco >= 2 && conmutadores()->TipOpcion(Blanco)) {

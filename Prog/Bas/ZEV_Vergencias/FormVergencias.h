@@ -9,6 +9,8 @@
 // the working distance, and averaged per condition (two orientations by
 // two bases).
 
+#include "FicherosVergencias.h"
+#include "GraficoProgreso.h"
 #include "GeometriaVergencias.h"
 #include "MarcasVergencias.h"
 #include "PrefeVergencias.h"
@@ -39,12 +41,15 @@ class FormVergencias final : public FormEjercicio {
  public:
   // The option toggles of the side column, top down.
   enum Opcion { Automatico, Blanco, SonidoOpcion, Leyendas, Vertical, Filtro, Flash };
+  // The switch rows of the data panel, top down.
+  enum FilaSwitch { FilaBorroso, FilaBase, FilaOrientacion };
 
   explicit FormVergencias(Entorno entorno = {}, QWidget* padre = nullptr);
   ~FormVergencias() override;
 
   // After a toggle changed: the orientation and the preview follow.
   void ActualizaBotones() override;
+  void FilaOpcion_Click(int fila);
 
   // The run (FormVergencias_Campo.cpp).
   void CmdInicio_Click() override;
@@ -69,6 +74,22 @@ class FormVergencias final : public FormEjercicio {
   void CalculaPromedios();
   void BorraOrientacion();
   void GrabaStandard();
+
+  // Results files (FormVergencias_Ficheros.cpp).
+  bool GrabaResultados() override;
+  bool LeeResultados() override;
+  void CalculaResultados() override;
+  vergencias::ResultadoVergencias ComponeCorrida() const;
+  void RecomponeFichero(vergencias::ResultadoVergencias& r) const;
+  QStringList ResumenDe(const vergencias::ResultadoVergencias& r) const;
+  vergencias::PalabrasBase PalabrasCondicion(int c, int filtro) const;
+
+  // The progress chart (FormVergencias_Progreso.cpp).
+  void CmdProgreso_Click() override;
+  void LeeProgreso(int n) override;
+  void OptCondicion_Click(int c);
+  int condicionProgreso() const { return m_condicionProgreso; }
+  const std::vector<SesionProgreso>& sesionesProgreso() const { return m_sesionesProgreso; }
 
   // For tests and the panels.
   int opcion(Opcion o) const;
@@ -139,6 +160,12 @@ class FormVergencias final : public FormEjercicio {
   void Ejecuta(const vergencias::Accion& a);
   void TeclaFlash(int codigo);
   double ValorDato(int k) const;
+
+  vergencias::FormatoVergencias* m_formato = nullptr;
+  void AjustaProgreso();
+  std::vector<SesionProgreso> m_sesionesProgreso;
+  int m_condicionProgreso = 0;
+  RangoProgreso m_rangoProgreso;
 
   // Settings.
   vergencias::FicheroVergencias m_fichero;
