@@ -38,7 +38,7 @@ inline QString SalidaDe(const QString& programa, const QStringList& argumentos) 
 }
 
 // Runs `imprime` with a PDF printer installed and returns its page at
-// 40 dots per inch.
+// 80 dots per inch.
 inline PaginaPdf ImprimeEnPdf(const std::function<void()>& imprime) {
   QTemporaryDir dir;
   const QString pdf = dir.filePath(QStringLiteral("pagina.pdf"));
@@ -52,7 +52,7 @@ inline PaginaPdf ImprimeEnPdf(const std::function<void()>& imprime) {
   const QRegularExpressionMatch m =
       QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(SalidaDe(QStringLiteral("pdfinfo"), {pdf}));
   if (m.hasMatch()) p.paginas = m.captured(1).toInt();
-  SalidaDe(QStringLiteral("pdftoppm"), {"-r", "40", "-png", "-singlefile", pdf, dir.filePath(QStringLiteral("pagina"))});
+  SalidaDe(QStringLiteral("pdftoppm"), {"-r", "80", "-png", "-singlefile", pdf, dir.filePath(QStringLiteral("pagina"))});
   p.imagen = QImage(dir.filePath(QStringLiteral("pagina.png")));
   return p;
 }
