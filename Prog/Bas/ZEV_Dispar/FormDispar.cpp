@@ -32,6 +32,11 @@
 namespace zev {
 namespace {
 
+// The results panel: its rows start under the column caption, each
+// (2160 - 1020 - 120) / 2 twips below the last.
+constexpr double kArribaFilas = 1020;
+constexpr double kPasoFilas = 510;
+
 ValorOpcion Valor_(const char* imagen, const char* texto, int linea) {
   return {QString::fromLatin1(imagen), QString::fromLatin1(texto), linea};
 }
@@ -82,6 +87,9 @@ DescripcionEjercicio DescripcionDispar() {
   // The question right-aligned on 32 columns and the name on 30; saving
   // needs a patient.
   d.preguntaGrabar = {{32, 1}, {30, 1}, true};
+  // The preferences and print questions: 18 - length / 2 blanks before
+  // each line, none for a line of 36 characters or more.
+  d.rellenoPreguntas = {18, 2};
   d.letra = {LetraControles::Alcance::TodaLaVentana, 0, {}};
   d.busca.listaFijaPaciente = true;
   // A search of every patient writes every listed file again, each from
@@ -97,6 +105,8 @@ DescripcionEjercicio DescripcionDispar() {
   d.panelResultados.filas = {{0, 0, 2}, {1, 1, 3}};
   d.panelResultados.anchoTwips = 5760;
   d.panelResultados.altoTwips = 2160;
+  // Under the title, the caption of the readings' column.
+  d.panelResultados.arribaFilasTwips = kArribaFilas;
   d.prefeDefecto = dispar::DefectoDispar().p;
   // The chart takes the newest 31 files, and needs three.
   d.progreso = {31, 3};
@@ -229,9 +239,13 @@ void FormDispar::CreaControles() {
   for (int k = 0; k < 2; ++k) {
     m_lblDispar[k] = new QLabel(FrmResultados());
     m_lblDispar[k]->setObjectName(QStringLiteral("LblDispar%1").arg(k));
-    ColocaTw(m_lblDispar[k], {4560, 720.0 + 600 * k, 1080, 450});
+    ColocaTw(m_lblDispar[k], {4560, kArribaFilas + kPasoFilas * k, 1080, 450});
     m_lblDispar[k]->show();
   }
+  // LabelR(2), "medidas", heads the column of the number of readings.
+  ColocaTw(LabelR(2), {3480, 600, 1260, 390});
+  LabelR(2)->setAlignment(Qt::AlignCenter);
+  LabelR(2)->show();
   connect(FrmResultados(), &PanelPulsable::MouseDown, this, [this] {
     m_corriendo = false;
     m_recentra = true;
