@@ -2,7 +2,7 @@
 // toggle, the prism chooser with its step ladder, one point per prism and
 // its re-measure, "Fin" and the curve screen in both units, both axes, the
 // curve button, the print of the curve screen to a PDF page, and the
-// refusal of a 31st prism.
+// refusal of a 31st prism; a curve saved and read back.
 
 #include "FormDispar.h"
 #include "PantallasCurva.h"
@@ -12,6 +12,7 @@
 #include "CurvaDispar.h"
 
 #include "Aviso.h"
+#include "BuscaResultados.h"
 #include "CajaEntrada.h"
 #include "LienzoEjercicio.h"
 #include "PanelConmutadores.h"
@@ -25,6 +26,7 @@
 #include "EtiquetaClic.h"
 
 #include <QLabel>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
 
@@ -236,6 +238,37 @@ TEST_F(CorridaCurva, ImprimeLaCurva) {
   EXPECT_EQ(a->errores.size(), 1);
   EXPECT_TRUE(c()->CmdCloseG()->isVisible());
   EXPECT_TRUE(c()->CmdPrintG()->isVisible());
+}
+
+// A curve run saved, cleared, and found again by the search: its points
+// come back with the curve button, and the screen shows them as before.
+TEST_F(CorridaCurva, SeGrabaYSeVuelveALeer) {
+  Arranca();
+  IniciaCurva(1, 0);
+  Mide(-3);
+  Mide(3);
+  Clic(e()->LblFin());
+  const QString fila = c()->GDispar(2)->text();
+  Clic(c()->CmdCloseG());
+  const std::vector<dispar::PuntoCurva> puntos = f().puntosH();
+  f().CmdGraba_Click();
+  f().CmdOKGraba_Click();
+  EXPECT_TRUE(a->errores.isEmpty()) << a->errores.join(u'|').toStdString();
+  EXPECT_FALSE(f().resultadosSinGrabar());
+  f().CmdBorra_Click();
+  EXPECT_FALSE(f().Visualiza()->isVisible());
+  f().CmdLee_Click();
+  ASSERT_EQ(f().FrmBusca()->ListaFichBusca()->count(), 1);
+  f().ListaFichBusca_Click(0);
+  f().CmdOKLee_Click();
+  EXPECT_EQ(f().puntosH().size(), 2u);
+  for (size_t i = 0; i < puntos.size(); ++i) {
+    EXPECT_EQ(f().puntosH()[i].prisma, puntos[i].prisma);
+    EXPECT_NEAR(f().puntosH()[i].disparidad, puntos[i].disparidad, 1e-6);
+  }
+  ASSERT_TRUE(f().Visualiza()->isVisible());
+  Clic(f().Visualiza());
+  EXPECT_EQ(c()->GDispar(2)->text(), fila);
 }
 
 TEST_F(CorridaCurva, UnTrigesimoPrimerPrismaNoCabe) {

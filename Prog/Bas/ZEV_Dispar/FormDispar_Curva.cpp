@@ -283,9 +283,9 @@ void FormDispar::DibujaCurva() {
   f->raise();
 }
 
+// Back to the main screen: the field becomes the preview again.
 void FormDispar::CmdCloseG_Click() {
   m_frmCurva->hide();
-  Campo()->hide();
   m_corriendo = false;
   m_recentra = true;
   Campo()->show();
