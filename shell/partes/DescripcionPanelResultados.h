@@ -27,6 +27,9 @@ struct DescripcionPanelResultados {
   double altoTwips = 0;
   // The width of a table's column, the last one included.
   double anchoColumnaTwips = 840;
+  // Where the first row stands: lower leaves room for a caption the
+  // program sets over a column, under the title.
+  double arribaFilasTwips = 720;
 };
 
 }  // namespace zev

@@ -59,6 +59,11 @@ void PanelPregunta::EscribeLineas(const QString& linea1, const QString& linea2) 
   m_mensa->setText(u'\n' + linea1 + u'\n' + linea2);
 }
 
+QString PanelPregunta::Linea(int k) const {
+  const QStringList lineas = m_mensa->text().split(u'\n');
+  return k >= 0 && k < lineas.size() ? lineas[k] : QString();
+}
+
 bool PanelPregunta::Alterna() {
   setVisible(!isVisible());
   if (isVisible()) raise();

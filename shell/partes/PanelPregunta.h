@@ -32,6 +32,9 @@ class PanelPregunta : public QWidget {
 
   // The question on the panel's second and third text lines, padded.
   void EscribeLineas(const QString& linea1, const QString& linea2);
+  // Text line k of the panel as written (0 is the empty first line), or
+  // an empty text past the last.
+  QString Linea(int k) const;
   // Shown on top, or hidden when it was showing; true when it shows now.
   bool Alterna();
 

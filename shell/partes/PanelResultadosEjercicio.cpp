@@ -29,11 +29,12 @@ PanelResultadosEjercicio::PanelResultadosEjercicio(const DescripcionPanelResulta
   const std::vector<FilaResultados>& filas = panel.filas;
   const bool disenado = panel.anchoTwips > 0 && panel.altoTwips > 0;
   // The rows start under the title and end 120 twips above the bottom edge.
+  const double primera = panel.arribaFilasTwips;
   const double paso =
-      disenado && !filas.empty() ? (panel.altoTwips - 720 - 120) / static_cast<double>(filas.size()) : 600;
+      disenado && !filas.empty() ? (panel.altoTwips - primera - 120) / static_cast<double>(filas.size()) : 600;
   const double altoFila = std::min(450.0, paso);
   for (size_t f = 0; f < filas.size(); ++f) {
-    const double arriba = 720.0 + paso * f;
+    const double arriba = primera + paso * f;
     const FilaResultados& fila = filas[f];
     if (fila.caption >= 0 && fila.caption < 5) {
       ColocaTw(m_labelR[fila.caption], {120, arriba, 2700, altoFila});

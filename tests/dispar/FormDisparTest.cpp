@@ -12,12 +12,15 @@
 #include "LienzoEjercicio.h"
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
+#include "PanelPregunta.h"
 #include "Parpadeo.h"
 #include "Prismas.h"
 #include "ResumenSesion.h"
 
 #include "Azar.h"
 #include "Comunes.h"
+#include "Disposicion.h"
+#include "TextosEjercicio.h"
 #include "Enlace.h"
 #include "Twips.h"
 
@@ -451,6 +454,51 @@ TEST_F(Dispar, SesionSinLecturasTerminaSinResumen) {
   EXPECT_TRUE(a->terminado);
   EXPECT_FALSE(QDir(QDir(inst.Resultados()).filePath("Standard")).exists() &&
                !QDir(QDir(inst.Resultados()).filePath("Standard")).isEmpty());
+}
+
+}  // namespace
+}  // namespace zev
+
+namespace zev {
+namespace {
+
+// The preferences and print questions: each line after 18 - length / 2
+// blanks, none once the line reaches 36 characters.
+TEST_F(Dispar, PreguntasConSuRelleno) {
+  Arranca();
+  const TextosEjercicio& t = f().textos();
+  const auto relleno = [](const QString& l) { return QString(std::max(0, 18 - static_cast<int>(l.size()) / 2), u' ') + l; };
+  struct Caso {
+    PanelPregunta* panel;
+    int linea1, linea2;
+  };
+  for (const Caso& c : {Caso{f().FrmPrefe(), 100, 101}, Caso{f().FrmImprime(), 102, 103}}) {
+    EXPECT_TRUE(c.panel->Linea(0).isEmpty());
+    EXPECT_EQ(c.panel->Linea(1), relleno(t.Idioma(c.linea1))) << c.linea1;
+    EXPECT_EQ(c.panel->Linea(2), relleno(t.Idioma(c.linea2))) << c.linea2;
+    EXPECT_TRUE(c.panel->Linea(3).isEmpty());
+  }
+  EXPECT_EQ(RellenoPregunta({18, 2}).Aplica(QString(40, u'x')), QString(40, u'x'));
+}
+
+// The results panel shows the readings' caption over their column, above
+// the counts and clear of the title.
+TEST_F(Dispar, ElPanelDeResultadosNombraLasMedidas) {
+  Arranca();
+  QLabel* medidas = f().LabelR(2);
+  EXPECT_TRUE(medidas->isVisible());
+  EXPECT_EQ(medidas->text(), f().textos().Idioma(305));
+  const QRect m = medidas->geometry(), titulo = f().LabelR(5)->geometry();
+  for (int k : {2, 3}) {
+    const QRect cuenta = f().Resul(k)->geometry();
+    EXPECT_LE(m.bottom(), cuenta.top()) << k;
+    EXPECT_LE(m.left(), cuenta.left()) << k;
+    EXPECT_GE(m.right(), cuenta.right()) << k;
+  }
+  EXPECT_GE(m.top(), titulo.bottom());
+  EXPECT_TRUE(f().FrmResultados()->rect().contains(m));
+  // Each base word stands on its row.
+  for (int k : {0, 1}) EXPECT_EQ(f().LblDispar(k)->y(), f().Resul(k)->y()) << k;
 }
 
 }  // namespace

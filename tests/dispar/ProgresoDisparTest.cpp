@@ -1,9 +1,11 @@
 // The fixation disparity test's progress chart, opened from the toolbar
 // over results files of the patient: its two series, the signed values in
 // the list, the whole-number scale around 0 with its "0", the painted
-// line, and the list that keeps two sessions chosen.
+// line, the list that keeps two sessions chosen, and the prints of the
+// chart and of the whole screen.
 
 #include "FormDispar.h"
+#include "PdfPrueba.h"
 #include "PruebaAnaglifo.h"
 
 #include "GraficoProgreso.h"
@@ -157,6 +159,50 @@ TEST_F(ProgresoDispar, LaListaDejaDosSesionesElegidas) {
   PulsaFila(4);
   EXPECT_EQ(Elegidas(), (std::vector<bool>{false, true, false, true, true}));
   EXPECT_EQ(g()->tope(), 5);
+}
+
+// The chart on one landscape page with its blue line, its buttons back
+// after; the message says the page went.
+TEST_F(ProgresoDispar, ImprimeElGrafico) {
+  Escribe({{"2026-03-01", "0.5", 0, "0", 0}, {"2026-03-02", "1.2", 0, "0", 0}, {"2026-03-03", "0.3", 1, "0", 0}});
+  Arranca();
+  AbreGrafico();
+  ASSERT_TRUE(g()->isVisible());
+  const prueba::PaginaPdf p = prueba::ImprimeEnPdf(
+      [&] { QTest::mouseClick(g()->CmdPrintProg(), Qt::LeftButton, {}, g()->CmdPrintProg()->rect().center()); });
+  EXPECT_TRUE(a->errores.isEmpty()) << a->errores.join(u'|').toStdString();
+  EXPECT_EQ(p.paginas, 1);
+  ASSERT_FALSE(p.imagen.isNull());
+  EXPECT_GT(p.imagen.width(), p.imagen.height());
+  EXPECT_GT(p.Azules(), 10);
+  EXPECT_EQ(f().panelMensaje()->Linea(1), f().Mensaje(2));
+  EXPECT_TRUE(g()->isVisible());
+  EXPECT_TRUE(g()->CmdPrintProg()->isVisible());
+  EXPECT_TRUE(g()->CmdClose()->isVisible());
+}
+
+// The print panel's button prints the screen as it shows, without the
+// panel: the preview's red and green cross and arrow are on the page.
+TEST_F(ProgresoDispar, ImprimeLaPantalla) {
+  Arranca();
+  QTest::mouseClick(f().BotonBarra(Boton::Imprime), Qt::LeftButton);
+  ASSERT_TRUE(f().FrmImprime()->isVisible());
+  const prueba::PaginaPdf p = prueba::ImprimeEnPdf([&] { f().CmdPrint_Click(); });
+  EXPECT_TRUE(a->errores.isEmpty()) << a->errores.join(u'|').toStdString();
+  EXPECT_FALSE(f().FrmImprime()->isVisible());
+  EXPECT_EQ(f().panelMensaje()->Linea(1), f().Mensaje(2));
+  EXPECT_EQ(p.paginas, 1);
+  ASSERT_FALSE(p.imagen.isNull());
+  EXPECT_GT(p.imagen.width(), p.imagen.height());
+  int rojos = 0, verdes = 0;
+  for (int y = 0; y < p.imagen.height(); ++y)
+    for (int x = 0; x < p.imagen.width(); ++x) {
+      const QRgb c = p.imagen.pixel(x, y);
+      rojos += qRed(c) > 150 && qGreen(c) < 60 && qBlue(c) < 60;
+      verdes += qGreen(c) > 150 && qRed(c) < 60 && qBlue(c) < 60;
+    }
+  EXPECT_GT(rojos, 0);
+  EXPECT_GT(verdes, 0);
 }
 
 // Two files are too few: the shell's message, no chart.

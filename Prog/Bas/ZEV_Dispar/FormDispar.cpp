@@ -2,6 +2,7 @@
 // test.
 
 #include "FormDispar.h"
+#include "PantallasCurva.h"
 #include "TextosDispar.h"
 
 #include "Aviso.h"
@@ -30,6 +31,11 @@
 
 namespace zev {
 namespace {
+
+// The results panel: its rows start under the column caption, each
+// (2160 - 1020 - 120) / 2 twips below the last.
+constexpr double kArribaFilas = 1020;
+constexpr double kPasoFilas = 510;
 
 ValorOpcion Valor_(const char* imagen, const char* texto, int linea) {
   return {QString::fromLatin1(imagen), QString::fromLatin1(texto), linea};
@@ -81,6 +87,9 @@ DescripcionEjercicio DescripcionDispar() {
   // The question right-aligned on 32 columns and the name on 30; saving
   // needs a patient.
   d.preguntaGrabar = {{32, 1}, {30, 1}, true};
+  // The preferences and print questions: 18 - length / 2 blanks before
+  // each line, none for a line of 36 characters or more.
+  d.rellenoPreguntas = {18, 2};
   d.letra = {LetraControles::Alcance::TodaLaVentana, 0, {}};
   d.busca.listaFijaPaciente = true;
   // A search of every patient writes every listed file again, each from
@@ -88,12 +97,16 @@ DescripcionEjercicio DescripcionDispar() {
   d.busca.paso = AjustesBusca::Paso::MientrasBuscaTodos;
   d.busca.reescribeTodos = true;
   // Idioma 296 and 301 hold other programs' shorter words.
+  // Idioma 705 holds the acuity test's words; the prism chooser says its own.
   d.textosPropios = {{TextoPropio::Tabla::Idioma, 296, "Dioptrías prismáticas", "Prism dioptres"},
-                     {TextoPropio::Tabla::Idioma, 301, "Pulsaciones por segundo", "Pulses per second"}};
+                     {TextoPropio::Tabla::Idioma, 301, "Pulsaciones por segundo", "Pulses per second"},
+                     {TextoPropio::Tabla::Idioma, 705, "Cambie prisma", "Change prism"}};
   // Horizontal and vertical: the value, then the number of readings.
   d.panelResultados.filas = {{0, 0, 2}, {1, 1, 3}};
   d.panelResultados.anchoTwips = 5760;
   d.panelResultados.altoTwips = 2160;
+  // Under the title, the caption of the readings' column.
+  d.panelResultados.arribaFilasTwips = kArribaFilas;
   d.prefeDefecto = dispar::DefectoDispar().p;
   // The chart takes the newest 31 files, and needs three.
   d.progreso = {31, 3};
@@ -156,7 +169,7 @@ FormDispar::FormDispar(Entorno entorno, QWidget* padre)
     c.sesiones = EleccionSesiones::DejaDos;
     c.lineaCero = true;
     c.sinGrafico.clear();
-    ficheros = {t.Idioma(256), QStringLiteral("Disp H"), QStringLiteral("Disp V")};
+    ficheros = {t.Idioma(256), t.Idioma(294), t.Idioma(295)};
   });
   CreaControles();
   // What the search and the chart put back besides the shell's settings:
@@ -226,9 +239,13 @@ void FormDispar::CreaControles() {
   for (int k = 0; k < 2; ++k) {
     m_lblDispar[k] = new QLabel(FrmResultados());
     m_lblDispar[k]->setObjectName(QStringLiteral("LblDispar%1").arg(k));
-    ColocaTw(m_lblDispar[k], {4560, 720.0 + 600 * k, 1080, 450});
+    ColocaTw(m_lblDispar[k], {4560, kArribaFilas + kPasoFilas * k, 1080, 450});
     m_lblDispar[k]->show();
   }
+  // LabelR(2), "medidas", heads the column of the number of readings.
+  ColocaTw(LabelR(2), {3480, 600, 1260, 390});
+  LabelR(2)->setAlignment(Qt::AlignCenter);
+  LabelR(2)->show();
   connect(FrmResultados(), &PanelPulsable::MouseDown, this, [this] {
     m_corriendo = false;
     m_recentra = true;
@@ -255,6 +272,7 @@ void FormDispar::CreaControles() {
     m_recentra = true;
     DibujaMuestra();
   });
+  CreaCurva();
   // LblResultados_Click: the results' title switches the units.
   LabelR(5)->installEventFilter(this);
 }
@@ -401,6 +419,22 @@ void FormDispar::FijaTextosDispar() {
   FijaMensaje(29, t.General(284));
   FijaMensaje(30, t.General(306));
   FijaMensaje(22, I(115));
+  // The curve run's words: the prism's bases, the disparity's kinds.
+  FijaMensaje(14, I(267));
+  FijaMensaje(15, I(268));
+  FijaMensaje(17, I(269));
+  FijaMensaje(18, I(270));
+  FijaMensaje(19, I(271));
+  FijaMensaje(23, I(273) + QStringLiteral(": "));
+  FijaMensaje(24, I(272) + QStringLiteral(": "));
+  FijaMensaje(25, I(306));
+  FijaMensaje(26, I(307));
+  FijaMensaje(27, I(308));
+  FijaMensaje(31, I(512));
+  m_elige->LabelC0()->setText(I(707));
+  m_elige->LblPon()->setText(I(705));
+  m_elige->LblFin()->setText(QString(8, u' ') + I(177) + QStringLiteral(". ") + I(274) + QString(8, u' '));
+  FijaTextoTip(m_tipVisualiza, u' ' + I(274) + u' ');
   FijaCaptionOjo(I(106));
   LabelR(0)->setText(I(277));
   LabelR(1)->setText(I(278));
@@ -442,6 +476,7 @@ void FormDispar::AplicaTema() {
   const RectTw datos = GeometriaTw(FrmDatos());
   MueveTw(FrmResultados(), datos.izquierda + (datos.ancho + 240) * g.x, datos.arriba);
   for (QLabel* l : m_lblDispar) l->setStyleSheet(LabelR(0)->styleSheet());
+  ColocaVisualiza();
   if (!m_corriendo) DibujaMuestra();
 }
 
@@ -463,6 +498,10 @@ void FormDispar::BorraResultados() {
   m_baseH = m_baseV = 0;
   for (int k = 0; k < 4; ++k) Resul(k)->clear();
   for (QLabel* l : m_lblDispar) l->clear();
+  m_puntosH.clear();
+  m_puntosV.clear();
+  m_hueco = -1;
+  if (m_visualiza) ActualizaVisualiza();
   FijaSinGrabar(false);
 }
 

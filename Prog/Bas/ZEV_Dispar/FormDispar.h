@@ -24,6 +24,9 @@ class QLabel;
 namespace zev {
 
 class Aviso;
+class EligePrismas;
+class EtiquetaClic;
+class FrmCurva;
 class LienzoEjercicio;
 class Parpadeo;
 
@@ -51,6 +54,26 @@ class FormDispar final : public FormEjercicio {
   void MuestraResultados();
   void LblResultados_Click();
   void GrabaStandard();
+
+  // The forced-vergence curve (FormDispar_Curva.cpp).
+  void Pmas_Click() { CambiaPrisma(1); }
+  void Pmenos_Click() { CambiaPrisma(-1); }
+  void Vmas_Click() { CambiaPaso(1); }
+  void Vmenos_Click() { CambiaPaso(-1); }
+  void IniciaMedidaPrisma();
+  void LblPrisma_Click();
+  void Fin_Click();
+  void Visualiza_Click();
+  void DibujaCurva();
+  void CmdCloseG_Click();
+  void CmdPrintG_Click();
+  EligePrismas* eligePrismas() const { return m_elige; }
+  FrmCurva* frmCurva() const { return m_frmCurva; }
+  EtiquetaClic* Visualiza() const { return m_visualiza; }
+  double prisma() const { return m_prisma; }
+  double pasoPrisma() const { return m_pasoPrisma; }
+  bool serieCurva() const { return m_serieCurva; }
+  bool midiendoPrisma() const { return m_midiendo; }
 
   // The results files (FormDispar_Ficheros.cpp).
   bool GrabaResultados() override;
@@ -127,6 +150,21 @@ class FormDispar final : public FormEjercicio {
   QString TextoMedia(double media) const;
   void AplicaValores(const ValoresPrefe& p);
 
+  // FormDispar_Curva.cpp
+  void CreaCurva();
+  void ColocaVisualiza();
+  void MuestraEligePrismas();
+  void EscribePrisma();
+  void EscribePaso();
+  void CambiaPrisma(int signo);
+  void CambiaPaso(int signo);
+  void ArrancaMedida();
+  void GuardaPuntoCurva();
+  void TerminaCurva();
+  void RecuperaSumas();
+  void ActualizaVisualiza();
+  bool ejeCurvaHorizontal() const;
+
   // Settings.
   dispar::FicheroDispar m_fichero;
   FilaColores m_color0{};
@@ -160,6 +198,21 @@ class FormDispar final : public FormEjercicio {
   bool m_ocupado = false;
   std::vector<dispar::PuntoCurva> m_puntosH, m_puntosV;
   dispar::FormatoDispar* m_formato = nullptr;
+
+  // The curve run: the prism before the eyes and its step, the point the
+  // measurement fills (an index into the active axis's points; -1 before
+  // the first "Medida" of a run), and whether the chooser waits.
+  bool m_serieCurva = false;
+  bool m_midiendo = false;
+  bool m_bloqueado = false;
+  double m_prisma = 0;
+  double m_pasoPrisma = 1;
+  double m_factorCurva = 1;
+  int m_hueco = -1;
+  EligePrismas* m_elige = nullptr;
+  FrmCurva* m_frmCurva = nullptr;
+  EtiquetaClic* m_visualiza = nullptr;
+  QLabel* m_tipVisualiza = nullptr;
 
   Parpadeo* m_parpadeo = nullptr;
   Aviso* m_aviso = nullptr;

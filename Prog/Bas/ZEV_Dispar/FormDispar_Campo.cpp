@@ -4,6 +4,8 @@
 
 #include "FormDispar.h"
 
+#include "CurvaDispar.h"
+
 #include "Aviso.h"
 #include "CajaEntrada.h"
 #include "Exposicion.h"
@@ -203,6 +205,13 @@ void FormDispar::IniciaSerie() {
   m_cuentaH = m_cuentaV = 0;
   if (m_totalH > 0) m_sumaH = m_mediaH * m_totalH;
   if (m_totalV > 0) m_sumaV = m_mediaV * m_totalV;
+  // With the curve toggle on the series is a curve run: it starts at prism
+  // 0, and its points take the sign of the prism's base.
+  m_serieCurva = opcion(Curva) == 1;
+  m_midiendo = m_bloqueado = false;
+  m_prisma = 0;
+  m_hueco = -1;
+  m_factorCurva = dispar::FactorSignoCurva(SumaRGB(m_color1, 0) < SumaRGB(m_color1, 3), opcion(Flecha) == opcion(Filtro));
   IniciaPrueba();
 }
 
@@ -224,7 +233,8 @@ void FormDispar::IniciaPrueba() {
   m_cuenta->setVisible(m_leyendas);
   const int o = opcion(Orientacion);
   m_usaH = o != 1;
-  m_usaV = o != 0;
+  // A curve run with both orientations reads the horizontal only.
+  m_usaV = o != 0 && !(m_serieCurva && o == 2);
   m_lblH->setVisible(m_leyendas && m_usaH);
   m_lblV->setVisible(m_leyendas && m_usaV);
   PintaFondo(Entra(), fondo);
@@ -236,6 +246,10 @@ void FormDispar::IniciaPrueba() {
     return;
   }
   m_parpadeo->FijaRitmo(Rdecimal(TextoDato(4)), Rdecimal(TextoDato(5)));
+  if (m_serieCurva) {
+    MuestraEligePrismas();
+    return;
+  }
   PresentaNueva();
 }
 
@@ -284,7 +298,8 @@ void FormDispar::Entra_KeyDown(int keyCode) {
 // row's digits 4, 6, 8 and 2 step the arrow by 10000 times the dioptres
 // per twip of their axis, as the test was designed; Enter reads, Esc ends.
 void FormDispar::TeclaSerie(int codigo) {
-  if (!m_escala) return;
+  // While the prism chooser waits the field takes no keys.
+  if (!m_escala || m_bloqueado) return;
   bool redibuja = false;
   switch (codigo) {
     case 114:  // F3
@@ -344,7 +359,8 @@ void FormDispar::TeclaSerie(int codigo) {
   DevuelveFoco();
 }
 
-// The in-test help: the slide before the last for a plain series.
+// The in-test help: the slide before the last for a plain series, the
+// last one for a curve run.
 void FormDispar::MuestraRotulo() {
   if (m_rotulo->isVisible()) {
     m_rotulo->hide();
@@ -352,7 +368,7 @@ void FormDispar::MuestraRotulo() {
   }
   const int n = numeroDiapositivas();
   if (n < 2) return;
-  const QPixmap imagen(carpetaAyuda() + QStringLiteral("/Diapositiva%1.jpg").arg(n - 1));
+  const QPixmap imagen(carpetaAyuda() + QStringLiteral("/Diapositiva%1.jpg").arg(m_serieCurva ? n : n - 1));
   if (imagen.isNull()) return;
   m_rotulo->setPixmap(imagen);
   m_rotulo->resize(imagen.size());
@@ -369,6 +385,7 @@ void FormDispar::Campo_MouseMove(double xTwips, double yTwips) {
 }
 
 void FormDispar::Campo_MouseDown(int boton, double, double) {
+  if (m_bloqueado) return;
   if (m_corriendo) {
     AnotaMedida();
     DevuelveFoco();
@@ -386,7 +403,7 @@ QString FormDispar::TextoValor(double dioptrias) const {
 }
 
 void FormDispar::AnotaMedida() {
-  if (!m_corriendo || !m_escala) return;
+  if (!m_corriendo || !m_escala || m_bloqueado) return;
   bool completa = true;
   if (m_faseV) {
     const double lectura = dispar::LecturaVertical(m_pos.ay, m_pos.cy, m_escala->kV);
@@ -425,6 +442,10 @@ void FormDispar::TerminaSerie() {
   m_parpadeo->Para();
   m_espera->stop();
   m_rotulo->hide();
+  if (m_serieCurva) {
+    GuardaPuntoCurva();
+    return;
+  }
   if (enSesion() && sesionEstandar()) {
     MuestraResultados();
     GrabaStandard();

@@ -115,6 +115,7 @@ bool FormDispar::LeeResultados() {
   m_cuentaH = m_cuentaV = 0;
   m_puntosH = r.puntosH;
   m_puntosV = r.puntosV;
+  ActualizaVisualiza();
   FijaResumen(r.resumen);
   ActualizaBotones();
   MuestraResultados();
@@ -126,6 +127,7 @@ bool FormDispar::LeeResultados() {
 void FormDispar::CalculaResultados() {
   if (!arrancado()) return;
   m_cuentaH = m_cuentaV = 0;
+  ActualizaVisualiza();
   MuestraResultados();
 }
 

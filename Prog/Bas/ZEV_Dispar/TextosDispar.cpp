@@ -69,6 +69,8 @@ constexpr LineaIncorporada kLineas[] = {
     {Tabla::Idioma, 290, "Curva de disparidad", "Disparity curve"},
     {Tabla::Idioma, 292, "Prisma insertado", "Prism inserted"},
     {Tabla::Idioma, 293, "D prism", "D prism"},
+    {Tabla::Idioma, 294, "Disp H", "Disp H"},
+    {Tabla::Idioma, 295, "Disp V", "Disp V"},
     {Tabla::Idioma, 297, "Minutos de arco", "Minutes of arc"},
     {Tabla::Idioma, 298, "arc min", "arc min"},
     {Tabla::Idioma, 299, "Tamaño de la cruz", "Cross size"},
