@@ -4,6 +4,7 @@
 #include "FormMetronomo.h"
 
 #include "Metronomo.h"
+#include "BarraHerramientas.h"
 #include "EtiquetaClic.h"
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
@@ -65,6 +66,10 @@ DescripcionEjercicio DescripcionMetronomo() {
   d.panelDatos.filaOrden = false;
   d.panelDatos.filaLetra = false;
   d.panelDatos.opciones = {531};
+  // No preview, binaural sounds or progress chart; the tips are TexCmd's.
+  d.barra.puestos = {{Boton::Inicio, 10}, {Boton::Ayuda, 8}, {Boton::Prefe, 7}, {Boton::Imprime, 6},
+                     {Boton::Lee, 4},     {Boton::Graba, 3}, {Boton::Borra, 2}, {Boton::Vuelve, 9}};
+  d.barra.medidas = MedidasBarraCentrada;
   // The option column: test type, sound type, pointer, metronome.
   d.conmutadores.visibles = {};
   const auto valor = [](const char* texto, int linea) { return ValorOpcion{QString(), QString::fromUtf8(texto), linea}; };
