@@ -12,6 +12,7 @@
 #include "EtiquetaClic.h"
 #include "Metronomo.h"
 #include "PanelConmutadores.h"
+#include "PanelDatos.h"
 
 #include "Azar.h"
 #include "Reloj.h"
@@ -83,6 +84,8 @@ TEST_F(Metronomo_, ArrancaConElFicheroAntiguo) {
   EXPECT_EQ(f().codigoOjo(), 1);
   for (int k = 0; k < 4; ++k) EXPECT_EQ(f().TextoDato(k), QString::number(QList<int>{3, 7, 2, 9}[k]));
   EXPECT_EQ(f().TextoDato(4), QStringLiteral("60"));
+  EXPECT_EQ(f().panelDatos()->LabelD(1)->text(), QStringLiteral("Tiempo (min)"));
+  EXPECT_EQ(f().panelDatos()->LabelD(3)->text(), QString::fromUtf8("Tamaño del cuadro (%)"));
   EXPECT_EQ(f().prefeMetro().colores[0], 255);
   EXPECT_TRUE(a->errores.isEmpty());
 }
@@ -94,9 +97,12 @@ TEST_F(Metronomo_, LaColumnaDeOpciones) {
   PanelConmutadores* c = f().conmutadores();
   ASSERT_EQ(c->numeroOpciones(), 4);
   EXPECT_FALSE(c->BotonOpcion(1)->isVisible());
+  const char* nombres[] = {"Marcar cinco pasos", "Tocar las esquinas", "Entrenar esquinas", "Repetir secuencia"};
+  EXPECT_EQ(f().panelDatos()->LabelD(f().panelDatos()->filaOpcion(0))->text(), QString::fromUtf8(nombres[0]));
   for (int k = 1; k <= 3; ++k) {
     QTest::mouseClick(c->BotonOpcion(0), Qt::LeftButton);
     EXPECT_EQ(f().opciones().prueba, k);
+    EXPECT_EQ(f().panelDatos()->LabelD(f().panelDatos()->filaOpcion(0))->text(), QString::fromUtf8(nombres[k]));
   }
   ASSERT_TRUE(c->BotonOpcion(1)->isVisible());
   QTest::mouseClick(c->BotonOpcion(1), Qt::LeftButton);

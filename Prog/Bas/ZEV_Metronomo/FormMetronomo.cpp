@@ -215,9 +215,24 @@ void FormMetronomo::MuestraOpciones() {
   conmutadores()->FijaValorOpcion(2, m_opciones.puntero);
 }
 
-// The sound type only matters to the sequence game.
+// The captions of the working time and the square size carry their units.
+bool FormMetronomo::CargaIdioma() {
+  if (!FormEjercicio::CargaIdioma()) return false;
+  panelDatos()->FijaCaption(1, textos().Idioma(167) + QStringLiteral(" (min)"));
+  panelDatos()->FijaCaption(3, textos().Idioma(169) + QStringLiteral(" (%)"));
+  return true;
+}
+
+// The option row names the test type; the sound type only matters to the
+// sequence game.
 void FormMetronomo::ActualizaBotones() {
   FormEjercicio::ActualizaBotones();
+  static const char* const kNombres[2][4] = {
+      {"Marcar cinco pasos", "Tocar las esquinas", "Entrenar esquinas", "Repetir secuencia"},
+      {"Mark 5 steps", "Touch corners", "Train corners", "Repeat sequence"}};
+  const QString nombre = textos().Idioma(531 + m_opciones.prueba);
+  panelDatos()->FijaCaption(panelDatos()->filaOpcion(0), nombre.isEmpty() ? QString::fromUtf8(kNombres[lengua() == 0 ? 0 : 1][m_opciones.prueba])
+                                                     : nombre);
   const bool secuencia = m_opciones.prueba == 3;
   if (conmutadores()->numeroOpciones() > 1) {
     conmutadores()->CeldaOpcion(1)->setVisible(secuencia);

@@ -35,6 +35,7 @@ class FormMetronomo final : public FormEjercicio {
   void RelojInicio_Timer() override;
   void BorraResultados() override;
   void ActualizaBotones() override;
+  bool CargaIdioma() override;
   void CmdPrueba_Click();
   void CmdSonido_Click();
   void CmdMetronomo_Click();
