@@ -17,6 +17,8 @@
 #include "Azar.h"
 #include "Reloj.h"
 
+#include <QLabel>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -240,6 +242,26 @@ TEST_F(Metronomo_, SecuenciaConSusTiempos) {
   PulsaEtiqueta("LblFin");
   EXPECT_EQ(f().mejorLongitud(), 2);
   EXPECT_TRUE(f().hechas()[3]);
+}
+
+// The right button on the board shows the tuning; its bar retunes the
+// first panel's beep alone.
+TEST_F(Metronomo_, ElMarcadorAfinaElPrimerPanel) {
+  Arranca(Prefe("1213-0"));
+  Inicia();
+  ASSERT_TRUE(f().Marcador());
+  EXPECT_FALSE(f().Marcador()->isVisible());
+  Pulsa(QPoint(f().width() / 3, f().height() / 3), Qt::RightButton);
+  ASSERT_TRUE(f().Marcador()->isVisible());
+  EXPECT_EQ(f().HSC()->value(), 494);
+  QTest::keyClick(f().HSC(), Qt::Key_End);
+  EXPECT_EQ(f().frecuenciaPanel(1), 2000);
+  EXPECT_EQ(f().findChild<QLabel*>(QStringLiteral("Label3"))->text(), QStringLiteral("2000"));
+  QTest::keyClick(f().HSC(), Qt::Key_Home);
+  EXPECT_EQ(f().frecuenciaPanel(1), 100);
+  EXPECT_EQ(f().frecuenciaPanel(2), 440);
+  Pulsa(QPoint(f().width() / 3, f().height() / 3), Qt::RightButton);
+  EXPECT_FALSE(f().Marcador()->isVisible());
 }
 
 TEST_F(Metronomo_, UnFalloCuentaLaLongitudComoMejor) {

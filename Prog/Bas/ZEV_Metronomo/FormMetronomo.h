@@ -19,6 +19,9 @@
 #include <QColor>
 #include <QTimer>
 
+class QLabel;
+class QScrollBar;
+
 #include <array>
 #include <optional>
 #include <vector>
@@ -64,6 +67,7 @@ class FormMetronomo final : public FormEjercicio {
   void LblFin_Click();
   void Esquina_Click(int panel);
   void HSC_Change(int frecuencia);
+  void Simon_MouseDown();
 
   // ---- read access, for tests ----
   metronomo::CampoMetronomo* campo() const { return m_campo; }
@@ -88,6 +92,8 @@ class FormMetronomo final : public FormEjercicio {
   RelojFases& relojApaga() { return m_apaga; }
   int frecuenciaPanel(int p) const { return m_notas[p]; }
   QWidget* Rincon() const { return m_rincon; }
+  QWidget* Marcador() const { return m_marcador; }
+  QScrollBar* HSC() const { return m_hsc; }
   // The lit and dark moments of the panels in the last presentation.
   const std::vector<int64_t>& encendidos() const { return m_encendidos; }
   const std::vector<int64_t>& apagados() const { return m_apagados; }
@@ -103,6 +109,7 @@ class FormMetronomo final : public FormEjercicio {
   double Ahora() const;
   void ColocaEsquinas();
   void OcultaCampo();
+  void CreaMarcador();
   void MuestraOpciones();
   void EnfocaEntra();
   void Responde(int i);
@@ -120,6 +127,10 @@ class FormMetronomo final : public FormEjercicio {
   std::array<QColor, 5> m_colFig;
   metronomo::CampoMetronomo* m_campo = nullptr;
   QWidget* m_rincon = nullptr;
+  // The tuning panel of the game: the first panel's beep frequency.
+  QWidget* m_marcador = nullptr;
+  QScrollBar* m_hsc = nullptr;
+  QLabel* m_label3 = nullptr;
   Modo m_modo = Modo::Ninguno;
 
   // Results.

@@ -212,7 +212,10 @@ void FormMetronomo::CalculaResultados() {
 
 void FormMetronomo::Pulsado(QPoint punto, Qt::MouseButton boton) {
   if (m_modo == Modo::Secuencia) {
-    if (boton == Qt::RightButton) return;
+    if (boton == Qt::RightButton) {
+      Simon_MouseDown();
+      return;
+    }
     int i = -1;
     QString etiqueta;
     const Pieza pieza = m_campo->PiezaEn(punto, &i, &etiqueta);

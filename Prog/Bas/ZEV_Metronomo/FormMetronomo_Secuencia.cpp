@@ -9,6 +9,9 @@
 #include "Reloj.h"
 #include "Sonido.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollBar>
 #include <QTimer>
 
 namespace zev {
@@ -48,6 +51,11 @@ void FormMetronomo::PreparaSecuencia() {
     e.visible = k == 0 || k == 5;
     m_campo->etiquetas[QLatin1String(kEtiquetas[k])] = e;
   }
+  if (!m_marcador) CreaMarcador();
+  m_marcador->move(40, H - m_marcador->height() - 40);
+  m_marcador->hide();
+  m_hsc->setValue(m_notas[1]);
+  m_label3->setText(QString::number(m_notas[1]));
   NuevaSecuencia();
   m_respuestas.clear();
   m_abiertas = false;
@@ -208,6 +216,34 @@ void FormMetronomo::LblFin_Click() {
   OcultaCampo();
 }
 
-void FormMetronomo::HSC_Change(int frecuencia) { m_notas[1] = std::clamp(frecuencia, 100, 2000); }
+void FormMetronomo::HSC_Change(int frecuencia) {
+  m_notas[1] = std::clamp(frecuencia, 100, 2000);
+  m_label3->setText(QString::number(m_notas[1]));
+}
+
+void FormMetronomo::CreaMarcador() {
+  m_marcador = new QWidget(m_campo);
+  m_marcador->setObjectName(QStringLiteral("Marcador"));
+  m_marcador->setAutoFillBackground(true);
+  auto* caja = new QHBoxLayout(m_marcador);
+  m_hsc = new QScrollBar(Qt::Horizontal, m_marcador);
+  m_hsc->setObjectName(QStringLiteral("HSC"));
+  m_hsc->setRange(100, 2000);
+  m_hsc->setMinimumWidth(300);
+  m_label3 = new QLabel(m_marcador);
+  m_label3->setObjectName(QStringLiteral("Label3"));
+  m_label3->setMinimumWidth(60);
+  caja->addWidget(m_hsc);
+  caja->addWidget(m_label3);
+  m_marcador->adjustSize();
+  connect(m_hsc, &QScrollBar::valueChanged, this, &FormMetronomo::HSC_Change);
+}
+
+// A press of the right button on the board shows or hides the tuning.
+void FormMetronomo::Simon_MouseDown() {
+  if (!m_marcador) return;
+  m_marcador->setVisible(!m_marcador->isVisible());
+  if (m_marcador->isVisible()) m_marcador->raise();
+}
 
 }  // namespace zev
