@@ -209,6 +209,31 @@ TEST_F(Metronomo_, EntrenamientoConClicsYTeclas) {
   EXPECT_NEAR(*f().resumenEsquinas().mediaTotal, suma / 6, 0.006);
 }
 
+// The working time (1 minute) is compared at an answer only: the square
+// stays until answered, then the training ends 50 ms later with its
+// results; before any answer the centre ends it with empty means.
+TEST_F(Metronomo_, ElTiempoDeTrabajoSeMideAlResponder) {
+  Arranca(Prefe("1202-0"));
+  Inicia();
+  Pulsa(f().campo()->mensaje.center());
+  Vence(f().relojEspera());
+  Avanza(61'000);
+  EXPECT_TRUE(f().esquinaMostrada());
+  PulsaEsquina(f().ultimaEsquina());
+  EXPECT_FALSE(f().relojEspera().pendiente());
+  Vence(f().relojTermina());
+  EXPECT_EQ(f().modo(), FormMetronomo::Modo::Ninguno);
+  EXPECT_EQ(f().resumenEsquinas().total, 1);
+
+  Inicia();
+  Pulsa(f().campo()->mensaje.center());
+  Pulsa(f().campo()->centro.center());
+  EXPECT_EQ(f().modo(), FormMetronomo::Modo::Ninguno);
+  EXPECT_EQ(f().resumenEsquinas().total, 0);
+  EXPECT_FALSE(f().resumenEsquinas().mediaTotal);
+  EXPECT_TRUE(f().hechas()[2]);
+}
+
 // Rate 60: each panel lit 333 ms, 333 ms apart; the right answer opens
 // CONTINUE, one panel longer; a wrong one counts the length as the best.
 TEST_F(Metronomo_, SecuenciaConSusTiempos) {
