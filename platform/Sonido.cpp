@@ -164,6 +164,12 @@ bool Sonido::ReproduceOnda(const QString& ruta, ModoOnda modo) {
   return true;
 }
 
+bool Sonido::PrecargaOnda(const QString& ruta) {
+  if (!QFileInfo(ruta).isFile()) return false;
+  if (!Mezcla()) return true;
+  return Carga(ruta) != nullptr;
+}
+
 void Sonido::Pita(int frecuenciaHz, int duracionMs) {
   if (frecuenciaHz <= 0 || duracionMs <= 0) return;
   const int ms = std::min(duracionMs, kDuracionMaximaTonoMs);

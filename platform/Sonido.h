@@ -53,6 +53,11 @@ class Sonido final {
   // False when the file does not exist or is no wave that can be decoded.
   bool ReproduceOnda(const QString& ruta, ModoOnda modo);
 
+  // Decodes a wave now and opens the output, so that its first play starts
+  // at once; false when the file does not exist or is no wave that can be
+  // decoded.
+  bool PrecargaOnda(const QString& ruta);
+
   // Plays the tone and holds the program until it has sounded (also
   // without a device, as the programs expect of it): no event is handled
   // meanwhile, so input waits in the queue.

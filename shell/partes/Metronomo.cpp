@@ -1,6 +1,7 @@
 #include "Metronomo.h"
 
 #include "Numeros.h"
+#include "Reloj.h"
 #include "Sonido.h"
 
 #include <QLabel>
@@ -8,21 +9,34 @@
 #include <algorithm>
 
 namespace zev {
+namespace {
 
-int IntervaloMetronomoMs(double ritmo) {
-  const double entero = std::max(1.0, RedondeaPar(std::max(ritmo, 1.0)));
-  return std::max(1, static_cast<int>(60000 / entero));
+// The rate as a whole number, 1 at least; a rate past any interval of a
+// millisecond is held there, so the conversion stays defined.
+int64_t RitmoEntero(double ritmo) {
+  return static_cast<int64_t>(std::clamp(RedondeaPar(std::max(ritmo, 1.0)), 1.0, 1e9));
 }
 
-Metronomo::Metronomo(QObject* padre) : QObject(padre) {
-  // A coarse timer may fire a twentieth of its interval late.
-  m_metro.setTimerType(Qt::PreciseTimer);
-  m_metro.setInterval(IntervaloMetronomoMs(m_ritmo));
+int64_t Ahora() { return Reloj::Actual().MonotonicoNs(); }
+
+}  // namespace
+
+int IntervaloMetronomoMs(double ritmo) {
+  return static_cast<int>(std::max<int64_t>(1, 60000 / RitmoEntero(ritmo)));
+}
+
+int64_t PeriodoMetronomoNs(double ritmo) {
+  // Above 60000 a minute the interval would be under a millisecond.
+  return std::max<int64_t>(1'000'000, 60'000'000'000LL / RitmoEntero(ritmo));
+}
+
+Metronomo::Metronomo(QObject* padre)
+    : QObject(padre), m_periodoNs(PeriodoMetronomoNs(m_ritmo)), m_reloj(this, [this] { Vence(); }) {
   m_quitaH.setSingleShot(true);
   m_quitaH.setInterval(1000);
-  connect(&m_metro, &QTimer::timeout, this, &Metronomo::Metro_Timer);
   connect(&m_quitaH, &QTimer::timeout, this, &Metronomo::QuitaH_Timer);
   m_reproduce = [](const QString& ruta) { Sonido::Actual().ReproduceOnda(ruta, ModoOnda::Asincrono); };
+  m_precarga = [](const QString& ruta) { Sonido::Actual().PrecargaOnda(ruta); };
 }
 
 void Metronomo::Configura(double ritmo, int paso, const QString& sonido1, const QString& sonido2) {
@@ -31,11 +45,25 @@ void Metronomo::Configura(double ritmo, int paso, const QString& sonido1, const 
   m_sonidos[0] = sonido1;
   m_sonidos[1] = sonido2;
   m_fase = 0;
-  m_metro.setInterval(IntervaloMetronomoMs(m_ritmo));
+  AplicaPeriodo();
+}
+
+void Metronomo::FijaRitmo(double ritmo) { m_ritmo = std::max(1.0, ritmo); }
+
+// A running schedule keeps the tick already due; the new interval counts
+// from it.
+void Metronomo::AplicaPeriodo() {
+  const int64_t periodo = PeriodoMetronomoNs(m_ritmo);
+  if (periodo == m_periodoNs) return;
+  if (enMarcha()) {
+    m_origenNs += m_indice * m_periodoNs;
+    m_indice = 0;
+  }
+  m_periodoNs = periodo;
 }
 
 void Metronomo::MuestraRitmo() {
-  m_metro.setInterval(IntervaloMetronomoMs(m_ritmo));
+  AplicaPeriodo();
   if (m_hercios) {
     m_hercios->setText(QString::number(m_ritmo));
     m_hercios->adjustSize();
@@ -45,10 +73,27 @@ void Metronomo::MuestraRitmo() {
   m_quitaH.start();
 }
 
+void Metronomo::Arranca() {
+  if (m_precarga) {
+    for (const QString& s : m_sonidos)
+      if (!s.isEmpty()) m_precarga(s);
+  }
+  ++m_corrida;
+  m_origenNs = Ahora();
+  m_indice = 1;
+  m_reloj.ProgramaEnNs(m_origenNs + m_periodoNs);
+}
+
 void Metronomo::Conmuta() {
   MuestraRitmo();
-  if (m_metro.isActive()) m_metro.stop();
-  else m_metro.start();
+  if (enMarcha()) Para();
+  else Arranca();
+}
+
+void Metronomo::ConmutaSinEtiqueta() {
+  AplicaPeriodo();
+  if (enMarcha()) Para();
+  else Arranca();
 }
 
 void Metronomo::MasLento() {
@@ -61,12 +106,29 @@ void Metronomo::MasRapido() {
   MuestraRitmo();
 }
 
-void Metronomo::Para() { m_metro.stop(); }
+void Metronomo::Para() {
+  ++m_corrida;
+  m_reloj.Cancela();
+}
+
+// The tick due plays, then the next moment of the schedule still ahead is
+// armed: after a late tick the ones it overran are not played.
+void Metronomo::Vence() {
+  const uint64_t corrida = m_corrida;
+  Metro_Timer();
+  if (corrida != m_corrida) return;  // a handler of the tick stopped or restarted it
+  const int64_t ahora = Ahora();
+  int64_t siguiente = m_indice + 1;
+  if (m_origenNs + siguiente * m_periodoNs <= ahora) siguiente = (ahora - m_origenNs) / m_periodoNs + 1;
+  m_indice = siguiente;
+  m_reloj.ProgramaEnNs(m_origenNs + m_indice * m_periodoNs);
+}
 
 // The first tick plays the second sound, then they alternate.
 void Metronomo::Metro_Timer() {
   m_fase = 1 - m_fase;
   if (m_reproduce) m_reproduce(m_sonidos[m_fase]);
+  emit Tic();
   emit DevuelveFoco();
 }
 

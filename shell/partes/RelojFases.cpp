@@ -34,6 +34,11 @@ void RelojFases::ProgramaDesde(int64_t origenNs, int ms) { Arma(origenNs, ms); }
 
 void RelojFases::Sigue(int ms) { Arma(m_enPasoNs != INT64_MIN ? m_enPasoNs : Ahora(), ms); }
 
+void RelojFases::ProgramaEnNs(int64_t venceNs) {
+  const int64_t ahora = Ahora();
+  ArmaEn(ahora, std::clamp<int64_t>(venceNs, ahora - kMaximoMs * 1'000'000, ahora + kMaximoMs * 1'000'000));
+}
+
 void RelojFases::Cancela() {
   m_reloj.stop();
   m_pendiente = false;
@@ -41,8 +46,12 @@ void RelojFases::Cancela() {
 
 void RelojFases::Arma(int64_t origenNs, int64_t ms) {
   ms = std::clamp<int64_t>(ms, 0, kMaximoMs);
+  ArmaEn(origenNs, origenNs + ms * 1'000'000);
+}
+
+void RelojFases::ArmaEn(int64_t origenNs, int64_t venceNs) {
   m_origenNs = origenNs;
-  m_venceNs = origenNs + ms * 1'000'000;
+  m_venceNs = venceNs;
   m_pendiente = true;
   const int64_t restanteNs = m_venceNs - Ahora() - kAntelacionNs;
   m_reloj.start(static_cast<int>(std::max<int64_t>(0, restanteNs / 1'000'000)));

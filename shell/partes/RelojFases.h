@@ -33,6 +33,9 @@ class RelojFases {
   // chain of steps keeps its rhythm whatever each handler costs; from now
   // outside a step.
   void Sigue(int ms);
+  // At venceNs, a moment of the clock to the nanosecond (a schedule that
+  // must not gather the remainders of whole milliseconds); counted from now.
+  void ProgramaEnNs(int64_t venceNs);
   // No step due.
   void Cancela();
 
@@ -49,6 +52,7 @@ class RelojFases {
 
  private:
   void Arma(int64_t origenNs, int64_t ms);
+  void ArmaEn(int64_t origenNs, int64_t venceNs);
   void Despierta();
   void Ejecuta();
 

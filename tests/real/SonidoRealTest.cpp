@@ -73,7 +73,7 @@ TEST_F(SonidoReal, ElMetronomoDaCadaGolpeEnteroYATiempo) {
   metronomo.Configura(240, 1, kSonidos + QStringLiteral("Metro1.wav"), kSonidos + QStringLiteral("Metro2.wav"));
   int golpes = 0;
   QEventLoop bucle;
-  QObject::connect(&metronomo.Metro(), &QTimer::timeout, &bucle, [&] {
+  QObject::connect(&metronomo, &Metronomo::Tic, &bucle, [&] {
     if (++golpes == 60) {
       metronomo.Para();
       bucle.quit();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QtEndian>
+#include <cmath>
 #include <cstdlib>
 
 #include "Sonidos.h"
@@ -93,6 +94,44 @@ TEST(Sonidos, LosBinauralesBatenYEnlazanSinChasquido) {
       EXPECT_LE(std::abs(s.front() - s.back()), paso);
     }
   }
+}
+
+// The strength of one frequency in the samples (the magnitude of its
+// Fourier coefficient).
+double Fuerza(const std::vector<int16_t>& m, double hz) {
+  double re = 0, im = 0;
+  for (size_t i = 0; i < m.size(); ++i) {
+    const double a = 2 * 3.141592653589793 * hz * static_cast<double>(i) / kMuestrasPorSegundo;
+    re += m[i] * std::cos(a);
+    im -= m[i] * std::sin(a);
+  }
+  return std::hypot(re, im) / static_cast<double>(m.size());
+}
+
+// Every note sounds at the pitch its name gives, stronger there than a
+// semitone either side, without a click at either end; the instruments'
+// timbres differ in their second and fourth harmonics.
+TEST(Sonidos, LasNotasDeLosInstrumentos) {
+  for (const NotaInstrumento& n : kNotasInstrumentos) {
+    SCOPED_TRACE(n.nombre);
+    const auto m = SonidoInstrumento(n.instrumento, n.tonoHz);
+    ASSERT_EQ(m.size(), static_cast<size_t>(MuestrasDe(kDuracionNotaMs)));
+    EXPECT_EQ(m.front(), 0);
+    EXPECT_LE(std::abs(m.back()), 16);
+    const double f = Fuerza(m, n.tonoHz);
+    EXPECT_GT(f, 3 * Fuerza(m, n.tonoHz * 1.0595));
+    EXPECT_GT(f, 3 * Fuerza(m, n.tonoHz / 1.0595));
+    const double segundo = Fuerza(m, 2 * n.tonoHz) / f;
+    const double cuarto = Fuerza(m, 4 * n.tonoHz) / f;
+    switch (n.instrumento) {
+      case Instrumento::Piano: EXPECT_TRUE(segundo > 0.3 && segundo < 0.8) << segundo; break;
+      case Instrumento::Xilofono: EXPECT_TRUE(segundo < 0.05 && cuarto > 0.1) << segundo << " " << cuarto; break;
+      case Instrumento::Fagot: EXPECT_GT(segundo, 1.2); break;
+      case Instrumento::Flauta: EXPECT_LT(segundo, 0.2); break;
+    }
+  }
+  const auto aviso = SonidoBateriaBaja();
+  EXPECT_GT(TonoHz(aviso, 0, aviso.size() / 2), 1.3 * TonoHz(aviso, aviso.size() / 2, aviso.size()));
 }
 
 }  // namespace

@@ -61,6 +61,53 @@ std::vector<int16_t> SonidoMetronomo(double tonoHz) {
   return muestras;
 }
 
+std::vector<int16_t> SonidoInstrumento(Instrumento instrumento, double tonoHz) {
+  // Per instrument the amplitudes of harmonics 1..6, the decay (seconds;
+  // 0 holds the note) and the attack in samples.
+  struct Timbre {
+    double armonicos[6];
+    double caidaS;
+    int subida;
+  };
+  static constexpr Timbre kTimbres[] = {
+      {{1.0, 0.5, 0.3, 0.15, 0.08, 0.04}, 0.25, 44},   // piano: struck, bright, decaying
+      {{1.0, 0.0, 0.0, 0.35, 0.0, 0.0}, 0.09, 22},     // xylophone: the fourth partial, a short ring
+      {{0.6, 1.0, 0.8, 0.6, 0.45, 0.3}, 0.0, 660},     // bassoon: reedy, rich, held
+      {{1.0, 0.12, 0.05, 0.0, 0.0, 0.0}, 0.0, 1100},   // flute: nearly pure, soft attack, held
+  };
+  const Timbre& t = kTimbres[static_cast<int>(instrumento)];
+  double suma = 0;
+  for (double a : t.armonicos) suma += a;
+  const int total = MuestrasDe(kDuracionNotaMs);
+  std::vector<int16_t> muestras(total);
+  for (int i = 0; i < total; ++i) {
+    const double s = static_cast<double>(i) / kMuestrasPorSegundo;
+    double v = 0;
+    for (int h = 0; h < 6; ++h)
+      if (t.armonicos[h] > 0 && tonoHz * (h + 1) < kMuestrasPorSegundo / 2.0)
+        v += t.armonicos[h] * std::sin(kDosPi * tonoHz * (h + 1) * s);
+    const double caida = t.caidaS > 0 ? std::exp(-s / t.caidaS) : 1.0;
+    muestras[i] = Cuantifica(0.7 * caida * Rampa(i, total, t.subida, 440) * v / suma);
+  }
+  return muestras;
+}
+
+// Two tones, the second a fifth below the first.
+std::vector<int16_t> SonidoBateriaBaja() {
+  const int total = MuestrasDe(kDuracionAvisoMs);
+  const int mitad = total / 2;
+  std::vector<int16_t> muestras(total);
+  for (int i = 0; i < total; ++i) {
+    const bool primero = i < mitad;
+    const int j = primero ? i : i - mitad;
+    const int largo = primero ? mitad : total - mitad;
+    const double tono = primero ? 880.0 : 587.33;
+    const double s = static_cast<double>(j) / kMuestrasPorSegundo;
+    muestras[i] = Cuantifica(0.6 * Rampa(j, largo, 66, 110) * std::sin(kDosPi * tono * s));
+  }
+  return muestras;
+}
+
 std::vector<int16_t> SonidoBinaural(const Binaural& b) {
   constexpr double kVolumen = 0.4;
   // Whole seconds hold whole periods of any whole frequency.
@@ -110,7 +157,12 @@ Resultado GrabaSonidos(const QString& carpeta) {
     const Resultado r = GuardaBytes(carpeta + u'/' + QLatin1String(sonido.nombre), BytesWav(sonido.muestras));
     if (!r) return r;
   }
-  return Resultado::Bien();
+  for (const NotaInstrumento& n : kNotasInstrumentos) {
+    const Resultado r = GuardaBytes(carpeta + u'/' + QLatin1String(n.nombre),
+                                    BytesWav(SonidoInstrumento(n.instrumento, n.tonoHz)));
+    if (!r) return r;
+  }
+  return GuardaBytes(carpeta + QStringLiteral("/Batería baja.wav"), BytesWav(SonidoBateriaBaja()));
 }
 
 Resultado GrabaBinaurales(const QString& carpeta) {

@@ -27,6 +27,32 @@ std::vector<int16_t> SonidoPlop();
 // A metronome tick of the given pitch with a fast decay.
 std::vector<int16_t> SonidoMetronomo(double tonoHz);
 
+// The metronome's sequence game: four instruments, five notes each at the
+// pitches their names give, each with a timbre of its own (harmonics and
+// envelope), and a falling two-tone warning.
+enum class Instrumento { Piano, Xilofono, Fagot, Flauta };
+inline constexpr int kDuracionNotaMs = 400;
+std::vector<int16_t> SonidoInstrumento(Instrumento instrumento, double tonoHz);
+struct NotaInstrumento {
+  const char* nombre;
+  Instrumento instrumento;
+  double tonoHz;
+};
+inline constexpr NotaInstrumento kNotasInstrumentos[] = {
+    {"PianoDo.wav", Instrumento::Piano, 261.63},     {"PianoRe.wav", Instrumento::Piano, 293.66},
+    {"PianoMi.wav", Instrumento::Piano, 329.63},     {"PianoSol.wav", Instrumento::Piano, 392.00},
+    {"PianoLa.wav", Instrumento::Piano, 440.00},     {"XiloDo.wav", Instrumento::Xilofono, 523.25},
+    {"XiloRe.wav", Instrumento::Xilofono, 587.33},   {"XiloMi.wav", Instrumento::Xilofono, 659.26},
+    {"XiloFa.wav", Instrumento::Xilofono, 698.46},   {"XiloSol.wav", Instrumento::Xilofono, 783.99},
+    {"Fagot-g2.wav", Instrumento::Fagot, 98.00},     {"Fagot-a2.wav", Instrumento::Fagot, 110.00},
+    {"Fagot-c3.wav", Instrumento::Fagot, 130.81},    {"Fagot-g3.wav", Instrumento::Fagot, 196.00},
+    {"Fagot-e4.wav", Instrumento::Fagot, 329.63},    {"FluteRe.wav", Instrumento::Flauta, 587.33},
+    {"FluteFa.wav", Instrumento::Flauta, 698.46},    {"FluteSol.wav", Instrumento::Flauta, 783.99},
+    {"FluteLa.wav", Instrumento::Flauta, 880.00},    {"FluteSi.wav", Instrumento::Flauta, 987.77},
+};
+inline constexpr int kDuracionAvisoMs = 360;
+std::vector<int16_t> SonidoBateriaBaja();
+
 // A complete wave file: the 44-byte RIFF header, then the samples (for two
 // channels interleaved, left first).
 QByteArray BytesWav(const std::vector<int16_t>& muestras, int canales = 1);
@@ -49,7 +75,8 @@ inline constexpr Binaural kBinaurales[] = {
 inline constexpr int kDuracionBinauralMs = 4000;
 std::vector<int16_t> SonidoBinaural(const Binaural& b);
 
-// Plop.wav, Metro1.wav and Metro2.wav into the folder.
+// Plop.wav, Metro1.wav, Metro2.wav, the instruments' notes and
+// "Batería baja.wav" into the folder.
 Resultado GrabaSonidos(const QString& carpeta);
 // The binaural sounds into the folder.
 Resultado GrabaBinaurales(const QString& carpeta);

@@ -1,0 +1,266 @@
+// The metronome's description, start-up, preferences, volume and the
+// toolbar's options.
+
+#include "FormMetronomo.h"
+
+#include "Metronomo.h"
+#include "BarraHerramientas.h"
+#include "EtiquetaClic.h"
+#include "PanelConmutadores.h"
+#include "PanelDatos.h"
+#include "Reloj.h"
+
+#include "Decimales.h"
+#include "Numeros.h"
+#include "TablasIdioma.h"
+#include "VolumenOnda.h"
+
+#include <QLabel>
+
+#include <algorithm>
+
+namespace zev {
+namespace {
+
+using namespace metronomo;
+
+// The texts of the instruction panel and the game (Grupos lines), with the
+// program's own where a table lacks them.
+struct LineaGrupos {
+  int entrada;
+  int linea;
+  const char* espanol;
+  const char* ingles;
+};
+constexpr LineaGrupos kLineas[] = {
+    {18, 100, "Toque los cuadros que aparecerán en la pantalla", "Touch the squares that will appear on the screen"},
+    {19, 101, "Para terminar toque el centro de la pantalla", "Touch the center of the screen to stop"},
+    {20, 102, "Toque en este cuadro para comenzar", "Touch this message to start"},
+    {21, 103, "Toque las cuatro esquinas de la pantalla", "Touch the four squares in the screen"},
+    {22, 105, "Puede hacerlo en cualquier orden", "You can choose random order."},
+    {23, 104, "Hágalo lo más rápido que pueda", "Do it as quick as you can"},
+    {24, 106, "El paciente da cinco pasos", "The patient takes five steps"},
+    {25, 107, "Pulse con el ratón en cada paso", "Mouse click for each step"},
+    {284, 284, "START", "START"},
+    {285, 285, "END", "END"},
+    {286, 286, " CONTINUE ", " CONTINUE "},
+    {287, 287, "   OK   ", "   OK   "},
+    {288, 288, "   NO   ", "   NO   "},
+    {289, 289, " ENTER ", " ENTER "},
+};
+
+DescripcionEjercicio DescripcionMetronomo() {
+  DescripcionEjercicio d;
+  d.codigoPrefe = QStringLiteral("Metro");
+  d.carpetaResultados = QStringLiteral("Metronomo");
+  d.ayuda.subcarpeta = QStringLiteral("ZEV_Metronomo");
+  d.lineaTitulo = 142;
+  d.intervaloInicioMs = 40;
+  d.idDesdePrefe = false;
+  d.componentes.modosColor = false;
+  d.componentes.selectorLetra = false;
+  d.componentes.progreso = false;
+  const auto& f = FilasDefecto();
+  const std::array<int, kFilas> captions = {64, 167, 429, 169, 513};
+  for (int k = 0; k < kFilas; ++k) d.panelDatos.campos.push_back({captions[k], f[k].maximo, f[k].minimo, f[k].paso, 0});
+  d.panelDatos.filaOrden = false;
+  d.panelDatos.filaLetra = false;
+  d.panelDatos.opciones = {531};
+  // No preview, binaural sounds or progress chart; the tips are TexCmd's.
+  d.barra.puestos = {{Boton::Inicio, 10}, {Boton::Ayuda, 8}, {Boton::Prefe, 7}, {Boton::Imprime, 6},
+                     {Boton::Lee, 4},     {Boton::Graba, 3}, {Boton::Borra, 2}, {Boton::Vuelve, 9}};
+  d.barra.medidas = MedidasBarraCentrada;
+  // The option column: test type, sound type, pointer, metronome.
+  d.conmutadores.visibles = {};
+  const auto valor = [](const char* texto, int linea) { return ValorOpcion{QString(), QString::fromUtf8(texto), linea}; };
+  d.conmutadores.opciones = {
+      {QStringLiteral("CmdPrueba"), {valor("5", 531), valor("4", 532), valor("E", 533), valor("S", 534)}},
+      {QStringLiteral("CmdSonido"),
+       {valor("—", 145), valor("♪", 535), valor("P", 536), valor("X", 537), valor("F", 538), valor("Fl", 539)}},
+      {QStringLiteral("CmdPuntero"), {valor("·", 199), valor("↖", 200)}},
+      {QStringLiteral("CmdMetronomo"), {valor("♩", 142), valor("♩♩", 142)}},
+  };
+  return d;
+}
+
+}  // namespace
+
+// PrefeMetro as the shell reads, writes and snapshots it.
+class FormMetronomo::Prefe final : public FormatoPrefeDe<PrefeMetro> {
+ public:
+  explicit Prefe(FormMetronomo& form) : m_form(form) {}
+  Destino destino() const override { return Destino::Propio; }
+
+ protected:
+  std::optional<PrefeMetro> LeeDe(const QByteArray& bytes) const override { return LeePrefeMetro(bytes); }
+  QByteArray BytesDe(const PrefeMetro& p) const override { return BytesPrefeMetro(p); }
+  PrefeMetro Defecto() const override { return PrefeDefecto(); }
+  bool AplicaDe(const PrefeMetro& p) override {
+    m_form.AplicaPrefe(p);
+    return true;
+  }
+  PrefeMetro Recoge() const override { return m_form.Recoge(); }
+
+ private:
+  FormMetronomo& m_form;
+};
+
+FormMetronomo::FormMetronomo(Entorno entorno, QWidget* padre)
+    : FormEjercicio(DescripcionMetronomo(), std::move(entorno), padre),
+      m_espera(this, [this] { RelojEspera_Timer(); }),
+      m_termina(this, [this] { CalculaResultados(); }),
+      m_relojSecuencia(this, [this] { RelojSecuencia_Timer(); }),
+      m_enciende(this, [this] { Enciende_Timer(); }),
+      m_apaga(this, [this] { Apaga_Timer(); }) {
+  setObjectName(QStringLiteral("FormMetronomo"));
+  auto formato = std::make_unique<Prefe>(*this);
+  m_formatoPrefe = formato.get();
+  usaFormatoPrefe(std::move(formato));
+  m_campo = new CampoMetronomo(this);
+  m_campo->hide();
+  connect(m_campo, &CampoMetronomo::Pulsado, this, &FormMetronomo::Pulsado);
+  m_rincon = new QWidget(this);
+  m_rincon->setObjectName(QStringLiteral("Rincon"));
+  m_rincon->setAutoFillBackground(true);
+  m_rincon->hide();
+  for (int i = 0; i < 4; ++i) m_colFig[i + 1] = ColoresEsquinas()[i];
+  m_colFig[0] = QColor(0, 0, 128);
+  connect(panelDatos(), &PanelDatos::opcionPulsada, this, [this](int) { CmdPrueba_Click(); });
+  connect(conmutadores(), &PanelConmutadores::OpcionCambiada, this, [this](int k, int v) {
+    switch (k) {
+      case 0: m_opciones.prueba = v; break;
+      case 1: m_opciones.sonido = v; break;
+      case 2: m_opciones.puntero = v; break;
+      default: CmdMetronomo_Click(); return;
+    }
+    ActualizaBotones();
+  });
+}
+
+FormMetronomo::~FormMetronomo() = default;
+
+const PrefeMetro& FormMetronomo::prefeMetro() const { return m_formatoPrefe->estado(); }
+
+double FormMetronomo::ritmo() const { return metronomo()->ritmo(); }
+
+double FormMetronomo::Ahora() const { return static_cast<double>(Reloj::Actual().MonotonicoNs()) / 1e9; }
+
+void FormMetronomo::AplicaPrefe(const PrefeMetro& p) {
+  for (int k = 0; k < 4; ++k) FijaTextoDato(k, QString::number(p.datos[k]));
+  for (int k = 0; k < kFilas; ++k) panelDatos()->FijaLimites(k, {p.filas[k].maximo, p.filas[k].minimo});
+  m_opciones = DivideOpciones(p.opciones);
+  FijaOjo(m_opciones.ojo);
+  MuestraOpciones();
+  if (const auto c = ColorDeLargo(p.colores[0])) m_colFig[0] = *c;
+}
+
+PrefeMetro FormMetronomo::Recoge() const {
+  PrefeMetro p = m_formatoPrefe->estado();
+  for (int k = 0; k < 4; ++k) p.datos[k] = static_cast<int>(RedondeaPar(Rdecimal(TextoDato(k))));
+  p.opciones = ComponeOpciones({m_opciones.puntero, codigoOjo(), m_opciones.sonido, m_opciones.prueba, 0});
+  for (int i = 0; i < 5; ++i) p.colores[i] = ColorLargo(m_colFig[i]);
+  for (int k = 0; k < kFilas; ++k) {
+    p.filas[k].maximo = panelDatos()->limites(k).maximo;
+    p.filas[k].minimo = panelDatos()->limites(k).minimo;
+  }
+  return p;
+}
+
+// After the shell's phase 2: the rate field, the system's volume, the
+// note table.
+void FormMetronomo::RelojInicio_Timer() {
+  FormEjercicio::RelojInicio_Timer();
+  if (terminado()) return;
+  FijaTextoDato(4, QString::number(metronomo()->ritmo()));
+  if (const auto niveles = VolumenOnda::Actual().Lee()) {
+    m_opciones.volumen = VolumenDeNivel(niveles->izquierdo);
+    FijaVolumen();
+  }
+  m_notas = {294, 494, 440, 330, 262};
+}
+
+void FormMetronomo::FijaVolumen() { VolumenOnda::Actual().Fija(NivelesDeVolumen(m_opciones.volumen)); }
+
+// The results, and the squares' colours every start gives.
+void FormMetronomo::BorraResultados() {
+  FormEjercicio::BorraResultados();
+  for (int i = 0; i < 4; ++i) m_colFig[i + 1] = ColoresEsquinas()[i];
+  m_hechas = {};
+  m_ritmoEsquinas.reset();
+  m_ritmoPasos.reset();
+  m_resumen = {};
+  m_mejor = 0;
+}
+
+void FormMetronomo::CmdPrueba_Click() {
+  m_opciones.prueba = (m_opciones.prueba + 1) % 4;
+  MuestraOpciones();
+  ActualizaBotones();
+}
+
+void FormMetronomo::CmdSonido_Click() {
+  m_opciones.sonido = (m_opciones.sonido + 1) % 6;
+  MuestraOpciones();
+  ActualizaBotones();
+}
+
+void FormMetronomo::CmdMetronomo_Click() {
+  metronomo()->ConmutaSinEtiqueta();
+  conmutadores()->FijaValorOpcion(3, metronomo()->enMarcha() ? 1 : 0);
+}
+
+void FormMetronomo::MuestraOpciones() {
+  conmutadores()->FijaValorOpcion(0, m_opciones.prueba);
+  conmutadores()->FijaValorOpcion(1, m_opciones.sonido);
+  conmutadores()->FijaValorOpcion(2, m_opciones.puntero);
+}
+
+// The captions of the working time and the square size carry their units.
+bool FormMetronomo::CargaIdioma() {
+  if (!FormEjercicio::CargaIdioma()) return false;
+  panelDatos()->FijaCaption(1, textos().Idioma(167) + QStringLiteral(" (min)"));
+  panelDatos()->FijaCaption(3, textos().Idioma(169) + QStringLiteral(" (%)"));
+  return true;
+}
+
+// The option row names the test type; the sound type only matters to the
+// sequence game.
+void FormMetronomo::ActualizaBotones() {
+  FormEjercicio::ActualizaBotones();
+  static const char* const kNombres[2][4] = {
+      {"Marcar cinco pasos", "Tocar las esquinas", "Entrenar esquinas", "Repetir secuencia"},
+      {"Mark 5 steps", "Touch corners", "Train corners", "Repeat sequence"}};
+  const QString nombre = textos().Idioma(531 + m_opciones.prueba);
+  panelDatos()->FijaCaption(panelDatos()->filaOpcion(0), nombre.isEmpty() ? QString::fromUtf8(kNombres[lengua() == 0 ? 0 : 1][m_opciones.prueba])
+                                                     : nombre);
+  const bool secuencia = m_opciones.prueba == 3;
+  if (conmutadores()->numeroOpciones() > 1) {
+    conmutadores()->CeldaOpcion(1)->setVisible(secuencia);
+    conmutadores()->BotonOpcion(1)->setVisible(secuencia);
+  }
+}
+
+void FormMetronomo::ColocaRincon() {
+  const double w = width(), h = height();
+  const int lado = static_cast<int>(RedondeaPar(Rdecimal(TextoDato(3)) * w / 100));
+  const double borde = Rdecimal(TextoDato(2));
+  m_rincon->setGeometry(static_cast<int>(RedondeaPar(w - borde * w / 100 - lado)),
+                        static_cast<int>(RedondeaPar(h - borde * h / 100 - lado)), lado, lado);
+  QPalette pal = m_rincon->palette();
+  pal.setColor(QPalette::Window, m_colFig[3]);
+  m_rincon->setPalette(pal);
+  m_rincon->show();
+  m_rincon->raise();
+}
+
+QString FormMetronomo::Linea(int entrada) const {
+  for (const LineaGrupos& l : kLineas) {
+    if (l.entrada != entrada) continue;
+    const auto grupos = LeeTablaTextos(carpetas().pref + NombreTabla(QStringLiteral("Grupos"), lengua()));
+    if (grupos && grupos->size() >= l.linea && !(*grupos)[l.linea - 1].isEmpty()) return (*grupos)[l.linea - 1];
+    return QString::fromUtf8(lengua() == 0 ? l.espanol : l.ingles);
+  }
+  return {};
+}
+
+}  // namespace zev

@@ -1,0 +1,7 @@
+#include "FormMetronomo.h"
+
+#include "ArranqueEjercicio.h"
+
+int main(int argc, char* argv[]) {
+  return zev::EjecutaEjercicio<zev::FormMetronomo>(argc, argv);
+}

@@ -1,0 +1,308 @@
+// The metronome program on a test installation, driven with real clicks
+// and keys on a clock the test moves: the start-up with an older
+// preferences file, the five steps, the four corners and the rate they
+// give the metronome, the corner training by clicks and keys, and the
+// sequence game with its lit times.
+
+#include "FormMetronomo.h"
+
+#include "ArranqueEjercicioPrueba.h"
+
+#include "BarraHerramientas.h"
+#include "EtiquetaClic.h"
+#include "Metronomo.h"
+#include "PanelConmutadores.h"
+#include "PanelDatos.h"
+
+#include "Azar.h"
+#include "Reloj.h"
+
+#include <QLabel>
+#include <QScrollBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace zev {
+namespace {
+
+using Arranque = prueba::ArranqueEjercicio<FormMetronomo>;
+using metronomo::Pieza;
+
+// Working time 1 minute, border 4 %, squares 8 %; the sound type and the
+// test type are the third and fourth digits of the options.
+QByteArray Prefe(const char* opciones) {
+  return QByteArray("0,1,4,8\r\n\"") + opciones +
+         "\"\r\n8388608,49152,255,16711680,65535\r\n"
+         "0,600,10,0\r\n0,60,1,0\r\n0,30,1,0\r\n1,20,1,0\r\n5,100,1,0\r\n";
+}
+
+class Metronomo_ : public ::testing::Test {
+ protected:
+  Metronomo_() {
+    Reloj::Instala(&reloj);
+    Azar::Actual().FijaSemilla(5);
+    QDir().mkpath(inst.Ruta(QStringLiteral("Resul")));
+    // Rate 60, step 5.
+    inst.Escribe(QStringLiteral("Pref/Comunes"), "\"34.5\",\"19.5\",#FALSE#,0,\"\"\r\n0,60,5,50,900,500\r\n\"\"\r\n");
+  }
+  ~Metronomo_() override {
+    a.reset();
+    Reloj::Instala(nullptr);
+  }
+  void Arranca(const QByteArray& prefe) {
+    inst.Escribe(QStringLiteral("Pref/PrefeMetro"), prefe);
+    a = std::make_unique<Arranque>(inst);
+    ASSERT_TRUE(f().arrancado());
+    f().metronomo()->FijaReproductor([this](const QString& onda) { tics << onda; });
+    f().metronomo()->FijaPrecarga({});
+  }
+  FormMetronomo& f() { return *a->form; }
+  void Inicia() { QTest::mouseClick(f().barra()->BotonDe(Boton::Inicio), Qt::LeftButton); }
+  void Pulsa(const QPoint& p, Qt::MouseButton b = Qt::LeftButton) { QTest::mouseClick(f().campo(), b, {}, p); }
+  void PulsaEsquina(int i) { Pulsa(f().campo()->esquinas[i].rect.center()); }
+  void PulsaEtiqueta(const char* nombre) { Pulsa(f().campo()->etiquetas.at(QLatin1String(nombre)).rect.center()); }
+  void Avanza(int64_t ms) { reloj.Duerme(ms * 1'000'000); }
+  // Moves the clock to the timer's moment and runs its step.
+  void Vence(RelojFases& r) {
+    ASSERT_TRUE(r.pendiente());
+    reloj.Duerme(r.venceNs() - reloj.MonotonicoNs());
+    ASSERT_TRUE(r.Atiende());
+  }
+
+  RelojFijo reloj{QDateTime(QDate(2026, 3, 1), QTime(23, 59, 58))};
+  prueba::InstalacionPrueba inst;
+  std::unique_ptr<Arranque> a;
+  QStringList tics;
+};
+
+// An older file of two colours: its options and background are kept, the
+// squares are green, red, blue and yellow again.
+TEST_F(Metronomo_, ArrancaConElFicheroAntiguo) {
+  Arranca("3,7,2,9\r\n\"0132-0\"\r\n255,123\r\n");
+  EXPECT_EQ(f().opciones().puntero, 0);
+  EXPECT_EQ(f().opciones().sonido, 3);
+  EXPECT_EQ(f().opciones().prueba, 2);
+  EXPECT_EQ(f().codigoOjo(), 1);
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(f().TextoDato(k), QString::number(QList<int>{3, 7, 2, 9}[k]));
+  EXPECT_EQ(f().TextoDato(4), QStringLiteral("60"));
+  EXPECT_EQ(f().panelDatos()->LabelD(1)->text(), QStringLiteral("Tiempo (min)"));
+  EXPECT_EQ(f().panelDatos()->LabelD(3)->text(), QString::fromUtf8("Tamaño del cuadro (%)"));
+  EXPECT_EQ(f().prefeMetro().colores[0], 255);
+  EXPECT_TRUE(a->errores.isEmpty());
+}
+
+// The option column: test type, sound type (shown for the sequence game
+// only), pointer, and the metronome's button.
+TEST_F(Metronomo_, LaColumnaDeOpciones) {
+  Arranca(Prefe("1200-0"));
+  PanelConmutadores* c = f().conmutadores();
+  ASSERT_EQ(c->numeroOpciones(), 4);
+  EXPECT_FALSE(c->BotonOpcion(1)->isVisible());
+  const char* nombres[] = {"Marcar cinco pasos", "Tocar las esquinas", "Entrenar esquinas", "Repetir secuencia"};
+  EXPECT_EQ(f().panelDatos()->LabelD(f().panelDatos()->filaOpcion(0))->text(), QString::fromUtf8(nombres[0]));
+  for (int k = 1; k <= 3; ++k) {
+    QTest::mouseClick(c->BotonOpcion(0), Qt::LeftButton);
+    EXPECT_EQ(f().opciones().prueba, k);
+    EXPECT_EQ(f().panelDatos()->LabelD(f().panelDatos()->filaOpcion(0))->text(), QString::fromUtf8(nombres[k]));
+  }
+  ASSERT_TRUE(c->BotonOpcion(1)->isVisible());
+  QTest::mouseClick(c->BotonOpcion(1), Qt::LeftButton);
+  EXPECT_EQ(f().opciones().sonido, 1);
+  QTest::mouseClick(c->BotonOpcion(2), Qt::LeftButton);
+  EXPECT_EQ(f().opciones().puntero, 0);
+  QTest::mouseClick(c->BotonOpcion(3), Qt::LeftButton);
+  EXPECT_TRUE(f().metronomo()->enMarcha());
+  QTest::mouseClick(c->BotonOpcion(3), Qt::LeftButton);
+  EXPECT_FALSE(f().metronomo()->enMarcha());
+  QTest::mouseClick(c->BotonOpcion(0), Qt::LeftButton);
+  EXPECT_EQ(f().opciones().prueba, 0);
+  EXPECT_FALSE(c->BotonOpcion(1)->isVisible());
+}
+
+// Clicks anywhere at 0.0, 0.5, 1.1, 1.6 and 2.1 s: 114 steps a minute, a
+// tick at each, the metronome's rate as it was.
+TEST_F(Metronomo_, CincoPasos) {
+  Arranca(Prefe("1200-0"));
+  Inicia();
+  ASSERT_EQ(f().modo(), FormMetronomo::Modo::CincoPasos);
+  const int gaps[] = {0, 500, 600, 500, 500};
+  for (int g : gaps) {
+    Avanza(g);
+    Pulsa(QPoint(5, 5));
+  }
+  EXPECT_EQ(f().ritmoCincoPasos(), 114);
+  EXPECT_TRUE(f().hechas()[0]);
+  EXPECT_EQ(f().ritmo(), 60);
+  EXPECT_FALSE(f().campo()->isVisible());
+  EXPECT_EQ(tics.size(), 5);
+  EXPECT_EQ(tics.first(), f().carpetas().Sonidos() + QStringLiteral("Metro2.wav"));
+}
+
+// Touches at 0.0, 0.5, 1.0 and 1.5 s, one square touched twice: rate 120,
+// and the metronome button then ticks every 500 ms. Four touches at one
+// moment give no rate and leave the metronome as it was.
+TEST_F(Metronomo_, CuatroEsquinasDanElRitmo) {
+  Arranca(Prefe("1201-0"));
+  Inicia();
+  ASSERT_EQ(f().modo(), FormMetronomo::Modo::CuatroEsquinas);
+  Pulsa(f().campo()->mensaje.center());  // the instruction panel goes
+  PulsaEsquina(2);
+  Avanza(500);
+  PulsaEsquina(0);
+  PulsaEsquina(2);
+  Avanza(500);
+  PulsaEsquina(3);
+  EXPECT_EQ(f().modo(), FormMetronomo::Modo::CuatroEsquinas);
+  Avanza(500);
+  PulsaEsquina(1);
+  EXPECT_EQ(f().ritmoCuatroEsquinas(), 120);
+  EXPECT_EQ(f().ritmo(), 120);
+  EXPECT_EQ(tics.size(), 4);
+  f().CmdMetronomo_Click();
+  EXPECT_EQ(f().metronomo()->periodoNs(), 500'000'000);
+  f().CmdMetronomo_Click();
+
+  Inicia();
+  for (int i = 0; i < 4; ++i) PulsaEsquina(i);
+  EXPECT_TRUE(f().hechas()[1]);
+  EXPECT_EQ(f().ritmoCuatroEsquinas(), 120);
+  EXPECT_EQ(f().ritmo(), 120);
+}
+
+// The training: one beat after the panel is clicked a square shows; a
+// click or a corner key answers, timed from its appearance; the next comes
+// 700 to 1300 ms later, never one of the last two; Esc ends it.
+TEST_F(Metronomo_, EntrenamientoConClicsYTeclas) {
+  Arranca(Prefe("1202-0"));
+  Inicia();
+  ASSERT_EQ(f().modo(), FormMetronomo::Modo::Entrenamiento);
+  EXPECT_FALSE(f().relojEspera().pendiente());
+  Pulsa(f().campo()->mensaje.center());
+  ASSERT_TRUE(f().relojEspera().pendiente());
+  EXPECT_EQ(f().relojEspera().intervaloMs(), 1000);
+  std::vector<int> vistas;
+  const Qt::Key teclas[] = {Qt::Key_7, Qt::Key_9, Qt::Key_3, Qt::Key_1};
+  for (int k = 0; k < 6; ++k) {
+    Vence(f().relojEspera());
+    ASSERT_TRUE(f().esquinaMostrada());
+    const int e = f().ultimaEsquina();
+    vistas.push_back(e);
+    Avanza(250 + 50 * k);
+    if (k % 2 == 0) PulsaEsquina(e);
+    else QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &f(), teclas[e]);
+    EXPECT_FALSE(f().esquinaMostrada());
+    ASSERT_TRUE(f().relojEspera().pendiente());
+    const int espera = f().relojEspera().intervaloMs();
+    EXPECT_TRUE(espera >= 700 && espera <= 1300 && espera % 100 == 0) << espera;
+  }
+  for (size_t k = 2; k < vistas.size(); ++k) {
+    EXPECT_NE(vistas[k], vistas[k - 1]);
+    EXPECT_NE(vistas[k], vistas[k - 2]);
+  }
+  QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &f(), Qt::Key_Escape);
+  EXPECT_EQ(f().modo(), FormMetronomo::Modo::Ninguno);
+  EXPECT_TRUE(f().hechas()[2]);
+  EXPECT_EQ(f().resumenEsquinas().total, 6);
+  double suma = 0;
+  for (int k = 0; k < 6; ++k) suma += 0.25 + 0.05 * k;
+  EXPECT_NEAR(*f().resumenEsquinas().mediaTotal, suma / 6, 0.006);
+}
+
+// The working time (1 minute) is compared at an answer only: the square
+// stays until answered, then the training ends 50 ms later with its
+// results; before any answer the centre ends it with empty means.
+TEST_F(Metronomo_, ElTiempoDeTrabajoSeMideAlResponder) {
+  Arranca(Prefe("1202-0"));
+  Inicia();
+  Pulsa(f().campo()->mensaje.center());
+  Vence(f().relojEspera());
+  Avanza(61'000);
+  EXPECT_TRUE(f().esquinaMostrada());
+  PulsaEsquina(f().ultimaEsquina());
+  EXPECT_FALSE(f().relojEspera().pendiente());
+  Vence(f().relojTermina());
+  EXPECT_EQ(f().modo(), FormMetronomo::Modo::Ninguno);
+  EXPECT_EQ(f().resumenEsquinas().total, 1);
+
+  Inicia();
+  Pulsa(f().campo()->mensaje.center());
+  Pulsa(f().campo()->centro.center());
+  EXPECT_EQ(f().modo(), FormMetronomo::Modo::Ninguno);
+  EXPECT_EQ(f().resumenEsquinas().total, 0);
+  EXPECT_FALSE(f().resumenEsquinas().mediaTotal);
+  EXPECT_TRUE(f().hechas()[2]);
+}
+
+// Rate 60: each panel lit 333 ms, 333 ms apart; the right answer opens
+// CONTINUE, one panel longer; a wrong one counts the length as the best.
+TEST_F(Metronomo_, SecuenciaConSusTiempos) {
+  Arranca(Prefe("1203-0"));
+  Inicia();
+  ASSERT_EQ(f().modo(), FormMetronomo::Modo::Secuencia);
+  PulsaEtiqueta("LblStart");
+  Vence(f().relojSecuencia());
+  for (int largo = 1; largo <= 2; ++largo) {
+    for (int p = 0; p < largo; ++p) {
+      Vence(f().relojEnciende());
+      Vence(f().relojApaga());
+    }
+    ASSERT_TRUE(f().respuestasAbiertas());
+    ASSERT_EQ(f().encendidos().size(), static_cast<size_t>(largo));
+    for (int p = 0; p < largo; ++p) EXPECT_EQ(f().apagados()[p] - f().encendidos()[p], 333'000'000);
+    if (largo == 2) EXPECT_EQ(f().encendidos()[1] - f().apagados()[0], 333'000'000);
+    for (int p = 1; p <= largo; ++p) {
+      const int panel = f().secuencia()[p];
+      PulsaEsquina(panel - 1);
+    }
+    if (largo == 1) {
+      QTest::qWait(300);
+      ASSERT_TRUE(f().campo()->etiquetas.at(QStringLiteral("LblContinue")).visible);
+      PulsaEtiqueta("LblContinue");
+      Vence(f().relojSecuencia());
+    }
+  }
+  EXPECT_EQ(f().longitud(), 2);
+  EXPECT_EQ(f().mejorLongitud(), 0);
+  PulsaEtiqueta("LblFin");
+  EXPECT_EQ(f().mejorLongitud(), 2);
+  EXPECT_TRUE(f().hechas()[3]);
+}
+
+// The right button on the board shows the tuning; its bar retunes the
+// first panel's beep alone.
+TEST_F(Metronomo_, ElMarcadorAfinaElPrimerPanel) {
+  Arranca(Prefe("1213-0"));
+  Inicia();
+  ASSERT_TRUE(f().Marcador());
+  EXPECT_FALSE(f().Marcador()->isVisible());
+  Pulsa(QPoint(f().width() / 3, f().height() / 3), Qt::RightButton);
+  ASSERT_TRUE(f().Marcador()->isVisible());
+  EXPECT_EQ(f().HSC()->value(), 494);
+  QTest::keyClick(f().HSC(), Qt::Key_End);
+  EXPECT_EQ(f().frecuenciaPanel(1), 2000);
+  EXPECT_EQ(f().findChild<QLabel*>(QStringLiteral("Label3"))->text(), QStringLiteral("2000"));
+  QTest::keyClick(f().HSC(), Qt::Key_Home);
+  EXPECT_EQ(f().frecuenciaPanel(1), 100);
+  EXPECT_EQ(f().frecuenciaPanel(2), 440);
+  Pulsa(QPoint(f().width() / 3, f().height() / 3), Qt::RightButton);
+  EXPECT_FALSE(f().Marcador()->isVisible());
+}
+
+TEST_F(Metronomo_, UnFalloCuentaLaLongitudComoMejor) {
+  Arranca(Prefe("1203-0"));
+  Inicia();
+  PulsaEtiqueta("LblStart");
+  Vence(f().relojSecuencia());
+  Vence(f().relojEnciende());
+  Vence(f().relojApaga());
+  const int mal = f().secuencia()[1] % 4 + 1;
+  PulsaEsquina(mal - 1);
+  EXPECT_EQ(f().mejorLongitud(), 1);
+  EXPECT_TRUE(f().hechas()[3]);
+  QTest::qWait(300);
+  EXPECT_TRUE(f().campo()->etiquetas.at(QStringLiteral("LblStart")).visible);
+}
+
+}  // namespace
+}  // namespace zev
