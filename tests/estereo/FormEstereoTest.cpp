@@ -610,5 +610,34 @@ TEST_F(Estereo, LosPasosDeLaDistanciaYLaEscalaSoloCalculada) {
   EXPECT_TRUE(d->Dato(4)->isReadOnly());
 }
 
+// The maximum of the figures in a row follows the figures at each
+// disparity once a press on the panel lands on a row without a slider (the
+// title band, the computed scale row), not before.
+TEST_F(Estereo, UnaBandaSinDeslizadorRefrescaLosLimites) {
+  Arranca();
+  ASSERT_TRUE(f().arrancado());
+  PanelDatos* d = f().panelDatos();
+  PanelPulsable* p = d->FrmDatos();
+  const int bandas = d->Bandas(0);
+  const struct {
+    int banda;  // 0 the title band, 5 the scale row
+    const char* figuras;
+  } casos[] = {{0, "6"}, {5, "4"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.banda);
+    QLineEdit* dato = d->Dato(1);
+    dato->setFocus();
+    dato->selectAll();
+    QTest::keyClicks(dato, QString::fromLatin1(c.figuras));
+    QTest::keyClick(dato, Qt::Key_Return);
+    ASSERT_EQ(f().TextoDato(1), QString::fromLatin1(c.figuras));
+    const double antes = d->limites(2).maximo;
+    QTest::mousePress(p, Qt::LeftButton, {}, QPoint(2, p->height() * (2 * c.banda + 1) / (2 * bandas)));
+    EXPECT_NE(antes, QString::fromLatin1(c.figuras).toDouble());
+    EXPECT_EQ(d->limites(2).maximo, QString::fromLatin1(c.figuras).toDouble());
+    EXPECT_FALSE(d->deslizadorVisible());
+  }
+}
+
 }  // namespace
 }  // namespace zev
