@@ -629,6 +629,7 @@ TEST_F(FicherosIguales, UnaGrabacionFallidaDejaLaCorridaSinGrabar) {
 
 #include "ModosColor.h"
 #include "PanelColores.h"
+#include "Procedimientos.h"
 #include "PaletaTema.h"
 #include "SelectorLetra.h"
 #include "ListaBinaural.h"
@@ -772,8 +773,14 @@ TEST_F(AjustesIguales, ElTemaDeCadaPrograma) {
     else distintos.Arranca();
     FormGrupos& f = igual ? static_cast<FormGrupos&>(iguales.form()) : distintos.form();
     for (bool oscuro : {true, false}) {
+      // The syntonic palette shows its letters; the theme puts its codes back.
+      PanelColores* pc = f.panelColores();
+      if (VistaActual(pc->LbSyn()) == VistaSyntonic::Codigos) pc->LblSyntonic_MouseDown();
+      ASSERT_NE(VistaActual(pc->LbSyn()), VistaSyntonic::Codigos);
+      f.LblID_Click();
       if (f.temaOscuro() != oscuro) f.LblID_Click();
       ASSERT_EQ(f.temaOscuro(), oscuro);
+      EXPECT_EQ(VistaActual(pc->LbSyn()), VistaSyntonic::Codigos) << oscuro;
       const PaletaTema t = PaletaEjercicio(oscuro);
       PanelPulsable* color = f.modosColor()->FrmColor();
       EXPECT_EQ(Pixel(color, {color->width() - 1, color->height() / 2}), igual ? t.t2 : t.t1) << oscuro;
