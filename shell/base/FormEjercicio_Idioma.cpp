@@ -148,7 +148,7 @@ void FormEjercicio::FijaCaptions() {
     const DescripcionModosColor& d = m_modosColor->descripcion();
     std::vector<QString> captions;
     for (const RolColor& r : d.roles)
-      captions.push_back(r.mensajeCaption >= 0 ? Mensaje(r.mensajeCaption) : t.Idioma(r.lineaCaption));
+      captions.push_back((r.mensajeCaption >= 0 ? Mensaje(r.mensajeCaption) : t.Idioma(r.lineaCaption)) + r.sufijo);
     m_modosColor->FijaTextos({t.Idioma(d.lineasModo[0]), t.Idioma(d.lineasModo[1]), t.Idioma(d.lineasModo[2])},
                              captions);
   }

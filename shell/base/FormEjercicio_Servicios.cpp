@@ -77,6 +77,8 @@ void FormEjercicio::CreaServicios() {
           [this](int tecla, bool* tragada) { *tragada = IDBusca_KeyPress(tecla); });
   auto* progreso = new PanelProgreso(this);
   usaProgreso(std::unique_ptr<VistaProgreso>(progreso));
+  if (const int k = m_descripcion.progreso.serieInicial; k != 0)
+    progreso->AlConstruir([progreso, k](QWidget*) { progreso->MarcaCurva(k); });
   connect(progreso, &PanelProgreso::CmdPrintProg_Click, this, [this] { CmdPrintProg_Click(); });
   connect(progreso, &PanelProgreso::CmdPrintProg_MouseMove, this, [this] { BotonProgreso_MouseMove(20); });
   connect(progreso, &PanelProgreso::CmdClose_MouseMove, this, [this] { BotonProgreso_MouseMove(21); });

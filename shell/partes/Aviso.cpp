@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 
 namespace zev {
 
@@ -21,7 +22,25 @@ Aviso::Aviso(std::vector<int> decimas, QWidget* padre) : QWidget(padre), m_decim
     linea->setFont(letra);
     m_lineas.push_back(linea);
   }
+  for (int k = 0; k < 2; ++k) {
+    m_imagenes[k] = new QLabel(this);
+    m_imagenes[k]->setObjectName(QStringLiteral("ImgAviso%1").arg(k));
+    m_imagenes[k]->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_imagenes[k]->hide();
+  }
   hide();
+}
+
+void Aviso::FijaImagenes(const QPixmap& principal, int parteArriba, const QPixmap& lateral) {
+  m_parteImagen = parteArriba;
+  const std::array<const QPixmap*, 2> imagenes = {&principal, &lateral};
+  for (int k = 0; k < 2; ++k) {
+    m_imagenes[k]->setPixmap(*imagenes[k]);
+    // At natural size: one picture pixel on one logical pixel.
+    m_imagenes[k]->resize(imagenes[k]->deviceIndependentSize().toSize());
+    m_imagenes[k]->setVisible(!imagenes[k]->isNull());
+  }
+  if (isVisible()) Coloca();
 }
 
 void Aviso::FijaTexto(int k, const QString& texto) {
@@ -70,6 +89,11 @@ void Aviso::Coloca() {
     const int izquierda = k < m_centros.size() ? qRound(w * m_centros[k] - ancho / 2.0) : (w - ancho) / 2;
     linea->move(APixeles(izquierda), APixeles(h * m_decimas[k] / m_partes));
   }
+  QLabel* principal = m_imagenes[0];
+  QLabel* lateral = m_imagenes[1];
+  const QRect p(QPoint((width() - principal->width()) / 2, APixeles(h * m_parteImagen / m_partes)), principal->size());
+  principal->move(p.topLeft());
+  lateral->move(qRound(width() - 1.2 * lateral->width()), p.top() + (p.height() - lateral->height()) / 2);
 }
 
 void Aviso::Muestra(const QColor& fondo, const QColor& texto) {

@@ -8,9 +8,11 @@
 #include <QColor>
 #include <QWidget>
 
+#include <array>
 #include <vector>
 
 class QLabel;
+class QPixmap;
 
 namespace zev {
 
@@ -42,6 +44,13 @@ class Aviso final : public QWidget {
   // Line k centred on this fraction of the width instead of the middle
   // (a word under a sample on one side).
   void FijaCentroLinea(int k, double fraccionAncho);
+  // Two pictures shown at their natural size, ImgAviso(0) centred across
+  // the notice with its top at part `parteArriba` of the height (in the
+  // notice's parts), ImgAviso(1) with its left at the width less 1.2 times
+  // its own width, centred on ImgAviso(0)'s height. A click on either is a
+  // click on the notice. A null picture leaves its place empty.
+  void FijaImagenes(const QPixmap& principal, int parteArriba, const QPixmap& lateral);
+  QLabel* ImgAviso(int k) const { return m_imagenes[k]; }
   // Covers the window, takes the colours and shows over everything.
   void Muestra(const QColor& fondo, const QColor& texto);
 
@@ -67,6 +76,8 @@ class Aviso final : public QWidget {
   std::vector<GrupoTrazos> m_grupos;
   std::vector<double> m_centros;
   std::vector<QLabel*> m_lineas;
+  std::array<QLabel*, 2> m_imagenes{};
+  int m_parteImagen = 0;
   QColor m_fondo;
 };
 

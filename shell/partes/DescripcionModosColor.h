@@ -3,6 +3,8 @@
 // The colour modes' settings: the modes, their names, the roles of a
 // mode, how the panel answers a click and its size.
 
+#include <QString>
+
 #include <array>
 #include <vector>
 
@@ -18,6 +20,8 @@ struct RolColor {
   int mensajeCaption = -1;
   // The modes the role's band shows in; empty: every mode.
   std::vector<int> modos{};
+  // Written after the caption's text.
+  QString sufijo{};
 };
 
 // The colour modes an exercise shows: the modes a click on the panel's
@@ -32,12 +36,19 @@ struct DescripcionModosColor {
   // A swapped role shows the caption of the role whose colour it took;
   // false: every role keeps its own caption.
   bool captionSigueColor = true;
+  // The swap flag exchanges the captions of the text and highlight roles
+  // only; each role keeps its colour.
+  bool cambioSoloCaptions = false;
   // A change of mode forgets a colour picked in a palette and hides both
   // palettes' markers.
   bool modoOlvidaEleccion = false;
   // A click on a role's caption with a picked colour gives it the colour
   // and then shows the palette of the mode as well.
   bool asignaYMuestraPaleta = false;
+  // A change of mode, and a click on a role's caption with no colour
+  // picked, show the palette of the mode when it is hidden and hide it when
+  // it shows (the other palette hidden); false: they show it.
+  bool alternaPaleta = false;
   // The panel's width and the height of each band (the title's and each
   // role's), in twips.
   double anchoTwips = 3330;

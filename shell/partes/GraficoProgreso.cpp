@@ -464,6 +464,12 @@ void PanelProgreso::ListProg_Click(int fila) {
   DibujaProgreso();
 }
 
+void PanelProgreso::MarcaCurva(int k) {
+  Construye();
+  m_chkHorizontal->setChecked(k == 0);
+  m_chkVertical->setChecked(k == 1);
+}
+
 void PanelProgreso::ChkHorizontal_Click() { EligeCurva(0); }
 void PanelProgreso::ChkVertical_Click() { EligeCurva(1); }
 void PanelProgreso::ChkTercera_Click() { EligeCurva(2); }

@@ -163,6 +163,8 @@ class PanelProgreso : public VistaProgreso {
   const ConfigProgreso& configuracion() const { return m_config; }
   // The series on show: 0, % right; 1, time per screen.
   int curva() const;
+  // Ticks the box of series k alone, without drawing.
+  void MarcaCurva(int k);
   int tope() const { return static_cast<int>(m_rango.mayor); }
   int fondo() const { return static_cast<int>(m_rango.menor); }
   QListWidget* ListProg() const { Construye(); return m_lista; }

@@ -94,7 +94,8 @@ void ListaBinaural::Muestra() {
 
 void ListaBinaural::Fila_Click(int fila) {
   if (fila < 0 || fila >= static_cast<int>(m_rutas.size())) return;
-  ReproduceBinaural(m_rutas[fila], TerminacionOrden::BlancoFinal);
+  ReproduceBinaural(m_rutas[fila], TerminacionOrden::BlancoFinal, m_ajustes.respaldo,
+                    m_canal ? *m_canal : CanalSonido::DelPrograma());
   m_sonando = true;
   Oculta();
 }

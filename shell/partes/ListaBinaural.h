@@ -4,6 +4,7 @@
 // installation's Binaural folder, opened under the toolbar's button, and
 // the sound that plays looped until it is stopped.
 
+#include "Binaural.h"
 #include "Disposicion.h"
 
 #include <QObject>
@@ -22,9 +23,12 @@ namespace zev {
 // closed) on either click; otherwise it stops a sound that plays or else
 // opens the list. cierraAlSalir: leaving the program (or asking to) stops
 // a sound that plays, every device closed.
+// respaldo: whether a file the multimedia layer cannot open is handed to
+// the looping wave playback.
 struct AjustesBinaural {
   bool alternaLista = false;
   bool cierraAlSalir = false;
+  ConRespaldoOnda respaldo = ConRespaldoOnda::Si;
 };
 
 class ListaBinaural : public QObject {
@@ -53,6 +57,9 @@ class ListaBinaural : public QObject {
   void Cierra();
   // The program ends or is asked to.
   void AlSalir();
+  const AjustesBinaural& ajustes() const { return m_ajustes; }
+  // Where a chosen sound's commands go (tests record them).
+  void FijaCanal(CanalSonido canal) { m_canal = std::move(canal); }
 
  signals:
   void filaPulsada(int fila);
@@ -67,6 +74,7 @@ class ListaBinaural : public QObject {
   std::vector<QString> m_rutas;
   QString m_ninguno;
   std::optional<RectTw> m_lugar;
+  std::optional<CanalSonido> m_canal;
   bool m_sonando = false;
 };
 

@@ -69,7 +69,13 @@ void ModosColor::FijaTextos(const std::array<QString, 3>& nombresModo, const std
 
 int ModosColor::ColumnaEnUso(int r) const {
   const int columna = m_descripcion.roles[r].columna;
-  if (m_cambio) return columna;
+  if (m_cambio || m_descripcion.cambioSoloCaptions) return columna;
+  return columna == 3 ? 6 : columna == 6 ? 3 : columna;
+}
+
+int ModosColor::ColumnaCaption(int r) const {
+  const int columna = m_descripcion.roles[r].columna;
+  if (m_cambio || !(m_descripcion.captionSigueColor || m_descripcion.cambioSoloCaptions)) return columna;
   return columna == 3 ? 6 : columna == 6 ? 3 : columna;
 }
 
@@ -86,12 +92,13 @@ void ModosColor::AplicaColores() {
   m_lblColor->setText(m_nombresModo[modo]);
   m_colores.fondo = ColorDe(fila, 0);
   m_colores.marco = ColorDe(fila, 9);
-  m_colores.texto = ColorDe(fila, m_cambio ? 3 : 6);
-  m_colores.resalte = ColorDe(fila, m_cambio ? 6 : 3);
+  const bool cambiados = !m_cambio && !m_descripcion.cambioSoloCaptions;
+  m_colores.texto = ColorDe(fila, cambiados ? 6 : 3);
+  m_colores.resalte = ColorDe(fila, cambiados ? 3 : 6);
   // A swapped role shows the caption of the role whose colour it took,
   // where the exercise says so.
   for (int r = 0; r < roles(); ++r) {
-    const int columna = m_descripcion.captionSigueColor ? ColumnaEnUso(r) : m_descripcion.roles[r].columna;
+    const int columna = ColumnaCaption(r);
     if (rolPropio(r)) m_lblCol[r + 1]->setText(m_captions[r]);
     else
       for (int q = 0; q < roles(); ++q)

@@ -88,6 +88,8 @@ class ModosColor : public QObject {
   void FrmColor_MouseDown(double yTwips);
   // The column role r takes its colour from, the swap applied.
   int ColumnaEnUso(int r) const;
+  // The column whose caption role r shows.
+  int ColumnaCaption(int r) const;
 
   // The panel's height in the mode in force, and which bands show.
   void AjustaAlModo();

@@ -82,7 +82,8 @@ PanelColores::PanelColores(QWidget* form, ModosColor* modos, PantallaSyntonic* s
   if (m_modos) {
     connect(m_modos, &ModosColor::ModoCambiado, this, [this] {
       if (m_modos->descripcion().modoOlvidaEleccion) OlvidaEleccion();
-      MuestraPaletaModo();
+      if (m_modos->descripcion().alternaPaleta) AlternaPaletaModo();
+      else MuestraPaletaModo();
     });
     connect(m_modos, &ModosColor::LblCol_Click, this, &PanelColores::LblCol_Click);
     connect(m_modos, &ModosColor::ColFig_Click, this, &PanelColores::ColFig_Click);
@@ -278,6 +279,13 @@ void PanelColores::MuestraPaletaModo() {
   muestra->raise();
 }
 
+void PanelColores::AlternaPaletaModo() {
+  Construye();
+  const bool syntonic = m_modos && m_modos->modo() == 2;
+  if ((syntonic ? m_frmSyntonic : m_frmNormal)->isVisible()) OcultaPaletas();
+  else MuestraPaletaModo();
+}
+
 void PanelColores::DesactivaVer() {
   if (!construido()) return;
   m_cmdVerNor->setEnabled(false);
@@ -357,6 +365,11 @@ void PanelColores::LblCol_Click(int k) {
     return;
   }
   const bool syntonic = m_modos && m_modos->modo() == 2;
+  if (m_modos && m_modos->descripcion().alternaPaleta) {
+    AlternaPaletaModo();
+    OlvidaEleccion();
+    return;
+  }
   MuestraPaletas();
   (syntonic ? m_cmdVerSyn : m_cmdVerNor)->setEnabled(false);
   (syntonic ? m_shS : m_shN)->hide();

@@ -100,6 +100,8 @@ class PanelColores : public QObject {
   void OlvidaEleccion();
   // The palette of the current mode (syntonic for mode 2), the other hidden.
   void MuestraPaletaModo();
+  // The palette of the mode shown when hidden, else both hidden.
+  void AlternaPaletaModo();
   void AsignaColor(int k);
   void ColNor_Click(int k);
   void ColSyn_Click(int k);

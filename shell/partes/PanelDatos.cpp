@@ -235,7 +235,7 @@ void PanelDatos::FijaTexto(int k, const QString& texto) { m_dato[k]->setText(tex
 double PanelDatos::Valor(int k) const { return Rdecimal(m_dato[k]->text()); }
 
 bool PanelDatos::FijaLimites(int k, const Limites& l) {
-  if (k < 0 || k >= campos() || !(l.minimo < l.maximo)) return false;
+  if (k < 0 || k >= campos() || !(l.minimo <= l.maximo)) return false;
   m_limites[k] = l;
   return true;
 }
@@ -393,8 +393,10 @@ void PanelDatos::PulsaBanda(int panel, double yTwips) {
   const double alto = GeometriaTw(panel == 0 ? m_frmDatos : m_frmSegundo).alto;
   if (alto <= 0) return;
   const int fila = FilaEn(panel, static_cast<int>(Int(Bandas(panel) * yTwips / alto)));
-  if (fila < 0) OcultaDeslizador();
-  else if (fila < campos()) Dato_Click(fila);
+  if (fila < 0 || (fila < campos() && m_descripcion.campos[fila].soloCalculado)) {
+    OcultaDeslizador();
+    emit filaSinDeslizador();
+  } else if (fila < campos()) Dato_Click(fila);
   else if (fila == filaLetra()) emit letraPulsada();
   else LabelD_Click(fila);
 }

@@ -67,9 +67,12 @@ class PanelDatos : public QObject {
   double Valor(int k) const;
   const Limites& limites(int k) const { return m_limites[k]; }
   // False, and the field keeps its limits, when k is not a field or the
-  // minimum is not below the maximum (the slider divides by their
-  // difference).
+  // minimum is above the maximum. Equal limits hold the field at one value:
+  // its slider has no scale and a drag leaves the value as it is.
   bool FijaLimites(int k, const Limites& l);
+  // Every field's text held to its limits (a text that is no number reads
+  // as 0 first).
+  void LimitaDatos();
   // Every field back to the limits of the description.
   void RestableceLimites();
   int elegido() const { return m_elegido; }
@@ -167,6 +170,9 @@ class PanelDatos : public QObject {
   void deslizadorSoltado(int k);
   // The slider and its limit editors are put away.
   void deslizadorOculto();
+  // A press on the panel landed on no row that takes the slider (the title
+  // band, a computed row, a band beyond the rows); the slider is put away.
+  void filaSinDeslizador();
   // A step button of a field with its own steps: the exercise steps it.
   void pasoPedido(int k, int sentido);
   // A step button has changed the field.

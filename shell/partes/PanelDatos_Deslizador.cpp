@@ -153,13 +153,20 @@ void PanelDatos::MuestraDeslizador() {
 void PanelDatos::ColocaDeslizador() {
   const RectTw pista = GeometriaTw(m_linDes);
   const RectTw mando = GeometriaTw(m_deslizador);
-  // Limits whose minimum is not below the maximum give no scale.
+  m_arrastrando = false;
+  // Equal limits give no scale: the knob stands at the track's start, where
+  // the one value the field can take is, and a drag moves nothing.
+  if (m_minimoDeslizador == m_maximoDeslizador) {
+    m_escala = 0;
+    m_desplazamiento = RedondeaPar(pista.izquierda) - RedondeaPar(mando.ancho) / 2;
+    MueveTw(m_deslizador, RedondeaPar(m_desplazamiento), mando.arriba);
+    return;
+  }
   const auto e = CalculaEscala(m_minimoDeslizador, m_maximoDeslizador, pista.izquierda, pista.ancho, mando.ancho / 2);
   if (!e) return;
   m_escala = e->escala;
   m_desplazamiento = e->desplazamiento;
   MueveTw(m_deslizador, e->IzquierdaMando(Valor(m_elegido)), mando.arriba);
-  m_arrastrando = false;
 }
 
 void PanelDatos::OcultaDeslizador() {
@@ -214,13 +221,22 @@ void PanelDatos::LimitaDato(int k) {
   emit datoEscrito(k);
 }
 
+void PanelDatos::LimitaDatos() {
+  for (int k = 0; k < campos(); ++k) {
+    const Limites& l = m_limites[k];
+    const double valor = std::clamp(Valor(k), l.minimo, l.maximo);
+    if (valor != Valor(k) || !EsNumeroDato(m_dato[k]->text())) FijaTexto(k, TextoReal(valor));
+  }
+  if (deslizadorVisible()) ColocaDeslizador();
+}
+
 void PanelDatos::Deslizador_MouseDown(double xTwips) {
   m_arrastrando = true;
   m_pulsadoX = RedondeaPar(xTwips);
 }
 
 void PanelDatos::Deslizador_MouseMove(double xTwips) {
-  if (!m_arrastrando) return;
+  if (!m_arrastrando || m_escala == 0) return;
   const RectTw mando = GeometriaTw(m_deslizador);
   double izquierda = mando.izquierda + (xTwips - m_pulsadoX);
   const double valor =

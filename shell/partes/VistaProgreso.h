@@ -27,6 +27,8 @@ class TextosEjercicio;
 struct AjustesProgreso {
   int maximoFicheros = 51;
   int minimoFicheros = 3;
+  // The series whose box is ticked when the panel is made (0 the first).
+  int serieInicial = 0;
 };
 
 class VistaProgreso : public QWidget {

@@ -30,6 +30,7 @@
 #include "Twips.h"
 
 #include <QDir>
+#include <QImage>
 #include <QFile>
 #include <QCheckBox>
 #include <QLabel>
@@ -39,6 +40,9 @@
 #include "TemaPrueba.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
 
 namespace zev {
 namespace {
@@ -54,7 +58,9 @@ class Estereo : public ::testing::Test {
     QDir().mkpath(inst.Ruta(QStringLiteral("Prog/StereoTest")));
     for (const QString& n : ListaFicheros(origen + QStringLiteral("StereoTest")))
       QFile::copy(origen + QStringLiteral("StereoTest/") + n, inst.Ruta(QStringLiteral("Prog/StereoTest/") + n));
-    QFile::copy(origen + QStringLiteral("Graficos/Teclado0.png"), inst.Ruta(QStringLiteral("Prog/Graficos/Teclado0.png")));
+    for (const char* grafico : {"Teclado0.png", "AvisoEstereo0.png", "AvisoEstereo1.png"})
+      QFile::copy(origen + QStringLiteral("Graficos/") + QLatin1String(grafico),
+                  inst.Ruta(QStringLiteral("Prog/Graficos/") + QLatin1String(grafico)));
     for (const char* ayuda : {"Ayuda/ZEV_Estereo/", "Help/ZEV_Estereo/"}) {
       QDir().mkpath(inst.Ruta(QStringLiteral("Prog/") + QLatin1String(ayuda)));
       for (const QString& n : ListaFicheros(origen + QLatin1String(ayuda)))
@@ -318,6 +324,39 @@ TEST_F(Estereo, LaMuestraDaLasCuatroDisparidadesYSeCierraConUnClic) {
   QTest::mouseClick(f().Teclado()->Figura(0), Qt::LeftButton);
   EXPECT_FALSE(f().enMuestra());
   EXPECT_FALSE(f().Campo()->isVisible());
+}
+
+// The instruction screen shows the installed figures centred at 5/20 of
+// the height and the glasses at the right edge, level with them, both at
+// their natural size; a click on a picture starts the test.
+TEST_F(Estereo, ElAvisoMuestraSusDosImagenes) {
+  Arranca();
+  ASSERT_TRUE(f().arrancado());
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Inicio), Qt::LeftButton);
+  Aviso* aviso = f().aviso();
+  ASSERT_TRUE(aviso->isVisible());
+  const QString graficos = inst.Ruta(QStringLiteral("Prog/Graficos/"));
+  const std::array<QImage, 2> instaladas = {QImage(graficos + QStringLiteral("AvisoEstereo0.png")),
+                                            QImage(graficos + QStringLiteral("AvisoEstereo1.png"))};
+  for (int k = 0; k < 2; ++k) {
+    ASSERT_FALSE(instaladas[k].isNull()) << k;
+    QLabel* img = aviso->ImgAviso(k);
+    ASSERT_TRUE(img->isVisible()) << k;
+    EXPECT_EQ(img->size(), instaladas[k].size()) << k;
+    EXPECT_EQ(img->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+              instaladas[k].convertToFormat(QImage::Format_RGB32)) << k;
+  }
+  const QRect cero = aviso->ImgAviso(0)->geometry();
+  const QRect uno = aviso->ImgAviso(1)->geometry();
+  EXPECT_EQ(cero.left(), (aviso->width() - cero.width()) / 2);
+  EXPECT_EQ(cero.top(), APixeles(qRound(ATwips(aviso->height())) * 5 / 20));
+  EXPECT_EQ(uno.left(), qRound(aviso->width() - 1.2 * uno.width()));
+  EXPECT_LE(std::abs(uno.center().y() - cero.center().y()), 1);
+  EXPECT_LT(cero.right(), uno.left());
+  EXPECT_GT(cero.top(), aviso->LblAviso(3)->geometry().bottom());
+  QTest::mouseClick(aviso, Qt::LeftButton, {}, cero.center());
+  EXPECT_FALSE(aviso->isVisible());
+  EXPECT_TRUE(f().corriendo());
 }
 
 TEST_F(Estereo, UnaImagenQueFaltaSeNombraYLaPruebaNoEmpieza) {
@@ -608,6 +647,35 @@ TEST_F(Estereo, LosPasosDeLaDistanciaYLaEscalaSoloCalculada) {
   QTest::mouseClick(d->Dato(4), Qt::LeftButton);
   EXPECT_FALSE(d->deslizadorVisible());
   EXPECT_TRUE(d->Dato(4)->isReadOnly());
+}
+
+// The maximum of the figures in a row follows the figures at each
+// disparity once a press on the panel lands on a row without a slider (the
+// title band, the computed scale row), not before.
+TEST_F(Estereo, UnaBandaSinDeslizadorRefrescaLosLimites) {
+  Arranca();
+  ASSERT_TRUE(f().arrancado());
+  PanelDatos* d = f().panelDatos();
+  PanelPulsable* p = d->FrmDatos();
+  const int bandas = d->Bandas(0);
+  const struct {
+    int banda;  // 0 the title band, 5 the scale row
+    const char* figuras;
+  } casos[] = {{0, "6"}, {5, "4"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.banda);
+    QLineEdit* dato = d->Dato(1);
+    dato->setFocus();
+    dato->selectAll();
+    QTest::keyClicks(dato, QString::fromLatin1(c.figuras));
+    QTest::keyClick(dato, Qt::Key_Return);
+    ASSERT_EQ(f().TextoDato(1), QString::fromLatin1(c.figuras));
+    const double antes = d->limites(2).maximo;
+    QTest::mousePress(p, Qt::LeftButton, {}, QPoint(2, p->height() * (2 * c.banda + 1) / (2 * bandas)));
+    EXPECT_NE(antes, QString::fromLatin1(c.figuras).toDouble());
+    EXPECT_EQ(d->limites(2).maximo, QString::fromLatin1(c.figuras).toDouble());
+    EXPECT_FALSE(d->deslizadorVisible());
+  }
 }
 
 }  // namespace

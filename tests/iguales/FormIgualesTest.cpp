@@ -370,10 +370,14 @@ TEST_F(FormIgualesTest, UnaTeclaDuranteLaEsperaSeAtiendeDespues) {
 // no presentations do nothing; groups too large for the screen are told
 // and a later click on the preview scores nothing.
 TEST_F(FormIgualesTest, UnInicioRechazadoNoDejaCorrida) {
+  // No characters within limits that allow it (the fields are held to
+  // their limits at start-up).
+  PrefeGrupos sinCaracteres = Ajustes(3, 4, 0, 8);
+  sinCaracteres.limites[kCaracteres].minimo = 0;
   const struct {
     PrefeGrupos p;
     bool mensaje;
-  } casos[] = {{Ajustes(3, 1, 3, 8), false}, {Ajustes(3, 4, 0, 8), false}, {Ajustes(0, 4, 3, 8), false},
+  } casos[] = {{Ajustes(3, 1, 3, 8), false}, {sinCaracteres, false}, {Ajustes(0, 4, 3, 8), false},
                {Ajustes(3, 6, 12, 200), true}};
   for (const auto& k : casos) {
     ArrancaCon(k.p);
@@ -614,6 +618,296 @@ TEST_F(FicherosIguales, UnaGrabacionFallidaDejaLaCorridaSinGrabar) {
   EXPECT_FALSE(form().GrabaResultados());
   EXPECT_TRUE(form().resultadosSinGrabar());
   EXPECT_FALSE(iguales.arranque->errores.isEmpty());
+}
+
+}  // namespace
+}  // namespace zev
+
+// The settings view: the data panel's rows and limits, the colour panel's
+// modes, roles and palettes, the theme of each program, the binaural list,
+// the save question and the chart's first series and print.
+
+#include "ModosColor.h"
+#include "PanelColores.h"
+#include "Procedimientos.h"
+#include "PaletaTema.h"
+#include "SelectorLetra.h"
+#include "ListaBinaural.h"
+#include "Impresion.h"
+
+#include <QCheckBox>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace zev {
+namespace {
+
+class AjustesIguales : public FormIgualesTest {
+ protected:
+  // A press on band `banda` of the data panel (0 the title).
+  void PulsaBanda(int banda) {
+    PanelPulsable* p = form().panelDatos()->FrmDatos();
+    const int bandas = form().panelDatos()->Bandas(0);
+    QTest::mousePress(p, Qt::LeftButton, {}, QPoint(2, p->height() * (2 * banda + 1) / (2 * bandas)));
+  }
+  template <typename T = QWidget>
+  T* Control(QWidget* en, const char* nombre) {
+    T* w = en->findChild<T*>(QString::fromLatin1(nombre));
+    EXPECT_NE(w, nullptr) << nombre;
+    return w;
+  }
+  static QColor Pixel(QWidget* w, QPoint p) { return w->grab().toImage().pixelColor(p); }
+};
+
+// A field whose limits are equal takes its slider without a scale; the
+// type row cycles, the font row opens the chooser, each putting the slider
+// away, and Cancel brings the accepted font back; a value read beyond its
+// limits is held to them once the buttons are refreshed.
+TEST_F(AjustesIguales, LasFilasDelPanelYSusLimites) {
+  PrefeGrupos p = Ajustes(3, 4, 3, 8);
+  p.ajustes[kGrupos] = 150;
+  p.limites[kCaracteres] = {5, 5};
+  p.ajustes[kCaracteres] = 5;
+  ArrancaCon(p);
+  PanelDatos* d = form().panelDatos();
+  EXPECT_EQ(d->limites(kCaracteres).minimo, 5);
+  QTest::mouseClick(d->Dato(kCaracteres), Qt::LeftButton);
+  ASSERT_TRUE(d->deslizadorVisible());
+  const RectTw pista = GeometriaTw(d->LinDes());
+  const RectTw mando = GeometriaTw(d->Deslizador());
+  EXPECT_EQ(mando.izquierda, RedondeaPar(pista.izquierda) - RedondeaPar(mando.ancho) / 2);
+  d->Deslizador_MouseDown(mando.izquierda);
+  d->Deslizador_MouseMove(mando.izquierda + 1500);
+  d->Deslizador_MouseUp();
+  EXPECT_EQ(form().TextoDato(kCaracteres), QStringLiteral("5"));
+
+  // Row 7 (band 8): the next type, the slider away.
+  const int tipo = form().ajuste(kTipo);
+  PulsaBanda(d->filaOpcion(0) + 1);
+  EXPECT_FALSE(d->deslizadorVisible());
+  EXPECT_EQ(form().ajuste(kTipo), (tipo + 1) % 3);
+  EXPECT_EQ(d->LabelD(d->filaOpcion(0))->text(), form().TextoTipo((tipo + 1) % 3));
+  EXPECT_EQ(form().TextoDato(kGrupos), TextoLocal(d->limites(kGrupos).maximo));
+
+  // Row 8: the font chooser; a font tried and cancelled gives the old one.
+  QTest::mouseClick(d->Dato(kTamano), Qt::LeftButton);
+  ASSERT_TRUE(d->deslizadorVisible());
+  ASSERT_GE(d->filaLetra(), 0);
+  const int letra = form().indiceLetra();
+  PulsaBanda(d->filaLetra() + 1);
+  EXPECT_FALSE(d->deslizadorVisible());
+  SelectorLetra* s = form().selectorLetra();
+  ASSERT_NE(s, nullptr);
+  ASSERT_TRUE(s->FrmLetra()->isVisible());
+  form().LetraLoca_Click((letra + 3) % 16);
+  EXPECT_EQ(form().indiceLetra(), (letra + 3) % 16);
+  form().CmdCancelL_Click();
+  EXPECT_EQ(form().indiceLetra(), letra);
+  EXPECT_FALSE(s->FrmLetra()->isVisible());
+}
+
+// The mode caption steps 0, 1, 2, 0 and shows or hides the palette of the
+// mode (the syntonic one in mode 2 only); a colour picked and then the
+// frame's swatch clicked gives the frame that colour, no marker left; the
+// roles flag exchanges the text and frame captions, not their colours.
+TEST_F(AjustesIguales, LosModosDeColorYSusRoles) {
+  PrefeGrupos p = Ajustes(3, 4, 3, 8);
+  p.ajustes[kModoColor] = 0;
+  ArrancaCon(p);
+  ModosColor* m = form().modosColor();
+  PanelColores* pc = form().panelColores();
+  ASSERT_TRUE(m && pc);
+  ASSERT_EQ(form().modoColor(), 0);
+  auto* lblColor = Control<EtiquetaClic>(m->FrmColor(), "LblColor");
+  const struct {
+    int modo;
+    bool normal;
+    bool syntonic;
+  } pasos[] = {{1, true, false}, {2, false, true}, {0, true, false}, {1, false, false}, {2, false, true}, {0, true, false}};
+  for (const auto& paso : pasos) {
+    QTest::mouseClick(lblColor, Qt::LeftButton);
+    EXPECT_EQ(form().modoColor(), paso.modo);
+    EXPECT_EQ(pc->FrmNormal()->isVisible(), paso.normal) << paso.modo;
+    EXPECT_EQ(pc->FrmSyntonic()->isVisible(), paso.syntonic) << paso.modo;
+  }
+  // Mode 0, normal palette shown: pick a colour, click the frame swatch.
+  auto* colNor = Control<EtiquetaClic>(pc->FrmNormal(), "ColNor5");
+  QTest::mouseClick(colNor, Qt::LeftButton);
+  ASSERT_TRUE(pc->ShN()->isVisible());
+  const std::optional<QColor> elegido = pc->ColorElegido();
+  ASSERT_TRUE(elegido);
+  const QColor texto = form().ColorTexto();
+  QTest::mouseClick(Control<EtiquetaClic>(m->FrmColor(), "ColFig3"), Qt::LeftButton);
+  EXPECT_EQ(form().ColorMarco(), *elegido);
+  EXPECT_EQ(form().ColorTexto(), texto);
+  EXPECT_FALSE(pc->ShN()->isVisible());
+  EXPECT_FALSE(pc->ShS()->isVisible());
+  EXPECT_FALSE(pc->CmdVerNor()->isEnabled());
+  // A caption click with nothing picked hides the palette shown.
+  ASSERT_TRUE(pc->FrmNormal()->isVisible());
+  QTest::mouseClick(Control<EtiquetaClic>(m->FrmColor(), "LblCol1"), Qt::LeftButton);
+  EXPECT_FALSE(pc->paletaVisible());
+
+  auto* lblCol2 = Control<QLabel>(m->FrmColor(), "LblCol2");
+  auto* lblCol3 = Control<QLabel>(m->FrmColor(), "LblCol3");
+  EXPECT_EQ(lblCol2->text(), form().textos().Idioma(173) + u' ');
+  EXPECT_EQ(lblCol3->text(), QStringLiteral("Cuadro "));
+  const QColor marco = form().ColorMarco();
+  form().FijaCambioColores(false);
+  m->AplicaColores();
+  EXPECT_EQ(lblCol2->text(), QStringLiteral("Cuadro "));
+  EXPECT_EQ(lblCol3->text(), form().textos().Idioma(173) + u' ');
+  EXPECT_EQ(form().ColorTexto(), texto);
+  EXPECT_EQ(form().ColorMarco(), marco);
+  EXPECT_EQ(m->ColorRol(1), texto);
+}
+
+// The two programs' colour panels and hints label in both themes, and the
+// selected data field yellow on the dark theme, red on the light one.
+TEST_F(AjustesIguales, ElTemaDeCadaPrograma) {
+  for (bool igual : {true, false}) {
+    SCOPED_TRACE(igual);
+    if (igual) ArrancaCon(Ajustes(3, 4, 3, 8));
+    else distintos.Arranca();
+    FormGrupos& f = igual ? static_cast<FormGrupos&>(iguales.form()) : distintos.form();
+    for (bool oscuro : {true, false}) {
+      // The syntonic palette shows its letters; the theme puts its codes back.
+      PanelColores* pc = f.panelColores();
+      if (VistaActual(pc->LbSyn()) == VistaSyntonic::Codigos) pc->LblSyntonic_MouseDown();
+      ASSERT_NE(VistaActual(pc->LbSyn()), VistaSyntonic::Codigos);
+      f.LblID_Click();
+      if (f.temaOscuro() != oscuro) f.LblID_Click();
+      ASSERT_EQ(f.temaOscuro(), oscuro);
+      EXPECT_EQ(VistaActual(pc->LbSyn()), VistaSyntonic::Codigos) << oscuro;
+      const PaletaTema t = PaletaEjercicio(oscuro);
+      PanelPulsable* color = f.modosColor()->FrmColor();
+      EXPECT_EQ(Pixel(color, {color->width() - 1, color->height() / 2}), igual ? t.t2 : t.t1) << oscuro;
+      const double banda = f.modosColor()->descripcion().altoBandaTwips;
+      for (int j = 1; j <= 3; ++j) {
+        const QColor esperado = igual ? (j % 2 == 1 ? t.t1 : t.t2) : t.t1;
+        EXPECT_EQ(Pixel(color, {APixeles(900), APixeles(banda * j + 60)}), esperado) << oscuro << ' ' << j;
+      }
+      EXPECT_EQ(f.Pulsar()->palette().color(QPalette::WindowText), igual ? t.t3 : QColor(128, 255, 255)) << oscuro;
+      QTest::mouseClick(f.panelDatos()->Dato(1), Qt::LeftButton);
+      EXPECT_EQ(f.panelDatos()->Dato(1)->palette().color(QPalette::Text), oscuro ? QColor(255, 255, 0) : QColor(255, 0, 0));
+      f.OcultaDeslizador();
+    }
+    if (igual) iguales.arranque.reset();
+  }
+}
+
+// A chosen sound is played with the four multimedia commands alone: a file
+// that does not open is not handed to the wave playback.
+TEST_F(AjustesIguales, ElSonidoBinauralSinRespaldoDeOnda) {
+  QDir().mkpath(inst.Ruta(QStringLiteral("Binaural")));
+  QFile wav(inst.Ruta(QStringLiteral("Binaural/Alfa.wav")));
+  ASSERT_TRUE(wav.open(QIODevice::WriteOnly));
+  wav.close();
+  ArrancaCon(Ajustes(3, 4, 3, 8));
+  ASSERT_EQ(form().binaural()->ajustes().respaldo, ConRespaldoOnda::No);
+  QStringList ordenes;
+  int ondas = 0;
+  form().binaural()->FijaCanal({[&](const QString& o) {
+                                  ordenes << o;
+                                  return o.startsWith(QStringLiteral("open")) ? 263 : 0;
+                                },
+                                [&](const QString&, ModoOnda) {
+                                  ++ondas;
+                                  return true;
+                                }});
+  QTest::mouseClick(form().BotonBarra(Boton::Binaural), Qt::LeftButton);
+  QListWidget* lista = form().Binaurales();
+  ASSERT_TRUE(lista->isVisible());
+  ASSERT_EQ(lista->count(), 1);
+  QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(0)).center());
+  EXPECT_FALSE(lista->isVisible());
+  const QString ruta = AcortaRuta(inst.Ruta(QStringLiteral("Binaural/Alfa.wav")));
+  EXPECT_EQ(ordenes, (QStringList{QStringLiteral("close music1 "),
+                                  QStringLiteral("open ") + ruta + QStringLiteral(" TYPE MPEGVideo alias music1 "),
+                                  QStringLiteral("set music1 volume to 300"), QStringLiteral("play music1 repeat")}));
+  EXPECT_EQ(ondas, 0);
+  EXPECT_TRUE(form().sonandoBinaural());
+}
+
+// The save question: the question ends on column 33, the file name and
+// " ?" on column 30, in both programs; longer lines start at column 0.
+TEST_F(AjustesIguales, LaPreguntaDeGrabarSeRellenaHasta33Y30) {
+  ArrancaCon(Ajustes(3, 4, 3, 8));
+  Inicia();
+  for (int k = 0; k < 3; ++k) {
+    reloj.Avanza(1000);
+    PulsaGrupo(form().pantalla().respuesta);
+  }
+  ASSERT_FALSE(form().corriendo());
+  QTest::mouseClick(form().BotonBarra(Boton::Graba), Qt::LeftButton);
+  ASSERT_TRUE(form().FrmGraba()->isVisible());
+  const QStringList lineas = form().FrmGraba()->Mensa()->text().split(u'\n');
+  ASSERT_GE(lineas.size(), 3);
+  const QString pregunta = form().textos().Idioma(39);
+  EXPECT_EQ(lineas[1], QString(std::max<int>(0, 33 - pregunta.size()), u' ') + pregunta);
+  EXPECT_TRUE(lineas[2].endsWith(QStringLiteral(" ?")));
+  const QString nombre = lineas[2].trimmed().chopped(2);
+  EXPECT_EQ(lineas[2], QString(std::max<int>(0, 30 - nombre.size()), u' ') + nombre + QStringLiteral(" ?"));
+}
+
+// The chart opens on the mean time per screen; printed, it is one
+// landscape page whose chart is drawn in the time series' green, not in the
+// percentage's blue.
+TEST_F(FicherosIguales, ElGraficoEmpiezaPorElTiempoYSeImprime) {
+  const auto fichero = [](const char* letras) {
+    return QByteArray("\"0\",\"n\",0\r\n\"14.33\",100,\"40\",\"34.5\",#FALSE#,\"1\"\r\n"
+                      "40,10,25,3,20,100,200\r\n0,2,0,1,0,1,1\r\n1,1,0,1,0,0,1\r\n") +
+           letras + "\r\n0,0,0,0,0\r\n0,0,0,0,0\r\n0,0,128,240,240,180,180,180,255\r\n"
+           "86,86,86,180,82,82,70,140,140\r\n180,10,40,255,255,102,0,204,102\r\n";
+  };
+  inst.Escribe(Carpeta() + QStringLiteral("0(2026-01-01)10h00m"), fichero("4,3,1,8,2"));
+  inst.Escribe(Carpeta() + QStringLiteral("0(2026-01-02)10h00m"), fichero("3,1,1,5,4"));
+  inst.Escribe(Carpeta() + QStringLiteral("0(2026-01-03)10h00m"), fichero("2,1,1,5,2.5"));
+  ArrancaCon(Ajustes(3, 4, 3, 8));
+  form().CmdProgreso_Click();
+  PanelProgreso* g = form().FrmProgreso();
+  ASSERT_TRUE(g->isVisible());
+  EXPECT_EQ(g->curva(), 1);
+  EXPECT_TRUE(g->ChkVertical()->isChecked());
+  EXPECT_FALSE(g->ChkHorizontal()->isChecked());
+  EXPECT_EQ(g->tope(), 4);
+
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("grafico.pdf"));
+  QPrinter impresora(QPrinter::HighResolution);
+  impresora.setOutputFormat(QPrinter::PdfFormat);
+  impresora.setOutputFileName(pdf);
+  Impresion::InstalaImpresora(&impresora);
+  form().CmdPrintProg_Click();
+  Impresion::InstalaImpresora(nullptr);
+  const auto salida = [](const QString& programa, const QStringList& args) {
+    QProcess p;
+    p.start(programa, args);
+    p.waitForFinished(20000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+  };
+  const QString info = salida(QStringLiteral("pdfinfo"), {pdf});
+  EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\b")))) << info.toStdString();
+  const auto tamano = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)")).match(info);
+  ASSERT_TRUE(tamano.hasMatch());
+  EXPECT_GT(tamano.captured(1).toDouble(), tamano.captured(2).toDouble());
+  salida(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"), pdf,
+                                     dir.filePath(QStringLiteral("pagina"))});
+  const QStringList paginas = QDir(dir.path()).entryList({QStringLiteral("pagina*.png")});
+  ASSERT_EQ(paginas.size(), 1);
+  const QImage pagina(dir.filePath(paginas[0]));
+  int verdes = 0, azules = 0;
+  for (int y = 0; y < pagina.height(); ++y)
+    for (int x = 0; x < pagina.width(); ++x) {
+      const QColor c = pagina.pixelColor(x, y);
+      if (c.green() > 90 && c.red() < 60 && c.blue() < 60) ++verdes;
+      if (c.blue() > 140 && c.red() < 60 && c.green() < 60) ++azules;
+    }
+  EXPECT_GT(verdes, 20);
+  EXPECT_LT(azules, verdes / 4);
+  form().CmdClose_Click();
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace zev {
 namespace {
 
@@ -57,6 +59,46 @@ TEST(ModosColor, LosModosYLosRolesDescritos) {
     EXPECT_EQ(modos.modo(), esperado);
   }
   EXPECT_EQ(panel->findChild<QLabel*>(QStringLiteral("LblColor"))->text(), QStringLiteral("S"));
+}
+
+// Background, text and frame at columns 0, 3 and 6: with the swap flag
+// off, the text and frame roles take each other's colour and caption, or,
+// where only the captions change places, each keeps its colour.
+TEST(ModosColor, ElCambioDeRolesSegunLaDescripcion) {
+  const struct {
+    bool soloCaptions;
+    bool sigueColor;
+    QColor texto;
+    QColor marco;
+    const char* captionTexto;
+  } casos[] = {{false, true, QColor(40, 50, 60), QColor(10, 20, 30), "Cuadro"},
+               {false, false, QColor(40, 50, 60), QColor(10, 20, 30), "Texto"},
+               {true, false, QColor(10, 20, 30), QColor(40, 50, 60), "Cuadro"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.soloCaptions);
+    QWidget ventana;
+    DescripcionModosColor d;
+    d.roles = {{0, 0}, {3, 0}, {6, 0}};
+    d.captionSigueColor = c.sigueColor;
+    d.cambioSoloCaptions = c.soloCaptions;
+    ModosColor modos(d, &ventana);
+    modos.FijaTextos({QStringLiteral("N"), QStringLiteral("A"), QStringLiteral("S")},
+                     {QStringLiteral("Fondo"), QStringLiteral("Texto"), QStringLiteral("Cuadro")});
+    modos.tabla()[0] = {1, 2, 3, 10, 20, 30, 40, 50, 60, 7, 8, 9};
+    modos.FijaModo(0);
+    modos.FijaCambio(false);
+    modos.AplicaColores();
+    auto* lblCol2 = modos.FrmColor()->findChild<QLabel*>(QStringLiteral("LblCol2"));
+    auto* lblCol3 = modos.FrmColor()->findChild<QLabel*>(QStringLiteral("LblCol3"));
+    EXPECT_EQ(modos.ColorRol(1), c.texto);
+    EXPECT_EQ(modos.ColorRol(2), c.marco);
+    EXPECT_EQ(lblCol2->text(), QString::fromLatin1(c.captionTexto));
+    EXPECT_EQ(lblCol3->text(), c.captionTexto == std::string("Texto") ? QStringLiteral("Cuadro") : QStringLiteral("Texto"));
+    modos.FijaCambio(true);
+    modos.AplicaColores();
+    EXPECT_EQ(modos.ColorRol(1), QColor(10, 20, 30));
+    EXPECT_EQ(lblCol2->text(), QStringLiteral("Texto"));
+  }
 }
 
 }  // namespace

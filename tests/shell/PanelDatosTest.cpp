@@ -158,6 +158,76 @@ TEST(PanelDatosSuelta, ElMandoSoltadoMasAllaDeUnExtremoVuelveAlExtremo) {
   }
 }
 
+// A field whose minimum equals its maximum still shows its slider: the
+// knob at the track's start, a drag, a step or a typed value leaving the
+// one value it can take; limits the wrong way round are refused.
+TEST_F(PanelDatosSolo, LimitesIgualesDejanElDeslizadorQuieto) {
+  ASSERT_TRUE(panel.FijaLimites(2, {5, 5}));
+  EXPECT_FALSE(panel.FijaLimites(2, {4, 6}));
+  EXPECT_EQ(panel.limites(2).minimo, 5);
+  panel.FijaTexto(2, QStringLiteral("5"));
+  PulsaFila(2);
+  ASSERT_TRUE(panel.Deslizador()->isVisible());
+  const RectTw pista = GeometriaTw(panel.LinDes());
+  const RectTw mando = GeometriaTw(panel.Deslizador());
+  EXPECT_EQ(mando.izquierda, RedondeaPar(pista.izquierda) - RedondeaPar(mando.ancho) / 2);
+  panel.Deslizador_MouseDown(mando.izquierda + 10);
+  panel.Deslizador_MouseMove(mando.izquierda + 900);
+  panel.Deslizador_MouseUp();
+  EXPECT_EQ(panel.Texto(2), QStringLiteral("5"));
+  EXPECT_EQ(GeometriaTw(panel.Deslizador()).izquierda, mando.izquierda);
+  Pincha(panel.DatMas());
+  Pincha(panel.DatMenos());
+  EXPECT_EQ(panel.Texto(2), QStringLiteral("5"));
+  panel.Dato(2)->setText(QStringLiteral("9"));
+  panel.LimitaDato(2);
+  EXPECT_EQ(panel.Texto(2), QStringLiteral("5"));
+  EXPECT_EQ(GeometriaTw(panel.Deslizador()).izquierda, mando.izquierda);
+}
+
+// Every field held to its limits at once; a value within them keeps its
+// text as written.
+TEST_F(PanelDatosSolo, LimitaDatosSujetaCadaCampo) {
+  ASSERT_TRUE(panel.FijaLimites(3, {7, 7}));
+  const struct {
+    int campo;
+    const char* texto;
+    const char* esperado;
+  } casos[] = {{0, "12", "10"}, {1, "-3", "0"}, {2, "04", "04"}, {3, "2", "7"}, {4, "abc", "0"}, {5, "10", "10"}};
+  for (const auto& c : casos) panel.FijaTexto(c.campo, QString::fromLatin1(c.texto));
+  panel.LimitaDatos();
+  for (const auto& c : casos) EXPECT_EQ(panel.Texto(c.campo), QString::fromLatin1(c.esperado)) << c.texto;
+}
+
+// A press on a band that takes no slider (the title, a computed row)
+// reports it, so the exercise can refresh what follows; a row that takes
+// the slider does not.
+TEST(PanelDatosSinDeslizador, UnaBandaSinDeslizadorLoDice) {
+  QWidget ventana;
+  ventana.resize(1200, 900);
+  DescripcionPanelDatos d = OchoCampos();
+  d.campos[5].soloCalculado = true;
+  PanelDatos panel(d, &ventana);
+  panel.Coloca();
+  ventana.show();
+  QSignalSpy sin(&panel, &PanelDatos::filaSinDeslizador);
+  const auto pulsa = [&](int fila) {
+    PanelPulsable* p = panel.FrmDatos();
+    QTest::mousePress(p, Qt::LeftButton, {}, QPoint(1, p->height() * (2 * fila + 3) / (2 * (panel.filas() + 1))));
+  };
+  const struct {
+    int fila;
+    int senales;
+    bool deslizador;
+  } casos[] = {{2, 0, true}, {5, 1, false}, {4, 0, true}, {-1, 1, false}};
+  for (const auto& c : casos) {
+    sin.clear();
+    pulsa(c.fila);
+    EXPECT_EQ(sin.count(), c.senales) << c.fila;
+    EXPECT_EQ(panel.Deslizador()->isVisible(), c.deslizador) << c.fila;
+  }
+}
+
 // Typed and taken with Enter into a field of limits 0..10 holding 8: a
 // number is held to the limits, an emptied field goes to the minimum, and a
 // text that is not a number is refused whole, the field back at 8.

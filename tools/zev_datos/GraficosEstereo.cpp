@@ -1,5 +1,6 @@
 #include "GraficosEstereo.h"
 
+#include "AvisoEstereo.h"
 #include "EstereogramasEstereo.h"
 #include "GeometriaEstereo.h"
 #include "PaginaAyuda.h"
@@ -45,6 +46,8 @@ Resultado GrabaGraficosEstereo(const QString& carpetaPrograma) {
       r = GrabaImagen(estimulos + u'/' + estereo::NombreImagen(nivel, figura), estereo::DibujaEstimulo(nivel, figura),
                       "PNG");
   if (r) r = GrabaImagen(graficos + QStringLiteral("/Teclado0.png"), estereo::DibujaTeclado0(), "PNG");
+  if (r) r = GrabaImagen(graficos + u'/' + estereo::NombreAviso(0), estereo::DibujaAvisoFiguras(), "PNG");
+  if (r) r = GrabaImagen(graficos + u'/' + estereo::NombreAviso(1), estereo::DibujaAvisoGafas(), "PNG");
   if (r)
     r = GrabaDiapositivasAyuda(carpetaPrograma, QStringLiteral("ZEV_Estereo"), static_cast<int>(kDiapositivas.size()),
                                [](int j, int idioma) {

@@ -173,6 +173,9 @@ FormEstereo::FormEstereo(Entorno entorno, QWidget* padre) : FormEjercicio(Descri
   PanelDatos* datos = panelDatos();
   for (auto senal : {&PanelDatos::datoEscrito, &PanelDatos::datoDeslizado, &PanelDatos::datoPasado})
     connect(datos, senal, this, [this] { CalculaGeometria(); });
+  // A press on the panel's title, on the computed scale row or below the
+  // rows refreshes the buttons and the limits that follow other rows.
+  connect(datos, &PanelDatos::filaSinDeslizador, this, [this] { ActualizaBotones(); });
 }
 
 FormEstereo::~FormEstereo() = default;

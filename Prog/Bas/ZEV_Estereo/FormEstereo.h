@@ -157,6 +157,8 @@ class FormEstereo final : public FormEjercicio {
   bool m_muestra = false;
   bool m_revela = false;
   bool m_terminaAlPulsar = false;
+  // The instruction screen's pictures, read when it first shows.
+  bool m_imagenesAviso = false;
   QRect m_rectoImagen;
   std::array<QString, 3> m_etiquetas;
   QString m_textoMinimo;

@@ -4,6 +4,7 @@
 
 #include "FormEstereo.h"
 
+#include "AvisoEstereo.h"
 #include "EstereogramasEstereo.h"
 
 #include "TablaEstereo.h"
@@ -25,10 +26,12 @@
 #include "Twips.h"
 
 #include "Azar.h"
+#include "SistemaFicheros.h"
 
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 
 namespace zev {
 namespace {
@@ -134,6 +137,14 @@ void FormEstereo::CmdInicio_Click() { MuestraAviso(); }
 
 void FormEstereo::MuestraAviso() {
   OcultaPaneles();
+  if (!m_imagenesAviso) {
+    // The four figures under the lines and the glasses at the right edge;
+    // a missing picture leaves its place empty.
+    const QString graficos = carpetas().programa + QStringLiteral("Graficos");
+    m_aviso->FijaImagenes(QPixmap(RutaEn(graficos, estereo::NombreAviso(0))), 5,
+                          QPixmap(RutaEn(graficos, estereo::NombreAviso(1))));
+    m_imagenesAviso = true;
+  }
   m_aviso->Muestra(Qt::black, Qt::white);
 }
 

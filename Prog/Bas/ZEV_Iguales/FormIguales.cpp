@@ -9,6 +9,7 @@
 #include "GraficoProgreso.h"
 #include "LienzoEjercicio.h"
 #include "ModosColor.h"
+#include "PaletaTema.h"
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
 #include "BuscaResultados.h"
@@ -51,7 +52,15 @@ DescripcionEjercicio DescripcionGrupos(const ModoGrupos& m) {
   d.panelDatos.filaOrden = false;
   d.panelDatos.opciones = {425};
   d.panelDatos.altoFilaTwips = 600;
-  d.modosColor.roles = {{0, 171}, {3, 173}, {6, 233}};
+  // Background, then text and frame, their captions followed by a space.
+  d.modosColor.roles = {{0, 171}, {3, 173, -1, {}, QStringLiteral(" ")}, {6, 233, -1, {}, QStringLiteral(" ")}};
+  // The text and frame roles flag exchanges the two captions only; a change
+  // of mode or a role's caption shows or hides the mode's palette.
+  d.modosColor.cambioSoloCaptions = true;
+  d.modosColor.alternaPaleta = true;
+  // The binaural sound has no wave fallback, and leaving stops it.
+  d.binaural.respaldo = ConRespaldoOnda::No;
+  d.binaural.cierraAlSalir = true;
   d.conmutadores.visibles = {Conmutador::Pausa,   Conmutador::Sonido,  Conmutador::Leyendas, Conmutador::Capital,
                              Conmutador::Negrita, Conmutador::Italica, Conmutador::Dislexia};
   d.conmutadores.opciones = {
@@ -72,6 +81,8 @@ DescripcionEjercicio DescripcionGrupos(const ModoGrupos& m) {
   d.busca.paso = AjustesBusca::Paso::MientrasBuscaTodos;
   d.busca.nombraIlegibles = true;
   d.progreso.maximoFicheros = m.maximoSesiones;
+  // The chart first shows the mean time per screen.
+  d.progreso.serieInicial = 1;
   d.textosPropios = {
       {TextoPropio::Tabla::Idioma, 233, "Cuadro", "Frame"},
       {TextoPropio::Tabla::Idioma, 234, "Pulse para continuar", "Click to continue"},
@@ -106,6 +117,8 @@ ModoGrupos ModoDistintos() {
   m.lineaTitulo = 134;
   m.relleno = {31, 1};
   m.maximoSesiones = 51;
+  m.panelColorUniforme = true;
+  m.colorPulsar = QColor(128, 255, 255);
   return m;
 }
 
@@ -155,6 +168,7 @@ FormGrupos::FormGrupos(ModoGrupos modo, Entorno entorno, QWidget* padre)
   // The column steps an option toggle's value itself.
   connect(conmutadores(), &PanelConmutadores::OpcionCambiada, this, [this](int, int) { ActualizaBotones(); });
   connect(panelDatos(), &PanelDatos::opcionPulsada, this, [this](int) { LabelTipo_Click(); });
+  connect(panelDatos(), &PanelDatos::letraPulsada, this, [this] { OcultaDeslizador(); });
   for (auto senal : {&PanelDatos::datoEscrito, &PanelDatos::datoDeslizado})
     connect(panelDatos(), senal, this, [this](int) {
       if (!m_corriendo) ActualizaBotones();
@@ -333,6 +347,7 @@ void FormGrupos::ActualizaBotones() {
   FijaDistanciaTrabajo(Rdecimal(TextoDato(0)));
   CalculaMedidas();
   CalculaDisposicion();
+  panelDatos()->LimitaDatos();
   panelDatos()->FijaCaption(panelDatos()->filaOpcion(0), TextoTipo(m_ajustes[kTipo]));
   DibujaMuestra();
 }
@@ -349,8 +364,17 @@ void FormGrupos::CmdMarcos_Click() {
 
 void FormGrupos::LabelTipo_Click() {
   if (m_corriendo) return;
+  OcultaDeslizador();
   m_ajustes[kTipo] = (m_ajustes[kTipo] + 1) % 3;
   ActualizaBotones();
+}
+
+// The shell's theme, with what tells the two programs' colours apart.
+void FormGrupos::AplicaTema() {
+  FormEjercicio::AplicaTema();
+  const PaletaTema t = PaletaEjercicio(temaOscuro());
+  if (m_modo.panelColorUniforme && modosColor()) modosColor()->AplicaTema(t.t6, t.t1, t.t1, t.t3);
+  if (m_pulsar) PintaTexto(m_pulsar, m_modo.colorPulsar.isValid() ? m_modo.colorPulsar : t.t3);
 }
 
 // Closing an open search panel any way but Choose gives the run of before

@@ -45,6 +45,11 @@ struct ModoGrupos {
   bool grabaDefectoAlArrancar = false;
   RellenoPregunta relleno{18, 2};  // the preferences and print questions
   int maximoSesiones = 101;        // the progress chart's newest files
+  // The colour panel and its three role rows all in the theme's T1 (else
+  // the panel in T2, the rows T1, T2, T1); the hints label's colour
+  // (invalid: the theme's text colour).
+  bool panelColorUniforme = false;
+  QColor colorPulsar;
 };
 
 ModoGrupos ModoIguales();
@@ -74,6 +79,7 @@ class FormGrupos : public FormEjercicio {
   void BorraResultados() override;
   void ActualizaBotones() override;
   void OcultaPaneles() override;
+  void AplicaTema() override;
   void CmdNivel_Click();
   void CmdMarcos_Click();
   // Row 7 of the data panel: the next character type.

@@ -57,14 +57,10 @@ int FormGrupos::TwipsAlto() const { return static_cast<int>(RedondeaPar(ATwips(h
 // the text takes the frame's colour and the frame the text's; a right click
 // during a screen swaps them until the next screen.
 QColor FormGrupos::ColorFondo() const { return ColorDe(tablaColores(), modoColor(), 0); }
-QColor FormGrupos::ColorTexto() const {
-  const bool cambia = !cambioColores() != m_colorCambiado;
-  return ColorDe(tablaColores(), modoColor(), cambia ? 6 : 3);
-}
-QColor FormGrupos::ColorMarco() const {
-  const bool cambia = !cambioColores() != m_colorCambiado;
-  return ColorDe(tablaColores(), modoColor(), cambia ? 3 : 6);
-}
+// The roles flag exchanges the colour panel's captions only; the right
+// button exchanges the colours on the screen until the next one.
+QColor FormGrupos::ColorTexto() const { return ColorDe(tablaColores(), modoColor(), m_colorCambiado ? 6 : 3); }
+QColor FormGrupos::ColorMarco() const { return ColorDe(tablaColores(), modoColor(), m_colorCambiado ? 3 : 6); }
 
 void FormGrupos::CreaCampo() {
   LienzoEjercicio* campo = Campo();
