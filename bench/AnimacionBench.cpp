@@ -1,7 +1,7 @@
 // The ping-pong field with seven balls in play on a 1920 x 1080 field,
 // 1,000 display frames on the stepped animation: each frame takes the
-// steps due on the monotonic clock, draws the field and repaints the
-// window at once. Reported: the step-and-paint time per frame (mean, 99th
+// steps due on the monotonic clock, draws what moved and repaints that
+// part of the window at once. Reported: the step-and-paint time per frame (mean, 99th
 // percentile, largest) and the frames that took longer than the display's
 // frame period or began more than a period after their moment.
 // Goal: mean <= 2 ms, 99th percentile <= 4 ms, no late frame.
@@ -52,12 +52,15 @@ int main(int argc, char** argv) {
 
   const zev::pingpong::ColoresCampo colores{QColor(86, 86, 86), QColor(208, 208, 208), QColor(70, 140, 140),
                                             QColor(180, 82, 82)};
+  zev::pingpong::DibujoCampo dibujo;
   zev::AnimacionPasos animacion;
   QObject::connect(&animacion, &zev::AnimacionPasos::Paso, [&] { juego.Paso(); });
   QObject::connect(&animacion, &zev::AnimacionPasos::Pinta, [&](double desdePasoMs) {
-    if (!campo.ImagenAlDia()) campo.Limpia(colores.fondo);
-    zev::pingpong::DibujaCampo(campo.Imagen(), juego, colores, desdePasoMs / 1000);
-    campo.repaint();
+    if (!campo.ImagenAlDia()) {
+      campo.Limpia(colores.fondo);
+      dibujo.Olvida();
+    }
+    campo.repaint(dibujo.Dibuja(campo.Imagen(), juego, colores, desdePasoMs / 1000));
   });
 
   const double periodo = zev::Fotogramas::Actual().PeriodoNs();

@@ -8,6 +8,7 @@
 // roles with the pad/ball swap, three toggles, the game on the shell's
 // stepped animation, and the four figures of a game.
 
+#include "DibujoPingPong.h"
 #include "JuegoPingPong.h"
 #include "PrefePingPong.h"
 #include "PuntuacionPingPong.h"
@@ -79,6 +80,7 @@ class FormPingPong final : public FormEjercicio {
   void FijaTextosPingPong();
 
   std::unique_ptr<pingpong::JuegoPingPong> m_juego;
+  pingpong::DibujoCampo m_dibujo;
   AnimacionPasos m_animacion;
   pingpong::Figuras m_figuras = pingpong::CalculaFiguras(0, 0, 0);
   std::array<QString, 2> m_resumen;

@@ -57,6 +57,7 @@ void FormPingPong::CmdInicio_Click() {
   m_tabla->show();
   entra->setFocus();
   m_pintadas = 0;
+  m_dibujo.Olvida();
   m_animacion.Arranca(pingpong::PeriodoPasoMs(a.velocidad));
   PintaTabla(0);
 }
@@ -81,9 +82,12 @@ void FormPingPong::PintaTabla(double desdePasoMs) {
   const QColor fondo = modos ? modos->ColorRol(0) : QColor(Qt::black);
   const QColor marco = modos ? modos->ColorRol(3) : QColor(Qt::white);
   // The image is only made anew when the field's size changed.
-  if (!m_tabla->ImagenAlDia()) m_tabla->Limpia(fondo);
-  pingpong::DibujaCampo(m_tabla->Imagen(), *m_juego, {fondo, marco, colorPala(), colorBola()}, desdePasoMs / 1000);
-  m_tabla->update();
+  if (!m_tabla->ImagenAlDia()) {
+    m_tabla->Limpia(fondo);
+    m_dibujo.Olvida();
+  }
+  m_tabla->update(m_dibujo.Dibuja(m_tabla->Imagen(), *m_juego, {fondo, marco, colorPala(), colorBola()},
+                                  desdePasoMs / 1000));
 }
 
 void FormPingPong::Tabla_MouseMove(double xTwips) {
