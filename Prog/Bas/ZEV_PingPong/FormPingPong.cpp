@@ -54,7 +54,7 @@ DescripcionEjercicio DescripcionPingPong() {
       {QStringLiteral("CmdSonido"), {{{}, QStringLiteral("-"), 145}, {{}, QStringLiteral("S"), 35}}},
       {QStringLiteral("CmdTipo"), {{{}, QStringLiteral("~"), 573}, {{}, QStringLiteral("W"), 573}}},
       {QStringLiteral("CmdPala"), {{{}, QStringLiteral("o_"), 574}, {{}, QStringLiteral("_o"), 574}}}};
-  d.panelResultados.filas = {{0, 151}, {1, 167}, {2, 572}, {3, 569}};
+  d.panelResultados.filas = {{0, 0}, {1, 1}, {2, 2}, {3, 3}};
   d.preguntaGrabar.requiereID = true;
   // A link file missing or unreadable gives patient "0", never the ID the
   // preferences file keeps.
@@ -192,6 +192,9 @@ bool FormPingPong::CargaIdioma() {
 
 void FormPingPong::FijaTextosPingPong() {
   panelDatos()->FijaCaption(1, Texto(167) + QStringLiteral(" (min)"));
+  // Points, playing time (minutes and seconds), lost balls, points a minute.
+  const std::array<QString, 4> captions = {Texto(151), Texto(167) + QStringLiteral(" (m:s)"), Texto(572), Texto(569)};
+  for (int k = 0; k < 4; ++k) LabelR(k)->setText(captions[k]);
 }
 
 void FormPingPong::AplicaTema() {
@@ -215,8 +218,11 @@ void FormPingPong::DibujaMuestra() {
   ModosColor* modos = modosColor();
   if (!campo || !modos || m_enJuego) return;
   modos->AplicaColores();
-  if (QWidget* panel = modos->FrmColor())
-    campo->move(panel->x(), panel->y() + panel->height() + APixeles(120));
+  // Under the colour panel, as wide as it, at the real size of ball and pad.
+  if (QWidget* panel = modos->FrmColor()) {
+    campo->setGeometry(panel->x(), panel->y() + panel->height() + APixeles(120), panel->width(), APixeles(2400));
+    campo->show();
+  }
   campo->Limpia(modos->ColorRol(0));
   const auto v = panelDatos()->LeeValores();
   const double bola = v.size() > 4 ? v[4] : 300;
