@@ -33,6 +33,9 @@ DescripcionEjercicio DescripcionPingPong() {
   d.lineaTitulo = 140;
   d.minimoGeneral = 140;
   d.minimoIdioma = 578;
+  // Of line 2 of Comunes the metronome's rate and step as whole numbers,
+  // the beep's duration and its two frequencies.
+  d.camposComunes = {TipoComun::Entero16, TipoComun::Entero16, TipoComun::Real, TipoComun::Entero16};
   // Distance, time, speed, max balls, ball size, pad size: step 1 and no
   // decimals each; speed and max balls are whole numbers.
   const auto& l = pingpong::LimitesDefecto();
