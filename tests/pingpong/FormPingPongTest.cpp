@@ -92,6 +92,19 @@ TEST_F(PingPong, ElPrimerArranqueTomaLosDefectos) {
   EXPECT_EQ(inst.Lee(QStringLiteral("Pref/PrefePingPong")), pingpong::BytesPrefePingPong(pingpong::PrefeDefecto()));
 }
 
+// A damaged file gives every default, never a mix, and is kept aside before
+// the defaults are written over it; the older files are not converted then.
+TEST_F(PingPong, UnFicheroDanadoDaLosDefectosYSeGuardaAparte) {
+  const QByteArray danado = Prefe().replace("0,204,0\r\n", "0,204\r\n");
+  inst.Escribe(QStringLiteral("Pref/PingPong"), "\"12\"\r\n3,40,0,250,1500,30,4,0,\"101\"\r\n1,2,3\r\n4,5,6\r\n7,8,9\r\n");
+  Arranca(danado);
+  EXPECT_TRUE(f().defectoAplicado());
+  EXPECT_EQ(f().panelDatos()->LeeValores(), (std::vector<double>{0, 5, 25, 5, 300, 1800}));
+  Arranque::Espera([&] { return !f().defectoAplicado(); }, 5000);
+  EXPECT_EQ(inst.Lee(QStringLiteral("Pref/PrefePingPong.dañado")), danado);
+  EXPECT_EQ(inst.Lee(QStringLiteral("Pref/PrefePingPong")), pingpong::BytesPrefePingPong(pingpong::PrefeDefecto()));
+}
+
 TEST_F(PingPong, LosFicherosAntiguosSeConviertenUnaVezYQuedanComoEstaban) {
   const QByteArray viejo = "\"12\"\r\n3,40,0,250,1500,30,4,0,\"101\"\r\n1,2,3\r\n4,5,6\r\n7,8,9\r\n";
   QByteArray color11;
