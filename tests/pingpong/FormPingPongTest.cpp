@@ -90,6 +90,10 @@ TEST_F(PingPong, ElPrimerArranqueTomaLosDefectos) {
   EXPECT_EQ(f().modoColor(), 1);
   Arranque::Espera([&] { return ExisteFichero(inst.Pref(QStringLiteral("PrefePingPong"))); }, 5000);
   EXPECT_EQ(inst.Lee(QStringLiteral("Pref/PrefePingPong")), pingpong::BytesPrefePingPong(pingpong::PrefeDefecto()));
+  // Help with no slides installed: the function-key page, the program goes on.
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Ayuda), Qt::LeftButton);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(a->terminado);
 }
 
 // A damaged file gives every default, never a mix, and is kept aside before

@@ -31,6 +31,8 @@ DescripcionEjercicio DescripcionPingPong() {
   d.codigoPrefe = QStringLiteral("PingPong");
   d.carpetaResultados = QStringLiteral("PingPong");
   d.lineaTitulo = 140;
+  // Its slides, then the function-key page.
+  d.ayuda = {QStringLiteral("ZEV_PingPong"), FormaAyuda::ConFunciones, QStringLiteral(".JPG")};
   d.minimoGeneral = 140;
   d.minimoIdioma = 578;
   // Of line 2 of Comunes the metronome's rate and step as whole numbers,
