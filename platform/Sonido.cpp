@@ -184,4 +184,14 @@ void Sonido::Pita(int frecuenciaHz, int duracionMs) {
   Retiene(retencionMs);
 }
 
+void Sonido::PitaSinEsperar(int frecuenciaHz, int duracionMs) {
+  if (frecuenciaHz <= 0 || duracionMs <= 0) return;
+  if (MezclaSonido* mezcla = Mezcla()) {
+    const int ms = std::min(duracionMs, kDuracionMaximaTonoMs);
+    const auto muestras = SintetizaTono(frecuenciaHz, ms, MezclaSonido::kMuestrasPorSegundo);
+    mezcla->Reproduce(kCanalPitido, std::make_shared<const Pcm>(PcmDeMono(muestras, MezclaSonido::kMuestrasPorSegundo)),
+                      false, 1);
+  }
+}
+
 }  // namespace zev

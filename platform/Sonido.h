@@ -62,6 +62,9 @@ class Sonido final {
   // without a device, as the programs expect of it): no event is handled
   // meanwhile, so input waits in the queue.
   void Pita(int frecuenciaHz, int duracionMs);
+  // The same tone without holding the program: a game whose motion goes on
+  // while it sounds.
+  void PitaSinEsperar(int frecuenciaHz, int duracionMs);
 
   // Told once in the program's life, on the GUI thread, the first time the
   // sound output is lost while it runs (the sound server stopped); sound

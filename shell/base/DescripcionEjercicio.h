@@ -86,8 +86,17 @@ struct AjustesOcultaPaneles {
   bool eleccionPaleta = false;  // a colour picked in a palette, and the markers
 };
 
+// What the start-up's first phase does differently in a program: whether it
+// forms today's date, and the folder of its figures under the program
+// folder (empty: none).
+struct DescripcionArranque {
+  bool formaFecha = true;
+  QString carpetaFiguras;  // "Parquetry": <program folder>/Parquetry/
+};
+
 struct DescripcionEjercicio {
   DescripcionTema tema;
+  DescripcionArranque arranque;
   QString codigoPrefe;         // "Marca": the preferences file is Pref/PrefeMarca
   QString carpetaResultados;   // "Marca": the results go to <results root>/Marca
   // "Standard": the results of a standard session go to <results root>/

@@ -266,6 +266,11 @@ EtiquetaClic* FormEjercicio::BotonBarra(Boton b) const { return m_barra->BotonDe
 int FormEjercicio::conmutador(Conmutador c) const { return m_conmutadores->valor(c); }
 
 int FormEjercicio::modoColor() const { return m_modosColor ? m_modosColor->modo() : 0; }
+QString FormEjercicio::carpetaFiguras() const {
+  const QString& sub = m_descripcion.arranque.carpetaFiguras;
+  return sub.isEmpty() ? QString() : m_carpetas.programa + sub + u'/';
+}
+
 bool FormEjercicio::cambioColores() const { return m_modosColor ? m_modosColor->cambio() : m_cambioSinModos; }
 void FormEjercicio::FijaCambioColores(bool cambio) {
   if (m_modosColor) m_modosColor->FijaCambio(cambio);

@@ -321,6 +321,9 @@ class FormEjercicio : public QWidget {
   QString tituloPrograma() const { return m_titulo; }
   // Today's date text, yyyy-mm-dd, taken at start-up.
   QString fechaHoy() const { return m_fechaHoy; }
+  // The program's figures folder (DescripcionArranque), with its "/"; empty
+  // when it has none.
+  QString carpetaFiguras() const;
   float anchoPantallaMm() const;
   float altoPantallaMm() const;
   // The letter size and spacings of three data fields (the size in mm, the

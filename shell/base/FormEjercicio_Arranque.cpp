@@ -91,7 +91,7 @@ void FormEjercicio::Form_Load() {
   LeeEnlaceInicio();
   Azar::Actual().SiembraReloj();
   m_ayuda->FijaSiguiente(0);
-  m_fechaHoy = NombreResultados::TextoFecha(Reloj::Actual().Ahora().date());
+  if (m_descripcion.arranque.formaFecha) m_fechaHoy = NombreResultados::TextoFecha(Reloj::Actual().Ahora().date());
   if (m_descripcion.intervaloCargaMs > 0) m_relojCarga.start();
   else m_relojInicio.start();
   QTimer::singleShot(0, this, &FormEjercicio::AnticipaPantalla);

@@ -26,13 +26,16 @@ struct RolColor {
 
 // The colour modes an exercise shows: the modes a click on the panel's
 // title steps through, in order; the Idioma lines of the names of modes 0,
-// 1 and 2; the roles of a mode, top down. The roles at columns 3 and 6 (the
-// text and the highlight) change places, colours and captions, when the
-// swap flag is off.
+// 1 and 2; the roles of a mode, top down. The roles at the columns of each
+// pair of `cambioColumnas` (by default 3 and 6, the text and the highlight)
+// change places, colours and captions, when the swap flag is off.
 struct DescripcionModosColor {
   std::vector<int> modos{0, 1, 2};
   std::array<int, 3> lineasModo{165, 60, 166};
   std::vector<RolColor> roles{{0, 171}, {3, 0, 14}, {6, 0, 15}, {9, 233}};
+  // The role permutation of the swap flag: the pairs of columns that
+  // exchange their colours.
+  std::vector<std::array<int, 2>> cambioColumnas{{3, 6}};
   // A swapped role shows the caption of the role whose colour it took;
   // false: every role keeps its own caption.
   bool captionSigueColor = true;

@@ -15,6 +15,10 @@ namespace zev {
 // decimals a dragged value keeps, whether the step buttons stop at the
 // limits, and the preference slot the value is kept in (-1: none; field 0,
 // the working distance, is kept in the common line).
+// The type of the working value a row holds: a real, or a whole number
+// (the field's number rounded half to even, within 32 bits).
+enum class TipoDato { Real, Entero };
+
 struct CampoDato {
   int lineaCaption = 0;
   double maximo = 0;
@@ -36,6 +40,7 @@ struct CampoDato {
   // The value is computed from other rows: a click on the row never
   // chooses it and puts the slider away, and the box takes no typing.
   bool soloCalculado = false;
+  TipoDato tipo = TipoDato::Real;
 };
 
 // A second panel of data rows (a calibration panel beside the data panel):

@@ -70,13 +70,21 @@ void ModosColor::FijaTextos(const std::array<QString, 3>& nombresModo, const std
 int ModosColor::ColumnaEnUso(int r) const {
   const int columna = m_descripcion.roles[r].columna;
   if (m_cambio || m_descripcion.cambioSoloCaptions) return columna;
-  return columna == 3 ? 6 : columna == 6 ? 3 : columna;
+  return ColumnaPermutada(columna);
 }
 
 int ModosColor::ColumnaCaption(int r) const {
   const int columna = m_descripcion.roles[r].columna;
   if (m_cambio || !(m_descripcion.captionSigueColor || m_descripcion.cambioSoloCaptions)) return columna;
-  return columna == 3 ? 6 : columna == 6 ? 3 : columna;
+  return ColumnaPermutada(columna);
+}
+
+int ModosColor::ColumnaPermutada(int columna) const {
+  for (const auto& par : m_descripcion.cambioColumnas) {
+    if (columna == par[0]) return par[1];
+    if (columna == par[1]) return par[0];
+  }
+  return columna;
 }
 
 QColor ModosColor::ColorRol(int r) const {
@@ -93,8 +101,8 @@ void ModosColor::AplicaColores() {
   m_colores.fondo = ColorDe(fila, 0);
   m_colores.marco = ColorDe(fila, 9);
   const bool cambiados = !m_cambio && !m_descripcion.cambioSoloCaptions;
-  m_colores.texto = ColorDe(fila, cambiados ? 6 : 3);
-  m_colores.resalte = ColorDe(fila, cambiados ? 3 : 6);
+  m_colores.texto = ColorDe(fila, cambiados ? ColumnaPermutada(3) : 3);
+  m_colores.resalte = ColorDe(fila, cambiados ? ColumnaPermutada(6) : 6);
   // A swapped role shows the caption of the role whose colour it took,
   // where the exercise says so.
   for (int r = 0; r < roles(); ++r) {

@@ -55,6 +55,9 @@ class ModosColor : public QObject {
   int roles() const { return static_cast<int>(m_descripcion.roles.size()); }
   // The colour of role r in the mode in force, the swap applied.
   QColor ColorRol(int r) const;
+  // Where the swap sends a column's colour (the column itself when no
+  // pair names it).
+  int ColumnaPermutada(int columna) const;
   // The roles at column -1 take their colour from the exercise.
   void FijaColorPropio(ColorPropio propio) { m_propio = std::move(propio); }
   bool rolPropio(int r) const { return r >= 0 && r < roles() && m_descripcion.roles[r].columna < 0; }

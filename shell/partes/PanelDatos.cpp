@@ -21,6 +21,7 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <cmath>
 
 namespace zev {
 
@@ -233,6 +234,31 @@ void PanelDatos::ColocaFilas(double altoFila) {
 QString PanelDatos::Texto(int k) const { return m_dato[k]->text(); }
 void PanelDatos::FijaTexto(int k, const QString& texto) { m_dato[k]->setText(texto); }
 double PanelDatos::Valor(int k) const { return Rdecimal(m_dato[k]->text()); }
+
+double PanelDatos::ValorTipado(int k) const {
+  const double v = Valor(k);
+  if (m_descripcion.campos[k].tipo == TipoDato::Real) return v;
+  if (!std::isfinite(v)) return 0;
+  return std::clamp(RedondeaPar(v), -2147483648.0, 2147483647.0);
+}
+
+std::vector<double> PanelDatos::LeeValores() const {
+  std::vector<double> valores;
+  for (int k = 0; k < campos(); ++k) valores.push_back(ValorTipado(k));
+  return valores;
+}
+
+void PanelDatos::EscribeValor(int k, double valor) {
+  if (k < 0 || k >= campos()) return;
+  const Limites& l = m_limites[k];
+  m_dato[k]->setText(TextoLocal(valor));
+  if (Valor(k) > l.maximo) m_dato[k]->setText(TextoLocal(l.maximo));
+  if (Valor(k) < l.minimo) m_dato[k]->setText(TextoLocal(l.minimo));
+}
+
+void PanelDatos::EscribeValores(const std::vector<double>& valores) {
+  for (int k = 0; k < static_cast<int>(valores.size()); ++k) EscribeValor(k, valores[k]);
+}
 
 bool PanelDatos::FijaLimites(int k, const Limites& l) {
   if (k < 0 || k >= campos() || !(l.minimo <= l.maximo)) return false;

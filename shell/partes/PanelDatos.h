@@ -65,6 +65,16 @@ class PanelDatos : public QObject {
   void FijaTexto(int k, const QString& texto);
   // The field's text as a number (Rdecimal).
   double Valor(int k) const;
+  // The field's number as its row's working value (the row's type: a whole
+  // number rounded half to even, within 32 bits).
+  double ValorTipado(int k) const;
+  // Every row's working value, top down.
+  std::vector<double> LeeValores() const;
+  // The working value into the field as text, then held to the row's
+  // limits (above the largest shows the largest, below the smallest the
+  // smallest). Values beyond the rows are left out.
+  void EscribeValor(int k, double valor);
+  void EscribeValores(const std::vector<double>& valores);
   const Limites& limites(int k) const { return m_limites[k]; }
   // False, and the field keeps its limits, when k is not a field or the
   // minimum is above the maximum. Equal limits hold the field at one value:

@@ -279,3 +279,32 @@ TEST(ArranqueEjercicio, LaFaseDeCargaVaAntesDelRelojDeInicioYPuedeTerminar) {
 
 }  // namespace
 }  // namespace zev
+
+namespace zev {
+namespace {
+
+// The start-up's per-program differences as description fields: a program
+// that forms no date, and one with a figures folder.
+DescripcionEjercicio SinFechaConFiguras() {
+  DescripcionEjercicio d = prueba::DescripcionPrueba();
+  d.arranque.formaFecha = false;
+  d.arranque.carpetaFiguras = QStringLiteral("Parquetry");
+  return d;
+}
+
+TEST(ArranqueEjercicio, LaFechaYLaCarpetaDeFigurasSonDeLaDescripcion) {
+  InstalacionPrueba inst;
+  {
+    ArranqueEjercicio<prueba::EjercicioDescrito<&SinFechaConFiguras>> a(inst);
+    ASSERT_TRUE(a.form->arrancado());
+    EXPECT_TRUE(a.form->fechaHoy().isEmpty());
+    EXPECT_EQ(a.form->carpetaFiguras(), a.form->carpetas().programa + QStringLiteral("Parquetry/"));
+  }
+  Arranque a(inst);
+  ASSERT_TRUE(a.form->arrancado());
+  EXPECT_EQ(a.form->fechaHoy().size(), 10);
+  EXPECT_TRUE(a.form->carpetaFiguras().isEmpty());
+}
+
+}  // namespace
+}  // namespace zev

@@ -103,3 +103,36 @@ TEST(ModosColor, ElCambioDeRolesSegunLaDescripcion) {
 
 }  // namespace
 }  // namespace zev
+
+namespace zev {
+namespace {
+
+// A permutation of its own: pad and ball exchange their columns with the
+// flag set, the background and the frame stay.
+TEST(ModosColor, LaPermutacionDescritaCambiaSoloSusColumnas) {
+  QWidget ventana;
+  DescripcionModosColor d;
+  d.roles = {{0, 0}, {6, 0}, {3, 0}, {9, 0}};
+  d.cambioColumnas = {{3, 6}};
+  ModosColor modos(d, &ventana);
+  modos.FijaTextos({QStringLiteral("N"), QStringLiteral("A"), QStringLiteral("S")},
+                   {QStringLiteral("fondo"), QStringLiteral("pala"), QStringLiteral("bola"), QStringLiteral("marco")});
+  modos.tabla()[0] = {1, 1, 1, 4, 4, 4, 7, 7, 7, 10, 10, 10};
+  modos.FijaModo(0);
+  for (bool cambio : {true, false}) {
+    modos.FijaCambio(cambio);
+    modos.AplicaColores();
+    EXPECT_EQ(modos.ColorRol(0), QColor(1, 1, 1));
+    EXPECT_EQ(modos.ColorRol(1), cambio ? QColor(7, 7, 7) : QColor(4, 4, 4));
+    EXPECT_EQ(modos.ColorRol(2), cambio ? QColor(4, 4, 4) : QColor(7, 7, 7));
+    EXPECT_EQ(modos.ColorRol(3), QColor(10, 10, 10));
+  }
+  DescripcionModosColor sinCambio = d;
+  sinCambio.cambioColumnas = {};
+  ModosColor fijos(sinCambio, &ventana);
+  for (int columna : {0, 3, 6, 9}) EXPECT_EQ(fijos.ColumnaPermutada(columna), columna);
+  EXPECT_EQ(modos.ColumnaPermutada(6), 3);
+}
+
+}  // namespace
+}  // namespace zev

@@ -396,3 +396,37 @@ TEST(PanelDatosAnchoPorCaptions, ElAnchoSigueAlCaptionMasLargo) {
 
 }  // namespace
 }  // namespace zev
+
+namespace zev {
+namespace {
+
+// Rows of a real and a whole-number value: the field's number as the row
+// takes it, and working values written back held to the limits.
+TEST(PanelDatosTipos, CadaFilaLeeSuTipoYSeEscribeDentroDeSusLimites) {
+  QWidget ventana;
+  DescripcionPanelDatos d;
+  d.campos = {{0, 60, 0, 1, 0}, {0, 7, 1, 1, 0}};
+  d.campos[1].tipo = TipoDato::Entero;
+  d.filaOrden = false;
+  d.filaLetra = false;
+  PanelDatos panel(d, &ventana);
+  struct Caso {
+    const char* texto;
+    double real;
+    double entero;
+  };
+  for (Caso c : {Caso{"2.5", 2.5, 2}, Caso{"3,5", 3.5, 4}, Caso{"-0.5", -0.5, 0}, Caso{"abc", 0, 0},
+                 Caso{"1e12", static_cast<float>(1e12), 2147483647.0}}) {
+    panel.FijaTexto(0, QString::fromLatin1(c.texto));
+    panel.FijaTexto(1, QString::fromLatin1(c.texto));
+    EXPECT_DOUBLE_EQ(panel.ValorTipado(0), c.real) << c.texto;
+    EXPECT_DOUBLE_EQ(panel.ValorTipado(1), c.entero) << c.texto;
+  }
+  panel.EscribeValores({75, 0, 99});
+  EXPECT_EQ(panel.LeeValores(), (std::vector<double>{60, 1}));
+  panel.EscribeValores({12.5, 9});
+  EXPECT_EQ(panel.LeeValores(), (std::vector<double>{12.5, 7}));
+}
+
+}  // namespace
+}  // namespace zev

@@ -49,6 +49,7 @@ TEST(Sonidos, DuracionTonoYSinChasquidos) {
       {"Plop", SonidoPlop(), 2646},
       {"Metro1", SonidoMetronomo(kTonoMetro1Hz), 661},
       {"Metro2", SonidoMetronomo(kTonoMetro2Hz), 661},
+      {"PoP", SonidoPoP(), 1323},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.nombre);
@@ -66,6 +67,10 @@ TEST(Sonidos, DuracionTonoYSinChasquidos) {
   // The plop sweeps down.
   const auto& plop = casos[0].muestras;
   EXPECT_GT(TonoHz(plop, 0, plop.size() / 2), TonoHz(plop, plop.size() / 2, plop.size()));
+  // The hit's pop is bright: well above the plop, and rising.
+  const auto& pop = casos[3].muestras;
+  EXPECT_GT(TonoHz(pop, 0, pop.size() / 2), 1000);
+  EXPECT_LT(TonoHz(pop, 0, pop.size() / 2), TonoHz(pop, pop.size() / 2, pop.size()));
 }
 
 // Each binaural sound beats at its rate between the ears, and its loop joins

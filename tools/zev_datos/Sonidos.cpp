@@ -48,6 +48,25 @@ std::vector<int16_t> SonidoPlop() {
   return muestras;
 }
 
+std::vector<int16_t> SonidoPoP() {
+  constexpr double kTonoInicialHz = 1300.0;
+  constexpr double kTonoFinalHz = 1900.0;
+  constexpr double kCaidaS = 0.012;
+  constexpr double kVolumen = 0.6;
+  const int total = MuestrasDe(kDuracionPoPMs);
+  std::vector<int16_t> muestras(total);
+  double fase = 0.0;
+  for (int i = 0; i < total; ++i) {
+    const double t = static_cast<double>(i) / kMuestrasPorSegundo;
+    const double avance = static_cast<double>(i) / total;
+    const double tonoHz = kTonoInicialHz * std::pow(kTonoFinalHz / kTonoInicialHz, avance);
+    const double envolvente = std::exp(-t / kCaidaS) * Rampa(i, total, 22, 66);
+    muestras[i] = Cuantifica(kVolumen * envolvente * (0.8 * std::sin(fase) + 0.2 * std::sin(2 * fase)));
+    fase += kDosPi * tonoHz / kMuestrasPorSegundo;
+  }
+  return muestras;
+}
+
 std::vector<int16_t> SonidoMetronomo(double tonoHz) {
   constexpr double kCaidaS = 0.006;
   constexpr double kVolumen = 0.7;
@@ -150,6 +169,7 @@ Resultado GrabaSonidos(const QString& carpeta) {
     std::vector<int16_t> muestras;
   } sonidos[] = {
       {"Plop.wav", SonidoPlop()},
+      {"PoP.wav", SonidoPoP()},
       {"Metro1.wav", SonidoMetronomo(kTonoMetro1Hz)},
       {"Metro2.wav", SonidoMetronomo(kTonoMetro2Hz)},
   };

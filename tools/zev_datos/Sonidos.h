@@ -15,6 +15,7 @@ namespace zev {
 
 inline constexpr int kMuestrasPorSegundo = 22050;
 inline constexpr int kDuracionPlopMs = 120;
+inline constexpr int kDuracionPoPMs = 60;
 inline constexpr int kDuracionMetronomoMs = 30;
 inline constexpr double kTonoMetro1Hz = 1000.0;
 inline constexpr double kTonoMetro2Hz = 1500.0;
@@ -24,6 +25,9 @@ int MuestrasDe(int duracionMs);
 
 // A soft "plop": a low sine sweeping down under a fast-decaying envelope.
 std::vector<int16_t> SonidoPlop();
+// A short bright "pop" (the ping-pong hit): a high sine gliding up under a
+// very fast decay, with a touch of its octave.
+std::vector<int16_t> SonidoPoP();
 // A metronome tick of the given pitch with a fast decay.
 std::vector<int16_t> SonidoMetronomo(double tonoHz);
 
@@ -75,7 +79,7 @@ inline constexpr Binaural kBinaurales[] = {
 inline constexpr int kDuracionBinauralMs = 4000;
 std::vector<int16_t> SonidoBinaural(const Binaural& b);
 
-// Plop.wav, Metro1.wav, Metro2.wav, the instruments' notes and
+// Plop.wav, PoP.wav, Metro1.wav, Metro2.wav, the instruments' notes and
 // "Batería baja.wav" into the folder.
 Resultado GrabaSonidos(const QString& carpeta);
 // The binaural sounds into the folder.

@@ -1,0 +1,96 @@
+#pragma once
+
+// The ping-pong game: a frame open at the bottom fills the screen, one to
+// seven balls fly in it, and the patient keeps them in play with a pad that
+// follows the pointer or the arrow keys. Built on the exercise shell: its
+// preferences file PrefePingPong (converted once from PingPong and
+// Color11), the six data fields with their value types, the four colour
+// roles with the pad/ball swap, three toggles, the game on the shell's
+// stepped animation, and the four figures of a game.
+
+#include "DibujoPingPong.h"
+#include "JuegoPingPong.h"
+#include "PrefePingPong.h"
+#include "PuntuacionPingPong.h"
+
+#include "AnimacionPasos.h"
+#include "FormEjercicio.h"
+
+#include <QColor>
+
+#include <memory>
+
+namespace zev {
+
+class LienzoEjercicio;
+
+class FormPingPong final : public FormEjercicio {
+  Q_OBJECT
+ public:
+  // The toggles of the side column, top down.
+  enum Opcion { Sonido, Tipo, Pala };
+
+  explicit FormPingPong(Entorno entorno = {}, QWidget* padre = nullptr);
+  ~FormPingPong() override;
+
+  // ---- start-up, preferences, preview (FormPingPong.cpp) ----
+  void RelojInicio_Timer() override;
+  bool CargaIdioma() override;
+  void AplicaTema() override;
+  void CreaResultados() override;
+  void DibujaMuestra() override;
+  void ActualizaBotones() override;
+  void CmdPala_Click();
+  void Campo_MouseDown(int boton);
+
+  // ---- the game (FormPingPong_Juego.cpp) ----
+  void CmdInicio_Click() override;
+  void Tabla_MouseMove(double xTwips);
+  void Tabla_MouseDown(int boton);
+  void Entra_KeyDown(int keyCode) override;
+  void Entra_KeyPress(int keyAscii, bool* tragada) override;
+  void Syntonic_Click_Juego();
+  void TerminaEjercicio();
+  void CalculaResultados() override;
+  void BorraResultados() override;
+
+  // ---- read access, for tests ----
+  const pingpong::JuegoPingPong* juego() const { return m_juego.get(); }
+  const pingpong::Figuras& figuras() const { return m_figuras; }
+  const pingpong::PrefePingPong& prefe() const;
+  const std::array<QString, 2>& lineasResumen() const { return m_resumen; }
+  const AnimacionPasos& animacion() const { return m_animacion; }
+  AnimacionPasos& animacion() { return m_animacion; }
+  LienzoEjercicio* Tabla() const { return m_tabla; }
+  bool enJuego() const { return m_enJuego; }
+  bool enPausa() const { return m_animacion.enPausa(); }
+  bool pantallaBlanca() const { return m_blanca; }
+  QColor colorBola() const;
+  QColor colorPala() const;
+  int pintadas() const { return m_pintadas; }
+
+ private:
+  class Prefe;
+  Prefe* m_formato = nullptr;
+  void PasoJuego();
+  void PintaTabla(double desdePasoMs);
+  void Pausa(bool pausa);
+  void Suena(bool golpe) const;
+  QString Texto(int linea) const;
+  void FijaTextosPingPong();
+
+  std::unique_ptr<pingpong::JuegoPingPong> m_juego;
+  pingpong::DibujoCampo m_dibujo;
+  AnimacionPasos m_animacion;
+  pingpong::Figuras m_figuras = pingpong::CalculaFiguras(0, 0, 0);
+  std::array<QString, 2> m_resumen;
+  LienzoEjercicio* m_tabla = nullptr;
+  bool m_enJuego = false;
+  bool m_blanca = false;
+  bool m_pausaF1 = false;
+  // The right button exchanges the pad's and the balls' colours in use.
+  bool m_coloresCambiados = false;
+  int m_pintadas = 0;
+};
+
+}  // namespace zev

@@ -1,0 +1,288 @@
+// The ping-pong game on a test installation, driven with real events and
+// through the clock seam: the first start, the conversion of the older
+// files, a game whose paths, hits and losses follow the clock whatever the
+// frames' rhythm, pauses that move nothing, the pad by pointer and keys,
+// Esc and the white screen, the four figures.
+
+#include "FormPingPong.h"
+#include "PrefePingPong.h"
+
+#include "ArranqueEjercicioPrueba.h"
+
+#include "BarraHerramientas.h"
+#include "CajaEntrada.h"
+#include "EtiquetaClic.h"
+#include "LienzoEjercicio.h"
+#include "ModosColor.h"
+#include "PanelColores.h"
+#include "PanelDatos.h"
+
+#include "Azar.h"
+#include "Fotogramas.h"
+#include "Reloj.h"
+#include "SistemaFicheros.h"
+#include "Twips.h"
+
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace zev {
+namespace {
+
+using Arranque = prueba::ArranqueEjercicio<FormPingPong>;
+
+// Speed 25, max 2 balls, time 1 minute, ball 300, pad 1800.
+QByteArray Prefe(const char* datos = "1,0,1,300,1800,25,2,1,\"100\"") {
+  QByteArray b = pingpong::BytesPrefePingPong(pingpong::PrefeDefecto());
+  return b.replace("5,0,1,300,1800,25,5,1,\"100\"", datos);
+}
+
+class PingPong : public ::testing::Test {
+ protected:
+  PingPong() : pantalla(60'000) {
+    Reloj::Instala(&reloj);
+    Fotogramas::Instala(&pantalla);
+    QFile::remove(inst.Pref(QStringLiteral("PrefePingPong")));
+  }
+  ~PingPong() override {
+    a.reset();
+    Reloj::Instala(nullptr);
+    Fotogramas::Instala(nullptr);
+  }
+  void Arranca(const QByteArray& prefe = Prefe()) {
+    if (!prefe.isNull()) inst.Escribe(QStringLiteral("Pref/PrefePingPong"), prefe);
+    a = std::make_unique<Arranque>(inst);
+    ASSERT_TRUE(f().arrancado());
+  }
+  FormPingPong& f() { return *a->form; }
+  void Inicia(uint64_t semilla = 5) {
+    Azar::Actual().FijaSemilla(semilla);
+    QTest::mouseClick(f().barra()->BotonDe(Boton::Inicio), Qt::LeftButton);
+    ASSERT_TRUE(f().enJuego());
+    ASSERT_TRUE(f().Tabla()->isVisible());
+  }
+  // Frames of these lengths on the clock, each one frame of the animation.
+  void Fotogramas(const std::vector<int>& ms) {
+    for (int m : ms) {
+      reloj.Avanza(m);
+      f().animacion().Fotograma();
+    }
+  }
+  void Tecla(Qt::Key tecla) {
+    QTest::keyClick(f().Entra(), tecla);
+    QCoreApplication::processEvents();
+  }
+
+  RelojFijo reloj{QDateTime(QDate(2024, 3, 1), QTime(9, 0))};
+  FotogramasFijos pantalla;
+  prueba::InstalacionPrueba inst;
+  std::unique_ptr<Arranque> a;
+};
+
+TEST_F(PingPong, ElPrimerArranqueTomaLosDefectos) {
+  Arranca(QByteArray());
+  EXPECT_TRUE(f().defectoAplicado());
+  EXPECT_EQ(f().panelDatos()->LeeValores(), (std::vector<double>{0, 5, 25, 5, 300, 1800}));
+  EXPECT_EQ(f().modoColor(), 1);
+  Arranque::Espera([&] { return ExisteFichero(inst.Pref(QStringLiteral("PrefePingPong"))); }, 5000);
+  EXPECT_EQ(inst.Lee(QStringLiteral("Pref/PrefePingPong")), pingpong::BytesPrefePingPong(pingpong::PrefeDefecto()));
+  // Help with no slides installed: the function-key page, the program goes on.
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Ayuda), Qt::LeftButton);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(a->terminado);
+}
+
+// A damaged file gives every default, never a mix, and is kept aside before
+// the defaults are written over it; the older files are not converted then.
+TEST_F(PingPong, UnFicheroDanadoDaLosDefectosYSeGuardaAparte) {
+  const QByteArray danado = Prefe().replace("0,204,0\r\n", "0,204\r\n");
+  inst.Escribe(QStringLiteral("Pref/PingPong"), "\"12\"\r\n3,40,0,250,1500,30,4,0,\"101\"\r\n1,2,3\r\n4,5,6\r\n7,8,9\r\n");
+  Arranca(danado);
+  EXPECT_TRUE(f().defectoAplicado());
+  EXPECT_EQ(f().panelDatos()->LeeValores(), (std::vector<double>{0, 5, 25, 5, 300, 1800}));
+  Arranque::Espera([&] { return !f().defectoAplicado(); }, 5000);
+  EXPECT_EQ(inst.Lee(QStringLiteral("Pref/PrefePingPong.dañado")), danado);
+  EXPECT_EQ(inst.Lee(QStringLiteral("Pref/PrefePingPong")), pingpong::BytesPrefePingPong(pingpong::PrefeDefecto()));
+}
+
+TEST_F(PingPong, LosFicherosAntiguosSeConviertenUnaVezYQuedanComoEstaban) {
+  const QByteArray viejo = "\"12\"\r\n3,40,0,250,1500,30,4,0,\"101\"\r\n1,2,3\r\n4,5,6\r\n7,8,9\r\n";
+  QByteArray color11;
+  for (int k = 0; k < 9; ++k) color11 += QByteArray::number(10 * k) + ",20,30\r\n";
+  inst.Escribe(QStringLiteral("Pref/PingPong"), viejo);
+  inst.Escribe(QStringLiteral("Pref/Color11"), color11);
+  Arranca(QByteArray());
+  EXPECT_FALSE(f().defectoAplicado());
+  EXPECT_EQ(f().panelDatos()->LeeValores(), (std::vector<double>{40, 3, 30, 4, 250, 1500}));
+  EXPECT_EQ(f().modoColor(), 0);
+  // The swap flag set: the pad takes colour 2 (slots 4-6).
+  EXPECT_EQ(f().colorPala(), QColor(10, 20, 30));
+  EXPECT_EQ(f().colorBola(), QColor(20, 20, 30));
+  const auto escrito = pingpong::LeePrefePingPong(inst.Lee(QStringLiteral("Pref/PrefePingPong")));
+  ASSERT_TRUE(escrito);
+  EXPECT_EQ(*escrito, *pingpong::LeePingPongAntiguo(viejo, color11));
+  EXPECT_EQ(inst.Lee(QStringLiteral("Pref/PingPong")), viejo);
+  EXPECT_EQ(inst.Lee(QStringLiteral("Pref/Color11")), color11);
+}
+
+// What a game gives after 30 s of frames of a rhythm.
+struct Camino {
+  std::vector<std::array<int32_t, 2>> bolas;
+  int64_t puntos = 0;
+  int perdidas = 0;
+  int64_t pasos = 0;
+  bool operator==(const Camino&) const = default;
+};
+
+Camino CaminoDe(const pingpong::JuegoPingPong& j) {
+  Camino c;
+  for (const auto& b : j.bolas()) c.bolas.push_back({b.activa ? b.x : -1, b.activa ? b.y : -1});
+  c.puntos = j.puntos();
+  c.perdidas = j.perdidas();
+  c.pasos = j.pasos();
+  return c;
+}
+
+TEST_F(PingPong, ElCaminoSigueAlRelojConCualquierRitmoDeFotogramas) {
+  Arranca();
+  std::vector<std::vector<int>> ritmos(3);
+  for (int k = 0; k < 1800; ++k) ritmos[0].push_back(k % 3 == 2 ? 16 : 17);           // 60 Hz, 30 s
+  for (int k = 0, t = 0; t < 30'000; ++k) {                                            // jittered
+    const int ms = std::min(std::array<int, 4>{9, 25, 17, 13}[k % 4], 30'000 - t);
+    ritmos[1].push_back(ms);
+    t += ms;
+  }
+  ritmos[2] = ritmos[0];                                                               // one frame 200 ms late
+  ritmos[2][600] += 200;
+  ritmos[2][601] = std::max(1, ritmos[2][601]);
+  int total2 = 0;
+  for (int m : ritmos[2]) total2 += m;
+  ritmos[2].resize(ritmos[2].size());
+  while (total2 > 30'000) total2 -= ritmos[2].back(), ritmos[2].pop_back();
+  if (total2 < 30'000) ritmos[2].push_back(30'000 - total2);
+  std::vector<Camino> caminos;
+  for (const auto& ritmo : ritmos) {
+    Inicia();
+    // The pointer holds the pad at a place of the field's left half.
+    Fotogramas(ritmo);
+    ASSERT_TRUE(f().juego());
+    caminos.push_back(CaminoDe(*f().juego()));
+    Tecla(Qt::Key_Escape);
+    ASSERT_FALSE(f().enJuego());
+  }
+  EXPECT_EQ(caminos[0].pasos, 30'000 / 13);
+  EXPECT_GT(caminos[0].perdidas, 0);
+  EXPECT_EQ(caminos[1], caminos[0]);
+  EXPECT_EQ(caminos[2], caminos[0]);
+}
+
+TEST_F(PingPong, UnaPausaNoMueveNadaYNoCuentaComoJuego) {
+  Arranca();
+  Inicia();
+  Fotogramas(std::vector<int>(300, 10));  // 3 s: ball 1 in play
+  const Camino antes = CaminoDe(*f().juego());
+  ASSERT_GE(antes.bolas[0][0], 0);
+  for (Qt::Key tecla : {Qt::Key_F1, Qt::Key_F5}) {
+    Tecla(tecla);
+    ASSERT_TRUE(f().enPausa()) << tecla;
+    Fotogramas(std::vector<int>(100, 50));  // 5 s paused
+    Tecla(Qt::Key_Right);
+    EXPECT_EQ(CaminoDe(*f().juego()), antes) << tecla;
+    Tecla(tecla);
+    ASSERT_FALSE(f().enPausa()) << tecla;
+    f().animacion().Fotograma();
+    EXPECT_EQ(CaminoDe(*f().juego()), antes) << tecla;
+  }
+  Fotogramas({7});
+  EXPECT_EQ(f().juego()->pasos(), antes.pasos + 1);
+  Tecla(Qt::Key_Escape);
+  // Play time is the 3.007 s of play, without the 10 s of pauses.
+  EXPECT_EQ(f().figuras().tiempo, QStringLiteral("0:03"));
+  EXPECT_EQ(f().Resul(1)->text(), QStringLiteral("0:03"));
+}
+
+TEST_F(PingPong, LaPalaSigueAlPunteroYALasFlechas) {
+  Arranca();
+  Inicia();
+  const pingpong::Campo& c = f().juego()->campo();
+  const int32_t centro = f().juego()->centroPala();
+  Tecla(Qt::Key_Right);
+  EXPECT_EQ(f().juego()->centroPala(), centro + 100);
+  Tecla(Qt::Key_4);
+  Tecla(Qt::Key_Left);
+  EXPECT_EQ(f().juego()->centroPala(), centro - 100);
+  QTest::mouseMove(f().Tabla(), QPoint(APixeles(c.minCentro + 3000), f().Tabla()->height() / 2));
+  QCoreApplication::processEvents();
+  EXPECT_NEAR(f().juego()->centroPala(), c.minCentro + 3000, 15);
+  QTest::mouseMove(f().Tabla(), QPoint(2, f().Tabla()->height() / 2));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(f().juego()->centroPala(), c.minCentro);
+  // What is painted: the pad in its colour on the pad line.
+  Fotogramas({17});
+  EXPECT_EQ(f().Tabla()->ColorEn(c.minCentro, c.P + c.grosor / 2), f().colorPala());
+  // The right button exchanges the colours in use.
+  const QColor pala = f().colorPala();
+  QTest::mouseClick(f().Tabla(), Qt::RightButton, {}, QPoint(10, 10));
+  EXPECT_EQ(f().colorBola(), pala);
+}
+
+TEST_F(PingPong, ConLaPantallaGrisEscDaLaBlancaYUnClicTermina) {
+  Arranca();
+  Inicia();
+  Fotogramas(std::vector<int>(300, 10));
+  Tecla(Qt::Key_F5);
+  ASSERT_TRUE(f().Syntonic()->isVisible());
+  Tecla(Qt::Key_Escape);
+  EXPECT_TRUE(f().pantallaBlanca());
+  EXPECT_TRUE(f().enJuego());
+  for (const auto& b : f().juego()->bolas()) EXPECT_FALSE(b.activa);
+  QTest::mouseClick(f().Syntonic(), Qt::LeftButton, {}, QPoint(20, 20));
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(f().enJuego());
+  EXPECT_FALSE(f().Syntonic()->isVisible());
+  EXPECT_FALSE(f().Tabla()->isVisible());
+  EXPECT_TRUE(f().resultadosSinGrabar());
+  EXPECT_EQ(f().figuras().tiempo, QStringLiteral("0:03"));
+}
+
+TEST_F(PingPong, UnJuegoPorTiempoTerminaYMuestraLasCuatroFiguras) {
+  Arranca();
+  Inicia();
+  Fotogramas(std::vector<int>(3700, 17));  // past the minute
+  ASSERT_FALSE(f().enJuego());
+  const pingpong::Figuras& r = f().figuras();
+  EXPECT_EQ(r.tiempo, QStringLiteral("1:00"));
+  EXPECT_EQ(f().Resul(0)->text(), QString::number(r.puntos));
+  EXPECT_EQ(f().Resul(2)->text(), QString::number(r.perdidas));
+  EXPECT_EQ(f().Resul(3)->text(), QString::number(r.porMinuto));
+  EXPECT_TRUE(f().lineasResumen()[1].startsWith(QStringLiteral("Tiempo = 1:00 (m:s). ")));
+  // One paint a frame up to the end.
+  EXPECT_GE(f().pintadas(), 3500);
+}
+
+TEST_F(PingPong, LaMuestraYElCambioDePalaYBola) {
+  Arranca();
+  const QColor bola = f().colorBola();
+  const QColor pala = f().colorPala();
+  EXPECT_EQ(bola, QColor(180, 82, 82));
+  EXPECT_EQ(pala, QColor(70, 140, 140));
+  QWidget* boton = f().control(QStringLiteral("CmdPala"));
+  ASSERT_TRUE(boton);
+  QTest::mouseClick(boton, Qt::LeftButton);
+  EXPECT_EQ(f().colorBola(), pala);
+  EXPECT_EQ(f().colorPala(), bola);
+  LienzoEjercicio* campo = f().Campo();
+  ASSERT_TRUE(campo);
+  EXPECT_EQ(campo->ColorEn(ATwips(campo->width() / 2), ATwips(campo->height() * 0.3) + 150), pala);
+  // Typed beyond its limit, a field is held to it.
+  f().panelDatos()->EscribeValores({0, 5, 0, 9});
+  EXPECT_EQ(f().panelDatos()->LeeValores()[2], 1);
+  EXPECT_EQ(f().panelDatos()->LeeValores()[3], 7);
+}
+
+}  // namespace
+}  // namespace zev
