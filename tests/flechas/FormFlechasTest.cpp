@@ -12,9 +12,11 @@
 
 #include "Aviso.h"
 #include "BarraHerramientas.h"
+#include "BuscaResultados.h"
 #include "CajaEntrada.h"
 #include "EtiquetaClic.h"
 #include "LienzoEjercicio.h"
+#include "PanelDatos.h"
 #include "PanelGiro.h"
 #include "ResumenSesion.h"
 
@@ -28,6 +30,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
 
@@ -250,7 +253,11 @@ TEST_F(Flechas, SesionSiembraSuPresetYTerminaConSuResumen) {
   ASSERT_TRUE(r);
   ASSERT_EQ(r->lineas.size(), 2u);
   EXPECT_EQ(r->lineas[1].valor, 100);
-  EXPECT_EQ(ListaFicheros(inst.Ruta(QStringLiteral("Resul/Flechas"))).size(), 1);
+  const QStringList ficheros = ListaFicheros(inst.Ruta(QStringLiteral("Resul/Flechas")));
+  ASSERT_EQ(ficheros.size(), 1);
+  const auto fichero = flechas::FormatoFlechas().Lee(inst.Lee(QStringLiteral("Resul/Flechas/") + ficheros[0]));
+  ASSERT_TRUE(fichero);
+  EXPECT_EQ(flechas::FormatoFlechas::DatosDe(*fichero).aciertos(), 1);
 }
 
 // The instruction screen: six operations on the up-right arrow, each with
@@ -299,6 +306,117 @@ TEST_F(Flechas, SinTablasLegiblesSigueConSusTextos) {
   EXPECT_EQ(f().FrmGiro()->OptGiro(6)->text(), QStringLiteral("Aleatorio"));
   EXPECT_EQ(f().captionOperacion(6), QStringLiteral("Al azar"));
   EXPECT_EQ(f().LabelR(0)->text(), QStringLiteral("Aciertos"));
+}
+
+class FicherosForm : public Flechas {
+ protected:
+  // A patient, and a series of three: right, wrong, timed out.
+  void Corre() {
+    Inicia();
+    QTest::mouseClick(f().Flechas(), Qt::LeftButton, {}, PuntoCelda(Correcta()));
+    Tecla(static_cast<Qt::Key>(Qt::Key_0 + (Correcta() == 1 ? 3 : 1)), Qt::KeypadModifier);
+    f().Reloj_Timer();
+    ASSERT_EQ(f().cuentas().aciertos, 1);
+    ASSERT_EQ(f().cuentas().fallos, 2);
+  }
+  QString Graba() {
+    f().CmdGraba_Click();
+    f().CmdOKGraba_Click();
+    EXPECT_FALSE(f().resultadosSinGrabar());
+    return f().ficheroResultados();
+  }
+  QByteArray Fichero(const QString& nombre) { return inst.Lee(QStringLiteral("Resul/Flechas/") + nombre); }
+  const QByteArray kEnlace = "\"P1\",\"\",#FALSE#\r\n\"\",#FALSE#,#FALSE#\r\n";
+};
+
+// Saved in the notation of the run, read back onto a changed screen: the
+// file's settings, counts and scores come back, and composed again the run
+// is the same bytes.
+TEST_F(FicherosForm, GrabaYLeeEnLasDosNotaciones) {
+  for (const SignosDecimales s : {SignosDecimales{u'.', u','}, SignosDecimales{u',', u'.'}}) {
+    FijaSignos(s);
+    Arranca(kPrefe, kEnlace);
+    Corre();
+    const QString nombre = Graba();
+    const QByteArray bytes = Fichero(nombre);
+    const QList<QByteArray> l = bytes.split('\n');
+    ASSERT_EQ(l.size(), 17) << bytes.toStdString();
+    const QByteArray coma = s.local == u'.' ? "." : ",";
+    EXPECT_EQ(l[0], "\"P1\",\"" + nombre.toLatin1() + "\",3\r");
+    EXPECT_TRUE(l[3].startsWith("\"   Aciertos: 1  Fallos: 2  ")) << l[3].toStdString();
+    EXPECT_TRUE(l[4].startsWith("\"14" + coma + "33\",")) << l[4].toStdString();
+    EXPECT_TRUE(l[4].endsWith(",\"1\"\r")) << l[4].toStdString();
+    EXPECT_EQ(l[5], "\"3\",\"2" + coma + "5\",\"90\",\"10\",\"60\"\r");
+    EXPECT_EQ(l[6], "\"1\",\"20\",\"0\",\"0\",\"0\"\r");
+    EXPECT_EQ(l[7], "\"v2.5\",\"\",\"\"\r");
+    EXPECT_EQ(l[11], "\"\",\"\",\"\"\r");
+    EXPECT_TRUE(l[12].startsWith("3,")) << l[12].toStdString();
+    EXPECT_TRUE(l[12].endsWith(",1,2,33\r")) << l[12].toStdString();
+    EXPECT_EQ(l[13], "120,120,220,40,40,40,255,255,0\r");
+    EXPECT_EQ(l[15], "180,10,40,255,255,102,0,204,102\r");
+    // Cleared and changed, then the file read back.
+    f().CmdBorra_Click();
+    f().panelDatos()->FijaTexto(1, QStringLiteral("7"));
+    f().FrmGiro()->FijaOpcion(4);
+    ASSERT_TRUE(f().LeeResultados());
+    EXPECT_EQ(f().TextoDato(1), QStringLiteral("3"));
+    EXPECT_EQ(f().FrmGiro()->opcion(), 1);
+    EXPECT_EQ(f().cuentas().aciertos, 1);
+    EXPECT_EQ(f().Resul(2)->text(), QStringLiteral("33"));
+    EXPECT_FALSE(f().resultadosSinGrabar());
+    EXPECT_EQ(flechas::FormatoFlechas().BytesResultado(f().ComponeCorrida()), bytes);
+    a.reset();
+  }
+}
+
+// Cleared, then saved: a record of six zeros under the three lines.
+TEST_F(FicherosForm, BorrarYGrabarEscribeCeros) {
+  Arranca(kPrefe, kEnlace);
+  Corre();
+  f().CmdBorra_Click();
+  const QList<QByteArray> l = Fichero(Graba()).split('\n');
+  ASSERT_EQ(l.size(), 17);
+  EXPECT_TRUE(l[0].endsWith("\",3\r"));
+  EXPECT_EQ(l[12], "0,0,0,0,0,0\r");
+}
+
+// The search shows a picked file at once; cancelling puts the run on show
+// back, unsaved as it was; a damaged file says so and changes nothing.
+TEST_F(FicherosForm, LaBusquedaMuestraYCancelarDevuelve) {
+  Arranca(kPrefe, kEnlace);
+  Corre();
+  const QString nombre = Graba();
+  f().CmdBorra_Click();
+  f().panelDatos()->FijaTexto(1, QStringLiteral("7"));
+  f().FrmGiro()->FijaOpcion(4);
+  Inicia();
+  QTest::mouseClick(f().Flechas(), Qt::LeftButton, {}, PuntoCelda(Correcta()));
+  Tecla(Qt::Key_Escape);
+  ASSERT_FALSE(f().reloj().isActive());
+  ASSERT_EQ(f().cuentas().aciertos, 1);
+  const flechas::Cuentas corrida = f().cuentas();
+  ASSERT_TRUE(f().resultadosSinGrabar());
+  f().CmdLee_Click();
+  ASSERT_TRUE(f().FrmBusca()->isVisible());
+  ASSERT_EQ(f().FrmBusca()->ListaFichBusca()->count(), 1);
+  f().ListaFichBusca_Click(0);
+  EXPECT_EQ(f().TextoDato(1), QStringLiteral("3"));
+  EXPECT_EQ(f().FrmGiro()->opcion(), 1);
+  EXPECT_EQ(f().cuentas().fallos, 2);
+  f().CmdCancelaBusca_Click();
+  EXPECT_FALSE(f().FrmBusca()->isVisible());
+  EXPECT_EQ(f().TextoDato(1), QStringLiteral("7"));
+  EXPECT_EQ(f().FrmGiro()->opcion(), 4);
+  EXPECT_EQ(f().cuentas(), corrida);
+  EXPECT_TRUE(f().resultadosSinGrabar());
+  // A file cut short is refused whole.
+  const QByteArray bytes = Fichero(nombre);
+  inst.Escribe(QStringLiteral("Resul/Flechas/") + nombre, bytes.left(bytes.size() - 40));
+  f().CmdLee_Click();
+  f().ListaFichBusca_Click(0);
+  ASSERT_EQ(a->errores.size(), 1);
+  EXPECT_EQ(f().cuentas(), corrida);
+  EXPECT_EQ(f().TextoDato(1), QStringLiteral("7"));
 }
 
 }  // namespace

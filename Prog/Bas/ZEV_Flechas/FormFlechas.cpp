@@ -7,6 +7,8 @@
 
 #include "Aviso.h"
 #include "BarraHerramientas.h"
+#include "BuscaResultados.h"
+#include "GraficoProgreso.h"
 #include "LienzoEjercicio.h"
 #include "ModosColor.h"
 #include "PaletaTema.h"
@@ -73,6 +75,12 @@ DescripcionEjercicio DescripcionFlechas() {
       {QStringLiteral("CmdPuntero"), {{{}, QStringLiteral("-"), 199}, {{}, QStringLiteral("P"), 200}}}};
   d.panelResultados.filas = {{0, 0}, {1, 1}, {2, 2}, {3, 3}};
   d.preguntaGrabar.requiereID = true;
+  // A search of every patient writes every listed file again, each from
+  // its own values, its summary lines in the language in force.
+  d.busca.paso = AjustesBusca::Paso::MientrasBuscaTodos;
+  d.busca.reescribeTodos = true;
+  // The chart takes the newest 31 files, and needs three.
+  d.progreso = {31, 3};
   return d;
 }
 
@@ -118,12 +126,20 @@ class FormFlechas::Prefe final : public FormatoPrefe {
     f.m_vistaPrevia = false;
   }
   bool DiceDefecto() const override { return true; }
-  void Conserva(Instantanea& i) override { i.Conserva(m_form.m_prefe); }
-  void Repuesto() override { m_form.AplicaPrefe(m_form.m_prefe); }
+  // The settings in force when the search or the chart opened, put back
+  // as they were (a file shown there puts its own in force).
+  void Conserva(Instantanea& i) override {
+    i.Conserva([this] { return m_form.Recoge(); }, [this](const flechas::PrefeFlechas& p) { m_repuesto = p; });
+  }
+  void Repuesto() override {
+    m_form.AplicaPrefe(m_repuesto);
+    m_form.FijaOjo(m_repuesto.ojo);
+  }
 
  private:
   FormFlechas& m_form;
   flechas::PrefeFlechas m_enUso;
+  flechas::PrefeFlechas m_repuesto = flechas::PrefeDefecto();
 };
 
 FormFlechas::FormFlechas(Entorno entorno, QWidget* padre)
@@ -131,6 +147,18 @@ FormFlechas::FormFlechas(Entorno entorno, QWidget* padre)
       m_fases(this, Fase::Parada, [](Fase) {}) {
   setObjectName(QStringLiteral("FormFlechas"));
   usaFormatoPrefe(std::make_unique<Prefe>(*this));
+  auto formato = std::make_unique<flechas::FormatoFlechas>();
+  formato->FijaCorrida([this] { return ComponeCorrida(); });
+  formato->FijaResumen([this](const flechas::ResultadoFlechas& r) { return ComponeResumen(r); });
+  usaFormatoResultados(std::move(formato));
+  // The chart: % right and mean time of each session; the list keeps at
+  // least two sessions chosen.
+  FrmProgreso()->Ajusta([](const TextosEjercicio& t, ConfigProgreso& c, std::array<QString, 3>& ficheros) {
+    c.series[0].nombre = t.Idioma(237) + QStringLiteral(" (%)");
+    c.series[1].nombre = t.Idioma(152);
+    c.sesiones = EleccionSesiones::DejaDos;
+    ficheros = {t.Idioma(256), t.Idioma(257), t.Idioma(153)};
+  });
   ConservaEnInstantanea(m_cuentas);
   m_giro = new PanelGiro(flechas::kOperaciones + 1, this);
   m_panelPropio = m_giro;

@@ -10,6 +10,7 @@
 // the session summary.
 
 #include "DibujoFlecha.h"
+#include "FicherosFlechas.h"
 #include "PrefeFlechas.h"
 #include "PuntuacionFlechas.h"
 
@@ -77,6 +78,13 @@ class FormFlechas final : public FormEjercicio {
   void BorraResultados() override;
   void GrabaStandard();
 
+  // ---- the results files (FormFlechas_Ficheros.cpp) ----
+  bool LeeResultados() override;
+  // The run on show as a results file, and a rewritten file's summary
+  // lines in the language in force.
+  flechas::ResultadoFlechas ComponeCorrida() const;
+  QStringList ComponeResumen(const flechas::ResultadoFlechas& r) const;
+
   // ---- read access, for tests ----
   const flechas::Cuentas& cuentas() const { return m_cuentas; }
   const flechas::Puntuacion& puntuacion() const { return m_puntuacion; }
@@ -117,6 +125,8 @@ class FormFlechas final : public FormEjercicio {
   double Segundos() const;
   double ValorDato(int k) const;
   QString Texto(int linea) const;
+  // The captions the summary lines name, without the run's values.
+  flechas::TextosResumen TextosResumenBase() const;
 
   flechas::PrefeFlechas m_prefe = flechas::PrefeDefecto();
   flechas::AjustesFlechas m_ajustes;
