@@ -14,6 +14,7 @@
 #include "BarraHerramientas.h"
 #include "BuscaResultados.h"
 #include "CajaEntrada.h"
+#include "GraficoProgreso.h"
 #include "EtiquetaClic.h"
 #include "LienzoEjercicio.h"
 #include "PanelDatos.h"
@@ -417,6 +418,33 @@ TEST_F(FicherosForm, LaBusquedaMuestraYCancelarDevuelve) {
   ASSERT_EQ(a->errores.size(), 1);
   EXPECT_EQ(f().cuentas(), corrida);
   EXPECT_EQ(f().TextoDato(1), QStringLiteral("7"));
+}
+
+// The chart needs three files of the patient and takes the newest 31,
+// oldest first, each with its % right and mean time; closed, the run on
+// show comes back.
+TEST_F(FicherosForm, ElGraficoTomaLosTreintaYUnoMasNuevos) {
+  Arranca(kPrefe, kEnlace);
+  Corre();
+  const QString nombre = Graba();
+  const QByteArray bytes = Fichero(nombre);
+  const auto enDia = [](int dia) { return QStringLiteral("P1(2026-01-%1)10h00m").arg(dia, 2, 10, QChar(u'0')); };
+  inst.Escribe(QStringLiteral("Resul/Flechas/") + enDia(1), bytes);
+  f().CmdProgreso_Click();
+  EXPECT_FALSE(f().FrmProgreso()->isVisible());
+  for (int dia = 2; dia <= 31; ++dia)
+    inst.Escribe(QStringLiteral("Resul/Flechas/") + enDia(dia), Con(bytes, ",1,2,33\r\n", ",1,2,34\r\n"));
+  f().CmdBorra_Click();
+  f().CmdProgreso_Click();
+  ASSERT_TRUE(f().FrmProgreso()->isVisible());
+  const auto& s = f().FrmProgreso()->sesiones();
+  ASSERT_EQ(s.size(), 31u);
+  EXPECT_EQ(s.front().etiqueta, QStringLiteral(" 2026-01-02 - 10h00m"));
+  EXPECT_EQ(s.front().valores[0], 34);
+  EXPECT_EQ(s.back().valores[0], 33);
+  EXPECT_GT(s.back().valores[1], 0);
+  f().CmdClose_Click();
+  EXPECT_EQ(f().cuentas(), flechas::Cuentas{});
 }
 
 }  // namespace
