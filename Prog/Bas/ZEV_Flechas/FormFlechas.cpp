@@ -24,6 +24,7 @@
 #include "TablasIdioma.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QLabel>
 #include <QRadioButton>
@@ -225,6 +226,14 @@ FormFlechas::FormFlechas(Entorno entorno, QWidget* padre)
   for (auto senal : {&PanelDatos::datoEscrito, &PanelDatos::datoDeslizado, &PanelDatos::datoPasado})
     connect(datos, senal, this, [this] { DibujaMuestra(); });
   connect(this, &FormEjercicio::coloresAplicados, this, [this] { DibujaMuestra(); });
+  FrmResultados()->installEventFilter(this);
+}
+
+bool FormFlechas::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == FrmResultados() && !m_preview &&
+      (evento->type() == QEvent::Move || evento->type() == QEvent::Show || evento->type() == QEvent::Hide))
+    DibujaMuestra();
+  return FormEjercicio::eventFilter(objeto, evento);
 }
 
 FormFlechas::~FormFlechas() = default;

@@ -115,6 +115,9 @@ class FormFlechas final : public FormEjercicio {
 
  private:
   class Prefe;
+  // The sample box follows the results panel, which the shell moves when
+  // the slider shows or hides.
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
   void AplicaPrefe(const flechas::PrefeFlechas& p);
   flechas::PrefeFlechas Recoge() const;
   void FijaTextosFlechas();
