@@ -67,13 +67,19 @@ DescripcionEjercicio DescripcionFlechas() {
   d.modosColor.roles = {{0, 171}, {3, 321}, {6, 322}};
   d.modosColor.captionSigueColor = false;
   d.conmutadores.visibles = {};
+  // Each value with its picture, its caption where the picture is missing
+  // and its tip.
+  const auto v = [](const char* imagen, const char* texto, int linea) {
+    return ValorOpcion{QLatin1String(imagen), QString::fromUtf8(texto), linea};
+  };
   d.conmutadores.opciones = {
-      {QStringLiteral("CmdTipo"),
-       {{{}, QStringLiteral("+"), 331}, {{}, QStringLiteral("x"), 331}, {{}, QStringLiteral("*"), 331}}},
-      {QStringLiteral("CmdForma"), {{{}, QStringLiteral("->"), 321}, {{}, QStringLiteral("-|>"), 321}}},
-      {QStringLiteral("CmdHelp"), {{{}, QStringLiteral("-"), 330}, {{}, QStringLiteral("?"), 74}}},
-      {QStringLiteral("CmdSonidos"), {{{}, QStringLiteral("-"), 145}, {{}, QStringLiteral("S"), 35}}},
-      {QStringLiteral("CmdPuntero"), {{{}, QStringLiteral("-"), 199}, {{}, QStringLiteral("P"), 200}}}};
+      {QStringLiteral("CmdTipo"), {v("ImgTipo0.png", "+", 331), v("ImgTipo1.png", "x", 331), v("ImgTipo2.png", "*", 331)}},
+      {QStringLiteral("CmdForma"), {v("ImgFor0.png", "->", 321), v("ImgFor1.png", "-|>", 321)}},
+      {QStringLiteral("CmdHelp"), {v("ImgHelp0.png", "-", 330), v("ImgHelp1.png", "?", 74)}},
+      {QStringLiteral("CmdSonidos"), {v("ImgSon0.png", "-", 145), v("ImgSon1.png", "S", 35)}},
+      {QStringLiteral("CmdPuntero"), {v("ImgPun0.png", "-", 199), v("ImgPun1.png", "P", 200)}}};
+  // The slides of its own help folder, then the function-key picture.
+  d.ayuda.subcarpeta = QStringLiteral("ZEV_Flechas");
   d.panelResultados.filas = {{0, 0}, {1, 1}, {2, 2}, {3, 3}};
   d.preguntaGrabar.requiereID = true;
   // A search of every patient writes every listed file again, each from
