@@ -17,6 +17,7 @@
 #include "GraficoProgreso.h"
 #include "EtiquetaClic.h"
 #include "LienzoEjercicio.h"
+#include "PanelConmutadores.h"
 #include "PanelDatos.h"
 #include "PanelGiro.h"
 #include "ResumenSesion.h"
@@ -307,6 +308,29 @@ TEST_F(Flechas, SinTablasLegiblesSigueConSusTextos) {
   EXPECT_EQ(f().FrmGiro()->OptGiro(6)->text(), QStringLiteral("Aleatorio"));
   EXPECT_EQ(f().captionOperacion(6), QStringLiteral("Al azar"));
   EXPECT_EQ(f().LabelR(0)->text(), QStringLiteral("Aciertos"));
+}
+
+// The side column top down: pointer, sound, pictogram, direction set
+// (three values), head; a click steps the one under the pointer.
+TEST_F(Flechas, LaColumnaDeOpciones) {
+  Arranca();
+  PanelConmutadores* c = f().conmutadores();
+  ASSERT_EQ(c->numeroOpciones(), 5);
+  const char* nombres[] = {"CmdPuntero", "CmdSonidos", "CmdHelp", "CmdTipo", "CmdForma"};
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_EQ(c->BotonOpcion(k)->objectName(), QLatin1String(nombres[k]));
+    if (k > 0) EXPECT_LT(c->BotonOpcion(k - 1)->y(), c->BotonOpcion(k)->y());
+  }
+  QTest::mouseClick(c->BotonOpcion(0), Qt::LeftButton);
+  EXPECT_EQ(f().ajustes().puntero, 0);
+  QTest::mouseClick(c->BotonOpcion(1), Qt::LeftButton);
+  EXPECT_EQ(f().ajustes().sonido, 1);
+  QTest::mouseClick(c->BotonOpcion(2), Qt::LeftButton);
+  EXPECT_EQ(f().pictograma(), 1);
+  QTest::mouseClick(c->BotonOpcion(3), Qt::LeftButton);
+  EXPECT_EQ(f().ajustes().direcciones, 0);
+  QTest::mouseClick(c->BotonOpcion(4), Qt::LeftButton);
+  EXPECT_EQ(f().forma(), 1);
 }
 
 class FicherosForm : public Flechas {

@@ -34,8 +34,9 @@ namespace {
 
 using flechas::kDatos;
 
-// The program's option toggles in the side column, top down.
-enum OpcionFlechas { Tipo, Forma, Help, Sonidos, Puntero };
+// The program's option toggles in the side column, top down: pointer,
+// sound, pictogram, direction set, head.
+enum OpcionFlechas { Puntero, Sonidos, Help, Tipo, Forma };
 
 DescripcionEjercicio DescripcionFlechas() {
   DescripcionEjercicio d;
@@ -73,11 +74,11 @@ DescripcionEjercicio DescripcionFlechas() {
     return ValorOpcion{QLatin1String(imagen), QString::fromUtf8(texto), linea};
   };
   d.conmutadores.opciones = {
-      {QStringLiteral("CmdTipo"), {v("ImgTipo0.png", "+", 331), v("ImgTipo1.png", "x", 331), v("ImgTipo2.png", "*", 331)}},
-      {QStringLiteral("CmdForma"), {v("ImgFor0.png", "->", 321), v("ImgFor1.png", "-|>", 321)}},
-      {QStringLiteral("CmdHelp"), {v("ImgHelp0.png", "-", 330), v("ImgHelp1.png", "?", 74)}},
+      {QStringLiteral("CmdPuntero"), {v("ImgPun0.png", "-", 199), v("ImgPun1.png", "P", 200)}},
       {QStringLiteral("CmdSonidos"), {v("ImgSon0.png", "-", 145), v("ImgSon1.png", "S", 35)}},
-      {QStringLiteral("CmdPuntero"), {v("ImgPun0.png", "-", 199), v("ImgPun1.png", "P", 200)}}};
+      {QStringLiteral("CmdHelp"), {v("ImgHelp0.png", "-", 330), v("ImgHelp1.png", "?", 74)}},
+      {QStringLiteral("CmdTipo"), {v("ImgTipo0.png", "+", 331), v("ImgTipo1.png", "x", 331), v("ImgTipo2.png", "*", 331)}},
+      {QStringLiteral("CmdForma"), {v("ImgFor0.png", "->", 321), v("ImgFor1.png", "-|>", 321)}}};
   // The slides of its own help folder, then the function-key picture.
   d.ayuda.subcarpeta = QStringLiteral("ZEV_Flechas");
   d.panelResultados.filas = {{0, 0}, {1, 1}, {2, 2}, {3, 3}};
