@@ -29,6 +29,7 @@
 #include "SistemaFicheros.h"
 #include "Twips.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
@@ -467,6 +468,9 @@ TEST_F(FicherosForm, ElGraficoTomaLosTreintaYUnoMasNuevos) {
   EXPECT_EQ(s.front().valores[0], 34);
   EXPECT_EQ(s.back().valores[0], 33);
   EXPECT_GT(s.back().valores[1], 0);
+  // Its own headings, also where the tables hold another program's text.
+  EXPECT_EQ(f().FrmProgreso()->ChkHorizontal()->text(), QStringLiteral("Aciertos (%)"));
+  EXPECT_EQ(f().FrmProgreso()->LblFicheros(2)->text(), QStringLiteral("Tmedio"));
   f().CmdClose_Click();
   EXPECT_EQ(f().cuentas(), flechas::Cuentas{});
 }

@@ -83,6 +83,12 @@ DescripcionEjercicio DescripcionFlechas() {
   d.ayuda.subcarpeta = QStringLiteral("ZEV_Flechas");
   d.panelResultados.filas = {{0, 0}, {1, 1}, {2, 2}, {3, 3}};
   d.preguntaGrabar.requiereID = true;
+  // Lines that hold other programs' texts: the return tip, the pointer
+  // tips and the chart's mean-time heading.
+  d.textosPropios = {{TextoPropio::Tabla::Idioma, 75, "Menú", "Menu"},
+                     {TextoPropio::Tabla::Idioma, 153, "Tmedio", "Av.T"},
+                     {TextoPropio::Tabla::Idioma, 199, "Sin cursor", "No pointer"},
+                     {TextoPropio::Tabla::Idioma, 200, "Cursor", "Pointer"}};
   // A search of every patient writes every listed file again, each from
   // its own values, its summary lines in the language in force.
   d.busca.paso = AjustesBusca::Paso::MientrasBuscaTodos;
