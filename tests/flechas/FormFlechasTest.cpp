@@ -334,6 +334,22 @@ TEST_F(Flechas, LaColumnaDeOpciones) {
   EXPECT_EQ(f().forma(), 1);
 }
 
+// A session whose summary cannot be written: the results file is on disk,
+// the failure is told, and the program stays open with the run unsaved.
+TEST_F(Flechas, SinResumenLaSesionNoTermina) {
+  QDir().mkpath(inst.Ruta(QStringLiteral("Pref/Sta")));
+  inst.Escribe(QStringLiteral("Pref/Sta/StaFleB1"), Con(kPrefe, "\"3\",\"2.5\"", "\"1\",\"2.5\""));
+  inst.Escribe(QStringLiteral("Resul/Standard"), "not a folder");
+  Arranca(kPrefe, "\"P1\",\"\",#FALSE#\r\n\"B1\",#TRUE#,#TRUE#\r\n");
+  ASSERT_TRUE(f().aviso()->isVisible());
+  QTest::mouseClick(f().aviso(), Qt::LeftButton, {}, QPoint(10, 10));
+  QTest::mouseClick(f().Flechas(), Qt::LeftButton, {}, PuntoCelda(Correcta()));
+  EXPECT_FALSE(a->terminado);
+  EXPECT_FALSE(a->errores.isEmpty());
+  EXPECT_TRUE(f().resultadosSinGrabar());
+  EXPECT_EQ(ListaFicheros(inst.Ruta(QStringLiteral("Resul/Flechas"))).size(), 1);
+}
+
 class FicherosForm : public Flechas {
  protected:
   // A patient, and a series of three: right, wrong, timed out.
