@@ -11,6 +11,7 @@
 #include "ArranqueEjercicioPrueba.h"
 
 #include "Aviso.h"
+#include "AyudaEjercicio.h"
 #include "BarraHerramientas.h"
 #include "BuscaResultados.h"
 #include "CajaEntrada.h"
@@ -348,6 +349,40 @@ TEST_F(Flechas, SinResumenLaSesionNoTermina) {
   EXPECT_FALSE(a->errores.isEmpty());
   EXPECT_TRUE(f().resultadosSinGrabar());
   EXPECT_EQ(ListaFicheros(inst.Ruta(QStringLiteral("Resul/Flechas"))).size(), 1);
+}
+
+// The four slides and the function keys, then nothing: six clicks from
+// nothing shown back to nothing; a click on the window hides the page on
+// show, and the next help click shows it again.
+TEST_F(Flechas, LaAyudaPasaSusPaginasYVuelveANinguna) {
+  const QString origen = prueba::InstalacionConstruida() + QStringLiteral("/Prog/Ayuda/ZEV_Flechas/");
+  QDir().mkpath(inst.Ruta(QStringLiteral("Prog/Ayuda/ZEV_Flechas")));
+  for (int k = 1; k <= 4; ++k) {
+    const QString nombre = QStringLiteral("Diapositiva%1.jpg").arg(k);
+    ASSERT_TRUE(QFile::copy(origen + nombre, inst.Ruta(QStringLiteral("Prog/Ayuda/ZEV_Flechas/") + nombre)));
+  }
+  Arranca();
+  EtiquetaClic* boton = f().barra()->BotonDe(Boton::Ayuda);
+  const auto mostrada = [&] {
+    AyudaEjercicio* a = f().ayuda();
+    for (int j = 0; j < a->numeroPaginas(); ++j)
+      if (a->Pagina(j)->isVisible()) return j;
+    return -1;
+  };
+  for (int j = 0; j < 5; ++j) {
+    QTest::mouseClick(boton, Qt::LeftButton);
+    EXPECT_EQ(mostrada(), j);
+  }
+  EXPECT_EQ(f().ayuda()->numeroPaginas(), 5);
+  QTest::mouseClick(boton, Qt::LeftButton);
+  EXPECT_EQ(mostrada(), -1);
+  QTest::mouseClick(boton, Qt::LeftButton);
+  QTest::mouseClick(boton, Qt::LeftButton);
+  ASSERT_EQ(mostrada(), 1);
+  f().Form_Click();
+  EXPECT_EQ(mostrada(), -1);
+  QTest::mouseClick(boton, Qt::LeftButton);
+  EXPECT_EQ(mostrada(), 1);
 }
 
 class FicherosForm : public Flechas {

@@ -79,8 +79,11 @@ DescripcionEjercicio DescripcionFlechas() {
       {QStringLiteral("CmdHelp"), {v("ImgHelp0.png", "-", 330), v("ImgHelp1.png", "?", 74)}},
       {QStringLiteral("CmdTipo"), {v("ImgTipo0.png", "+", 331), v("ImgTipo1.png", "x", 331), v("ImgTipo2.png", "*", 331)}},
       {QStringLiteral("CmdForma"), {v("ImgFor0.png", "->", 321), v("ImgFor1.png", "-|>", 321)}}};
-  // The slides of its own help folder, then the function-key picture.
+  // The slides of its own help folder, then the function-key picture; a
+  // click on the window hides the page on show, which the next help click
+  // shows again.
   d.ayuda.subcarpeta = QStringLiteral("ZEV_Flechas");
+  d.ayuda.repiteTrasClic = true;
   d.panelResultados.filas = {{0, 0}, {1, 1}, {2, 2}, {3, 3}};
   d.preguntaGrabar.requiereID = true;
   // Lines that hold other programs' texts: the return tip, the pointer
