@@ -385,6 +385,27 @@ TEST_F(Flechas, LaAyudaPasaSusPaginasYVuelveANinguna) {
   EXPECT_EQ(mostrada(), 1);
 }
 
+// The data panel's rotation row steps the operation option, after the
+// last back to the first, and names it; the rotation panel follows.
+TEST_F(Flechas, LaFilaDeGiroPasaLaOperacion) {
+  Arranca();
+  PanelDatos* datos = f().panelDatos();
+  EtiquetaClic* fila = datos->LabelD(datos->filaOpcion(0));
+  EXPECT_EQ(fila->text(), QStringLiteral("Ángulo de giro: 90º"));
+  const std::pair<int, const char*> pasos[] = {{2, "180º"}, {3, "-90º"}, {4, "Reflexión vertical"},
+                                               {5, "Reflexión horizontal"}, {6, "Al azar"}, {0, "0º"}};
+  for (const auto& [opcion, nombre] : pasos) {
+    QTest::mouseClick(fila, Qt::LeftButton);
+    EXPECT_EQ(f().FrmGiro()->opcion(), opcion);
+    EXPECT_TRUE(f().FrmGiro()->OptGiro(opcion)->isChecked());
+    EXPECT_EQ(fila->text(), QStringLiteral("Ángulo de giro: ") + QString::fromUtf8(nombre));
+  }
+  QRadioButton* opt = f().FrmGiro()->OptGiro(3);
+  QTest::mouseClick(opt, Qt::LeftButton, {}, QPoint(8, opt->height() / 2));
+  EXPECT_EQ(f().FrmGiro()->opcion(), 3) << opt->isVisible() << " " << opt->width() << "x" << opt->height();
+  EXPECT_EQ(fila->text(), QStringLiteral("Ángulo de giro: -90º"));
+}
+
 class FicherosForm : public Flechas {
  protected:
   // A patient, and a series of three: right, wrong, timed out.

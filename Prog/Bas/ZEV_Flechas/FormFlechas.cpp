@@ -62,6 +62,8 @@ DescripcionEjercicio DescripcionFlechas() {
                          {334, l[4].maximo, l[4].minimo, 1, 0}};
   d.panelDatos.filaOrden = false;
   d.panelDatos.filaLetra = false;
+  // The rotation row: a click selects the next operation option.
+  d.panelDatos.opciones = {335};
   d.componentes.selectorLetra = false;
   // Background, the arrow and the spare colour: nine values a mode, each
   // role keeping its caption.
@@ -239,6 +241,7 @@ FormFlechas::FormFlechas(Entorno entorno, QWidget* padre)
     }
   });
   PanelDatos* datos = panelDatos();
+  connect(datos, &PanelDatos::opcionPulsada, this, [this](int) { FilaGiro_Click(); });
   for (auto senal : {&PanelDatos::datoEscrito, &PanelDatos::datoDeslizado, &PanelDatos::datoPasado})
     connect(datos, senal, this, [this] { DibujaMuestra(); });
   connect(this, &FormEjercicio::coloresAplicados, this, [this] { DibujaMuestra(); });
@@ -285,6 +288,7 @@ void FormFlechas::AplicaPrefe(const flechas::PrefeFlechas& p) {
   }
   FijaModoColor(m_ajustes.modoColor);
   FijaDistanciaTrabajo(static_cast<float>(ValorDato(0)));
+  MuestraFilaGiro();
 }
 
 // The settings in force as the file keeps them.
@@ -337,6 +341,7 @@ void FormFlechas::FijaTextosFlechas() {
   m_giro->FijaCaption(4, Texto(336));
   m_giro->FijaCaption(5, Texto(337));
   m_giro->FijaCaption(6, Texto(327).isEmpty() ? m_captionAzar : Texto(327));
+  MuestraFilaGiro();
   panelDatos()->FijaCaption(3, Texto(304) + QStringLiteral(" (%)"));
   if (!Texto(323).isEmpty()) m_listo->setText(Texto(323));
   const std::array<QString, 4> captionsR = {Texto(237), Texto(158), QStringLiteral("% ") + Texto(237), Texto(152)};
@@ -363,7 +368,31 @@ void FormFlechas::OcultaPaneles() {
   m_reloj.stop();
 }
 
-void FormFlechas::OptGiro_Click(int) { DibujaMuestra(); }
+void FormFlechas::OptGiro_Click(int) {
+  MuestraFilaGiro();
+  DibujaMuestra();
+}
+
+void FormFlechas::FilaGiro_Click() {
+  m_giro->FijaOpcion((m_giro->opcion() + 1) % (flechas::kOperaciones + 1));
+  OcultaDeslizador();
+  ActualizaBotones();
+}
+
+void FormFlechas::ActualizaBotones() {
+  FormEjercicio::ActualizaBotones();
+  MuestraFilaGiro();
+  DibujaMuestra();
+}
+
+// The rotation row: the panel's title and the short name of the option.
+void FormFlechas::MuestraFilaGiro() {
+  const int k = m_giro->opcion();
+  const std::array<QString, 4> angulos = {QStringLiteral("0º"), QStringLiteral("90º"), QStringLiteral("180º"),
+                                          QStringLiteral("-90º")};
+  const QString nombre = k < 4 ? angulos[k] : k == 4 ? Texto(336) : k == 5 ? Texto(337) : m_giro->OptGiro(6)->text();
+  panelDatos()->FijaCaption(panelDatos()->filaOpcion(0), Texto(335) + QStringLiteral(": ") + nombre);
+}
 
 void FormFlechas::CmdTipo_Click() {
   m_ajustes.direcciones = conmutadores()->valorOpcion(Tipo);

@@ -53,6 +53,9 @@ class FormFlechas final : public FormEjercicio {
   void CreaResultados() override;
   void ColoreaPanelPropio(const QColor& panel, const QColor& boton, const QColor& texto) override;
   void OptGiro_Click(int k);
+  // The data panel's rotation row.
+  void FilaGiro_Click();
+  void ActualizaBotones() override;
   void CmdTipo_Click();
   void CmdForma_Click();
   void CmdHelp_Click();
@@ -121,6 +124,7 @@ class FormFlechas final : public FormEjercicio {
   void AplicaPrefe(const flechas::PrefeFlechas& p);
   flechas::PrefeFlechas Recoge() const;
   void FijaTextosFlechas();
+  void MuestraFilaGiro();
   void AplicaColoresFlechas();
   void PuntosFlecha(double cx, double cy, double escala);
   void Responde(int celda, double tiempo);
