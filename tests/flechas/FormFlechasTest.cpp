@@ -547,5 +547,22 @@ TEST_F(FicherosForm, ElGraficoTomaLosTreintaYUnoMasNuevos) {
   EXPECT_EQ(f().cuentas(), flechas::Cuentas{});
 }
 
+// A file named in the link opens only when it is listed in the results
+// folder; a path out of it changes nothing.
+TEST_F(FicherosForm, ElEnlaceAbreSoloUnFicheroDeLaCarpeta) {
+  Arranca(kPrefe, kEnlace);
+  Corre();
+  const QString nombre = Graba();
+  a.reset();
+  Arranca(kPrefe, "\"P1\",\"" + nombre.toLatin1() + "\",#TRUE#\r\n\"\",#FALSE#,#FALSE#\r\n");
+  EXPECT_EQ(f().cuentas().fallos, 2);
+  EXPECT_EQ(f().TextoDato(1), QStringLiteral("3"));
+  a.reset();
+  inst.Escribe(QStringLiteral("Resul/Otro"), Fichero(nombre));
+  Arranca(kPrefe, "\"P1\",\"../Otro\",#TRUE#\r\n\"\",#FALSE#,#FALSE#\r\n");
+  EXPECT_EQ(f().cuentas(), flechas::Cuentas{});
+  EXPECT_FALSE(f().resultadosSinGrabar());
+}
+
 }  // namespace
 }  // namespace zev
