@@ -18,6 +18,7 @@
 #include "GraficoProgreso.h"
 #include "EtiquetaClic.h"
 #include "LienzoEjercicio.h"
+#include "ModosColor.h"
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
 #include "PanelGiro.h"
@@ -562,6 +563,37 @@ TEST_F(FicherosForm, ElEnlaceAbreSoloUnFicheroDeLaCarpeta) {
   Arranca(kPrefe, "\"P1\",\"../Otro\",#TRUE#\r\n\"\",#FALSE#,#FALSE#\r\n");
   EXPECT_EQ(f().cuentas(), flechas::Cuentas{});
   EXPECT_FALSE(f().resultadosSinGrabar());
+}
+
+// A search of every patient writes each listed file again: an older one
+// in the current layout, its summary lines in the language in force.
+TEST_F(FicherosForm, LaBusquedaDeTodosReescribeLosFicheros) {
+  Arranca(kPrefe, kEnlace);
+  Corre();
+  const QString nombre = Graba();
+  const QByteArray actual = Fichero(nombre);
+  QList<QByteArray> l = actual.split('\n');
+  l[1] = "\"Directionality Arrows\"\r";
+  l[7] = "\"\",\"\",\"\"\r";
+  const QByteArray viejo = l.mid(0, 13).join('\n') + '\n';
+  inst.Escribe(QStringLiteral("Resul/Flechas/") + nombre, viejo);
+  // The colours on show are not the defaults, and go to no file.
+  f().modosColor()->tabla()[0][0] = 7;
+  f().CmdLee_Click();
+  f().FrmBusca()->IDBusca()->clear();
+  f().CmdIniciaBusca_Click();
+  // The file had no colours: it takes the defaults. Its mean time is
+  // written to two decimals.
+  QList<QByteArray> esperado = actual.split('\n');
+  esperado[3] = "\"   Aciertos: 1  Fallos: 2  Tiempo medio: 0.00 s\"\r";
+  QByteArray filas;
+  for (const auto& fila : flechas::ColoresDefecto()) {
+    QStringList v;
+    for (int x : fila) v << QString::number(x);
+    filas += v.join(u',').toLatin1() + "\r\n";
+  }
+  EXPECT_EQ(Fichero(nombre), esperado.mid(0, 13).join('\n') + '\n' + filas)
+      << Fichero(nombre).toStdString() << "\n----\n" << actual.toStdString();
 }
 
 }  // namespace
