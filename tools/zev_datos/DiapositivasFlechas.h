@@ -20,8 +20,8 @@ QImage DibujaDiapositivaFlechas(int j, int idioma);
 
 Resultado GrabaDiapositivasFlechas(const QString& carpetaPrograma);
 
-// ImgPun0/1 (pointer hidden, shown), ImgHelp0/1 (operation pictogram off,
-// on), ImgTipo0..2 (orthogonal, diagonal, all eight directions), ImgFor0/1
+// ImgPun0/1 (pointer hidden, shown), ImgHelp0/1 (the help toggle of the
+// shell's OpcionAyuda, off and on), ImgTipo0..2 (orthogonal, diagonal, all eight directions), ImgFor0/1
 // (open head, closed head).
 Resultado GrabaConmutadoresFlechas(const QString& carpeta);
 

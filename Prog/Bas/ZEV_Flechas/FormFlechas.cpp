@@ -78,7 +78,7 @@ DescripcionEjercicio DescripcionFlechas() {
   d.conmutadores.opciones = {
       {QStringLiteral("CmdPuntero"), {v("ImgPun0.png", "-", 199), v("ImgPun1.png", "P", 200)}},
       {QStringLiteral("CmdSonidos"), {v("ImgSon0.png", "-", 145), v("ImgSon1.png", "S", 35)}},
-      {QStringLiteral("CmdHelp"), {v("ImgHelp0.png", "-", 330), v("ImgHelp1.png", "?", 74)}},
+      OpcionAyuda(330, 74),
       {QStringLiteral("CmdTipo"), {v("ImgTipo0.png", "+", 331), v("ImgTipo1.png", "x", 331), v("ImgTipo2.png", "*", 331)}},
       {QStringLiteral("CmdForma"), {v("ImgFor0.png", "->", 321), v("ImgFor1.png", "-|>", 321)}}};
   // The slides of its own help folder, then the function-key picture; a
