@@ -39,6 +39,16 @@ struct OpcionConmutador {
   std::vector<ValorOpcion> valores;
 };
 
+// The help toggle CmdHelp of the exercises that draw a help of their own
+// over a run (the arrows' operation pictogram, a puzzle's hint drawing):
+// 0 off, 1 on, with the installed pictures ImgHelp0 and ImgHelp1 and the
+// tip of each value; a click steps it like any option toggle.
+inline OpcionConmutador OpcionAyuda(int tipApagada, int tipEncendida) {
+  return {QStringLiteral("CmdHelp"),
+          {{QStringLiteral("ImgHelp0.png"), QStringLiteral("-"), tipApagada},
+           {QStringLiteral("ImgHelp1.png"), QStringLiteral("?"), tipEncendida}}};
+}
+
 // The side column of toggles: which of the shell's toggles show, in this
 // order from the top, and the exercise's own option toggles under them, or
 // after the first `opcionesTras` shell toggles when that is 0 or more.

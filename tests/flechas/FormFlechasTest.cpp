@@ -11,10 +11,16 @@
 #include "ArranqueEjercicioPrueba.h"
 
 #include "Aviso.h"
+#include "AyudaEjercicio.h"
 #include "BarraHerramientas.h"
+#include "BuscaResultados.h"
 #include "CajaEntrada.h"
+#include "GraficoProgreso.h"
 #include "EtiquetaClic.h"
 #include "LienzoEjercicio.h"
+#include "ModosColor.h"
+#include "PanelConmutadores.h"
+#include "PanelDatos.h"
 #include "PanelGiro.h"
 #include "ResumenSesion.h"
 
@@ -25,9 +31,11 @@
 #include "SistemaFicheros.h"
 #include "Twips.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
 
@@ -250,7 +258,11 @@ TEST_F(Flechas, SesionSiembraSuPresetYTerminaConSuResumen) {
   ASSERT_TRUE(r);
   ASSERT_EQ(r->lineas.size(), 2u);
   EXPECT_EQ(r->lineas[1].valor, 100);
-  EXPECT_EQ(ListaFicheros(inst.Ruta(QStringLiteral("Resul/Flechas"))).size(), 1);
+  const QStringList ficheros = ListaFicheros(inst.Ruta(QStringLiteral("Resul/Flechas")));
+  ASSERT_EQ(ficheros.size(), 1);
+  const auto fichero = flechas::FormatoFlechas().Lee(inst.Lee(QStringLiteral("Resul/Flechas/") + ficheros[0]));
+  ASSERT_TRUE(fichero);
+  EXPECT_EQ(flechas::FormatoFlechas::DatosDe(*fichero).aciertos(), 1);
 }
 
 // The instruction screen: six operations on the up-right arrow, each with
@@ -299,6 +311,289 @@ TEST_F(Flechas, SinTablasLegiblesSigueConSusTextos) {
   EXPECT_EQ(f().FrmGiro()->OptGiro(6)->text(), QStringLiteral("Aleatorio"));
   EXPECT_EQ(f().captionOperacion(6), QStringLiteral("Al azar"));
   EXPECT_EQ(f().LabelR(0)->text(), QStringLiteral("Aciertos"));
+}
+
+// The side column top down: pointer, sound, pictogram, direction set
+// (three values), head; a click steps the one under the pointer.
+TEST_F(Flechas, LaColumnaDeOpciones) {
+  Arranca();
+  PanelConmutadores* c = f().conmutadores();
+  ASSERT_EQ(c->numeroOpciones(), 5);
+  const char* nombres[] = {"CmdPuntero", "CmdSonidos", "CmdHelp", "CmdTipo", "CmdForma"};
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_EQ(c->BotonOpcion(k)->objectName(), QLatin1String(nombres[k]));
+    if (k > 0) EXPECT_LT(c->BotonOpcion(k - 1)->y(), c->BotonOpcion(k)->y());
+  }
+  QTest::mouseClick(c->BotonOpcion(0), Qt::LeftButton);
+  EXPECT_EQ(f().ajustes().puntero, 0);
+  QTest::mouseClick(c->BotonOpcion(1), Qt::LeftButton);
+  EXPECT_EQ(f().ajustes().sonido, 1);
+  QTest::mouseClick(c->BotonOpcion(2), Qt::LeftButton);
+  EXPECT_EQ(f().pictograma(), 1);
+  QTest::mouseClick(c->BotonOpcion(3), Qt::LeftButton);
+  EXPECT_EQ(f().ajustes().direcciones, 0);
+  QTest::mouseClick(c->BotonOpcion(4), Qt::LeftButton);
+  EXPECT_EQ(f().forma(), 1);
+}
+
+// A session whose summary cannot be written: the results file is on disk,
+// the failure is told, and the program stays open with the run unsaved.
+TEST_F(Flechas, SinResumenLaSesionNoTermina) {
+  QDir().mkpath(inst.Ruta(QStringLiteral("Pref/Sta")));
+  inst.Escribe(QStringLiteral("Pref/Sta/StaFleB1"), Con(kPrefe, "\"3\",\"2.5\"", "\"1\",\"2.5\""));
+  inst.Escribe(QStringLiteral("Resul/Standard"), "not a folder");
+  Arranca(kPrefe, "\"P1\",\"\",#FALSE#\r\n\"B1\",#TRUE#,#TRUE#\r\n");
+  ASSERT_TRUE(f().aviso()->isVisible());
+  QTest::mouseClick(f().aviso(), Qt::LeftButton, {}, QPoint(10, 10));
+  QTest::mouseClick(f().Flechas(), Qt::LeftButton, {}, PuntoCelda(Correcta()));
+  EXPECT_FALSE(a->terminado);
+  EXPECT_FALSE(a->errores.isEmpty());
+  EXPECT_TRUE(f().resultadosSinGrabar());
+  EXPECT_EQ(ListaFicheros(inst.Ruta(QStringLiteral("Resul/Flechas"))).size(), 1);
+}
+
+// The four slides and the function keys, then nothing: six clicks from
+// nothing shown back to nothing; a click on the window hides the page on
+// show, and the next help click shows it again.
+TEST_F(Flechas, LaAyudaPasaSusPaginasYVuelveANinguna) {
+  const QString origen = prueba::InstalacionConstruida() + QStringLiteral("/Prog/Ayuda/ZEV_Flechas/");
+  QDir().mkpath(inst.Ruta(QStringLiteral("Prog/Ayuda/ZEV_Flechas")));
+  for (int k = 1; k <= 4; ++k) {
+    const QString nombre = QStringLiteral("Diapositiva%1.jpg").arg(k);
+    ASSERT_TRUE(QFile::copy(origen + nombre, inst.Ruta(QStringLiteral("Prog/Ayuda/ZEV_Flechas/") + nombre)));
+  }
+  Arranca();
+  EtiquetaClic* boton = f().barra()->BotonDe(Boton::Ayuda);
+  const auto mostrada = [&] {
+    AyudaEjercicio* a = f().ayuda();
+    for (int j = 0; j < a->numeroPaginas(); ++j)
+      if (a->Pagina(j)->isVisible()) return j;
+    return -1;
+  };
+  for (int j = 0; j < 5; ++j) {
+    QTest::mouseClick(boton, Qt::LeftButton);
+    EXPECT_EQ(mostrada(), j);
+  }
+  EXPECT_EQ(f().ayuda()->numeroPaginas(), 5);
+  QTest::mouseClick(boton, Qt::LeftButton);
+  EXPECT_EQ(mostrada(), -1);
+  QTest::mouseClick(boton, Qt::LeftButton);
+  QTest::mouseClick(boton, Qt::LeftButton);
+  ASSERT_EQ(mostrada(), 1);
+  f().Form_Click();
+  EXPECT_EQ(mostrada(), -1);
+  QTest::mouseClick(boton, Qt::LeftButton);
+  EXPECT_EQ(mostrada(), 1);
+}
+
+// The data panel's rotation row steps the operation option, after the
+// last back to the first, and names it; the rotation panel follows.
+TEST_F(Flechas, LaFilaDeGiroPasaLaOperacion) {
+  Arranca();
+  PanelDatos* datos = f().panelDatos();
+  EtiquetaClic* fila = datos->LabelD(datos->filaOpcion(0));
+  EXPECT_EQ(fila->text(), QStringLiteral("Ángulo de giro: 90º"));
+  const std::pair<int, const char*> pasos[] = {{2, "180º"}, {3, "-90º"}, {4, "Reflexión vertical"},
+                                               {5, "Reflexión horizontal"}, {6, "Al azar"}, {0, "0º"}};
+  for (const auto& [opcion, nombre] : pasos) {
+    QTest::mouseClick(fila, Qt::LeftButton);
+    EXPECT_EQ(f().FrmGiro()->opcion(), opcion);
+    EXPECT_TRUE(f().FrmGiro()->OptGiro(opcion)->isChecked());
+    EXPECT_EQ(fila->text(), QStringLiteral("Ángulo de giro: ") + QString::fromUtf8(nombre));
+  }
+  QRadioButton* opt = f().FrmGiro()->OptGiro(3);
+  QTest::mouseClick(opt, Qt::LeftButton, {}, QPoint(8, opt->height() / 2));
+  EXPECT_EQ(f().FrmGiro()->opcion(), 3) << opt->isVisible() << " " << opt->width() << "x" << opt->height();
+  EXPECT_EQ(fila->text(), QStringLiteral("Ángulo de giro: -90º"));
+}
+
+class FicherosForm : public Flechas {
+ protected:
+  // A patient, and a series of three: right, wrong, timed out.
+  void Corre() {
+    Inicia();
+    QTest::mouseClick(f().Flechas(), Qt::LeftButton, {}, PuntoCelda(Correcta()));
+    Tecla(static_cast<Qt::Key>(Qt::Key_0 + (Correcta() == 1 ? 3 : 1)), Qt::KeypadModifier);
+    f().Reloj_Timer();
+    ASSERT_EQ(f().cuentas().aciertos, 1);
+    ASSERT_EQ(f().cuentas().fallos, 2);
+  }
+  QString Graba() {
+    f().CmdGraba_Click();
+    f().CmdOKGraba_Click();
+    EXPECT_FALSE(f().resultadosSinGrabar());
+    return f().ficheroResultados();
+  }
+  QByteArray Fichero(const QString& nombre) { return inst.Lee(QStringLiteral("Resul/Flechas/") + nombre); }
+  const QByteArray kEnlace = "\"P1\",\"\",#FALSE#\r\n\"\",#FALSE#,#FALSE#\r\n";
+};
+
+// Saved in the notation of the run, read back onto a changed screen: the
+// file's settings, counts and scores come back, and composed again the run
+// is the same bytes.
+TEST_F(FicherosForm, GrabaYLeeEnLasDosNotaciones) {
+  for (const SignosDecimales s : {SignosDecimales{u'.', u','}, SignosDecimales{u',', u'.'}}) {
+    FijaSignos(s);
+    Arranca(kPrefe, kEnlace);
+    Corre();
+    const QString nombre = Graba();
+    const QByteArray bytes = Fichero(nombre);
+    const QList<QByteArray> l = bytes.split('\n');
+    ASSERT_EQ(l.size(), 17) << bytes.toStdString();
+    const QByteArray coma = s.local == u'.' ? "." : ",";
+    EXPECT_EQ(l[0], "\"P1\",\"" + nombre.toLatin1() + "\",3\r");
+    EXPECT_TRUE(l[3].startsWith("\"   Aciertos: 1  Fallos: 2  ")) << l[3].toStdString();
+    EXPECT_TRUE(l[4].startsWith("\"14" + coma + "33\",")) << l[4].toStdString();
+    EXPECT_TRUE(l[4].endsWith(",\"1\"\r")) << l[4].toStdString();
+    EXPECT_EQ(l[5], "\"3\",\"2" + coma + "5\",\"90\",\"10\",\"60\"\r");
+    EXPECT_EQ(l[6], "\"1\",\"20\",\"0\",\"0\",\"0\"\r");
+    EXPECT_EQ(l[7], "\"v2.5\",\"\",\"\"\r");
+    EXPECT_EQ(l[11], "\"\",\"\",\"\"\r");
+    EXPECT_TRUE(l[12].startsWith("3,")) << l[12].toStdString();
+    EXPECT_TRUE(l[12].endsWith(",1,2,33\r")) << l[12].toStdString();
+    EXPECT_EQ(l[13], "120,120,220,40,40,40,255,255,0\r");
+    EXPECT_EQ(l[15], "180,10,40,255,255,102,0,204,102\r");
+    // Cleared and changed, then the file read back.
+    f().CmdBorra_Click();
+    f().panelDatos()->FijaTexto(1, QStringLiteral("7"));
+    f().FrmGiro()->FijaOpcion(4);
+    ASSERT_TRUE(f().LeeResultados());
+    EXPECT_EQ(f().TextoDato(1), QStringLiteral("3"));
+    EXPECT_EQ(f().FrmGiro()->opcion(), 1);
+    EXPECT_EQ(f().cuentas().aciertos, 1);
+    EXPECT_EQ(f().Resul(2)->text(), QStringLiteral("33"));
+    EXPECT_FALSE(f().resultadosSinGrabar());
+    EXPECT_EQ(flechas::FormatoFlechas().BytesResultado(f().ComponeCorrida()), bytes);
+    a.reset();
+  }
+}
+
+// Cleared, then saved: a record of six zeros under the three lines.
+TEST_F(FicherosForm, BorrarYGrabarEscribeCeros) {
+  Arranca(kPrefe, kEnlace);
+  Corre();
+  f().CmdBorra_Click();
+  const QList<QByteArray> l = Fichero(Graba()).split('\n');
+  ASSERT_EQ(l.size(), 17);
+  EXPECT_TRUE(l[0].endsWith("\",3\r"));
+  EXPECT_EQ(l[12], "0,0,0,0,0,0\r");
+}
+
+// The search shows a picked file at once; cancelling puts the run on show
+// back, unsaved as it was; a damaged file says so and changes nothing.
+TEST_F(FicherosForm, LaBusquedaMuestraYCancelarDevuelve) {
+  Arranca(kPrefe, kEnlace);
+  Corre();
+  const QString nombre = Graba();
+  f().CmdBorra_Click();
+  f().panelDatos()->FijaTexto(1, QStringLiteral("7"));
+  f().FrmGiro()->FijaOpcion(4);
+  Inicia();
+  QTest::mouseClick(f().Flechas(), Qt::LeftButton, {}, PuntoCelda(Correcta()));
+  Tecla(Qt::Key_Escape);
+  ASSERT_FALSE(f().reloj().isActive());
+  ASSERT_EQ(f().cuentas().aciertos, 1);
+  const flechas::Cuentas corrida = f().cuentas();
+  ASSERT_TRUE(f().resultadosSinGrabar());
+  f().CmdLee_Click();
+  ASSERT_TRUE(f().FrmBusca()->isVisible());
+  ASSERT_EQ(f().FrmBusca()->ListaFichBusca()->count(), 1);
+  f().ListaFichBusca_Click(0);
+  EXPECT_EQ(f().TextoDato(1), QStringLiteral("3"));
+  EXPECT_EQ(f().FrmGiro()->opcion(), 1);
+  EXPECT_EQ(f().cuentas().fallos, 2);
+  f().CmdCancelaBusca_Click();
+  EXPECT_FALSE(f().FrmBusca()->isVisible());
+  EXPECT_EQ(f().TextoDato(1), QStringLiteral("7"));
+  EXPECT_EQ(f().FrmGiro()->opcion(), 4);
+  EXPECT_EQ(f().cuentas(), corrida);
+  EXPECT_TRUE(f().resultadosSinGrabar());
+  // A file cut short is refused whole.
+  const QByteArray bytes = Fichero(nombre);
+  inst.Escribe(QStringLiteral("Resul/Flechas/") + nombre, bytes.left(bytes.size() - 40));
+  f().CmdLee_Click();
+  f().ListaFichBusca_Click(0);
+  ASSERT_EQ(a->errores.size(), 1);
+  EXPECT_EQ(f().cuentas(), corrida);
+  EXPECT_EQ(f().TextoDato(1), QStringLiteral("7"));
+}
+
+// The chart needs three files of the patient and takes the newest 31,
+// oldest first, each with its % right and mean time; closed, the run on
+// show comes back.
+TEST_F(FicherosForm, ElGraficoTomaLosTreintaYUnoMasNuevos) {
+  Arranca(kPrefe, kEnlace);
+  Corre();
+  const QString nombre = Graba();
+  const QByteArray bytes = Fichero(nombre);
+  const auto enDia = [](int dia) { return QStringLiteral("P1(2026-01-%1)10h00m").arg(dia, 2, 10, QChar(u'0')); };
+  inst.Escribe(QStringLiteral("Resul/Flechas/") + enDia(1), bytes);
+  f().CmdProgreso_Click();
+  EXPECT_FALSE(f().FrmProgreso()->isVisible());
+  for (int dia = 2; dia <= 31; ++dia)
+    inst.Escribe(QStringLiteral("Resul/Flechas/") + enDia(dia), Con(bytes, ",1,2,33\r\n", ",1,2,34\r\n"));
+  f().CmdBorra_Click();
+  f().CmdProgreso_Click();
+  ASSERT_TRUE(f().FrmProgreso()->isVisible());
+  const auto& s = f().FrmProgreso()->sesiones();
+  ASSERT_EQ(s.size(), 31u);
+  EXPECT_EQ(s.front().etiqueta, QStringLiteral(" 2026-01-02 - 10h00m"));
+  EXPECT_EQ(s.front().valores[0], 34);
+  EXPECT_EQ(s.back().valores[0], 33);
+  EXPECT_GT(s.back().valores[1], 0);
+  // Its own headings, also where the tables hold another program's text.
+  EXPECT_EQ(f().FrmProgreso()->ChkHorizontal()->text(), QStringLiteral("Aciertos (%)"));
+  EXPECT_EQ(f().FrmProgreso()->LblFicheros(2)->text(), QStringLiteral("Tmedio"));
+  f().CmdClose_Click();
+  EXPECT_EQ(f().cuentas(), flechas::Cuentas{});
+}
+
+// A file named in the link opens only when it is listed in the results
+// folder; a path out of it changes nothing.
+TEST_F(FicherosForm, ElEnlaceAbreSoloUnFicheroDeLaCarpeta) {
+  Arranca(kPrefe, kEnlace);
+  Corre();
+  const QString nombre = Graba();
+  a.reset();
+  Arranca(kPrefe, "\"P1\",\"" + nombre.toLatin1() + "\",#TRUE#\r\n\"\",#FALSE#,#FALSE#\r\n");
+  EXPECT_EQ(f().cuentas().fallos, 2);
+  EXPECT_EQ(f().TextoDato(1), QStringLiteral("3"));
+  a.reset();
+  inst.Escribe(QStringLiteral("Resul/Otro"), Fichero(nombre));
+  Arranca(kPrefe, "\"P1\",\"../Otro\",#TRUE#\r\n\"\",#FALSE#,#FALSE#\r\n");
+  EXPECT_EQ(f().cuentas(), flechas::Cuentas{});
+  EXPECT_FALSE(f().resultadosSinGrabar());
+}
+
+// A search of every patient writes each listed file again: an older one
+// in the current layout, its summary lines in the language in force.
+TEST_F(FicherosForm, LaBusquedaDeTodosReescribeLosFicheros) {
+  Arranca(kPrefe, kEnlace);
+  Corre();
+  const QString nombre = Graba();
+  const QByteArray actual = Fichero(nombre);
+  QList<QByteArray> l = actual.split('\n');
+  l[1] = "\"Directionality Arrows\"\r";
+  l[7] = "\"\",\"\",\"\"\r";
+  const QByteArray viejo = l.mid(0, 13).join('\n') + '\n';
+  inst.Escribe(QStringLiteral("Resul/Flechas/") + nombre, viejo);
+  // The colours on show are not the defaults, and go to no file.
+  f().modosColor()->tabla()[0][0] = 7;
+  f().CmdLee_Click();
+  f().FrmBusca()->IDBusca()->clear();
+  f().CmdIniciaBusca_Click();
+  // The file had no colours: it takes the defaults. Its mean time is
+  // written to two decimals.
+  QList<QByteArray> esperado = actual.split('\n');
+  esperado[3] = "\"   Aciertos: 1  Fallos: 2  Tiempo medio: 0.00 s\"\r";
+  QByteArray filas;
+  for (const auto& fila : flechas::ColoresDefecto()) {
+    QStringList v;
+    for (int x : fila) v << QString::number(x);
+    filas += v.join(u',').toLatin1() + "\r\n";
+  }
+  EXPECT_EQ(Fichero(nombre), esperado.mid(0, 13).join('\n') + '\n' + filas)
+      << Fichero(nombre).toStdString() << "\n----\n" << actual.toStdString();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "DiapositivasHess.h"
 #include "DiapositivasShell.h"
 #include "DiapositivasDispar.h"
+#include "DiapositivasFlechas.h"
 #include "DiapositivasVergencias.h"
 #include "DiapositivasWorth.h"
 #include "DiapositivasRuvev.h"
@@ -61,6 +62,8 @@ int main(int argc, char* argv[]) {
   if (r) r = zev::GrabaGraficosHess(argumentos[2] + QStringLiteral("/Prog/Graficos"));
   if (r) r = zev::GrabaGraficosEstereo(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaGraficosFlechas(argumentos[2] + QStringLiteral("/Prog/Graficos"));
+  if (r) r = zev::GrabaDiapositivasFlechas(argumentos[2] + QStringLiteral("/Prog"));
+  if (r) r = zev::GrabaConmutadoresFlechas(argumentos[2] + QStringLiteral("/Prog/Graficos"));
   if (!r) {
     std::fprintf(stderr, "zev_datos: error: %s\n", qUtf8Printable(r.mensaje));
     return 1;

@@ -7,6 +7,8 @@
 
 #include "Aviso.h"
 #include "BarraHerramientas.h"
+#include "BuscaResultados.h"
+#include "GraficoProgreso.h"
 #include "LienzoEjercicio.h"
 #include "ModosColor.h"
 #include "PaletaTema.h"
@@ -22,6 +24,7 @@
 #include "TablasIdioma.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QLabel>
 #include <QRadioButton>
@@ -31,8 +34,9 @@ namespace {
 
 using flechas::kDatos;
 
-// The program's option toggles in the side column, top down.
-enum OpcionFlechas { Tipo, Forma, Help, Sonidos, Puntero };
+// The program's option toggles in the side column, top down: pointer,
+// sound, pictogram, direction set, head.
+enum OpcionFlechas { Puntero, Sonidos, Help, Tipo, Forma };
 
 DescripcionEjercicio DescripcionFlechas() {
   DescripcionEjercicio d;
@@ -58,21 +62,44 @@ DescripcionEjercicio DescripcionFlechas() {
                          {334, l[4].maximo, l[4].minimo, 1, 0}};
   d.panelDatos.filaOrden = false;
   d.panelDatos.filaLetra = false;
+  // The rotation row: a click selects the next operation option.
+  d.panelDatos.opciones = {335};
   d.componentes.selectorLetra = false;
   // Background, the arrow and the spare colour: nine values a mode, each
   // role keeping its caption.
   d.modosColor.roles = {{0, 171}, {3, 321}, {6, 322}};
   d.modosColor.captionSigueColor = false;
   d.conmutadores.visibles = {};
+  // Each value with its picture, its caption where the picture is missing
+  // and its tip.
+  const auto v = [](const char* imagen, const char* texto, int linea) {
+    return ValorOpcion{QLatin1String(imagen), QString::fromUtf8(texto), linea};
+  };
   d.conmutadores.opciones = {
-      {QStringLiteral("CmdTipo"),
-       {{{}, QStringLiteral("+"), 331}, {{}, QStringLiteral("x"), 331}, {{}, QStringLiteral("*"), 331}}},
-      {QStringLiteral("CmdForma"), {{{}, QStringLiteral("->"), 321}, {{}, QStringLiteral("-|>"), 321}}},
-      {QStringLiteral("CmdHelp"), {{{}, QStringLiteral("-"), 330}, {{}, QStringLiteral("?"), 74}}},
-      {QStringLiteral("CmdSonidos"), {{{}, QStringLiteral("-"), 145}, {{}, QStringLiteral("S"), 35}}},
-      {QStringLiteral("CmdPuntero"), {{{}, QStringLiteral("-"), 199}, {{}, QStringLiteral("P"), 200}}}};
+      {QStringLiteral("CmdPuntero"), {v("ImgPun0.png", "-", 199), v("ImgPun1.png", "P", 200)}},
+      {QStringLiteral("CmdSonidos"), {v("ImgSon0.png", "-", 145), v("ImgSon1.png", "S", 35)}},
+      OpcionAyuda(330, 74),
+      {QStringLiteral("CmdTipo"), {v("ImgTipo0.png", "+", 331), v("ImgTipo1.png", "x", 331), v("ImgTipo2.png", "*", 331)}},
+      {QStringLiteral("CmdForma"), {v("ImgFor0.png", "->", 321), v("ImgFor1.png", "-|>", 321)}}};
+  // The slides of its own help folder, then the function-key picture; a
+  // click on the window hides the page on show, which the next help click
+  // shows again.
+  d.ayuda.subcarpeta = QStringLiteral("ZEV_Flechas");
+  d.ayuda.repiteTrasClic = true;
   d.panelResultados.filas = {{0, 0}, {1, 1}, {2, 2}, {3, 3}};
   d.preguntaGrabar.requiereID = true;
+  // Lines that hold other programs' texts: the return tip, the pointer
+  // tips and the chart's mean-time heading.
+  d.textosPropios = {{TextoPropio::Tabla::Idioma, 75, "Menú", "Menu"},
+                     {TextoPropio::Tabla::Idioma, 153, "Tmedio", "Av.T"},
+                     {TextoPropio::Tabla::Idioma, 199, "Sin cursor", "No pointer"},
+                     {TextoPropio::Tabla::Idioma, 200, "Cursor", "Pointer"}};
+  // A search of every patient writes every listed file again, each from
+  // its own values, its summary lines in the language in force.
+  d.busca.paso = AjustesBusca::Paso::MientrasBuscaTodos;
+  d.busca.reescribeTodos = true;
+  // The chart takes the newest 31 files, and needs three.
+  d.progreso = {31, 3};
   return d;
 }
 
@@ -118,12 +145,20 @@ class FormFlechas::Prefe final : public FormatoPrefe {
     f.m_vistaPrevia = false;
   }
   bool DiceDefecto() const override { return true; }
-  void Conserva(Instantanea& i) override { i.Conserva(m_form.m_prefe); }
-  void Repuesto() override { m_form.AplicaPrefe(m_form.m_prefe); }
+  // The settings in force when the search or the chart opened, put back
+  // as they were (a file shown there puts its own in force).
+  void Conserva(Instantanea& i) override {
+    i.Conserva([this] { return m_form.Recoge(); }, [this](const flechas::PrefeFlechas& p) { m_repuesto = p; });
+  }
+  void Repuesto() override {
+    m_form.AplicaPrefe(m_repuesto);
+    m_form.FijaOjo(m_repuesto.ojo);
+  }
 
  private:
   FormFlechas& m_form;
   flechas::PrefeFlechas m_enUso;
+  flechas::PrefeFlechas m_repuesto = flechas::PrefeDefecto();
 };
 
 FormFlechas::FormFlechas(Entorno entorno, QWidget* padre)
@@ -131,6 +166,18 @@ FormFlechas::FormFlechas(Entorno entorno, QWidget* padre)
       m_fases(this, Fase::Parada, [](Fase) {}) {
   setObjectName(QStringLiteral("FormFlechas"));
   usaFormatoPrefe(std::make_unique<Prefe>(*this));
+  auto formato = std::make_unique<flechas::FormatoFlechas>();
+  formato->FijaCorrida([this] { return ComponeCorrida(); });
+  formato->FijaResumen([this](const flechas::ResultadoFlechas& r) { return ComponeResumen(r); });
+  usaFormatoResultados(std::move(formato));
+  // The chart: % right and mean time of each session; the list keeps at
+  // least two sessions chosen.
+  FrmProgreso()->Ajusta([](const TextosEjercicio& t, ConfigProgreso& c, std::array<QString, 3>& ficheros) {
+    c.series[0].nombre = t.Idioma(237) + QStringLiteral(" (%)");
+    c.series[1].nombre = t.Idioma(152);
+    c.sesiones = EleccionSesiones::DejaDos;
+    ficheros = {t.Idioma(256), t.Idioma(257), t.Idioma(153)};
+  });
   ConservaEnInstantanea(m_cuentas);
   m_giro = new PanelGiro(flechas::kOperaciones + 1, this);
   m_panelPropio = m_giro;
@@ -194,9 +241,18 @@ FormFlechas::FormFlechas(Entorno entorno, QWidget* padre)
     }
   });
   PanelDatos* datos = panelDatos();
+  connect(datos, &PanelDatos::opcionPulsada, this, [this](int) { FilaGiro_Click(); });
   for (auto senal : {&PanelDatos::datoEscrito, &PanelDatos::datoDeslizado, &PanelDatos::datoPasado})
     connect(datos, senal, this, [this] { DibujaMuestra(); });
   connect(this, &FormEjercicio::coloresAplicados, this, [this] { DibujaMuestra(); });
+  FrmResultados()->installEventFilter(this);
+}
+
+bool FormFlechas::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == FrmResultados() && !m_preview &&
+      (evento->type() == QEvent::Move || evento->type() == QEvent::Show || evento->type() == QEvent::Hide))
+    DibujaMuestra();
+  return FormEjercicio::eventFilter(objeto, evento);
 }
 
 FormFlechas::~FormFlechas() = default;
@@ -232,6 +288,7 @@ void FormFlechas::AplicaPrefe(const flechas::PrefeFlechas& p) {
   }
   FijaModoColor(m_ajustes.modoColor);
   FijaDistanciaTrabajo(static_cast<float>(ValorDato(0)));
+  MuestraFilaGiro();
 }
 
 // The settings in force as the file keeps them.
@@ -284,6 +341,7 @@ void FormFlechas::FijaTextosFlechas() {
   m_giro->FijaCaption(4, Texto(336));
   m_giro->FijaCaption(5, Texto(337));
   m_giro->FijaCaption(6, Texto(327).isEmpty() ? m_captionAzar : Texto(327));
+  MuestraFilaGiro();
   panelDatos()->FijaCaption(3, Texto(304) + QStringLiteral(" (%)"));
   if (!Texto(323).isEmpty()) m_listo->setText(Texto(323));
   const std::array<QString, 4> captionsR = {Texto(237), Texto(158), QStringLiteral("% ") + Texto(237), Texto(152)};
@@ -310,7 +368,31 @@ void FormFlechas::OcultaPaneles() {
   m_reloj.stop();
 }
 
-void FormFlechas::OptGiro_Click(int) { DibujaMuestra(); }
+void FormFlechas::OptGiro_Click(int) {
+  MuestraFilaGiro();
+  DibujaMuestra();
+}
+
+void FormFlechas::FilaGiro_Click() {
+  m_giro->FijaOpcion((m_giro->opcion() + 1) % (flechas::kOperaciones + 1));
+  OcultaDeslizador();
+  ActualizaBotones();
+}
+
+void FormFlechas::ActualizaBotones() {
+  FormEjercicio::ActualizaBotones();
+  MuestraFilaGiro();
+  DibujaMuestra();
+}
+
+// The rotation row: the panel's title and the short name of the option.
+void FormFlechas::MuestraFilaGiro() {
+  const int k = m_giro->opcion();
+  const std::array<QString, 4> angulos = {QStringLiteral("0º"), QStringLiteral("90º"), QStringLiteral("180º"),
+                                          QStringLiteral("-90º")};
+  const QString nombre = k < 4 ? angulos[k] : k == 4 ? Texto(336) : k == 5 ? Texto(337) : m_giro->OptGiro(6)->text();
+  panelDatos()->FijaCaption(panelDatos()->filaOpcion(0), Texto(335) + QStringLiteral(": ") + nombre);
+}
 
 void FormFlechas::CmdTipo_Click() {
   m_ajustes.direcciones = conmutadores()->valorOpcion(Tipo);

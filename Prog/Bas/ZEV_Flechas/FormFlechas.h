@@ -10,6 +10,7 @@
 // the session summary.
 
 #include "DibujoFlecha.h"
+#include "FicherosFlechas.h"
 #include "PrefeFlechas.h"
 #include "PuntuacionFlechas.h"
 
@@ -52,6 +53,9 @@ class FormFlechas final : public FormEjercicio {
   void CreaResultados() override;
   void ColoreaPanelPropio(const QColor& panel, const QColor& boton, const QColor& texto) override;
   void OptGiro_Click(int k);
+  // The data panel's rotation row.
+  void FilaGiro_Click();
+  void ActualizaBotones() override;
   void CmdTipo_Click();
   void CmdForma_Click();
   void CmdHelp_Click();
@@ -76,6 +80,13 @@ class FormFlechas final : public FormEjercicio {
   void CalculaResultados() override;
   void BorraResultados() override;
   void GrabaStandard();
+
+  // ---- the results files (FormFlechas_Ficheros.cpp) ----
+  bool LeeResultados() override;
+  // The run on show as a results file, and a rewritten file's summary
+  // lines in the language in force.
+  flechas::ResultadoFlechas ComponeCorrida() const;
+  QStringList ComponeResumen(const flechas::ResultadoFlechas& r) const;
 
   // ---- read access, for tests ----
   const flechas::Cuentas& cuentas() const { return m_cuentas; }
@@ -107,9 +118,13 @@ class FormFlechas final : public FormEjercicio {
 
  private:
   class Prefe;
+  // The sample box follows the results panel, which the shell moves when
+  // the slider shows or hides.
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
   void AplicaPrefe(const flechas::PrefeFlechas& p);
   flechas::PrefeFlechas Recoge() const;
   void FijaTextosFlechas();
+  void MuestraFilaGiro();
   void AplicaColoresFlechas();
   void PuntosFlecha(double cx, double cy, double escala);
   void Responde(int celda, double tiempo);
@@ -117,6 +132,8 @@ class FormFlechas final : public FormEjercicio {
   double Segundos() const;
   double ValorDato(int k) const;
   QString Texto(int linea) const;
+  // The captions the summary lines name, without the run's values.
+  flechas::TextosResumen TextosResumenBase() const;
 
   flechas::PrefeFlechas m_prefe = flechas::PrefeDefecto();
   flechas::AjustesFlechas m_ajustes;

@@ -89,6 +89,19 @@ void FormFlechas::DibujaMuestra() {
     if (FrmResultados()->isVisible() && resultados.Derecha() > giro.Derecha() + 240)
       arriba = std::max(arriba, resultados.Abajo());
     caja = {giro.Derecha() + 240, arriba + 240, ancho, ancho};
+    // On a narrow screen, where the panels stand in two rows, there is no
+    // room right of the rotation panel: the box stands at the colour
+    // panel's left under the panels over that column, as large as the
+    // screen leaves it.
+    if (caja.Derecha() > SW) {
+      const double izquierda = color.izquierda;
+      double top = std::max(color.Abajo(), giro.Abajo());
+      if (FrmResultados()->isVisible() && resultados.Derecha() > izquierda && resultados.izquierda < SW)
+        top = std::max(top, resultados.Abajo());
+      top += 240;
+      const double lado = std::max(0.0, std::min({ancho, SW - izquierda - 240, SH - top - 240}));
+      caja = {izquierda, top, lado, lado};
+    }
   }
   ColocaTw(m_flechas, caja);
   m_flechas->raise();

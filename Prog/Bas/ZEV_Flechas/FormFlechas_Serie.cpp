@@ -303,15 +303,9 @@ void FormFlechas::CalculaResultados() {
   Resul(1)->setText(QString::number(m_cuentas.fallos));
   Resul(2)->setText(QString::number(p.porcentaje));
   Resul(3)->setText(TextoNumero(static_cast<float>(p.medioCentesimas)));
-  flechas::TextosResumen t;
-  t.programa = tituloPrograma();
-  t.palabraGiro = m_palabraGiro;
+  flechas::TextosResumen t = TextosResumenBase();
   t.operacion = captionOperacion(m_giro->opcion());
-  t.presentaciones = Texto(240);
   t.numero = TextoDato(1);
-  t.aciertos = LabelR(0)->text();
-  t.fallos = LabelR(1)->text();
-  t.medio = LabelR(3)->text();
   t.resulAciertos = Resul(0)->text();
   t.resulFallos = Resul(1)->text();
   t.resulMedio = Resul(3)->text();
