@@ -27,6 +27,11 @@ struct DescripcionPanelResultados {
   double altoTwips = 0;
   // The width of a table's column, the last one included.
   double anchoColumnaTwips = 840;
+  // A table whose columns differ: the width of each, left to right (the
+  // columns beyond take anchoColumnaTwips); and the width of the row
+  // captions, the table starting 60 twips right of them.
+  std::vector<double> anchosColumnasTwips{};
+  double anchoCaptionTwips = 2700;
 };
 
 }  // namespace zev

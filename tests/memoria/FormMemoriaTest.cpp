@@ -143,5 +143,38 @@ TEST_F(FormMemoriaTest, LaBandaCuatroSigueALaPrueba) {
   EXPECT_EQ(d->FilaEn(0, 5), kFiguras);
 }
 
+// Escala takes only numbers and letters: the test toggle stepping onto
+// Escala with a picture content, and the content toggle stepping past
+// letters under Escala, both land on numbers; the other tests step
+// through all eight contents.
+TEST_F(FormMemoriaTest, EscalaTomaNumerosYLetras) {
+  Arranca();
+  PanelConmutadores* c = form().conmutadores();
+  const auto pulsa = [c](int opcion) { QTest::mouseClick(c->BotonOpcion(opcion), Qt::LeftButton); };
+  ASSERT_EQ(form().prueba(), kParejasPrueba);
+  ASSERT_EQ(form().contenido(), kBanderas);
+  pulsa(kOpcionTipo);
+  EXPECT_EQ(form().prueba(), kEscala);
+  EXPECT_EQ(form().contenido(), kNumeros);
+  const struct {
+    int opcion, prueba, contenido;
+  } pasos[] = {
+      {kOpcionContenido, kEscala, kLetras},       {kOpcionContenido, kEscala, kNumeros},
+      {kOpcionContenido, kEscala, kLetras},       {kOpcionTipo, kPosicion, kLetras},
+      {kOpcionContenido, kPosicion, kSimbolos},   {kOpcionContenido, kPosicion, kZodiaco},
+      {kOpcionTipo, kParejasPrueba, kZodiaco},    {kOpcionContenido, kParejasPrueba, kCaras},
+      {kOpcionTipo, kEscala, kNumeros},
+  };
+  for (const auto& p : pasos) {
+    pulsa(p.opcion);
+    EXPECT_EQ(form().prueba(), p.prueba) << p.opcion << ' ' << p.contenido;
+    EXPECT_EQ(form().contenido(), p.contenido) << p.opcion << ' ' << p.contenido;
+  }
+  // The handler of the toolbar's content button follows the same rule.
+  form().CmdContenido_Click();
+  form().CmdContenido_Click();
+  EXPECT_EQ(form().contenido(), kNumeros);
+}
+
 }  // namespace
 }  // namespace zev

@@ -3,6 +3,8 @@
 
 #include "FormMemoria.h"
 
+#include "PanelResultadosMemoria.h"
+
 #include "LienzoEjercicio.h"
 #include "ModosColor.h"
 #include "PanelConmutadores.h"
@@ -112,6 +114,18 @@ FormMemoria::FormMemoria(Entorno entorno, QWidget* padre)
   auto formato = std::make_unique<Prefe>(*this);
   m_formatoPrefe = formato.get();
   usaFormatoPrefe(std::move(formato));
+  auto panel = std::make_unique<PanelResultadosMemoria>(this);
+  m_panel = panel.get();
+  usaPanelResultados(std::move(panel));
+  auto fichero = std::make_unique<FormatoMemoria>();
+  m_formato = fichero.get();
+  m_formato->FijaCorrida([this] { return ComponeCorrida(); });
+  // A file brought to the current layout shows the rows of its own content.
+  m_formato->FijaResumen([this](ResultadoMemoria& r) {
+    std::array<FilaMemoria, 3> filas;
+    return ComponeResumen(r.tabla, r.contenido, r.nivel, filas);
+  });
+  usaFormatoResultados(std::move(fichero));
   ConservaEnInstantanea(m_contenido);
   ConservaEnInstantanea(m_prueba);
   ConservaEnInstantanea(m_nivel);
@@ -119,7 +133,10 @@ FormMemoria::FormMemoria(Entorno entorno, QWidget* padre)
   m_fases.FijaSuperficie(Campo());
   CreaControlesCorrida();
   connect(Campo(), &LienzoEjercicio::MouseDown, this, &FormMemoria::Campo_MouseDown);
-  connect(conmutadores(), &PanelConmutadores::OpcionCambiada, this, [this](int, int) { ActualizaBotones(); });
+  connect(conmutadores(), &PanelConmutadores::OpcionCambiada, this, [this](int k, int) {
+    AjustaContenidoAPrueba(k);
+    ActualizaBotones();
+  });
   connect(panelDatos(), &PanelDatos::opcionPulsada, this, [this](int j) {
     if (j == 0) CmdTipo_Click();
     else CmdContenido_Click();
@@ -247,13 +264,26 @@ void FormMemoria::ActualizaBotones() {
 void FormMemoria::CmdTipo_Click() {
   if (m_corriendo) return;
   conmutadores()->FijaValorOpcion(kOpcionTipo, (m_prueba + 1) % kPruebas);
+  AjustaContenidoAPrueba(kOpcionTipo);
   ActualizaBotones();
 }
 
 void FormMemoria::CmdContenido_Click() {
   if (m_corriendo) return;
   conmutadores()->FijaValorOpcion(kOpcionContenido, (m_contenido + 1) % kContenidos);
+  AjustaContenidoAPrueba(kOpcionContenido);
   ActualizaBotones();
+}
+
+// Escala asks for the items in their order, which only numbers and letters
+// have: stepping the test onto Escala, or the content past letters while
+// Escala is in force, goes back to numbers.
+void FormMemoria::AjustaContenidoAPrueba(int opcion) {
+  if (opcion != kOpcionTipo && opcion != kOpcionContenido) return;
+  PanelConmutadores* c = conmutadores();
+  if (c->valorOpcion(kOpcionTipo) == kEscala && c->valorOpcion(kOpcionContenido) > kLetras) {
+    c->FijaValorOpcion(kOpcionContenido, kNumeros);
+  }
 }
 
 void FormMemoria::CmdNivel_Click() {
