@@ -155,7 +155,7 @@ QByteArray FormatoMemoria::BytesDe(const ResultadoMemoria& r) const {
     for (int i = 0; i < 9; i += 3) e.Entero(modo[i]).Entero(modo[i + 1]).Entero(modo[i + 2]).FinLinea();
   for (const auto& fila : r.tabla)
     for (const EntradaMemoria& x : fila) {
-      e.Entero(x.nivelMostrado).Entero(x.aciertos).Entero(x.fallos).Numero(x.tiempo, Precision::Simple);
+      e.Entero(x.nivelMostrado).Entero(x.aciertos).Entero(x.fallos).Numero(x.tiempo);
       e.Entero(x.pantallas).Entero(x.repeticiones).FinLinea();
     }
   return e.Bytes();
