@@ -15,6 +15,7 @@
 #include "TablasIdioma.h"
 
 #include <QDir>
+#include <QListWidget>
 
 #include <algorithm>
 
@@ -137,9 +138,16 @@ FormMemoria::FormMemoria(Entorno entorno, QWidget* padre)
     AjustaContenidoAPrueba(k);
     ActualizaBotones();
   });
+  CreaListaTipos();
+  // The test row steps the test as its toggle does; the content row steps
+  // through every content and opens the content list.
   connect(panelDatos(), &PanelDatos::opcionPulsada, this, [this](int j) {
-    if (j == 0) CmdTipo_Click();
-    else CmdContenido_Click();
+    if (j == 0) {
+      m_listaTipos->hide();
+      CmdTipo_Click();
+    } else {
+      LabelDContenido_Click();
+    }
   });
 }
 

@@ -20,6 +20,7 @@
 #include <array>
 #include <vector>
 
+class QListWidget;
 class QPainter;
 
 namespace zev {
@@ -48,6 +49,12 @@ class FormMemoria final : public FormEjercicio {
   void CmdTipo_Click();
   void CmdContenido_Click();
   void CmdNivel_Click();
+
+  // ---- the content list (FormMemoria_Contenido.cpp) ----
+  void LabelDContenido_Click();
+  void ListaTipos_Click(int indice);
+  void OcultaPaneles() override;
+  QListWidget* ListaTipos() const { return m_listaTipos; }
 
   // ---- the run (FormMemoria_Corrida.cpp) ----
   // Answering a screen, waiting for the click or key that goes on (pause
@@ -109,6 +116,8 @@ class FormMemoria final : public FormEjercicio {
   memoria::ResultadoMemoria ComponeCorrida();
   void AplicaFichero(const memoria::ResultadoMemoria& r);
   void AjustaContenidoAPrueba(int opcion);
+  void CreaListaTipos();
+  void MuestraListaTipos();
 
   // What a slot of the screen shows.
   struct VistaRanura {
@@ -160,6 +169,7 @@ class FormMemoria final : public FormEjercicio {
   double m_inicioRespuesta = 0;
   int m_muestra = 1;
   PanelPregunta* m_frmBorra = nullptr;
+  QListWidget* m_listaTipos = nullptr;
   memoria::PanelResultadosMemoria* m_panel = nullptr;
   EtiquetaClic* m_cmdSumaB = nullptr;
   EtiquetaClic* m_buscaMemo = nullptr;
