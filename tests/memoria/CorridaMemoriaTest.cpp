@@ -273,6 +273,35 @@ TEST_F(CorridaMemoriaTest, GrabaLeeYPasaAlFormatoActual) {
   // The pass leaves the run on show as it was.
   form().CmdCancelaBusca_Click();
   EXPECT_EQ(AlMicrosegundo(form().tablaResultados()), jugada);
+
+  // The damaged file chosen from the list asks message 10; Yes deletes it.
+  // The delete button asks with the name right-aligned on 34 columns.
+  arranque->preguntas.clear();
+  arranque->respuestaPregunta = true;
+  form().CmdLee_Click();
+  form().FrmBusca()->IDBusca()->clear();
+  form().BuscaFicheros();
+  QListWidget* lista = form().FrmBusca()->ListaFichBusca();
+  const auto fila = [&](const QString& n) {
+    for (int k = 0; k < lista->count(); ++k)
+      if (lista->item(k)->text() == n) return k;
+    return -1;
+  };
+  form().ListaFichBusca_Click(fila(QStringLiteral("C3(2020-01-01)10h00m")));
+  ASSERT_EQ(arranque->preguntas.size(), 1);
+  EXPECT_TRUE(arranque->preguntas[0].startsWith(form().Mensaje(10)));
+  EXPECT_FALSE(inst.Existe(QStringLiteral("Resul/Memoria/C3(2020-01-01)10h00m")));
+  form().FrmBusca()->IDBusca()->clear();
+  form().BuscaFicheros();
+  ASSERT_EQ(lista->count(), 3);
+  form().ListaFichBusca_Click(fila(QStringLiteral("D4(2020-01-01)10h00m")));
+  form().CmdBasura_Click();
+  ASSERT_EQ(arranque->preguntas.size(), 2);
+  EXPECT_EQ(arranque->preguntas[1].toStdString(),
+            (form().Mensaje(0) + u'\r' + QString(14, u' ') + QStringLiteral("D4(2020-01-01)10h00m?")).toStdString());
+  EXPECT_FALSE(inst.Existe(QStringLiteral("Resul/Memoria/D4(2020-01-01)10h00m")));
+  // The list is made again for the ID of the row, which has no file left.
+  EXPECT_EQ(lista->count(), 0);
 }
 
 // The grid at 1920 × 1080 and 1024 × 768 (15 twips a pixel), in pixels.

@@ -41,6 +41,10 @@ DescripcionEjercicio DescripcionMemoria() {
   d.minimoGeneral = 307;
   d.minimoIdioma = 511;
   d.intervaloInicioMs = 40;
+  // The delete question puts the file name on 34 columns, right-aligned.
+  d.rellenoBorra = {34, 1};
+  // Choosing a file over a run not saved asks first.
+  d.busca.preguntaSinGrabar = true;
   // The patient comes from the link file alone.
   d.idDesdePrefe = false;
   // Working distance, presentations, time, vertical divisions; then the
