@@ -205,6 +205,14 @@ TEST_F(CorridaMemoriaTest, GrabaLeeYPasaAlFormatoActual) {
   EXPECT_EQ(panel->SNivel(0)->text(), QStringLiteral("N1"));
   EXPECT_EQ(panel->Label2(11)->text(), QStringLiteral("Posición"));
   const TablaMemoria jugada = AlMicrosegundo(form().tablaResultados());
+  // Another content shows its own rows; the content of the run shows its
+  // counts again.
+  form().CmdContenido_Click();
+  EXPECT_EQ(panel->Resul(1)->text(), QStringLiteral("0"));
+  EXPECT_EQ(panel->LabelR(5)->text(), QStringLiteral("Resultados (Letras)"));
+  form().CmdContenido_Click();
+  EXPECT_EQ(panel->Resul(1)->text(), QStringLiteral("3"));
+  EXPECT_EQ(panel->LabelR(5)->text(), QStringLiteral("Resultados (Números)"));
   form().CmdGraba_Click();
   form().CmdOKGraba_Click();
   ASSERT_FALSE(form().resultadosSinGrabar());

@@ -270,7 +270,10 @@ void FormMemoria::ActualizaBotones() {
   panelDatos()->FijaCaption(panelDatos()->filaOpcion(1),
                             t.Idioma(486) + QStringLiteral(": ") + NombreContenido(m_contenido));
   panelDatos()->FijaCampoEnTurno(kCaracteres + m_prueba);
-  DibujaMuestra();
+  // The results panel shows the rows of the content in force (and ends
+  // with the sample); during a run only the sample's state is kept.
+  if (m_corriendo) DibujaMuestra();
+  else CalculaResultados();
 }
 
 void FormMemoria::CmdTipo_Click() {
