@@ -400,6 +400,9 @@ class FormEjercicio : public QWidget {
   void FijaFicheroResultados(const QString& nombre) { m_ficheroResultados = nombre; }
   void FijaCaptionPrograma(const QString& texto);
   void AvisaError(const QString& texto);
+  // Deletes a file of the results folder's listing (a name not listed
+  // there is left alone).
+  void BorraFicheroListado(const QString& nombre);
   void ApagaReescritura() { m_reescribe = false; }
   // The results layout the search, the format pass and the chart read;
   // the shell's own unless the exercise hands the form its own.

@@ -117,12 +117,15 @@ void FormEjercicio::CmdOKLee_Click() { m_busca->Acepta(); }
 
 void FormEjercicio::CmdBasura_Click() {
   const QString nombre = m_ficheroResultados;
-  if (Pregunta(Mensaje(0) + u'\r' + nombre + u'?')) {
-    if (ListaFicheros(CarpetaResultadosEjercicio()).contains(nombre) &&
-        !QFile::remove(RutaEn(CarpetaResultadosEjercicio(), nombre)))
-      AvisaError(QStringLiteral("Error\n") + nombre);
-  }
+  if (Pregunta(Mensaje(0) + u'\r' + m_descripcion.rellenoBorra.Aplica(nombre) + u'?')) BorraFicheroListado(nombre);
   BuscaFicheros();
+}
+
+// Only a file of the results folder is deleted; a failure is said.
+void FormEjercicio::BorraFicheroListado(const QString& nombre) {
+  if (ListaFicheros(CarpetaResultadosEjercicio()).contains(nombre) &&
+      !QFile::remove(RutaEn(CarpetaResultadosEjercicio(), nombre)))
+    AvisaError(QStringLiteral("Error\n") + nombre);
 }
 
 void FormEjercicio::CmdCancelaBusca_Click() { m_busca->Cancela(); }

@@ -30,6 +30,11 @@ struct DescripcionPanelResultados {
   // Where the first row stands: lower leaves room for a caption the
   // program sets over a column, under the title.
   double arribaFilasTwips = 720;
+  // A table whose columns differ: the width of each, left to right (the
+  // columns beyond take anchoColumnaTwips); and the width of the row
+  // captions, the table starting 60 twips right of them.
+  std::vector<double> anchosColumnasTwips{};
+  double anchoCaptionTwips = 2700;
 };
 
 }  // namespace zev

@@ -37,16 +37,20 @@ PanelResultadosEjercicio::PanelResultadosEjercicio(const DescripcionPanelResulta
     const double arriba = primera + paso * f;
     const FilaResultados& fila = filas[f];
     if (fila.caption >= 0 && fila.caption < 5) {
-      ColocaTw(m_labelR[fila.caption], {120, arriba, 2700, altoFila});
+      ColocaTw(m_labelR[fila.caption], {120, arriba, panel.anchoCaptionTwips, altoFila});
       m_labelR[fila.caption]->show();
     }
     if (!fila.columnas.empty()) {
-      const double ancho = panel.anchoColumnaTwips;
+      double izquierda = 120 + panel.anchoCaptionTwips + 60;
       for (size_t j = 0; j < fila.columnas.size(); ++j) {
+        const double ancho =
+            j < panel.anchosColumnasTwips.size() ? panel.anchosColumnasTwips[j] : panel.anchoColumnaTwips;
         const int k = fila.columnas[j];
-        if (k < 0 || k >= static_cast<int>(m_resul.size())) continue;
-        ColocaTw(m_resul[k], {2880 + ancho * j, arriba, ancho - 40, altoFila});
-        m_resul[k]->show();
+        if (k >= 0 && k < static_cast<int>(m_resul.size())) {
+          ColocaTw(m_resul[k], {izquierda, arriba, ancho - 40, altoFila});
+          m_resul[k]->show();
+        }
+        izquierda += ancho;
       }
       continue;
     }

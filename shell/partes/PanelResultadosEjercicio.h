@@ -20,8 +20,9 @@ namespace zev {
 class TextosEjercicio;
 
 // The value labels Resul(k) of the results panel: seven for rows of a
-// value and a percentage, more for a table of several series.
-inline constexpr int kResultadosPanel = 15;
+// value and a percentage, more for a table of several series (up to three
+// rows of a level and five values under a row of six heads).
+inline constexpr int kResultadosPanel = 24;
 
 class PanelResultadosEjercicio : public PanelPulsable {
   Q_OBJECT

@@ -10,16 +10,24 @@
 #include "CajaEntrada.h"
 #include "LienzoEjercicio.h"
 #include "PanelPregunta.h"
+#include "PanelResultadosMemoria.h"
+#include "BuscaResultados.h"
 
 #include "EtiquetaClic.h"
 #include "Fotogramas.h"
 #include "Reloj.h"
 #include "Twips.h"
 
+#include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace zev {
 namespace {
@@ -167,6 +175,141 @@ TEST_F(CorridaMemoriaTest, LosArranquesRechazados) {
   QTest::mouseClick(form().FrmBorra()->BotonOK(), Qt::LeftButton);
   EXPECT_TRUE(form().corriendo());
   EXPECT_EQ(Entrada(kNumeros, kEscala).fallos, 0);
+}
+
+// The table with its time sums to the microsecond: the file writes a real
+// to 15 digits.
+TablaMemoria AlMicrosegundo(TablaMemoria t) {
+  for (auto& fila : t)
+    for (EntradaMemoria& e : fila) e.tiempo = std::round(e.tiempo * 1e6) / 1e6;
+  return t;
+}
+
+// A run saved and read back: the file holds the run, the search shows it
+// again after the results were cleared, Cancel brings back what was on
+// show, and Choose takes the file. A damaged file changes nothing; an
+// older file is rewritten once in the current layout when every patient
+// is searched, the damaged and the current ones left as they are.
+TEST_F(CorridaMemoriaTest, GrabaLeeYPasaAlFormatoActual) {
+  inst.Escribe(QStringLiteral("Pref/Enlace"), "\"A1\",\"\",\"#FALSE#\"\r\n\"V\",0,\"#FALSE#\"\r\n");
+  Arranca(1, 3, 3, kNumeros, kEscala);
+  ASSERT_EQ(form().IDPaciente(), QStringLiteral("A1"));
+  Inicia();
+  for (int slot : {1, 3, 2, 3}) PulsaRanura(slot);
+  Arranque::Espera([&] { return !form().corriendo(); }, 5000);
+  ASSERT_FALSE(form().corriendo());
+  memoria::PanelResultadosMemoria* panel = form().panelResultados();
+  EXPECT_EQ(panel->Resul(0)->text(), QStringLiteral("1"));
+  EXPECT_EQ(panel->Resul(1)->text(), QStringLiteral("3"));
+  EXPECT_EQ(panel->Resul(2)->text(), QStringLiteral("1"));
+  EXPECT_EQ(panel->SNivel(0)->text(), QStringLiteral("N1"));
+  EXPECT_EQ(panel->Label2(11)->text(), QStringLiteral("Posición"));
+  const TablaMemoria jugada = AlMicrosegundo(form().tablaResultados());
+  // Another content shows its own rows; the content of the run shows its
+  // counts again.
+  form().CmdContenido_Click();
+  EXPECT_EQ(panel->Resul(1)->text(), QStringLiteral("0"));
+  EXPECT_EQ(panel->LabelR(5)->text(), QStringLiteral("Resultados (Letras)"));
+  form().CmdContenido_Click();
+  EXPECT_EQ(panel->Resul(1)->text(), QStringLiteral("3"));
+  EXPECT_EQ(panel->LabelR(5)->text(), QStringLiteral("Resultados (Números)"));
+  form().CmdGraba_Click();
+  form().CmdOKGraba_Click();
+  ASSERT_FALSE(form().resultadosSinGrabar());
+  const QString carpeta = inst.Resultados(QStringLiteral("Memoria"));
+  const QStringList nombres = QDir(carpeta).entryList(QDir::Files);
+  ASSERT_EQ(nombres.size(), 1);
+  const QString nombre = nombres[0];
+  const QByteArray grabado = inst.Lee(QStringLiteral("Resul/Memoria/") + nombre);
+  FormatoMemoria formato;
+  const auto leido = formato.LeeResultado(grabado);
+  ASSERT_TRUE(leido);
+  EXPECT_EQ(leido->id, QStringLiteral("A1"));
+  EXPECT_EQ(leido->nombre, nombre);
+  EXPECT_EQ(AlMicrosegundo(leido->tabla), jugada);
+  EXPECT_EQ(leido->resumen, form().resumen());
+  EXPECT_EQ(formato.BytesResultado(*leido), grabado);
+
+  form().BorraResultados();
+  ASSERT_EQ(form().tablaResultados()[kNumeros][kEscala].aciertos, 0);
+  form().CmdLee_Click();
+  ASSERT_EQ(form().FrmBusca()->ListaFichBusca()->count(), 1);
+  form().ListaFichBusca_Click(0);
+  EXPECT_EQ(AlMicrosegundo(form().tablaResultados()), jugada);
+  form().CmdCancelaBusca_Click();
+  EXPECT_EQ(form().tablaResultados()[kNumeros][kEscala].aciertos, 0);
+  form().CmdLee_Click();
+  form().ListaFichBusca_Click(0);
+  form().CmdOKLee_Click();
+  EXPECT_FALSE(form().FrmBusca()->isVisible());
+  EXPECT_EQ(AlMicrosegundo(form().tablaResultados()), jugada);
+  EXPECT_EQ(panel->Resul(1)->text(), QStringLiteral("3"));
+  EXPECT_FALSE(form().resultadosSinGrabar());
+
+  // An older file (three result lines, mode 0's colours), a damaged one
+  // and a current one of another patient.
+  QList<QByteArray> lineas = grabado.split('\n').mid(0, 8);
+  lineas[7] = lineas[7].left(lineas[7].lastIndexOf(',')) + ",\"01\"\r";
+  QByteArray viejo = lineas.join('\n') + "\n1,2,3\r\n4,5,6\r\n7,8,9\r\n1,4,2,3.5,0,1\r\n0,0,0,0,0,0\r\n0,0,0,0,0,0\r\n";
+  viejo.replace(nombre.toLatin1(), "B2(2020-01-01)10h00m");
+  viejo.replace("\"A1\"", "\"B2\"");
+  inst.Escribe(QStringLiteral("Resul/Memoria/B2(2020-01-01)10h00m"), viejo);
+  inst.Escribe(QStringLiteral("Resul/Memoria/C3(2020-01-01)10h00m"), grabado.left(grabado.size() / 2));
+  QByteArray otro = grabado;
+  otro.replace("\"A1\"", "\"D4\"");
+  inst.Escribe(QStringLiteral("Resul/Memoria/D4(2020-01-01)10h00m"), otro);
+  arranque->respuestaPregunta = false;
+  form().FijaFicheroResultados(QStringLiteral("C3(2020-01-01)10h00m"));
+  EXPECT_FALSE(form().LeeResultados());
+  EXPECT_TRUE(inst.Existe(QStringLiteral("Resul/Memoria/C3(2020-01-01)10h00m")));
+  EXPECT_EQ(AlMicrosegundo(form().tablaResultados()), jugada);
+  form().CmdLee_Click();
+  form().FrmBusca()->IDBusca()->clear();
+  form().BuscaFicheros();
+  EXPECT_EQ(form().FrmBusca()->ListaFichBusca()->count(), 4);
+  const auto nuevo = formato.LeeResultado(inst.Lee(QStringLiteral("Resul/Memoria/B2(2020-01-01)10h00m")));
+  ASSERT_TRUE(nuevo);
+  EXPECT_EQ(nuevo->capa, CapaMemoria::Actual);
+  EXPECT_EQ(nuevo->id, QStringLiteral("B2"));
+  EXPECT_EQ(nuevo->tabla[kNumeros][kEscala].aciertos, 4);
+  EXPECT_EQ(nuevo->tabla[kNumeros][kEscala].nivelMostrado, 1);
+  EXPECT_TRUE(nuevo->resumen[1].contains(QStringLiteral("Aciertos = 4 Fallos = 2"))) << nuevo->resumen[1].toStdString();
+  EXPECT_EQ(nuevo->colores[1][0], 86);
+  EXPECT_EQ(inst.Lee(QStringLiteral("Resul/Memoria/C3(2020-01-01)10h00m")), grabado.left(grabado.size() / 2));
+  EXPECT_EQ(inst.Lee(QStringLiteral("Resul/Memoria/D4(2020-01-01)10h00m")), otro);
+  EXPECT_EQ(inst.Lee(QStringLiteral("Resul/Memoria/") + nombre), grabado);
+  // The pass leaves the run on show as it was.
+  form().CmdCancelaBusca_Click();
+  EXPECT_EQ(AlMicrosegundo(form().tablaResultados()), jugada);
+
+  // The damaged file chosen from the list asks message 10; Yes deletes it.
+  // The delete button asks with the name right-aligned on 34 columns.
+  arranque->preguntas.clear();
+  arranque->respuestaPregunta = true;
+  form().CmdLee_Click();
+  form().FrmBusca()->IDBusca()->clear();
+  form().BuscaFicheros();
+  QListWidget* lista = form().FrmBusca()->ListaFichBusca();
+  const auto fila = [&](const QString& n) {
+    for (int k = 0; k < lista->count(); ++k)
+      if (lista->item(k)->text() == n) return k;
+    return -1;
+  };
+  form().ListaFichBusca_Click(fila(QStringLiteral("C3(2020-01-01)10h00m")));
+  ASSERT_EQ(arranque->preguntas.size(), 1);
+  EXPECT_TRUE(arranque->preguntas[0].startsWith(form().Mensaje(10)));
+  EXPECT_FALSE(inst.Existe(QStringLiteral("Resul/Memoria/C3(2020-01-01)10h00m")));
+  form().FrmBusca()->IDBusca()->clear();
+  form().BuscaFicheros();
+  ASSERT_EQ(lista->count(), 3);
+  form().ListaFichBusca_Click(fila(QStringLiteral("D4(2020-01-01)10h00m")));
+  form().CmdBasura_Click();
+  ASSERT_EQ(arranque->preguntas.size(), 2);
+  EXPECT_EQ(arranque->preguntas[1].toStdString(),
+            (form().Mensaje(0) + u'\r' + QString(14, u' ') + QStringLiteral("D4(2020-01-01)10h00m?")).toStdString());
+  EXPECT_FALSE(inst.Existe(QStringLiteral("Resul/Memoria/D4(2020-01-01)10h00m")));
+  // The list is made again for the ID of the row, which has no file left.
+  EXPECT_EQ(lista->count(), 0);
 }
 
 // The grid at 1920 × 1080 and 1024 × 768 (15 twips a pixel), in pixels.

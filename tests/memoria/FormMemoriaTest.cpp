@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -141,6 +142,69 @@ TEST_F(FormMemoriaTest, LaBandaCuatroSigueALaPrueba) {
   QTest::mouseClick(d->LabelD(d->filaOpcion(0)), Qt::LeftButton);
   EXPECT_EQ(visibles(), QList<int>{kFiguras});
   EXPECT_EQ(d->FilaEn(0, 5), kFiguras);
+}
+
+// Escala takes only numbers and letters: the test toggle stepping onto
+// Escala with a picture content, and the content toggle stepping past
+// letters under Escala, both land on numbers; the other tests step
+// through all eight contents.
+TEST_F(FormMemoriaTest, EscalaTomaNumerosYLetras) {
+  Arranca();
+  PanelConmutadores* c = form().conmutadores();
+  const auto pulsa = [c](int opcion) { QTest::mouseClick(c->BotonOpcion(opcion), Qt::LeftButton); };
+  ASSERT_EQ(form().prueba(), kParejasPrueba);
+  ASSERT_EQ(form().contenido(), kBanderas);
+  pulsa(kOpcionTipo);
+  EXPECT_EQ(form().prueba(), kEscala);
+  EXPECT_EQ(form().contenido(), kNumeros);
+  const struct {
+    int opcion, prueba, contenido;
+  } pasos[] = {
+      {kOpcionContenido, kEscala, kLetras},       {kOpcionContenido, kEscala, kNumeros},
+      {kOpcionContenido, kEscala, kLetras},       {kOpcionTipo, kPosicion, kLetras},
+      {kOpcionContenido, kPosicion, kSimbolos},   {kOpcionContenido, kPosicion, kZodiaco},
+      {kOpcionTipo, kParejasPrueba, kZodiaco},    {kOpcionContenido, kParejasPrueba, kCaras},
+      {kOpcionTipo, kEscala, kNumeros},
+  };
+  for (const auto& p : pasos) {
+    pulsa(p.opcion);
+    EXPECT_EQ(form().prueba(), p.prueba) << p.opcion << ' ' << p.contenido;
+    EXPECT_EQ(form().contenido(), p.contenido) << p.opcion << ' ' << p.contenido;
+  }
+  // The handler of the toolbar's content button follows the same rule.
+  form().CmdContenido_Click();
+  form().CmdContenido_Click();
+  EXPECT_EQ(form().contenido(), kNumeros);
+}
+
+// The data panel's rows: the test row gives Escala and numbers from
+// Parejas with flags; the content row then steps through every content
+// with Escala and opens the content list, where any line may be chosen;
+// the next toolbar command closes the list.
+TEST_F(FormMemoriaTest, LaFilaDeContenidoYSuLista) {
+  Arranca();
+  PanelDatos* d = form().panelDatos();
+  QTest::mouseClick(d->LabelD(d->filaOpcion(0)), Qt::LeftButton);
+  ASSERT_EQ(form().prueba(), kEscala);
+  ASSERT_EQ(form().contenido(), kNumeros);
+  EXPECT_FALSE(form().ListaTipos()->isVisible());
+  for (int c : {kLetras, kSimbolos, kZodiaco, kCaras, kFigurasDibujos, kManos, kBanderas, kNumeros}) {
+    QTest::mouseClick(d->LabelD(d->filaOpcion(1)), Qt::LeftButton);
+    EXPECT_EQ(form().contenido(), c);
+    EXPECT_EQ(form().prueba(), kEscala);
+  }
+  QListWidget* lista = form().ListaTipos();
+  ASSERT_TRUE(lista->isVisible());
+  ASSERT_EQ(lista->count(), kContenidos);
+  EXPECT_EQ(lista->currentRow(), kNumeros);
+  EXPECT_EQ(lista->item(kBanderas)->text(), QStringLiteral("Banderas"));
+  const QRect linea = lista->visualItemRect(lista->item(kManos));
+  QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, linea.center());
+  EXPECT_EQ(form().contenido(), kManos);
+  EXPECT_EQ(form().prueba(), kEscala);
+  EXPECT_EQ(d->LabelD(d->filaOpcion(1))->text(), QStringLiteral("Selección de contenido: Manos"));
+  form().OcultaPaneles();
+  EXPECT_FALSE(lista->isVisible());
 }
 
 }  // namespace

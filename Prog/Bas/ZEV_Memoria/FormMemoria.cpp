@@ -3,6 +3,8 @@
 
 #include "FormMemoria.h"
 
+#include "PanelResultadosMemoria.h"
+
 #include "LienzoEjercicio.h"
 #include "ModosColor.h"
 #include "PanelConmutadores.h"
@@ -13,6 +15,7 @@
 #include "TablasIdioma.h"
 
 #include <QDir>
+#include <QListWidget>
 
 #include <algorithm>
 
@@ -38,6 +41,10 @@ DescripcionEjercicio DescripcionMemoria() {
   d.minimoGeneral = 307;
   d.minimoIdioma = 511;
   d.intervaloInicioMs = 40;
+  // The delete question puts the file name on 34 columns, right-aligned.
+  d.rellenoBorra = {34, 1};
+  // Choosing a file over a run not saved asks first.
+  d.busca.preguntaSinGrabar = true;
   // The patient comes from the link file alone.
   d.idDesdePrefe = false;
   // Working distance, presentations, time, vertical divisions; then the
@@ -112,6 +119,18 @@ FormMemoria::FormMemoria(Entorno entorno, QWidget* padre)
   auto formato = std::make_unique<Prefe>(*this);
   m_formatoPrefe = formato.get();
   usaFormatoPrefe(std::move(formato));
+  auto panel = std::make_unique<PanelResultadosMemoria>(this);
+  m_panel = panel.get();
+  usaPanelResultados(std::move(panel));
+  auto fichero = std::make_unique<FormatoMemoria>();
+  m_formato = fichero.get();
+  m_formato->FijaCorrida([this] { return ComponeCorrida(); });
+  // A file brought to the current layout shows the rows of its own content.
+  m_formato->FijaResumen([this](ResultadoMemoria& r) {
+    std::array<FilaMemoria, 3> filas;
+    return ComponeResumen(r.tabla, r.contenido, r.nivel, filas);
+  });
+  usaFormatoResultados(std::move(fichero));
   ConservaEnInstantanea(m_contenido);
   ConservaEnInstantanea(m_prueba);
   ConservaEnInstantanea(m_nivel);
@@ -119,10 +138,20 @@ FormMemoria::FormMemoria(Entorno entorno, QWidget* padre)
   m_fases.FijaSuperficie(Campo());
   CreaControlesCorrida();
   connect(Campo(), &LienzoEjercicio::MouseDown, this, &FormMemoria::Campo_MouseDown);
-  connect(conmutadores(), &PanelConmutadores::OpcionCambiada, this, [this](int, int) { ActualizaBotones(); });
+  connect(conmutadores(), &PanelConmutadores::OpcionCambiada, this, [this](int k, int) {
+    AjustaContenidoAPrueba(k);
+    ActualizaBotones();
+  });
+  CreaListaTipos();
+  // The test row steps the test as its toggle does; the content row steps
+  // through every content and opens the content list.
   connect(panelDatos(), &PanelDatos::opcionPulsada, this, [this](int j) {
-    if (j == 0) CmdTipo_Click();
-    else CmdContenido_Click();
+    if (j == 0) {
+      m_listaTipos->hide();
+      CmdTipo_Click();
+    } else {
+      LabelDContenido_Click();
+    }
   });
 }
 
@@ -241,19 +270,35 @@ void FormMemoria::ActualizaBotones() {
   panelDatos()->FijaCaption(panelDatos()->filaOpcion(1),
                             t.Idioma(486) + QStringLiteral(": ") + NombreContenido(m_contenido));
   panelDatos()->FijaCampoEnTurno(kCaracteres + m_prueba);
-  DibujaMuestra();
+  // The results panel shows the rows of the content in force (and ends
+  // with the sample); during a run only the sample's state is kept.
+  if (m_corriendo) DibujaMuestra();
+  else CalculaResultados();
 }
 
 void FormMemoria::CmdTipo_Click() {
   if (m_corriendo) return;
   conmutadores()->FijaValorOpcion(kOpcionTipo, (m_prueba + 1) % kPruebas);
+  AjustaContenidoAPrueba(kOpcionTipo);
   ActualizaBotones();
 }
 
 void FormMemoria::CmdContenido_Click() {
   if (m_corriendo) return;
   conmutadores()->FijaValorOpcion(kOpcionContenido, (m_contenido + 1) % kContenidos);
+  AjustaContenidoAPrueba(kOpcionContenido);
   ActualizaBotones();
+}
+
+// Escala asks for the items in their order, which only numbers and letters
+// have: stepping the test onto Escala, or the content past letters while
+// Escala is in force, goes back to numbers.
+void FormMemoria::AjustaContenidoAPrueba(int opcion) {
+  if (opcion != kOpcionTipo && opcion != kOpcionContenido) return;
+  PanelConmutadores* c = conmutadores();
+  if (c->valorOpcion(kOpcionTipo) == kEscala && c->valorOpcion(kOpcionContenido) > kLetras) {
+    c->FijaValorOpcion(kOpcionContenido, kNumeros);
+  }
 }
 
 void FormMemoria::CmdNivel_Click() {

@@ -7,6 +7,7 @@
 // content and level.
 
 #include "CuadriculaMemoria.h"
+#include "FicheroMemoria.h"
 #include "PrefeMemoria.h"
 #include "RespuestaMemoria.h"
 #include "ResultadosMemoria.h"
@@ -19,12 +20,16 @@
 #include <array>
 #include <vector>
 
+class QListWidget;
 class QPainter;
 
 namespace zev {
 
 class EtiquetaClic;
 class PanelPregunta;
+namespace memoria {
+class PanelResultadosMemoria;
+}
 
 // The option toggles of the side column, in this order.
 enum OpcionMemoria { kOpcionTipo, kOpcionContenido, kOpcionNivel };
@@ -45,6 +50,12 @@ class FormMemoria final : public FormEjercicio {
   void CmdContenido_Click();
   void CmdNivel_Click();
 
+  // ---- the content list (FormMemoria_Contenido.cpp) ----
+  void LabelDContenido_Click();
+  void ListaTipos_Click(int indice);
+  void OcultaPaneles() override;
+  QListWidget* ListaTipos() const { return m_listaTipos; }
+
   // ---- the run (FormMemoria_Corrida.cpp) ----
   // Answering a screen, waiting for the click or key that goes on (pause
   // on), or the 20 ms before the next screen.
@@ -63,6 +74,9 @@ class FormMemoria final : public FormEjercicio {
   void CalculaResultados() override;
   void BorraResultados() override;
 
+  // ---- results files (FormMemoria_Ficheros.cpp) ----
+  bool LeeResultados() override;
+
   // ---- the field (FormMemoria_Campo.cpp) ----
   void DibujaMuestra() override;
   void LblFig_Click();
@@ -78,6 +92,7 @@ class FormMemoria final : public FormEjercicio {
   int pantallaActual() const { return m_numero; }
   int muestra() const { return m_muestra; }
   PanelPregunta* FrmBorra() const { return m_frmBorra; }
+  memoria::PanelResultadosMemoria* panelResultados() const { return m_panel; }
   EtiquetaClic* BotonSumaB() const { return m_cmdSumaB; }
   EtiquetaClic* BuscaMemo() const { return m_buscaMemo; }
   QColor ColorFondo() const;
@@ -96,6 +111,13 @@ class FormMemoria final : public FormEjercicio {
   void AplicaPrefe(const memoria::PrefeMemoria& p);
   memoria::PrefeMemoria Recoge() const;
   void SincronizaConmutadores();
+  QStringList ComponeResumen(memoria::TablaMemoria& tabla, int contenido, int nivel,
+                             std::array<memoria::FilaMemoria, 3>& filas) const;
+  memoria::ResultadoMemoria ComponeCorrida();
+  void AplicaFichero(const memoria::ResultadoMemoria& r);
+  void AjustaContenidoAPrueba(int opcion);
+  void CreaListaTipos();
+  void MuestraListaTipos();
 
   // What a slot of the screen shows.
   struct VistaRanura {
@@ -125,6 +147,7 @@ class FormMemoria final : public FormEjercicio {
   double Segundos() const;
 
   Prefe* m_formatoPrefe = nullptr;
+  memoria::FormatoMemoria* m_formato = nullptr;
   FasesCorrida<Fase> m_fases{this, Fase::Parado, [this](Fase f) {
                                if (f == Fase::Avanza) RelojEspera_Timer();
                              }};
@@ -146,6 +169,8 @@ class FormMemoria final : public FormEjercicio {
   double m_inicioRespuesta = 0;
   int m_muestra = 1;
   PanelPregunta* m_frmBorra = nullptr;
+  QListWidget* m_listaTipos = nullptr;
+  memoria::PanelResultadosMemoria* m_panel = nullptr;
   EtiquetaClic* m_cmdSumaB = nullptr;
   EtiquetaClic* m_buscaMemo = nullptr;
   int m_contenido = memoria::kBanderas;

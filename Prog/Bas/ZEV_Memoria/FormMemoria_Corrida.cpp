@@ -7,6 +7,8 @@
 
 #include "FormMemoria.h"
 
+#include "PanelResultadosMemoria.h"
+
 #include "ItemsMemoria.h"
 
 #include "CajaEntrada.h"
@@ -340,18 +342,13 @@ void FormMemoria::CalculaResultados() {
   m_fases.Para();
   Campo()->hide();
   m_corriendo = false;
-  const TextosEjercicio& t = textos();
-  const QString letra = t.Idioma(47).left(1);
   std::array<FilaMemoria, 3> filas;
+  FijaResumen(ComponeResumen(m_tabla, m_contenido, m_nivel, filas));
   for (int p = 0; p < 3; ++p) {
-    EntradaMemoria& e = m_tabla[std::clamp(m_contenido, 0, kContenidos - 1)][p];
-    e.conResultados = e.aciertos + e.fallos >= 1;
-    if (e.conResultados) e.nivelMostrado = m_nivel == 1 ? 2 : 1;
-    filas[p] = memoria::FilaResultados(e, letra);
+    m_panel->SNivel(p)->setText(filas[p].nivel);
+    for (int k = 0; k < 5; ++k) m_panel->Resul(5 * p + k)->setText(filas[p].celdas[k]);
   }
-  FijaResumen(LineasResumen({tituloPrograma(), {NombrePrueba(0), NombrePrueba(1), NombrePrueba(2)}, t.Idioma(237),
-                             t.Idioma(158), t.Idioma(121) + u' ' + t.Idioma(184)},
-                            filas));
+  m_panel->LabelR(5)->setText(textos().Idioma(94) + QStringLiteral(" (") + NombreContenido(m_contenido) + u')');
   DibujaMuestra();
 }
 
