@@ -14,12 +14,7 @@ const bool g_pantallas = (prueba::PidePantallasPrueba(), true);
 
 class PantallasCuenta : public ::testing::TestWithParam<prueba::PantallaPrueba> {};
 
-// On 1024 x 768 the colour palette finds no place clear of the data panel
-// yet (it is wider than the room beside that panel and taller than the room
-// under it): an open fault, let through by name until it is mended.
-TEST_P(PantallasCuenta, PanelesEnPantalla) {
-  prueba::CompruebaPantallaAjustes<FormCuenta>(GetParam(), {}, {}, {{"1024x768", "paleta", "FrmDatos", "FrmNormal"}});
-}
+TEST_P(PantallasCuenta, PanelesEnPantalla) { prueba::CompruebaPantallaAjustes<FormCuenta>(GetParam()); }
 
 // The letter preview stands under the colour and results panels, whichever
 // of them the screen puts lowest, and covers neither of them.

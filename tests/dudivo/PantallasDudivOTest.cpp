@@ -31,12 +31,7 @@ const bool g_pantallas = (prueba::PidePantallasPrueba(), true);
 
 class PantallasDudivO : public ::testing::TestWithParam<prueba::PantallaPrueba> {};
 
-// On 1024 x 768 the colour palette finds no place clear of the position sets
-// yet (it is wider than the room beside that panel and taller than the room
-// under it): an open fault, let through by name until it is mended.
-TEST_P(PantallasDudivO, PanelesEnPantalla) {
-  prueba::CompruebaPantallaAjustes<FormZedU>(GetParam(), {}, {}, {{"1024x768", "paleta", "FrmCampos", "FrmNormal"}});
-}
+TEST_P(PantallasDudivO, PanelesEnPantalla) { prueba::CompruebaPantallaAjustes<FormZedU>(GetParam()); }
 
 // Where the colour panel under the options panel would reach into the
 // search's column (1024 x 768), it and the position sets stand side by
