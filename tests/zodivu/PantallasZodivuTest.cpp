@@ -33,13 +33,7 @@ const bool g_pantallas = (prueba::PidePantallasPrueba(), true);
 
 class PantallasZodivu : public ::testing::TestWithParam<prueba::PantallaPrueba> {};
 
-// On 1024 x 768 one fault is open, let through by name until it is
-// mended: the results panel, aside for the slider, stands over the
-// preview's top.
-TEST_P(PantallasZodivu, PanelesEnPantalla) {
-  prueba::CompruebaPantallaAjustes<FormZodivu>(GetParam(), {}, {},
-                                               {{"1024x768", "deslizador", "Campo", "FrmResultados"}});
-}
+TEST_P(PantallasZodivu, PanelesEnPantalla) { prueba::CompruebaPantallaAjustes<FormZodivu>(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Pantallas, PantallasZodivu, ::testing::ValuesIn(prueba::kPantallasPrueba),
                          prueba::NombrePantalla);
