@@ -16,12 +16,8 @@ const bool g_pantallas = (prueba::PidePantallasPrueba(), true);
 class PantallasIguales : public ::testing::TestWithParam<prueba::PantallaPrueba> {};
 
 TEST_P(PantallasIguales, PanelesEnPantalla) {
-  // The preview still cuts the letters of its edge rows and columns (an
-  // open fault): its field is left out of the rules here, and its place
-  // under the panels is checked on its own below.
-  const QStringList vista = {QStringLiteral("Campo")};
-  prueba::CompruebaPantallaAjustes<FormIguales>(GetParam(), vista);
-  prueba::CompruebaPantallaAjustes<FormDistintos>(GetParam(), vista);
+  prueba::CompruebaPantallaAjustes<FormIguales>(GetParam());
+  prueba::CompruebaPantallaAjustes<FormDistintos>(GetParam());
 }
 
 // The preview stands under the colour and results panels and covers
