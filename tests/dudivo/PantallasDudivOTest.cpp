@@ -20,6 +20,7 @@
 #include "EtiquetaClic.h"
 #include "Twips.h"
 
+#include <QLabel>
 #include <QTest>
 
 #include <cmath>
@@ -259,6 +260,25 @@ TEST(PantallasDudivO, LaAyudaAbiertaQuedaEncimaTrasCambiarElTema) {
   prueba::ArranqueEjercicio<FormZedU> a(inst, true);
   ASSERT_TRUE(a.form->arrancado());
   prueba::CompruebaTemaConAyudaAbierta(*a.form, QStringLiteral("Ayuda0"));
+}
+
+// The position sets' caption "Campos" is drawn in the theme's font, as the
+// colour panel's title beside it, in both themes.
+TEST(PantallasDudivO, CamposEnLaLetraDelTema) {
+  prueba::InstalacionPrueba inst;
+  prueba::ArranqueEjercicio<FormZedU> a(inst, true);
+  ASSERT_TRUE(a.form->arrancado());
+  FormZedU& f = *a.form;
+  const auto* titulo = f.modosColor()->FrmColor()->findChild<QLabel*>(QStringLiteral("LblColor"));
+  ASSERT_NE(titulo, nullptr);
+  for (int vez = 0; vez < 2; ++vez) {
+    SCOPED_TRACE(vez);
+    const QFont campos = f.FrmCampos()->LblCampos()->font();
+    EXPECT_EQ(campos.family(), titulo->font().family());
+    EXPECT_EQ(campos.bold(), titulo->font().bold());
+    EXPECT_DOUBLE_EQ(campos.pointSizeF(), titulo->font().pointSizeF());
+    f.LblID_Click();
+  }
 }
 
 }  // namespace
