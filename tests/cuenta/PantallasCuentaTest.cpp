@@ -4,8 +4,11 @@
 
 #include "PantallasEjercicio.h"
 
+#include "CajaEntrada.h"
 #include "LienzoEjercicio.h"
 #include "ModosColor.h"
+
+#include <QTest>
 
 namespace zev {
 namespace {
@@ -14,7 +17,20 @@ const bool g_pantallas = (prueba::PidePantallasPrueba(), true);
 
 class PantallasCuenta : public ::testing::TestWithParam<prueba::PantallaPrueba> {};
 
-TEST_P(PantallasCuenta, PanelesEnPantalla) { prueba::CompruebaPantallaAjustes<FormCuenta>(GetParam()); }
+// Also a run's screen with its verdict after a right answer and after a
+// wrong one.
+TEST_P(PantallasCuenta, PanelesEnPantalla) {
+  const auto veredicto = [](int error) {
+    return [error](FormCuenta& f) {
+      f.IniciaPrueba();
+      QTest::keyClicks(f.Entra(), QString::number(f.texto().esperado + error));
+      QTest::keyClick(f.Entra(), Qt::Key_Return);
+      return (error == 0 ? f.LabelCorrecto() : f.LabelIncorrecto())->isVisible();
+    };
+  };
+  prueba::CompruebaPantallaAjustes<FormCuenta>(
+      GetParam(), {}, {{QStringLiteral("corrida_correcto"), veredicto(0)}, {QStringLiteral("corrida_incorrecto"), veredicto(3)}});
+}
 
 // The letter preview stands under the colour and results panels, whichever
 // of them the screen puts lowest, and covers neither of them.
