@@ -65,6 +65,7 @@ class Metronomo;
 class PanelBusca;
 class PanelConmutadores;
 class PanelColores;
+struct LugarPaleta;
 class PanelDatos;
 class PanelOpciones;
 class PanelProgreso;
@@ -632,7 +633,7 @@ class FormEjercicio : public QWidget {
   QString CargaServicios();
   void OcultaServicios();
   void ColocaServicios();
-  QPoint LugarPaletas() const;
+  LugarPaleta LugarPaletas() const;
   void ColocaBinaural();
   void FijaCaptionsServicios();
   void DevuelveFocoEntra();

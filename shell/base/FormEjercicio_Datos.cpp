@@ -3,6 +3,7 @@
 
 #include "FormEjercicio.h"
 
+#include "LienzoEjercicio.h"
 #include "MedidasTema.h"
 #include "PanelDatos.h"
 #include "PanelOpciones.h"
@@ -66,7 +67,20 @@ void FormEjercicio::ConectaPanelDatos() {
   connect(p->FrmDatos(), &PanelPulsable::MouseMove, this, &FormEjercicio::Form_MouseMove);
 }
 
-void FormEjercicio::ApartaResultados() { m_lugarResultados.Sigue(m_panelDatos->deslizadorVisible(), m_frmBusca); }
+// A preview laid out from the results panel's place follows it: the
+// sample is drawn again once the panel has moved. Where the place aside
+// still lies over a preview on show (a drawing field less than the whole
+// window), the panel is out of view while the slider shows.
+void FormEjercicio::ApartaResultados() {
+  const QPoint antes = m_frmResultados->pos();
+  m_lugarResultados.Sigue(m_panelDatos->deslizadorVisible(), m_frmBusca);
+  if (m_frmResultados->pos() == antes) return;
+  DibujaMuestra();
+  std::vector<const QWidget*> vistas;
+  for (const LienzoEjercicio* campo : findChildren<LienzoEjercicio*>(Qt::FindDirectChildrenOnly))
+    if (!campo->isHidden() && campo->size() != size()) vistas.push_back(campo);
+  m_lugarResultados.Sigue(m_panelDatos->deslizadorVisible(), m_frmBusca, vistas);
+}
 
 void FormEjercicio::AbreSelectorLetra() {
   if (!m_selector) return;

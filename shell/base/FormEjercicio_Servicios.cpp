@@ -177,7 +177,7 @@ void FormEjercicio::ColocaServicios() {
   MueveTw(m_hercios, 480, m.Y + 120);
   if (m_panelColores) {
     m_panelColores->FijaLugar([this] { return LugarPaletas(); });
-    m_panelColores->Coloca(LugarPaletas());
+    m_panelColores->Coloca(LugarPaletas().pixeles);
     m_panelColores->AplicaTema(m_temaOscuro ? QColor(71, 78, 112) : QColor(208, 216, 232),
                                m_temaOscuro ? QColor(233, 237, 244) : QColor(20, 20, 70), QColor(233, 237, 244));
   }
@@ -185,15 +185,12 @@ void FormEjercicio::ColocaServicios() {
 
 // The palettes' place, asked each time one opens, so it counts the panels
 // as they stand then.
-QPoint FormEjercicio::LugarPaletas() const {
+LugarPaleta FormEjercicio::LugarPaletas() const {
   const double W = AnchoPantallaTwips();
   const double H = AltoPantallaTwips();
   // The palette of the mode in force is the one that opens.
   const bool syntonic = m_modosColor && m_modosColor->modo() == 2;
-  const double alto = syntonic ? PanelColores::kAltoSyntonicTw : PanelColores::kAltoNormalTw;
-  const auto lugar = [&](double izquierda, double arriba) {
-    return DentroDePantalla({izquierda, arriba, PanelColores::kAnchoTw, alto}, W, H);
-  };
+  const double altoDiseno = syntonic ? PanelColores::kAltoSyntonicTw : PanelColores::kAltoNormalTw;
   // Where the arrangement puts them, or over the results panel, which
   // holds nothing to act on while a colour is chosen; where the screen's
   // edge would push the palettes over a panel the clinician works in
@@ -208,23 +205,55 @@ QPoint FormEjercicio::LugarPaletas() const {
       continue;
     ocupados.push_back(GeometriaTw(w));
   }
-  const auto cubre = [&](const RectTw& r) {
+  const auto cubre = [&](const RectTw& r, double margen) {
     return std::any_of(ocupados.begin(), ocupados.end(), [&](const RectTw& o) {
-      return r.izquierda < o.Derecha() && o.izquierda < r.Derecha() && r.arriba < o.Abajo() && o.arriba < r.Abajo();
+      return r.izquierda < o.Derecha() + margen && o.izquierda - margen < r.Derecha() &&
+             r.arriba < o.Abajo() + margen && o.arriba - margen < r.Abajo();
     });
   };
   const RectTw resultados = m_lugarPaletas.value_or(GeometriaTw(m_frmResultados));
   const RectTw datos = GeometriaTw(FrmDatos());
   const RectTw color = m_modosColor ? GeometriaTw(m_modosColor->FrmColor()) : resultados;
   const double hueco = 60;
-  const std::array<RectTw, 5> lugares = {
-      lugar(resultados.izquierda, resultados.arriba), lugar(color.izquierda, color.Abajo() + hueco),
-      lugar(resultados.izquierda, resultados.Abajo() + hueco),
-      lugar(datos.izquierda, std::max(datos.Abajo(), color.Abajo()) + hueco),
-      lugar(W - PanelColores::kAnchoTw - hueco, H - alto - hueco)};
-  const auto libre = std::find_if(lugares.begin(), lugares.end(), [&](const RectTw& r) { return !cubre(r); });
-  const RectTw paleta = libre != lugares.end() ? *libre : lugares.front();
-  return QPoint(APixeles(paleta.izquierda), APixeles(paleta.arriba));
+  const auto lugarDe = [](const RectTw& r, double escala) {
+    return LugarPaleta{QPoint(APixeles(r.izquierda), APixeles(r.arriba)), escala};
+  };
+  // At design size first; a screen with no room for the whole palette
+  // anywhere clear of the working panels takes it smaller, in the free
+  // place nearest the colour panel the clinician assigns its picks in.
+  const double arribaLibre = m_cabeza && !m_cabeza->isHidden() ? GeometriaTw(m_cabeza).Abajo() + hueco : 0;
+  for (const double escala : {1.0, 0.9, 0.8, 0.7}) {
+    const double ancho = PanelColores::kAnchoTw * escala;
+    const double alto = altoDiseno * escala;
+    const auto lugar = [&](double izquierda, double arriba) {
+      return DentroDePantalla({izquierda, arriba, ancho, alto}, W, H);
+    };
+    const std::array<RectTw, 5> lugares = {
+        lugar(resultados.izquierda, resultados.arriba), lugar(color.izquierda, color.Abajo() + hueco),
+        lugar(resultados.izquierda, resultados.Abajo() + hueco),
+        lugar(datos.izquierda, std::max(datos.Abajo(), color.Abajo()) + hueco),
+        lugar(W - ancho - hueco, H - alto - hueco)};
+    const auto libre = std::find_if(lugares.begin(), lugares.end(), [&](const RectTw& r) { return !cubre(r, 0); });
+    if (libre != lugares.end()) return lugarDe(*libre, escala);
+    std::optional<RectTw> mejor;
+    double distancia = 0;
+    constexpr double kPaso = 60;
+    constexpr double kMargen = 120;
+    for (double y = std::max(kMargen, arribaLibre); y + alto <= H - kMargen; y += kPaso)
+      for (double x = kMargen; x + ancho <= W - kMargen; x += kPaso) {
+        const RectTw r{x, y, ancho, alto};
+        if (cubre(r, hueco)) continue;
+        const double dx = x + ancho / 2 - (color.izquierda + color.ancho / 2);
+        const double dy = y + alto / 2 - (color.arriba + color.alto / 2);
+        if (!mejor || dx * dx + dy * dy < distancia) {
+          mejor = r;
+          distancia = dx * dx + dy * dy;
+        }
+      }
+    if (mejor) return lugarDe(*mejor, escala);
+  }
+  return lugarDe(DentroDePantalla({resultados.izquierda, resultados.arriba, PanelColores::kAnchoTw, altoDiseno}, W, H),
+                 1.0);
 }
 
 void FormEjercicio::ColocaHerciosEnEsquina() {

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <algorithm>
+
 namespace zev {
 
 void LugarResultados::Coloca(QWidget* panel, const RectTw& lugar, std::optional<RectTw> conDeslizador) {
@@ -13,7 +15,7 @@ void LugarResultados::Coloca(QWidget* panel, const RectTw& lugar, std::optional<
   m_tapado = false;
 }
 
-void LugarResultados::Sigue(bool deslizadorVisible, const QWidget* busca) {
+void LugarResultados::Sigue(bool deslizadorVisible, const QWidget* busca, const std::vector<const QWidget*>& vistas) {
   QWidget* panel = m_panel;
   if (!panel) return;
   if (deslizadorVisible && m_conDeslizador && !m_apartado && panel->pos() == m_pos) {
@@ -25,12 +27,15 @@ void LugarResultados::Sigue(bool deslizadorVisible, const QWidget* busca) {
     m_apartado = false;
     if (panel->pos() == m_posApartado) panel->move(m_pos);
   }
-  const bool bajoBusca = m_apartado && panel->pos() == m_posApartado && busca && !busca->isHidden() &&
-                         panel->geometry().intersects(busca->geometry());
-  if (bajoBusca && !panel->isHidden()) {
+  const auto cubre = [panel](const QWidget* w) {
+    return w && !w->isHidden() && panel->geometry().intersects(w->geometry());
+  };
+  const bool sinLugar = m_apartado && panel->pos() == m_posApartado &&
+                        (cubre(busca) || std::any_of(vistas.begin(), vistas.end(), cubre));
+  if (sinLugar && !panel->isHidden()) {
     panel->hide();
     m_tapado = true;
-  } else if (!bajoBusca && m_tapado) {
+  } else if (!sinLugar && m_tapado) {
     m_tapado = false;
     panel->show();
   }

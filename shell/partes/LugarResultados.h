@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -22,10 +23,11 @@ class LugarResultados {
   // After the slider or the search showed or hid: the panel stands aside
   // while the slider shows and goes back as it is put away; a panel the
   // exercise has moved meanwhile is left where it is. Where its place aside
-  // lies under the open search (`busca`), the screen has no free place for
-  // it: it is out of view until the slider or the search is put away, and
-  // then shows again with whatever the search put in it.
-  void Sigue(bool deslizadorVisible, const QWidget* busca);
+  // lies under the open search (`busca`) or over a preview on show
+  // (`vistas`, which the clinician watches while a value changes), the
+  // screen has no free place for it: it is out of view until the slider or
+  // the search is put away, and then shows again with whatever was put in it.
+  void Sigue(bool deslizadorVisible, const QWidget* busca, const std::vector<const QWidget*>& vistas = {});
 
  private:
   QPointer<QWidget> m_panel;

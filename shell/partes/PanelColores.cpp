@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <map>
 
 namespace zev {
@@ -109,23 +110,23 @@ void PanelColores::Construye() {
     b->setObjectName(QString::fromLatin1(nombre));
     b->setAlignment(Qt::AlignCenter);
     b->setCursor(Qt::PointingHandCursor);
-    ColocaTw(b, r);
+    ColocaDiseno(b, r);
     connect(b, &EtiquetaClic::Click, this, manejador);
     return b;
   };
   m_frmNormal = panel("FrmNormal", kAltoNormalTw);
   m_lblNormal = new QLabel(m_frmNormal);
   m_lblNormal->setObjectName(QStringLiteral("LblNormal"));
-  ColocaTw(m_lblNormal, {120, 60, 3000, 360});
+  ColocaDiseno(m_lblNormal, {120, 60, 3000, 360});
   m_label4 = new QLabel(m_frmNormal);
   m_label4->setObjectName(QStringLiteral("Label4"));
   // The hint may take two lines beside the buttons rather than be cut.
   m_label4->setWordWrap(true);
-  ColocaTw(m_label4, {120, 2560, 5400, 560});
+  ColocaDiseno(m_label4, {120, 2560, 5400, 560});
   for (int k = 0; k < kSwatchesNormal; ++k) {
     auto* c = new EtiquetaClic(m_frmNormal);
     c->setObjectName(QStringLiteral("ColNor%1").arg(k));
-    ColocaTw(c, {120.0 + 495 * (k % 16), 480.0 + 700 * (k / 16), 420, 600});
+    ColocaDiseno(c, {120.0 + 495 * (k % 16), 480.0 + 700 * (k / 16), 420, 600});
     connect(c, &EtiquetaClic::Click, this, [this, k] { ColNor_Click(k); });
     c->hide();
     m_colNor.push_back(c);
@@ -137,12 +138,12 @@ void PanelColores::Construye() {
   m_frmSyntonic = panel("FrmSyntonic", kAltoSyntonicTw);
   m_lblSyntonic = new EtiquetaClic(m_frmSyntonic);
   m_lblSyntonic->setObjectName(QStringLiteral("LblSyntonic"));
-  ColocaTw(m_lblSyntonic, {120, 0, 3000, 330});
+  ColocaDiseno(m_lblSyntonic, {120, 0, 3000, 330});
   connect(m_lblSyntonic, &EtiquetaClic::Click, this, &PanelColores::LblSyntonic_MouseDown);
   for (int k = 0; k < kSwatchesSyntonic; ++k) {
     auto* c = new EtiquetaClic(m_frmSyntonic);
     c->setObjectName(QStringLiteral("ColSyn%1").arg(k));
-    ColocaTw(c, {120.0 + 720 * (k % 11), 600.0 + 720 * (k / 11), 600, 400});
+    ColocaDiseno(c, {120.0 + 720 * (k % 11), 600.0 + 720 * (k / 11), 600, 400});
     connect(c, &EtiquetaClic::Click, this, [this, k] { ColSyn_Click(k); });
     c->hide();
     m_colSyn.push_back(c);
@@ -159,7 +160,7 @@ void PanelColores::Construye() {
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
     const int arriba = ArribaEtiquetaSyntonic(i, VistaSyntonic::Codigos);
     const int col = arriba < 0 ? 10 : columna[arriba]++;
-    ColocaTw(l, {120.0 + 720 * col, arriba < 0 ? kArribaSinFila : arriba - 120.0, 600, 300});
+    ColocaDiseno(l, {120.0 + 720 * col, arriba < 0 ? kArribaSinFila : arriba - 120.0, 600, 300});
     l->setAlignment(Qt::AlignCenter);
     m_lbSyn.push_back(l);
   }
@@ -173,8 +174,73 @@ void PanelColores::Construye() {
     m_frmNormal->move(*m_lugar);
     m_frmSyntonic->move(*m_lugar);
   }
-  if (m_cargadas || m_lugar) MuestraCodigos(m_lbSyn);
+  const double escala = m_escala;
+  m_escala = 1.0;
+  AplicaEscala(escala);
+  if (m_cargadas || m_lugar) {
+    MuestraCodigos(m_lbSyn);
+    EscalaEtiquetasSyntonic();
+  }
   AplicaEstilos();
+}
+
+void PanelColores::ColocaDiseno(QWidget* w, const RectTw& r) {
+  m_diseno.emplace_back(w, r);
+  ColocaTw(w, r);
+}
+
+void PanelColores::AplicaEscala(double escala) {
+  if (!construido() || escala == m_escala) {
+    m_escala = escala;
+    return;
+  }
+  m_escala = escala;
+  DimensionaTw(m_frmNormal, kAnchoTw * escala, kAltoNormalTw * escala);
+  DimensionaTw(m_frmSyntonic, kAnchoTw * escala, kAltoSyntonicTw * escala);
+  QFont letra = m_form->font();
+  if (letra.pixelSize() > 0) letra.setPixelSize(std::max(1, qRound(letra.pixelSize() * escala)));
+  else letra.setPointSizeF(letra.pointSizeF() * escala);
+  for (QWidget* panel : {m_frmNormal, m_frmSyntonic}) panel->setFont(escala == 1.0 ? QFont() : letra);
+  m_letraEscalada = m_letraEscalada || escala != 1.0;
+  for (const auto& [w, r] : m_diseno)
+    ColocaTw(w, {r.izquierda * escala, r.arriba * escala, r.ancho * escala, r.alto * escala});
+  // The two-line hint is laid out in its design's last few twips; smaller
+  // letters round up in height, so it takes the panel's foot as well.
+  if (escala != 1.0) {
+    ColocaTw(m_label4, {120 * escala, 2500 * escala, 5400 * escala, 0});
+    m_label4->resize(m_label4->width(), m_frmNormal->height() - m_label4->y());
+  }
+  EscalaEtiquetasSyntonic();
+  if (m_normal >= 0) m_shN->setGeometry(m_colNor[m_normal]->geometry());
+  if (m_syntonic >= 0) m_shS->setGeometry(m_colSyn[m_syntonic]->geometry());
+}
+
+// The filter labels take their top from the view they show (codes or Greek
+// letters) and their font from it: both set again at the palette's scale.
+void PanelColores::EscalaEtiquetasSyntonic() {
+  const VistaSyntonic vista = VistaActual(m_lbSyn);
+  const QFont panel = m_frmSyntonic->font();
+  for (int i = 0; i < static_cast<int>(m_lbSyn.size()); ++i) {
+    QLabel* l = m_lbSyn[i];
+    const auto d = std::find_if(m_diseno.begin(), m_diseno.end(), [l](const auto& par) { return par.first == l; });
+    if (d == m_diseno.end()) continue;
+    RectTw r = d->second;
+    const int arriba = i < 22 ? ArribaEtiquetaSyntonic(i, vista) : -1;
+    if (arriba >= 0) r.arriba = arriba;
+    ColocaTw(l, {r.izquierda * m_escala, r.arriba * m_escala, r.ancho * m_escala, r.alto * m_escala});
+    if (m_escala == 1.0 && !m_letraEscalada) continue;
+    QFont f = l->font();
+    if (panel.pixelSize() > 0) f.setPixelSize(panel.pixelSize());
+    else f.setPointSizeF(panel.pointSizeF());
+    l->setFont(f);
+  }
+}
+
+void PanelColores::MuestraEn(const LugarPaleta& lugar) {
+  AplicaEscala(lugar.escala);
+  m_lugar = lugar.pixeles;
+  m_frmNormal->move(lugar.pixeles);
+  m_frmSyntonic->move(lugar.pixeles);
 }
 
 QString PanelColores::CargaPaletas(const QString& carpetaPref) {
@@ -195,6 +261,7 @@ QString PanelColores::CargaPaletas(const QString& carpetaPref) {
   if (construido()) {
     PintaSwatches();
     MuestraCodigos(m_lbSyn);
+    EscalaEtiquetasSyntonic();
   }
   return faltan.join(QStringLiteral(", "));
 }
@@ -236,6 +303,7 @@ void PanelColores::Coloca(const QPoint& lugarPixeles) {
   m_frmSyntonic->move(lugarPixeles);
   OcultaPaletas();
   MuestraCodigos(m_lbSyn);
+  EscalaEtiquetasSyntonic();
 }
 
 void PanelColores::AplicaTema(const QColor& fondo, const QColor& texto, const QColor& boton) {
@@ -267,11 +335,7 @@ void PanelColores::OcultaPaletas() {
 
 void PanelColores::MuestraPaletaModo() {
   Construye();
-  if (m_pideLugar && !paletaVisible()) {
-    m_lugar = m_pideLugar();
-    m_frmNormal->move(*m_lugar);
-    m_frmSyntonic->move(*m_lugar);
-  }
+  if (m_pideLugar && !paletaVisible()) MuestraEn(m_pideLugar());
   const bool syntonic = m_modos && m_modos->modo() == 2;
   QWidget* muestra = syntonic ? m_frmSyntonic : m_frmNormal;
   (syntonic ? m_frmNormal : m_frmSyntonic)->hide();
@@ -377,11 +441,7 @@ void PanelColores::LblCol_Click(int k) {
 
 void PanelColores::MuestraPaletas() {
   Construye();
-  if (m_pideLugar && !paletaVisible()) {
-    m_lugar = m_pideLugar();
-    m_frmNormal->move(*m_lugar);
-    m_frmSyntonic->move(*m_lugar);
-  }
+  if (m_pideLugar && !paletaVisible()) MuestraEn(m_pideLugar());
   const bool syntonic = m_modos && m_modos->modo() == 2;
   (syntonic ? m_frmNormal : m_frmSyntonic)->hide();
   QWidget* muestra = syntonic ? m_frmSyntonic : m_frmNormal;
@@ -415,6 +475,7 @@ void PanelColores::LblSyntonic_MouseDown() {
   Construye();
   if (VistaActual(m_lbSyn) == VistaSyntonic::Codigos) MuestraLetrasGriegas(m_lbSyn);
   else MuestraCodigos(m_lbSyn);
+  EscalaEtiquetasSyntonic();
 }
 
 }  // namespace zev

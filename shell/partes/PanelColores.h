@@ -9,6 +9,8 @@
 
 #include "FicherosColor.h"
 
+#include "Disposicion.h"
+
 #include <QColor>
 #include <QPoint>
 #include <QStringList>
@@ -17,6 +19,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QLabel;
@@ -25,6 +28,14 @@ namespace zev {
 
 class EtiquetaClic;
 class ModosColor;
+
+// Where the palettes open, and at what fraction of their design size: a
+// screen with no room for them whole beside the working panels takes them
+// smaller, swatches, captions and buttons alike.
+struct LugarPaleta {
+  QPoint pixeles;
+  double escala = 1.0;
+};
 
 // The full-window picture: one colour, or the grey field with its disc.
 class PantallaSyntonic : public QWidget {
@@ -76,7 +87,9 @@ class PanelColores : public QObject {
   void Coloca(const QPoint& lugarPixeles);
   // Asked for the panels' place each time one opens, when the form's
   // panels may stand elsewhere than when it was placed.
-  void FijaLugar(std::function<QPoint()> lugar) { m_pideLugar = std::move(lugar); }
+  void FijaLugar(std::function<LugarPaleta()> lugar) { m_pideLugar = std::move(lugar); }
+  // The fraction of their design size the palettes are laid out at.
+  double escala() const { return m_escala; }
   void AplicaTema(const QColor& fondo, const QColor& texto, const QColor& boton);
 
   QWidget* FrmNormal() { Construye(); return m_frmNormal; }
@@ -123,6 +136,11 @@ class PanelColores : public QObject {
   void PintaSwatches();
   void AplicaTextos();
   void AplicaEstilos();
+  // Each control where its design place, times the scale, puts it.
+  void ColocaDiseno(QWidget* w, const RectTw& r);
+  void AplicaEscala(double escala);
+  void EscalaEtiquetasSyntonic();
+  void MuestraEn(const LugarPaleta& lugar);
 
   ModosColor* m_modos = nullptr;
   PantallaSyntonic* m_pantalla = nullptr;
@@ -135,7 +153,10 @@ class PanelColores : public QObject {
   bool m_cargadas = false;
   QStringList m_textos;
   std::optional<QPoint> m_lugar;
-  std::function<QPoint()> m_pideLugar;
+  std::function<LugarPaleta()> m_pideLugar;
+  double m_escala = 1.0;
+  bool m_letraEscalada = false;
+  std::vector<std::pair<QWidget*, RectTw>> m_diseno;
   std::optional<std::array<QColor, 3>> m_tema;
   QWidget* m_frmNormal = nullptr;
   QWidget* m_frmSyntonic = nullptr;

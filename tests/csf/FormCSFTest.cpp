@@ -25,6 +25,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -285,6 +287,28 @@ namespace {
 // The norm editor of the calibration panel: a norm typed in the mode on
 // show, its other side derived; 0 and no number refused; the default
 // tables file brings the built-in tables back.
+// Each option of the two-option groups shows its circle, checked or not,
+// against its panel in both themes.
+TEST_F(FormCSFPrueba, LasOpcionesSinMarcarMuestranSuCirculo) {
+  Arranca();
+  for (int tema = 0; tema < 2; ++tema) {
+    SCOPED_TRACE(tema);
+    for (QRadioButton* opcion : {form().OptSoC(0), form().OptSoC(1), form().OptGojo(0), form().OptGojo(1)}) {
+      QStyleOptionButton estilo;
+      estilo.initFrom(opcion);
+      const QRect circulo = opcion->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &estilo, opcion);
+      const QImage img = opcion->parentWidget()->grab(opcion->geometry()).toImage();
+      const QColor fondo = img.pixelColor(circulo.topLeft());
+      int trazo = 0;
+      for (int y = circulo.top(); y <= circulo.bottom(); ++y)
+        for (int x = circulo.left(); x <= circulo.right(); ++x)
+          trazo += std::abs(img.pixelColor(x, y).lightness() - fondo.lightness()) > 60;
+      EXPECT_GT(trazo, 10) << opcion->objectName().toStdString() << (opcion->isChecked() ? " checked" : " unchecked");
+    }
+    form().LblID_Click();
+  }
+}
+
 TEST_F(FormCSFPrueba, ElEditorDeNormasYLasTablasPorDefecto) {
   Arranca();
   form().CmdAjustes_Click();

@@ -4,8 +4,11 @@
 
 #include "PantallasEjercicio.h"
 
+#include "CajaEntrada.h"
 #include "LienzoEjercicio.h"
 #include "ModosColor.h"
+
+#include <QTest>
 
 namespace zev {
 namespace {
@@ -14,11 +17,19 @@ const bool g_pantallas = (prueba::PidePantallasPrueba(), true);
 
 class PantallasCuenta : public ::testing::TestWithParam<prueba::PantallaPrueba> {};
 
-// On 1024 x 768 the colour palette finds no place clear of the data panel
-// yet (it is wider than the room beside that panel and taller than the room
-// under it): an open fault, let through by name until it is mended.
+// Also a run's screen with its verdict after a right answer and after a
+// wrong one.
 TEST_P(PantallasCuenta, PanelesEnPantalla) {
-  prueba::CompruebaPantallaAjustes<FormCuenta>(GetParam(), {}, {}, {{"1024x768", "paleta", "FrmDatos", "FrmNormal"}});
+  const auto veredicto = [](int error) {
+    return [error](FormCuenta& f) {
+      f.IniciaPrueba();
+      QTest::keyClicks(f.Entra(), QString::number(f.texto().esperado + error));
+      QTest::keyClick(f.Entra(), Qt::Key_Return);
+      return (error == 0 ? f.LabelCorrecto() : f.LabelIncorrecto())->isVisible();
+    };
+  };
+  prueba::CompruebaPantallaAjustes<FormCuenta>(
+      GetParam(), {}, {{QStringLiteral("corrida_correcto"), veredicto(0)}, {QStringLiteral("corrida_incorrecto"), veredicto(3)}});
 }
 
 // The letter preview stands under the colour and results panels, whichever

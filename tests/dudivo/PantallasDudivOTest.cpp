@@ -20,6 +20,7 @@
 #include "EtiquetaClic.h"
 #include "Twips.h"
 
+#include <QLabel>
 #include <QTest>
 
 #include <cmath>
@@ -31,12 +32,7 @@ const bool g_pantallas = (prueba::PidePantallasPrueba(), true);
 
 class PantallasDudivO : public ::testing::TestWithParam<prueba::PantallaPrueba> {};
 
-// On 1024 x 768 the colour palette finds no place clear of the position sets
-// yet (it is wider than the room beside that panel and taller than the room
-// under it): an open fault, let through by name until it is mended.
-TEST_P(PantallasDudivO, PanelesEnPantalla) {
-  prueba::CompruebaPantallaAjustes<FormZedU>(GetParam(), {}, {}, {{"1024x768", "paleta", "FrmCampos", "FrmNormal"}});
-}
+TEST_P(PantallasDudivO, PanelesEnPantalla) { prueba::CompruebaPantallaAjustes<FormZedU>(GetParam()); }
 
 // Where the colour panel under the options panel would reach into the
 // search's column (1024 x 768), it and the position sets stand side by
@@ -264,6 +260,25 @@ TEST(PantallasDudivO, LaAyudaAbiertaQuedaEncimaTrasCambiarElTema) {
   prueba::ArranqueEjercicio<FormZedU> a(inst, true);
   ASSERT_TRUE(a.form->arrancado());
   prueba::CompruebaTemaConAyudaAbierta(*a.form, QStringLiteral("Ayuda0"));
+}
+
+// The position sets' caption "Campos" is drawn in the theme's font, as the
+// colour panel's title beside it, in both themes.
+TEST(PantallasDudivO, CamposEnLaLetraDelTema) {
+  prueba::InstalacionPrueba inst;
+  prueba::ArranqueEjercicio<FormZedU> a(inst, true);
+  ASSERT_TRUE(a.form->arrancado());
+  FormZedU& f = *a.form;
+  const auto* titulo = f.modosColor()->FrmColor()->findChild<QLabel*>(QStringLiteral("LblColor"));
+  ASSERT_NE(titulo, nullptr);
+  for (int vez = 0; vez < 2; ++vez) {
+    SCOPED_TRACE(vez);
+    const QFont campos = f.FrmCampos()->LblCampos()->font();
+    EXPECT_EQ(campos.family(), titulo->font().family());
+    EXPECT_EQ(campos.bold(), titulo->font().bold());
+    EXPECT_DOUBLE_EQ(campos.pointSizeF(), titulo->font().pointSizeF());
+    f.LblID_Click();
+  }
 }
 
 }  // namespace

@@ -15,17 +15,9 @@ const bool g_pantallas = (prueba::PidePantallasPrueba(), true);
 
 class PantallasIguales : public ::testing::TestWithParam<prueba::PantallaPrueba> {};
 
-// On 1024 x 768 the colour palette finds no place clear of the data panel
-// yet (it is wider than the room beside that panel and taller than the room
-// under it): an open fault, let through by name until it is mended.
 TEST_P(PantallasIguales, PanelesEnPantalla) {
-  const std::vector<prueba::FaltaAbierta> abiertas = {{"1024x768", "paleta", "FrmDatos", "FrmNormal"}};
-  // The preview still cuts the letters of its edge rows and columns (an
-  // open fault): its field is left out of the rules here, and its place
-  // under the panels is checked on its own below.
-  const QStringList vista = {QStringLiteral("Campo")};
-  prueba::CompruebaPantallaAjustes<FormIguales>(GetParam(), vista, {}, abiertas);
-  prueba::CompruebaPantallaAjustes<FormDistintos>(GetParam(), vista, {}, abiertas);
+  prueba::CompruebaPantallaAjustes<FormIguales>(GetParam());
+  prueba::CompruebaPantallaAjustes<FormDistintos>(GetParam());
 }
 
 // The preview stands under the colour and results panels and covers

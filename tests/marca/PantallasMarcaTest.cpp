@@ -23,12 +23,7 @@ const bool g_pantallas = (prueba::PidePantallasPrueba(), true);
 
 class PantallasMarca : public ::testing::TestWithParam<prueba::PantallaPrueba> {};
 
-// On 1024 x 768 the results panel, aside for the slider, stands over the
-// top of the preview: an open fault, let through by name until it is
-// mended.
-TEST_P(PantallasMarca, PanelesEnPantalla) {
-  prueba::CompruebaPantallaAjustes<FormMarca>(GetParam(), {}, {}, {{"1024x768", "deslizador", "Campo0", "FrmResultados"}});
-}
+TEST_P(PantallasMarca, PanelesEnPantalla) { prueba::CompruebaPantallaAjustes<FormMarca>(GetParam()); }
 
 // The open search leaves every settings panel free on every screen, the
 // results panel (where a chosen file's results show) included; on 1024 x
@@ -134,12 +129,13 @@ TEST_P(PantallasMarca, ElDeslizadorConLaBuscaAbierta) {
     compruebaVisibles();
   }
   // Put away, the search gives the results panel back, aside of the slider
-  // that still shows.
+  // that still shows, and the preview stands clear of it.
   QTest::mouseClick(form.FrmBusca()->CmdCancelaBusca(), Qt::LeftButton);
   QCoreApplication::processEvents();
   ASSERT_FALSE(form.FrmBusca()->isVisible());
   ASSERT_TRUE(datos.Deslizador()->isVisible());
   EXPECT_TRUE(form.FrmResultados()->isVisible());
+  prueba::EsperaSinSolapes({prueba::PiezaDe(form.FrmResultados(), &form), prueba::PiezaDe(form.Campo0(), &form)});
   compruebaVisibles();
   form.CmdLee_Click();
   QCoreApplication::processEvents();

@@ -5,6 +5,8 @@
 
 #include "EtiquetaClic.h"
 
+#include "Twips.h"
+
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -153,6 +155,45 @@ TEST(PanelColores, LoFijadoAntesDeMostrarseSeConserva) {
     const auto hijosB = b->findChildren<QWidget*>();
     ASSERT_EQ(hijosA.size(), hijosB.size());
     for (qsizetype i = 0; i < hijosA.size(); ++i) compara(hijosA[i], hijosB[i]);
+  }
+}
+
+// Where the form finds room only for smaller palettes, both open at that
+// fraction of their design size and at the place asked for, every control
+// inside its panel, the swatches in their design proportion and the hint
+// whole; the next opening at full size brings the design back.
+TEST(PanelColores, PaletaMasPequenaEnteraDondeSeLaPide) {
+  QWidget form;
+  form.resize(1024, 768);
+  PanelColores paneles(&form, nullptr, nullptr);
+  paneles.FijaTextos(QStringLiteral("Color normal"), QStringLiteral("Fototerapia"),
+                     QStringLiteral("Seleccione un color pulsando en un cuadro y en el destino"), QStringLiteral("Cerrar"),
+                     QStringLiteral("Ver"));
+  paneles.CargaPaletas(QStringLiteral("/no/hay/"));
+  LugarPaleta pedido;
+  paneles.FijaLugar([&] { return pedido; });
+  form.show();
+  for (const double escala : {0.7, 0.8, 1.0}) {
+    SCOPED_TRACE(escala);
+    pedido = {QPoint(30, 400), escala};
+    paneles.OcultaPaletas();
+    paneles.LblCol_Click(1);
+    QWidget* normal = paneles.FrmNormal();
+    ASSERT_TRUE(normal->isVisible());
+    EXPECT_DOUBLE_EQ(paneles.escala(), escala);
+    EXPECT_EQ(normal->pos(), QPoint(30, 400));
+    EXPECT_NEAR(normal->width(), APixeles(PanelColores::kAnchoTw * escala), 1);
+    EXPECT_NEAR(paneles.FrmSyntonic()->height(), APixeles(PanelColores::kAltoSyntonicTw * escala), 1);
+    for (QWidget* panel : {normal, paneles.FrmSyntonic()})
+      for (const QWidget* w : panel->findChildren<QWidget*>())
+        EXPECT_TRUE(panel->rect().contains(w->geometry())) << w->objectName().toStdString();
+    const QWidget* primero = normal->findChild<QWidget*>(QStringLiteral("ColNor0"));
+    const QWidget* ultimo = normal->findChild<QWidget*>(QStringLiteral("ColNor15"));
+    EXPECT_NEAR(ultimo->x() - primero->x(), APixeles(15 * 495 * escala), 1);
+    auto* pista = normal->findChild<QLabel*>(QStringLiteral("Label4"));
+    const QRect cabe =
+        QFontMetrics(pista->font()).boundingRect(QRect(0, 0, pista->width(), 10000), Qt::TextWordWrap, pista->text());
+    EXPECT_LE(cabe.height(), pista->height());
   }
 }
 

@@ -33,14 +33,7 @@ const bool g_pantallas = (prueba::PidePantallasPrueba(), true);
 
 class PantallasZodivu : public ::testing::TestWithParam<prueba::PantallaPrueba> {};
 
-// On 1024 x 768 two faults are open, let through by name until they are
-// mended: the colour palette finds no place clear of the data panel, and
-// the results panel, aside for the slider, stands over the preview's top.
-TEST_P(PantallasZodivu, PanelesEnPantalla) {
-  prueba::CompruebaPantallaAjustes<FormZodivu>(GetParam(), {}, {},
-                                               {{"1024x768", "paleta", "FrmDatos", "FrmNormal"},
-                                                {"1024x768", "deslizador", "Campo", "FrmResultados"}});
-}
+TEST_P(PantallasZodivu, PanelesEnPantalla) { prueba::CompruebaPantallaAjustes<FormZodivu>(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Pantallas, PantallasZodivu, ::testing::ValuesIn(prueba::kPantallasPrueba),
                          prueba::NombrePantalla);

@@ -110,7 +110,12 @@ void PintaBoton(QLabel* b, const QColor& texto, const QColor& fondo) {
 void PintaMarcable(QWidget* w, const QColor& texto) {
   QPalette paleta = w->palette();
   for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) paleta.setColor(r, texto);
-  for (QPalette::ColorRole r : {QPalette::Base, QPalette::Button, QPalette::Window}) paleta.setColor(r, Qt::transparent);
+  paleta.setColor(QPalette::Button, Qt::transparent);
+  // The box or circle is filled white with a grey outline (the style draws
+  // it a shade darker than the window colour, which the control never
+  // paints), so an unchecked one shows on a light panel and a dark one.
+  paleta.setColor(QPalette::Base, Qt::white);
+  paleta.setColor(QPalette::Window, QColor(150, 150, 150));
   w->setPalette(paleta);
   w->setAutoFillBackground(false);
 }

@@ -234,6 +234,9 @@ void FormCuenta::DisponePantalla() {
   AjustaATexto(m_letrita);
   MueveTw(m_letrita, xc + GeometriaTw(m_labelLoca[1]).ancho - GeometriaTw(m_letrita).ancho / 2, ya);
   const double xl = GeometriaTw(m_letrita).izquierda;
+  // The verdicts as wide as their texts at their 20 points, never clipped.
+  AjustaATexto(m_labelCorrecto);
+  AjustaATexto(m_labelIncorrecto);
   MueveTw(m_labelCorrecto, xl + W / 5, t0 - 80);
   MueveTw(m_labelIncorrecto, xl + W / 5, t0 - 80);
   MueveTw(m_labelLoca[3], xl + W / 10, t0);

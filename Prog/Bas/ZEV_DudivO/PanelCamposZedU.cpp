@@ -7,6 +7,7 @@
 #include "Twips.h"
 
 #include <QLabel>
+#include <QPalette>
 #include <QPainter>
 #include <QPixmap>
 
@@ -26,8 +27,12 @@ constexpr std::array<std::array<int, 2>, 8> kTercios = {
 
 PanelCamposZedU::PanelCamposZedU(QWidget* padre) : QWidget(padre) {
   setObjectName(QStringLiteral("FrmCampos"));
-  setAttribute(Qt::WA_StyledBackground);
-  setStyleSheet(QStringLiteral("#FrmCampos{background:%1;}").arg(kFondoPanel.name()));
+  // The ground through the palette: a style sheet on the panel would stop
+  // the window's font at it, and its captions would take the system's.
+  QPalette fondo = palette();
+  fondo.setColor(QPalette::Window, kFondoPanel);
+  setPalette(fondo);
+  setAutoFillBackground(true);
   m_titulo = new QWidget(this);
   m_titulo->setObjectName(QStringLiteral("Shape5_2"));
   m_titulo->setAttribute(Qt::WA_StyledBackground);
@@ -100,7 +105,11 @@ void PanelCamposZedU::Coloca(double izquierdaTw, double arribaTw, double anchoTw
 void PanelCamposZedU::Colorea(const QColor& titulo, const QColor& textoTitulo) {
   m_titulo->setStyleSheet(QStringLiteral("background:%1;").arg(titulo.name()));
   m_marco->setStyleSheet(QStringLiteral("#Shape2{border:1px solid %1; background:transparent;}").arg(titulo.name()));
-  m_lblCampos->setStyleSheet(QStringLiteral("color:%1;").arg(textoTitulo.name()));
+  // The caption's colour through its palette: a style sheet of its own
+  // would put back the system's font over the theme's.
+  QPalette paleta = m_lblCampos->palette();
+  paleta.setColor(QPalette::WindowText, textoTitulo);
+  m_lblCampos->setPalette(paleta);
 }
 
 }  // namespace zev

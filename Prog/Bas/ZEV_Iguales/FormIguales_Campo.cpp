@@ -330,9 +330,34 @@ void FormGrupos::DibujaMuestra() {
   const QFontMetricsF metrica(letra, campo);
   const double celda = Tw(metrica.horizontalAdvance(u'M')) + m_medidas.espacioH;
   const double fila = Tw(metrica.height()) + m_medidas.espacioV;
-  const double x0 = RedondeaPar((ancho - (columnas - 1) * celda) / 2);
-  const double y0 = RedondeaPar((alto - (filas - 3) * fila) / 2);
   const bool simbolos = tipo == TipoCaracter::Simbolos;
+  // A field the screen has shortened shows fewer columns and rows, each
+  // letter whole at its true size, never one cut by the field's edge. A
+  // field too small for even one letter keeps the whole grid.
+  double tinta = 0;
+  for (const QChar ch : juego) {
+    const QChar dibujo = simbolos ? GlifoUnicode(kSimbolos, CodigoSimbolo(ch)) : ch;
+    const double mitad = metrica.horizontalAdvance(dibujo) / 2;
+    const QRectF caja = metrica.boundingRect(QString(dibujo));
+    tinta = std::max({tinta, Tw(mitad - caja.left()), Tw(caja.right() - mitad)});
+  }
+  constexpr double kMargen = 30;
+  const auto cabenColumnas = [&](int n) { return (n - 1) * celda + 2 * (tinta + kMargen) <= ancho; };
+  if (cabenColumnas(1))
+    while (!cabenColumnas(columnas)) --columnas;
+  const double altoLetra = Tw(metrica.height());
+  // y0 is the second row's top; the rows kept on a shortened field stand
+  // centred in it.
+  const auto cabenFilas = [&](double y, int n) {
+    return y - fila >= kMargen && y - fila + (n - 1) * fila + altoLetra <= alto - kMargen;
+  };
+  const auto centradas = [&](int n) { return RedondeaPar((alto - ((n - 1) * fila + altoLetra)) / 2) + fila; };
+  double y0 = RedondeaPar((alto - (filas - 3) * fila) / 2);
+  if (!cabenFilas(y0, filas) && cabenFilas(centradas(1), 1)) {
+    while (!cabenFilas(centradas(filas), filas)) --filas;
+    y0 = centradas(filas);
+  }
+  const double x0 = RedondeaPar((ancho - (columnas - 1) * celda) / 2);
   const QColor texto = ColorTexto(), marco = ColorMarco();
   const bool conMarcos = m_ajustes[kMarcos] == 1;
   PintaCampo([&](QPainter& p) {
