@@ -162,7 +162,12 @@ void FormCuenta::GeneraTexto() {
   if (m_texto.objetivo.isEmpty()) m_texto.objetivo = m_objetivoAnterior;
   m_objetivoAnterior = m_texto.objetivo;
   m_sacaL->setText(m_texto.objetivo);
+  // The screen was laid out for the letter asked before; a wider one ("m"
+  // after "i") takes its own width about the same centre.
+  const RectTw antes = GeometriaTw(m_letrita);
   m_letrita->setText(m_texto.objetivo);
+  AjustaATexto(m_letrita);
+  MueveTw(m_letrita, antes.izquierda + (antes.ancho - GeometriaTw(m_letrita).ancho) / 2, antes.arriba);
 }
 
 void FormCuenta::DisponePantalla() {
