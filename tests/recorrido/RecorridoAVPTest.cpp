@@ -76,7 +76,7 @@ TEST(RecorridoAVP, DelMenuALaCartaYDeVueltaALaSesion) {
     EXPECT_FALSE(f.AVOjo(1, 1)->text().isEmpty());
     const QString od = f.AVOjo(0, 1)->text();
     for (const QTime hora : {QTime(9, 5), QTime(9, 40), QTime(11, 15)}) {
-      r.reloj.Fija(QDateTime(QDate(2026, 12, 21), hora));
+      r.reloj->Fija(QDateTime(QDate(2026, 12, 21), hora));
       f.CmdGraba_Click();
       f.CmdOKGraba_Click();
       EXPECT_FALSE(f.resultadosSinGrabar());

@@ -6,6 +6,7 @@
 #include "ArranqueVision.h"
 #include "LanzadorReal.h"
 #include "ReabreDesdeListas.h"
+#include "RecorridoMenu.h"
 #include "ApoyoMenu.h"
 
 #include "FormFlechas.h"
@@ -29,8 +30,6 @@
 namespace zev {
 namespace {
 
-using prueba::CopiaEjecutable;
-using prueba::InstalacionPrueba;
 using prueba::LanzadorReal;
 
 // The point of the arrow box's answer cell.
@@ -41,21 +40,18 @@ QPoint PuntoCelda(const QWidget* caja, int celda) {
 }
 
 TEST(RecorridoFlechas, DelMenuALaSerieYDeVueltaALaSesion) {
-  InstalacionPrueba inst;
   const QString exe = QStringLiteral("Prog/Exe/ZEV_Flechas");
-  CopiaEjecutable(inst, exe, exe);
-  prueba::EscribePacientes(inst, {QStringLiteral("A1")});
-  { prueba::ArranqueVision primeraVez(inst); }
-  inst.Escribe(QStringLiteral("Pref/Programa"), "\"A1\",\"\",#TRUE#\r\n");
-  LanzadorReal lanzador;
-
-  prueba::ArranqueVision menu(inst);
-  ASSERT_TRUE(menu.EnMenu());
-  menu.form->PulsaMenuPrincipal(1);
-  menu.form->PulsaCoordinacion(1);
-  ASSERT_EQ(lanzador.rutas, QStringList{inst.Ruta(exe)});
+  prueba::RecorridoMenu r(exe, std::nullopt);
+  auto& inst = r.inst;
   // The real program starts on a new installation and writes its defaults.
-  EXPECT_TRUE(lanzador.TerminaCuando([&inst] { return inst.Existe(QStringLiteral("Pref/PrefeFlechas")); }));
+  ASSERT_NO_FATAL_FAILURE(r.Lanza(
+      [](FormVision& m) {
+        m.PulsaMenuPrincipal(1);
+        m.PulsaCoordinacion(1);
+      },
+      [&inst] { return inst.Existe(QStringLiteral("Pref/PrefeFlechas")); }));
+  auto& lanzador = *r.lanzador;
+  auto& menu = *r.menu;
 
   // The same program in this process, on a clock that moves as it is read:
   // a series of three answered on the right cell, saved.

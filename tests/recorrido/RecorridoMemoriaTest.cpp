@@ -7,6 +7,7 @@
 #include "ArranqueVision.h"
 #include "LanzadorReal.h"
 #include "ReabreDesdeListas.h"
+#include "RecorridoMenu.h"
 #include "ApoyoMenu.h"
 
 #include "FormMemoria.h"
@@ -31,21 +32,14 @@ namespace zev {
 namespace {
 
 using namespace memoria;
-using prueba::CopiaEjecutable;
-using prueba::InstalacionPrueba;
 using prueba::LanzadorReal;
 
 TEST(RecorridoMemoria, DelMenuALaCorridaYDeVueltaALaSesion) {
-  RelojFijo reloj(QDateTime(QDate(2026, 12, 21), QTime(10, 0)));
-  Reloj::Instala(&reloj);
   FotogramasFijos pantalla(60'000);
   Fotogramas::Instala(&pantalla);
-  InstalacionPrueba inst;
   const QString exe = QStringLiteral("Prog/Exe/ZEV_Memoria");
-  CopiaEjecutable(inst, exe, exe);
-  prueba::EscribePacientes(inst, {QStringLiteral("A1")});
-  { prueba::ArranqueVision primeraVez(inst); }
-  inst.Escribe(QStringLiteral("Pref/Programa"), "\"A1\",\"\",#TRUE#\r\n");
+  prueba::RecorridoMenu r(exe);
+  auto& inst = r.inst;
   // One presentation of three numbers on a 3 x 3 grid.
   PrefeMemoria p = PrefeDefecto();
   p.datos[kPresentaciones] = QStringLiteral("1");
@@ -54,14 +48,14 @@ TEST(RecorridoMemoria, DelMenuALaCorridaYDeVueltaALaSesion) {
   p.contenido = kNumeros;
   p.prueba = kEscala;
   inst.Escribe(QStringLiteral("Pref/PrefeMemoria"), BytesPrefeMemoria(p));
-  LanzadorReal lanzador;
-
-  prueba::ArranqueVision menu(inst);
-  ASSERT_TRUE(menu.EnMenu());
-  menu.form->PulsaMenuPrincipal(1);
-  menu.form->PulsaTratamiento(6);
-  ASSERT_EQ(lanzador.rutas, QStringList{inst.Ruta(exe)});
-  EXPECT_TRUE(lanzador.TerminaCuando([] { return true; }));
+  ASSERT_NO_FATAL_FAILURE(r.Lanza(
+      [](FormVision& m) {
+        m.PulsaMenuPrincipal(1);
+        m.PulsaTratamiento(6);
+      },
+      [] { return true; }));
+  auto& lanzador = *r.lanzador;
+  auto& menu = *r.menu;
 
   const QString nombre = QStringLiteral("A1(2026-12-21)10h00m");
   TablaMemoria jugada{};

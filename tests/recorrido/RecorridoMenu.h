@@ -26,12 +26,18 @@ namespace zev::prueba {
 
 struct RecorridoMenu {
   // `ejecutable` is the exercise's path in the installation
-  // ("Prog/Exe/ZEV_Dispar"); the clock stands at `ahora`.
-  explicit RecorridoMenu(const QString& ejecutable, const QDateTime& ahora = QDateTime(QDate(2026, 12, 21), QTime(10, 0)))
-      : exe(ejecutable), reloj(ahora) {
-    Reloj::Instala(&reloj);
+  // ("Prog/Exe/ZEV_Dispar"); the clock stands at `ahora`, or is the
+  // system's with none.
+  explicit RecorridoMenu(const QString& ejecutable,
+                         std::optional<QDateTime> ahora = QDateTime(QDate(2026, 12, 21), QTime(10, 0)))
+      : exe(ejecutable) {
+    if (!ahora) return;
+    reloj.emplace(*ahora);
+    Reloj::Instala(&*reloj);
   }
-  ~RecorridoMenu() { Reloj::Instala(nullptr); }
+  ~RecorridoMenu() {
+    if (reloj) Reloj::Instala(nullptr);
+  }
 
   // Presses the menu's buttons with `pulsa`, checks that the menu started
   // the exercise, and lets the real program run until `arrancado` holds
@@ -52,7 +58,7 @@ struct RecorridoMenu {
   }
 
   const QString exe;
-  RelojFijo reloj;
+  std::optional<RelojFijo> reloj;
   InstalacionPrueba inst;
   std::optional<LanzadorReal> lanzador;
   std::unique_ptr<ArranqueVision> menu;

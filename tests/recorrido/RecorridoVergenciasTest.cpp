@@ -6,6 +6,7 @@
 #include "ArranqueVision.h"
 #include "LanzadorReal.h"
 #include "ReabreDesdeListas.h"
+#include "RecorridoMenu.h"
 #include "ApoyoMenu.h"
 
 #include "FormVergencias.h"
@@ -29,15 +30,11 @@
 namespace zev {
 namespace {
 
-using prueba::CopiaEjecutable;
-using prueba::InstalacionPrueba;
 using prueba::LanzadorReal;
 
 TEST(RecorridoVergencias, DelMenuALaMedidaYDeVueltaALaSesion) {
-  RelojFijo reloj(QDateTime(QDate(2026, 12, 21), QTime(10, 0)));
-  Reloj::Instala(&reloj);
-  InstalacionPrueba inst;
-  CopiaEjecutable(inst, QStringLiteral("Prog/Exe/ZEV_Vergencias"), QStringLiteral("Prog/Exe/ZEV_Vergencias"));
+  prueba::RecorridoMenu r(QStringLiteral("Prog/Exe/ZEV_Vergencias"));
+  auto& inst = r.inst;
   // The help slides the build drew, as an installation has them.
   const QString ayuda = QStringLiteral("Prog/Ayuda/ZEV_Vergencias");
   QDir().mkpath(inst.Ruta(ayuda));
@@ -45,18 +42,15 @@ TEST(RecorridoVergencias, DelMenuALaMedidaYDeVueltaALaSesion) {
     const QString nombre = QStringLiteral("/Diapositiva%1.jpg").arg(j);
     QFile::copy(prueba::InstalacionConstruida() + u'/' + ayuda + nombre, inst.Ruta(ayuda) + nombre);
   }
-  prueba::EscribePacientes(inst, {QStringLiteral("A1")});
-  { prueba::ArranqueVision primeraVez(inst); }
-  inst.Escribe(QStringLiteral("Pref/Programa"), "\"A1\",\"\",#TRUE#\r\n");
-  LanzadorReal lanzador;
-
-  prueba::ArranqueVision menu(inst);
-  ASSERT_TRUE(menu.EnMenu());
-  menu.form->PulsaMenuPrincipal(3);
-  menu.form->PulsaDiagnostico(3);
-  ASSERT_EQ(lanzador.rutas, QStringList{inst.Ruta(QStringLiteral("Prog/Exe/ZEV_Vergencias"))});
   // The real program starts on a new installation and writes its defaults.
-  EXPECT_TRUE(lanzador.TerminaCuando([&inst] { return inst.Existe(QStringLiteral("Pref/PrefeVergencias")); }));
+  ASSERT_NO_FATAL_FAILURE(r.Lanza(
+      [](FormVision& m) {
+        m.PulsaMenuPrincipal(3);
+        m.PulsaDiagnostico(3);
+      },
+      [&inst] { return inst.Existe(QStringLiteral("Pref/PrefeVergencias")); }));
+  auto& lanzador = *r.lanzador;
+  auto& menu = *r.menu;
 
   // The same program in this process: two automatic runs with the mouse
   // (a press starts the separation, the next is the break, Esc ends),
@@ -73,7 +67,7 @@ TEST(RecorridoVergencias, DelMenuALaMedidaYDeVueltaALaSesion) {
       ASSERT_TRUE(f.aviso()->isVisible());
       QTest::mouseClick(f.aviso(), Qt::LeftButton, {}, QPoint(10, 10));
       QTest::mouseClick(f.Campo(), Qt::LeftButton, {}, QPoint(30, 30));
-      reloj.Avanza(ms);
+      r.reloj->Avanza(ms);
       f.Mueve_Timer();
       QTest::mouseClick(f.Campo(), Qt::LeftButton, {}, QPoint(30, 30));
       QTest::keyClick(f.Entra(), Qt::Key_Escape);
