@@ -1,5 +1,7 @@
 #include "FicherosDispar.h"
 
+#include "FicheroResultados.h"
+
 #include <QDir>
 
 #include <cmath>
@@ -42,17 +44,12 @@ QString FormatoDispar::RutaDe(const QString& nombre) const {
 std::optional<ResultadoDispar> FormatoDispar::LeeDatos(const QByteArray& bytes) const {
   LectorRegistros l(bytes);
   ResultadoDispar r;
-  const auto id = l.LeeTexto(), ruta = l.LeeTexto();
-  const auto t = l.LeeEntero();
-  if (!id || !ruta || !t || *t < 0 || *t > 1000) return std::nullopt;
-  r.id = *id;
-  r.ruta = *ruta;
-  for (int k = 0; k < *t; ++k) {
-    const auto linea = l.LeeTexto();
-    if (!linea) return std::nullopt;
-    r.resumen << *linea;
-  }
-  if (!LeeValores(l, r.comun)) return std::nullopt;
+  auto cabecera = LeeCabeceraResultados(l, 1000);
+  if (!cabecera) return std::nullopt;
+  r.id = cabecera->id;
+  r.ruta = cabecera->nombre;
+  r.resumen = std::move(cabecera->resumen);
+  r.comun = cabecera->comun;
   for (int slot : kOrdenLinea) {
     const auto v = l.Lee();
     if (!v) return std::nullopt;

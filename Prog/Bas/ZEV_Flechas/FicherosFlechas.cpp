@@ -1,5 +1,7 @@
 #include "FicherosFlechas.h"
 
+#include "FicheroResultados.h"
+
 #include <cmath>
 #include <limits>
 
@@ -75,17 +77,12 @@ std::array<Valor, 6> RegistroDe(int aciertos, int fallos, double tiempo, double 
 std::optional<ResultadoFlechas> FormatoFlechas::LeeDatos(const QByteArray& bytes) const {
   LectorRegistros l(bytes);
   ResultadoFlechas r;
-  const auto id = l.LeeTexto(), nombre = l.LeeTexto();
-  const auto t = l.LeeEntero();
-  if (!id || !nombre || !t || *t < 0 || *t > kMaximoResumen) return std::nullopt;
-  r.id = *id;
-  r.nombre = *nombre;
-  for (int k = 0; k < *t; ++k) {
-    const auto linea = l.LeeTexto();
-    if (!linea) return std::nullopt;
-    r.resumen << *linea;
-  }
-  if (!LeeValores(l, r.comun)) return std::nullopt;
+  auto cabecera = LeeCabeceraResultados(l, kMaximoResumen);
+  if (!cabecera) return std::nullopt;
+  r.id = cabecera->id;
+  r.nombre = cabecera->nombre;
+  r.resumen = std::move(cabecera->resumen);
+  r.comun = cabecera->comun;
   for (int slot : {1, 2, 3, 4, 0}) {
     const auto v = l.Lee();
     if (!v) return std::nullopt;
@@ -126,10 +123,7 @@ std::optional<ResultadoFlechas> FormatoFlechas::LeeDatos(const QByteArray& bytes
 
 QByteArray FormatoFlechas::BytesDe(const ResultadoFlechas& r) const {
   EscritorRegistros e;
-  e.Texto(r.id).Texto(r.nombre).Entero(r.resumen.size()).FinLinea();
-  for (const QString& linea : r.resumen) e.Texto(linea).FinLinea();
-  for (const Valor& v : r.comun) e.Campo(v);
-  e.FinLinea();
+  EscribeCabeceraResultados(e, r.id, r.nombre, r.resumen, r.comun);
   for (int slot : {1, 2, 3, 4, 0}) e.Campo(r.p[slot]);
   e.FinLinea();
   for (int slot = 5; slot < 10; ++slot) e.Campo(r.p[slot]);

@@ -1,5 +1,7 @@
 #include "FicheroMemoria.h"
 
+#include "FicheroResultados.h"
+
 #include "Numeros.h"
 
 #include <cmath>
@@ -55,21 +57,12 @@ bool LeeEntrada(LectorRegistros& l, EntradaMemoria& e, bool conPantallas) {
 std::optional<ResultadoMemoria> FormatoMemoria::LeeDatos(const QByteArray& bytes) const {
   LectorRegistros l(bytes);
   ResultadoMemoria r;
-  const auto id = l.LeeTexto(), nombre = l.LeeTexto();
-  const auto t = l.LeeEntero();
-  if (!id || !nombre || !t || *t < 0 || *t > 1000) return std::nullopt;
-  r.id = *id;
-  r.nombre = *nombre;
-  for (int k = 0; k < *t; ++k) {
-    const auto linea = l.LeeTexto();
-    if (!linea) return std::nullopt;
-    r.resumen << *linea;
-  }
-  for (Valor& v : r.comun) {
-    const auto leido = l.Lee();
-    if (!leido) return std::nullopt;
-    v = *leido;
-  }
+  auto cabecera = LeeCabeceraResultados(l, 1000);
+  if (!cabecera) return std::nullopt;
+  r.id = cabecera->id;
+  r.nombre = cabecera->nombre;
+  r.resumen = std::move(cabecera->resumen);
+  r.comun = cabecera->comun;
   r.datos[0] = r.comun[2].texto();
   std::array<QString, 10> a;
   for (QString& v : a) {
@@ -142,10 +135,7 @@ std::optional<ResultadoMemoria> FormatoMemoria::LeeDatos(const QByteArray& bytes
 
 QByteArray FormatoMemoria::BytesDe(const ResultadoMemoria& r) const {
   EscritorRegistros e;
-  e.Texto(r.id).Texto(r.nombre).Entero(r.resumen.size()).FinLinea();
-  for (const QString& linea : r.resumen) e.Texto(linea).FinLinea();
-  for (const Valor& v : r.comun) e.Campo(v);
-  e.FinLinea();
+  EscribeCabeceraResultados(e, r.id, r.nombre, r.resumen, r.comun);
   for (int k = 1; k <= 5; ++k) e.Texto(r.datos[k]);
   e.FinLinea();
   e.Texto(r.datos[6]).Texto(QStringLiteral("%1%2").arg(r.contenido).arg(r.sonido)).Texto(QString::number(r.nivel));

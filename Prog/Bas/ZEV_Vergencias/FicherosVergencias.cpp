@@ -1,5 +1,7 @@
 #include "FicherosVergencias.h"
 
+#include "FicheroResultados.h"
+
 #include <limits>
 
 namespace zev::vergencias {
@@ -39,17 +41,12 @@ std::array<double, 12> MediasFichero(const ResultadoVergencias& r) {
 std::optional<ResultadoVergencias> FormatoVergencias::LeeDatos(const QByteArray& bytes) const {
   LectorRegistros l(bytes);
   ResultadoVergencias r;
-  const auto id = l.LeeTexto(), nombre = l.LeeTexto();
-  const auto t = l.LeeEntero();
-  if (!id || !nombre || !t || *t < 0 || *t > 1000) return std::nullopt;
-  r.id = *id;
-  r.nombre = *nombre;
-  for (int k = 0; k < *t; ++k) {
-    const auto linea = l.LeeTexto();
-    if (!linea) return std::nullopt;
-    r.resumen << *linea;
-  }
-  if (!LeeValores(l, r.comun)) return std::nullopt;
+  auto cabecera = LeeCabeceraResultados(l, 1000);
+  if (!cabecera) return std::nullopt;
+  r.id = cabecera->id;
+  r.nombre = cabecera->nombre;
+  r.resumen = std::move(cabecera->resumen);
+  r.comun = cabecera->comun;
   for (int slot : kOrdenLinea) {
     const auto v = l.Lee();
     if (!v) return std::nullopt;
@@ -100,10 +97,7 @@ std::optional<ResultadoVergencias> FormatoVergencias::LeeDatos(const QByteArray&
 
 QByteArray FormatoVergencias::BytesDe(const ResultadoVergencias& r) const {
   EscritorRegistros e;
-  e.Texto(r.id).Texto(r.nombre).Entero(r.resumen.size()).FinLinea();
-  for (const QString& linea : r.resumen) e.Texto(linea).FinLinea();
-  for (const Valor& v : r.comun) e.Campo(v);
-  e.FinLinea();
+  EscribeCabeceraResultados(e, r.id, r.nombre, r.resumen, r.comun);
   for (int slot : kOrdenLinea) e.Campo(r.p[slot]);
   e.FinLinea();
   for (int slot = 10; slot < 19; ++slot) e.Campo(r.p[slot]);
