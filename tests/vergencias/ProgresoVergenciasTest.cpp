@@ -8,11 +8,16 @@
 #include "PruebaAnaglifo.h"
 
 #include "GraficoProgreso.h"
+#include "Impresion.h"
 #include "PanelMensaje.h"
 
 #include "Decimales.h"
 
 #include <QCheckBox>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QDir>
 #include <QListWidget>
 #include <QRadioButton>
@@ -147,6 +152,30 @@ TEST_F(GraficoVergencias, CondicionesColumnasYCurvas) {
   }
   EXPECT_TRUE(g()->ChkSerie(2)->isVisible());
   EXPECT_EQ(g()->LblFicheros(3)->text(), f().Mensaje(6));
+}
+
+// The chart of a condition prints as one page on the printer.
+TEST_F(GraficoVergencias, ElGraficoSeImprime) {
+  Fichero(QStringLiteral("P-7(2026-01-01)10h00m"), 25);
+  Fichero(QStringLiteral("P-7(2026-01-02)10h00m"), 20);
+  Fichero(QStringLiteral("P-7(2026-01-03)10h00m"), 30);
+  Arranca();
+  Abre();
+  ASSERT_TRUE(g()->isVisible());
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("grafico.pdf"));
+  QPrinter impresora(QPrinter::HighResolution);
+  impresora.setOutputFormat(QPrinter::PdfFormat);
+  impresora.setOutputFileName(pdf);
+  Impresion::InstalaImpresora(&impresora);
+  f().CmdPrintProg_Click();
+  Impresion::InstalaImpresora(nullptr);
+  QProcess info;
+  info.start(QStringLiteral("pdfinfo"), {pdf});
+  info.waitForFinished(20000);
+  const QString texto = QString::fromUtf8(info.readAllStandardOutput());
+  EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\b")))) << texto.toStdString();
+  EXPECT_TRUE(g()->isVisible());
 }
 
 }  // namespace
