@@ -49,7 +49,24 @@ class Escritorio {
     return true;
   }
 
+  // A display left half set up by a server that died (a stale socket of an
+  // earlier run on a shared machine) can refuse the window manager: the
+  // start is tried again on a new server before it fails.
   bool Inicia() {
+    std::string fallo;
+    for (int intento = 0; intento < 3; ++intento) {
+      fallo = IniciaUnaVez();
+      if (fallo.empty()) return true;
+      for (QProcess* p : {&m_wm, &m_x}) {
+        p->kill();
+        p->waitForFinished(5000);
+      }
+    }
+    ADD_FAILURE() << fallo;
+    return false;
+  }
+
+  std::string IniciaUnaVez() {
     // The server picks a free display itself and writes its number on its
     // output: two tests started at once never take the same one. Its
     // complaints and the window manager's go to the test's output, and a
@@ -67,11 +84,11 @@ class Escritorio {
               return numero.contains('\n');
             },
             kArranqueMs))
-      return Falla("Xvfb gave no display number");
+      return "Xvfb gave no display number";
     m_pantalla = u':' + QString::fromLatin1(numero.trimmed());
     if (!EsperaA([this] { return Ejecuta(QStringLiteral("xdotool"), {QStringLiteral("getdisplaygeometry")}); },
                  kArranqueMs))
-      return Falla("display " + m_pantalla.toStdString() + " does not answer");
+      return "display " + m_pantalla.toStdString() + " does not answer";
     m_wm.setProcessEnvironment(Entorno());
     m_wm.setProcessChannelMode(QProcess::ForwardedChannels);
     m_wm.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
@@ -84,13 +101,8 @@ class Escritorio {
                      salida.contains(QStringLiteral("window id"));
             },
             kArranqueMs))
-      return Falla("openbox did not come up on " + m_pantalla.toStdString());
-    return true;
-  }
-
-  static bool Falla(const std::string& paso) {
-    ADD_FAILURE() << paso;
-    return false;
+      return "openbox did not come up on " + m_pantalla.toStdString();
+    return {};
   }
 
   QProcessEnvironment Entorno() const {
