@@ -29,43 +29,41 @@ void AnadeEntero(QByteArray& bytes, uint32_t valor, int octetos) {
 
 int MuestrasDe(int duracionMs) { return kMuestrasPorSegundo * duracionMs / 1000; }
 
-std::vector<int16_t> SonidoPlop() {
-  constexpr double kTonoInicialHz = 420.0;
-  constexpr double kTonoFinalHz = 140.0;
-  constexpr double kCaidaS = 0.030;
+namespace {
+
+// A short tone gliding from one pitch to another under a falling envelope,
+// with ramps of the given samples at either end; the tone is its
+// fundamental and its octave in the shares given.
+struct Barrido {
+  double inicialHz, finalHz, caidaS;
+  int duracionMs, rampaEntrada, rampaSalida;
+  double fundamental, octava;
+};
+
+std::vector<int16_t> SonidoBarrido(const Barrido& b) {
   constexpr double kVolumen = 0.6;
-  const int total = MuestrasDe(kDuracionPlopMs);
+  const int total = MuestrasDe(b.duracionMs);
   std::vector<int16_t> muestras(total);
   double fase = 0.0;
   for (int i = 0; i < total; ++i) {
     const double t = static_cast<double>(i) / kMuestrasPorSegundo;
     const double avance = static_cast<double>(i) / total;
-    const double tonoHz = kTonoInicialHz * std::pow(kTonoFinalHz / kTonoInicialHz, avance);
-    const double envolvente = std::exp(-t / kCaidaS) * Rampa(i, total, 66, 110);
-    muestras[i] = Cuantifica(kVolumen * envolvente * std::sin(fase));
+    const double tonoHz = b.inicialHz * std::pow(b.finalHz / b.inicialHz, avance);
+    const double envolvente = std::exp(-t / b.caidaS) * Rampa(i, total, b.rampaEntrada, b.rampaSalida);
+    const double onda = b.fundamental * std::sin(fase) + b.octava * std::sin(2 * fase);
+    muestras[i] = Cuantifica(kVolumen * envolvente * onda);
     fase += kDosPi * tonoHz / kMuestrasPorSegundo;
   }
   return muestras;
 }
 
-std::vector<int16_t> SonidoPoP() {
-  constexpr double kTonoInicialHz = 1300.0;
-  constexpr double kTonoFinalHz = 1900.0;
-  constexpr double kCaidaS = 0.012;
-  constexpr double kVolumen = 0.6;
-  const int total = MuestrasDe(kDuracionPoPMs);
-  std::vector<int16_t> muestras(total);
-  double fase = 0.0;
-  for (int i = 0; i < total; ++i) {
-    const double t = static_cast<double>(i) / kMuestrasPorSegundo;
-    const double avance = static_cast<double>(i) / total;
-    const double tonoHz = kTonoInicialHz * std::pow(kTonoFinalHz / kTonoInicialHz, avance);
-    const double envolvente = std::exp(-t / kCaidaS) * Rampa(i, total, 22, 66);
-    muestras[i] = Cuantifica(kVolumen * envolvente * (0.8 * std::sin(fase) + 0.2 * std::sin(2 * fase)));
-    fase += kDosPi * tonoHz / kMuestrasPorSegundo;
-  }
-  return muestras;
-}
+}  // namespace
+
+// A soft, falling drop.
+std::vector<int16_t> SonidoPlop() { return SonidoBarrido({420.0, 140.0, 0.030, kDuracionPlopMs, 66, 110, 1.0, 0.0}); }
+
+// A short bright pop, rising, with a touch of its octave.
+std::vector<int16_t> SonidoPoP() { return SonidoBarrido({1300.0, 1900.0, 0.012, kDuracionPoPMs, 22, 66, 0.8, 0.2}); }
 
 std::vector<int16_t> SonidoMetronomo(double tonoHz) {
   constexpr double kCaidaS = 0.006;
