@@ -85,6 +85,22 @@ void EscribeValoresP0TrasP7(EscritorRegistros& e, const ValoresPrefe& p) {
   }
 }
 
+bool LeeValoresEnOrden(LectorRegistros& lector, const std::array<int, 10>& orden, ValoresPrefe& p) {
+  for (int k = 0; k < kNumeroPrefe; ++k) {
+    const auto leido = lector.Lee();
+    if (!leido) return false;
+    p[k < 10 ? orden[k] : k] = *leido;
+  }
+  return true;
+}
+
+void EscribeValoresEnOrden(EscritorRegistros& e, const std::array<int, 10>& orden, const ValoresPrefe& p) {
+  for (int k = 0; k < kNumeroPrefe; ++k) {
+    e.Campo(p[k < 10 ? orden[k] : k]);
+    if (k == 9 || k == 18 || k == 27) e.FinLinea();
+  }
+}
+
 bool LeeLimites(LectorRegistros& lector, std::span<Limites> limites) {
   for (Limites& l : limites) {
     const auto maximo = lector.LeeNumero();

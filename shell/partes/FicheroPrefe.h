@@ -78,6 +78,12 @@ void EscribeValoresPrefe(EscritorRegistros& e, const ValoresPrefe& p);
 // a field is missing.
 bool LeeValoresP0TrasP7(LectorRegistros& lector, ValoresPrefe& p);
 void EscribeValoresP0TrasP7(EscritorRegistros& e, const ValoresPrefe& p);
+// The 28 values on their three lines with the first line's ten in the
+// order a program's files keep them (`orden[i]` is the value at place i of
+// that line); P10..P18 and P19..P27 follow in order. False when a field is
+// missing.
+bool LeeValoresEnOrden(LectorRegistros& lector, const std::array<int, 10>& orden, ValoresPrefe& p);
+void EscribeValoresEnOrden(EscritorRegistros& e, const std::array<int, 10>& orden, const ValoresPrefe& p);
 
 // The limits of the data fields as preferences files keep them: one line a
 // field, its maximum then its minimum. False when a number is missing;

@@ -50,16 +50,7 @@ std::optional<ResultadoDispar> FormatoDispar::LeeDatos(const QByteArray& bytes) 
   r.ruta = cabecera->nombre;
   r.resumen = std::move(cabecera->resumen);
   r.comun = cabecera->comun;
-  for (int slot : kOrdenLinea) {
-    const auto v = l.Lee();
-    if (!v) return std::nullopt;
-    r.p[slot] = *v;
-  }
-  for (int slot = 10; slot < kNumeroPrefe; ++slot) {
-    const auto v = l.Lee();
-    if (!v) return std::nullopt;
-    r.p[slot] = *v;
-  }
+  if (!LeeValoresEnOrden(l, kOrdenLinea, r.p)) return std::nullopt;
   const auto sH = l.LeeNumero(), sV = l.LeeNumero();
   const auto tH = l.LeeEntero(), tV = l.LeeEntero();
   const auto mH = l.LeeNumero(), mV = l.LeeNumero(), bH = l.LeeNumero(), bV = l.LeeNumero();
@@ -84,12 +75,7 @@ QByteArray FormatoDispar::BytesDe(const ResultadoDispar& r) const {
   const bool conCurva = !r.puntosH.empty() || !r.puntosV.empty();
   for (int k = 0; k < 5; ++k) e.Campo(r.comun[k]);
   e.Entero(conCurva ? 0 : 1).FinLinea();
-  for (int slot : kOrdenLinea) e.Campo(r.p[slot]);
-  e.FinLinea();
-  for (int slot = 10; slot < 19; ++slot) e.Campo(r.p[slot]);
-  e.FinLinea();
-  for (int slot = 19; slot < kNumeroPrefe; ++slot) e.Campo(r.p[slot]);
-  e.FinLinea();
+  EscribeValoresEnOrden(e, kOrdenLinea, r.p);
   e.Numero(r.sumaH, Precision::Simple).Numero(r.sumaV, Precision::Simple).Entero(r.totalH).Entero(r.totalV);
   e.Numero(r.mediaH, Precision::Simple).Numero(r.mediaV, Precision::Simple);
   e.Numero(r.baseH, Precision::Simple).Numero(r.baseV, Precision::Simple).FinLinea();

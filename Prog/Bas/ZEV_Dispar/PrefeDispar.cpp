@@ -40,16 +40,7 @@ std::optional<FicheroDispar> LeeFicheroDispar(const QByteArray& bytes) {
   const auto id = l.Lee();
   if (!id) return std::nullopt;
   f.id = id->texto();
-  for (int slot : kOrdenLinea2) {
-    const auto v = l.Lee();
-    if (!v) return std::nullopt;
-    f.p[slot] = *v;
-  }
-  for (int slot = 10; slot < kNumeroPrefe; ++slot) {
-    const auto v = l.Lee();
-    if (!v) return std::nullopt;
-    f.p[slot] = *v;
-  }
+  if (!LeeValoresEnOrden(l, kOrdenLinea2, f.p)) return std::nullopt;
   // Colours and switches become whole numbers: a text there must hold one.
   for (int slot = 10; slot < 19; ++slot)
     if (!LeeNumero(f.p[slot].texto().trimmed(), u'.') && !EsNumero(f.p[slot])) return std::nullopt;
@@ -70,12 +61,7 @@ std::optional<FicheroDispar> LeeFicheroDispar(const QByteArray& bytes) {
 QByteArray BytesFicheroDispar(const FicheroDispar& f) {
   EscritorRegistros e;
   e.Texto(f.id).FinLinea();
-  for (int slot : kOrdenLinea2) e.Campo(f.p[slot]);
-  e.FinLinea();
-  for (int slot = 10; slot < 19; ++slot) e.Campo(f.p[slot]);
-  e.FinLinea();
-  for (int slot = 19; slot < kNumeroPrefe; ++slot) e.Campo(f.p[slot]);
-  e.FinLinea();
+  EscribeValoresEnOrden(e, kOrdenLinea2, f.p);
   for (const Valor& v : f.fondoTexto) e.Campo(v);
   e.FinLinea();
   EscribeLimites(e, f.limites ? *f.limites : LimitesDefecto());

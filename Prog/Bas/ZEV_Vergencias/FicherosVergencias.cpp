@@ -47,16 +47,7 @@ std::optional<ResultadoVergencias> FormatoVergencias::LeeDatos(const QByteArray&
   r.nombre = cabecera->nombre;
   r.resumen = std::move(cabecera->resumen);
   r.comun = cabecera->comun;
-  for (int slot : kOrdenLinea) {
-    const auto v = l.Lee();
-    if (!v) return std::nullopt;
-    r.p[slot] = *v;
-  }
-  for (int slot = 10; slot < kNumeroPrefe; ++slot) {
-    const auto v = l.Lee();
-    if (!v) return std::nullopt;
-    r.p[slot] = *v;
-  }
+  if (!LeeValoresEnOrden(l, kOrdenLinea, r.p)) return std::nullopt;
   // What follows the values tells the layout.
   const auto siguiente = l.Lee();
   if (!siguiente) return std::nullopt;
@@ -98,12 +89,7 @@ std::optional<ResultadoVergencias> FormatoVergencias::LeeDatos(const QByteArray&
 QByteArray FormatoVergencias::BytesDe(const ResultadoVergencias& r) const {
   EscritorRegistros e;
   EscribeCabeceraResultados(e, r.id, r.nombre, r.resumen, r.comun);
-  for (int slot : kOrdenLinea) e.Campo(r.p[slot]);
-  e.FinLinea();
-  for (int slot = 10; slot < 19; ++slot) e.Campo(r.p[slot]);
-  e.FinLinea();
-  for (int slot = 19; slot < kNumeroPrefe; ++slot) e.Campo(r.p[slot]);
-  e.FinLinea();
+  EscribeValoresEnOrden(e, kOrdenLinea, r.p);
   if (r.viejo) {
     for (int fila = 0; fila < 2; ++fila) {
       for (int k = 0; k < 3; ++k) e.Numero(r.valoresViejos[3 * fila + k]);

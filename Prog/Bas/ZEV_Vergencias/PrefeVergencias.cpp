@@ -39,16 +39,7 @@ std::optional<FicheroVergencias> LeeFicheroVergencias(const QByteArray& bytes) {
   const auto id = l.Lee();
   if (!id) return std::nullopt;
   f.id = id->texto();
-  for (int slot : kOrdenLinea2) {
-    const auto v = l.Lee();
-    if (!v) return std::nullopt;
-    f.p[slot] = *v;
-  }
-  for (int slot = 10; slot < kNumeroPrefe; ++slot) {
-    const auto v = l.Lee();
-    if (!v) return std::nullopt;
-    f.p[slot] = *v;
-  }
+  if (!LeeValoresEnOrden(l, kOrdenLinea2, f.p)) return std::nullopt;
   // Colours and switches become whole numbers: a text there must hold one.
   for (int slot = 10; slot < 26; ++slot)
     if (!EnteroDeValor(f.p[slot])) return std::nullopt;
@@ -62,12 +53,7 @@ std::optional<FicheroVergencias> LeeFicheroVergencias(const QByteArray& bytes) {
 QByteArray BytesFicheroVergencias(const FicheroVergencias& f) {
   EscritorRegistros e;
   e.Texto(f.id).FinLinea();
-  for (int slot : kOrdenLinea2) e.Campo(f.p[slot]);
-  e.FinLinea();
-  for (int slot = 10; slot < 19; ++slot) e.Campo(f.p[slot]);
-  e.FinLinea();
-  for (int slot = 19; slot < kNumeroPrefe; ++slot) e.Campo(f.p[slot]);
-  e.FinLinea();
+  EscribeValoresEnOrden(e, kOrdenLinea2, f.p);
   EscribeLimites(e, f.limites ? *f.limites : LimitesDefecto());
   return e.Bytes();
 }
