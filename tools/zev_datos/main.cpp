@@ -24,6 +24,7 @@
 #include "GraficosFlechas.h"
 #include "GraficosMenu.h"
 #include "GraficosZodivu.h"
+#include "GraficosMemoria.h"
 #include "Instalacion.h"
 #include "OptotiposAV.h"
 
@@ -64,6 +65,7 @@ int main(int argc, char* argv[]) {
   if (r) r = zev::GrabaGraficosFlechas(argumentos[2] + QStringLiteral("/Prog/Graficos"));
   if (r) r = zev::GrabaDiapositivasFlechas(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaConmutadoresFlechas(argumentos[2] + QStringLiteral("/Prog/Graficos"));
+  if (r) r = zev::GrabaGraficosMemoria(argumentos[2] + QStringLiteral("/Prog/Graficos/Memoria"));
   if (!r) {
     std::fprintf(stderr, "zev_datos: error: %s\n", qUtf8Printable(r.mensaje));
     return 1;
