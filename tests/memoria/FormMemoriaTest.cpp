@@ -8,6 +8,7 @@
 
 #include "ArranqueEjercicioPrueba.h"
 
+#include "LienzoEjercicio.h"
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
 
@@ -205,6 +206,42 @@ TEST_F(FormMemoriaTest, LaFilaDeContenidoYSuLista) {
   EXPECT_EQ(d->LabelD(d->filaOpcion(1))->text(), QStringLiteral("Selección de contenido: Manos"));
   form().OcultaPaneles();
   EXPECT_FALSE(lista->isVisible());
+}
+
+// The idle sample of a picture content is the item's picture (the first
+// flag, black, red and gold bands); without the file the item's number
+// stands in its place, drawn in the text colour alone.
+TEST_F(FormMemoriaTest, LaMuestraDeBanderasEsSuDibujo) {
+  const auto cuenta = [](const QImage& imagen, QRgb color) {
+    int n = 0;
+    for (int y = 0; y < imagen.height(); ++y)
+      for (int x = 0; x < imagen.width(); ++x) n += imagen.pixel(x, y) == color ? 1 : 0;
+    return n;
+  };
+  for (const bool conDibujo : {true, false}) {
+    SCOPED_TRACE(conDibujo);
+    arranque.reset();
+    const QString ruta = QStringLiteral("Prog/Graficos/Memoria/BM0_1.png");
+    QFile::remove(inst.Ruta(ruta));
+    if (conDibujo) {
+      QFile origen(prueba::InstalacionConstruida() + u'/' + ruta);
+      ASSERT_TRUE(origen.open(QIODevice::ReadOnly));
+      inst.Escribe(ruta, origen.readAll());
+    }
+    Arranca();
+    ASSERT_EQ(form().contenido(), kBanderas);
+    ASSERT_EQ(form().muestra(), 1);
+    form().DibujaMuestra();
+    const QImage imagen = form().Campo()->Imagen().convertToFormat(QImage::Format_RGB32);
+    const int rojo = cuenta(imagen, qRgb(0xDD, 0x00, 0x00));
+    const int oro = cuenta(imagen, qRgb(0xFF, 0xCE, 0x00));
+    if (conDibujo) {
+      EXPECT_GT(rojo, 10);
+      EXPECT_GT(oro, 10);
+    } else {
+      EXPECT_EQ(rojo + oro, 0);
+    }
+  }
 }
 
 }  // namespace
