@@ -244,5 +244,35 @@ TEST_F(FormMemoriaTest, LaMuestraDeBanderasEsSuDibujo) {
   }
 }
 
+// The side toggles show the installed pictures of each value: the test,
+// the content, the level lettered for Spanish, pause and sound.
+TEST_F(FormMemoriaTest, LosConmutadoresMuestranSusDibujos) {
+  const QString origen = prueba::InstalacionConstruida() + QStringLiteral("/Prog/Graficos/");
+  for (const QString& nombre : QDir(origen).entryList({QStringLiteral("Memoria*.png")})) {
+    QFile f(origen + nombre);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    inst.Escribe(QStringLiteral("Prog/Graficos/") + nombre, f.readAll());
+  }
+  Arranca();
+  PanelConmutadores* c = form().conmutadores();
+  const auto igual = [&](const QPixmap& mostrada, const QString& nombre) {
+    const QImage esperada(origen + nombre);
+    return !esperada.isNull() && mostrada.toImage().convertToFormat(QImage::Format_ARGB32) ==
+                                     esperada.convertToFormat(QImage::Format_ARGB32);
+  };
+  struct Caso {
+    int opcion, valor;
+    const char* fichero;
+  };
+  const Caso casos[] = {{0, 0, "MemoriaTip0.png"}, {0, 2, "MemoriaTip2.png"}, {1, 0, "MemoriaCon0.png"},
+                        {1, 7, "MemoriaCon7.png"}, {2, 0, "MemoriaNiv2.png"}, {2, 1, "MemoriaNiv3.png"}};
+  for (const Caso& k : casos)
+    EXPECT_TRUE(igual(c->ImagenOpcion(k.opcion, k.valor), QString::fromLatin1(k.fichero))) << k.fichero;
+  for (int v = 0; v < 2; ++v) {
+    EXPECT_TRUE(igual(c->Imagen(Conmutador::Pausa, v), QStringLiteral("MemoriaPau%1.png").arg(v))) << v;
+    EXPECT_TRUE(igual(c->Imagen(Conmutador::Sonido, v), QStringLiteral("MemoriaSon%1.png").arg(v))) << v;
+  }
+}
+
 }  // namespace
 }  // namespace zev

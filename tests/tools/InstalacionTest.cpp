@@ -18,6 +18,7 @@
 #include "DibujoFlecha.h"
 #include "Graficos.h"
 #include "GraficosFlechas.h"
+#include "ConmutadoresMemoria.h"
 #include "GraficosMemoria.h"
 #include "PrefeFlechas.h"
 #include "Instalacion.h"
@@ -274,6 +275,14 @@ TEST_F(Instalacion, LasImagenesDeMemoriaSonUnaPorItem) {
     }
     EXPECT_EQ(huellas.size(), static_cast<size_t>(j.items)) << j.raiz;
   }
+  // The toggles' pictures, each value a picture of its own.
+  std::set<QByteArray> huellas;
+  for (const ConmutadorMemoria& g : DibujaConmutadoresMemoria()) {
+    const QImage imagen(prueba::InstalacionConstruida() + QStringLiteral("/Prog/Graficos/") + g.nombre);
+    ASSERT_FALSE(imagen.isNull()) << g.nombre.toStdString();
+    huellas.insert(QByteArray(reinterpret_cast<const char*>(g.imagen.constBits()), g.imagen.sizeInBytes()));
+  }
+  EXPECT_EQ(huellas.size(), 19u);
 }
 
 TEST_F(Instalacion, OtraEjecucionYLaDelBuildDanLosMismosBytes) {

@@ -25,6 +25,7 @@
 #include "GraficosMenu.h"
 #include "GraficosZodivu.h"
 #include "GraficosMemoria.h"
+#include "ConmutadoresMemoria.h"
 #include "Instalacion.h"
 #include "OptotiposAV.h"
 
@@ -66,6 +67,7 @@ int main(int argc, char* argv[]) {
   if (r) r = zev::GrabaDiapositivasFlechas(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaConmutadoresFlechas(argumentos[2] + QStringLiteral("/Prog/Graficos"));
   if (r) r = zev::GrabaGraficosMemoria(argumentos[2] + QStringLiteral("/Prog/Graficos/Memoria"));
+  if (r) r = zev::GrabaConmutadoresMemoria(argumentos[2] + QStringLiteral("/Prog/Graficos"));
   if (!r) {
     std::fprintf(stderr, "zev_datos: error: %s\n", qUtf8Printable(r.mensaje));
     return 1;
