@@ -120,9 +120,15 @@ int PanelDatos::FilaEn(int panel, int banda) const {
   return -1;
 }
 
+// The rows' lowest band and the title: the fields taking turns share one
+// band whichever is in force, also while the panel is first laid out,
+// before the exercise names one.
 int PanelDatos::Bandas(int panel) const {
   int filasPanel = 0;
-  for (int k = 0; k < filas(); ++k) filasPanel += Puesto(k).panel == panel && !FueraDeTurno(k) ? 1 : 0;
+  for (int k = 0; k < filas(); ++k) {
+    const PuestoFila p = Puesto(k);
+    if (p.panel == panel) filasPanel = std::max(filasPanel, p.banda);
+  }
   const int pedidas = panel == 0 ? m_descripcion.bandas : m_descripcion.segundo.bandas;
   return std::max(pedidas, filasPanel + 1);
 }

@@ -8,6 +8,7 @@
 
 #include "ArranqueEjercicioPrueba.h"
 
+#include "LienzoEjercicio.h"
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
 
@@ -205,6 +206,72 @@ TEST_F(FormMemoriaTest, LaFilaDeContenidoYSuLista) {
   EXPECT_EQ(d->LabelD(d->filaOpcion(1))->text(), QStringLiteral("Selección de contenido: Manos"));
   form().OcultaPaneles();
   EXPECT_FALSE(lista->isVisible());
+}
+
+// The idle sample of a picture content is the item's picture (the first
+// flag, black, red and gold bands); without the file the item's number
+// stands in its place, drawn in the text colour alone.
+TEST_F(FormMemoriaTest, LaMuestraDeBanderasEsSuDibujo) {
+  const auto cuenta = [](const QImage& imagen, QRgb color) {
+    int n = 0;
+    for (int y = 0; y < imagen.height(); ++y)
+      for (int x = 0; x < imagen.width(); ++x) n += imagen.pixel(x, y) == color ? 1 : 0;
+    return n;
+  };
+  for (const bool conDibujo : {true, false}) {
+    SCOPED_TRACE(conDibujo);
+    arranque.reset();
+    const QString ruta = QStringLiteral("Prog/Graficos/Memoria/BM0_1.png");
+    QFile::remove(inst.Ruta(ruta));
+    if (conDibujo) {
+      QFile origen(prueba::InstalacionConstruida() + u'/' + ruta);
+      ASSERT_TRUE(origen.open(QIODevice::ReadOnly));
+      inst.Escribe(ruta, origen.readAll());
+    }
+    Arranca();
+    ASSERT_EQ(form().contenido(), kBanderas);
+    ASSERT_EQ(form().muestra(), 1);
+    form().DibujaMuestra();
+    const QImage imagen = form().Campo()->Imagen().convertToFormat(QImage::Format_RGB32);
+    const int rojo = cuenta(imagen, qRgb(0xDD, 0x00, 0x00));
+    const int oro = cuenta(imagen, qRgb(0xFF, 0xCE, 0x00));
+    if (conDibujo) {
+      EXPECT_GT(rojo, 10);
+      EXPECT_GT(oro, 10);
+    } else {
+      EXPECT_EQ(rojo + oro, 0);
+    }
+  }
+}
+
+// The side toggles show the installed pictures of each value: the test,
+// the content, the level lettered for Spanish, pause and sound.
+TEST_F(FormMemoriaTest, LosConmutadoresMuestranSusDibujos) {
+  const QString origen = prueba::InstalacionConstruida() + QStringLiteral("/Prog/Graficos/");
+  for (const QString& nombre : QDir(origen).entryList({QStringLiteral("Memoria*.png")})) {
+    QFile f(origen + nombre);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    inst.Escribe(QStringLiteral("Prog/Graficos/") + nombre, f.readAll());
+  }
+  Arranca();
+  PanelConmutadores* c = form().conmutadores();
+  const auto igual = [&](const QPixmap& mostrada, const QString& nombre) {
+    const QImage esperada(origen + nombre);
+    return !esperada.isNull() && mostrada.toImage().convertToFormat(QImage::Format_ARGB32) ==
+                                     esperada.convertToFormat(QImage::Format_ARGB32);
+  };
+  struct Caso {
+    int opcion, valor;
+    const char* fichero;
+  };
+  const Caso casos[] = {{0, 0, "MemoriaTip0.png"}, {0, 2, "MemoriaTip2.png"}, {1, 0, "MemoriaCon0.png"},
+                        {1, 7, "MemoriaCon7.png"}, {2, 0, "MemoriaNiv2.png"}, {2, 1, "MemoriaNiv3.png"}};
+  for (const Caso& k : casos)
+    EXPECT_TRUE(igual(c->ImagenOpcion(k.opcion, k.valor), QString::fromLatin1(k.fichero))) << k.fichero;
+  for (int v = 0; v < 2; ++v) {
+    EXPECT_TRUE(igual(c->Imagen(Conmutador::Pausa, v), QStringLiteral("MemoriaPau%1.png").arg(v))) << v;
+    EXPECT_TRUE(igual(c->Imagen(Conmutador::Sonido, v), QStringLiteral("MemoriaSon%1.png").arg(v))) << v;
+  }
 }
 
 }  // namespace

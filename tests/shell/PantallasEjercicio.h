@@ -323,6 +323,19 @@ void CompruebaEstado(Form* form, const Pieza& pantalla, const QStringList& estim
   SalvaCaptura(form, estado);
 }
 
+// Every row of the data panel on show stands wholly inside its panel, and
+// so within the panel's rows: a panel a band short hides its last row.
+inline void CompruebaFilasDatosEnteras(const PanelDatos* datos) {
+  for (int k = 0; k < datos->filas(); ++k) {
+    const EtiquetaClic* caption = datos->LabelD(k);
+    const QWidget* panel = caption->parentWidget();
+    if (!caption->isVisibleTo(panel) || caption->text().isEmpty()) continue;
+    EXPECT_TRUE(panel->rect().contains(caption->geometry()))
+        << caption->objectName().toStdString() << " \"" << caption->text().toStdString() << "\" stands outside "
+        << panel->objectName().toStdString();
+  }
+}
+
 // The exercise started on screen `p`, in each state a clinician reaches.
 // `estimulos` names the true-size stimuli that stand where the measurement
 // puts them (centred on the screen), whatever they cover; `estados` the
@@ -354,6 +367,7 @@ void CompruebaPantallaAjustes(const PantallaPrueba& p, const QStringList& estimu
   // holds the field (a program may set it a few twips aside), clear of
   // every other panel, also with the search opened over it.
   PanelDatos* datos = form->panelDatos();
+  CompruebaFilasDatosEnteras(datos);
   datos->LabelD_Click(0);
   QCoreApplication::processEvents();
   if (datos->LinDes()->isVisible()) {

@@ -18,6 +18,8 @@
 #include "DibujoFlecha.h"
 #include "Graficos.h"
 #include "GraficosFlechas.h"
+#include "ConmutadoresMemoria.h"
+#include "GraficosMemoria.h"
 #include "PrefeFlechas.h"
 #include "Instalacion.h"
 #include "InstalacionPrueba.h"
@@ -243,6 +245,44 @@ TEST_F(Instalacion, LasDiapositivasDeCuentaEstanEnAmbosIdiomas) {
     }
   }
   EXPECT_EQ(huellas.size(), 8u);
+}
+
+// The visual memory pictures: every item of the five sets is in the built
+// installation under Graficos/Memoria, each a picture of its own within its set (a copy
+// would make two items one), drawn with both ink and room left clear.
+TEST_F(Instalacion, LasImagenesDeMemoriaSonUnaPorItem) {
+  struct Juego {
+    const char* raiz;
+    int items;
+  };
+  const Juego juegos[] = {{"CM0_", 10}, {"AM0_", 24}, {"FM0_", 24}, {"MM0_", 26}, {"BM0_", 28}};
+  EXPECT_EQ(DibujaGraficosMemoria().size(), 112u);
+  for (const Juego& j : juegos) {
+    std::set<QByteArray> huellas;
+    for (int k = 1; k <= j.items; ++k) {
+      const QString nombre = QStringLiteral("%1%2.png").arg(QLatin1String(j.raiz)).arg(k);
+      SCOPED_TRACE(qPrintable(nombre));
+      const QImage imagen = QImage(prueba::InstalacionConstruida() + QStringLiteral("/Prog/Graficos/Memoria/") + nombre)
+                                .convertToFormat(QImage::Format_ARGB32);
+      ASSERT_FALSE(imagen.isNull());
+      int tinta = 0;
+      for (int y = 0; y < imagen.height(); ++y)
+        for (int x = 0; x < imagen.width(); ++x) tinta += qAlpha(imagen.pixel(x, y)) > 0 ? 1 : 0;
+      const int total = imagen.width() * imagen.height();
+      EXPECT_GT(tinta, total / 8);
+      EXPECT_LT(tinta, total);
+      huellas.insert(QByteArray(reinterpret_cast<const char*>(imagen.constBits()), imagen.sizeInBytes()));
+    }
+    EXPECT_EQ(huellas.size(), static_cast<size_t>(j.items)) << j.raiz;
+  }
+  // The toggles' pictures, each value a picture of its own.
+  std::set<QByteArray> huellas;
+  for (const ConmutadorMemoria& g : DibujaConmutadoresMemoria()) {
+    const QImage imagen(prueba::InstalacionConstruida() + QStringLiteral("/Prog/Graficos/") + g.nombre);
+    ASSERT_FALSE(imagen.isNull()) << g.nombre.toStdString();
+    huellas.insert(QByteArray(reinterpret_cast<const char*>(g.imagen.constBits()), g.imagen.sizeInBytes()));
+  }
+  EXPECT_EQ(huellas.size(), 19u);
 }
 
 TEST_F(Instalacion, OtraEjecucionYLaDelBuildDanLosMismosBytes) {

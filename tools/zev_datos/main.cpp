@@ -24,6 +24,8 @@
 #include "GraficosFlechas.h"
 #include "GraficosMenu.h"
 #include "GraficosZodivu.h"
+#include "GraficosMemoria.h"
+#include "ConmutadoresMemoria.h"
 #include "Instalacion.h"
 #include "OptotiposAV.h"
 
@@ -64,6 +66,8 @@ int main(int argc, char* argv[]) {
   if (r) r = zev::GrabaGraficosFlechas(argumentos[2] + QStringLiteral("/Prog/Graficos"));
   if (r) r = zev::GrabaDiapositivasFlechas(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaConmutadoresFlechas(argumentos[2] + QStringLiteral("/Prog/Graficos"));
+  if (r) r = zev::GrabaGraficosMemoria(argumentos[2] + QStringLiteral("/Prog/Graficos/Memoria"));
+  if (r) r = zev::GrabaConmutadoresMemoria(argumentos[2] + QStringLiteral("/Prog/Graficos"));
   if (!r) {
     std::fprintf(stderr, "zev_datos: error: %s\n", qUtf8Printable(r.mensaje));
     return 1;

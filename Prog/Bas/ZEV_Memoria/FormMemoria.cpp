@@ -75,6 +75,11 @@ DescripcionEjercicio DescripcionMemoria() {
                          {Valor(imagen("MemoriaNiv", 2), "N1", 47, imagen("MemoriaNiv", 0)),
                           Valor(imagen("MemoriaNiv", 3), "N2", 47, imagen("MemoriaNiv", 1))}};
   d.conmutadores.opciones = {tipo, contenido, nivel};
+  // The pause and sound toggles show the program's own pictures.
+  d.conmutadores.imagenesConmutadores = {
+      {Conmutador::Pausa, {{imagen("MemoriaPau", 0)}, {imagen("MemoriaPau", 1)}}},
+      {Conmutador::Sonido, {{imagen("MemoriaSon", 0)}, {imagen("MemoriaSon", 1)}}},
+  };
   d.textosPropios = {
       {TextoPropio::Tabla::Idioma, 171, "Fondo", "Backgr."},
       {TextoPropio::Tabla::Idioma, 173, "Texto", "Shape"},
