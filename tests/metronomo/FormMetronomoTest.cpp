@@ -15,6 +15,7 @@
 #include "PanelDatos.h"
 
 #include "Azar.h"
+#include "Decimales.h"
 #include "Reloj.h"
 
 #include <QLabel>
@@ -58,6 +59,7 @@ class Metronomo_ : public ::testing::Test {
     f().metronomo()->FijaPrecarga({});
   }
   FormMetronomo& f() { return *a->form; }
+  QString R(int k) { return f().resultados()->Resul(k)->text(); }
   void Inicia() { QTest::mouseClick(f().barra()->BotonDe(Boton::Inicio), Qt::LeftButton); }
   void Pulsa(const QPoint& p, Qt::MouseButton b = Qt::LeftButton) { QTest::mouseClick(f().campo(), b, {}, p); }
   void PulsaEsquina(int i) { Pulsa(f().campo()->esquinas[i].rect.center()); }
@@ -132,6 +134,7 @@ TEST_F(Metronomo_, CincoPasos) {
     Pulsa(QPoint(5, 5));
   }
   EXPECT_EQ(f().ritmoCincoPasos(), 114);
+  EXPECT_EQ(R(12), QStringLiteral("114"));
   EXPECT_TRUE(f().hechas()[0]);
   EXPECT_EQ(f().ritmo(), 60);
   EXPECT_FALSE(f().campo()->isVisible());
@@ -158,6 +161,7 @@ TEST_F(Metronomo_, CuatroEsquinasDanElRitmo) {
   PulsaEsquina(1);
   EXPECT_EQ(f().ritmoCuatroEsquinas(), 120);
   EXPECT_EQ(f().ritmo(), 120);
+  EXPECT_EQ(R(11), QStringLiteral("120"));
   EXPECT_EQ(tics.size(), 4);
   f().CmdMetronomo_Click();
   EXPECT_EQ(f().metronomo()->periodoNs(), 500'000'000);
@@ -207,6 +211,16 @@ TEST_F(Metronomo_, EntrenamientoConClicsYTeclas) {
   double suma = 0;
   for (int k = 0; k < 6; ++k) suma += 0.25 + 0.05 * k;
   EXPECT_NEAR(*f().resumenEsquinas().mediaTotal, suma / 6, 0.006);
+  // The panel: squares per corner and their total, the means in the
+  // locale's notation.
+  int cuenta = 0;
+  for (int i = 0; i < 4; ++i) {
+    cuenta += R(6 + i).toInt();
+    EXPECT_EQ(R(i).isEmpty(), f().resumenEsquinas().n[i] == 0);
+  }
+  EXPECT_EQ(cuenta, 6);
+  EXPECT_EQ(R(5), QStringLiteral("6"));
+  EXPECT_EQ(R(4), TextoLocal(*f().resumenEsquinas().mediaTotal));
 }
 
 // The working time (1 minute) is compared at an answer only: the square
@@ -232,6 +246,8 @@ TEST_F(Metronomo_, ElTiempoDeTrabajoSeMideAlResponder) {
   EXPECT_EQ(f().resumenEsquinas().total, 0);
   EXPECT_FALSE(f().resumenEsquinas().mediaTotal);
   EXPECT_TRUE(f().hechas()[2]);
+  for (int k = 5; k <= 9; ++k) EXPECT_EQ(R(k), QStringLiteral("0")) << k;
+  for (int k = 0; k <= 4; ++k) EXPECT_TRUE(R(k).isEmpty()) << k;
 }
 
 // Rate 60: each panel lit 333 ms, 333 ms apart; the right answer opens
@@ -266,6 +282,7 @@ TEST_F(Metronomo_, SecuenciaConSusTiempos) {
   EXPECT_EQ(f().mejorLongitud(), 0);
   PulsaEtiqueta("LblFin");
   EXPECT_EQ(f().mejorLongitud(), 2);
+  EXPECT_EQ(R(10), QStringLiteral("2"));
   EXPECT_TRUE(f().hechas()[3]);
 }
 
@@ -299,6 +316,7 @@ TEST_F(Metronomo_, UnFalloCuentaLaLongitudComoMejor) {
   const int mal = f().secuencia()[1] % 4 + 1;
   PulsaEsquina(mal - 1);
   EXPECT_EQ(f().mejorLongitud(), 1);
+  EXPECT_EQ(R(10), QStringLiteral("1"));
   EXPECT_TRUE(f().hechas()[3]);
   QTest::qWait(300);
   EXPECT_TRUE(f().campo()->etiquetas.at(QStringLiteral("LblStart")).visible);

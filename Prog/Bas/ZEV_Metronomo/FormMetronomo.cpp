@@ -116,6 +116,9 @@ FormMetronomo::FormMetronomo(Entorno entorno, QWidget* padre)
   auto formato = std::make_unique<Prefe>(*this);
   m_formatoPrefe = formato.get();
   usaFormatoPrefe(std::move(formato));
+  auto panel = std::make_unique<PanelResultadosMetronomo>(this);
+  m_resultados = panel.get();
+  usaPanelResultados(std::move(panel));
   m_campo = new CampoMetronomo(this);
   m_campo->hide();
   connect(m_campo, &CampoMetronomo::Pulsado, this, &FormMetronomo::Pulsado);

@@ -134,6 +134,7 @@ void FormMetronomo::Corner_Click(int i) {
   // as it was.
   if (const auto r = RitmoCuatroEsquinas(m_toque, m_orden)) {
     m_ritmoEsquinas = *r;
+    m_resultados->MuestraRitmoEsquinas(*r);
     metronomo()->FijaRitmo(*r);
   }
   m_hechas[1] = true;
@@ -145,7 +146,10 @@ void FormMetronomo::MarcaPaso() {
   m_pasos.push_back(Ahora());
   TocaTic();
   if (m_pasos.size() < 5) return;
-  if (const auto r = RitmoDeMomentos(m_pasos)) m_ritmoPasos = *r;
+  if (const auto r = RitmoDeMomentos(m_pasos)) {
+    m_ritmoPasos = *r;
+    m_resultados->MuestraRitmoPasos(*r);
+  }
   m_hechas[0] = true;
   OcultaCampo();
   metronomo()->ReiniciaAlternancia();
@@ -204,6 +208,7 @@ void FormMetronomo::TerminaEntrenamiento() {
 void FormMetronomo::CalculaResultados() {
   metronomo()->Para();
   m_resumen = Resume(m_esquinas);
+  m_resultados->MuestraEntrenamiento(m_resumen);
   m_hechas[2] = true;
   for (Cuadro& c : m_campo->esquinas) c.visible = false;
   m_mostrando = false;
