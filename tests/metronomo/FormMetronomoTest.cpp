@@ -5,6 +5,7 @@
 // sequence game with its lit times.
 
 #include "FormMetronomo.h"
+#include "IconosMetronomo.h"
 
 #include "ArranqueEjercicioPrueba.h"
 
@@ -21,6 +22,8 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QTest>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -120,6 +123,38 @@ TEST_F(Metronomo_, LaColumnaDeOpciones) {
   QTest::mouseClick(c->BotonOpcion(0), Qt::LeftButton);
   EXPECT_EQ(f().opciones().prueba, 0);
   EXPECT_FALSE(c->BotonOpcion(1)->isVisible());
+}
+
+// Each option button shows its drawn picture and its tip for every value
+// a click steps to, round to the value it started at.
+TEST_F(Metronomo_, LasOpcionesMuestranSusDibujosYSusTips) {
+  Arranca(Prefe("1203-0"));
+  PanelConmutadores* c = f().conmutadores();
+  struct Caso {
+    int opcion;
+    std::vector<const char*> tips;
+    std::function<QPixmap(int)> dibujo;
+  };
+  const Caso casos[] = {
+      {0, {"5 pasos", "4 esquinas", "Entrenar esquinas", "Secuencia"}, metronomo::IconoPrueba},
+      {1, {"Sin sonido", "Beep", "Piano", "Xilófono", "Fagot", "Flauta"}, metronomo::IconoSonido},
+      {2, {"Sin cursor", "Cursor"}, metronomo::IconoPuntero},
+  };
+  for (const Caso& caso : casos) {
+    for (size_t k = 0; k < caso.tips.size(); ++k) {
+      SCOPED_TRACE(testing::Message() << caso.opcion << " " << k);
+      const int v = c->valorOpcion(caso.opcion);
+      EXPECT_EQ(c->BotonOpcion(caso.opcion)->pixmap().toImage(), caso.dibujo(v).toImage());
+      EXPECT_EQ(c->TipOpcion(caso.opcion)->text(), u' ' + QString::fromUtf8(caso.tips[v]) + u' ');
+      QTest::mouseClick(c->BotonOpcion(caso.opcion), Qt::LeftButton);
+    }
+  }
+  EXPECT_EQ(f().opciones().prueba, 3);
+  EXPECT_EQ(c->TipOpcion(3)->text(), QString::fromUtf8(" Metrónomo "));
+  EXPECT_EQ(c->BotonOpcion(3)->pixmap().toImage(), metronomo::IconoMetronomo(false).toImage());
+  QTest::mouseClick(c->BotonOpcion(3), Qt::LeftButton);
+  EXPECT_EQ(c->BotonOpcion(3)->pixmap().toImage(), metronomo::IconoMetronomo(true).toImage());
+  QTest::mouseClick(c->BotonOpcion(3), Qt::LeftButton);
 }
 
 // Clicks anywhere at 0.0, 0.5, 1.1, 1.6 and 2.1 s: 114 steps a minute, a
