@@ -321,6 +321,38 @@ TEST_F(Metronomo_, SecuenciaConSusTiempos) {
   EXPECT_TRUE(f().hechas()[3]);
 }
 
+// The game stops at 100: the right answer to the hundredth panel ends it
+// as END does, with 100 as the best length, and a click after it is
+// dropped.
+TEST_F(Metronomo_, LaSecuenciaTerminaEnCien) {
+  Arranca(Prefe("1203-0"));
+  Inicia();
+  PulsaEtiqueta("LblStart");
+  Vence(f().relojSecuencia());
+  for (int largo = 1; largo <= metronomo::kMaximoSecuencia; ++largo) {
+    SCOPED_TRACE(largo);
+    for (int p = 0; p < largo; ++p) {
+      Vence(f().relojEnciende());
+      Vence(f().relojApaga());
+    }
+    ASSERT_TRUE(f().respuestasAbiertas());
+    for (int p = 1; p <= largo; ++p) PulsaEsquina(f().secuencia()[p] - 1);
+    if (largo == metronomo::kMaximoSecuencia) break;
+    ASSERT_EQ(f().modo(), FormMetronomo::Modo::Secuencia);
+    // CONTINUE shows 200 ms after the answer: its click, without the wait.
+    f().LblContinue_Click();
+    Vence(f().relojSecuencia());
+  }
+  EXPECT_EQ(f().modo(), FormMetronomo::Modo::Ninguno);
+  EXPECT_FALSE(f().respuestasAbiertas());
+  EXPECT_EQ(f().mejorLongitud(), 100);
+  EXPECT_EQ(R(10), QStringLiteral("100"));
+  EXPECT_TRUE(f().hechas()[3]);
+  f().Esquina_Click(1);
+  EXPECT_EQ(f().mejorLongitud(), 100);
+  EXPECT_EQ(f().modo(), FormMetronomo::Modo::Ninguno);
+}
+
 // The right button on the board shows the tuning; its bar retunes the
 // first panel's beep alone.
 TEST_F(Metronomo_, ElMarcadorAfinaElPrimerPanel) {
