@@ -9,6 +9,7 @@
 
 #include "ArranqueEjercicioPrueba.h"
 
+#include "AyudaEjercicio.h"
 #include "BarraHerramientas.h"
 #include "EtiquetaClic.h"
 #include "Metronomo.h"
@@ -155,6 +156,42 @@ TEST_F(Metronomo_, LasOpcionesMuestranSusDibujosYSusTips) {
   QTest::mouseClick(c->BotonOpcion(3), Qt::LeftButton);
   EXPECT_EQ(c->BotonOpcion(3)->pixmap().toImage(), metronomo::IconoMetronomo(true).toImage());
   QTest::mouseClick(c->BotonOpcion(3), Qt::LeftButton);
+}
+
+// F1 shows and hides the fourth help slide; with three slides it shows
+// none.
+TEST_F(Metronomo_, F1MuestraLaCuartaDiapositivaSiLaHay) {
+  for (const int diapositivas : {3, 4}) {
+    SCOPED_TRACE(diapositivas);
+    a.reset();
+    QDir(inst.Ruta(QStringLiteral("Prog/Ayuda/ZEV_Metronomo"))).removeRecursively();
+    QDir().mkpath(inst.Ruta(QStringLiteral("Prog/Ayuda/ZEV_Metronomo")));
+    for (int k = 1; k <= diapositivas; ++k) {
+      QImage imagen(80, 60, QImage::Format_RGB32);
+      imagen.fill(Qt::white);
+      ASSERT_TRUE(imagen.save(inst.Ruta(QStringLiteral("Prog/Ayuda/ZEV_Metronomo/Diapositiva%1.jpg").arg(k)), "JPG"));
+    }
+    Arranca(Prefe("1202-0"));
+    ASSERT_EQ(f().numeroDiapositivas(), diapositivas);
+    const auto f1 = [this] {
+      QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &f(), Qt::Key_F1);
+    };
+    const auto mostradas = [this] {
+      int n = 0;
+      for (int j = 0; j < f().ayuda()->numeroPaginas(); ++j) n += f().ayuda()->Pagina(j)->isVisible() ? 1 : 0;
+      return n;
+    };
+    f1();
+    if (diapositivas == 3) {
+      EXPECT_EQ(mostradas(), 0);
+      continue;
+    }
+    ASSERT_TRUE(f().ayuda()->Pagina(3));
+    EXPECT_TRUE(f().ayuda()->Pagina(3)->isVisible());
+    EXPECT_EQ(mostradas(), 1);
+    f1();
+    EXPECT_EQ(mostradas(), 0);
+  }
 }
 
 // Clicks anywhere at 0.0, 0.5, 1.1, 1.6 and 2.1 s: 114 steps a minute, a

@@ -57,6 +57,7 @@ class FormMetronomo final : public FormEjercicio {
   void MarcaPaso();
   void Mensaje2_Click();
   void Entra_KeyDown(int keyCode) override;
+  void ConmutaCuartaDiapositiva();
   void CalculaResultados() override;
 
   // ---- the sequence game (FormMetronomo_Secuencia.cpp) ----

@@ -3,7 +3,9 @@
 
 #include "FormMetronomo.h"
 
+#include "AyudaEjercicio.h"
 #include "CajaEntrada.h"
+#include "EtiquetaClic.h"
 #include "Metronomo.h"
 
 #include "Azar.h"
@@ -215,6 +217,23 @@ void FormMetronomo::CalculaResultados() {
   OcultaCampo();
 }
 
+// F1 shows or hides the fourth help slide, which the help button's three
+// never reach; without a fourth slide it does nothing.
+void FormMetronomo::ConmutaCuartaDiapositiva() {
+  constexpr int kCuarta = 3;
+  if (numeroDiapositivas() <= kCuarta) return;
+  if (!ayuda()->cargada()) ayuda()->Carga();
+  EtiquetaClic* pagina = ayuda()->Pagina(kCuarta);
+  if (!pagina) return;
+  if (pagina->isVisible()) {
+    pagina->hide();
+    return;
+  }
+  OcultaDiapositivas();
+  pagina->show();
+  pagina->raise();
+}
+
 void FormMetronomo::Pulsado(QPoint punto, Qt::MouseButton boton) {
   if (m_modo == Modo::Secuencia) {
     if (boton == Qt::RightButton) {
@@ -248,6 +267,11 @@ void FormMetronomo::Pulsado(QPoint punto, Qt::MouseButton boton) {
 }
 
 void FormMetronomo::Entra_KeyDown(int keyCode) {
+  // F1 is the fourth slide's in every state, not the function-key picture.
+  if (keyCode == Qt::Key_F1) {
+    ConmutaCuartaDiapositiva();
+    return;
+  }
   if (m_modo == Modo::Ninguno || m_modo == Modo::Secuencia) {
     FormEjercicio::Entra_KeyDown(keyCode);
     return;
@@ -268,7 +292,7 @@ void FormMetronomo::Entra_KeyDown(int keyCode) {
         return;
       }
       break;
-    case Qt::Key_F1: case Qt::Key_F3: case Qt::Key_F5: case Qt::Key_F10: case Qt::Key_F11: case Qt::Key_F12:
+    case Qt::Key_F3: case Qt::Key_F5: case Qt::Key_F10: case Qt::Key_F11: case Qt::Key_F12:
       FormEjercicio::Entra_KeyDown(keyCode);
       break;
     default: break;
