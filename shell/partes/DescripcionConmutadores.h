@@ -5,6 +5,7 @@
 
 #include "BotonesEjercicio.h"
 
+#include <QPixmap>
 #include <QString>
 
 #include <functional>
@@ -23,6 +24,9 @@ struct ValorOpcion {
   QString texto;
   int lineaTip = 0;
   QString imagenIngles{};
+  // The picture the exercise draws in code, shown where no file of its own
+  // is read (in place of the caption).
+  std::function<QPixmap()> dibujo{};
 };
 
 // A picture of one value of a shell toggle drawn by the exercise, files of

@@ -19,6 +19,9 @@ QPixmap IconoConmutador(Conmutador c, int valor, int lengua);
 QPixmap IconoBorraTecla();
 // The repeat key of an on-screen keypad: a circular arrow.
 QPixmap IconoRepiteTecla();
+// The empty button, rounded and framed, for an exercise to draw its own
+// symbol on.
+QPixmap LienzoIcono();
 // A button that shows a short caption, for a picture the program lacks.
 QPixmap IconoTexto(const QString& texto);
 // The preferences button of a session: a podium, the session's own preset.

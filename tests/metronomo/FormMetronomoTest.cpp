@@ -5,9 +5,11 @@
 // sequence game with its lit times.
 
 #include "FormMetronomo.h"
+#include "IconosMetronomo.h"
 
 #include "ArranqueEjercicioPrueba.h"
 
+#include "AyudaEjercicio.h"
 #include "BarraHerramientas.h"
 #include "EtiquetaClic.h"
 #include "Metronomo.h"
@@ -15,11 +17,14 @@
 #include "PanelDatos.h"
 
 #include "Azar.h"
+#include "Decimales.h"
 #include "Reloj.h"
 
 #include <QLabel>
 #include <QScrollBar>
 #include <QTest>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -58,6 +63,7 @@ class Metronomo_ : public ::testing::Test {
     f().metronomo()->FijaPrecarga({});
   }
   FormMetronomo& f() { return *a->form; }
+  QString R(int k) { return f().resultados()->Resul(k)->text(); }
   void Inicia() { QTest::mouseClick(f().barra()->BotonDe(Boton::Inicio), Qt::LeftButton); }
   void Pulsa(const QPoint& p, Qt::MouseButton b = Qt::LeftButton) { QTest::mouseClick(f().campo(), b, {}, p); }
   void PulsaEsquina(int i) { Pulsa(f().campo()->esquinas[i].rect.center()); }
@@ -120,6 +126,74 @@ TEST_F(Metronomo_, LaColumnaDeOpciones) {
   EXPECT_FALSE(c->BotonOpcion(1)->isVisible());
 }
 
+// Each option button shows its drawn picture and its tip for every value
+// a click steps to, round to the value it started at.
+TEST_F(Metronomo_, LasOpcionesMuestranSusDibujosYSusTips) {
+  Arranca(Prefe("1203-0"));
+  PanelConmutadores* c = f().conmutadores();
+  struct Caso {
+    int opcion;
+    std::vector<const char*> tips;
+    std::function<QPixmap(int)> dibujo;
+  };
+  const Caso casos[] = {
+      {0, {"5 pasos", "4 esquinas", "Entrenar esquinas", "Secuencia"}, metronomo::IconoPrueba},
+      {1, {"Sin sonido", "Beep", "Piano", "Xilófono", "Fagot", "Flauta"}, metronomo::IconoSonido},
+      {2, {"Sin cursor", "Cursor"}, metronomo::IconoPuntero},
+  };
+  for (const Caso& caso : casos) {
+    for (size_t k = 0; k < caso.tips.size(); ++k) {
+      SCOPED_TRACE(testing::Message() << caso.opcion << " " << k);
+      const int v = c->valorOpcion(caso.opcion);
+      EXPECT_EQ(c->BotonOpcion(caso.opcion)->pixmap().toImage(), caso.dibujo(v).toImage());
+      EXPECT_EQ(c->TipOpcion(caso.opcion)->text(), u' ' + QString::fromUtf8(caso.tips[v]) + u' ');
+      QTest::mouseClick(c->BotonOpcion(caso.opcion), Qt::LeftButton);
+    }
+  }
+  EXPECT_EQ(f().opciones().prueba, 3);
+  EXPECT_EQ(c->TipOpcion(3)->text(), QString::fromUtf8(" Metrónomo "));
+  EXPECT_EQ(c->BotonOpcion(3)->pixmap().toImage(), metronomo::IconoMetronomo(false).toImage());
+  QTest::mouseClick(c->BotonOpcion(3), Qt::LeftButton);
+  EXPECT_EQ(c->BotonOpcion(3)->pixmap().toImage(), metronomo::IconoMetronomo(true).toImage());
+  QTest::mouseClick(c->BotonOpcion(3), Qt::LeftButton);
+}
+
+// F1 shows and hides the fourth help slide; with three slides it shows
+// none.
+TEST_F(Metronomo_, F1MuestraLaCuartaDiapositivaSiLaHay) {
+  for (const int diapositivas : {3, 4}) {
+    SCOPED_TRACE(diapositivas);
+    a.reset();
+    QDir(inst.Ruta(QStringLiteral("Prog/Ayuda/ZEV_Metronomo"))).removeRecursively();
+    QDir().mkpath(inst.Ruta(QStringLiteral("Prog/Ayuda/ZEV_Metronomo")));
+    for (int k = 1; k <= diapositivas; ++k) {
+      QImage imagen(80, 60, QImage::Format_RGB32);
+      imagen.fill(Qt::white);
+      ASSERT_TRUE(imagen.save(inst.Ruta(QStringLiteral("Prog/Ayuda/ZEV_Metronomo/Diapositiva%1.jpg").arg(k)), "JPG"));
+    }
+    Arranca(Prefe("1202-0"));
+    ASSERT_EQ(f().numeroDiapositivas(), diapositivas);
+    const auto f1 = [this] {
+      QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &f(), Qt::Key_F1);
+    };
+    const auto mostradas = [this] {
+      int n = 0;
+      for (int j = 0; j < f().ayuda()->numeroPaginas(); ++j) n += f().ayuda()->Pagina(j)->isVisible() ? 1 : 0;
+      return n;
+    };
+    f1();
+    if (diapositivas == 3) {
+      EXPECT_EQ(mostradas(), 0);
+      continue;
+    }
+    ASSERT_TRUE(f().ayuda()->Pagina(3));
+    EXPECT_TRUE(f().ayuda()->Pagina(3)->isVisible());
+    EXPECT_EQ(mostradas(), 1);
+    f1();
+    EXPECT_EQ(mostradas(), 0);
+  }
+}
+
 // Clicks anywhere at 0.0, 0.5, 1.1, 1.6 and 2.1 s: 114 steps a minute, a
 // tick at each, the metronome's rate as it was.
 TEST_F(Metronomo_, CincoPasos) {
@@ -132,6 +206,7 @@ TEST_F(Metronomo_, CincoPasos) {
     Pulsa(QPoint(5, 5));
   }
   EXPECT_EQ(f().ritmoCincoPasos(), 114);
+  EXPECT_EQ(R(12), QStringLiteral("114"));
   EXPECT_TRUE(f().hechas()[0]);
   EXPECT_EQ(f().ritmo(), 60);
   EXPECT_FALSE(f().campo()->isVisible());
@@ -158,6 +233,7 @@ TEST_F(Metronomo_, CuatroEsquinasDanElRitmo) {
   PulsaEsquina(1);
   EXPECT_EQ(f().ritmoCuatroEsquinas(), 120);
   EXPECT_EQ(f().ritmo(), 120);
+  EXPECT_EQ(R(11), QStringLiteral("120"));
   EXPECT_EQ(tics.size(), 4);
   f().CmdMetronomo_Click();
   EXPECT_EQ(f().metronomo()->periodoNs(), 500'000'000);
@@ -207,6 +283,16 @@ TEST_F(Metronomo_, EntrenamientoConClicsYTeclas) {
   double suma = 0;
   for (int k = 0; k < 6; ++k) suma += 0.25 + 0.05 * k;
   EXPECT_NEAR(*f().resumenEsquinas().mediaTotal, suma / 6, 0.006);
+  // The panel: squares per corner and their total, the means in the
+  // locale's notation.
+  int cuenta = 0;
+  for (int i = 0; i < 4; ++i) {
+    cuenta += R(6 + i).toInt();
+    EXPECT_EQ(R(i).isEmpty(), f().resumenEsquinas().n[i] == 0);
+  }
+  EXPECT_EQ(cuenta, 6);
+  EXPECT_EQ(R(5), QStringLiteral("6"));
+  EXPECT_EQ(R(4), TextoLocal(*f().resumenEsquinas().mediaTotal));
 }
 
 // The working time (1 minute) is compared at an answer only: the square
@@ -232,6 +318,8 @@ TEST_F(Metronomo_, ElTiempoDeTrabajoSeMideAlResponder) {
   EXPECT_EQ(f().resumenEsquinas().total, 0);
   EXPECT_FALSE(f().resumenEsquinas().mediaTotal);
   EXPECT_TRUE(f().hechas()[2]);
+  for (int k = 5; k <= 9; ++k) EXPECT_EQ(R(k), QStringLiteral("0")) << k;
+  for (int k = 0; k <= 4; ++k) EXPECT_TRUE(R(k).isEmpty()) << k;
 }
 
 // Rate 60: each panel lit 333 ms, 333 ms apart; the right answer opens
@@ -266,7 +354,40 @@ TEST_F(Metronomo_, SecuenciaConSusTiempos) {
   EXPECT_EQ(f().mejorLongitud(), 0);
   PulsaEtiqueta("LblFin");
   EXPECT_EQ(f().mejorLongitud(), 2);
+  EXPECT_EQ(R(10), QStringLiteral("2"));
   EXPECT_TRUE(f().hechas()[3]);
+}
+
+// The game stops at 100: the right answer to the hundredth panel ends it
+// as END does, with 100 as the best length, and a click after it is
+// dropped.
+TEST_F(Metronomo_, LaSecuenciaTerminaEnCien) {
+  Arranca(Prefe("1203-0"));
+  Inicia();
+  PulsaEtiqueta("LblStart");
+  Vence(f().relojSecuencia());
+  for (int largo = 1; largo <= metronomo::kMaximoSecuencia; ++largo) {
+    SCOPED_TRACE(largo);
+    for (int p = 0; p < largo; ++p) {
+      Vence(f().relojEnciende());
+      Vence(f().relojApaga());
+    }
+    ASSERT_TRUE(f().respuestasAbiertas());
+    for (int p = 1; p <= largo; ++p) PulsaEsquina(f().secuencia()[p] - 1);
+    if (largo == metronomo::kMaximoSecuencia) break;
+    ASSERT_EQ(f().modo(), FormMetronomo::Modo::Secuencia);
+    // CONTINUE shows 200 ms after the answer: its click, without the wait.
+    f().LblContinue_Click();
+    Vence(f().relojSecuencia());
+  }
+  EXPECT_EQ(f().modo(), FormMetronomo::Modo::Ninguno);
+  EXPECT_FALSE(f().respuestasAbiertas());
+  EXPECT_EQ(f().mejorLongitud(), 100);
+  EXPECT_EQ(R(10), QStringLiteral("100"));
+  EXPECT_TRUE(f().hechas()[3]);
+  f().Esquina_Click(1);
+  EXPECT_EQ(f().mejorLongitud(), 100);
+  EXPECT_EQ(f().modo(), FormMetronomo::Modo::Ninguno);
 }
 
 // The right button on the board shows the tuning; its bar retunes the
@@ -299,6 +420,7 @@ TEST_F(Metronomo_, UnFalloCuentaLaLongitudComoMejor) {
   const int mal = f().secuencia()[1] % 4 + 1;
   PulsaEsquina(mal - 1);
   EXPECT_EQ(f().mejorLongitud(), 1);
+  EXPECT_EQ(R(10), QStringLiteral("1"));
   EXPECT_TRUE(f().hechas()[3]);
   QTest::qWait(300);
   EXPECT_TRUE(f().campo()->etiquetas.at(QStringLiteral("LblStart")).visible);

@@ -38,6 +38,22 @@ DescripcionEjercicio DescripcionConOpcion() {
   return d;
 }
 
+// A value drawn in code: its picture where no file of its own is read.
+QPixmap Dibujo() {
+  QPixmap p(40, 40);
+  p.fill(QColor(0x11, 0x22, 0x33));
+  return p;
+}
+DescripcionEjercicio DescripcionDibujada() {
+  DescripcionEjercicio d = prueba::DescripcionPrueba();
+  ValorOpcion dibujado{{}, QStringLiteral("D"), 246};
+  dibujado.dibujo = Dibujo;
+  ValorOpcion conFichero{QStringLiteral("Nivel0.png"), QStringLiteral("F"), 247};
+  conFichero.dibujo = Dibujo;
+  d.conmutadores.opciones = {{QStringLiteral("CmdDibujo"), {dibujado, conFichero, {{}, QStringLiteral("T"), 248}}}};
+  return d;
+}
+
 using EjercicioConOpcion = prueba::EjercicioDescrito<DescripcionConOpcion>;
 
 TEST(PanelConmutadores, MuestraLosElegidosYSusOpcionesAvanzanConCadaClic) {
@@ -209,6 +225,23 @@ TEST(PanelConmutadores, CadaConmutadorMuestraSuTipYLaVistaLoQuita) {
   QTest::mouseMove(f.BotonBarra(Boton::Lee));
   QTest::mouseMove(vista);
   EXPECT_FALSE(tipBarra->isVisible());
+}
+
+// Each value's picture: its file where one is read, else the exercise's
+// drawing, else its caption.
+TEST(PanelConmutadores, UnValorDibujadoMuestraSuDibujoSinFichero) {
+  InstalacionPrueba inst;
+  QImage imagen(40, 40, QImage::Format_RGB32);
+  imagen.fill(0x405060);
+  ASSERT_TRUE(imagen.save(inst.Ruta(QStringLiteral("Prog/Graficos/Nivel0.png"))));
+  ArranqueEjercicio<prueba::EjercicioDescrito<DescripcionDibujada>> a(inst);
+  ASSERT_TRUE(a.form->arrancado());
+  PanelConmutadores& p = *a.form->conmutadores();
+  EXPECT_EQ(ColorCentral(p.BotonOpcion(0)), 0x112233u);
+  QTest::mouseClick(p.BotonOpcion(0), Qt::LeftButton);
+  EXPECT_EQ(ColorCentral(p.BotonOpcion(0)), 0x405060u);
+  QTest::mouseClick(p.BotonOpcion(0), Qt::LeftButton);
+  EXPECT_EQ(p.BotonOpcion(0)->pixmap().toImage(), IconoTexto(QStringLiteral("T")).toImage());
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include "FormMetronomo.h"
 
+#include "IconosMetronomo.h"
+
 #include "Metronomo.h"
 #include "BarraHerramientas.h"
 #include "EtiquetaClic.h"
@@ -72,14 +74,35 @@ DescripcionEjercicio DescripcionMetronomo() {
   d.barra.medidas = MedidasBarraCentrada;
   // The option column: test type, sound type, pointer, metronome.
   d.conmutadores.visibles = {};
-  const auto valor = [](const char* texto, int linea) { return ValorOpcion{QString(), QString::fromUtf8(texto), linea}; };
-  d.conmutadores.opciones = {
-      {QStringLiteral("CmdPrueba"), {valor("5", 531), valor("4", 532), valor("E", 533), valor("S", 534)}},
-      {QStringLiteral("CmdSonido"),
-       {valor("—", 145), valor("♪", 535), valor("P", 536), valor("X", 537), valor("F", 538), valor("Fl", 539)}},
-      {QStringLiteral("CmdPuntero"), {valor("·", 199), valor("↖", 200)}},
-      {QStringLiteral("CmdMetronomo"), {valor("♩", 142), valor("♩♩", 142)}},
+  // Their pictures are drawn in code; the captions stand for a picture
+  // that cannot be drawn.
+  const auto valor = [](const char* texto, int linea, std::function<QPixmap()> dibujo) {
+    ValorOpcion v{QString(), QString::fromUtf8(texto), linea};
+    v.dibujo = std::move(dibujo);
+    return v;
   };
+  const auto prueba = [&](const char* texto, int linea, int tipo) {
+    return valor(texto, linea, [tipo] { return IconoPrueba(tipo); });
+  };
+  const auto sonido = [&](const char* texto, int linea, int tipo) {
+    return valor(texto, linea, [tipo] { return IconoSonido(tipo); });
+  };
+  // The test tips: steps, corners, corner training, sequence.
+  d.conmutadores.opciones = {
+      {QStringLiteral("CmdPrueba"), {prueba("5", 523, 0), prueba("4", 524, 1), prueba("E", 533, 2), prueba("S", 328, 3)}},
+      {QStringLiteral("CmdSonido"),
+       {sonido("—", 145, 0), sonido("♪", 535, 1), sonido("P", 536, 2), sonido("X", 537, 3), sonido("F", 538, 4),
+        sonido("Fl", 539, 5)}},
+      {QStringLiteral("CmdPuntero"),
+       {valor("·", 199, [] { return IconoPuntero(0); }), valor("↖", 200, [] { return IconoPuntero(1); })}},
+      {QStringLiteral("CmdMetronomo"),
+       {valor("♩", 142, [] { return IconoMetronomo(false); }), valor("♩♩", 142, [] { return IconoMetronomo(true); })}},
+  };
+  // The pointer tips, and the metronome's, which is the program's name.
+  d.textosPropios = {{TextoPropio::Tabla::Idioma, 142, "Metrónomo", "Metronome"},
+                     {TextoPropio::Tabla::Idioma, 153, "Tiempo", "Time"},
+                     {TextoPropio::Tabla::Idioma, 199, "Sin cursor", "No pointer"},
+                     {TextoPropio::Tabla::Idioma, 200, "Cursor", "Pointer"}};
   return d;
 }
 
@@ -116,6 +139,9 @@ FormMetronomo::FormMetronomo(Entorno entorno, QWidget* padre)
   auto formato = std::make_unique<Prefe>(*this);
   m_formatoPrefe = formato.get();
   usaFormatoPrefe(std::move(formato));
+  auto panel = std::make_unique<PanelResultadosMetronomo>(this);
+  m_resultados = panel.get();
+  usaPanelResultados(std::move(panel));
   m_campo = new CampoMetronomo(this);
   m_campo->hide();
   connect(m_campo, &CampoMetronomo::Pulsado, this, &FormMetronomo::Pulsado);

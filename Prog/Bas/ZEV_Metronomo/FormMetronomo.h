@@ -11,6 +11,7 @@
 
 #include "CalculosMetronomo.h"
 #include "CampoMetronomo.h"
+#include "PanelResultadosMetronomo.h"
 #include "PrefeMetro.h"
 
 #include "FormEjercicio.h"
@@ -56,6 +57,7 @@ class FormMetronomo final : public FormEjercicio {
   void MarcaPaso();
   void Mensaje2_Click();
   void Entra_KeyDown(int keyCode) override;
+  void ConmutaCuartaDiapositiva();
   void CalculaResultados() override;
 
   // ---- the sequence game (FormMetronomo_Secuencia.cpp) ----
@@ -71,6 +73,7 @@ class FormMetronomo final : public FormEjercicio {
 
   // ---- read access, for tests ----
   metronomo::CampoMetronomo* campo() const { return m_campo; }
+  metronomo::PanelResultadosMetronomo* resultados() const { return m_resultados; }
   const metronomo::PrefeMetro& prefeMetro() const;
   const metronomo::OpcionesMetro& opciones() const { return m_opciones; }
   double ritmo() const;
@@ -123,6 +126,7 @@ class FormMetronomo final : public FormEjercicio {
   QString Linea(int entrada) const;
 
   Prefe* m_formatoPrefe = nullptr;
+  metronomo::PanelResultadosMetronomo* m_resultados = nullptr;
   metronomo::OpcionesMetro m_opciones;
   std::array<QColor, 5> m_colFig;
   metronomo::CampoMetronomo* m_campo = nullptr;

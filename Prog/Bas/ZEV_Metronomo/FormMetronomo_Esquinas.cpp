@@ -3,7 +3,9 @@
 
 #include "FormMetronomo.h"
 
+#include "AyudaEjercicio.h"
 #include "CajaEntrada.h"
+#include "EtiquetaClic.h"
 #include "Metronomo.h"
 
 #include "Azar.h"
@@ -134,6 +136,7 @@ void FormMetronomo::Corner_Click(int i) {
   // as it was.
   if (const auto r = RitmoCuatroEsquinas(m_toque, m_orden)) {
     m_ritmoEsquinas = *r;
+    m_resultados->MuestraRitmoEsquinas(*r);
     metronomo()->FijaRitmo(*r);
   }
   m_hechas[1] = true;
@@ -145,7 +148,10 @@ void FormMetronomo::MarcaPaso() {
   m_pasos.push_back(Ahora());
   TocaTic();
   if (m_pasos.size() < 5) return;
-  if (const auto r = RitmoDeMomentos(m_pasos)) m_ritmoPasos = *r;
+  if (const auto r = RitmoDeMomentos(m_pasos)) {
+    m_ritmoPasos = *r;
+    m_resultados->MuestraRitmoPasos(*r);
+  }
   m_hechas[0] = true;
   OcultaCampo();
   metronomo()->ReiniciaAlternancia();
@@ -204,10 +210,28 @@ void FormMetronomo::TerminaEntrenamiento() {
 void FormMetronomo::CalculaResultados() {
   metronomo()->Para();
   m_resumen = Resume(m_esquinas);
+  m_resultados->MuestraEntrenamiento(m_resumen);
   m_hechas[2] = true;
   for (Cuadro& c : m_campo->esquinas) c.visible = false;
   m_mostrando = false;
   OcultaCampo();
+}
+
+// F1 shows or hides the fourth help slide, which the help button's three
+// never reach; without a fourth slide it does nothing.
+void FormMetronomo::ConmutaCuartaDiapositiva() {
+  constexpr int kCuarta = 3;
+  if (numeroDiapositivas() <= kCuarta) return;
+  if (!ayuda()->cargada()) ayuda()->Carga();
+  EtiquetaClic* pagina = ayuda()->Pagina(kCuarta);
+  if (!pagina) return;
+  if (pagina->isVisible()) {
+    pagina->hide();
+    return;
+  }
+  OcultaDiapositivas();
+  pagina->show();
+  pagina->raise();
 }
 
 void FormMetronomo::Pulsado(QPoint punto, Qt::MouseButton boton) {
@@ -243,6 +267,11 @@ void FormMetronomo::Pulsado(QPoint punto, Qt::MouseButton boton) {
 }
 
 void FormMetronomo::Entra_KeyDown(int keyCode) {
+  // F1 is the fourth slide's in every state, not the function-key picture.
+  if (keyCode == Qt::Key_F1) {
+    ConmutaCuartaDiapositiva();
+    return;
+  }
   if (m_modo == Modo::Ninguno || m_modo == Modo::Secuencia) {
     FormEjercicio::Entra_KeyDown(keyCode);
     return;
@@ -263,7 +292,7 @@ void FormMetronomo::Entra_KeyDown(int keyCode) {
         return;
       }
       break;
-    case Qt::Key_F1: case Qt::Key_F3: case Qt::Key_F5: case Qt::Key_F10: case Qt::Key_F11: case Qt::Key_F12:
+    case Qt::Key_F3: case Qt::Key_F5: case Qt::Key_F10: case Qt::Key_F11: case Qt::Key_F12:
       FormEjercicio::Entra_KeyDown(keyCode);
       break;
     default: break;

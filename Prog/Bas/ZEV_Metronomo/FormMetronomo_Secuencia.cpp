@@ -173,6 +173,7 @@ void FormMetronomo::Esquina_Click(int panel) {
     const Respuesta r = Compara(m_secuencia, m_respuestas, m_longitud);
     if (r == Respuesta::Fallo) {
       if (m_mejor < m_longitud) m_mejor = m_longitud;
+      m_resultados->MuestraMejorSecuencia(m_mejor);
       m_hechas[3] = true;
       Muestra(m_campo, "LblMal", true);
       QTimer::singleShot(100, this, devuelve);
@@ -211,6 +212,7 @@ void FormMetronomo::LblFin_Click() {
   m_enciende.Cancela();
   m_apaga.Cancela();
   m_mejor = std::max(m_mejor, m_longitud);
+  m_resultados->MuestraMejorSecuencia(m_mejor);
   m_hechas[3] = true;
   m_abiertas = false;
   OcultaCampo();
