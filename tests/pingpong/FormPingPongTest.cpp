@@ -264,6 +264,52 @@ TEST_F(PingPong, UnJuegoPorTiempoTerminaYMuestraLasCuatroFiguras) {
   EXPECT_GE(f().pintadas(), 3500);
 }
 
+// A language table that cannot be read gives the program's own texts in
+// the language of Comunes, and a game still runs to its four figures.
+TEST_F(PingPong, SinTablaLegibleTomaSusTextosEnSuLengua) {
+  Arranca();
+  EXPECT_FALSE(f().textosIncorporadosEnUso());
+  EXPECT_EQ(f().panelDatos()->LabelD(1)->text().trimmed(), QStringLiteral("Tiempo (min)"));
+  const QByteArray comunes = inst.Lee(QStringLiteral("Pref/Comunes"));
+  const struct {
+    int lengua;
+    const char* tabla;
+    const char* tiempo;
+    const char* velocidad;
+    const char* perdidas;
+    const char* bola;
+    const char* puntos;
+  } casos[] = {
+      {0, "Idioma0", "Tiempo de trabajo (min)", "Velocidad inicial", "Bolas perdidas", "Bola", "Puntos"},
+      {1, "General1", "Working time (min)", "Initial ball speed", "Lost balls", "Ball Color", "Score"},
+  };
+  for (const auto& c : casos) {
+    a.reset();
+    QByteArray lengua = comunes;
+    lengua.replace("#FALSE#,0,", "#FALSE#," + QByteArray::number(c.lengua) + ',');
+    inst.Escribe(QStringLiteral("Pref/Comunes"), lengua);
+    inst.Escribe(QStringLiteral("Pref/") + QLatin1String(c.tabla), "12\r\n\"corto\"\r\n");
+    Arranca();
+    ASSERT_TRUE(f().arrancado()) << c.lengua;
+    EXPECT_TRUE(f().textosIncorporadosEnUso()) << c.lengua;
+    EXPECT_FALSE(a->terminado) << c.lengua;
+    EXPECT_EQ(f().CmdPrograma()->text(), QStringLiteral("Ping Pong")) << c.lengua;
+    EXPECT_EQ(f().panelDatos()->LabelD(1)->text().trimmed(), QString::fromUtf8(c.tiempo)) << c.lengua;
+    EXPECT_EQ(f().panelDatos()->LabelD(2)->text().trimmed(), QString::fromUtf8(c.velocidad)) << c.lengua;
+    EXPECT_EQ(f().LabelR(2)->text(), QString::fromUtf8(c.perdidas)) << c.lengua;
+    // The ball's role caption.
+    auto* lblBola = f().findChild<QLabel*>(QStringLiteral("LblCol3"));
+    ASSERT_TRUE(lblBola);
+    EXPECT_EQ(lblBola->text().trimmed(), QString::fromUtf8(c.bola)) << c.lengua;
+    Inicia();
+    Fotogramas(std::vector<int>(100, 20));
+    Tecla(Qt::Key_Escape);
+    EXPECT_FALSE(f().enJuego()) << c.lengua;
+    EXPECT_TRUE(f().lineasResumen()[0].contains(QStringLiteral("Ping Pong"))) << c.lengua;
+    EXPECT_TRUE(f().lineasResumen()[1].contains(QString::fromUtf8(c.puntos))) << c.lengua;
+  }
+}
+
 TEST_F(PingPong, LaMuestraYElCambioDePalaYBola) {
   Arranca();
   const QColor bola = f().colorBola();

@@ -2,6 +2,8 @@
 
 #include "FormPingPong.h"
 
+#include "TextosPingPong.h"
+
 #include "LienzoEjercicio.h"
 #include "ModosColor.h"
 #include "PanelColores.h"
@@ -64,6 +66,7 @@ DescripcionEjercicio DescripcionPingPong() {
   // A link file missing or unreadable gives patient "0", never the ID the
   // preferences file keeps.
   d.idDesdePrefe = false;
+  d.textosIncorporados = {{QStringLiteral("General"), QStringLiteral("Idioma")}, &pingpong::TextosIncorporadosPingPong};
   return d;
 }
 
@@ -196,7 +199,9 @@ bool FormPingPong::CargaIdioma() {
 }
 
 void FormPingPong::FijaTextosPingPong() {
-  panelDatos()->FijaCaption(1, Texto(167) + QStringLiteral(" (min)"));
+  // The built-in texts name the time row the working time.
+  panelDatos()->FijaCaption(1, textosIncorporadosEnUso() ? pingpong::CaptionTiempoIncorporado(lengua())
+                                                         : Texto(167) + QStringLiteral(" (min)"));
   // Points, playing time (minutes and seconds), lost balls, points a minute.
   const std::array<QString, 4> captions = {Texto(151), Texto(167) + QStringLiteral(" (m:s)"), Texto(572), Texto(569)};
   for (int k = 0; k < 4; ++k) LabelR(k)->setText(captions[k]);
