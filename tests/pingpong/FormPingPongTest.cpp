@@ -310,6 +310,31 @@ TEST_F(PingPong, SinTablaLegibleTomaSusTextosEnSuLengua) {
   }
 }
 
+// Every control of the window takes its font by its kind: a text box
+// Arial, a label or a frame Arial bold, the message panel's lines too.
+TEST_F(PingPong, LasLetrasDeLosControlesPorSuClase) {
+  Arranca();
+  int etiquetas = 0;
+  for (const QLabel* l : f().findChildren<QLabel*>()) {
+    if (l->objectName().startsWith(QStringLiteral("LbSyn")) || qobject_cast<const EtiquetaClic*>(l)) continue;
+    ++etiquetas;
+    EXPECT_EQ(l->font().family(), QStringLiteral("Arial")) << l->objectName().toStdString();
+    EXPECT_TRUE(l->font().bold()) << l->objectName().toStdString();
+  }
+  EXPECT_GT(etiquetas, 20);
+  const struct {
+    const char* nombre;
+    bool negrita;
+  } casos[] = {{"Entra", false}, {"Dato0", false}, {"Dato5", false}, {"Linea0", true},
+               {"Linea2", true}, {"Mensajito", true}, {"FrmDatos", true}};
+  for (const auto& c : casos) {
+    const QWidget* w = f().findChild<QWidget*>(QLatin1String(c.nombre));
+    ASSERT_TRUE(w) << c.nombre;
+    EXPECT_EQ(w->font().family(), QStringLiteral("Arial")) << c.nombre;
+    EXPECT_EQ(w->font().bold(), c.negrita) << c.nombre;
+  }
+}
+
 TEST_F(PingPong, LaMuestraYElCambioDePalaYBola) {
   Arranca();
   const QColor bola = f().colorBola();

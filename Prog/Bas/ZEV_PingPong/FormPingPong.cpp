@@ -66,6 +66,9 @@ DescripcionEjercicio DescripcionPingPong() {
   // A link file missing or unreadable gives patient "0", never the ID the
   // preferences file keeps.
   d.idDesdePrefe = false;
+  // Every control of the window takes its font by its kind, not only the
+  // shell's own; the phototherapy labels keep theirs.
+  d.letra.alcance = LetraControles::Alcance::TodaLaVentana;
   d.textosIncorporados = {{QStringLiteral("General"), QStringLiteral("Idioma")}, &pingpong::TextosIncorporadosPingPong};
   return d;
 }
