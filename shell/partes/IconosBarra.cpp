@@ -95,6 +95,8 @@ QPixmap IconoRepiteTecla() {
   return p;
 }
 
+QPixmap LienzoIcono(const QColor& fondo) { return Lienzo(fondo); }
+
 QPixmap IconoTexto(const QString& texto) { return ConTexto(QColor(71, 78, 112), texto); }
 
 QPixmap IconoPodium() {

@@ -5,6 +5,7 @@
 
 #include "BotonesEjercicio.h"
 
+#include <QColor>
 #include <QPixmap>
 #include <QString>
 
@@ -19,6 +20,9 @@ QPixmap IconoConmutador(Conmutador c, int valor, int lengua);
 QPixmap IconoBorraTecla();
 // The repeat key of an on-screen keypad: a circular arrow.
 QPixmap IconoRepiteTecla();
+// The empty rounded button of the given colour the other pictures are
+// drawn on, for a program that draws a picture of its own.
+QPixmap LienzoIcono(const QColor& fondo);
 // A button that shows a short caption, for a picture the program lacks.
 QPixmap IconoTexto(const QString& texto);
 // The preferences button of a session: a podium, the session's own preset.

@@ -114,7 +114,8 @@ void PanelConmutadores::CargaImagenes(const QString& carpetaGraficos) {
     o.imagenesIngles.clear();
     for (const ValorOpcion& v : m_descripcion.opciones[k].valores) {
       const QPixmap leida = lee(v.imagen);
-      o.imagenes.push_back(leida.isNull() ? IconoTexto(v.texto) : leida);
+      if (!leida.isNull()) o.imagenes.push_back(leida);
+      else o.imagenes.push_back(v.dibujo ? v.dibujo() : IconoTexto(v.texto));
       // Without a picture of its own the language index 1 shows the others'.
       const QPixmap ingles = lee(v.imagenIngles);
       o.imagenesIngles.push_back(ingles.isNull() ? o.imagenes.back() : ingles);

@@ -15,7 +15,10 @@
 #include "LienzoEjercicio.h"
 #include "ModosColor.h"
 #include "PanelColores.h"
+#include "PanelConmutadores.h"
 #include "PanelDatos.h"
+#include "DisenosPingPong.h"
+#include "IconosBarra.h"
 
 #include "Azar.h"
 #include "Fotogramas.h"
@@ -333,6 +336,73 @@ TEST_F(PingPong, LasLetrasDeLosControlesPorSuClase) {
     EXPECT_EQ(w->font().family(), QStringLiteral("Arial")) << c.nombre;
     EXPECT_EQ(w->font().bold(), c.negrita) << c.nombre;
   }
+}
+
+// The three toggles show the game's drawn pictures, a different one for
+// each state; the pad/ball toggle shows the two colours and exchanges them
+// when clicked.
+TEST_F(PingPong, LosConmutadoresMuestranSusDibujos) {
+  Arranca();
+  PanelConmutadores* c = f().conmutadores();
+  for (int k : {FormPingPong::Sonido, FormPingPong::Tipo, FormPingPong::Pala}) {
+    const QImage cero = c->ImagenOpcion(k, 0).toImage();
+    const QImage uno = c->ImagenOpcion(k, 1).toImage();
+    ASSERT_FALSE(cero.isNull()) << k;
+    EXPECT_NE(cero, uno) << k;
+    EXPECT_NE(cero, IconoTexto(QStringLiteral("-")).toImage()) << k;
+  }
+  QWidget* boton = f().control(QStringLiteral("CmdPala"));
+  ASSERT_TRUE(boton);
+  const auto colores = [&] {
+    const QImage im = boton->grab().toImage();
+    return std::pair{im.pixelColor(im.width() / 2, im.height() * 36 / 96),
+                     im.pixelColor(im.width() / 2, im.height() * 69 / 96)};
+  };
+  const int antes = c->valorOpcion(FormPingPong::Pala);
+  const auto [bola, pala] = colores();
+  EXPECT_EQ(bola, antes == 0 ? pingpong::kColorBolaDiseno : pingpong::kColorPalaDiseno);
+  EXPECT_EQ(pala, antes == 0 ? pingpong::kColorPalaDiseno : pingpong::kColorBolaDiseno);
+  QTest::mouseClick(boton, Qt::LeftButton);
+  EXPECT_EQ(colores(), std::pair(pala, bola));
+}
+
+// Over the field the pointer is the game's own, its hot spot at the
+// centre; F3 hides it and shows it again; after the game the field's
+// pointer is given back.
+TEST_F(PingPong, ElPunteroDelCampoYF3) {
+  Arranca();
+  Inicia();
+  const QCursor puntero = f().Tabla()->cursor();
+  ASSERT_EQ(puntero.shape(), Qt::BitmapCursor);
+  EXPECT_EQ(puntero.hotSpot(), QPoint(pingpong::kLadoCursor / 2, pingpong::kLadoCursor / 2));
+  const QImage im = puntero.pixmap().toImage();
+  EXPECT_GT(qAlpha(im.pixel(im.width() / 2, im.height() / 2)), 200);
+  EXPECT_EQ(qAlpha(im.pixel(0, 0)), 0);
+  Tecla(Qt::Key_F3);
+  EXPECT_EQ(f().Tabla()->cursor().shape(), Qt::BlankCursor);
+  Tecla(Qt::Key_F3);
+  EXPECT_EQ(f().Tabla()->cursor().shape(), Qt::BitmapCursor);
+  Tecla(Qt::Key_Escape);
+  EXPECT_FALSE(f().Tabla()->testAttribute(Qt::WA_SetCursor));
+}
+
+// F10 shows the metronome's rate over the field, in its bottom right
+// corner, in the balls' colour on the background.
+TEST_F(PingPong, ElRitmoDelMetronomoSeVeSobreElCampo) {
+  Arranca();
+  Inicia();
+  Tecla(Qt::Key_F10);
+  QLabel* hercios = f().Hercios();
+  ASSERT_TRUE(hercios->isVisible());
+  EXPECT_FALSE(hercios->text().isEmpty());
+  const QRect r = hercios->geometry();
+  EXPECT_NEAR(r.x(), f().width() - 1.2 * r.width(), 1);
+  EXPECT_NEAR(r.y(), f().height() - 1.2 * r.height(), 1);
+  EXPECT_EQ(f().childAt(r.center()), hercios);
+  EXPECT_EQ(hercios->palette().color(hercios->foregroundRole()), f().colorBola());
+  const QImage campo = f().grab(r).toImage();
+  EXPECT_EQ(campo.pixelColor(0, 0), f().modosColor()->ColorRol(0));
+  Tecla(Qt::Key_F10);
 }
 
 TEST_F(PingPong, LaMuestraYElCambioDePalaYBola) {
