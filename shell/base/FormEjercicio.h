@@ -376,6 +376,8 @@ class FormEjercicio : public QWidget {
   LienzoEjercicio* Campo() const { return m_campo; }
   LienzoEjercicio* Campo0() const { return m_campo0; }
   CajaEntrada* Entra() const { return m_entra; }
+  // The metronome's rate label.
+  QLabel* Hercios() const { return m_hercios; }
   PanelResultadosEjercicio* FrmResultados() const { return m_frmResultados; }
   // The exercise's own settings panel beside the colour panel; null without one.
   QWidget* panelPropio() const { return m_panelPropio; }

@@ -15,10 +15,10 @@
 namespace zev {
 
 // One value of an option toggle: its picture (a file of the program's
-// Graficos folder; when it cannot be read, its short caption is drawn) and
-// the Idioma line of its tip. imagenIngles, when given, is the picture for
-// the language index 1, whose captions differ (a "B" for bold where the
-// other languages show an "N").
+// Graficos folder; when it cannot be read, the picture the program draws,
+// or without one its short caption drawn) and the Idioma line of its tip.
+// imagenIngles, when given, is the picture for the language index 1, whose
+// captions differ (a "B" for bold where the other languages show an "N").
 struct ValorOpcion {
   QString imagen;
   QString texto;

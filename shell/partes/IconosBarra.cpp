@@ -95,7 +95,7 @@ QPixmap IconoRepiteTecla() {
   return p;
 }
 
-QPixmap LienzoIcono() { return Lienzo(QColor(71, 78, 112)); }
+QPixmap LienzoIcono(const QColor& fondo) { return Lienzo(fondo); }
 
 QPixmap IconoTexto(const QString& texto) { return ConTexto(QColor(71, 78, 112), texto); }
 

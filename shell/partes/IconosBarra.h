@@ -5,6 +5,7 @@
 
 #include "BotonesEjercicio.h"
 
+#include <QColor>
 #include <QPixmap>
 #include <QString>
 
@@ -19,9 +20,10 @@ QPixmap IconoConmutador(Conmutador c, int valor, int lengua);
 QPixmap IconoBorraTecla();
 // The repeat key of an on-screen keypad: a circular arrow.
 QPixmap IconoRepiteTecla();
-// The empty button, rounded and framed, for an exercise to draw its own
-// symbol on.
-QPixmap LienzoIcono();
+// The empty rounded button, framed, that the other pictures are drawn on,
+// for an exercise to draw a symbol of its own; in the toolbar's colour
+// unless another is given.
+QPixmap LienzoIcono(const QColor& fondo = QColor(71, 78, 112));
 // A button that shows a short caption, for a picture the program lacks.
 QPixmap IconoTexto(const QString& texto);
 // The preferences button of a session: a podium, the session's own preset.

@@ -15,7 +15,10 @@
 #include "LienzoEjercicio.h"
 #include "ModosColor.h"
 #include "PanelColores.h"
+#include "PanelConmutadores.h"
 #include "PanelDatos.h"
+#include "DisenosPingPong.h"
+#include "IconosBarra.h"
 
 #include "Azar.h"
 #include "Fotogramas.h"
@@ -262,6 +265,144 @@ TEST_F(PingPong, UnJuegoPorTiempoTerminaYMuestraLasCuatroFiguras) {
   EXPECT_TRUE(f().lineasResumen()[1].startsWith(QStringLiteral("Tiempo = 1:00 (m:s). ")));
   // One paint a frame up to the end.
   EXPECT_GE(f().pintadas(), 3500);
+}
+
+// A language table that cannot be read gives the program's own texts in
+// the language of Comunes, and a game still runs to its four figures.
+TEST_F(PingPong, SinTablaLegibleTomaSusTextosEnSuLengua) {
+  Arranca();
+  EXPECT_FALSE(f().textosIncorporadosEnUso());
+  EXPECT_EQ(f().panelDatos()->LabelD(1)->text().trimmed(), QStringLiteral("Tiempo (min)"));
+  const QByteArray comunes = inst.Lee(QStringLiteral("Pref/Comunes"));
+  const struct {
+    int lengua;
+    const char* tabla;
+    const char* tiempo;
+    const char* velocidad;
+    const char* perdidas;
+    const char* bola;
+    const char* puntos;
+  } casos[] = {
+      {0, "Idioma0", "Tiempo de trabajo (min)", "Velocidad inicial", "Bolas perdidas", "Bola", "Puntos"},
+      {1, "General1", "Working time (min)", "Initial ball speed", "Lost balls", "Ball Color", "Score"},
+  };
+  for (const auto& c : casos) {
+    a.reset();
+    QByteArray lengua = comunes;
+    lengua.replace("#FALSE#,0,", "#FALSE#," + QByteArray::number(c.lengua) + ',');
+    inst.Escribe(QStringLiteral("Pref/Comunes"), lengua);
+    inst.Escribe(QStringLiteral("Pref/") + QLatin1String(c.tabla), "12\r\n\"corto\"\r\n");
+    Arranca();
+    ASSERT_TRUE(f().arrancado()) << c.lengua;
+    EXPECT_TRUE(f().textosIncorporadosEnUso()) << c.lengua;
+    EXPECT_FALSE(a->terminado) << c.lengua;
+    EXPECT_EQ(f().CmdPrograma()->text(), QStringLiteral("Ping Pong")) << c.lengua;
+    EXPECT_EQ(f().panelDatos()->LabelD(1)->text().trimmed(), QString::fromUtf8(c.tiempo)) << c.lengua;
+    EXPECT_EQ(f().panelDatos()->LabelD(2)->text().trimmed(), QString::fromUtf8(c.velocidad)) << c.lengua;
+    EXPECT_EQ(f().LabelR(2)->text(), QString::fromUtf8(c.perdidas)) << c.lengua;
+    // The ball's role caption.
+    auto* lblBola = f().findChild<QLabel*>(QStringLiteral("LblCol3"));
+    ASSERT_TRUE(lblBola);
+    EXPECT_EQ(lblBola->text().trimmed(), QString::fromUtf8(c.bola)) << c.lengua;
+    Inicia();
+    Fotogramas(std::vector<int>(100, 20));
+    Tecla(Qt::Key_Escape);
+    EXPECT_FALSE(f().enJuego()) << c.lengua;
+    EXPECT_TRUE(f().lineasResumen()[0].contains(QStringLiteral("Ping Pong"))) << c.lengua;
+    EXPECT_TRUE(f().lineasResumen()[1].contains(QString::fromUtf8(c.puntos))) << c.lengua;
+  }
+}
+
+// Every control of the window takes its font by its kind: a text box
+// Arial, a label or a frame Arial bold, the message panel's lines too.
+TEST_F(PingPong, LasLetrasDeLosControlesPorSuClase) {
+  Arranca();
+  int etiquetas = 0;
+  for (const QLabel* l : f().findChildren<QLabel*>()) {
+    if (l->objectName().startsWith(QStringLiteral("LbSyn")) || qobject_cast<const EtiquetaClic*>(l)) continue;
+    ++etiquetas;
+    EXPECT_EQ(l->font().family(), QStringLiteral("Arial")) << l->objectName().toStdString();
+    EXPECT_TRUE(l->font().bold()) << l->objectName().toStdString();
+  }
+  EXPECT_GT(etiquetas, 20);
+  const struct {
+    const char* nombre;
+    bool negrita;
+  } casos[] = {{"Entra", false}, {"Dato0", false}, {"Dato5", false}, {"Linea0", true},
+               {"Linea2", true}, {"Mensajito", true}, {"FrmDatos", true}};
+  for (const auto& c : casos) {
+    const QWidget* w = f().findChild<QWidget*>(QLatin1String(c.nombre));
+    ASSERT_TRUE(w) << c.nombre;
+    EXPECT_EQ(w->font().family(), QStringLiteral("Arial")) << c.nombre;
+    EXPECT_EQ(w->font().bold(), c.negrita) << c.nombre;
+  }
+}
+
+// The three toggles show the game's drawn pictures, a different one for
+// each state; the pad/ball toggle shows the two colours and exchanges them
+// when clicked.
+TEST_F(PingPong, LosConmutadoresMuestranSusDibujos) {
+  Arranca();
+  PanelConmutadores* c = f().conmutadores();
+  for (int k : {FormPingPong::Sonido, FormPingPong::Tipo, FormPingPong::Pala}) {
+    const QImage cero = c->ImagenOpcion(k, 0).toImage();
+    const QImage uno = c->ImagenOpcion(k, 1).toImage();
+    ASSERT_FALSE(cero.isNull()) << k;
+    EXPECT_NE(cero, uno) << k;
+    EXPECT_NE(cero, IconoTexto(QStringLiteral("-")).toImage()) << k;
+  }
+  QWidget* boton = f().control(QStringLiteral("CmdPala"));
+  ASSERT_TRUE(boton);
+  const auto colores = [&] {
+    const QImage im = boton->grab().toImage();
+    return std::pair{im.pixelColor(im.width() / 2, im.height() * 36 / 96),
+                     im.pixelColor(im.width() / 2, im.height() * 69 / 96)};
+  };
+  const int antes = c->valorOpcion(FormPingPong::Pala);
+  const auto [bola, pala] = colores();
+  EXPECT_EQ(bola, antes == 0 ? pingpong::kColorBolaDiseno : pingpong::kColorPalaDiseno);
+  EXPECT_EQ(pala, antes == 0 ? pingpong::kColorPalaDiseno : pingpong::kColorBolaDiseno);
+  QTest::mouseClick(boton, Qt::LeftButton);
+  EXPECT_EQ(colores(), std::pair(pala, bola));
+}
+
+// Over the field the pointer is the game's own, its hot spot at the
+// centre; F3 hides it and shows it again; after the game the field's
+// pointer is given back.
+TEST_F(PingPong, ElPunteroDelCampoYF3) {
+  Arranca();
+  Inicia();
+  const QCursor puntero = f().Tabla()->cursor();
+  ASSERT_EQ(puntero.shape(), Qt::BitmapCursor);
+  EXPECT_EQ(puntero.hotSpot(), QPoint(pingpong::kLadoCursor / 2, pingpong::kLadoCursor / 2));
+  const QImage im = puntero.pixmap().toImage();
+  EXPECT_GT(qAlpha(im.pixel(im.width() / 2, im.height() / 2)), 200);
+  EXPECT_EQ(qAlpha(im.pixel(0, 0)), 0);
+  Tecla(Qt::Key_F3);
+  EXPECT_EQ(f().Tabla()->cursor().shape(), Qt::BlankCursor);
+  Tecla(Qt::Key_F3);
+  EXPECT_EQ(f().Tabla()->cursor().shape(), Qt::BitmapCursor);
+  Tecla(Qt::Key_Escape);
+  EXPECT_FALSE(f().Tabla()->testAttribute(Qt::WA_SetCursor));
+}
+
+// F10 shows the metronome's rate over the field, in its bottom right
+// corner, in the balls' colour on the background.
+TEST_F(PingPong, ElRitmoDelMetronomoSeVeSobreElCampo) {
+  Arranca();
+  Inicia();
+  Tecla(Qt::Key_F10);
+  QLabel* hercios = f().Hercios();
+  ASSERT_TRUE(hercios->isVisible());
+  EXPECT_FALSE(hercios->text().isEmpty());
+  const QRect r = hercios->geometry();
+  EXPECT_NEAR(r.x(), f().width() - 1.2 * r.width(), 1);
+  EXPECT_NEAR(r.y(), f().height() - 1.2 * r.height(), 1);
+  EXPECT_EQ(f().childAt(r.center()), hercios);
+  EXPECT_EQ(hercios->palette().color(hercios->foregroundRole()), f().colorBola());
+  const QImage campo = f().grab(r).toImage();
+  EXPECT_EQ(campo.pixelColor(0, 0), f().modosColor()->ColorRol(0));
+  Tecla(Qt::Key_F10);
 }
 
 TEST_F(PingPong, LaMuestraYElCambioDePalaYBola) {

@@ -2,6 +2,9 @@
 
 #include "FormPingPong.h"
 
+#include "DisenosPingPong.h"
+#include "TextosPingPong.h"
+
 #include "LienzoEjercicio.h"
 #include "ModosColor.h"
 #include "PanelColores.h"
@@ -55,15 +58,25 @@ DescripcionEjercicio DescripcionPingPong() {
   d.modosColor.cambioColumnas = {{3, 6}};
   d.modosColor.captionSigueColor = false;
   d.conmutadores.visibles = {};
+  // Their pictures are drawn: sound off and on, beep or sound files, the
+  // pad's and the ball's colours as they are or exchanged.
+  const auto valor = [](const char* texto, int linea, QPixmap (*dibujo)(int), int v) {
+    return ValorOpcion{QString(), QString::fromUtf8(texto), linea, QString(), [dibujo, v] { return dibujo(v); }};
+  };
+  using namespace pingpong;
   d.conmutadores.opciones = {
-      {QStringLiteral("CmdSonido"), {{{}, QStringLiteral("-"), 145}, {{}, QStringLiteral("S"), 35}}},
-      {QStringLiteral("CmdTipo"), {{{}, QStringLiteral("~"), 573}, {{}, QStringLiteral("W"), 573}}},
-      {QStringLiteral("CmdPala"), {{{}, QStringLiteral("o_"), 574}, {{}, QStringLiteral("_o"), 574}}}};
+      {QStringLiteral("CmdSonido"), {valor("-", 145, &ImagenSonido, 0), valor("S", 35, &ImagenSonido, 1)}},
+      {QStringLiteral("CmdTipo"), {valor("~", 573, &ImagenTipo, 0), valor("W", 573, &ImagenTipo, 1)}},
+      {QStringLiteral("CmdPala"), {valor("o_", 574, &ImagenPala, 0), valor("_o", 574, &ImagenPala, 1)}}};
   d.panelResultados.filas = {{0, 0}, {1, 1}, {2, 2}, {3, 3}};
   d.preguntaGrabar.requiereID = true;
   // A link file missing or unreadable gives patient "0", never the ID the
   // preferences file keeps.
   d.idDesdePrefe = false;
+  // Every control of the window takes its font by its kind, not only the
+  // shell's own; the phototherapy labels keep theirs.
+  d.letra.alcance = LetraControles::Alcance::TodaLaVentana;
+  d.textosIncorporados = {{QStringLiteral("General"), QStringLiteral("Idioma")}, &pingpong::TextosIncorporadosPingPong};
   return d;
 }
 
@@ -196,7 +209,9 @@ bool FormPingPong::CargaIdioma() {
 }
 
 void FormPingPong::FijaTextosPingPong() {
-  panelDatos()->FijaCaption(1, Texto(167) + QStringLiteral(" (min)"));
+  // The built-in texts name the time row the working time.
+  panelDatos()->FijaCaption(1, textosIncorporadosEnUso() ? pingpong::CaptionTiempoIncorporado(lengua())
+                                                         : Texto(167) + QStringLiteral(" (min)"));
   // Points, playing time (minutes and seconds), lost balls, points a minute.
   const std::array<QString, 4> captions = {Texto(151), Texto(167) + QStringLiteral(" (m:s)"), Texto(572), Texto(569)};
   for (int k = 0; k < 4; ++k) LabelR(k)->setText(captions[k]);

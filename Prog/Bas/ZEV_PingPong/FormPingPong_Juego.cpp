@@ -5,6 +5,7 @@
 #include "FormPingPong.h"
 
 #include "DibujoPingPong.h"
+#include "DisenosPingPong.h"
 
 #include "CajaEntrada.h"
 #include "LienzoEjercicio.h"
@@ -42,7 +43,7 @@ void FormPingPong::CmdInicio_Click() {
   if (ModosColor* modos = modosColor()) modos->AplicaColores();
   m_tabla->setGeometry(rect());
   m_tabla->raise();
-  m_tabla->setCursor(Qt::CrossCursor);
+  m_tabla->setCursor(punteroVisible() ? pingpong::CursorCampo() : QCursor(Qt::BlankCursor));
   m_juego = std::make_unique<pingpong::JuegoPingPong>(ATwips(m_tabla->width()), ATwips(m_tabla->height()), a,
                                                       [] { return Azar::Actual().Siguiente(); });
   // The key box takes the keys unseen, just outside the visible field.
@@ -55,6 +56,12 @@ void FormPingPong::CmdInicio_Click() {
   entra->show();
   m_enJuego = true;
   m_tabla->show();
+  // The metronome's rate, in the field's bottom right corner over it, in
+  // the balls' colour on the background.
+  QLabel* hercios = Hercios();
+  PintaColores(hercios, colorBola(), fondo);
+  ColocaHerciosEnEsquina();
+  hercios->raise();
   entra->setFocus();
   m_pintadas = 0;
   m_dibujo.Olvida();
@@ -123,10 +130,16 @@ void FormPingPong::Entra_KeyDown(int keyCode) {
       Pausa(m_pausaF1 || Syntonic()->campoGris());
       return;
     case Qt::Key_F3:
+      // The pointer over the field shown or hidden.
+      FormEjercicio::Entra_KeyDown(keyCode);
+      m_tabla->setCursor(punteroVisible() ? pingpong::CursorCampo() : QCursor(Qt::BlankCursor));
+      return;
     case Qt::Key_F10:
     case Qt::Key_F11:
     case Qt::Key_F12:
+      // The rate shown takes its corner at the size of its new text.
       FormEjercicio::Entra_KeyDown(keyCode);
+      ColocaHerciosEnEsquina();
       return;
     case Qt::Key_Left:
     case Qt::Key_4:

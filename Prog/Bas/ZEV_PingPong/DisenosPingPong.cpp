@@ -1,0 +1,107 @@
+#include "DisenosPingPong.h"
+
+#include "IconosBarra.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace zev::pingpong {
+namespace {
+
+const QColor kFondo(71, 78, 112);
+const QColor kTrazo(233, 237, 244);
+
+QPen Trazo(double grosor) { return QPen(kTrazo, grosor, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+
+}  // namespace
+
+QPixmap ImagenSonido(int valor) {
+  QPixmap p = LienzoIcono(kFondo);
+  QPainter pintor(&p);
+  pintor.setRenderHint(QPainter::Antialiasing);
+  // The speaker: a box and its cone.
+  QPainterPath altavoz;
+  altavoz.moveTo(20, 38);
+  altavoz.lineTo(32, 38);
+  altavoz.lineTo(50, 22);
+  altavoz.lineTo(50, 74);
+  altavoz.lineTo(32, 58);
+  altavoz.lineTo(20, 58);
+  altavoz.closeSubpath();
+  pintor.setPen(Qt::NoPen);
+  pintor.setBrush(kTrazo);
+  pintor.drawPath(altavoz);
+  pintor.setBrush(Qt::NoBrush);
+  if (valor == 0) {
+    pintor.setPen(Trazo(5));
+    pintor.drawLine(58, 36, 78, 60);
+    pintor.drawLine(78, 36, 58, 60);
+  } else {
+    pintor.setPen(Trazo(4));
+    pintor.drawArc(QRectF(44, 34, 20, 28), -50 * 16, 100 * 16);
+    pintor.drawArc(QRectF(42, 24, 36, 48), -50 * 16, 100 * 16);
+  }
+  return p;
+}
+
+QPixmap ImagenTipo(int valor) {
+  QPixmap p = LienzoIcono(kFondo);
+  QPainter pintor(&p);
+  pintor.setRenderHint(QPainter::Antialiasing);
+  pintor.setPen(Trazo(5));
+  pintor.setBrush(Qt::NoBrush);
+  QPainterPath onda;
+  if (valor == 0) {
+    // The beep: a train of square pulses.
+    onda.moveTo(16, 60);
+    for (int x = 16; x < 80; x += 16) {
+      onda.lineTo(x, 36);
+      onda.lineTo(x + 8, 36);
+      onda.lineTo(x + 8, 60);
+      onda.lineTo(x + 16, 60);
+    }
+  } else {
+    // A sound file: a smooth wave.
+    onda.moveTo(16, 48);
+    for (int k = 0; k < 4; ++k) {
+      const double x = 16 + 16 * k;
+      onda.quadTo(x + 8, k % 2 == 0 ? 20 : 76, x + 16, 48);
+    }
+  }
+  pintor.drawPath(onda);
+  return p;
+}
+
+QPixmap ImagenPala(int valor) {
+  QPixmap p = LienzoIcono(kFondo);
+  QPainter pintor(&p);
+  pintor.setRenderHint(QPainter::Antialiasing);
+  pintor.setPen(Qt::NoPen);
+  const QColor bola = valor == 0 ? kColorBolaDiseno : kColorPalaDiseno;
+  const QColor pala = valor == 0 ? kColorPalaDiseno : kColorBolaDiseno;
+  pintor.setBrush(bola);
+  pintor.drawEllipse(QPointF(48, 36), 13, 13);
+  pintor.setBrush(pala);
+  pintor.drawRoundedRect(QRectF(22, 64, 52, 10), 3, 3);
+  return p;
+}
+
+QCursor CursorCampo() {
+  QPixmap p(kLadoCursor, kLadoCursor);
+  p.fill(Qt::transparent);
+  QPainter pintor(&p);
+  pintor.setRenderHint(QPainter::Antialiasing);
+  const QPointF centro(kLadoCursor / 2.0, kLadoCursor / 2.0);
+  for (const auto& [color, grosor] : {std::pair{QColor(20, 20, 20), 5.0}, std::pair{QColor(245, 245, 245), 2.5}}) {
+    pintor.setPen(QPen(color, grosor));
+    pintor.setBrush(Qt::NoBrush);
+    pintor.drawEllipse(centro, 9, 9);
+    pintor.setPen(QPen(color, grosor - 1));
+    pintor.setBrush(color);
+    pintor.drawEllipse(centro, 1.5, 1.5);
+  }
+  pintor.end();
+  return QCursor(p, kLadoCursor / 2, kLadoCursor / 2);
+}
+
+}  // namespace zev::pingpong
