@@ -71,7 +71,7 @@ void FormFlechas::DibujaFlecha(int direccion) {
 void FormFlechas::DibujaMuestra() {
   if (m_ocupado || cargando() || !arrancado() || m_enCurso) return;
   m_flechas->show();
-  m_cambioEnUso = m_ajustes.cambio;
+  m_cambioEnUso = cambioColores();
   const QColor fondo = colorFondo();
   const QColor caption = Aclara(fondo, 100);
   const double SW = AnchoPantallaTwips();
