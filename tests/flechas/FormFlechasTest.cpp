@@ -222,6 +222,17 @@ TEST_F(Flechas, LoTecleadoDuranteElAvisoSeAtiendeUnaVez) {
   EXPECT_EQ(f().presentacion(), 2);
 }
 
+// The presentations count whole, rounded half to even.
+TEST_F(Flechas, LasPresentacionesSeRedondeanAPar) {
+  for (const auto& [texto, total] : {std::pair{"2.5", 2}, std::pair{"3.5", 4}, std::pair{"4.4", 4}}) {
+    Arranca(Con(kPrefe, "\"3\",\"2.5\"", (QByteArray("\"") + texto + "\",\"2.5\"").constData()));
+    EXPECT_EQ(f().panelDatos()->ValorTipado(1), total);
+    Inicia();
+    EXPECT_EQ(f().presentaciones(), total) << texto;
+    a.reset();
+  }
+}
+
 TEST_F(Flechas, SinPresentacionesNadaSeCuenta) {
   Arranca(Con(kPrefe, "\"3\",\"2.5\"", "\"0\",\"2.5\""));
   Inicia();

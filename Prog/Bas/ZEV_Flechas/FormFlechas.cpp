@@ -60,6 +60,10 @@ DescripcionEjercicio DescripcionFlechas() {
                          {333, l[2].maximo, l[2].minimo, 0.1, 1},
                          {304, l[3].maximo, l[3].minimo, 1, 0},
                          {334, l[4].maximo, l[4].minimo, 1, 0}};
+  // The presentations and the thickness count whole: their working values
+  // are rounded half to even.
+  d.panelDatos.campos[1].tipo = TipoDato::Entero;
+  d.panelDatos.campos[4].tipo = TipoDato::Entero;
   d.panelDatos.filaOrden = false;
   d.panelDatos.filaLetra = false;
   // The rotation row: a click selects the next operation option.

@@ -12,6 +12,7 @@
 #include "LienzoEjercicio.h"
 #include "Metronomo.h"
 #include "PanelColores.h"
+#include "PanelDatos.h"
 #include "PanelGiro.h"
 #include "SimboloOperacion.h"
 
@@ -49,7 +50,7 @@ void FormFlechas::Pita(bool acierto) const {
 void FormFlechas::CierraAviso() {
   m_aviso->hide();
   OcultaPaneles();
-  m_total = std::max(0, static_cast<int>(RedondeaPar(ValorDato(1))));
+  m_total = std::max(0, static_cast<int>(panelDatos()->ValorTipado(1)));
   m_serie = true;
   m_preview = false;
   IniciaSerie();
