@@ -324,6 +324,13 @@ TEST_F(Flechas, SinTablasLegiblesSigueConSusTextos) {
   EXPECT_EQ(f().FrmGiro()->OptGiro(6)->text(), QStringLiteral("Aleatorio"));
   EXPECT_EQ(f().captionOperacion(6), QStringLiteral("Al azar"));
   EXPECT_EQ(f().LabelR(0)->text(), QStringLiteral("Aciertos"));
+  // The palettes' buttons, the end dialog and the chart's headings.
+  EXPECT_EQ(f().panelColores()->CmdOKNorm()->text(), QStringLiteral("Cerrar"));
+  EXPECT_EQ(f().panelColores()->CmdVerSyn()->text(), QStringLiteral("Ver"));
+  const std::pair<int, const char*> lineas[] = {{88, "   Fin del programa"}, {91, "SI"}, {121, "Tiempo"},
+                                                {122, "antes"}, {123, "después"}, {256, "Sesiones"},
+                                                {257, "%Bien"}, {153, "Tmedio"}};
+  for (const auto& [linea, texto] : lineas) EXPECT_EQ(f().textos().Idioma(linea), QString::fromUtf8(texto)) << linea;
 }
 
 // The question panels' fonts: questions in navy Arial 12, their buttons
