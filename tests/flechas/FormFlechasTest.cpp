@@ -331,6 +331,10 @@ TEST_F(Flechas, SinTablasLegiblesSigueConSusTextos) {
                                                 {122, "antes"}, {123, "después"}, {256, "Sesiones"},
                                                 {257, "%Bien"}, {153, "Tmedio"}};
   for (const auto& [linea, texto] : lineas) EXPECT_EQ(f().textos().Idioma(linea), QString::fromUtf8(texto)) << linea;
+  // The questions of the preferences and print panels.
+  EXPECT_TRUE(f().FrmPrefe()->Mensa()->text().contains(QStringLiteral("¿Graba las preferencias")));
+  EXPECT_TRUE(f().FrmPrefe()->Mensa()->text().contains(QStringLiteral("actuales como permanentes?")));
+  EXPECT_TRUE(f().FrmImprime()->Mensa()->text().contains(QStringLiteral("Compruebe la impresora")));
 }
 
 // The question panels' fonts: questions in navy Arial 12, their buttons
