@@ -138,6 +138,11 @@ class FormEjercicio : public QWidget {
   virtual bool GrabaPreferencias();
   // Phase 2: texts, captions, help pictures; false ends the program.
   virtual bool CargaIdioma();
+  // The fonts of the question panels, set before their texts: the
+  // questions in navy Arial 12, the panels' and the search's buttons in
+  // Arial 12, the program's name in Tahoma, the palettes' buttons in
+  // Tahoma 14.
+  void FijaLetrasPaneles();
   // From CargaIdioma: the help slides and the function-key picture.
   virtual void CargaAyuda();
   // Phase 2 and on a click on "ID:": colours and lays out the window.

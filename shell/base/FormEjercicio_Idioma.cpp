@@ -12,6 +12,7 @@
 #include "BuscaResultados.h"
 #include "GraficoProgreso.h"
 #include "PanelColores.h"
+#include "PaletaTema.h"
 #include "PanelConmutadores.h"
 #include "PanelPregunta.h"
 #include "SelectorLetra.h"
@@ -90,6 +91,29 @@ void FormEjercicio::AplicaLetra(QWidget* w) const {
   if (d.puntos > 0) letra.setPointSizeF(d.puntos);
   letra.setBold(negrita);
   w->setFont(letra);
+}
+
+void FormEjercicio::FijaLetrasPaneles() {
+  const auto letra = [](QWidget* w, const QString& familia, double puntos) {
+    QFont f = w->font();
+    f.setFamily(familia);
+    if (puntos > 0) f.setPointSizeF(puntos);
+    w->setFont(f);
+  };
+  const QString arial = QStringLiteral("Arial"), tahoma = QStringLiteral("Tahoma");
+  for (PanelPregunta* p : {m_frmPrefe, m_frmGraba, m_frmImprime}) {
+    if (!p) continue;
+    letra(p->Mensa(), arial, 12);
+    PintaTexto(p->Mensa(), QColor(0, 0, 128));
+    for (QWidget* w : {static_cast<QWidget*>(p->BotonOK()), static_cast<QWidget*>(p->BotonCancela())})
+      letra(w, arial, 12);
+  }
+  letra(m_cmdPrograma, tahoma, 0);
+  for (QWidget* w : {m_frmBusca->CmdCancelaBusca(), m_frmBusca->CmdOKLee()}) letra(w, arial, 12);
+  if (m_panelColores)
+    for (QWidget* w : {m_panelColores->CmdVerSyn(), m_panelColores->CmdOKSyn(), m_panelColores->CmdVerNor(),
+                       m_panelColores->CmdOKNorm()})
+      letra(w, tahoma, 14);
 }
 
 bool FormEjercicio::CargaIdioma() {

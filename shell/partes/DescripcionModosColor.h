@@ -42,6 +42,10 @@ struct DescripcionModosColor {
   // The swap flag exchanges the captions of the text and highlight roles
   // only; each role keeps its colour.
   bool cambioSoloCaptions = false;
+  // A colour picked for a role goes to the columns its swatch shows, the
+  // swap applied, so the swatch clicked is the one that changes; false: to
+  // the role's own columns whatever the swap.
+  bool asignaSigueColor = false;
   // A change of mode forgets a colour picked in a palette and hides both
   // palettes' markers.
   bool modoOlvidaEleccion = false;

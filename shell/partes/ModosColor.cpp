@@ -87,6 +87,11 @@ int ModosColor::ColumnaPermutada(int columna) const {
   return columna;
 }
 
+int ModosColor::ColumnaAsignada(int r) const {
+  if (r < 0 || r >= roles()) return -1;
+  return m_descripcion.asignaSigueColor ? ColumnaEnUso(r) : m_descripcion.roles[r].columna;
+}
+
 QColor ModosColor::ColorRol(int r) const {
   if (r < 0 || r >= roles()) return {};
   if (rolPropio(r)) return m_propio.color ? m_propio.color(qBound(0, m_modo, 2)) : QColor();

@@ -58,6 +58,8 @@ class ModosColor : public QObject {
   // Where the swap sends a column's colour (the column itself when no
   // pair names it).
   int ColumnaPermutada(int columna) const;
+  // The column a colour picked for role r is written to.
+  int ColumnaAsignada(int r) const;
   // The roles at column -1 take their colour from the exercise.
   void FijaColorPropio(ColorPropio propio) { m_propio = std::move(propio); }
   bool rolPropio(int r) const { return r >= 0 && r < roles() && m_descripcion.roles[r].columna < 0; }

@@ -367,7 +367,8 @@ void PanelColores::OlvidaEleccion() {
 
 // A normal colour wins over a syntonic one when both are chosen. Row k
 // writes the entries of its role (row 2 colour A, row 3 colour B in the
-// shell's roles) whatever the swap.
+// shell's roles) whatever the swap, unless the roles say the colour
+// follows the swatch.
 void PanelColores::AsignaColor(int k) {
   if (m_modos && m_modos->rolPropio(k - 1)) {
     // The exercise keeps this colour: a syntonic pick and a normal one each
@@ -377,7 +378,7 @@ void PanelColores::AsignaColor(int k) {
     m_modos->AplicaColores();
   } else if (m_modos && k >= 1 && k <= m_modos->roles()) {
     auto& fila = m_modos->tabla()[qBound(0, m_modos->modo(), 2)];
-    const int columna = m_modos->descripcion().roles[k - 1].columna;
+    const int columna = m_modos->ColumnaAsignada(k - 1);
     const auto copia = [&](const ColorPaleta& c) {
       if (columna < 0 || columna > 9) return;
       fila[columna] = c.rojo;

@@ -99,6 +99,8 @@ class PanelColores : public QObject {
   int elegidoSyntonic() const { return m_syntonic; }
   EtiquetaClic* CmdVerNor() { Construye(); return m_cmdVerNor; }
   EtiquetaClic* CmdVerSyn() { Construye(); return m_cmdVerSyn; }
+  EtiquetaClic* CmdOKNorm() { Construye(); return m_cmdOKNorm; }
+  EtiquetaClic* CmdOKSyn() { Construye(); return m_cmdOKSyn; }
   QWidget* ShN() { Construye(); return m_shN; }
   QWidget* ShS() { Construye(); return m_shS; }
   int numeroNormal() const { return static_cast<int>(m_paletaNormal.size()); }

@@ -19,9 +19,11 @@
 #include "EtiquetaClic.h"
 #include "LienzoEjercicio.h"
 #include "ModosColor.h"
+#include "PanelColores.h"
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
 #include "PanelGiro.h"
+#include "PanelPregunta.h"
 #include "ResumenSesion.h"
 
 #include "Azar.h"
@@ -220,6 +222,17 @@ TEST_F(Flechas, LoTecleadoDuranteElAvisoSeAtiendeUnaVez) {
   EXPECT_EQ(f().presentacion(), 2);
 }
 
+// The presentations count whole, rounded half to even.
+TEST_F(Flechas, LasPresentacionesSeRedondeanAPar) {
+  for (const auto& [texto, total] : {std::pair{"2.5", 2}, std::pair{"3.5", 4}, std::pair{"4.4", 4}}) {
+    Arranca(Con(kPrefe, "\"3\",\"2.5\"", (QByteArray("\"") + texto + "\",\"2.5\"").constData()));
+    EXPECT_EQ(f().panelDatos()->ValorTipado(1), total);
+    Inicia();
+    EXPECT_EQ(f().presentaciones(), total) << texto;
+    a.reset();
+  }
+}
+
 TEST_F(Flechas, SinPresentacionesNadaSeCuenta) {
   Arranca(Con(kPrefe, "\"3\",\"2.5\"", "\"0\",\"2.5\""));
   Inicia();
@@ -311,6 +324,46 @@ TEST_F(Flechas, SinTablasLegiblesSigueConSusTextos) {
   EXPECT_EQ(f().FrmGiro()->OptGiro(6)->text(), QStringLiteral("Aleatorio"));
   EXPECT_EQ(f().captionOperacion(6), QStringLiteral("Al azar"));
   EXPECT_EQ(f().LabelR(0)->text(), QStringLiteral("Aciertos"));
+  // The palettes' buttons, the end dialog and the chart's headings.
+  EXPECT_EQ(f().panelColores()->CmdOKNorm()->text(), QStringLiteral("Cerrar"));
+  EXPECT_EQ(f().panelColores()->CmdVerSyn()->text(), QStringLiteral("Ver"));
+  const std::pair<int, const char*> lineas[] = {{88, "   Fin del programa"}, {91, "SI"}, {121, "Tiempo"},
+                                                {122, "antes"}, {123, "después"}, {256, "Sesiones"},
+                                                {257, "%Bien"}, {153, "Tmedio"}};
+  for (const auto& [linea, texto] : lineas) EXPECT_EQ(f().textos().Idioma(linea), QString::fromUtf8(texto)) << linea;
+  // The questions of the preferences and print panels.
+  EXPECT_TRUE(f().FrmPrefe()->Mensa()->text().contains(QStringLiteral("¿Graba las preferencias")));
+  EXPECT_TRUE(f().FrmPrefe()->Mensa()->text().contains(QStringLiteral("actuales como permanentes?")));
+  EXPECT_TRUE(f().FrmImprime()->Mensa()->text().contains(QStringLiteral("Compruebe la impresora")));
+}
+
+// The question panels' fonts: questions in navy Arial 12, their buttons
+// and the search's in Arial 12, the program's name in Tahoma, the
+// palettes' buttons in Tahoma 14; with the tables read or not.
+TEST_F(Flechas, LasLetrasDeLosPaneles) {
+  for (const bool sinTablas : {false, true}) {
+    if (sinTablas) inst.Escribe(QStringLiteral("Pref/Idioma0"), "x\r\n");
+    Arranca();
+    ASSERT_FALSE(a->terminado);
+    EXPECT_EQ(f().textosIncorporadosEnUso(), sinTablas);
+    const auto es = [](QWidget* w, const char* familia, double puntos) {
+      return w->font().family() == QLatin1String(familia) && (puntos == 0 || w->font().pointSizeF() == puntos);
+    };
+    for (PanelPregunta* p : {f().FrmPrefe(), f().FrmGraba(), f().FrmImprime()}) {
+      EXPECT_TRUE(es(p->Mensa(), "Arial", 12)) << p->objectName().toStdString();
+      EXPECT_EQ(p->Mensa()->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+      EXPECT_TRUE(es(p->BotonOK(), "Arial", 12));
+      EXPECT_TRUE(es(p->BotonCancela(), "Arial", 12));
+    }
+    EXPECT_TRUE(es(f().FrmBusca()->CmdOKLee(), "Arial", 12));
+    EXPECT_TRUE(es(f().FrmBusca()->CmdCancelaBusca(), "Arial", 12));
+    EXPECT_TRUE(es(f().CmdPrograma(), "Tahoma", 0));
+    PanelColores* paletas = f().panelColores();
+    for (QWidget* w : {static_cast<QWidget*>(paletas->CmdVerSyn()), static_cast<QWidget*>(paletas->CmdOKSyn()),
+                       static_cast<QWidget*>(paletas->CmdVerNor()), static_cast<QWidget*>(paletas->CmdOKNorm())})
+      EXPECT_TRUE(es(w, "Tahoma", 14)) << w->objectName().toStdString();
+    a.reset();
+  }
 }
 
 // The side column top down: pointer, sound, pictogram, direction set
@@ -405,6 +458,56 @@ TEST_F(Flechas, LaFilaDeGiroPasaLaOperacion) {
   QTest::mouseClick(opt, Qt::LeftButton, {}, QPoint(8, opt->height() / 2));
   EXPECT_EQ(f().FrmGiro()->opcion(), 3) << opt->isVisible() << " " << opt->width() << "x" << opt->height();
   EXPECT_EQ(fila->text(), QStringLiteral("Ángulo de giro: -90º"));
+}
+
+// The swap flag is the colour panel's: with it off the arrow swatch shows
+// and takes colour 3 (cells 7..9), with it on colour 2 (cells 4..6); the
+// swatch clicked is the one that changes, and the flag is written back.
+TEST_F(Flechas, ElCambioDeColoresEsElDelPanel) {
+  struct Caso {
+    const char* cambio;
+    int muestra;
+    int primera;
+  };
+  for (const Caso c : {Caso{"0", 2, 6}, Caso{"0", 3, 3}, Caso{"1", 2, 3}, Caso{"1", 3, 6}}) {
+    Arranca(Con(kPrefe, "\"0\",\"0\",\"01\"", (QByteArray("\"0\",\"") + c.cambio + "\",\"01\"").constData()));
+    const bool cambio = *c.cambio == '1';
+    EXPECT_EQ(f().cambioColores(), cambio);
+    EXPECT_EQ(f().colorFlecha(), cambio ? QColor(40, 40, 40) : QColor(255, 255, 0));
+    auto* swatch = f().modosColor()->FrmColor()->findChild<QLabel*>(QStringLiteral("ColFig%1").arg(c.muestra));
+    ASSERT_TRUE(swatch);
+    const auto colorDe = [](QWidget* w) { return w->grab().toImage().pixelColor(w->width() / 2, w->height() / 2); };
+    const bool esFlecha = c.muestra == 2;
+    EXPECT_EQ(colorDe(swatch), esFlecha ? f().colorFlecha() : (cambio ? QColor(255, 255, 0) : QColor(40, 40, 40)));
+    // The first click opens the palette, the second gives the picked colour.
+    QTest::mouseClick(swatch, Qt::LeftButton);
+    ASSERT_TRUE(f().panelColores()->FrmNormal()->isVisible());
+    f().panelColores()->ColNor_Click(4);
+    const QColor elegido = *f().panelColores()->ColorElegido();
+    QTest::mouseClick(swatch, Qt::LeftButton);
+    const auto& fila = f().tablaColores()[0];
+    EXPECT_EQ(QColor(fila[c.primera], fila[c.primera + 1], fila[c.primera + 2]), elegido) << c.cambio << c.muestra;
+    EXPECT_EQ(colorDe(swatch), elegido);
+    EXPECT_EQ(f().colorFlecha() == elegido, esFlecha);
+    f().CmdOKPrefe_Click();
+    EXPECT_TRUE(inst.Lee(QStringLiteral("Pref/PrefeFlechas")).contains(QByteArray("\"0\",\"") + c.cambio + "\",\"01\""));
+    a.reset();
+  }
+}
+
+// A right press on the sample swaps the arrow's colour with its swatch's,
+// and the flag is written back turned.
+TEST_F(Flechas, ElBotonDerechoEnLaMuestraCambiaElPanel) {
+  Arranca();
+  auto* swatch = f().modosColor()->FrmColor()->findChild<QLabel*>(QStringLiteral("ColFig2"));
+  ASSERT_TRUE(swatch);
+  QTest::mouseClick(f().Flechas(), Qt::RightButton, {}, QPoint(5, 5));
+  EXPECT_TRUE(f().cambioColores());
+  EXPECT_EQ(f().colorFlecha(), QColor(40, 40, 40));
+  EXPECT_EQ(swatch->grab().toImage().pixelColor(swatch->width() / 2, swatch->height() / 2), QColor(40, 40, 40));
+  f().CmdOKPrefe_Click();
+  EXPECT_EQ(inst.Lee(QStringLiteral("Pref/PrefeFlechas")),
+            Con(Con(kPrefe, "\"9\"", "\"0\""), "\"0\",\"0\",\"01\"", "\"0\",\"1\",\"01\""));
 }
 
 class FicherosForm : public Flechas {

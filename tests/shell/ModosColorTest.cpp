@@ -132,6 +132,20 @@ TEST(ModosColor, LaPermutacionDescritaCambiaSoloSusColumnas) {
   ModosColor fijos(sinCambio, &ventana);
   for (int columna : {0, 3, 6, 9}) EXPECT_EQ(fijos.ColumnaPermutada(columna), columna);
   EXPECT_EQ(modos.ColumnaPermutada(6), 3);
+  // A picked colour goes to the role's own column, or where the role shows
+  // it when the roles say so.
+  DescripcionModosColor sigue = d;
+  sigue.asignaSigueColor = true;
+  ModosColor siguen(sigue, &ventana);
+  for (bool cambio : {true, false}) {
+    modos.FijaCambio(cambio);
+    siguen.FijaCambio(cambio);
+    for (int r = 0; r < 4; ++r) {
+      const int propia = d.roles[r].columna;
+      EXPECT_EQ(modos.ColumnaAsignada(r), propia);
+      EXPECT_EQ(siguen.ColumnaAsignada(r), cambio ? propia : modos.ColumnaPermutada(propia));
+    }
+  }
 }
 
 }  // namespace

@@ -60,6 +60,10 @@ DescripcionEjercicio DescripcionFlechas() {
                          {333, l[2].maximo, l[2].minimo, 0.1, 1},
                          {304, l[3].maximo, l[3].minimo, 1, 0},
                          {334, l[4].maximo, l[4].minimo, 1, 0}};
+  // The presentations and the thickness count whole: their working values
+  // are rounded half to even.
+  d.panelDatos.campos[1].tipo = TipoDato::Entero;
+  d.panelDatos.campos[4].tipo = TipoDato::Entero;
   d.panelDatos.filaOrden = false;
   d.panelDatos.filaLetra = false;
   // The rotation row: a click selects the next operation option.
@@ -69,6 +73,11 @@ DescripcionEjercicio DescripcionFlechas() {
   // role keeping its caption.
   d.modosColor.roles = {{0, 171}, {3, 321}, {6, 322}};
   d.modosColor.captionSigueColor = false;
+  // The swap flag (on: the arrow takes colour 2, off: colour 3) is the
+  // shell's role permutation of those two colours; a picked colour goes to
+  // the swatch clicked.
+  d.modosColor.cambioColumnas = {{3, 6}};
+  d.modosColor.asignaSigueColor = true;
   d.conmutadores.visibles = {};
   // Each value with its picture, its caption where the picture is missing
   // and its tip.
@@ -134,7 +143,6 @@ class FormFlechas::Prefe final : public FormatoPrefe {
   void TrasLeer() override {
     FormFlechas& f = m_form;
     f.FijaOjo(0);
-    f.FijaCambioColores(true);
     f.m_forma = 0;
     f.m_pictograma = 0;
     f.conmutadores()->FijaValorOpcion(Forma, 0);
@@ -286,6 +294,7 @@ void FormFlechas::AplicaPrefe(const flechas::PrefeFlechas& p) {
       for (int i = 0; i < 9; ++i) tabla[modo][i] = p.colores[modo][i];
     modos->tabla() = tabla;
   }
+  FijaCambioColores(m_ajustes.cambio);
   FijaModoColor(m_ajustes.modoColor);
   FijaDistanciaTrabajo(static_cast<float>(ValorDato(0)));
   MuestraFilaGiro();
@@ -302,6 +311,7 @@ flechas::PrefeFlechas FormFlechas::Recoge() const {
   flechas::AjustesFlechas a = m_ajustes;
   a.operacion = m_giro->opcion();
   a.modoColor = modoColor();
+  a.cambio = cambioColores();
   p.opciones = flechas::OpcionesDe(a);
   p.ojo = codigoOjo();
   const TablaColores& tabla = tablaColores();
@@ -326,6 +336,7 @@ void FormFlechas::RelojInicio_Timer() {
 }
 
 bool FormFlechas::CargaIdioma() {
+  FijaLetrasPaneles();
   if (!FormEjercicio::CargaIdioma()) return false;
   FijaTextosFlechas();
   return true;

@@ -11,6 +11,7 @@
 #include "LienzoEjercicio.h"
 #include "ModosColor.h"
 #include "PaletaTema.h"
+#include "PanelDatos.h"
 #include "PanelGiro.h"
 #include "PanelPulsable.h"
 #include "PanelResultadosEjercicio.h"
@@ -61,7 +62,7 @@ void FormFlechas::DibujaFlecha(int direccion) {
   if (direccion >= 1 && direccion <= 9 && direccion != 5) {
     QPainter p(&m_flechas->Imagen());
     flechas::PintaFlecha(p, m_puntos[direccion], m_forma, colorFlecha(),
-                         std::clamp(static_cast<int>(RedondeaPar(ValorDato(4))), 1, 20), 1 / TwipsPorPixelPantalla());
+                         std::clamp(static_cast<int>(panelDatos()->ValorTipado(4)), 1, 20), 1 / TwipsPorPixelPantalla());
   }
   m_flechas->update();
 }
@@ -71,7 +72,7 @@ void FormFlechas::DibujaFlecha(int direccion) {
 void FormFlechas::DibujaMuestra() {
   if (m_ocupado || cargando() || !arrancado() || m_enCurso) return;
   m_flechas->show();
-  m_cambioEnUso = m_ajustes.cambio;
+  m_cambioEnUso = cambioColores();
   const QColor fondo = colorFondo();
   const QColor caption = Aclara(fondo, 100);
   const double SW = AnchoPantallaTwips();

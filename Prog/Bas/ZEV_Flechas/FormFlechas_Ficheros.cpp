@@ -61,7 +61,7 @@ flechas::ResultadoFlechas FormFlechas::ComponeCorrida() const {
   r.p[5] = Valor::Texto(QString::number(m_giro->opcion()));
   r.p[6] = Valor::Texto(QString::number(m_ajustes.direcciones) + QString::number(codigoOjo()));
   r.p[7] = Valor::Texto(QString::number(modoColor()));
-  r.p[8] = uno(m_ajustes.cambio);
+  r.p[8] = uno(cambioColores());
   r.p[9] = uno(m_ajustes.sonido == 1);
   r.p[10] = Valor::Texto(flechas::kVersionFichero);
   for (int k = 11; k < flechas::kValoresFichero; ++k) r.p[k] = Valor::Texto(QString());

@@ -12,6 +12,7 @@
 #include "LienzoEjercicio.h"
 #include "Metronomo.h"
 #include "PanelColores.h"
+#include "PanelDatos.h"
 #include "PanelGiro.h"
 #include "SimboloOperacion.h"
 
@@ -49,7 +50,7 @@ void FormFlechas::Pita(bool acierto) const {
 void FormFlechas::CierraAviso() {
   m_aviso->hide();
   OcultaPaneles();
-  m_total = std::max(0, static_cast<int>(RedondeaPar(ValorDato(1))));
+  m_total = std::max(0, static_cast<int>(panelDatos()->ValorTipado(1)));
   m_serie = true;
   m_preview = false;
   IniciaSerie();
@@ -57,7 +58,7 @@ void FormFlechas::CierraAviso() {
 
 void FormFlechas::IniciaSerie() {
   AplicaColores();
-  m_cambioEnUso = m_ajustes.cambio;
+  m_cambioEnUso = cambioColores();
   const QColor fondo = colorFondo();
   const QColor etiqueta = Aclara(QColor(tablaColores()[std::clamp(modoColor(), 0, 2)][6],
                                         tablaColores()[std::clamp(modoColor(), 0, 2)][7],
@@ -194,10 +195,11 @@ void FormFlechas::Flechas_MouseDown(int boton, double xTw, double yTw) {
     DibujaMuestra();
   }
   if (!m_enCurso) {
-    // The sample: a press steps it, the right button also swaps the colour.
+    // The sample: a press steps it, the right button also swaps the colour
+    // (the swatches too; applying the colours redraws the sample).
     if (boton == 2) {
-      m_ajustes.cambio = !m_ajustes.cambio;
-      DibujaMuestra();
+      FijaCambioColores(!cambioColores());
+      AplicaColores();
     }
     const std::vector<int>& muestra = flechas::SecuenciaMuestra(m_ajustes.direcciones);
     ++m_n;
@@ -207,7 +209,7 @@ void FormFlechas::Flechas_MouseDown(int boton, double xTw, double yTw) {
   }
   if (boton == 2) {
     // Skipped: neither counted nor scored.
-    m_ajustes.cambio = !m_ajustes.cambio;
+    FijaCambioColores(!cambioColores());
     m_reloj.stop();
     PresentaFlecha();
     return;

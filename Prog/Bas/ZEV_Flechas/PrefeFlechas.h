@@ -41,7 +41,9 @@ struct AjustesFlechas {
   int operacion = 6;   // 0..5, 6 random
   int direcciones = 2; // TipoDirecciones
   int modoColor = 0;
-  bool cambio = false; // the arrow takes colour 2 instead of colour 3
+  // The arrow takes colour 2 instead of colour 3; on screen the colour
+  // modes' swap flag holds it.
+  bool cambio = false;
   int sonido = 1;
   int puntero = 1;
 };
