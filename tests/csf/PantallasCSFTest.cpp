@@ -56,6 +56,13 @@ TEST_P(PantallasCSF, PanelesEnPantalla) {
                 QTest::mouseClick(f.BotonBarra(Boton::Ajustes), Qt::LeftButton);
                 QTest::mouseClick(f.CmdVerTablas(), Qt::LeftButton);
                 return f.FrmEditor2()->isVisible();
+              }},
+       // The graph drawn beside the editor, with the norms as they stand,
+       // from 1366 x 768 up; narrower screens leave it no room there.
+       Estado{QStringLiteral("editor_grafico"), [](FormCSF& f) {
+                QTest::mouseClick(f.BotonBarra(Boton::Ajustes), Qt::LeftButton);
+                QTest::mouseClick(f.CmdVerTablas(), Qt::LeftButton);
+                return f.FrmEditor2()->isVisible() && f.Grafico()->isVisible() != (f.width() < 1366);
               }}});
 }
 
