@@ -59,11 +59,12 @@ TEST_P(PantallasCSF, PanelesEnPantalla) {
                 return f.FrmEditor2()->isVisible();
               }},
        // The graph drawn beside the editor, with the norms as they stand,
-       // from 1366 x 768 up; narrower screens leave it no room there.
+       // from 1920 x 1080 up; narrower screens leave no room there for a
+       // graph whose captions can be read.
        Estado{QStringLiteral("editor_grafico"), [](FormCSF& f) {
                 QTest::mouseClick(f.BotonBarra(Boton::Ajustes), Qt::LeftButton);
                 QTest::mouseClick(f.CmdVerTablas(), Qt::LeftButton);
-                if (!f.FrmEditor2()->isVisible() || f.Grafico()->isVisible() == (f.width() < 1366)) return false;
+                if (!f.FrmEditor2()->isVisible() || f.Grafico()->isVisible() == (f.width() < 1920)) return false;
                 if (!f.Grafico()->isVisible()) return true;
                 // A norm typed in the editor is drawn at once.
                 const QImage antes = f.Grafico()->Imagen();

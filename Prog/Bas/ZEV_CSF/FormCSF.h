@@ -233,7 +233,7 @@ class FormCSF final : public FormEjercicio {
   // Below this the mode options would no longer hold their captions.
   static constexpr double kAnchoEditor2MinimoTwips = 6900;
   // The narrowest graph drawn beside the open norm editor.
-  static constexpr double kAnchoGraficoMinimoTwips = 3000;
+  static constexpr double kAnchoGraficoMinimoTwips = 6000;
   RectTw LugarEditor2() const;
   void ColocaEditor2();
   void DisponeEditor2();
