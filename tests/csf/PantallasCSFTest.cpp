@@ -17,6 +17,7 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 #include <vector>
@@ -56,6 +57,22 @@ TEST_P(PantallasCSF, PanelesEnPantalla) {
                 QTest::mouseClick(f.BotonBarra(Boton::Ajustes), Qt::LeftButton);
                 QTest::mouseClick(f.CmdVerTablas(), Qt::LeftButton);
                 return f.FrmEditor2()->isVisible();
+              }},
+       // The graph drawn beside the editor, with the norms as they stand,
+       // from 1920 x 1080 up; narrower screens leave no room there for a
+       // graph whose captions can be read.
+       Estado{QStringLiteral("editor_grafico"), [](FormCSF& f) {
+                QTest::mouseClick(f.BotonBarra(Boton::Ajustes), Qt::LeftButton);
+                QTest::mouseClick(f.CmdVerTablas(), Qt::LeftButton);
+                if (!f.FrmEditor2()->isVisible() || f.Grafico()->isVisible() == (f.width() < 1920)) return false;
+                if (!f.Grafico()->isVisible()) return true;
+                // A norm typed in the editor is drawn at once.
+                const QImage antes = f.Grafico()->Imagen();
+                QLineEdit* caja = f.CajaNorma(csf::FilaNorma::Inferior, 2);
+                caja->setText(QStringLiteral("300"));
+                f.Norma_KeyPress(csf::FilaNorma::Inferior, 2, 13);
+                EXPECT_NE(f.Grafico()->Imagen(), antes) << "the graph was not redrawn";
+                return f.Grafico()->isVisible();
               }}});
 }
 

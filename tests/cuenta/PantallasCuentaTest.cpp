@@ -8,6 +8,8 @@
 #include "LienzoEjercicio.h"
 #include "ModosColor.h"
 
+#include <QFrame>
+
 #include <QTest>
 
 namespace zev {
@@ -50,6 +52,41 @@ TEST_P(PantallasCuenta, LaMuestraQuedaBajoLosPaneles) {
     EXPECT_GT(muestra.top(), panel->geometry().bottom());
   }
   EXPECT_LE(muestra.bottom(), form->height());
+}
+
+// On a run's checked screen the time legend stands clear of the target
+// letter's box and of the verdict, and the count legend clear of the answer
+// box, each with a gap, all on the screen.
+TEST_P(PantallasCuenta, LasLeyendasDeLaCorridaNoTocanSusCajas) {
+  const prueba::PantallaPrueba& p = GetParam();
+  prueba::InstalacionPrueba inst;
+  prueba::EscribeComunesPantalla(inst, p);
+  prueba::ArranqueEjercicio<FormCuenta> a(inst, true, prueba::Pantalla(p));
+  ASSERT_TRUE(a.form->arrancado());
+  FormCuenta& f = *a.form;
+  f.IniciaPrueba();
+  QTest::keyClicks(f.Entra(), QString::number(f.texto().esperado + 3));
+  QTest::keyClick(f.Entra(), Qt::Key_Return);
+  ASSERT_TRUE(f.LabelIncorrecto()->isVisible());
+  const QWidget* campo = f.LabelLoca(3)->parentWidget();
+  const QRect tiempo = prueba::RectTexto(f.LabelLoca(3), campo).toAlignedRect();
+  const QRect veces = prueba::RectTexto(f.LabelLoca(2), campo).toAlignedRect();
+  const QRect veredicto = prueba::RectTexto(f.LabelIncorrecto(), campo).toAlignedRect();
+  const int hueco = 4;
+  const struct {
+    const char* que;
+    QRect leyenda;
+    QRect otro;
+  } pares[] = {{"time legend / target box", tiempo, f.ShpLoca(0)->geometry()},
+               {"time legend / verdict", tiempo, veredicto},
+               {"count legend / answer box", veces, f.ShpLoca(1)->geometry()}};
+  for (const auto& par : pares) {
+    EXPECT_FALSE(par.leyenda.adjusted(-hueco, -hueco, hueco, hueco).intersects(par.otro))
+        << par.que << ": " << par.leyenda.x() << "," << par.leyenda.y() << " " << par.leyenda.width() << "x"
+        << par.leyenda.height() << " against " << par.otro.x() << "," << par.otro.y() << " " << par.otro.width()
+        << "x" << par.otro.height();
+    EXPECT_TRUE(campo->rect().contains(par.leyenda)) << par.que;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pantallas, PantallasCuenta, ::testing::ValuesIn(prueba::kPantallasPrueba),

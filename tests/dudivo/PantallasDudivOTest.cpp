@@ -5,6 +5,7 @@
 
 #include "PantallasEjercicio.h"
 #include "PantallasGrandes.h"
+#include "EstadosDestello.h"
 #include "TemaPrueba.h"
 
 #include "BotonVista.h"
@@ -32,7 +33,12 @@ const bool g_pantallas = (prueba::PidePantallasPrueba(), true);
 
 class PantallasDudivO : public ::testing::TestWithParam<prueba::PantallaPrueba> {};
 
-TEST_P(PantallasDudivO, PanelesEnPantalla) { prueba::CompruebaPantallaAjustes<FormZedU>(GetParam()); }
+// Also a run's screens: the instruction screen, the answer boxes after the
+// flash and the verdict on an answer.
+TEST_P(PantallasDudivO, PanelesEnPantalla) {
+  prueba::CompruebaPantallaAjustes<FormZedU>(
+      GetParam(), {}, prueba::EstadosDestello<FormZedU>([](FormZedU& f) -> QWidget* { return f.TP(0); }));
+}
 
 // Where the colour panel under the options panel would reach into the
 // search's column (1024 x 768), it and the position sets stand side by

@@ -8,6 +8,7 @@
 
 #include "PantallasEjercicio.h"
 #include "PantallasGrandes.h"
+#include "EstadosDestello.h"
 
 #include "BarraHerramientas.h"
 #include "BotonVista.h"
@@ -34,7 +35,12 @@ const bool g_pantallas = (prueba::PidePantallasPrueba(), true);
 
 class PantallasRivudEZ : public ::testing::TestWithParam<prueba::PantallaPrueba> {};
 
-TEST_P(PantallasRivudEZ, PanelesEnPantalla) { prueba::CompruebaPantallaAjustes<FormZorIR>(GetParam()); }
+// Also a run's screens: the instruction screen, the answer boxes after the
+// flash and the verdict on an answer.
+TEST_P(PantallasRivudEZ, PanelesEnPantalla) {
+  prueba::CompruebaPantallaAjustes<FormZorIR>(
+      GetParam(), {}, prueba::EstadosDestello<FormZorIR>([](FormZorIR& f) -> QWidget* { return f.TxC(0); }));
+}
 
 INSTANTIATE_TEST_SUITE_P(Pantallas, PantallasRivudEZ, ::testing::ValuesIn(prueba::kPantallasPrueba),
                          prueba::NombrePantalla);

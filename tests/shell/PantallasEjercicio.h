@@ -420,8 +420,11 @@ void CompruebaPantallaAjustes(const PantallaPrueba& p, const QStringList& estimu
     EXPECT_TRUE(abierto) << estado.nombre.toStdString() << " did not come on show";
     if (!abierto) continue;
     CompruebaEstado(b.form.get(), pantalla, estimulos, estado.nombre, {}, abiertas, &p);
+    // The search is opened only where a person can reach its button: a
+    // run's field or instruction screen over the toolbar leaves it closed.
     QWidget* lee = b.form->barra()->BotonDe(Boton::Lee);
-    if (lee && lee->isVisible() && lee->isEnabled())
+    const QWidget* encima = lee ? b.form->childAt(lee->mapTo(b.form.get(), lee->rect().center())) : nullptr;
+    if (lee && lee->isVisible() && lee->isEnabled() && encima && (encima == lee || lee->isAncestorOf(encima)))
       CompruebaBuscaAbierta(b.form.get(), pantalla, estimulos, estado.nombre + QStringLiteral("_busca"));
   }
 }

@@ -7,6 +7,7 @@
 
 #include "BarraHerramientas.h"
 #include "BuscaResultados.h"
+#include "CajaEntrada.h"
 #include "CuadroFinal.h"
 #include "LienzoEjercicio.h"
 #include "PanelPregunta.h"
@@ -20,7 +21,9 @@
 #include "EtiquetaClic.h"
 #include "Twips.h"
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -33,7 +36,35 @@ const bool g_pantallas = (prueba::PidePantallasPrueba(), true);
 
 class PantallasZodivu : public ::testing::TestWithParam<prueba::PantallaPrueba> {};
 
-TEST_P(PantallasZodivu, PanelesEnPantalla) { prueba::CompruebaPantallaAjustes<FormZodivu>(GetParam()); }
+// Also a run's screens: the ready text, the answer row open after the
+// group was flashed, and the check of a wrong answer: the typed group where
+// the flashed one stood, the shown group above it.
+TEST_P(PantallasZodivu, PanelesEnPantalla) {
+  using Fase = FormZodivu::Fase;
+  const auto hasta = [](Fase fin) {
+    return [fin](FormZodivu& f) {
+      f.CmdInicio_Click();
+      if (fin == Fase::Listo) return f.fase() == Fase::Listo && f.Listo()->isVisible();
+      f.RelojListo_Timer();
+      f.RelojPresenta_Timer();
+      if (fin == Fase::Respuesta) return f.fase() == Fase::Respuesta && f.Entra()->isVisible();
+      // Each character answered by another of its kind: a wrong group.
+      for (QChar c : f.grupos().grupo.left(f.grupos().n)) {
+        const QChar otro = c.isDigit() ? QChar(u'0' + (c.digitValue() + 1) % 10) : (c.toUpper() == u'A' ? u'B' : u'A');
+        QCoreApplication::postEvent(f.Entra(), new QKeyEvent(QEvent::KeyPress, otro.toUpper().unicode(), Qt::NoModifier, QString(otro)));
+      }
+      // In pause mode the check waits for a key, the wait panel shown.
+      const auto comprobado = [&] { return f.fase() == Fase::Corrigiendo || f.fase() == Fase::Esperando; };
+      prueba::ArranqueEjercicio<FormZodivu>::Espera(comprobado, 3000);
+      return comprobado() && f.TS(1)->isVisible();
+    };
+  };
+  prueba::CompruebaPantallaAjustes<FormZodivu>(
+      GetParam(), {},
+      {{QStringLiteral("corrida_listo"), hasta(Fase::Listo)},
+       {QStringLiteral("corrida_respuesta"), hasta(Fase::Respuesta)},
+       {QStringLiteral("corrida_incorrecto"), hasta(Fase::Corrigiendo)}});
+}
 
 INSTANTIATE_TEST_SUITE_P(Pantallas, PantallasZodivu, ::testing::ValuesIn(prueba::kPantallasPrueba),
                          prueba::NombrePantalla);

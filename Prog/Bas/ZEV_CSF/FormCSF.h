@@ -232,6 +232,8 @@ class FormCSF final : public FormEjercicio {
   static constexpr double kAnchoEditor2Twips = 7720;
   // Below this the mode options would no longer hold their captions.
   static constexpr double kAnchoEditor2MinimoTwips = 6900;
+  // The narrowest graph drawn beside the open norm editor.
+  static constexpr double kAnchoGraficoMinimoTwips = 6000;
   RectTw LugarEditor2() const;
   void ColocaEditor2();
   void DisponeEditor2();
@@ -271,6 +273,8 @@ class FormCSF final : public FormEjercicio {
   csf::Orientacion m_vistaPrevia = csf::Orientacion::Ninguna;
   bool m_etiquetaCorrida = false;
   bool m_editorAbierto = false;
+  // The open editor leaves the graph no room beside it on this screen.
+  bool m_graficoSinSitio = false;
   int m_celdaElegida = -1;
   // The results, the score table and the state of a run.
   csf::BiseccionCSF m_biseccion;

@@ -284,6 +284,8 @@ void FormCSF::CmdAjustes_Click() {
     FrmCalibra()->hide();
     panel->ColocaPanelDeslizador();
     m_frmCuadro->hide();
+    // The graph drawn beside the open editor goes with it.
+    if (!m_frmEditor2->isHidden()) m_grafico->hide();
     m_frmEditor2->hide();
     m_editorAbierto = false;
     BorraTira();

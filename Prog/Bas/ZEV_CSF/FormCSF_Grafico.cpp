@@ -123,6 +123,22 @@ void FormCSF::ColocaGrafico() {
       grafico.alto = RedondeaPar(grafico.ancho / 0.707);
     }
   }
+  // Beside the open norm editor the box keeps to the room right of it,
+  // narrower where the screen leaves less than its design width; where
+  // even that is too narrow it keeps its place and is not shown.
+  m_graficoSinSitio = false;
+  if (!m_frmEditor2->isHidden()) {
+    const double hueco = 120 * g.x;
+    const double desde = GeometriaTw(m_frmEditor2).Derecha() + hueco;
+    const double ancho = AnchoPantallaTwips() - hueco - desde;
+    if (grafico.izquierda < desde && ancho < kAnchoGraficoMinimoTwips) {
+      m_graficoSinSitio = true;
+    } else if (grafico.izquierda < desde) {
+      grafico.ancho = RedondeaPar(ancho);
+      grafico.izquierda = desde;
+      grafico.alto = RedondeaPar(grafico.ancho / 0.707);
+    }
+  }
   ColocaTw(m_grafico, grafico);
 }
 
@@ -152,6 +168,12 @@ void FormCSF::DibujaGraficoCSF() {
   if (m_biseccion.filas() == 0) m_biseccion.CalculaSensibilidades();
   ColocaGrafico();
   OcultaDiapositivas();
+  // A screen that leaves the open editor no room for a readable graph
+  // beside it shows the editor alone.
+  if (m_graficoSinSitio) {
+    m_grafico->hide();
+    return;
+  }
   m_grafico->show();
   m_grafico->raise();
   // Where the patch beside the data panel lies under the box, the box
@@ -166,6 +188,8 @@ void FormCSF::DibujaGraficoCSF() {
 
 void FormCSF::CmdGrafico_Click() {
   OcultaPaneles();
+  // The graph beside the open editor is the editor's, not the graph view.
+  if (!m_frmEditor2->isHidden()) m_grafico->hide();
   m_frmEditor2->hide();
   m_editorAbierto = false;
   if (!m_grafico->isHidden()) {

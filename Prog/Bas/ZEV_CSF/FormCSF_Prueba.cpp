@@ -110,6 +110,7 @@ void FormCSF::Aviso_Click() {
 }
 
 void FormCSF::IniciaPrueba() {
+  if (!m_frmEditor2->isHidden()) m_grafico->hide();
   m_frmEditor2->hide();
   m_editorAbierto = false;
   OcultaPaneles();

@@ -63,6 +63,7 @@ void FormCSF::AlternaTablas() {
   ColocaEditor2();
   m_editorAbierto = !m_editorAbierto;
   if (!m_editorAbierto) {
+    m_grafico->hide();
     m_frmEditor2->hide();
     m_figura->show();
     DimensionaFigura();
@@ -98,9 +99,12 @@ void FormCSF::MuestraTablas() {
                                             : Formatea(n.sensibilidad, QStringLiteral("##0"), signo));
     }
   }
+  // The graph beside the editor shows the norms as they now stand.
+  DibujaGraficoCSF();
 }
 
 void FormCSF::FrmEditor2_Click() {
+  m_grafico->hide();
   m_frmEditor2->hide();
   m_editorAbierto = false;
   m_figura->show();

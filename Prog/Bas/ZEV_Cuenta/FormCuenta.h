@@ -70,6 +70,7 @@ class FormCuenta final : public FormEjercicio {
   PanelTeclado* Teclado() const { return m_teclado; }
   QLabel* LabelLoca(int k) const { return m_labelLoca[k]; }
   QLabel* SacaL() const { return m_sacaL; }
+  QFrame* ShpLoca(int k) const { return m_shpLoca[k]; }
   QLabel* Letrita() const { return m_letrita; }
   QLabel* CuentaPantallas() const { return m_cuenta; }
   QLabel* LabelCorrecto() const { return m_labelCorrecto; }
@@ -97,6 +98,10 @@ class FormCuenta final : public FormEjercicio {
   void GeneraTexto();
   void LimitaCaracteres();
   void DisponePantalla();
+  double IzquierdaLeyenda(const QWidget* caja) const;
+  void ColocaLeyendas();
+  // Twips between a legend and the box or verdict before it.
+  static constexpr double kHuecoLeyenda = 120;
   void PresentaCuenta(bool pausaBlanca);
   void ColoreaCuenta();
   void DibujaLetras(bool resaltaObjetivo);

@@ -98,12 +98,13 @@ void FormCuenta::CompruebaCuenta(double segundos) {
       AjustaATexto(l);
       l->show();
     }
+    ColocaLeyendas();
   } else if (!bien) {
     QPainter p(&Campo()->Imagen());
     p.setFont(Entra()->font());
     p.setPen(colores().texto);
     const RectTw letrita = GeometriaTw(m_letrita);
-    p.drawText(APixeles(letrita.izquierda + m_W / 10), APixeles(letrita.arriba) + p.fontMetrics().ascent(),
+    p.drawText(APixeles(IzquierdaLeyenda(m_shpLoca[1])), APixeles(letrita.arriba) + p.fontMetrics().ascent(),
                QString::number(m_texto.esperado));
   }
   Campo()->repaint();

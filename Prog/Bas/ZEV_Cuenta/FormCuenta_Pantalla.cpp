@@ -27,6 +27,8 @@
 #include <QLabel>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace zev {
 namespace {
 
@@ -168,6 +170,26 @@ void FormCuenta::GeneraTexto() {
   m_letrita->setText(m_texto.objetivo);
   AjustaATexto(m_letrita);
   MueveTw(m_letrita, antes.izquierda + (antes.ancho - GeometriaTw(m_letrita).ancho) / 2, antes.arriba);
+}
+
+// A legend right of its box stands at its designed distance from the asked
+// letter, or a gap right of the box where a narrow screen or a large letter
+// would put it against the box's frame.
+double FormCuenta::IzquierdaLeyenda(const QWidget* caja) const {
+  const RectTw c = GeometriaTw(caja);
+  return std::max(GeometriaTw(m_letrita).izquierda + m_W / 10, c.izquierda + c.ancho + kHuecoLeyenda);
+}
+
+// The time and count legends of a checked screen beside their boxes, and
+// the verdict, on the time legend's line, a gap past its end where the
+// legend had to move right.
+void FormCuenta::ColocaLeyendas() {
+  MueveTw(m_labelLoca[3], IzquierdaLeyenda(m_shpLoca[0]), GeometriaTw(m_labelLoca[3]).arriba);
+  MueveTw(m_labelLoca[2], IzquierdaLeyenda(m_shpLoca[1]), GeometriaTw(m_labelLoca[2]).arriba);
+  const RectTw tiempo = GeometriaTw(m_labelLoca[3]);
+  const double izquierda =
+      std::max(GeometriaTw(m_letrita).izquierda + m_W / 5, tiempo.izquierda + tiempo.ancho + kHuecoLeyenda);
+  for (QLabel* v : {m_labelCorrecto, m_labelIncorrecto}) MueveTw(v, izquierda, GeometriaTw(v).arriba);
 }
 
 void FormCuenta::DisponePantalla() {
