@@ -1,5 +1,7 @@
 #include "ConmutadoresMemoria.h"
 
+#include "CeldaConmutador.h"
+
 #include "GraficosMemoria.h"
 
 #include <QDir>
@@ -13,34 +15,15 @@
 namespace zev {
 namespace {
 
-constexpr int kLado = 96;
-const QColor kTinta(233, 237, 244);
+using celda::kLado;
+using celda::kRojo;
+using celda::kTinta;
+using celda::Texto;
+
 const QColor kEncendido(52, 92, 120);
-const QColor kApagado(60, 60, 70);
-const QColor kRojo(255, 80, 80);
 
 QImage Celda(bool encendido, const std::function<void(QPainter&)>& dibuja) {
-  QImage imagen(kLado, kLado, QImage::Format_ARGB32);
-  imagen.fill(Qt::transparent);
-  QPainter p(&imagen);
-  p.setRenderHint(QPainter::Antialiasing);
-  QPainterPath camino;
-  camino.addRoundedRect(QRectF(3, 3, kLado - 6, kLado - 6), 14, 14);
-  p.fillPath(camino, encendido ? kEncendido : kApagado);
-  p.setPen(QPen(kTinta, 3));
-  p.drawPath(camino);
-  p.setPen(QPen(kTinta, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  dibuja(p);
-  return imagen;
-}
-
-void Texto(QPainter& p, const QRectF& caja, const QString& texto, int pixeles) {
-  QFont letra(QStringLiteral("DejaVu Sans"));
-  letra.setPixelSize(pixeles);
-  letra.setBold(true);
-  p.setFont(letra);
-  p.setPen(kTinta);
-  p.drawText(caja, Qt::AlignCenter, texto);
+  return celda::Celda(kEncendido, encendido, dibuja);
 }
 
 QImage Pausa(bool con) {
