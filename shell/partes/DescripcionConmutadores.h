@@ -29,6 +29,12 @@ struct ValorOpcion {
   std::function<QPixmap()> dibujo{};
 };
 
+// A value from the literals of an exercise's description: the picture's file
+// name, its caption (UTF-8 source text) and the Idioma line of its tip.
+inline ValorOpcion ValorDe(const char* imagen, const char* texto, int lineaTip) {
+  return {QString::fromLatin1(imagen), QString::fromUtf8(texto), lineaTip};
+}
+
 // A picture of one value of a shell toggle drawn by the exercise, files of
 // the program's Graficos folder as for an option toggle.
 struct ImagenConmutador {

@@ -37,10 +37,6 @@ namespace {
 constexpr double kArribaFilas = 1020;
 constexpr double kPasoFilas = 510;
 
-ValorOpcion Valor_(const char* imagen, const char* texto, int linea) {
-  return {QString::fromLatin1(imagen), QString::fromLatin1(texto), linea};
-}
-
 DescripcionEjercicio DescripcionDispar() {
   DescripcionEjercicio d;
   d.codigoPrefe = QStringLiteral("Dispar");
@@ -73,17 +69,17 @@ DescripcionEjercicio DescripcionDispar() {
   d.barra.medidas = MedidasBarraCentrada;
   d.conmutadores.visibles = {};
   d.conmutadores.opciones = {
-      {QStringLiteral("CmdSonido"), {Valor_("ImgSon0.png", "-", 145), Valor_("ImgSon1.png", "S", 35)}},
-      {QStringLiteral("CmdLeyendas"), {Valor_("ImgLey0.png", "-", 201), Valor_("ImgLey1.png", "L", 202)}},
-      {QStringLiteral("CmdPeriferia"), {Valor_("ImgPer0.png", "-", 275), Valor_("ImgPer1.png", "P", 276)}},
+      {QStringLiteral("CmdSonido"), {ValorDe("ImgSon0.png", "-", 145), ValorDe("ImgSon1.png", "S", 35)}},
+      {QStringLiteral("CmdLeyendas"), {ValorDe("ImgLey0.png", "-", 201), ValorDe("ImgLey1.png", "L", 202)}},
+      {QStringLiteral("CmdPeriferia"), {ValorDe("ImgPer0.png", "-", 275), ValorDe("ImgPer1.png", "P", 276)}},
       {QStringLiteral("CmdHorizontal"),
-       {Valor_("ImgHor0.png", "H", 277), Valor_("ImgHor1.png", "V", 278), Valor_("ImgHor2.png", "HV", 279)}},
-      {QStringLiteral("CmdFiltro"), {Valor_("ImgFil0.png", "OD", 280), Valor_("ImgFil1.png", "OI", 281)}},
-      {QStringLiteral("CmdFlecha"), {Valor_("ImgFle0.png", "R", 282), Valor_("ImgFle1.png", "C", 283)}},
+       {ValorDe("ImgHor0.png", "H", 277), ValorDe("ImgHor1.png", "V", 278), ValorDe("ImgHor2.png", "HV", 279)}},
+      {QStringLiteral("CmdFiltro"), {ValorDe("ImgFil0.png", "OD", 280), ValorDe("ImgFil1.png", "OI", 281)}},
+      {QStringLiteral("CmdFlecha"), {ValorDe("ImgFle0.png", "R", 282), ValorDe("ImgFle1.png", "C", 283)}},
       {QStringLiteral("CmdFlash"),
-       {Valor_("ImgFla0.png", "0", 284), Valor_("ImgFla1.png", "R", 285), Valor_("ImgFla2.png", "C", 286),
-        Valor_("ImgFla3.png", "RC", 287)}},
-      {QStringLiteral("CmdCurva"), {Valor_("ImgCur0.png", "-", 288), Valor_("ImgCur1.png", "C", 289)}}};
+       {ValorDe("ImgFla0.png", "0", 284), ValorDe("ImgFla1.png", "R", 285), ValorDe("ImgFla2.png", "C", 286),
+        ValorDe("ImgFla3.png", "RC", 287)}},
+      {QStringLiteral("CmdCurva"), {ValorDe("ImgCur0.png", "-", 288), ValorDe("ImgCur1.png", "C", 289)}}};
   // The question right-aligned on 32 columns and the name on 30; saving
   // needs a patient.
   d.preguntaGrabar = {{32, 1}, {30, 1}, true};

@@ -34,10 +34,6 @@ namespace {
 
 using estereo::kNiveles;
 
-ValorOpcion Valor_(const char* imagen, const char* texto, int linea) {
-  return {QString::fromLatin1(imagen), QString::fromLatin1(texto), linea};
-}
-
 DescripcionEjercicio DescripcionEstereo() {
   DescripcionEjercicio d;
   d.codigoPrefe = QStringLiteral("Stereo");
@@ -75,9 +71,9 @@ DescripcionEjercicio DescripcionEstereo() {
   d.barra.preguntas = {ColocacionPreguntas::Regla::BajoMarcos, ColocacionPreguntas::Final::CentradoBajoMarco};
   d.conmutadores.visibles = {};
   d.conmutadores.opciones = {
-      {QStringLiteral("CmdAuto"), {Valor_("ImgAuto0.png", "M", 317), Valor_("ImgAuto1.png", "A", 318)}},
-      {QStringLiteral("CmdLeyendas"), {Valor_("ImgLey0.png", "-", 201), Valor_("ImgLey1.png", "L", 202)}},
-      {QStringLiteral("CmdSonidos"), {Valor_("ImgSon0.png", "-", 145), Valor_("ImgSon1.png", "S", 35)}}};
+      {QStringLiteral("CmdAuto"), {ValorDe("ImgAuto0.png", "M", 317), ValorDe("ImgAuto1.png", "A", 318)}},
+      {QStringLiteral("CmdLeyendas"), {ValorDe("ImgLey0.png", "-", 201), ValorDe("ImgLey1.png", "L", 202)}},
+      {QStringLiteral("CmdSonidos"), {ValorDe("ImgSon0.png", "-", 145), ValorDe("ImgSon1.png", "S", 35)}}};
   d.preguntaGrabar.requiereID = true;
   // A search of every patient that lists an older file writes every listed
   // file again in the current layout, each with its summary rebuilt.

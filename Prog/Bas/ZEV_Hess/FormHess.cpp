@@ -33,10 +33,6 @@
 namespace zev {
 namespace {
 
-ValorOpcion Valor_(const char* imagen, const char* texto, int linea) {
-  return {QString::fromLatin1(imagen), QString::fromLatin1(texto), linea};
-}
-
 // The reader RdHess has its cell only when it stands in the Exe folder.
 bool HayLector(const Entorno& entorno) {
   const QString carpeta = entorno.carpeta.isEmpty() ? QCoreApplication::applicationDirPath() : entorno.carpeta;
@@ -87,11 +83,11 @@ DescripcionEjercicio DescripcionHess(bool lector) {
   d.conmutadores.visibles = {};
   // Filter 0 puts the red in the right eye, as its caption says.
   d.conmutadores.opciones = {
-      {QStringLiteral("CmdSonido"), {Valor_("ImgSon0.png", "-", 145), Valor_("ImgSon1.png", "S", 35)}},
-      {QStringLiteral("CmdFiltro"), {Valor_("ImgFil0.png", "OD", 280), Valor_("ImgFil1.png", "OI", 281)}},
+      {QStringLiteral("CmdSonido"), {ValorDe("ImgSon0.png", "-", 145), ValorDe("ImgSon1.png", "S", 35)}},
+      {QStringLiteral("CmdFiltro"), {ValorDe("ImgFil0.png", "OD", 280), ValorDe("ImgFil1.png", "OI", 281)}},
       {QStringLiteral("CmdFlash"),
-       {Valor_("ImgFla0.png", "0", 284), Valor_("ImgFla1.png", "R", 285), Valor_("ImgFla2.png", "C", 286),
-        Valor_("ImgFla3.png", "RC", 287)}}};
+       {ValorDe("ImgFla0.png", "0", 284), ValorDe("ImgFla1.png", "R", 285), ValorDe("ImgFla2.png", "C", 286),
+        ValorDe("ImgFla3.png", "RC", 287)}}};
   d.preguntaGrabar = {{20, 2}, {20, 2}, true};
   d.letra = {LetraControles::Alcance::TodaLaVentana, 0, {QStringLiteral("Resul")}};
   d.busca.listaFijaPaciente = true;

@@ -30,10 +30,6 @@ namespace {
 
 using namespace iguales;
 
-ValorOpcion Valor(const char* imagen, const char* texto, int linea) {
-  return {QString::fromLatin1(imagen), QString::fromUtf8(texto), linea};
-}
-
 DescripcionEjercicio DescripcionGrupos(const ModoGrupos& m) {
   DescripcionEjercicio d;
   d.codigoPrefe = m.codigo;
@@ -64,8 +60,8 @@ DescripcionEjercicio DescripcionGrupos(const ModoGrupos& m) {
   d.conmutadores.visibles = {Conmutador::Pausa,   Conmutador::Sonido,  Conmutador::Leyendas, Conmutador::Capital,
                              Conmutador::Negrita, Conmutador::Italica, Conmutador::Dislexia};
   d.conmutadores.opciones = {
-      {QStringLiteral("CmdMarcos"), {Valor("IgualesMar0.png", "□", 426), Valor("IgualesMar1.png", "▣", 245)}},
-      {QStringLiteral("CmdNivel"), {Valor("IgualesNiv0.png", "N1", 47), Valor("IgualesNiv1.png", "N2", 47)}},
+      {QStringLiteral("CmdMarcos"), {ValorDe("IgualesMar0.png", "□", 426), ValorDe("IgualesMar1.png", "▣", 245)}},
+      {QStringLiteral("CmdNivel"), {ValorDe("IgualesNiv0.png", "N1", 47), ValorDe("IgualesNiv1.png", "N2", 47)}},
   };
   // Right, wrong, mean and total time of each character type, a column a
   // type under the type's name; the hints used beside the heads.

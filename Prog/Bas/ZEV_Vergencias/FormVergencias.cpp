@@ -29,10 +29,6 @@
 namespace zev {
 namespace {
 
-ValorOpcion Valor_(const char* imagen, const char* texto, int linea) {
-  return {QString::fromLatin1(imagen), QString::fromLatin1(texto), linea};
-}
-
 DescripcionEjercicio DescripcionVergencias() {
   DescripcionEjercicio d;
   d.codigoPrefe = QStringLiteral("Vergencias");
@@ -68,17 +64,17 @@ DescripcionEjercicio DescripcionVergencias() {
   d.barra.preguntas = {ColocacionPreguntas::Regla::BajoMarcos, ColocacionPreguntas::Final::CentradoBajoMarco};
   d.conmutadores.visibles = {};
   d.conmutadores.opciones = {
-      {QStringLiteral("CmdAuto"), {Valor_("ImgAuto0.png", "M", 317), Valor_("ImgAuto1.png", "A", 318)}},
+      {QStringLiteral("CmdAuto"), {ValorDe("ImgAuto0.png", "M", 317), ValorDe("ImgAuto1.png", "A", 318)}},
       {QStringLiteral("CmdBlanco"),
-       {Valor_("ImgBla0.png", "[ ]", 412), Valor_("ImgBla1.png", "O", 411), Valor_("ImgBla2.png", "A", 452),
-        Valor_("ImgBla3.png", "X", 452), Valor_("ImgBla4.png", "E", 452)}},
-      {QStringLiteral("CmdSonido"), {Valor_("ImgSon0.png", "-", 145), Valor_("ImgSon1.png", "S", 35)}},
-      {QStringLiteral("CmdLeyendas"), {Valor_("ImgLey0.png", "-", 201), Valor_("ImgLey1.png", "L", 202)}},
-      {QStringLiteral("CmdVertical"), {Valor_("ImgVerH.png", "H", 277), Valor_("ImgVerV.png", "V", 278)}},
-      {QStringLiteral("CmdFiltro"), {Valor_("ImgFil1.png", "OI", 280), Valor_("ImgFil0.png", "OD", 281)}},
+       {ValorDe("ImgBla0.png", "[ ]", 412), ValorDe("ImgBla1.png", "O", 411), ValorDe("ImgBla2.png", "A", 452),
+        ValorDe("ImgBla3.png", "X", 452), ValorDe("ImgBla4.png", "E", 452)}},
+      {QStringLiteral("CmdSonido"), {ValorDe("ImgSon0.png", "-", 145), ValorDe("ImgSon1.png", "S", 35)}},
+      {QStringLiteral("CmdLeyendas"), {ValorDe("ImgLey0.png", "-", 201), ValorDe("ImgLey1.png", "L", 202)}},
+      {QStringLiteral("CmdVertical"), {ValorDe("ImgVerH.png", "H", 277), ValorDe("ImgVerV.png", "V", 278)}},
+      {QStringLiteral("CmdFiltro"), {ValorDe("ImgFil1.png", "OI", 280), ValorDe("ImgFil0.png", "OD", 281)}},
       {QStringLiteral("CmdFlash"),
-       {Valor_("ImgFla0.png", "0", 284), Valor_("ImgFla1.png", "R", 285), Valor_("ImgFla2.png", "C", 286),
-        Valor_("ImgFla3.png", "RC", 287)}}};
+       {ValorDe("ImgFla0.png", "0", 284), ValorDe("ImgFla1.png", "R", 285), ValorDe("ImgFla2.png", "C", 286),
+        ValorDe("ImgFla3.png", "RC", 287)}}};
   // The question right-aligned on 33 columns and the name on 30; saving
   // needs a patient.
   d.preguntaGrabar = {{33, 1}, {30, 1}, true};

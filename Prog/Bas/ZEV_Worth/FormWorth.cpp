@@ -27,10 +27,6 @@
 namespace zev {
 namespace {
 
-ValorOpcion Valor_(const char* imagen, const char* texto, int linea) {
-  return {QString::fromLatin1(imagen), QString::fromLatin1(texto), linea};
-}
-
 DescripcionEjercicio DescripcionWorth() {
   DescripcionEjercicio d;
   d.codigoPrefe = QStringLiteral("Worth");
@@ -60,13 +56,13 @@ DescripcionEjercicio DescripcionWorth() {
   d.barra.medidas = MedidasBarraWorth;
   d.conmutadores.visibles = {};
   d.conmutadores.opciones = {
-      {QStringLiteral("CmdAuto"), {Valor_("ImgAuto0.png", "M", 317), Valor_("ImgAuto1.png", "A", 318)}},
-      {QStringLiteral("CmdSonido"), {Valor_("ImgSon0.png", "-", 145), Valor_("ImgSon1.png", "S", 35)}},
-      {QStringLiteral("CmdLeyendas"), {Valor_("ImgLey0.png", "-", 201), Valor_("ImgLey1.png", "L", 202)}},
-      {QStringLiteral("CmdFiltro"), {Valor_("ImgFil0.png", "OD", 280), Valor_("ImgFil1.png", "OI", 281)}},
+      {QStringLiteral("CmdAuto"), {ValorDe("ImgAuto0.png", "M", 317), ValorDe("ImgAuto1.png", "A", 318)}},
+      {QStringLiteral("CmdSonido"), {ValorDe("ImgSon0.png", "-", 145), ValorDe("ImgSon1.png", "S", 35)}},
+      {QStringLiteral("CmdLeyendas"), {ValorDe("ImgLey0.png", "-", 201), ValorDe("ImgLey1.png", "L", 202)}},
+      {QStringLiteral("CmdFiltro"), {ValorDe("ImgFil0.png", "OD", 280), ValorDe("ImgFil1.png", "OI", 281)}},
       {QStringLiteral("CmdFlash"),
-       {Valor_("ImgFla0.png", "0", 284), Valor_("ImgFla1.png", "R", 285), Valor_("ImgFla2.png", "C", 286),
-        Valor_("ImgFla3.png", "RC", 287)}}};
+       {ValorDe("ImgFla0.png", "0", 284), ValorDe("ImgFla1.png", "R", 285), ValorDe("ImgFla2.png", "C", 286),
+        ValorDe("ImgFla3.png", "RC", 287)}}};
   // The question right-aligned on 33 and 30 columns; saving needs a patient.
   d.preguntaGrabar = {{33, 1}, {30, 1}, true};
   d.letra = {LetraControles::Alcance::TodaLaVentana, 0, {}};
