@@ -139,9 +139,6 @@ struct DescripcionEjercicio {
   PreguntaGrabar preguntaGrabar;
   // The padding of the lines of the preferences and print questions.
   RellenoPregunta rellenoPreguntas{33, 1};
-  // The padding of the file name in the search's delete question; none
-  // unless a program aligns it.
-  RellenoPregunta rellenoBorra{0, 1};
   LetraControles letra;
   AjustesBusca busca;
   AjustesProgreso progreso;

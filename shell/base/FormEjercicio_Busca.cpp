@@ -117,7 +117,7 @@ void FormEjercicio::CmdOKLee_Click() { m_busca->Acepta(); }
 
 void FormEjercicio::CmdBasura_Click() {
   const QString nombre = m_ficheroResultados;
-  if (Pregunta(Mensaje(0) + u'\r' + m_descripcion.rellenoBorra.Aplica(nombre) + u'?')) BorraFicheroListado(nombre);
+  if (Pregunta(Mensaje(0) + u'\r' + m_descripcion.busca.rellenoBorra.Aplica(nombre) + u'?')) BorraFicheroListado(nombre);
   BuscaFicheros();
 }
 

@@ -8,6 +8,7 @@
 
 #include "Procedimientos.h"
 
+#include "DescripcionPreguntas.h"
 #include "Disposicion.h"
 
 #include <QPointer>
@@ -60,6 +61,9 @@ struct AjustesBusca {
   // from the panel's edges. A smaller size keeps the shell's.
   double anchoTwips = 3255;
   double altoTwips = 5535;
+  // The padding of the file name in the delete question; none unless a
+  // program aligns it.
+  RellenoPregunta rellenoBorra{0, 1};
 };
 
 // Sorts names (and their IDs) 0..n newest first; equal keys keep their order.

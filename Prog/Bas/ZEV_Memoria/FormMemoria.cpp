@@ -42,7 +42,7 @@ DescripcionEjercicio DescripcionMemoria() {
   d.minimoIdioma = 511;
   d.intervaloInicioMs = 40;
   // The delete question puts the file name on 34 columns, right-aligned.
-  d.rellenoBorra = {34, 1};
+  d.busca.rellenoBorra = {34, 1};
   // Choosing a file over a run not saved asks first.
   d.busca.preguntaSinGrabar = true;
   // The patient comes from the link file alone.
