@@ -12,6 +12,9 @@
 
 #include "PaginaAyuda.h"
 
+#include "DibujoFlecha.h"
+#include "TablaFlechas.h"
+
 namespace zev {
 namespace {
 
@@ -101,11 +104,114 @@ QImage Punta(bool cerrada) {
   });
 }
 
+// The drawings under each slide's text, in the band from y = 340 down.
+constexpr int kArribaDibujo = 340;
+const QColor kFondoCaja(37, 37, 37);
+const QColor kFlecha(255, 255, 0);
+
+// The arrow of direction d, drawn by the program's own code, centred in a
+// box of side lado.
+void PintaFlechaEn(QPainter& p, const QRectF& caja, int direccion, int forma = 0) {
+  const auto puntos = flechas::CalculaPuntos(caja.center().x(), caja.center().y(), caja.width(), 80);
+  flechas::PintaFlecha(p, puntos[direccion], forma, kFlecha, 8, 1);
+}
+
+// The 3 x 3 regions of the screen as the answer cells, the cell `marcada`
+// shaded; with digitos, each region's keypad digit (none in the centre).
+void PintaRegiones(QPainter& p, const QRectF& caja, int marcada, bool digitos) {
+  const double lado = caja.width() / 3;
+  p.setFont(LetraAyuda(26, true));
+  for (int fila = 0; fila < 3; ++fila)
+    for (int columna = 0; columna < 3; ++columna) {
+      const int celda = (2 - fila) * 3 + columna + 1;
+      const QRectF r(caja.left() + columna * lado, caja.top() + fila * lado, lado, lado);
+      p.setPen(QPen(QColor(120, 120, 140), 2));
+      p.setBrush(celda == marcada ? QColor(79, 129, 189) : kFondoCaja);
+      p.drawRect(r);
+      if (digitos && celda != 5) {
+        p.setPen(QColor(233, 237, 244));
+        p.drawText(r, Qt::AlignCenter, QString::number(celda));
+      }
+    }
+}
+
+void PintaTexto(QPainter& p, const QRectF& r, const QString& texto, int pixeles = 26) {
+  p.setFont(LetraAyuda(pixeles, true));
+  p.setPen(kTinta);
+  p.drawText(r, Qt::AlignCenter, texto);
+}
+
+// A key cap with its label.
+void PintaTecla(QPainter& p, const QRectF& r, const QString& texto) {
+  p.setPen(QPen(kTinta, 2));
+  p.setBrush(Qt::white);
+  p.drawRoundedRect(r, 8, 8);
+  PintaTexto(p, r, texto, 22);
+}
+
+// A right arrow turned 90º: the arrow with its caption, and the screen's
+// regions with the cell its tip goes to.
+void DibujaEjemplo(QPainter& p, int idioma) {
+  const QRectF caja(150, kArribaDibujo + 40, 240, 240);
+  p.fillRect(caja, kFondoCaja);
+  PintaFlechaEn(p, caja, 6);
+  p.setFont(LetraAyuda(24, true));
+  p.setPen(kFlecha);
+  p.drawText(caja.adjusted(10, 8, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+             idioma == 0 ? QStringLiteral("Giro 90º") : QStringLiteral("Turn 90º"));
+  PintaTexto(p, QRectF(400, kArribaDibujo + 130, 160, 60), QStringLiteral("\u21D2"), 48);
+  PintaRegiones(p, QRectF(570, kArribaDibujo + 40, 240, 240), flechas::TablaRespuestas(6, 1), false);
+}
+
+// The screen's regions with their keys, the keypad and the arrow keys.
+void DibujaRespuestas(QPainter& p) {
+  PintaRegiones(p, QRectF(120, kArribaDibujo + 20, 260, 260), 0, true);
+  const double lado = 62;
+  for (int fila = 0; fila < 3; ++fila)
+    for (int columna = 0; columna < 3; ++columna)
+      PintaTecla(p, QRectF(450 + columna * (lado + 8), kArribaDibujo + 40 + fila * (lado + 8), lado, lado),
+                 QString::number((2 - fila) * 3 + columna + 1));
+  const QPointF flechas(760, kArribaDibujo + 110);
+  PintaTecla(p, QRectF(flechas.x(), flechas.y() - 70, lado, lado), QStringLiteral("\u2191"));
+  PintaTecla(p, QRectF(flechas.x() - 70, flechas.y(), lado, lado), QStringLiteral("\u2190"));
+  PintaTecla(p, QRectF(flechas.x(), flechas.y(), lado, lado), QStringLiteral("\u2193"));
+  PintaTecla(p, QRectF(flechas.x() + 70, flechas.y(), lado, lado), QStringLiteral("\u2192"));
+}
+
+// The toggles' own pictures, as the side column shows them.
+void DibujaOpciones(QPainter& p) {
+  const std::array<QImage, 7> imagenes = {Direcciones(0), Direcciones(1), Direcciones(2), Punta(false),
+                                          Punta(true),    Pictograma(true), Puntero(true)};
+  for (size_t k = 0; k < imagenes.size(); ++k)
+    p.drawImage(QRectF(80 + k * 116.0, kArribaDibujo + 90, 96, 96), imagenes[k]);
+}
+
+// A screen with its end corner, and the keys of a series.
+void DibujaTeclas(QPainter& p) {
+  const QRectF pantalla(100, kArribaDibujo + 30, 360, 240);
+  p.fillRect(pantalla, kFondoCaja);
+  p.fillRect(QRectF(pantalla.topLeft(), QSizeF(pantalla.width() / 15 * 2, pantalla.height() / 15 * 2)),
+             QColor(192, 0, 0));
+  PintaFlechaEn(p, pantalla.adjusted(60, 0, -60, 0), 8, 1);
+  const std::array<const char*, 4> teclas = {"Esc", "F1", "F3", "F5"};
+  for (size_t k = 0; k < teclas.size(); ++k)
+    PintaTecla(p, QRectF(540 + k * 96.0, kArribaDibujo + 120, 80, 60), QLatin1String(teclas[k]));
+}
+
 }  // namespace
 
 QImage DibujaDiapositivaFlechas(int j, int idioma) {
-  const std::vector<LineaBilingue>& d = kDiapositivas[static_cast<size_t>(j) % kDiapositivas.size()];
-  return DibujaDiapositivaBilingue(d, idioma, QColor(60, 60, 100));
+  const size_t k = static_cast<size_t>(j) % kDiapositivas.size();
+  QImage imagen = DibujaDiapositivaBilingue(kDiapositivas[k], idioma, QColor(60, 60, 100));
+  QPainter p(&imagen);
+  p.setRenderHint(QPainter::Antialiasing);
+  switch (k) {
+    case 0: DibujaEjemplo(p, idioma); break;
+    case 1: DibujaRespuestas(p); break;
+    case 2: DibujaOpciones(p); break;
+    default: DibujaTeclas(p); break;
+  }
+  return imagen;
 }
 
 Resultado GrabaDiapositivasFlechas(const QString& carpetaPrograma) {
