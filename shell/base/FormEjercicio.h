@@ -85,8 +85,8 @@ using EntornoEjercicio = Entorno;
 inline constexpr int kMensajesEjercicio = 36;
 
 
-// The tips TexCmd(i) of the six toggles, by toggle.
-inline constexpr std::array<int, kConmutadores> kTipsConmutadores = {12, 13, 15, 16, 17, 18, 14};
+// The tips TexCmd(i) of the shell's toggles, by toggle.
+inline constexpr std::array<int, kConmutadores> kTipsConmutadores = {12, 13, 15, 16, 17, 18, 14, 22};
 
 class FormEjercicio : public QWidget {
   Q_OBJECT
@@ -730,7 +730,7 @@ class FormEjercicio : public QWidget {
   EtiquetaClic* m_ojoCaption = nullptr;
   BarraHerramientas* m_barra = nullptr;
   PanelConmutadores* m_conmutadores = nullptr;
-  std::array<QLabel*, 22> m_texCmd{};
+  std::array<QLabel*, 23> m_texCmd{};
   std::unique_ptr<PanelDatos> m_panelDatos;
   PanelResultadosEjercicio* m_frmResultados = nullptr;
   PanelPregunta* m_frmPrefe = nullptr;

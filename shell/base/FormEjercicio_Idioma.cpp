@@ -40,7 +40,7 @@ constexpr std::array<int, kMensajesEjercicio> kLineasMensaje = {36, 37, 38, 39, 
 
 // Idioma lines of the two tips of each toggle (value 0, value 1).
 constexpr std::array<std::array<int, 2>, kConmutadores> kLineasConmutador = {
-    {{246, 247}, {145, 35}, {252, 253}, {248, 249}, {250, 251}, {254, 255}, {201, 202}}};
+    {{246, 247}, {145, 35}, {252, 253}, {248, 249}, {250, 251}, {254, 255}, {201, 202}, {330, 74}}};
 
 // Idioma lines of the tips of the toolbar buttons, by Boton.
 constexpr std::array<int, kBotonesBarra> kLineasTip = {65, 118, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75};

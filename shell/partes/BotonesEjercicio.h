@@ -9,9 +9,10 @@ namespace zev {
 enum class Boton { Inicio, Ajustes, Borra, Graba, Lee, Progreso, Imprime, Prefe, Binaural, Excel, Ayuda, Vuelve };
 inline constexpr int kBotonesBarra = 12;
 
-// The toggles of the letter style and the run, and the legends of the
-// exercise screen (shown only by the programs that list it).
-enum class Conmutador { Pausa, Sonido, Capital, Negrita, Italica, Dislexia, Leyendas };
-inline constexpr int kConmutadores = 7;
+// The toggles of the letter style and the run, the legends of the
+// exercise screen and the help drawn over a run (an operation's pictogram,
+// a puzzle's hint), each shown only by the programs that list it.
+enum class Conmutador { Pausa, Sonido, Capital, Negrita, Italica, Dislexia, Leyendas, Ayuda };
+inline constexpr int kConmutadores = 8;
 
 }  // namespace zev

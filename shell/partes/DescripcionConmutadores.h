@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <map>
+#include <variant>
 #include <vector>
 
 namespace zev {
@@ -49,14 +50,15 @@ struct OpcionConmutador {
   std::vector<ValorOpcion> valores;
 };
 
-// The help toggle CmdHelp of the exercises that draw a help of their own
-// over a run (the arrows' operation pictogram, a puzzle's hint drawing):
-// 0 off, 1 on, with the installed pictures ImgHelp0 and ImgHelp1 and the
-// tip of each value; a click steps it like any option toggle.
-inline OpcionConmutador OpcionAyuda(int tipApagada, int tipEncendida) {
-  return {QStringLiteral("CmdHelp"),
-          {{QStringLiteral("ImgHelp0.png"), QStringLiteral("-"), tipApagada},
-           {QStringLiteral("ImgHelp1.png"), QStringLiteral("?"), tipEncendida}}};
+// One place of the side column: a shell toggle, or the exercise's option
+// toggle of that index.
+using PuestoColumna = std::variant<Conmutador, int>;
+
+// The installed pictures of the help toggle (Conmutador::Ayuda), off and
+// on, for the programs that show ImgHelp0 and ImgHelp1 in place of the
+// shell's drawing.
+inline std::vector<ImagenConmutador> ImagenesAyuda() {
+  return {{QStringLiteral("ImgHelp0.png")}, {QStringLiteral("ImgHelp1.png")}};
 }
 
 // The side column of toggles: which of the shell's toggles show, in this
@@ -67,6 +69,11 @@ struct DescripcionConmutadores {
                                    Conmutador::Negrita, Conmutador::Italica, Conmutador::Dislexia};
   std::vector<OpcionConmutador> opciones;
   int opcionesTras = -1;
+  // The whole column from the top, where a program places shell toggles
+  // among its own options in an order of its own; given, it stands in for
+  // `visibles` and `opcionesTras` (the shell toggles it names are the ones
+  // shown), and an option it leaves out goes last.
+  std::vector<PuestoColumna> orden;
   // The exercise's own pictures of shell toggles, one per value; a toggle
   // not named here, or a file that cannot be read, shows the shell's.
   std::map<Conmutador, std::vector<ImagenConmutador>> imagenesConmutadores;

@@ -189,6 +189,7 @@ QPixmap DibujaIconoConmutador(Conmutador c, int valor, int lengua) {
     case Conmutador::Italica: return ConTexto(fondo, QStringLiteral("I"), false, valor == 1);
     case Conmutador::Dislexia: return ConTexto(fondo, QStringLiteral("bd"), true, false, apagado);
     case Conmutador::Leyendas: return IconoLeyendas(fondo, valor == 1);
+    case Conmutador::Ayuda: return ConTexto(fondo, QStringLiteral("?"), true, false, apagado);
   }
   return Lienzo(fondo);
 }

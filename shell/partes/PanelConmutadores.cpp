@@ -17,9 +17,9 @@ namespace zev {
 namespace {
 
 constexpr std::array<const char*, kConmutadores> kNombresBoton = {
-    "CmdPausa", "CmdSonido", "CmdCapital", "CmdNegrita", "CmdItalica", "CmdDislexia", "CmdLeyendas"};
-constexpr std::array<const char*, kConmutadores> kNombresCelda = {"Mpausa",   "Msonido",  "Mcapital", "Mnegrita",
-                                                                  "Mitalica", "Mdislexia", "Mleyendas"};
+    "CmdPausa", "CmdSonido", "CmdCapital", "CmdNegrita", "CmdItalica", "CmdDislexia", "CmdLeyendas", "CmdHelp"};
+constexpr std::array<const char*, kConmutadores> kNombresCelda = {"Mpausa",   "Msonido",   "Mcapital",  "Mnegrita",
+                                                                  "Mitalica", "Mdislexia", "Mleyendas", "MHelp"};
 
 QLabel* NuevaCelda(QWidget* ventana, const QString& nombre) {
   auto* c = new QLabel(ventana);
@@ -82,12 +82,37 @@ PanelConmutadores::PanelConmutadores(DescripcionConmutadores descripcion, QWidge
     });
     m_opciones.push_back(std::move(o));
   }
+  m_columna = Columna();
 }
 
-bool PanelConmutadores::visible(Conmutador c) const {
-  const auto& v = m_descripcion.visibles;
-  return std::find(v.begin(), v.end(), c) != v.end();
+std::vector<PuestoColumna> PanelConmutadores::Columna() const {
+  const DescripcionConmutadores& d = m_descripcion;
+  const int opciones = static_cast<int>(d.opciones.size());
+  std::vector<PuestoColumna> columna;
+  std::vector<bool> puesta(opciones, false);
+  const auto pon = [&](const PuestoColumna& p) {
+    if (std::find(columna.begin(), columna.end(), p) != columna.end()) return;
+    if (const int* k = std::get_if<int>(&p)) {
+      if (*k < 0 || *k >= opciones) return;
+      puesta[*k] = true;
+    }
+    columna.push_back(p);
+  };
+  if (!d.orden.empty()) {
+    for (const PuestoColumna& p : d.orden) pon(p);
+  } else {
+    const int n = static_cast<int>(d.visibles.size());
+    const int tras = d.opcionesTras < 0 ? n : std::min(d.opcionesTras, n);
+    for (int i = 0; i < tras; ++i) pon(d.visibles[i]);
+    for (int k = 0; k < opciones; ++k) pon(k);
+    for (int i = tras; i < n; ++i) pon(d.visibles[i]);
+  }
+  for (int k = 0; k < opciones; ++k)
+    if (!puesta[k]) pon(k);
+  return columna;
 }
+
+bool PanelConmutadores::visible(Conmutador c) const { return fila(c) >= 0; }
 
 bool PanelConmutadores::FijaValorOpcion(int k, int valor) {
   if (k < 0 || k >= numeroOpciones()) return false;
@@ -174,17 +199,8 @@ void PanelConmutadores::ColocaTipJunto(QLabel* tip, const RectTw& celda) {
 }
 
 int PanelConmutadores::fila(Conmutador c) const {
-  const auto& v = m_descripcion.visibles;
-  const auto i = std::find(v.begin(), v.end(), c);
-  if (i == v.end()) return -1;
-  const int k = static_cast<int>(i - v.begin());
-  return k >= Tras() ? k + numeroOpciones() : k;
-}
-
-// The options stand after this many shell toggles.
-int PanelConmutadores::Tras() const {
-  const int n = static_cast<int>(m_descripcion.visibles.size());
-  return m_descripcion.opcionesTras < 0 ? n : std::min(m_descripcion.opcionesTras, n);
+  const auto i = std::find(m_columna.begin(), m_columna.end(), PuestoColumna(c));
+  return i == m_columna.end() ? -1 : static_cast<int>(i - m_columna.begin());
 }
 
 void PanelConmutadores::Coloca(double izquierda, double arriba, double lado, double boton, double margen) {
@@ -202,13 +218,15 @@ void PanelConmutadores::Coloca(double izquierda, double arriba, double lado, dou
     m_celdas[i]->hide();
     m_botones[i]->hide();
   }
-  const auto& v = m_descripcion.visibles;
-  for (int i = 0; i < Tras(); ++i) coloca(Celda(v[i]), Boton(v[i]));
-  for (int k = 0; k < numeroOpciones(); ++k) {
-    coloca(m_opciones[k].celda, m_opciones[k].boton);
-    MuestraOpcion(k);
+  for (const PuestoColumna& p : m_columna) {
+    if (const int* k = std::get_if<int>(&p)) {
+      coloca(m_opciones[*k].celda, m_opciones[*k].boton);
+      MuestraOpcion(*k);
+    } else {
+      const Conmutador c = std::get<Conmutador>(p);
+      coloca(Celda(c), Boton(c));
+    }
   }
-  for (int i = Tras(); i < static_cast<int>(v.size()); ++i) coloca(Celda(v[i]), Boton(v[i]));
 }
 
 void PanelConmutadores::OcultaColumna() {

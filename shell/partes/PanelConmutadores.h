@@ -1,8 +1,8 @@
 #pragma once
 
-// The side column of toggles: the shell's six letter-style and run
+// The side column of toggles: the shell's letter-style, run and help
 // toggles (those the exercise shows) and the exercise's own option
-// toggles, each a button in its frame. The part keeps their values; a
+// toggles, each a button in its frame, in the order the exercise gives. The part keeps their values; a
 // click on a shell toggle is reported for the form to act on, a click on
 // an option toggle steps its value and reports the new one.
 
@@ -111,12 +111,14 @@ class PanelConmutadores : public QObject {
     std::vector<QString> tips;
   };
   void MuestraOpcion(int k);
-  int Tras() const;
+  // The column's places from the top, from the description.
+  std::vector<PuestoColumna> Columna() const;
 
   struct Lugar {
     double izquierda = 0, arriba = 0, lado = 0, boton = 0, margen = 0;
   };
   DescripcionConmutadores m_descripcion;
+  std::vector<PuestoColumna> m_columna;
   std::optional<Lugar> m_lugar;
   std::array<QLabel*, kConmutadores> m_celdas{};
   std::array<EtiquetaClic*, kConmutadores> m_botones{};

@@ -185,18 +185,28 @@ TEST_F(Flechas, ElBotonDerechoSaltaLaFlecha) {
   EXPECT_NE(f().colorFlecha(), color);
 }
 
+// Both end the series: nothing counted, and afterwards neither a key nor
+// a press on the sample answers.
 TEST_F(Flechas, LaEsquinaYEscTerminan) {
   Arranca();
   Inicia();
+  ASSERT_TRUE(f().enSerie());
   QTest::mouseClick(f().Flechas(), Qt::LeftButton, {}, QPoint(2, 2));
+  EXPECT_FALSE(f().enSerie());
   EXPECT_FALSE(f().reloj().isActive());
   EXPECT_EQ(f().cuentas(), flechas::Cuentas{});
   EXPECT_EQ(f().Resul(0)->text(), QStringLiteral("0"));
   EXPECT_TRUE(f().resumen().isEmpty());
   Inicia();
+  ASSERT_TRUE(f().enSerie());
   Tecla(Qt::Key_Escape);
+  EXPECT_FALSE(f().enSerie());
   EXPECT_FALSE(f().reloj().isActive());
   EXPECT_EQ(f().cuentas(), flechas::Cuentas{});
+  Tecla(static_cast<Qt::Key>(Qt::Key_0 + Correcta()), Qt::KeypadModifier);
+  QTest::mouseClick(f().Flechas(), Qt::LeftButton, {}, PuntoCelda(Correcta()));
+  EXPECT_EQ(f().cuentas(), flechas::Cuentas{});
+  EXPECT_FALSE(f().reloj().isActive());
 }
 
 // A key typed while the notice holds the program answers the first arrow,
@@ -366,27 +376,42 @@ TEST_F(Flechas, LasLetrasDeLosPaneles) {
   }
 }
 
-// The side column top down: pointer, sound, pictogram, direction set
-// (three values), head; a click steps the one under the pointer.
+// The side column top down: pointer, sound, the shell's help toggle for
+// the pictogram, direction set (three values), head; a click steps the one
+// under the pointer.
 TEST_F(Flechas, LaColumnaDeOpciones) {
   Arranca();
   PanelConmutadores* c = f().conmutadores();
-  ASSERT_EQ(c->numeroOpciones(), 5);
+  ASSERT_EQ(c->numeroOpciones(), 4);
+  const std::vector<QWidget*> columna = {c->BotonOpcion(0), c->BotonOpcion(1), c->Boton(Conmutador::Ayuda),
+                                         c->BotonOpcion(2), c->BotonOpcion(3)};
   const char* nombres[] = {"CmdPuntero", "CmdSonidos", "CmdHelp", "CmdTipo", "CmdForma"};
   for (int k = 0; k < 5; ++k) {
-    EXPECT_EQ(c->BotonOpcion(k)->objectName(), QLatin1String(nombres[k]));
-    if (k > 0) EXPECT_LT(c->BotonOpcion(k - 1)->y(), c->BotonOpcion(k)->y());
+    EXPECT_EQ(columna[k]->objectName(), QLatin1String(nombres[k]));
+    EXPECT_TRUE(columna[k]->isVisible()) << k;
+    if (k > 0) EXPECT_EQ(columna[k]->y() - columna[k - 1]->y(), c->CeldaOpcion(0)->height()) << k;
   }
-  QTest::mouseClick(c->BotonOpcion(0), Qt::LeftButton);
+  EXPECT_EQ(c->fila(Conmutador::Ayuda), 2);
+  for (Conmutador otro : {Conmutador::Pausa, Conmutador::Sonido, Conmutador::Leyendas})
+    EXPECT_FALSE(c->Boton(otro)->isVisible());
+  QTest::mouseClick(columna[0], Qt::LeftButton);
   EXPECT_EQ(f().ajustes().puntero, 0);
-  QTest::mouseClick(c->BotonOpcion(1), Qt::LeftButton);
+  QTest::mouseClick(columna[1], Qt::LeftButton);
   EXPECT_EQ(f().ajustes().sonido, 1);
-  QTest::mouseClick(c->BotonOpcion(2), Qt::LeftButton);
+  // The help toggle shows the installed pictures of its two values, and a
+  // move over it shows its tip.
+  const QImage apagada = c->Boton(Conmutador::Ayuda)->pixmap().toImage();
+  QTest::mouseClick(columna[2], Qt::LeftButton);
   EXPECT_EQ(f().pictograma(), 1);
-  QTest::mouseClick(c->BotonOpcion(3), Qt::LeftButton);
+  EXPECT_NE(c->Boton(Conmutador::Ayuda)->pixmap().toImage(), apagada);
+  QTest::mouseMove(columna[2]);
+  EXPECT_TRUE(f().TexCmd(kTipsConmutadores[static_cast<int>(Conmutador::Ayuda)])->isVisible());
+  QTest::mouseClick(columna[3], Qt::LeftButton);
   EXPECT_EQ(f().ajustes().direcciones, 0);
-  QTest::mouseClick(c->BotonOpcion(4), Qt::LeftButton);
+  QTest::mouseClick(columna[4], Qt::LeftButton);
   EXPECT_EQ(f().forma(), 1);
+  QTest::mouseClick(columna[2], Qt::LeftButton);
+  EXPECT_EQ(f().pictograma(), 0);
 }
 
 // A session whose summary cannot be written: the results file is on disk,

@@ -268,5 +268,32 @@ TEST(PanelConmutadores, LasOpcionesPuedenIrTrasLosPrimerosDelShell) {
   EXPECT_EQ(p.fila(Conmutador::Pausa), -1);
 }
 
+// A column in the program's own order: a shell toggle between two options,
+// the shell toggles it names shown whatever `visibles` says, and an option
+// it leaves out last.
+TEST(PanelConmutadores, ElOrdenDelProgramaMezclaConmutadoresYOpciones) {
+  QWidget ventana;
+  DescripcionConmutadores d;
+  const auto opcion = [](const char* nombre) {
+    return OpcionConmutador{QLatin1String(nombre), {{{}, QStringLiteral("0"), 1}, {{}, QStringLiteral("1"), 2}}};
+  };
+  d.opciones = {opcion("CmdUno"), opcion("CmdDos"), opcion("CmdTres")};
+  d.orden = {1, Conmutador::Ayuda, 0};
+  PanelConmutadores p(d, &ventana, [](QWidget*) {});
+  p.Coloca(0, 1000, 900, 720, 90);
+  EXPECT_EQ(GeometriaTw(p.CeldaOpcion(1)).arriba, 1000);
+  EXPECT_EQ(GeometriaTw(p.Celda(Conmutador::Ayuda)).arriba, 1900);
+  EXPECT_EQ(GeometriaTw(p.CeldaOpcion(0)).arriba, 2800);
+  EXPECT_EQ(GeometriaTw(p.CeldaOpcion(2)).arriba, 3700);
+  EXPECT_EQ(GeometriaTw(p.Boton(Conmutador::Ayuda)).arriba, 1990);
+  EXPECT_EQ(p.fila(Conmutador::Ayuda), 1);
+  EXPECT_TRUE(p.visible(Conmutador::Ayuda));
+  for (Conmutador c : {Conmutador::Pausa, Conmutador::Sonido, Conmutador::Dislexia}) {
+    EXPECT_FALSE(p.visible(c));
+    EXPECT_FALSE(p.Boton(c)->isVisibleTo(&ventana));
+  }
+  EXPECT_TRUE(p.Boton(Conmutador::Ayuda)->isVisibleTo(&ventana));
+}
+
 }  // namespace
 }  // namespace zev

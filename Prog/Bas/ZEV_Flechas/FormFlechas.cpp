@@ -2,9 +2,11 @@
 
 #include "FormFlechas.h"
 
+#include "ArregloFlechas.h"
 #include "TablaFlechas.h"
 #include "TextosFlechas.h"
 
+#include "ArregloPaneles.h"
 #include "Aviso.h"
 #include "BarraHerramientas.h"
 #include "BuscaResultados.h"
@@ -34,9 +36,10 @@ namespace {
 
 using flechas::kDatos;
 
-// The program's option toggles in the side column, top down: pointer,
-// sound, pictogram, direction set, head.
-enum OpcionFlechas { Puntero, Sonidos, Help, Tipo, Forma };
+// The program's own option toggles; the side column shows, top down:
+// pointer, sound, the shell's help toggle (the operation's pictogram),
+// direction set, head.
+enum OpcionFlechas { Puntero, Sonidos, Tipo, Forma };
 
 DescripcionEjercicio DescripcionFlechas() {
   DescripcionEjercicio d;
@@ -64,6 +67,12 @@ DescripcionEjercicio DescripcionFlechas() {
   // are rounded half to even.
   d.panelDatos.campos[1].tipo = TipoDato::Entero;
   d.panelDatos.campos[4].tipo = TipoDato::Entero;
+  // Rows of 615 twips, the title's and six more, the panel as wide as its
+  // captions need, two toolbar frames in from the left.
+  d.panelDatos.altoFilaTwips = 615;
+  d.panelDatos.altoTwips = 4335.75;
+  d.panelDatos.anchoPorCaptions = true;
+  d.panelDatos.izquierdaMarcos = 2;
   d.panelDatos.filaOrden = false;
   d.panelDatos.filaLetra = false;
   // The rotation row: a click selects the next operation option.
@@ -78,7 +87,12 @@ DescripcionEjercicio DescripcionFlechas() {
   // the swatch clicked.
   d.modosColor.cambioColumnas = {{3, 6}};
   d.modosColor.asignaSigueColor = true;
-  d.conmutadores.visibles = {};
+  d.conmutadores.visibles = {Conmutador::Ayuda};
+  d.conmutadores.orden = {Puntero, Sonidos, Conmutador::Ayuda, Tipo, Forma};
+  d.conmutadores.imagenesConmutadores = {{Conmutador::Ayuda, ImagenesAyuda()}};
+  // Half a toolbar frame in from the left, from the data panel's top.
+  d.conmutadores.izquierdaDeCelda = [](int lado) { return static_cast<double>(lado / 2); };
+  d.conmutadores.arribaDeCabeza = [](int cabeza) { return 3.2 * cabeza; };
   // Each value with its picture, its caption where the picture is missing
   // and its tip.
   const auto v = [](const char* imagen, const char* texto, int linea) {
@@ -87,7 +101,6 @@ DescripcionEjercicio DescripcionFlechas() {
   d.conmutadores.opciones = {
       {QStringLiteral("CmdPuntero"), {v("ImgPun0.png", "-", 199), v("ImgPun1.png", "P", 200)}},
       {QStringLiteral("CmdSonidos"), {v("ImgSon0.png", "-", 145), v("ImgSon1.png", "S", 35)}},
-      OpcionAyuda(330, 74),
       {QStringLiteral("CmdTipo"), {v("ImgTipo0.png", "+", 331), v("ImgTipo1.png", "x", 331), v("ImgTipo2.png", "*", 331)}},
       {QStringLiteral("CmdForma"), {v("ImgFor0.png", "->", 321), v("ImgFor1.png", "-|>", 321)}}};
   // The slides of its own help folder, then the function-key picture; a
@@ -144,11 +157,9 @@ class FormFlechas::Prefe final : public FormatoPrefe {
     FormFlechas& f = m_form;
     f.FijaOjo(0);
     f.m_forma = 0;
-    f.m_pictograma = 0;
     f.conmutadores()->FijaValorOpcion(Forma, 0);
-    f.conmutadores()->FijaValorOpcion(Help, 0);
+    f.conmutadores()->FijaValor(Conmutador::Ayuda, 0);
     f.m_n = 1;
-    f.m_serie = false;
     f.m_preview = false;
     f.m_vistaPrevia = false;
   }
@@ -174,6 +185,7 @@ FormFlechas::FormFlechas(Entorno entorno, QWidget* padre)
       m_fases(this, Fase::Parada, [](Fase) {}) {
   setObjectName(QStringLiteral("FormFlechas"));
   usaFormatoPrefe(std::make_unique<Prefe>(*this));
+  usaArregloPaneles(std::make_unique<ArregloEnDiseno>(flechas::ColocaPanelesFlechas));
   auto formato = std::make_unique<flechas::FormatoFlechas>();
   formato->FijaCorrida([this] { return ComponeCorrida(); });
   formato->FijaResumen([this](const flechas::ResultadoFlechas& r) { return ComponeResumen(r); });
@@ -242,7 +254,6 @@ FormFlechas::FormFlechas(Entorno entorno, QWidget* padre)
     switch (k) {
       case Tipo: return CmdTipo_Click();
       case Forma: return CmdForma_Click();
-      case Help: return CmdHelp_Click();
       case Sonidos: return CmdSonidos_Click();
       case Puntero: return CmdPuntero_Click();
       default: return;
@@ -254,13 +265,32 @@ FormFlechas::FormFlechas(Entorno entorno, QWidget* padre)
     connect(datos, senal, this, [this] { DibujaMuestra(); });
   connect(this, &FormEjercicio::coloresAplicados, this, [this] { DibujaMuestra(); });
   FrmResultados()->installEventFilter(this);
+  if (FrmBusca()) FrmBusca()->installEventFilter(this);
 }
 
 bool FormFlechas::eventFilter(QObject* objeto, QEvent* evento) {
-  if (objeto == FrmResultados() && !m_preview &&
-      (evento->type() == QEvent::Move || evento->type() == QEvent::Show || evento->type() == QEvent::Hide))
-    DibujaMuestra();
+  const bool mueve =
+      evento->type() == QEvent::Move || evento->type() == QEvent::Show || evento->type() == QEvent::Hide;
+  if (mueve && (objeto == FrmResultados() || objeto == FrmBusca())) MuestraGiro();
+  if (objeto == FrmResultados() && !m_preview && mueve) DibujaMuestra();
   return FormEjercicio::eventFilter(objeto, evento);
+}
+
+// On a screen too narrow for the arrows' own arrangement the rotation
+// panel stands under the colour panel, where the results panel goes aside
+// while the slider shows and where the search opens: it steps out of their
+// way while they stand over it, as the data panel's rotation row still
+// names its choice.
+void FormFlechas::MuestraGiro() {
+  if (!m_giro) return;
+  const RectTw giro = GeometriaTw(m_giro);
+  const auto tapa = [&](QWidget* w) {
+    if (!w || !w->isVisible()) return false;
+    const RectTw r = GeometriaTw(w);
+    return r.izquierda < giro.Derecha() && giro.izquierda < r.Derecha() && r.arriba < giro.Abajo() &&
+           giro.arriba < r.Abajo();
+  };
+  m_giro->setVisible(!tapa(FrmResultados()) && !tapa(FrmBusca()));
 }
 
 FormFlechas::~FormFlechas() = default;
@@ -415,7 +445,9 @@ void FormFlechas::CmdForma_Click() {
   DibujaMuestra();
 }
 
-void FormFlechas::CmdHelp_Click() { m_pictograma = conmutadores()->valorOpcion(Help); }
+void FormFlechas::CmdHelp_Click() { Conmutador_Click(Conmutador::Ayuda); }
+
+int FormFlechas::pictograma() const { return conmutador(Conmutador::Ayuda); }
 
 void FormFlechas::CmdSonidos_Click() { m_ajustes.sonido = conmutadores()->valorOpcion(Sonidos); }
 

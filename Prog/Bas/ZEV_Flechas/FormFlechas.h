@@ -97,10 +97,13 @@ class FormFlechas final : public FormEjercicio {
   const std::vector<int>& secuencia() const { return m_secuencia; }
   int direccion() const { return m_direccion; }
   int operacion() const { return m_operacion; }
-  bool enSerie() const { return m_serie; }
+  // A series is running: from the click on the instruction screen to its
+  // end (the last arrow, the corner or Esc).
+  bool enSerie() const { return m_enCurso; }
   bool preview() const { return m_preview; }
   int forma() const { return m_forma; }
-  int pictograma() const { return m_pictograma; }
+  // The operation's pictogram beside each arrow: the shell's help toggle.
+  int pictograma() const;
   const std::array<QPointF, 4>& puntos(int direccion) const { return m_puntos.at(direccion); }
   QString captionOperacion(int opcion) const;
   QColor colorFlecha() const;
@@ -121,6 +124,7 @@ class FormFlechas final : public FormEjercicio {
   // The sample box follows the results panel, which the shell moves when
   // the slider shows or hides.
   bool eventFilter(QObject* objeto, QEvent* evento) override;
+  void MuestraGiro();
   void AplicaPrefe(const flechas::PrefeFlechas& p);
   flechas::PrefeFlechas Recoge() const;
   void FijaTextosFlechas();
@@ -146,11 +150,9 @@ class FormFlechas final : public FormEjercicio {
   int m_direccion = 1;
   int m_operacion = 6;
   int m_forma = 0;
-  int m_pictograma = 0;
   // The swap flag as the colours were last applied: a right press during a
   // series turns the flag, which the arrow takes at the next application.
   bool m_cambioEnUso = false;
-  bool m_serie = false;
   bool m_enCurso = false;
   bool m_preview = false;
   bool m_ocupado = false;

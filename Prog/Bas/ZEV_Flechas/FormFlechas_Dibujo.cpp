@@ -3,6 +3,8 @@
 
 #include "FormFlechas.h"
 
+#include "ArregloFlechas.h"
+
 #include "DibujoFlecha.h"
 #include "TablaFlechas.h"
 
@@ -83,13 +85,18 @@ void FormFlechas::DibujaMuestra() {
   } else {
     const RectTw color = modosColor() ? GeometriaTw(modosColor()->FrmColor()) : RectTw{0, 0, 3330, 3050};
     const RectTw giro = GeometriaTw(m_giro);
-    const double ancho = color.ancho * (FrmBusca() && FrmBusca()->isVisible() ? 1.0 : 1.5);
+    const double ancho = flechas::LadoMuestraTw(color.ancho, FrmBusca() && FrmBusca()->isVisible());
+    const RectTw resultados = GeometriaTw(FrmResultados());
+    const bool resultadosVisibles = FrmResultados()->isVisible();
+    // Right of the rotation panel, and of the results panel over it where
+    // that stands left of the colour panel and is the wider.
+    double izquierda = giro.Derecha();
+    if (resultadosVisibles && resultados.Derecha() <= color.izquierda)
+      izquierda = std::max(izquierda, resultados.Derecha());
     // Under the results panel where that panel stands over the box's column.
     double arriba = color.Abajo();
-    const RectTw resultados = GeometriaTw(FrmResultados());
-    if (FrmResultados()->isVisible() && resultados.Derecha() > giro.Derecha() + 240)
-      arriba = std::max(arriba, resultados.Abajo());
-    caja = {giro.Derecha() + 240, arriba + 240, ancho, ancho};
+    if (resultadosVisibles && resultados.Derecha() > izquierda + 240) arriba = std::max(arriba, resultados.Abajo());
+    caja = {izquierda + flechas::kHuecoFlechasTw, arriba + flechas::kHuecoFlechasTw, ancho, ancho};
     // On a narrow screen, where the panels stand in two rows, there is no
     // room right of the rotation panel: the box stands at the colour
     // panel's left under the panels over that column, as large as the

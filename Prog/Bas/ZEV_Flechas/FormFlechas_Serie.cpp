@@ -51,7 +51,6 @@ void FormFlechas::CierraAviso() {
   m_aviso->hide();
   OcultaPaneles();
   m_total = std::max(0, static_cast<int>(panelDatos()->ValorTipado(1)));
-  m_serie = true;
   m_preview = false;
   IniciaSerie();
 }
@@ -140,7 +139,7 @@ void FormFlechas::PresentaFlecha() {
   m_tipoF->adjustSize();
   // The pictogram box at a tenth of the width, 15 % down, W/8 square.
   const double ladoDibujo = W / 8;
-  if (m_pictograma == 1) {
+  if (pictograma() == 1) {
     const double mitad = RedondeaPar(ladoDibujo / 2);
     const double r = RedondeaPar(0.4 * mitad);
     const double q = RedondeaPar(r / 4);

@@ -1,0 +1,27 @@
+#pragma once
+
+// The arrows screen's settings panels: right of the data panel the
+// results panel with the rotation panel under it, then the colour panel
+// with the sample box under it, right of the rotation panel. Where the
+// screen has no room for that (a narrow screen, or the longer captions of
+// a language), or the open search would cover the colour panel, the
+// shell's arrangement, the rotation panel under the colour panel.
+
+#include "MedidasTema.h"
+
+namespace zev::flechas {
+
+// The gap between the panels, in twips.
+inline constexpr double kHuecoFlechasTw = 240;
+
+// The sample box's side for a colour panel width: one and a half widths,
+// one while the search is open.
+inline double LadoMuestraTw(double anchoColorTw, bool buscaAbierta) {
+  return anchoColorTw * (buscaAbierta ? 1.0 : 1.5);
+}
+
+// The panels on the design's screen or a smaller one (ArregloEnDiseno
+// brings them to a larger one).
+PanelesAjustes ColocaPanelesFlechas(const EntradaPaneles& e);
+
+}  // namespace zev::flechas
