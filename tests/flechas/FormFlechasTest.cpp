@@ -414,6 +414,38 @@ TEST_F(Flechas, LaColumnaDeOpciones) {
   EXPECT_EQ(f().pictograma(), 0);
 }
 
+// Two clicks on "ID:" bring the dark theme back exactly: the panels where
+// they stood, the values, the colours and the scores untouched.
+TEST_F(Flechas, DosClicsEnIDDevuelvenElTemaOscuro) {
+  Arranca();
+  Inicia();
+  Tecla(Qt::Key_Escape);
+  const auto lugares = [&] {
+    std::vector<QRect> r;
+    for (QWidget* w : {static_cast<QWidget*>(f().FrmDatos()), static_cast<QWidget*>(f().FrmResultados()),
+                       static_cast<QWidget*>(f().FrmGiro()), static_cast<QWidget*>(f().Flechas()),
+                       static_cast<QWidget*>(f().conmutadores()->Boton(Conmutador::Ayuda))})
+      r.push_back(w->geometry());
+    return r;
+  };
+  const auto antes = lugares();
+  const QColor fondo = f().palette().color(QPalette::Window);
+  const TablaColores colores = f().tablaColores();
+  const QString distancia = f().TextoDato(0);
+  const QString resultado = f().Resul(3)->text();
+  QWidget* id = f().control(QStringLiteral("LblID"));
+  QTest::mouseClick(id, Qt::LeftButton, {}, QPoint(2, 2));
+  EXPECT_FALSE(f().temaOscuro());
+  EXPECT_NE(f().palette().color(QPalette::Window), fondo);
+  QTest::mouseClick(id, Qt::LeftButton, {}, QPoint(2, 2));
+  EXPECT_TRUE(f().temaOscuro());
+  EXPECT_EQ(f().palette().color(QPalette::Window), fondo);
+  EXPECT_EQ(lugares(), antes);
+  EXPECT_EQ(f().tablaColores(), colores);
+  EXPECT_EQ(f().TextoDato(0), distancia);
+  EXPECT_EQ(f().Resul(3)->text(), resultado);
+}
+
 // A session whose summary cannot be written: the results file is on disk,
 // the failure is told, and the program stays open with the run unsaved.
 TEST_F(Flechas, SinResumenLaSesionNoTermina) {
