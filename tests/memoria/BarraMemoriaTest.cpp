@@ -8,6 +8,7 @@
 #include "ArranqueEjercicioPrueba.h"
 
 #include "BarraHerramientas.h"
+#include "ModosColor.h"
 #include "PanelConmutadores.h"
 
 #include "Disposicion.h"
@@ -26,6 +27,10 @@ namespace {
 using namespace memoria;
 using prueba::InstalacionPrueba;
 using Arranque = prueba::ArranqueEjercicio<FormMemoria>;
+
+QRect APixeles(const RectTw& r) {
+  return {zev::APixeles(r.izquierda), zev::APixeles(r.arriba), zev::APixeles(r.ancho), zev::APixeles(r.alto)};
+}
 
 class BarraMemoriaTest : public ::testing::Test {
  protected:
@@ -69,6 +74,45 @@ TEST_F(BarraMemoriaTest, DiezCeldasCentradasSinProgreso) {
   }
   EXPECT_FALSE(b->Celda(Boton::Progreso)->isVisible());
   EXPECT_FALSE(b->BotonDe(Boton::Progreso)->isVisible());
+}
+
+// The data panel two frames in at 3.2 header heights; the results panel
+// 120 twips right of it, top-aligned; the colour panel, 4.5 by 4.05 rows,
+// 120 under the results panel; the toggle column half a frame in, from
+// the data panel's top, one frame apart. Switching the theme twice leaves
+// every panel where it was.
+TEST_F(BarraMemoriaTest, LosPanelesEnSusSitios) {
+  ASSERT_TRUE(form().arrancado());
+  const double H = ATwips(form().height());
+  const double W = RedondeaPar(0.09 * H), h = RedondeaPar(0.06 * H);
+  const double tw = TwipsPorPixelPantalla();
+  const RectTw datos = GeometriaTw(form().FrmDatos());
+  const RectTw resultados = GeometriaTw(form().FrmResultados());
+  const RectTw color = GeometriaTw(form().modosColor()->FrmColor());
+  EXPECT_NEAR(datos.izquierda, 2 * W, tw);
+  EXPECT_NEAR(datos.arriba, 3.2 * h, tw);
+  EXPECT_NEAR(resultados.izquierda, datos.Derecha() + 120, tw);
+  EXPECT_NEAR(resultados.arriba, datos.arriba, tw);
+  EXPECT_NEAR(color.izquierda, resultados.izquierda, tw);
+  EXPECT_NEAR(color.arriba, resultados.Abajo() + 120, tw);
+  EXPECT_NEAR(color.ancho, 4.5 * 615, tw);
+  EXPECT_NEAR(color.alto, 4.05 * 615, tw);
+  PanelConmutadores* c = form().conmutadores();
+  const QWidget* columna[] = {c->Celda(Conmutador::Pausa), c->Celda(Conmutador::Sonido), c->CeldaOpcion(kOpcionTipo),
+                              c->CeldaOpcion(kOpcionContenido), c->CeldaOpcion(kOpcionNivel),
+                              c->CeldaOpcion(kOpcionFigura)};
+  for (int k = 0; k < 6; ++k) {
+    const RectTw celda = GeometriaTw(columna[k]);
+    EXPECT_NEAR(celda.izquierda, RedondeaPar(0.5 * W), tw) << k;
+    EXPECT_NEAR(celda.arriba, datos.arriba + k * W, tw) << k;
+  }
+  QWidget* id = form().findChild<QWidget*>(QStringLiteral("LblID"));
+  ASSERT_NE(id, nullptr);
+  QTest::mouseClick(id, Qt::LeftButton);
+  QTest::mouseClick(id, Qt::LeftButton);
+  EXPECT_EQ(form().FrmDatos()->geometry(), APixeles(datos));
+  EXPECT_EQ(form().FrmResultados()->geometry(), APixeles(resultados));
+  EXPECT_EQ(form().modosColor()->FrmColor()->geometry(), APixeles(color));
 }
 
 TEST_F(BarraMemoriaTest, CadaBotonDejaSoloSuTip) {

@@ -7,6 +7,7 @@
 #include "PanelResultadosMemoria.h"
 #include "VistaContenido.h"
 
+#include "ArregloPaneles.h"
 #include "BarraHerramientas.h"
 #include "LienzoEjercicio.h"
 #include "ModosColor.h"
@@ -31,6 +32,18 @@ using namespace memoria;
 constexpr int kMinimoGrupos = 299;
 // The most items of a content (the flags).
 constexpr int kMaximoItems = 28;
+
+// The results panel stands right of the data panel, top-aligned with it;
+// the colour panel under the results panel; the palettes open over the
+// results panel, left- and bottom-aligned with it.
+PanelesAjustes ColocaPanelesMemoria(const EntradaPaneles& e) {
+  constexpr double kHueco = 120;
+  PanelesAjustes p;
+  p.resultados = {e.datos.Derecha() + kHueco, e.datos.arriba, e.resultados.ancho, e.resultados.alto};
+  p.color = {p.resultados.izquierda, p.resultados.Abajo() + kHueco, e.color.ancho, e.color.alto};
+  p.paletas = RectTw{p.resultados.izquierda, p.resultados.Abajo() - e.paletas.alto, e.paletas.ancho, e.paletas.alto};
+  return p;
+}
 
 ValorOpcion Valor(const QString& imagen, const char* texto, int linea, const QString& ingles = {}) {
   return {imagen, QString::fromUtf8(texto), linea, ingles};
@@ -75,6 +88,14 @@ DescripcionEjercicio DescripcionMemoria() {
   d.panelDatos.opciones = {487, 486};
   d.panelDatos.altoFilaTwips = 615;
   d.modosColor.roles = {{0, 171}, {3, 173}, {6, 245}};
+  d.modosColor.anchoTwips = 4.5 * 615;
+  d.modosColor.altoBandaTwips = 615;
+  d.modosColor.altoPorModoTwips = {4.05 * 615, 4.05 * 615, 4.05 * 615};
+  // The data panel two toolbar frames in; the toggle column half a frame
+  // in, its first frame level with the data panel's top.
+  d.panelDatos.izquierdaMarcos = 2;
+  d.conmutadores.izquierdaDeCelda = [](int lado) { return RedondeaPar(0.5 * lado); };
+  d.conmutadores.arribaDeCabeza = [](int altoCabeza) { return 3.2 * altoCabeza; };
   d.conmutadores.visibles = {Conmutador::Pausa, Conmutador::Sonido};
   const auto imagen = [](const char* raiz, int k) { return QStringLiteral("%1%2.png").arg(QLatin1String(raiz)).arg(k); };
   OpcionConmutador tipo{QStringLiteral("CmdTipo"), {}};
@@ -144,6 +165,7 @@ FormMemoria::FormMemoria(Entorno entorno, QWidget* padre)
   auto panel = std::make_unique<PanelResultadosMemoria>(this);
   m_panel = panel.get();
   usaPanelResultados(std::move(panel));
+  usaArregloPaneles(std::make_unique<ArregloEnDiseno>(ColocaPanelesMemoria));
   auto fichero = std::make_unique<FormatoMemoria>();
   m_formato = fichero.get();
   m_formato->FijaCorrida([this] { return ComponeCorrida(); });
