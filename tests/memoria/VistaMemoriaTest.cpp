@@ -109,6 +109,25 @@ TEST_F(VistaMemoriaTest, ElBotonDeVistaMuestraLasBanderas) {
   EXPECT_FALSE(figura()->isVisible());
 }
 
+// A press on the colour panel's title band steps the colour mode and puts
+// the preview away; the field then takes its full height again.
+TEST_F(VistaMemoriaTest, ElPanelDeColorCierraLaVista) {
+  ASSERT_TRUE(form().arrancado());
+  PulsaVista();
+  ASSERT_TRUE(figura()->isVisible());
+  QWidget* color = form().modosColor()->FrmColor();
+  ASSERT_EQ(form().Campo()->height(), color->height());
+  QTest::mouseClick(color, Qt::LeftButton, {}, QPoint(color->width() - 4, 3));
+  EXPECT_EQ(form().modoColor(), 1);
+  EXPECT_FALSE(figura()->isVisible());
+  // The field from under the results panel down to the screen's foot, as
+  // far as the window's width leaves room.
+  const RectTw c = GeometriaTw(color);
+  const double arriba = GeometriaTw(form().FrmResultados()).Abajo() + 120;
+  const double libre = std::min(ATwips(form().height()) - arriba - 120, ATwips(form().width()) - c.Derecha() - 240);
+  EXPECT_NEAR(form().Campo()->height(), APixeles(std::max(240.0, libre)), 1);
+}
+
 // Escala over flags with the preview on: numbers and no preview; stepping
 // the content row on to symbols brings the preview back, now drawing the
 // symbols; the next command closes it.

@@ -119,11 +119,14 @@ DescripcionEjercicio DescripcionMemoria() {
       {Conmutador::Sonido, {{imagen("MemoriaSon", 0)}, {imagen("MemoriaSon", 1)}}},
   };
   d.textosPropios = {
+      {TextoPropio::Tabla::Idioma, 64, "Distancia de trabajo", "Working Distance (cm)"},
       {TextoPropio::Tabla::Idioma, 171, "Fondo", "Backgr."},
       {TextoPropio::Tabla::Idioma, 173, "Texto", "Shape"},
       {TextoPropio::Tabla::Idioma, 184, "m:s", "m:s"},
       {TextoPropio::Tabla::Idioma, 234, "Pulse para continuar...", "Click or Press to continue..."},
+      {TextoPropio::Tabla::Idioma, 240, "Número de presentaciones", "Number of Presentations"},
       {TextoPropio::Tabla::Idioma, 245, "Cuadro", "Border"},
+      {TextoPropio::Tabla::Idioma, 246, "Sin Pausa", "No Pause"},
       {TextoPropio::Tabla::Idioma, 353, "Tiempo de presentación", "Presentation Time"},
       {TextoPropio::Tabla::Idioma, 483, "Número de caracteres (max", "Number of characters (max"},
   };

@@ -8,6 +8,7 @@
 #include "VistaContenido.h"
 
 #include "BarraHerramientas.h"
+#include "ModosColor.h"
 #include "PanelConmutadores.h"
 
 #include "Disposicion.h"
@@ -23,6 +24,19 @@ using namespace memoria;
 void FormMemoria::CreaFigura() {
   m_figura = new VistaContenido(this);
   connect(m_figura, &VistaContenido::CambiaJuego, this, &FormMemoria::CambiaFiguras);
+  // A press on the colour panel, its captions or swatches puts the preview
+  // away, and the field beside it takes its full height again.
+  if (ModosColor* m = modosColor()) {
+    const auto oculta = [this] {
+      if (!m_figura->isVisible()) return;
+      m_figura->hide();
+      DibujaMuestra();
+    };
+    connect(m, &ModosColor::ModoCambiado, this, oculta);
+    connect(m, &ModosColor::BandaPulsada, this, oculta);
+    connect(m, &ModosColor::LblCol_Click, this, oculta);
+    connect(m, &ModosColor::ColFig_Click, this, oculta);
+  }
 }
 
 QStringList FormMemoria::NombresItems(int contenido) const {
