@@ -11,6 +11,7 @@
 #include "LienzoEjercicio.h"
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
+#include "PanelPulsable.h"
 
 #include "EtiquetaClic.h"
 #include "PanelMensaje.h"
@@ -236,6 +237,35 @@ TEST_F(FormMemoriaTest, LosCamposSeAcotanAlEntrar) {
   QTest::keyClick(d->MinValor(), Qt::Key_Return);
   EXPECT_EQ(d->limites(kDistancia).minimo, 0);
   EXPECT_EQ(d->limites(kDistancia).maximo, 600);
+}
+
+// The data panel's eight bands: a press on band 1 gives the slider the
+// presentations, one on band 4 the item count of the test in force, one on
+// the title band hides the slider; band 5 steps the test, band 6 the
+// content. The step button holds the value at its upper limit.
+TEST_F(FormMemoriaTest, LasOchoBandasDelPanelDeDatos) {
+  Arranca();
+  PanelDatos* d = form().panelDatos();
+  PanelPulsable* panel = d->FrmDatos();
+  const auto pulsaBanda = [&](int banda) {
+    const int y = static_cast<int>((banda + 1.5) * panel->height() / 8.0);
+    QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(panel->width() - 3, y));
+  };
+  pulsaBanda(1);
+  ASSERT_TRUE(d->deslizadorVisible());
+  EXPECT_EQ(d->elegido(), kPresentaciones);
+  pulsaBanda(4);
+  EXPECT_EQ(d->elegido(), kParejas);
+  for (int k = 0; k < 6; ++k) QTest::mouseClick(d->DatMas(), Qt::LeftButton);
+  EXPECT_EQ(form().TextoDato(kParejas), QStringLiteral("5"));
+  pulsaBanda(-1);
+  EXPECT_FALSE(d->deslizadorVisible());
+  pulsaBanda(5);
+  EXPECT_EQ(form().prueba(), kEscala);
+  EXPECT_EQ(form().contenido(), kNumeros);
+  pulsaBanda(6);
+  EXPECT_EQ(form().contenido(), kLetras);
+  EXPECT_EQ(form().prueba(), kEscala);
 }
 
 // Language index 1 gives the English captions, this program's own where

@@ -5,7 +5,6 @@
 
 #include "ItemsMemoria.h"
 #include "PanelResultadosMemoria.h"
-#include "VistaContenido.h"
 
 #include "ArregloPaneles.h"
 #include "BarraHerramientas.h"
