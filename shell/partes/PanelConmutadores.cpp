@@ -131,6 +131,21 @@ void PanelConmutadores::FijaTextos(const TextosEjercicio& textos) {
   }
 }
 
+void PanelConmutadores::FijaTipsOpcion(int k, const std::vector<QString>& tips) {
+  if (k < 0 || k >= numeroOpciones()) return;
+  m_opciones[k].tips = tips;
+  MuestraOpcion(k);
+}
+
+void PanelConmutadores::FijaImagenOpcion(int k, int valor, const QPixmap& imagen) {
+  if (k < 0 || k >= numeroOpciones() || imagen.isNull()) return;
+  Opcion& o = m_opciones[k];
+  if (valor < 0 || valor >= static_cast<int>(o.imagenes.size())) return;
+  o.imagenes[valor] = imagen;
+  if (valor < static_cast<int>(o.imagenesIngles.size())) o.imagenesIngles[valor] = imagen;
+  if (o.valor == valor) MuestraOpcion(k);
+}
+
 void PanelConmutadores::CargaImagenes(const QString& carpetaGraficos) {
   const auto lee = [&](const QString& nombre) { return nombre.isEmpty() ? QPixmap() : QPixmap(carpetaGraficos + nombre); };
   for (int k = 0; k < numeroOpciones(); ++k) {

@@ -64,6 +64,13 @@ class PanelConmutadores : public QObject {
   // The option toggles' tips from the tables, their pictures from the
   // program's Graficos folder.
   void FijaTextos(const TextosEjercicio& textos);
+  // An option toggle's tips, one per value, where they are not one Idioma
+  // line each (names from other tables, a line with a number after it);
+  // each stands as given.
+  void FijaTipsOpcion(int k, const std::vector<QString>& tips);
+  // The picture of one value of an option toggle, in every language, where
+  // the state it shows changes what it looks like.
+  void FijaImagenOpcion(int k, int valor, const QPixmap& imagen);
   void CargaImagenes(const QString& carpetaGraficos);
   void FijaCelda(const QPixmap& celda);
   // The option toggles' tips in the theme's text colour, on its panel colour.

@@ -11,6 +11,7 @@
 #include "LienzoEjercicio.h"
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
+#include "PanelPulsable.h"
 
 #include "EtiquetaClic.h"
 #include "PanelMensaje.h"
@@ -206,6 +207,119 @@ TEST_F(FormMemoriaTest, LaFilaDeContenidoYSuLista) {
   EXPECT_EQ(d->LabelD(d->filaOpcion(1))->text(), QStringLiteral("Selección de contenido: Manos"));
   form().OcultaPaneles();
   EXPECT_FALSE(lista->isVisible());
+}
+
+// A field typed and entered is held to its limits ("2,5" and "2.5" read
+// alike); a lower limit not below the upper one is refused.
+TEST_F(FormMemoriaTest, LosCamposSeAcotanAlEntrar) {
+  Arranca();
+  PanelDatos* d = form().panelDatos();
+  const struct {
+    int campo;
+    const char* tecleado;
+    const char* queda;
+  } casos[] = {{kDistancia, "700", "600"}, {kTiempo, "0", "1"},   {kTiempo, "2,5", "2.5"},
+               {kTiempo, "2.5", "2.5"},    {kDivisiones, "400", "300"}};
+  for (const auto& c : casos) {
+    QLineEdit* campo = d->Dato(c.campo);
+    QTest::mouseClick(campo, Qt::LeftButton);
+    campo->selectAll();
+    QTest::keyClicks(campo, QString::fromLatin1(c.tecleado));
+    QTest::keyClick(campo, Qt::Key_Return);
+    EXPECT_EQ(form().TextoDato(c.campo), QString::fromLatin1(c.queda)) << c.tecleado;
+  }
+  QTest::mouseClick(d->LabelD(kDistancia), Qt::LeftButton);
+  ASSERT_TRUE(d->LblMin()->isVisible());
+  QTest::mouseClick(d->LblMin(), Qt::LeftButton);
+  ASSERT_TRUE(d->MinValor()->isVisible());
+  d->MinValor()->selectAll();
+  QTest::keyClicks(d->MinValor(), QStringLiteral("600"));
+  QTest::keyClick(d->MinValor(), Qt::Key_Return);
+  EXPECT_EQ(d->limites(kDistancia).minimo, 0);
+  EXPECT_EQ(d->limites(kDistancia).maximo, 600);
+}
+
+// The data panel's eight bands: a press on band 1 gives the slider the
+// presentations, one on band 4 the item count of the test in force, one on
+// the title band hides the slider; band 5 steps the test, band 6 the
+// content. The step button holds the value at its upper limit.
+TEST_F(FormMemoriaTest, LasOchoBandasDelPanelDeDatos) {
+  Arranca();
+  PanelDatos* d = form().panelDatos();
+  PanelPulsable* panel = d->FrmDatos();
+  const auto pulsaBanda = [&](int banda) {
+    const int y = static_cast<int>((banda + 1.5) * panel->height() / 8.0);
+    QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(panel->width() - 3, y));
+  };
+  pulsaBanda(1);
+  ASSERT_TRUE(d->deslizadorVisible());
+  EXPECT_EQ(d->elegido(), kPresentaciones);
+  pulsaBanda(4);
+  EXPECT_EQ(d->elegido(), kParejas);
+  for (int k = 0; k < 6; ++k) QTest::mouseClick(d->DatMas(), Qt::LeftButton);
+  EXPECT_EQ(form().TextoDato(kParejas), QStringLiteral("5"));
+  pulsaBanda(-1);
+  EXPECT_FALSE(d->deslizadorVisible());
+  pulsaBanda(5);
+  EXPECT_EQ(form().prueba(), kEscala);
+  EXPECT_EQ(form().contenido(), kNumeros);
+  pulsaBanda(6);
+  EXPECT_EQ(form().contenido(), kLetras);
+  EXPECT_EQ(form().prueba(), kEscala);
+}
+
+// Language index 1 gives the English captions, this program's own where
+// the installed line holds another program's text; the eye label stays.
+TEST_F(FormMemoriaTest, EnInglesSusTextos) {
+  QByteArray comunes = inst.Lee(QStringLiteral("Pref/Comunes"));
+  comunes.replace("#FALSE#,0,", "#FALSE#,1,");
+  inst.Escribe(QStringLiteral("Pref/Comunes"), comunes);
+  Arranca();
+  ASSERT_EQ(form().lengua(), 1);
+  PanelDatos* d = form().panelDatos();
+  EXPECT_EQ(form().CmdPrograma()->text(), QStringLiteral("Visual Memory"));
+  const struct {
+    int fila;
+    const char* texto;
+  } filas[] = {{kDistancia, "Working Distance (cm)"},   {kPresentaciones, "Number of Presentations"},
+               {kTiempo, "Presentation Time (s)"},     {kDivisiones, "Number of vertical divisions"},
+               {kParejas, "Number of pairs (max 5)"}};
+  for (const auto& f : filas) EXPECT_EQ(d->LabelD(f.fila)->text().trimmed(), QString::fromUtf8(f.texto));
+  EXPECT_EQ(d->LabelD(d->filaOpcion(0))->text(), QStringLiteral("Type of test: Pairs"));
+  EXPECT_EQ(d->LabelD(d->filaOpcion(1))->text(), QStringLiteral("Selection of content: Flags"));
+  const char* roles[] = {"Backgr.", "Shape", "Border"};
+  for (int k = 1; k <= 3; ++k) {
+    auto* rol = form().findChild<QLabel*>(QStringLiteral("LblCol%1").arg(k));
+    ASSERT_TRUE(rol);
+    EXPECT_EQ(rol->text().trimmed(), QString::fromLatin1(roles[k - 1]));
+  }
+  EXPECT_EQ(form().conmutadores()->TipOpcion(kOpcionNivel)->text(), QStringLiteral(" Level 1 "));
+  EXPECT_EQ(form().conmutadores()->TipOpcion(kOpcionContenido)->text(), QStringLiteral(" Flags "));
+  EXPECT_EQ(form().Mensaje(0), QStringLiteral("Do you want to erase ").rightJustified(34));
+}
+
+// Each table one line short of the highest line read ends the program
+// with "Error en idioma".
+TEST_F(FormMemoriaTest, UnaTablaCortaTermina) {
+  const struct {
+    const char* tabla;
+    int lineas;
+  } tablas[] = {{"General0", 307}, {"Grupos0", 299}, {"Idioma0", 511}};
+  for (const auto& t : tablas) {
+    const QString ruta = QStringLiteral("Pref/") + QLatin1String(t.tabla);
+    const QByteArray entera = inst.Lee(ruta);
+    QList<QByteArray> lineas = entera.split('\n');
+    ASSERT_GE(lineas.size(), t.lineas) << t.tabla;
+    lineas[0] = QByteArray::number(t.lineas - 1) + '\r';
+    inst.Escribe(ruta, lineas.mid(0, t.lineas).join('\n') + '\n');
+    {
+      const Arranque corta(inst);
+      EXPECT_TRUE(corta.terminado) << t.tabla;
+      EXPECT_TRUE(corta.errores.contains(QStringLiteral("Error en idioma"))) << t.tabla;
+    }
+    inst.Escribe(ruta, entera);
+  }
+  Arranca();
 }
 
 // The idle sample of a picture content is the item's picture (the first

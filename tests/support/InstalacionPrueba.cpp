@@ -48,17 +48,17 @@ QByteArray InstalacionPrueba::Lee(const QString& relativa) const {
 
 bool InstalacionPrueba::Existe(const QString& relativa) const { return QFileInfo::exists(Ruta(relativa)); }
 
-QStringList InstalacionPrueba::TomaDiapositivas(const QString& subcarpeta, int n) const {
+QStringList InstalacionPrueba::TomaDiapositivas(const QString& subcarpeta, int n, const QString& extension) const {
   QStringList faltan;
   const QString base = InstalacionConstruida() + QStringLiteral("/Prog/");
   for (const char* ayuda : {"Ayuda", "Help"})
     for (int j = 1; j <= n; ++j) {
-      const QString relativa = QLatin1String(ayuda) + u'/' + subcarpeta + QStringLiteral("/Diapositiva%1.JPG").arg(j);
+      const QString relativa = QLatin1String(ayuda) + u'/' + subcarpeta + QStringLiteral("/Diapositiva%1").arg(j) + extension;
       if (QImage(base + relativa).isNull()) faltan << relativa;
     }
   QDir().mkpath(Ruta(QStringLiteral("Prog/Ayuda/") + subcarpeta));
   for (int j = 1; j <= n; ++j) {
-    const QString relativa = QStringLiteral("Ayuda/") + subcarpeta + QStringLiteral("/Diapositiva%1.JPG").arg(j);
+    const QString relativa = QStringLiteral("Ayuda/") + subcarpeta + QStringLiteral("/Diapositiva%1").arg(j) + extension;
     QFile::copy(base + relativa, Ruta(QStringLiteral("Prog/") + relativa));
   }
   return faltan;

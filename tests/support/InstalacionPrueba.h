@@ -27,8 +27,10 @@ class InstalacionPrueba {
   bool Existe(const QString& relativa) const;
   // Copies the Spanish help slides Diapositiva1..n of a program's help
   // sub-folder from the built installation into this one; returns the
-  // slides the build lacks or cannot decode, in Ayuda/ or Help/.
-  QStringList TomaDiapositivas(const QString& subcarpeta, int n) const;
+  // slides the build lacks or cannot decode, in Ayuda/ or Help/. The
+  // slides' extension is the one the program's generator writes.
+  QStringList TomaDiapositivas(const QString& subcarpeta, int n,
+                               const QString& extension = QStringLiteral(".JPG")) const;
 
  private:
   CarpetaPrueba m_dir;

@@ -10,6 +10,7 @@
 #include "DiapositivasAV.h"
 #include "DiapositivasCSF.h"
 #include "DiapositivasCuenta.h"
+#include "DiapositivasMemoria.h"
 #include "DiapositivasIguales.h"
 #include "DiapositivasHess.h"
 #include "DiapositivasShell.h"
@@ -68,6 +69,7 @@ int main(int argc, char* argv[]) {
   if (r) r = zev::GrabaConmutadoresFlechas(argumentos[2] + QStringLiteral("/Prog/Graficos"));
   if (r) r = zev::GrabaGraficosMemoria(argumentos[2] + QStringLiteral("/Prog/Graficos/Memoria"));
   if (r) r = zev::GrabaConmutadoresMemoria(argumentos[2] + QStringLiteral("/Prog/Graficos"));
+  if (r) r = zev::GrabaDiapositivasMemoria(argumentos[2] + QStringLiteral("/Prog"));
   if (!r) {
     std::fprintf(stderr, "zev_datos: error: %s\n", qUtf8Printable(r.mensaje));
     return 1;

@@ -3,8 +3,11 @@
 
 #include "FormMemoria.h"
 
+#include "ItemsMemoria.h"
 #include "PanelResultadosMemoria.h"
 
+#include "ArregloPaneles.h"
+#include "BarraHerramientas.h"
 #include "LienzoEjercicio.h"
 #include "ModosColor.h"
 #include "PanelConmutadores.h"
@@ -26,6 +29,20 @@ using namespace memoria;
 
 // The tables must hold every line the program reads.
 constexpr int kMinimoGrupos = 299;
+// The most items of a content (the flags).
+constexpr int kMaximoItems = 28;
+
+// The results panel stands right of the data panel, top-aligned with it;
+// the colour panel under the results panel; the palettes open over the
+// results panel, left- and bottom-aligned with it.
+PanelesAjustes ColocaPanelesMemoria(const EntradaPaneles& e) {
+  constexpr double kHueco = 120;
+  PanelesAjustes p;
+  p.resultados = {e.datos.Derecha() + kHueco, e.datos.arriba, e.resultados.ancho, e.resultados.alto};
+  p.color = {p.resultados.izquierda, p.resultados.Abajo() + kHueco, e.color.ancho, e.color.alto};
+  p.paletas = RectTw{p.resultados.izquierda, p.resultados.Abajo() - e.paletas.alto, e.paletas.ancho, e.paletas.alto};
+  return p;
+}
 
 ValorOpcion Valor(const QString& imagen, const char* texto, int linea, const QString& ingles = {}) {
   return {imagen, QString::fromUtf8(texto), linea, ingles};
@@ -41,6 +58,15 @@ DescripcionEjercicio DescripcionMemoria() {
   d.minimoGeneral = 307;
   d.minimoIdioma = 511;
   d.intervaloInicioMs = 40;
+  // Ten cells centred on the screen, from the right end: no progress chart.
+  d.componentes.progreso = false;
+  d.barra.puestos = {{Boton::Inicio, 0}, {Boton::Ayuda, 10}, {Boton::Binaural, 8}, {Boton::Prefe, 7},
+                     {Boton::Imprime, 6}, {Boton::Lee, 4},  {Boton::Graba, 3},    {Boton::Borra, 2},
+                     {Boton::Ajustes, 1}, {Boton::Vuelve, 11}};
+  d.barra.medidas = MedidasBarraCeldas;
+  // The questions centred under their frames, the end dialog under the
+  // return button.
+  d.barra.preguntas = {ColocacionPreguntas::Regla::BajoMarcos, ColocacionPreguntas::Final::CentradoBajoMarco};
   // The delete question puts the file name on 34 columns, right-aligned.
   d.busca.rellenoBorra = {34, 1};
   // Choosing a file over a run not saved asks first.
@@ -61,6 +87,14 @@ DescripcionEjercicio DescripcionMemoria() {
   d.panelDatos.opciones = {487, 486};
   d.panelDatos.altoFilaTwips = 615;
   d.modosColor.roles = {{0, 171}, {3, 173}, {6, 245}};
+  d.modosColor.anchoTwips = 4.5 * 615;
+  d.modosColor.altoBandaTwips = 615;
+  d.modosColor.altoPorModoTwips = {4.05 * 615, 4.05 * 615, 4.05 * 615};
+  // The data panel two toolbar frames in; the toggle column half a frame
+  // in, its first frame level with the data panel's top.
+  d.panelDatos.izquierdaMarcos = 2;
+  d.conmutadores.izquierdaDeCelda = [](int lado) { return RedondeaPar(0.5 * lado); };
+  d.conmutadores.arribaDeCabeza = [](int altoCabeza) { return 3.2 * altoCabeza; };
   d.conmutadores.visibles = {Conmutador::Pausa, Conmutador::Sonido};
   const auto imagen = [](const char* raiz, int k) { return QStringLiteral("%1%2.png").arg(QLatin1String(raiz)).arg(k); };
   OpcionConmutador tipo{QStringLiteral("CmdTipo"), {}};
@@ -74,18 +108,24 @@ DescripcionEjercicio DescripcionMemoria() {
   OpcionConmutador nivel{QStringLiteral("CmdNivel"),
                          {Valor(imagen("MemoriaNiv", 2), "N1", 47, imagen("MemoriaNiv", 0)),
                           Valor(imagen("MemoriaNiv", 3), "N2", 47, imagen("MemoriaNiv", 1))}};
-  d.conmutadores.opciones = {tipo, contenido, nivel};
+  // The sample number, its caption the number itself.
+  OpcionConmutador figura{QStringLiteral("LblFig"), {}};
+  for (int k = 1; k <= kMaximoItems; ++k) figura.valores.push_back(ValorDe("", std::to_string(k).c_str(), 488));
+  d.conmutadores.opciones = {tipo, contenido, nivel, figura};
   // The pause and sound toggles show the program's own pictures.
   d.conmutadores.imagenesConmutadores = {
       {Conmutador::Pausa, {{imagen("MemoriaPau", 0)}, {imagen("MemoriaPau", 1)}}},
       {Conmutador::Sonido, {{imagen("MemoriaSon", 0)}, {imagen("MemoriaSon", 1)}}},
   };
   d.textosPropios = {
+      {TextoPropio::Tabla::Idioma, 64, "Distancia de trabajo", "Working Distance (cm)"},
       {TextoPropio::Tabla::Idioma, 171, "Fondo", "Backgr."},
       {TextoPropio::Tabla::Idioma, 173, "Texto", "Shape"},
       {TextoPropio::Tabla::Idioma, 184, "m:s", "m:s"},
       {TextoPropio::Tabla::Idioma, 234, "Pulse para continuar...", "Click or Press to continue..."},
+      {TextoPropio::Tabla::Idioma, 240, "Número de presentaciones", "Number of Presentations"},
       {TextoPropio::Tabla::Idioma, 245, "Cuadro", "Border"},
+      {TextoPropio::Tabla::Idioma, 246, "Sin Pausa", "No Pause"},
       {TextoPropio::Tabla::Idioma, 353, "Tiempo de presentación", "Presentation Time"},
       {TextoPropio::Tabla::Idioma, 483, "Número de caracteres (max", "Number of characters (max"},
   };
@@ -127,6 +167,7 @@ FormMemoria::FormMemoria(Entorno entorno, QWidget* padre)
   auto panel = std::make_unique<PanelResultadosMemoria>(this);
   m_panel = panel.get();
   usaPanelResultados(std::move(panel));
+  usaArregloPaneles(std::make_unique<ArregloEnDiseno>(ColocaPanelesMemoria));
   auto fichero = std::make_unique<FormatoMemoria>();
   m_formato = fichero.get();
   m_formato->FijaCorrida([this] { return ComponeCorrida(); });
@@ -143,11 +184,17 @@ FormMemoria::FormMemoria(Entorno entorno, QWidget* padre)
   m_fases.FijaSuperficie(Campo());
   CreaControlesCorrida();
   connect(Campo(), &LienzoEjercicio::MouseDown, this, &FormMemoria::Campo_MouseDown);
-  connect(conmutadores(), &PanelConmutadores::OpcionCambiada, this, [this](int k, int) {
+  connect(conmutadores(), &PanelConmutadores::OpcionCambiada, this, [this](int k, int valor) {
+    // The sample number steps to the next item, after the last back to 1.
+    if (k == kOpcionFigura) m_muestra = valor + 1 > TotalItems(m_contenido) ? 1 : valor + 1;
+    // Past the flags the content goes back to numbers, which keep whether
+    // the preview showed.
+    if (k == kOpcionContenido && valor == kNumeros && m_contenido == kBanderas) RecuerdaFigura();
     AjustaContenidoAPrueba(k);
     ActualizaBotones();
   });
   CreaListaTipos();
+  CreaFigura();
   // The test row steps the test as its toggle does; the content row steps
   // through every content and opens the content list.
   connect(panelDatos(), &PanelDatos::opcionPulsada, this, [this](int j) {
@@ -214,6 +261,7 @@ void FormMemoria::SincronizaConmutadores() {
   c->FijaValorOpcion(kOpcionTipo, m_prueba);
   c->FijaValorOpcion(kOpcionContenido, m_contenido);
   c->FijaValorOpcion(kOpcionNivel, m_nivel);
+  c->FijaValorOpcion(kOpcionFigura, m_muestra - 1);
 }
 
 void FormMemoria::RelojInicio_Timer() {
@@ -259,6 +307,13 @@ bool FormMemoria::CargaIdioma() {
   panelDatos()->FijaCaption(kCaracteres, t.Idioma(483) + QStringLiteral(" 9)"));
   panelDatos()->FijaCaption(kFiguras, t.Idioma(484) + QStringLiteral(" 9)"));
   panelDatos()->FijaCaption(kParejas, t.Idioma(485) + QStringLiteral(" 5)"));
+  // The tips of the content, level and sample toggles: the content's name,
+  // the level with its number, the sample number's line.
+  PanelConmutadores* c = conmutadores();
+  std::vector<QString> tips;
+  for (int k = 0; k < kContenidos; ++k) tips.push_back(u' ' + NombreContenido(k) + u' ');
+  c->FijaTipsOpcion(kOpcionContenido, tips);
+  c->FijaTipsOpcion(kOpcionNivel, {u' ' + t.Idioma(47) + QStringLiteral(" 1 "), u' ' + t.Idioma(47) + QStringLiteral(" 2 ")});
   return true;
 }
 
@@ -275,10 +330,10 @@ void FormMemoria::ActualizaBotones() {
   panelDatos()->FijaCaption(panelDatos()->filaOpcion(1),
                             t.Idioma(486) + QStringLiteral(": ") + NombreContenido(m_contenido));
   panelDatos()->FijaCampoEnTurno(kCaracteres + m_prueba);
-  // The results panel shows the rows of the content in force (and ends
-  // with the sample); during a run only the sample's state is kept.
+  // The preview, the sample and the results panel follow the content in
+  // force; during a run only the sample's state is kept.
   if (m_corriendo) DibujaMuestra();
-  else CalculaResultados();
+  else DibujaContenido();
 }
 
 void FormMemoria::CmdTipo_Click() {
@@ -290,6 +345,7 @@ void FormMemoria::CmdTipo_Click() {
 
 void FormMemoria::CmdContenido_Click() {
   if (m_corriendo) return;
+  if (m_contenido + 1 >= kContenidos) RecuerdaFigura();
   conmutadores()->FijaValorOpcion(kOpcionContenido, (m_contenido + 1) % kContenidos);
   AjustaContenidoAPrueba(kOpcionContenido);
   ActualizaBotones();
@@ -302,6 +358,7 @@ void FormMemoria::AjustaContenidoAPrueba(int opcion) {
   if (opcion != kOpcionTipo && opcion != kOpcionContenido) return;
   PanelConmutadores* c = conmutadores();
   if (c->valorOpcion(kOpcionTipo) == kEscala && c->valorOpcion(kOpcionContenido) > kLetras) {
+    if (opcion == kOpcionTipo) RecuerdaFigura();
     c->FijaValorOpcion(kOpcionContenido, kNumeros);
   }
 }

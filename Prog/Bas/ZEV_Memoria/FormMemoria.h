@@ -29,10 +29,13 @@ class EtiquetaClic;
 class PanelPregunta;
 namespace memoria {
 class PanelResultadosMemoria;
+class VistaContenido;
 }
 
 // The option toggles of the side column, in this order.
-enum OpcionMemoria { kOpcionTipo, kOpcionContenido, kOpcionNivel };
+// The option toggles of the side column, in this order; the last shows the
+// sample number.
+enum OpcionMemoria { kOpcionTipo, kOpcionContenido, kOpcionNivel, kOpcionFigura };
 
 class FormMemoria final : public FormEjercicio {
   Q_OBJECT
@@ -55,6 +58,13 @@ class FormMemoria final : public FormEjercicio {
   void ListaTipos_Click(int indice);
   void OcultaPaneles() override;
   QListWidget* ListaTipos() const { return m_listaTipos; }
+
+  // ---- the preview of a content's items (FormMemoria_Vista.cpp) ----
+  void CmdAjustes_Click() override;
+  void DibujaContenido();
+  void CambiaFiguras();
+  memoria::VistaContenido* Figura() const { return m_figura; }
+  bool segundoJuego() const { return m_segundoJuego; }
 
   // ---- the run (FormMemoria_Corrida.cpp) ----
   // Answering a screen, waiting for the click or key that goes on (pause
@@ -117,6 +127,13 @@ class FormMemoria final : public FormEjercicio {
   void AplicaFichero(const memoria::ResultadoMemoria& r);
   void AjustaContenidoAPrueba(int opcion);
   void CreaListaTipos();
+  void CreaFigura();
+  // The preview at the right of the screen, drawn for the content in force.
+  void MuestraContenido();
+  // Before the content falls back to numbers: whether the preview showed.
+  void RecuerdaFigura();
+  // The names of the items of a content (zodiac signs, faces, flags).
+  QStringList NombresItems(int contenido) const;
   void MuestraListaTipos();
 
   // What a slot of the screen shows.
@@ -170,6 +187,10 @@ class FormMemoria final : public FormEjercicio {
   int m_muestra = 1;
   PanelPregunta* m_frmBorra = nullptr;
   QListWidget* m_listaTipos = nullptr;
+  memoria::VistaContenido* m_figura = nullptr;
+  // The preview's visibility, kept while the content is numbers or letters.
+  bool m_figuraRecordada = false;
+  bool m_segundoJuego = false;
   memoria::PanelResultadosMemoria* m_panel = nullptr;
   EtiquetaClic* m_cmdSumaB = nullptr;
   EtiquetaClic* m_buscaMemo = nullptr;

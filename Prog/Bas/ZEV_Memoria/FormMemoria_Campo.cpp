@@ -6,6 +6,7 @@
 #include "FormMemoria.h"
 
 #include "ItemsMemoria.h"
+#include "VistaContenido.h"
 
 #include "LienzoEjercicio.h"
 #include "ModosColor.h"
@@ -48,7 +49,7 @@ void FormMemoria::PintaItem(QPainter& p, int contenido, int item, int slot, cons
     // face of the pair's first slot).
     int k = item;
     if (contenido == kCaras && slot > 0) k = m_pruebaCorrida == kParejasPrueba ? slot - (slot + 1) % 2 : slot;
-    const QImage imagen(carpetas().programa + QStringLiteral("Graficos/Memoria/") + ImagenItem(contenido, k));
+    const QImage imagen(carpetas().programa + QStringLiteral("Graficos/Memoria/") + ImagenItem(contenido, k, m_segundoJuego));
     if (!imagen.isNull()) {
       p.drawImage(donde, imagen);
       return;
@@ -168,7 +169,9 @@ void FormMemoria::DibujaMuestra() {
   const RectTw r = GeometriaTw(FrmResultados());
   const double izquierda = c.izquierda + c.ancho + 120;
   const double arriba = r.Abajo() + 120;
-  const double alto = std::max(240.0, std::min(H - arriba - 120, W - izquierda - 120));
+  // Beside the preview the field is as tall as the colour panel.
+  const double libre = std::min(H - arriba - 120, W - izquierda - 120);
+  const double alto = std::max(240.0, m_figura && m_figura->isVisible() && color ? c.alto : libre);
   LienzoEjercicio* campo = Campo();
   campo->setGeometry(APixeles(izquierda), APixeles(arriba), APixeles(alto), APixeles(alto));
   campo->Limpia(ColorFondo());

@@ -3,6 +3,8 @@
 
 #include "FormMemoria.h"
 
+#include "VistaContenido.h"
+
 #include "PaletaTema.h"
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
@@ -27,10 +29,15 @@ void FormMemoria::CreaListaTipos() {
 }
 
 // The content row steps through every content, Escala included, and opens
-// the list beside the row with the content in force chosen.
+// the list beside the row with the content in force chosen. A picture or
+// symbol content brings the preview back as it was when the content last
+// fell back to numbers.
 void FormMemoria::LabelDContenido_Click() {
   if (m_corriendo) return;
-  conmutadores()->FijaValorOpcion(kOpcionContenido, (m_contenido + 1) % kContenidos);
+  const int siguiente = (m_contenido + 1) % kContenidos;
+  if (siguiente == kNumeros) RecuerdaFigura();
+  conmutadores()->FijaValorOpcion(kOpcionContenido, siguiente);
+  if (siguiente > kLetras) Figura()->setVisible(m_figuraRecordada);
   ActualizaBotones();
   MuestraListaTipos();
 }
@@ -54,12 +61,15 @@ void FormMemoria::MuestraListaTipos() {
 // A line beyond the eight (none is) would give numbers.
 void FormMemoria::ListaTipos_Click(int indice) {
   if (m_corriendo) return;
-  conmutadores()->FijaValorOpcion(kOpcionContenido, indice >= 0 && indice < kContenidos ? indice : kNumeros);
+  const bool valido = indice >= 0 && indice < kContenidos;
+  if (!valido) RecuerdaFigura();
+  conmutadores()->FijaValorOpcion(kOpcionContenido, valido ? indice : kNumeros);
   ActualizaBotones();
 }
 
 void FormMemoria::OcultaPaneles() {
   if (m_listaTipos) m_listaTipos->hide();
+  if (m_figura) m_figura->hide();
   FormEjercicio::OcultaPaneles();
 }
 
