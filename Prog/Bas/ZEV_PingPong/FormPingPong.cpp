@@ -23,6 +23,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <tuple>
 
 namespace zev {
 namespace {
@@ -70,6 +71,14 @@ DescripcionEjercicio DescripcionPingPong() {
       {QStringLiteral("CmdPala"), {valor("o_", 574, &ImagenPala, 0), valor("_o", 574, &ImagenPala, 1)}}};
   d.panelResultados.filas = {{0, 0}, {1, 1}, {2, 2}, {3, 3}};
   d.preguntaGrabar.requiereID = true;
+  // The question three blanks further in, both lines on 18 columns.
+  d.preguntaGrabar.pregunta = {21, 2};
+  d.preguntaGrabar.nombre = {18, 2};
+  // A search of every patient that lists older files writes every listed
+  // file again, each from its own values, once per folder.
+  d.busca.reescribeTodos = true;
+  // The chart takes the newest 51 files, and needs three.
+  d.progreso = {51, 3};
   // A link file missing or unreadable gives patient "0", never the ID the
   // preferences file keeps.
   d.idDesdePrefe = false;
@@ -102,7 +111,10 @@ class FormPingPong::Prefe final : public FormatoPrefeDe<pingpong::PrefePingPong>
     if (!r.ok) m_form.AvisaError(m_form.TextoFallo(r));
   }
   bool DiceDefecto() const override { return false; }
-  void Repuesto() override { AplicaDe(estado()); }
+  // The shell puts back the fields, colours, mode and toggles on show when
+  // the search or the chart opened, and the form the eye, the distance and
+  // the swap: the stored preferences never stand in for them.
+  void Repuesto() override {}
 
  protected:
   std::optional<pingpong::PrefePingPong> LeeDe(const QByteArray& bytes) const override {
@@ -165,6 +177,19 @@ FormPingPong::FormPingPong(Entorno entorno, QWidget* padre) : FormEjercicio(Desc
   auto formato = std::make_unique<Prefe>(*this);
   m_formato = formato.get();
   usaFormatoPrefe(std::move(formato));
+  auto resultados = std::make_unique<pingpong::FormatoPingPong>();
+  resultados->FijaCorrida([this] { return ComponeCorrida(); });
+  resultados->FijaResumen([this](const pingpong::ResultadoPingPong& r) { return ComponeResumen(r); });
+  resultados->FijaColoresPropios([this] { return ColoresEnUso(); });
+  usaFormatoResultados(std::move(resultados));
+  ConservaEnInstantanea(m_figuras);
+  ConservaEnInstantanea(m_partida);
+  ConservaEnInstantanea([this] { return std::tuple(codigoOjo(), distanciaTrabajo(), cambioColores()); },
+                        [this](const std::tuple<int, float, bool>& t) {
+                          FijaOjo(std::get<0>(t));
+                          FijaDistanciaTrabajo(std::get<1>(t));
+                          FijaCambioColores(std::get<2>(t));
+                        });
   m_tabla = new LienzoEjercicio(this);
   m_tabla->setObjectName(QStringLiteral("Tabla"));
   m_tabla->setMouseTracking(true);

@@ -12,6 +12,7 @@
 #include "JuegoPingPong.h"
 #include "PrefePingPong.h"
 #include "PuntuacionPingPong.h"
+#include "ResultadosPingPong.h"
 
 #include "AnimacionPasos.h"
 #include "FormEjercicio.h"
@@ -19,6 +20,7 @@
 #include <QColor>
 
 #include <memory>
+#include <optional>
 
 namespace zev {
 
@@ -54,6 +56,14 @@ class FormPingPong final : public FormEjercicio {
   void CalculaResultados() override;
   void BorraResultados() override;
 
+  // ---- results files (FormPingPong_Ficheros.cpp) ----
+  bool LeeResultados() override;
+  void CmdVuelve_Click() override;
+  // The game on show as a file in the current layout.
+  pingpong::ResultadoPingPong ComponeCorrida() const;
+  // A file's summary lines from its own values, in the language in force.
+  QStringList ComponeResumen(const pingpong::ResultadoPingPong& r) const;
+
   // ---- read access, for tests ----
   const pingpong::JuegoPingPong* juego() const { return m_juego.get(); }
   const pingpong::Figuras& figuras() const { return m_figuras; }
@@ -77,7 +87,21 @@ class FormPingPong final : public FormEjercicio {
   void Pausa(bool pausa);
   void Suena(bool golpe) const;
   QString Texto(int linea) const;
+  pingpong::PalabrasResumen PalabrasDelResumen(int modoColor) const;
   void FijaTextosPingPong();
+
+  // The settings of the game on show, taken when it starts or from the
+  // file read: what a save records, whatever the fields say since.
+  struct AjustesPartida {
+    double minutos = 5;
+    int velocidad = 25;
+    int maxBolas = 5;
+    double distancia = 0;
+    bool operator==(const AjustesPartida&) const = default;
+  };
+  AjustesPartida AjustesDeLosDatos() const;
+  std::optional<AjustesPartida> m_partida;
+  pingpong::ColoresPingPong ColoresEnUso() const;
 
   std::unique_ptr<pingpong::JuegoPingPong> m_juego;
   pingpong::DibujoCampo m_dibujo;

@@ -1,0 +1,164 @@
+// The ping-pong game's results files on the form: a game saved with the
+// settings it was played with, read back from the search, the search
+// cancelled back to an unsaved game, a damaged file that changes nothing,
+// and the rewrite of an older file by a search of every patient.
+
+#include "PingPongPrueba.h"
+
+#include "BuscaResultados.h"
+#include "ModosColor.h"
+#include "PanelConmutadores.h"
+#include "PanelDatos.h"
+#include "PanelPregunta.h"
+#include "ResultadosPingPong.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace zev {
+namespace {
+
+using prueba::PingPong;
+using prueba::Prefe;
+
+const QByteArray kEnlace = "\"P1\",\"\",#FALSE#\r\n\"\",#FALSE#,#FALSE#\r\n";
+
+class FicherosPingPong : public PingPong {
+ protected:
+  // A one-minute game played to its end.
+  void Juega(uint64_t semilla = 5) {
+    Inicia(semilla);
+    Fotogramas(std::vector<int>(3700, 17));
+    ASSERT_FALSE(f().enJuego());
+  }
+  QString Graba() {
+    QTest::mouseClick(f().barra()->BotonDe(Boton::Graba), Qt::LeftButton);
+    EXPECT_TRUE(f().FrmGraba()->isVisible());
+    f().CmdOKGraba_Click();
+    EXPECT_FALSE(f().resultadosSinGrabar());
+    return f().ficheroResultados();
+  }
+  QByteArray Fichero(const QString& nombre) { return inst.Lee(QStringLiteral("Resul/PingPong/") + nombre); }
+  std::optional<pingpong::ResultadoPingPong> Leido(const QString& nombre) {
+    return pingpong::FormatoPingPong().LeeResultado(Fichero(nombre));
+  }
+};
+
+// The file records the game as it was played: a time field changed after
+// the game is the next game's, not this one's.
+TEST_F(FicherosPingPong, UnaPartidaSeGrabaConLosAjustesConQueSeJugo) {
+  Arranca(Prefe(), kEnlace);
+  Juega();
+  const pingpong::Figuras jugada = f().figuras();
+  f().panelDatos()->FijaTexto(1, QStringLiteral("3"));
+  reloj.Avanza(60'000);
+  const QString nombre = Graba();
+  EXPECT_TRUE(nombre.startsWith(QStringLiteral("P1(2024-03-01)09h")));
+  const auto r = Leido(nombre);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->id, QStringLiteral("P1"));
+  EXPECT_EQ(r->nombre, nombre);
+  EXPECT_EQ(r->resumen, (QStringList{f().lineasResumen()[0], f().lineasResumen()[1]}));
+  EXPECT_EQ(r->minutos(), 1);
+  EXPECT_EQ(r->puntos(), jugada.puntos);
+  EXPECT_FLOAT_EQ(r->segundos(), jugada.segundos);
+  EXPECT_EQ(r->porMinuto(), jugada.porMinuto);
+  EXPECT_EQ(r->perdidas(), jugada.perdidas);
+  EXPECT_EQ(r->velocidad(), 25);
+  EXPECT_EQ(r->maxBolas(), 2);
+  EXPECT_EQ(r->modoColor(), f().modoColor());
+  EXPECT_EQ(r->ColoresSobre({}), f().prefe().colores);
+  // Composed again, the game on show is the file's bytes.
+  EXPECT_EQ(pingpong::FormatoPingPong().BytesResultado(f().ComponeCorrida()), Fichero(nombre));
+}
+
+// A file viewed from the search shows its figures, mode, eye and sound
+// type; Cancel brings back the unsaved game as it was, and a save then
+// writes that game.
+TEST_F(FicherosPingPong, LaBusquedaMuestraUnFicheroYCancelarDevuelveLaPartida) {
+  Arranca(Prefe(), kEnlace);
+  Juega(5);
+  const QString primero = Graba();
+  reloj.Avanza(120'000);
+  Juega(9);
+  const pingpong::Figuras segunda = f().figuras();
+  ASSERT_TRUE(f().resultadosSinGrabar());
+  // The file of the first game says colour mode 2, right eye, beep.
+  QByteArray bytes = Fichero(primero);
+  bytes.replace("\"101\"", "\"210\"");
+  inst.Escribe(QStringLiteral("Resul/PingPong/") + primero, bytes);
+  const auto leido = Leido(primero);
+  ASSERT_TRUE(leido);
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Lee), Qt::LeftButton);
+  ASSERT_TRUE(f().FrmBusca()->isVisible());
+  ASSERT_EQ(f().FrmBusca()->ListaFichBusca()->count(), 1);
+  f().ListaFichBusca_Click(0);
+  EXPECT_EQ(f().Resul(0)->text(), QString::number(static_cast<int64_t>(leido->puntos())));
+  EXPECT_EQ(f().Resul(3)->text(), QString::number(static_cast<int64_t>(leido->porMinuto())));
+  EXPECT_EQ(f().modoColor(), 2);
+  EXPECT_EQ(f().codigoOjo(), 1);
+  EXPECT_EQ(f().conmutadores()->valorOpcion(FormPingPong::Tipo), 0);
+  EXPECT_EQ(f().TextoDato(1), QStringLiteral("1"));
+  f().CmdCancelaBusca_Click();
+  EXPECT_FALSE(f().FrmBusca()->isVisible());
+  EXPECT_EQ(f().figuras().puntos, segunda.puntos);
+  EXPECT_EQ(f().Resul(0)->text(), QString::number(segunda.puntos));
+  EXPECT_EQ(f().modoColor(), 1);
+  EXPECT_EQ(f().codigoOjo(), 0);
+  EXPECT_EQ(f().conmutadores()->valorOpcion(FormPingPong::Tipo), 1);
+  EXPECT_TRUE(f().resultadosSinGrabar());
+  const QString otro = Graba();
+  EXPECT_NE(otro, primero);
+  EXPECT_EQ(Leido(otro)->puntos(), segunda.puntos);
+}
+
+// A file cut short is refused whole: the message, and nothing on screen
+// changes.
+TEST_F(FicherosPingPong, UnFicheroDanadoNoCambiaNada) {
+  Arranca(Prefe(), kEnlace);
+  Juega();
+  const QString nombre = Graba();
+  const QByteArray bytes = Fichero(nombre);
+  inst.Escribe(QStringLiteral("Resul/PingPong/") + nombre, bytes.left(bytes.indexOf("\r\n0,0,0") + 10));
+  const QString puntos = f().Resul(0)->text();
+  const TablaColores colores = f().tablaColores();
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Lee), Qt::LeftButton);
+  f().ListaFichBusca_Click(0);
+  EXPECT_EQ(a->errores.size(), 1u);
+  EXPECT_EQ(f().Resul(0)->text(), puntos);
+  EXPECT_EQ(f().tablaColores(), colores);
+}
+
+// A search of every patient that lists an older file writes each listed
+// file again under its own name, with its own ID and values; the game on
+// show and its patient stay.
+TEST_F(FicherosPingPong, LaBusquedaDeTodosReescribeCadaFicheroConSusValores) {
+  const QByteArray viejo = "\"7\",\"7(2003-01-02)10h00m\",2\r\n\"a\"\r\n\"b\"\r\n\"1\",\"5\",\"600\",\"1\",120\r\n";
+  inst.Escribe(QStringLiteral("Resul/PingPong/7(2003-01-02)10h00m"), viejo);
+  Arranca(Prefe(), kEnlace);
+  Juega();
+  const QString nombre = Graba();
+  const QByteArray propio = Fichero(nombre);
+  const pingpong::Figuras jugada = f().figuras();
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Lee), Qt::LeftButton);
+  f().FrmBusca()->IDBusca()->clear();
+  f().CmdIniciaBusca_Click();
+  const auto r = Leido(QStringLiteral("7(2003-01-02)10h00m"));
+  ASSERT_TRUE(r);
+  EXPECT_FALSE(r->viejo());
+  EXPECT_EQ(r->id, QStringLiteral("7"));
+  EXPECT_EQ(r->puntos(), 600);
+  EXPECT_EQ(r->segundos(), 300);
+  EXPECT_EQ(r->perdidas(), 1);
+  EXPECT_EQ(r->velocidad(), 25);
+  EXPECT_EQ(r->maxBolas(), 5);
+  EXPECT_EQ(r->minutos(), 5);
+  EXPECT_EQ(Fichero(nombre), propio);
+  f().CmdCancelaBusca_Click();
+  EXPECT_EQ(f().IDPaciente(), QStringLiteral("P1"));
+  EXPECT_EQ(f().figuras().puntos, jugada.puntos);
+}
+
+}  // namespace
+}  // namespace zev
