@@ -6,12 +6,15 @@
 #include "PingPongPrueba.h"
 
 #include "BuscaResultados.h"
+#include "GraficoProgreso.h"
 #include "ModosColor.h"
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
 #include "PanelPregunta.h"
 #include "ResultadosPingPong.h"
 
+#include <QCheckBox>
+#include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -158,6 +161,54 @@ TEST_F(FicherosPingPong, LaBusquedaDeTodosReescribeCadaFicheroConSusValores) {
   f().CmdCancelaBusca_Click();
   EXPECT_EQ(f().IDPaciente(), QStringLiteral("P1"));
   EXPECT_EQ(f().figuras().puntos, jugada.puntos);
+}
+
+// Files of patient P1, one a day from 2024-01-01 on, the k-th with k + 1
+// minutes of play (5.2 for the newest) and 100 points a minute; the game
+// of day `cero` scored nothing.
+void EscribePartidas(prueba::InstalacionPrueba& inst, int n, int cero) {
+  for (int k = 0; k < n; ++k) {
+    pingpong::JugadaPingPong j;
+    j.id = QStringLiteral("P1");
+    j.nombre = QStringLiteral("P1(%1)10h00m").arg(QDate(2024, 1, 1).addDays(k).toString(Qt::ISODate));
+    j.resumen = {QStringLiteral("a"), QStringLiteral("b")};
+    j.segundos = k + 1 == n ? 312 : 60.0 * ((k % 4) + 1);
+    j.puntos = k == cero ? 0 : static_cast<int64_t>(100 * j.segundos / 60);
+    j.porMinuto = k == cero ? 0 : 100;
+    inst.Escribe(QStringLiteral("Resul/PingPong/") + j.nombre, pingpong::FormatoPingPong().BytesResultado(pingpong::ResultadoDe(j)));
+  }
+}
+
+// Of 60 files the newest 51 are read, a game of 0 points left out, and
+// shown oldest first, each with its own date; one curve at a time, the
+// minutes' top the whole part of 5.2 plus one. Closed, the game is back.
+TEST_F(FicherosPingPong, ElGraficoTomaLasUltimas51PartidasConPuntos) {
+  EscribePartidas(inst, 60, 55);
+  Arranca(Prefe(), kEnlace);
+  Juega();
+  const pingpong::Figuras jugada = f().figuras();
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Progreso), Qt::LeftButton);
+  PanelProgreso* g = f().FrmProgreso();
+  ASSERT_TRUE(g->isVisible());
+  const auto& s = g->sesiones();
+  ASSERT_EQ(s.size(), 50u);
+  EXPECT_EQ(s.front().etiqueta, QStringLiteral(" 2024-01-10 - 10h00m"));
+  EXPECT_EQ(s.back().etiqueta, QStringLiteral(" 2024-02-29 - 10h00m"));
+  EXPECT_EQ(s.back().valores, (std::vector<double>{100, 5.2}));
+  for (const SesionProgreso& e : s) EXPECT_NE(e.etiqueta, QStringLiteral(" 2024-02-25 - 10h00m"));
+  EXPECT_EQ(g->ChkHorizontal()->text(), f().textos().Idioma(569));
+  EXPECT_EQ(g->tope(), 100);
+  QTest::mouseClick(g->ChkVertical(), Qt::LeftButton);
+  EXPECT_FALSE(g->ChkHorizontal()->isChecked());
+  EXPECT_EQ(g->tope(), 6);
+  EXPECT_EQ(g->LabelV(1)->text(), QStringLiteral("6"));
+  // Points per minute to column 30, minutes with two decimals to 38.
+  const QString linea = g->ListProg()->item(49)->text();
+  EXPECT_EQ(linea.mid(27, 3), QStringLiteral("100"));
+  EXPECT_EQ(linea.mid(34, 4), QStringLiteral("5.20"));
+  f().CmdClose_Click();
+  EXPECT_EQ(f().figuras().puntos, jugada.puntos);
+  EXPECT_TRUE(f().resultadosSinGrabar());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "DisenosPingPong.h"
 #include "TextosPingPong.h"
 
+#include "GraficoProgreso.h"
 #include "LienzoEjercicio.h"
 #include "ModosColor.h"
 #include "PanelColores.h"
@@ -182,6 +183,16 @@ FormPingPong::FormPingPong(Entorno entorno, QWidget* padre) : FormEjercicio(Desc
   resultados->FijaResumen([this](const pingpong::ResultadoPingPong& r) { return ComponeResumen(r); });
   resultados->FijaColoresPropios([this] { return ColoresEnUso(); });
   usaFormatoResultados(std::move(resultados));
+  // The chart: points per minute or minutes, one at a time; the top is
+  // the highest value shown rounded up from a thousandth below.
+  FrmProgreso()->Ajusta([](const TextosEjercicio& t, ConfigProgreso& c, std::array<QString, 3>& ficheros) {
+    c.series[0].nombre = t.Idioma(569);
+    c.series[0].patron = QStringLiteral("##0");
+    c.series[1].nombre = t.Idioma(121) + QStringLiteral(" (min)");
+    c.series[1].patron = QStringLiteral("##0.00");
+    c.subeTope = 0.999;
+    ficheros = {t.Idioma(256), t.Idioma(151), t.Idioma(121)};
+  });
   ConservaEnInstantanea(m_figuras);
   ConservaEnInstantanea(m_partida);
   ConservaEnInstantanea([this] { return std::tuple(codigoOjo(), distanciaTrabajo(), cambioColores()); },
