@@ -114,8 +114,9 @@ void PaginaInforme::paintEvent(QPaintEvent*) {
   if (!contador.isEmpty()) linea(r.contador.x(), r.contador.y(), contador);
 }
 
+// A click on the print button is the button's alone.
 void PaginaInforme::mousePressEvent(QMouseEvent* evento) {
-  if (evento->button() == Qt::LeftButton) emit Pulsada();
+  if (evento->button() == Qt::LeftButton && childAt(evento->pos()) != m_cmdPrint) emit Pulsada();
 }
 
 void PaginaInforme::mouseMoveEvent(QMouseEvent*) {

@@ -7,6 +7,9 @@
 
 #include "BuscaResultados.h"
 #include "GraficoProgreso.h"
+#include "Impresion.h"
+#include "PaginaInforme.h"
+#include "PanelMensaje.h"
 #include "ModosColor.h"
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
@@ -18,6 +21,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
 
 namespace zev {
 namespace {
@@ -209,6 +215,95 @@ TEST_F(FicherosPingPong, ElGraficoTomaLasUltimas51PartidasConPuntos) {
   f().CmdClose_Click();
   EXPECT_EQ(f().figuras().puntos, jugada.puntos);
   EXPECT_TRUE(f().resultadosSinGrabar());
+}
+
+QString Salida(const QString& programa, const QStringList& argumentos) {
+  QProcess p;
+  p.start(programa, argumentos);
+  p.waitForFinished(30000);
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// 41 games: a page of 40 rows and one of 1, marked 1/2 and 2/2, newest
+// first; the third click closes the report. A file cut short keeps its
+// row with its date. The second page goes to the printer alone.
+TEST_F(FicherosPingPong, ElInformeSePaginaYSeImprime) {
+  EscribePartidas(inst, 41, -1);
+  const QString cortado = QStringLiteral("Resul/PingPong/P1(2024-01-01)10h00m");
+  inst.Escribe(cortado, inst.Lee(cortado).left(60));
+  inst.Escribe(QStringLiteral("Resul/PingPong/Q9(2024-01-01)10h00m"), inst.Lee(QStringLiteral("Resul/PingPong/P1(2024-01-02)10h00m")));
+  Arranca(Prefe(), kEnlace);
+  QTest::mouseClick(f().CmdInforme(), Qt::LeftButton);
+  PaginaInforme* p = f().Pizarra();
+  ASSERT_TRUE(p->isVisible());
+  const TextoInforme& t = p->texto();
+  ASSERT_EQ(t.filas.size(), 41);
+  EXPECT_TRUE(t.cabecera[1].startsWith(QStringLiteral("ID: P1 ")));
+  EXPECT_TRUE(t.cabecera[1].endsWith(QStringLiteral("2024-03-01")));
+  EXPECT_EQ(t.cabecera[2], f().textos().Idioma(527));
+  EXPECT_EQ(t.filas[0], QStringLiteral("2024-02-10   10h00m     520     5:12      100"));
+  EXPECT_EQ(t.filas[40].trimmed(), QStringLiteral("2024-01-01   10h00m"));
+  EXPECT_EQ(t.Contador(40), QStringLiteral("1/2"));
+  QTest::mouseClick(f().CmdInforme(), Qt::LeftButton);
+  EXPECT_EQ(p->texto().Contador(40), QStringLiteral("2/2"));
+  EXPECT_EQ(p->texto().FilasDePagina(40).size(), 1);
+
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("informe.pdf");
+  QPrinter impresora(QPrinter::HighResolution);
+  impresora.setOutputFormat(QPrinter::PdfFormat);
+  impresora.setOutputFileName(pdf);
+  Impresion::InstalaImpresora(&impresora);
+  QTest::mouseClick(p->CmdPrintReport(), Qt::LeftButton);
+  Impresion::InstalaImpresora(nullptr);
+  EXPECT_TRUE(a->errores.empty());
+  const QString impreso = Salida("pdftotext", {"-layout", pdf, "-"});
+  EXPECT_TRUE(impreso.contains(QStringLiteral("2024-01-01   10h00m"))) << impreso.toStdString();
+  EXPECT_TRUE(impreso.contains(QStringLiteral("2/2")));
+  EXPECT_FALSE(impreso.contains(QStringLiteral("2024-02-10")));
+  EXPECT_EQ(f().panelMensaje()->Linea(1), f().textos().Idioma(38));
+
+  QTest::mouseClick(f().CmdInforme(), Qt::LeftButton);
+  EXPECT_FALSE(p->isVisible());
+}
+
+TEST_F(FicherosPingPong, SinPartidasElInformeLoDiceYQuedaVacio) {
+  Arranca(Prefe(), kEnlace);
+  QTest::mouseClick(f().CmdInforme(), Qt::LeftButton);
+  EXPECT_TRUE(f().Pizarra()->isVisible());
+  EXPECT_TRUE(f().Pizarra()->texto().filas.isEmpty());
+  EXPECT_EQ(f().panelMensaje()->Linea(1), f().textos().Idioma(514));
+  // A click on the page closes it.
+  QTest::mouseClick(f().Pizarra(), Qt::LeftButton, {}, QPoint(30, 300));
+  EXPECT_FALSE(f().Pizarra()->isVisible());
+}
+
+// The top ten over every patient's files, on values of its own: the game
+// just played, its summary and the patient stay, and a save afterwards
+// writes the game as played.
+TEST_F(FicherosPingPong, LosDiezMejoresNoTocanLaPartida) {
+  EscribePartidas(inst, 12, 3);
+  inst.Escribe(QStringLiteral("Resul/PingPong/Z1(2024-01-01)10h00m"),
+               "\"Z1\",\"Z1(2024-01-01)10h00m\",0\r\n\"1\",\"5\",\"9000\",\"1\",300\r\n");
+  inst.Escribe(QStringLiteral("Resul/PingPong/Z2(2024-01-01)10h00m"), "roto");
+  Arranca(Prefe(), kEnlace);
+  Juega();
+  const pingpong::Figuras jugada = f().figuras();
+  const auto resumen = f().lineasResumen();
+  QTest::mouseClick(f().CmdPrograma(), Qt::LeftButton);
+  ASSERT_TRUE(f().Programa()->isVisible());
+  QListWidget* l = f().ListaPruebas();
+  ASSERT_EQ(l->count(), 14);
+  EXPECT_EQ(l->item(4)->text(), QStringLiteral(" 1   Z1          9000      300"));
+  EXPECT_EQ(l->item(5)->text(), QStringLiteral(" 2   P1           520      100"));
+  EXPECT_EQ(f().figuras().puntos, jugada.puntos);
+  EXPECT_EQ(f().lineasResumen(), resumen);
+  EXPECT_EQ(f().IDPaciente(), QStringLiteral("P1"));
+  QTest::mouseClick(f().CmdPrograma(), Qt::LeftButton);
+  EXPECT_FALSE(f().Programa()->isVisible());
+  const QString nombre = Graba();
+  EXPECT_EQ(Leido(nombre)->puntos(), jugada.puntos);
+  EXPECT_EQ(Leido(nombre)->resumen, (QStringList{resumen[0], resumen[1]}));
 }
 
 }  // namespace

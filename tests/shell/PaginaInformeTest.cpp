@@ -75,7 +75,12 @@ TEST(PaginaInforme, SeColocaYSePinta) {
       }
   EXPECT_GT(negros, 50);
   bool pulsada = false;
+  bool imprime = false;
   QObject::connect(&pagina, &PaginaInforme::Pulsada, [&] { pulsada = true; });
+  QObject::connect(&pagina, &PaginaInforme::ImprimePulsado, [&] { imprime = true; });
+  QTest::mouseClick(pagina.CmdPrintReport(), Qt::LeftButton);
+  EXPECT_TRUE(imprime);
+  EXPECT_FALSE(pulsada);
   QTest::mouseClick(&pagina, Qt::LeftButton, {}, QPoint(20, 300));
   EXPECT_TRUE(pulsada);
 }

@@ -6,7 +6,9 @@
 #include "TextosPingPong.h"
 
 #include "GraficoProgreso.h"
+#include "BarraHerramientas.h"
 #include "LienzoEjercicio.h"
+#include "PaginaInforme.h"
 #include "ModosColor.h"
 #include "PanelColores.h"
 #include "PanelConmutadores.h"
@@ -71,6 +73,13 @@ DescripcionEjercicio DescripcionPingPong() {
       {QStringLiteral("CmdTipo"), {valor("~", 573, &ImagenTipo, 0), valor("W", 573, &ImagenTipo, 1)}},
       {QStringLiteral("CmdPala"), {valor("o_", 574, &ImagenPala, 0), valor("_o", 574, &ImagenPala, 1)}}};
   d.panelResultados.filas = {{0, 0}, {1, 1}, {2, 2}, {3, 3}};
+  // From the right end: start, help, binaural, preferences, progress,
+  // print, the report (the program's own), load, save, erase, return.
+  d.barra.puestos = {{Boton::Inicio, 0},    {Boton::Ayuda, 10},   {Boton::Binaural, 8},
+                     {Boton::Prefe, 7},     {Boton::Progreso, 5}, {Boton::Imprime, 6},
+                     {Boton::Inicio, FormPingPong::kTipInforme, 0}, {Boton::Lee, 4},
+                     {Boton::Graba, 3},     {Boton::Borra, 2},    {Boton::Vuelve, 11}};
+  d.barra.medidas = MedidasBarraCeldas;
   d.preguntaGrabar.requiereID = true;
   // The question three blanks further in, both lines on 18 columns.
   d.preguntaGrabar.pregunta = {21, 2};
@@ -178,6 +187,7 @@ FormPingPong::FormPingPong(Entorno entorno, QWidget* padre) : FormEjercicio(Desc
   auto formato = std::make_unique<Prefe>(*this);
   m_formato = formato.get();
   usaFormatoPrefe(std::move(formato));
+  CreaInformes();
   auto resultados = std::make_unique<pingpong::FormatoPingPong>();
   resultados->FijaCorrida([this] { return ComponeCorrida(); });
   resultados->FijaResumen([this](const pingpong::ResultadoPingPong& r) { return ComponeResumen(r); });
@@ -251,10 +261,13 @@ void FormPingPong::FijaTextosPingPong() {
   // Points, playing time (minutes and seconds), lost balls, points a minute.
   const std::array<QString, 4> captions = {Texto(151), Texto(167) + QStringLiteral(" (m:s)"), Texto(572), Texto(569)};
   for (int k = 0; k < 4; ++k) LabelR(k)->setText(captions[k]);
+  TexCmd(kTipInforme)->setText(u' ' + Texto(144) + u' ');
 }
 
 void FormPingPong::AplicaTema() {
   FormEjercicio::AplicaTema();
+  ColocaPrograma();
+  if (m_pizarra->isVisible()) m_pizarra->Coloca();
   DibujaMuestra();
 }
 

@@ -11,6 +11,7 @@
 #include "DibujoPingPong.h"
 #include "JuegoPingPong.h"
 #include "PrefePingPong.h"
+#include "InformesPingPong.h"
 #include "PuntuacionPingPong.h"
 #include "ResultadosPingPong.h"
 
@@ -19,16 +20,22 @@
 
 #include <QColor>
 
+class QListWidget;
+
 #include <memory>
 #include <optional>
 
 namespace zev {
 
+class EtiquetaClic;
 class LienzoEjercicio;
+class PaginaInforme;
 
 class FormPingPong final : public FormEjercicio {
   Q_OBJECT
  public:
+  // The tip line of the report button (a line the toolbar leaves free).
+  static constexpr int kTipInforme = 9;
   // The toggles of the side column, top down.
   enum Opcion { Sonido, Tipo, Pala };
 
@@ -64,6 +71,20 @@ class FormPingPong final : public FormEjercicio {
   // A file's summary lines from its own values, in the language in force.
   QStringList ComponeResumen(const pingpong::ResultadoPingPong& r) const;
 
+  // ---- top ten and game report (FormPingPong_Informes.cpp) ----
+  void CmdPrograma_Click();
+  void ListaPruebas_Click();
+  void CmdInforme_Click();
+  void PreparaInforme();
+  void CmdPrintReport_Click();
+  void Pizarra_Click();
+  // The ten best games of every patient, read on values of their own.
+  pingpong::DiezMejores LeeDiezMejores() const;
+  QWidget* Programa() const { return m_programa; }
+  QListWidget* ListaPruebas() const { return m_listaPruebas; }
+  PaginaInforme* Pizarra() const { return m_pizarra; }
+  EtiquetaClic* CmdInforme() const { return m_cmdInforme; }
+
   // ---- read access, for tests ----
   const pingpong::JuegoPingPong* juego() const { return m_juego.get(); }
   const pingpong::Figuras& figuras() const { return m_figuras; }
@@ -82,6 +103,14 @@ class FormPingPong final : public FormEjercicio {
  private:
   class Prefe;
   Prefe* m_formato = nullptr;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+  void CreaInformes();
+  void ColocaPrograma();
+  QWidget* m_programa = nullptr;
+  QListWidget* m_listaPruebas = nullptr;
+  PaginaInforme* m_pizarra = nullptr;
+  QLabel* m_mInforme = nullptr;
+  EtiquetaClic* m_cmdInforme = nullptr;
   void PasoJuego();
   void PintaTabla(double desdePasoMs);
   void Pausa(bool pausa);
