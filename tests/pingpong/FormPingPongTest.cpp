@@ -19,6 +19,7 @@
 #include "PanelDatos.h"
 #include "DisenosPingPong.h"
 #include "IconosBarra.h"
+#include "AyudaEjercicio.h"
 
 #include "Azar.h"
 #include "Fotogramas.h"
@@ -26,6 +27,8 @@
 #include "SistemaFicheros.h"
 #include "Twips.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QTest>
 
@@ -377,6 +380,58 @@ TEST_F(PingPong, LaMuestraYElCambioDePalaYBola) {
   f().panelDatos()->EscribeValores({0, 5, 0, 9});
   EXPECT_EQ(f().panelDatos()->LeeValores()[2], 1);
   EXPECT_EQ(f().panelDatos()->LeeValores()[3], 7);
+}
+
+}  // namespace
+}  // namespace zev
+
+namespace zev {
+namespace {
+
+// Three installed slides, one of them named in other letter case, give
+// four pages, the last the function keys; a fifth click hides them all
+// and the sixth starts again at the first.
+TEST_F(PingPong, LaAyudaTomaSusDiapositivasSeaCualSeaSuCaja) {
+  const QString origen = prueba::InstalacionConstruida() + QStringLiteral("/Prog/Ayuda/ZEV_PingPong/");
+  const QString destino = QStringLiteral("Prog/Ayuda/ZEV_PingPong/");
+  QDir().mkpath(inst.Ruta(destino));
+  for (auto [de, a] : {std::pair{"Diapositiva1.JPG", "Diapositiva1.JPG"}, {"Diapositiva2.JPG", "diapositiva2.jpg"},
+                       {"Diapositiva3.JPG", "Diapositiva3.JPG"}})
+    ASSERT_TRUE(QFile::copy(origen + QLatin1String(de), inst.Ruta(destino + QLatin1String(a))));
+  Arranca();
+  EtiquetaClic* boton = f().barra()->BotonDe(Boton::Ayuda);
+  const auto mostrada = [&] {
+    AyudaEjercicio* a = f().ayuda();
+    for (int j = 0; j < a->numeroPaginas(); ++j)
+      if (a->Pagina(j)->isVisible()) return j;
+    return -1;
+  };
+  for (int j = 0; j < 4; ++j) {
+    QTest::mouseClick(boton, Qt::LeftButton);
+    EXPECT_EQ(mostrada(), j);
+  }
+  EXPECT_EQ(f().ayuda()->numeroPaginas(), 4);
+  QTest::mouseClick(boton, Qt::LeftButton);
+  EXPECT_EQ(mostrada(), -1);
+  QTest::mouseClick(boton, Qt::LeftButton);
+  EXPECT_EQ(mostrada(), 0);
+  EXPECT_FALSE(a->terminado);
+}
+
+// A counted slide that is missing is told, and the program goes on.
+TEST_F(PingPong, UnaDiapositivaQueFaltaSeDiceYElProgramaSigue) {
+  const QString origen = prueba::InstalacionConstruida() + QStringLiteral("/Prog/Ayuda/ZEV_PingPong/");
+  const QString destino = QStringLiteral("Prog/Ayuda/ZEV_PingPong/");
+  QDir().mkpath(inst.Ruta(destino));
+  for (const char* n : {"Diapositiva1.JPG", "Diapositiva3.JPG"})
+    ASSERT_TRUE(QFile::copy(origen + QLatin1String(n), inst.Ruta(destino + QLatin1String(n))));
+  Arranca();
+  ASSERT_FALSE(a->terminado);
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Ayuda), Qt::LeftButton);
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Ayuda), Qt::LeftButton);
+  EXPECT_FALSE(a->terminado);
+  ASSERT_EQ(a->errores.size(), 1);
+  EXPECT_TRUE(a->errores[0].contains(QStringLiteral("Diapositiva2"))) << a->errores[0].toStdString();
 }
 
 }  // namespace
