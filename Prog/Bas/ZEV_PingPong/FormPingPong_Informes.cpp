@@ -15,7 +15,6 @@
 #include "PanelMensaje.h"
 
 #include "EtiquetaClic.h"
-#include "SistemaFicheros.h"
 #include "Sonido.h"
 #include "Twips.h"
 
@@ -88,16 +87,7 @@ void FormPingPong::ColocaPrograma() {
 }
 
 pingpong::DiezMejores FormPingPong::LeeDiezMejores() const {
-  pingpong::DiezMejores diez{};
-  const QString carpeta = CarpetaResultadosEjercicio();
-  // Every patient's games in the folder's order; a file that does not
-  // read as a results file is left out.
-  for (const QString& nombre : ListaFicheros(carpeta)) {
-    if (!nombre.contains(u'(')) continue;
-    const auto f = LeeFichero(formatoResultados(), carpeta, nombre);
-    if (f) pingpong::EntraEnDiez(diez, pingpong::FormatoPingPong::DatosDe(*f));
-  }
-  return diez;
+  return pingpong::LeeDiezMejores(formatoResultados(), CarpetaResultadosEjercicio());
 }
 
 void FormPingPong::CmdPrograma_Click() {

@@ -2,6 +2,7 @@
 
 #include "Decimales.h"
 #include "Numeros.h"
+#include "SistemaFicheros.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +25,16 @@ void EntraEnDiez(DiezMejores& diez, const ResultadoPingPong& r) {
   if (lugar == diez.end()) return;
   std::move_backward(lugar, diez.end() - 1, diez.end());
   *lugar = {puntos, r.porMinuto(), r.id};
+}
+
+DiezMejores LeeDiezMejores(const FormatoResultados& formato, const QString& carpeta) {
+  DiezMejores diez{};
+  for (const QString& nombre : ListaFicheros(carpeta)) {
+    if (!nombre.contains(u'(')) continue;
+    const auto f = LeeFichero(formato, carpeta, nombre);
+    if (f) EntraEnDiez(diez, FormatoPingPong::DatosDe(*f));
+  }
+  return diez;
 }
 
 QStringList LineasDiez(const DiezMejores& diez, const QString& titulo, const QString& cabecera) {

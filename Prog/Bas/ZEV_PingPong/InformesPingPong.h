@@ -27,6 +27,11 @@ using DiezMejores = std::array<PuestoDiez, 10>;
 // read. Games of 0 points or without a time limit are not ranked.
 void EntraEnDiez(DiezMejores& diez, const ResultadoPingPong& r);
 
+// Every patient's games of the results folder, in the folder's order, read
+// on values of their own; a file that does not read as a results file is
+// left out.
+DiezMejores LeeDiezMejores(const FormatoResultados& formato, const QString& carpeta);
+
 // The list: an empty line, the title, an empty line, the heading, then a
 // line for each place with points.
 QStringList LineasDiez(const DiezMejores& diez, const QString& titulo, const QString& cabecera);
