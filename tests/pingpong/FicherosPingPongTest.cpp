@@ -293,6 +293,8 @@ TEST_F(FicherosPingPong, LosDiezMejoresNoTocanLaPartida) {
   QTest::mouseClick(f().CmdPrograma(), Qt::LeftButton);
   ASSERT_TRUE(f().Programa()->isVisible());
   QListWidget* l = f().ListaPruebas();
+  // Fixed pitch, so that the columns line up.
+  EXPECT_EQ(l->font().family(), QStringLiteral("Courier New"));
   ASSERT_EQ(l->count(), 14);
   EXPECT_EQ(l->item(4)->text(), QStringLiteral(" 1   Z1          9000      300"));
   EXPECT_EQ(l->item(5)->text(), QStringLiteral(" 2   P1           520      100"));

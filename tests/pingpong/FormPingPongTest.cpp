@@ -20,6 +20,7 @@
 #include "DisenosPingPong.h"
 #include "IconosBarra.h"
 #include "AyudaEjercicio.h"
+#include "PaginaInforme.h"
 
 #include "Azar.h"
 #include "Fotogramas.h"
@@ -239,9 +240,12 @@ TEST_F(PingPong, SinTablaLegibleTomaSusTextosEnSuLengua) {
     const char* perdidas;
     const char* bola;
     const char* puntos;
+    const char* columnas;
   } casos[] = {
-      {0, "Idioma0", "Tiempo de trabajo (min)", "Velocidad inicial", "Bolas perdidas", "Bola", "Puntos"},
-      {1, "General1", "Working time (min)", "Initial ball speed", "Lost balls", "Ball Color", "Score"},
+      {0, "Idioma0", "Tiempo de trabajo (min)", "Velocidad inicial", "Bolas perdidas", "Bola", "Puntos",
+       "    Dia       Hora    Puntos   Tiempo   PtxMin"},
+      {1, "General1", "Working time (min)", "Initial ball speed", "Lost balls", "Ball Color", "Score",
+       "    Day       Hour    Points    Time   PtxMin"},
   };
   for (const auto& c : casos) {
     a.reset();
@@ -267,6 +271,9 @@ TEST_F(PingPong, SinTablaLegibleTomaSusTextosEnSuLengua) {
     EXPECT_FALSE(f().enJuego()) << c.lengua;
     EXPECT_TRUE(f().lineasResumen()[0].contains(QStringLiteral("Ping Pong"))) << c.lengua;
     EXPECT_TRUE(f().lineasResumen()[1].contains(QString::fromUtf8(c.puntos))) << c.lengua;
+    // The report's column heading.
+    QTest::mouseClick(f().CmdInforme(), Qt::LeftButton);
+    EXPECT_EQ(f().Pizarra()->texto().cabecera.value(2), QString::fromUtf8(c.columnas)) << c.lengua;
   }
 }
 
