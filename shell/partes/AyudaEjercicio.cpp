@@ -63,8 +63,9 @@ void AyudaEjercicio::Cuenta(const QString& carpetaAyuda) {
   m_cargada = false;
   m_carpeta = carpetaAyuda;
   m_diapositivas = 0;
+  // A slide copied from another system may carry its name in other letters.
   for (const QString& nombre : ListaFicheros(RutaEn(carpetaAyuda, m_descripcion.subcarpeta)))
-    if (nombre.startsWith(QStringLiteral("Diapo"))) ++m_diapositivas;
+    if (nombre.startsWith(QStringLiteral("Diapo"), Qt::CaseInsensitive)) ++m_diapositivas;
 }
 
 // Only the picture the window may show at once is decoded here: the

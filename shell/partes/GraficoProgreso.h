@@ -40,7 +40,7 @@ struct SerieProgreso {
 
 enum class EscalaProgreso {
   // From 0 to the highest value of the shown series over every session,
-  // chosen or not, rounded up from a tenth below a whole number.
+  // chosen or not, rounded up from `subeTope` below a whole number.
   DesdeCero,
   // From the lowest value of every series over the chosen sessions (at most
   // `menor`) to the highest (at least `mayor`).
@@ -67,6 +67,9 @@ struct ConfigProgreso {
   EscalaProgreso escala = EscalaProgreso::DesdeCero;
   double menor = 0;
   double mayor = 0;
+  // DesdeCero: the top is the whole part of the highest value plus this
+  // (0.9: 4.1 gives 5, 4.05 gives 4; 0.999: 5.2 gives 6, 5.0005 gives 5).
+  double subeTope = 0.9;
   EleccionSeries eleccion = EleccionSeries::Una;
   // Varias: by the box clicked, the box ticked when the click leaves none;
   // empty: the second after a click on the first, else the first.

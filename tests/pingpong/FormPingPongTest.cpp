@@ -7,7 +7,7 @@
 #include "FormPingPong.h"
 #include "PrefePingPong.h"
 
-#include "ArranqueEjercicioPrueba.h"
+#include "PingPongPrueba.h"
 
 #include "BarraHerramientas.h"
 #include "CajaEntrada.h"
@@ -19,6 +19,8 @@
 #include "PanelDatos.h"
 #include "DisenosPingPong.h"
 #include "IconosBarra.h"
+#include "AyudaEjercicio.h"
+#include "PaginaInforme.h"
 
 #include "Azar.h"
 #include "Fotogramas.h"
@@ -26,6 +28,8 @@
 #include "SistemaFicheros.h"
 #include "Twips.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QTest>
 
@@ -36,55 +40,9 @@
 namespace zev {
 namespace {
 
+using prueba::PingPong;
+using prueba::Prefe;
 using Arranque = prueba::ArranqueEjercicio<FormPingPong>;
-
-// Speed 25, max 2 balls, time 1 minute, ball 300, pad 1800.
-QByteArray Prefe(const char* datos = "1,0,1,300,1800,25,2,1,\"100\"") {
-  QByteArray b = pingpong::BytesPrefePingPong(pingpong::PrefeDefecto());
-  return b.replace("5,0,1,300,1800,25,5,1,\"100\"", datos);
-}
-
-class PingPong : public ::testing::Test {
- protected:
-  PingPong() : pantalla(60'000) {
-    Reloj::Instala(&reloj);
-    Fotogramas::Instala(&pantalla);
-    QFile::remove(inst.Pref(QStringLiteral("PrefePingPong")));
-  }
-  ~PingPong() override {
-    a.reset();
-    Reloj::Instala(nullptr);
-    Fotogramas::Instala(nullptr);
-  }
-  void Arranca(const QByteArray& prefe = Prefe()) {
-    if (!prefe.isNull()) inst.Escribe(QStringLiteral("Pref/PrefePingPong"), prefe);
-    a = std::make_unique<Arranque>(inst);
-    ASSERT_TRUE(f().arrancado());
-  }
-  FormPingPong& f() { return *a->form; }
-  void Inicia(uint64_t semilla = 5) {
-    Azar::Actual().FijaSemilla(semilla);
-    QTest::mouseClick(f().barra()->BotonDe(Boton::Inicio), Qt::LeftButton);
-    ASSERT_TRUE(f().enJuego());
-    ASSERT_TRUE(f().Tabla()->isVisible());
-  }
-  // Frames of these lengths on the clock, each one frame of the animation.
-  void Fotogramas(const std::vector<int>& ms) {
-    for (int m : ms) {
-      reloj.Avanza(m);
-      f().animacion().Fotograma();
-    }
-  }
-  void Tecla(Qt::Key tecla) {
-    QTest::keyClick(f().Entra(), tecla);
-    QCoreApplication::processEvents();
-  }
-
-  RelojFijo reloj{QDateTime(QDate(2024, 3, 1), QTime(9, 0))};
-  FotogramasFijos pantalla;
-  prueba::InstalacionPrueba inst;
-  std::unique_ptr<Arranque> a;
-};
 
 TEST_F(PingPong, ElPrimerArranqueTomaLosDefectos) {
   Arranca(QByteArray());
@@ -282,9 +240,12 @@ TEST_F(PingPong, SinTablaLegibleTomaSusTextosEnSuLengua) {
     const char* perdidas;
     const char* bola;
     const char* puntos;
+    const char* columnas;
   } casos[] = {
-      {0, "Idioma0", "Tiempo de trabajo (min)", "Velocidad inicial", "Bolas perdidas", "Bola", "Puntos"},
-      {1, "General1", "Working time (min)", "Initial ball speed", "Lost balls", "Ball Color", "Score"},
+      {0, "Idioma0", "Tiempo de trabajo (min)", "Velocidad inicial", "Bolas perdidas", "Bola", "Puntos",
+       "    Dia       Hora    Puntos   Tiempo   PtxMin"},
+      {1, "General1", "Working time (min)", "Initial ball speed", "Lost balls", "Ball Color", "Score",
+       "    Day       Hour    Points    Time   PtxMin"},
   };
   for (const auto& c : casos) {
     a.reset();
@@ -310,6 +271,9 @@ TEST_F(PingPong, SinTablaLegibleTomaSusTextosEnSuLengua) {
     EXPECT_FALSE(f().enJuego()) << c.lengua;
     EXPECT_TRUE(f().lineasResumen()[0].contains(QStringLiteral("Ping Pong"))) << c.lengua;
     EXPECT_TRUE(f().lineasResumen()[1].contains(QString::fromUtf8(c.puntos))) << c.lengua;
+    // The report's column heading.
+    QTest::mouseClick(f().CmdInforme(), Qt::LeftButton);
+    EXPECT_EQ(f().Pizarra()->texto().cabecera.value(2), QString::fromUtf8(c.columnas)) << c.lengua;
   }
 }
 
@@ -423,6 +387,58 @@ TEST_F(PingPong, LaMuestraYElCambioDePalaYBola) {
   f().panelDatos()->EscribeValores({0, 5, 0, 9});
   EXPECT_EQ(f().panelDatos()->LeeValores()[2], 1);
   EXPECT_EQ(f().panelDatos()->LeeValores()[3], 7);
+}
+
+}  // namespace
+}  // namespace zev
+
+namespace zev {
+namespace {
+
+// Three installed slides, one of them named in other letter case, give
+// four pages, the last the function keys; a fifth click hides them all
+// and the sixth starts again at the first.
+TEST_F(PingPong, LaAyudaTomaSusDiapositivasSeaCualSeaSuCaja) {
+  const QString origen = prueba::InstalacionConstruida() + QStringLiteral("/Prog/Ayuda/ZEV_PingPong/");
+  const QString destino = QStringLiteral("Prog/Ayuda/ZEV_PingPong/");
+  QDir().mkpath(inst.Ruta(destino));
+  for (auto [de, a] : {std::pair{"Diapositiva1.JPG", "Diapositiva1.JPG"}, {"Diapositiva2.JPG", "diapositiva2.jpg"},
+                       {"Diapositiva3.JPG", "Diapositiva3.JPG"}})
+    ASSERT_TRUE(QFile::copy(origen + QLatin1String(de), inst.Ruta(destino + QLatin1String(a))));
+  Arranca();
+  EtiquetaClic* boton = f().barra()->BotonDe(Boton::Ayuda);
+  const auto mostrada = [&] {
+    AyudaEjercicio* a = f().ayuda();
+    for (int j = 0; j < a->numeroPaginas(); ++j)
+      if (a->Pagina(j)->isVisible()) return j;
+    return -1;
+  };
+  for (int j = 0; j < 4; ++j) {
+    QTest::mouseClick(boton, Qt::LeftButton);
+    EXPECT_EQ(mostrada(), j);
+  }
+  EXPECT_EQ(f().ayuda()->numeroPaginas(), 4);
+  QTest::mouseClick(boton, Qt::LeftButton);
+  EXPECT_EQ(mostrada(), -1);
+  QTest::mouseClick(boton, Qt::LeftButton);
+  EXPECT_EQ(mostrada(), 0);
+  EXPECT_FALSE(a->terminado);
+}
+
+// A counted slide that is missing is told, and the program goes on.
+TEST_F(PingPong, UnaDiapositivaQueFaltaSeDiceYElProgramaSigue) {
+  const QString origen = prueba::InstalacionConstruida() + QStringLiteral("/Prog/Ayuda/ZEV_PingPong/");
+  const QString destino = QStringLiteral("Prog/Ayuda/ZEV_PingPong/");
+  QDir().mkpath(inst.Ruta(destino));
+  for (const char* n : {"Diapositiva1.JPG", "Diapositiva3.JPG"})
+    ASSERT_TRUE(QFile::copy(origen + QLatin1String(n), inst.Ruta(destino + QLatin1String(n))));
+  Arranca();
+  ASSERT_FALSE(a->terminado);
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Ayuda), Qt::LeftButton);
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Ayuda), Qt::LeftButton);
+  EXPECT_FALSE(a->terminado);
+  ASSERT_EQ(a->errores.size(), 1);
+  EXPECT_TRUE(a->errores[0].contains(QStringLiteral("Diapositiva2"))) << a->errores[0].toStdString();
 }
 
 }  // namespace

@@ -194,6 +194,24 @@ TEST(JuegoPingPong, LasBolasLleganYElTiempoTermina) {
   EXPECT_EQ(j.puntos() % 10, 0);
 }
 
+// At every speed the game ends on the tick that falls on the set time,
+// also where a step falls on that time exactly (speeds 1 to 7: 10 ms).
+TEST(JuegoPingPong, ElTiempoTerminaEnElTicDelMinutoACualquierVelocidad) {
+  for (int velocidad : {1, 25, 100}) {
+    AjustesJuego a;
+    a.velocidad = velocidad;
+    a.maxBolas = 1;
+    a.minutos = 1;
+    a.tamanoPala = 20000;
+    JuegoPingPong j(kW, kH, a, Numeros{});
+    const int periodo = PeriodoPasoMs(velocidad);
+    while (!j.terminado() && j.pasos() * periodo < 70'000) j.Paso();
+    EXPECT_TRUE(j.terminado()) << velocidad;
+    EXPECT_GE(j.pasos() * periodo, 60'000) << velocidad;
+    EXPECT_LT(j.pasos() * periodo, 60'000 + periodo) << velocidad;
+  }
+}
+
 TEST(JuegoPingPong, UnaBolaPerdidaVuelveEnElSiguienteTicDeCincoSegundos) {
   AjustesJuego a;
   a.maxBolas = 1;

@@ -66,6 +66,10 @@ TEST(GraficoProgreso, ElTopeSubeDesdeUnaDecimaPorDebajoDelEntero) {
   }
   EXPECT_EQ(EligeSeries(c, {false, false}, 0), (std::vector<bool>{false, true}));
   EXPECT_EQ(EligeSeries(c, {true, true}, 1), (std::vector<bool>{false, true}));
+  // A program whose top rises from a thousandth below the whole number.
+  c.subeTope = 0.999;
+  for (auto [alto, tope] : {std::pair{5.2, 6.0}, {12.05, 13.0}, {5.0, 5.0}, {5.0005, 5.0}, {5.002, 6.0}})
+    EXPECT_EQ(CalculaRango(c, {Sesion({0, alto}), Sesion({0, 0})}, {false, true}), (RangoProgreso{0, tope})) << alto;
 }
 
 // The acuity chart's configuration: every eye over the chosen sessions,

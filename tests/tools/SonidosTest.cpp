@@ -50,6 +50,7 @@ TEST(Sonidos, DuracionTonoYSinChasquidos) {
       {"Metro1", SonidoMetronomo(kTonoMetro1Hz), 661},
       {"Metro2", SonidoMetronomo(kTonoMetro2Hz), 661},
       {"PoP", SonidoPoP(), 1323},
+      {"Cheers", SonidoCheers(), 4 * 2425},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.nombre);
@@ -71,6 +72,14 @@ TEST(Sonidos, DuracionTonoYSinChasquidos) {
   const auto& pop = casos[3].muestras;
   EXPECT_GT(TonoHz(pop, 0, pop.size() / 2), 1000);
   EXPECT_LT(TonoHz(pop, 0, pop.size() / 2), TonoHz(pop, pop.size() / 2, pop.size()));
+  // The cheer's tones rise from one to the next.
+  const auto& hurra = casos[4].muestras;
+  double antes = 0;
+  for (size_t k = 0; k < kNotasCheers; ++k) {
+    const double tono = TonoHz(hurra, k * 2425, (k + 1) * 2425);
+    EXPECT_GT(tono, antes * 1.1) << k;
+    antes = tono;
+  }
 }
 
 // Each binaural sound beats at its rate between the ears, and its loop joins

@@ -1,6 +1,7 @@
 #include "Sonidos.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -64,6 +65,16 @@ std::vector<int16_t> SonidoPlop() { return SonidoBarrido({420.0, 140.0, 0.030, k
 
 // A short bright pop, rising, with a touch of its octave.
 std::vector<int16_t> SonidoPoP() { return SonidoBarrido({1300.0, 1900.0, 0.012, kDuracionPoPMs, 22, 66, 0.8, 0.2}); }
+
+std::vector<int16_t> SonidoCheers() {
+  constexpr std::array<double, kNotasCheers> kTonosHz = {523.25, 659.25, 783.99, 1046.5};
+  std::vector<int16_t> muestras;
+  for (double tono : kTonosHz) {
+    const auto nota = SonidoBarrido({tono, tono * 1.06, 0.09, kDuracionNotaCheersMs, 44, 88, 0.75, 0.25});
+    muestras.insert(muestras.end(), nota.begin(), nota.end());
+  }
+  return muestras;
+}
 
 std::vector<int16_t> SonidoMetronomo(double tonoHz) {
   constexpr double kCaidaS = 0.006;
@@ -168,6 +179,7 @@ Resultado GrabaSonidos(const QString& carpeta) {
   } sonidos[] = {
       {"Plop.wav", SonidoPlop()},
       {"PoP.wav", SonidoPoP()},
+      {"Cheers.wav", SonidoCheers()},
       {"Metro1.wav", SonidoMetronomo(kTonoMetro1Hz)},
       {"Metro2.wav", SonidoMetronomo(kTonoMetro2Hz)},
   };

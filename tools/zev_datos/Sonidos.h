@@ -28,6 +28,10 @@ std::vector<int16_t> SonidoPlop();
 // A short bright "pop" (the ping-pong hit): a high sine gliding up under a
 // very fast decay, with a touch of its octave.
 std::vector<int16_t> SonidoPoP();
+// A short cheer: four rising tones, each gliding a little upwards.
+inline constexpr int kNotasCheers = 4;
+inline constexpr int kDuracionNotaCheersMs = 110;
+std::vector<int16_t> SonidoCheers();
 // A metronome tick of the given pitch with a fast decay.
 std::vector<int16_t> SonidoMetronomo(double tonoHz);
 

@@ -15,6 +15,30 @@ QPen Trazo(double grosor) { return QPen(kTrazo, grosor, Qt::SolidLine, Qt::Round
 
 }  // namespace
 
+QPixmap ImagenInforme() {
+  QPixmap p = LienzoIcono(kFondo);
+  QPainter pintor(&p);
+  pintor.setRenderHint(QPainter::Antialiasing);
+  QPainterPath hoja;
+  hoja.moveTo(26, 16);
+  hoja.lineTo(60, 16);
+  hoja.lineTo(72, 28);
+  hoja.lineTo(72, 80);
+  hoja.lineTo(26, 80);
+  hoja.closeSubpath();
+  pintor.setPen(Trazo(3));
+  pintor.setBrush(kTrazo);
+  pintor.drawPath(hoja);
+  pintor.setPen(QPen(kFondo, 3, Qt::SolidLine, Qt::RoundCap));
+  pintor.drawLine(60, 16, 60, 28);
+  pintor.drawLine(60, 28, 72, 28);
+  pintor.setPen(QPen(kFondo, 4, Qt::SolidLine, Qt::RoundCap));
+  pintor.drawLine(33, 30, 52, 30);
+  pintor.setPen(QPen(kFondo, 2.5, Qt::SolidLine, Qt::RoundCap));
+  for (int y = 42; y <= 72; y += 8) pintor.drawLine(33, y, 65, y);
+  return p;
+}
+
 QPixmap ImagenSonido(int valor) {
   QPixmap p = LienzoIcono(kFondo);
   QPainter pintor(&p);

@@ -20,6 +20,9 @@ QPixmap ImagenPala(int valor);
 inline const QColor kColorBolaDiseno{230, 90, 80};
 inline const QColor kColorPalaDiseno{80, 190, 190};
 
+// The report button: a page of rows under a heading, its corner folded.
+QPixmap ImagenInforme();
+
 // The pointer over the field: a small ring round a dot, light with a dark
 // edge so that it shows on any background, its hot spot at the centre.
 QCursor CursorCampo();

@@ -5,7 +5,10 @@
 #include "DisenosPingPong.h"
 #include "TextosPingPong.h"
 
+#include "GraficoProgreso.h"
+#include "BarraHerramientas.h"
 #include "LienzoEjercicio.h"
+#include "PaginaInforme.h"
 #include "ModosColor.h"
 #include "PanelColores.h"
 #include "PanelConmutadores.h"
@@ -23,6 +26,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <tuple>
 
 namespace zev {
 namespace {
@@ -69,7 +73,22 @@ DescripcionEjercicio DescripcionPingPong() {
       {QStringLiteral("CmdTipo"), {valor("~", 573, &ImagenTipo, 0), valor("W", 573, &ImagenTipo, 1)}},
       {QStringLiteral("CmdPala"), {valor("o_", 574, &ImagenPala, 0), valor("_o", 574, &ImagenPala, 1)}}};
   d.panelResultados.filas = {{0, 0}, {1, 1}, {2, 2}, {3, 3}};
+  // From the right end: start, help, binaural, preferences, progress,
+  // print, the report (the program's own), load, save, erase, return.
+  d.barra.puestos = {{Boton::Inicio, 0},    {Boton::Ayuda, 10},   {Boton::Binaural, 8},
+                     {Boton::Prefe, 7},     {Boton::Progreso, 5}, {Boton::Imprime, 6},
+                     {Boton::Inicio, FormPingPong::kTipInforme, 0}, {Boton::Lee, 4},
+                     {Boton::Graba, 3},     {Boton::Borra, 2},    {Boton::Vuelve, 11}};
+  d.barra.medidas = MedidasBarraCeldas;
   d.preguntaGrabar.requiereID = true;
+  // The question three blanks further in, both lines on 18 columns.
+  d.preguntaGrabar.pregunta = {21, 2};
+  d.preguntaGrabar.nombre = {18, 2};
+  // A search of every patient that lists older files writes every listed
+  // file again, each from its own values, once per folder.
+  d.busca.reescribeTodos = true;
+  // The chart takes the newest 51 files, and needs three.
+  d.progreso = {51, 3};
   // A link file missing or unreadable gives patient "0", never the ID the
   // preferences file keeps.
   d.idDesdePrefe = false;
@@ -102,7 +121,10 @@ class FormPingPong::Prefe final : public FormatoPrefeDe<pingpong::PrefePingPong>
     if (!r.ok) m_form.AvisaError(m_form.TextoFallo(r));
   }
   bool DiceDefecto() const override { return false; }
-  void Repuesto() override { AplicaDe(estado()); }
+  // The shell puts back the fields, colours, mode and toggles on show when
+  // the search or the chart opened, and the form the eye, the distance and
+  // the swap: the stored preferences never stand in for them.
+  void Repuesto() override {}
 
  protected:
   std::optional<pingpong::PrefePingPong> LeeDe(const QByteArray& bytes) const override {
@@ -165,6 +187,30 @@ FormPingPong::FormPingPong(Entorno entorno, QWidget* padre) : FormEjercicio(Desc
   auto formato = std::make_unique<Prefe>(*this);
   m_formato = formato.get();
   usaFormatoPrefe(std::move(formato));
+  CreaInformes();
+  auto resultados = std::make_unique<pingpong::FormatoPingPong>();
+  resultados->FijaCorrida([this] { return ComponeCorrida(); });
+  resultados->FijaResumen([this](const pingpong::ResultadoPingPong& r) { return ComponeResumen(r); });
+  resultados->FijaColoresPropios([this] { return ColoresEnUso(); });
+  usaFormatoResultados(std::move(resultados));
+  // The chart: points per minute or minutes, one at a time; the top is
+  // the highest value shown rounded up from a thousandth below.
+  FrmProgreso()->Ajusta([](const TextosEjercicio& t, ConfigProgreso& c, std::array<QString, 3>& ficheros) {
+    c.series[0].nombre = t.Idioma(569);
+    c.series[0].patron = QStringLiteral("##0");
+    c.series[1].nombre = t.Idioma(121) + QStringLiteral(" (min)");
+    c.series[1].patron = QStringLiteral("##0.00");
+    c.subeTope = 0.999;
+    ficheros = {t.Idioma(256), t.Idioma(151), t.Idioma(121)};
+  });
+  ConservaEnInstantanea(m_figuras);
+  ConservaEnInstantanea(m_partida);
+  ConservaEnInstantanea([this] { return std::tuple(codigoOjo(), distanciaTrabajo(), cambioColores()); },
+                        [this](const std::tuple<int, float, bool>& t) {
+                          FijaOjo(std::get<0>(t));
+                          FijaDistanciaTrabajo(std::get<1>(t));
+                          FijaCambioColores(std::get<2>(t));
+                        });
   m_tabla = new LienzoEjercicio(this);
   m_tabla->setObjectName(QStringLiteral("Tabla"));
   m_tabla->setMouseTracking(true);
@@ -215,10 +261,13 @@ void FormPingPong::FijaTextosPingPong() {
   // Points, playing time (minutes and seconds), lost balls, points a minute.
   const std::array<QString, 4> captions = {Texto(151), Texto(167) + QStringLiteral(" (m:s)"), Texto(572), Texto(569)};
   for (int k = 0; k < 4; ++k) LabelR(k)->setText(captions[k]);
+  TexCmd(kTipInforme)->setText(u' ' + Texto(144) + u' ');
 }
 
 void FormPingPong::AplicaTema() {
   FormEjercicio::AplicaTema();
+  ColocaPrograma();
+  if (m_pizarra->isVisible()) m_pizarra->Coloca();
   DibujaMuestra();
 }
 

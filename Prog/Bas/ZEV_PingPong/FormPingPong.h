@@ -11,22 +11,31 @@
 #include "DibujoPingPong.h"
 #include "JuegoPingPong.h"
 #include "PrefePingPong.h"
+#include "InformesPingPong.h"
 #include "PuntuacionPingPong.h"
+#include "ResultadosPingPong.h"
 
 #include "AnimacionPasos.h"
 #include "FormEjercicio.h"
 
 #include <QColor>
 
+class QListWidget;
+
 #include <memory>
+#include <optional>
 
 namespace zev {
 
+class EtiquetaClic;
 class LienzoEjercicio;
+class PaginaInforme;
 
 class FormPingPong final : public FormEjercicio {
   Q_OBJECT
  public:
+  // The tip line of the report button (a line the toolbar leaves free).
+  static constexpr int kTipInforme = 9;
   // The toggles of the side column, top down.
   enum Opcion { Sonido, Tipo, Pala };
 
@@ -54,6 +63,28 @@ class FormPingPong final : public FormEjercicio {
   void CalculaResultados() override;
   void BorraResultados() override;
 
+  // ---- results files (FormPingPong_Ficheros.cpp) ----
+  bool LeeResultados() override;
+  void CmdVuelve_Click() override;
+  // The game on show as a file in the current layout.
+  pingpong::ResultadoPingPong ComponeCorrida() const;
+  // A file's summary lines from its own values, in the language in force.
+  QStringList ComponeResumen(const pingpong::ResultadoPingPong& r) const;
+
+  // ---- top ten and game report (FormPingPong_Informes.cpp) ----
+  void CmdPrograma_Click();
+  void ListaPruebas_Click();
+  void CmdInforme_Click();
+  void PreparaInforme();
+  void CmdPrintReport_Click();
+  void Pizarra_Click();
+  // The ten best games of every patient, read on values of their own.
+  pingpong::DiezMejores LeeDiezMejores() const;
+  QWidget* Programa() const { return m_programa; }
+  QListWidget* ListaPruebas() const { return m_listaPruebas; }
+  PaginaInforme* Pizarra() const { return m_pizarra; }
+  EtiquetaClic* CmdInforme() const { return m_cmdInforme; }
+
   // ---- read access, for tests ----
   const pingpong::JuegoPingPong* juego() const { return m_juego.get(); }
   const pingpong::Figuras& figuras() const { return m_figuras; }
@@ -72,12 +103,34 @@ class FormPingPong final : public FormEjercicio {
  private:
   class Prefe;
   Prefe* m_formato = nullptr;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+  void CreaInformes();
+  void ColocaPrograma();
+  QWidget* m_programa = nullptr;
+  QListWidget* m_listaPruebas = nullptr;
+  PaginaInforme* m_pizarra = nullptr;
+  QLabel* m_mInforme = nullptr;
+  EtiquetaClic* m_cmdInforme = nullptr;
   void PasoJuego();
   void PintaTabla(double desdePasoMs);
   void Pausa(bool pausa);
   void Suena(bool golpe) const;
   QString Texto(int linea) const;
+  pingpong::PalabrasResumen PalabrasDelResumen(int modoColor) const;
   void FijaTextosPingPong();
+
+  // The settings of the game on show, taken when it starts or from the
+  // file read: what a save records, whatever the fields say since.
+  struct AjustesPartida {
+    double minutos = 5;
+    int velocidad = 25;
+    int maxBolas = 5;
+    double distancia = 0;
+    bool operator==(const AjustesPartida&) const = default;
+  };
+  AjustesPartida AjustesDeLosDatos() const;
+  std::optional<AjustesPartida> m_partida;
+  pingpong::ColoresPingPong ColoresEnUso() const;
 
   std::unique_ptr<pingpong::JuegoPingPong> m_juego;
   pingpong::DibujoCampo m_dibujo;

@@ -37,6 +37,7 @@ void FormPingPong::CmdInicio_Click() {
   a.tamanoPala = v[5];
   a.minutos = v[1];
   FijaSinGrabar(true);
+  m_partida = AjustesDeLosDatos();
   m_coloresCambiados = false;
   m_blanca = false;
   m_pausaF1 = false;
@@ -197,12 +198,10 @@ void FormPingPong::TerminaEjercicio() {
   AplicaTema();
 }
 
-void FormPingPong::CalculaResultados() {
-  const pingpong::Figuras& f = m_figuras;
+pingpong::PalabrasResumen FormPingPong::PalabrasDelResumen(int modoColor) const {
   pingpong::PalabrasResumen p;
   p.titulo = tituloPrograma();
-  const int modo = std::clamp(modoColor(), 0, 2);
-  p.modo = Texto(std::array<int, 3>{165, 60, 166}[modo]);
+  p.modo = Texto(std::array<int, 3>{165, 60, 166}[std::clamp(modoColor, 0, 2)]);
   p.tiempo = Texto(121);
   // The unit's line already holds its brackets in the installed tables.
   QString unidad = Texto(184);
@@ -210,7 +209,12 @@ void FormPingPong::CalculaResultados() {
   p.unidadTiempo = unidad;
   p.puntos = Texto(151);
   p.porMinuto = Texto(569);
-  m_resumen = pingpong::LineasResumen(f, p);
+  return p;
+}
+
+void FormPingPong::CalculaResultados() {
+  const pingpong::Figuras& f = m_figuras;
+  m_resumen = pingpong::LineasResumen(f, PalabrasDelResumen(modoColor()));
   FijaResumen({m_resumen[0], m_resumen[1]});
   Resul(0)->setText(QString::number(f.puntos));
   Resul(1)->setText(f.tiempo);
@@ -221,6 +225,7 @@ void FormPingPong::CalculaResultados() {
 void FormPingPong::BorraResultados() {
   FormEjercicio::BorraResultados();
   m_figuras = pingpong::CalculaFiguras(0, 0, 0);
+  m_partida.reset();
   CalculaResultados();
 }
 

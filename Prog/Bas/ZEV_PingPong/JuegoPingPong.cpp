@@ -127,7 +127,9 @@ std::vector<Suceso> JuegoPingPong::Paso() {
   if (m_pasos >= m_siguienteBolas) {
     const int64_t ms = m_pasos * periodoMs;
     m_siguienteBolas = PasoDe((ms / 5000 + 1) * 5000, periodoMs);
-    if (m_ajustes.minutos != 0 && ms > 60000.0 * m_ajustes.minutos) {
+    // The tick that falls on the end time ends the game, also where a step
+    // falls on it exactly (a 10 ms step does at every whole minute).
+    if (m_ajustes.minutos != 0 && ms >= 60000.0 * m_ajustes.minutos) {
       Termina();
       sucesos.push_back(Suceso::Fin);
       return sucesos;

@@ -1,0 +1,151 @@
+#include "PaginaInforme.h"
+
+#include "IconosBarra.h"
+
+#include "EtiquetaClic.h"
+#include "Impresion.h"
+#include "Twips.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace zev {
+namespace {
+
+// Height over width of an A4 page.
+constexpr double kProporcionA4 = 1.4142;
+
+QFont Letra(const RejillaInforme& r, bool negrita) {
+  QFont f(r.fuente);
+  f.setStyleHint(QFont::Monospace);
+  f.setPointSizeF(r.puntos);
+  f.setBold(negrita);
+  return f;
+}
+
+}  // namespace
+
+int TextoInforme::Paginas(int filasPagina) const {
+  const int n = static_cast<int>(filas.size());
+  return filasPagina > 0 ? (n + filasPagina - 1) / filasPagina : 1;
+}
+
+QStringList TextoInforme::FilasDePagina(int filasPagina) const {
+  if (filasPagina <= 0) return filas;
+  return filas.mid((pagina - 1) * filasPagina, filasPagina);
+}
+
+QString TextoInforme::Contador(int filasPagina) const {
+  const int n = Paginas(filasPagina);
+  return n > 1 ? QString::number(pagina) + u'/' + QString::number(n) : QString();
+}
+
+PaginaInforme::PaginaInforme(DescripcionInforme descripcion, QWidget* padre)
+    : QWidget(padre), m_descripcion(std::move(descripcion)) {
+  setObjectName(QStringLiteral("Pizarra"));
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
+  m_cmdPrint = new EtiquetaClic(this);
+  m_cmdPrint->setObjectName(QStringLiteral("CmdPrintReport"));
+  m_cmdPrint->FijaImagen(IconoBoton(Boton::Imprime));
+  connect(m_cmdPrint, &EtiquetaClic::Click, this, &PaginaInforme::ImprimePulsado);
+  connect(m_cmdPrint, &EtiquetaClic::MouseMove, this, [this] {
+    m_tip->show();
+    m_tip->raise();
+    emit PunteroEnImprime();
+  });
+  m_tip = new QLabel(this);
+  m_tip->setObjectName(QStringLiteral("TipPrintReport"));
+  m_tip->setText(QStringLiteral(" Print "));
+  m_tip->setAttribute(Qt::WA_TransparentForMouseEvents);
+  m_tip->hide();
+  hide();
+}
+
+void PaginaInforme::Muestra(TextoInforme texto) {
+  m_texto = std::move(texto);
+  m_texto.pagina = 1;
+  Coloca();
+  show();
+  raise();
+  update();
+}
+
+bool PaginaInforme::PasaPagina() {
+  if (m_texto.pagina >= m_texto.Paginas(m_descripcion.filasPagina)) {
+    hide();
+    return false;
+  }
+  ++m_texto.pagina;
+  update();
+  return true;
+}
+
+void PaginaInforme::Coloca() {
+  const QWidget* ventana = parentWidget();
+  if (!ventana) return;
+  const int alto = APixeles(std::max(0.0, ATwips(ventana->height()) - 240));
+  setGeometry(APixeles(120), APixeles(120), static_cast<int>(alto / kProporcionA4), alto);
+  const int lado = APixeles(600);
+  m_cmdPrint->setGeometry(width() - lado - APixeles(40), 0, lado, lado);
+  m_tip->adjustSize();
+  m_tip->move(m_cmdPrint->x() + (lado - m_tip->width()) / 2, m_cmdPrint->height());
+}
+
+void PaginaInforme::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), Qt::white);
+  const RejillaInforme& r = m_descripcion.pantalla;
+  const double ux = width() / r.ancho;
+  const double uy = height() / r.alto;
+  p.setPen(Qt::black);
+  const auto linea = [&](double x, double y, const QString& texto) {
+    p.drawText(QRectF(x * ux, y * uy, width(), height()), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, texto);
+  };
+  p.setFont(Letra(r, true));
+  for (int k = 0; k < m_texto.cabecera.size(); ++k) linea(r.x, r.yCabecera + k * r.pasoCabecera, m_texto.cabecera[k]);
+  p.setFont(Letra(r, false));
+  const QStringList filas = m_texto.FilasDePagina(m_descripcion.filasPagina);
+  for (int k = 0; k < filas.size(); ++k) linea(r.x, r.yFilas + k * r.pasoFilas, filas[k]);
+  const QString contador = m_texto.Contador(m_descripcion.filasPagina);
+  if (!contador.isEmpty()) linea(r.contador.x(), r.contador.y(), contador);
+}
+
+// A click on the print button is the button's alone.
+void PaginaInforme::mousePressEvent(QMouseEvent* evento) {
+  if (evento->button() == Qt::LeftButton && childAt(evento->pos()) != m_cmdPrint) emit Pulsada();
+}
+
+void PaginaInforme::mouseMoveEvent(QMouseEvent*) {
+  m_tip->hide();
+  emit PunteroEncima();
+}
+
+Resultado PaginaInforme::Imprime(const QString& que) const {
+  const RejillaInforme& r = m_descripcion.papel;
+  Impresion impresion(Orientacion::Vertical, que);
+  if (!impresion.Abierta()) return impresion.Termina();
+  impresion.FijaEscala(r.ancho, r.alto);
+  impresion.FijaFuente(r.fuente, r.puntos, true);
+  for (int k = 0; k < m_texto.cabecera.size(); ++k) {
+    impresion.FijaPosicion(r.x, r.yCabecera + k * r.pasoCabecera);
+    impresion.Imprime(m_texto.cabecera[k]);
+  }
+  impresion.FijaFuente(r.fuente, r.puntos, false);
+  const QStringList filas = m_texto.FilasDePagina(m_descripcion.filasPagina);
+  for (int k = 0; k < filas.size(); ++k) {
+    impresion.FijaPosicion(r.x, r.yFilas + k * r.pasoFilas);
+    impresion.Imprime(filas[k]);
+  }
+  const QString contador = m_texto.Contador(m_descripcion.filasPagina);
+  if (!contador.isEmpty()) {
+    impresion.FijaPosicion(r.contador.x(), r.contador.y());
+    impresion.Imprime(contador);
+  }
+  return impresion.Termina();
+}
+
+}  // namespace zev

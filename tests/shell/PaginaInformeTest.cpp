@@ -1,0 +1,124 @@
+// The text report page: its pages of a set number of rows with the
+// counter, the report button's steps, the page painted on the screen,
+// and a page printed through a PDF printer.
+
+#include "PaginaInforme.h"
+
+#include "EtiquetaClic.h"
+#include "Impresion.h"
+#include "Twips.h"
+
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace zev {
+namespace {
+
+QStringList Filas(int n) {
+  QStringList f;
+  for (int k = 1; k <= n; ++k) f << QStringLiteral("fila %1").arg(k, 3, 10, QLatin1Char('0'));
+  return f;
+}
+
+// 41 rows give two pages of 40 and 1, the third step hides; 40 rows one
+// page without a counter, the second step hides; no rows, one empty page.
+TEST(PaginaInforme, PaginasYContador) {
+  const struct {
+    int filas;
+    int pasos;  // steps of the report button until it hides
+    QStringList contadores;
+  } casos[] = {{41, 2, {"1/2", "2/2"}}, {40, 1, {""}}, {0, 1, {""}}, {81, 3, {"1/3", "2/3", "3/3"}}};
+  QWidget ventana;
+  ventana.resize(800, 600);
+  for (const auto& c : casos) {
+    PaginaInforme pagina({}, &ventana);
+    pagina.Muestra({{"cabeza"}, Filas(c.filas)});
+    QStringList contadores;
+    int pasos = 0;
+    do {
+      contadores << pagina.texto().Contador(40);
+      EXPECT_LE(pagina.texto().FilasDePagina(40).size(), 40);
+      ++pasos;
+    } while (pagina.PasaPagina());
+    EXPECT_FALSE(pagina.isVisible());
+    EXPECT_EQ(pasos, c.pasos) << c.filas;
+    EXPECT_EQ(contadores, c.contadores) << c.filas;
+  }
+  TextoInforme t{{}, Filas(41), 2};
+  EXPECT_EQ(t.FilasDePagina(40), QStringList{"fila 041"});
+}
+
+// On the window the page stands at 120 twips from the corner with A4
+// proportions, black text on white, the print button at its top right.
+TEST(PaginaInforme, SeColocaYSePinta) {
+  QWidget ventana;
+  ventana.resize(1000, 760);
+  ventana.show();
+  PaginaInforme pagina({}, &ventana);
+  pagina.Muestra({{"CABEZA"}, Filas(3)});
+  EXPECT_EQ(pagina.geometry().topLeft(), QPoint(8, 8));
+  EXPECT_EQ(pagina.height(), 744);
+  EXPECT_EQ(pagina.width(), static_cast<int>(744 / 1.4142));
+  EXPECT_EQ(pagina.CmdPrintReport()->geometry().right(), pagina.width() - 1 - APixeles(40));
+  const QImage img = pagina.grab().toImage();
+  int negros = 0;
+  // The rows start 7 units of 50 down the page.
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width() / 2; ++x)
+      if (QColor(img.pixel(x, y)).lightness() < 100) {
+        ++negros;
+        EXPECT_GT(y, img.height() * 1.5 / 50) << x;
+      }
+  EXPECT_GT(negros, 50);
+  bool pulsada = false;
+  bool imprime = false;
+  QObject::connect(&pagina, &PaginaInforme::Pulsada, [&] { pulsada = true; });
+  QObject::connect(&pagina, &PaginaInforme::ImprimePulsado, [&] { imprime = true; });
+  QTest::mouseClick(pagina.CmdPrintReport(), Qt::LeftButton);
+  EXPECT_TRUE(imprime);
+  EXPECT_FALSE(pulsada);
+  QTest::mouseClick(&pagina, Qt::LeftButton, {}, QPoint(20, 300));
+  EXPECT_TRUE(pulsada);
+}
+
+QString Salida(const QString& programa, const QStringList& argumentos) {
+  QProcess p;
+  p.start(programa, argumentos);
+  p.waitForFinished(30000);
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The page on show goes to the printer alone: the header in order, its
+// rows, its counter, one upright page.
+TEST(PaginaInforme, ImprimeLaPaginaEnCurso) {
+  QWidget ventana;
+  ventana.resize(800, 600);
+  PaginaInforme pagina({}, &ventana);
+  pagina.Muestra({{"Titulo", "ID: 7", "Dia Hora"}, Filas(45)});
+  pagina.PasaPagina();
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("informe.pdf");
+  QPrinter impresora(QPrinter::HighResolution);
+  impresora.setOutputFormat(QPrinter::PdfFormat);
+  impresora.setOutputFileName(pdf);
+  Impresion::InstalaImpresora(&impresora);
+  const Resultado r = pagina.Imprime(QStringLiteral("report"));
+  Impresion::InstalaImpresora(nullptr);
+  ASSERT_TRUE(r) << r.mensaje.toStdString();
+  const QString texto = Salida("pdftotext", {"-layout", pdf, "-"});
+  EXPECT_TRUE(Salida("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+1\\b")));
+  const QStringList lineas = texto.split(u'\n', Qt::SkipEmptyParts);
+  QStringList limpias;
+  for (const QString& l : lineas) limpias << l.trimmed();
+  EXPECT_EQ(limpias.mid(0, 3), (QStringList{"Titulo", "ID: 7", "Dia Hora"})) << texto.toStdString();
+  EXPECT_EQ(limpias.mid(3, 5), (QStringList{"fila 041", "fila 042", "fila 043", "fila 044", "fila 045"}));
+  EXPECT_TRUE(texto.contains(QStringLiteral("2/2")));
+  EXPECT_FALSE(texto.contains(QStringLiteral("fila 040")));
+}
+
+}  // namespace
+}  // namespace zev
