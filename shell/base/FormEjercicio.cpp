@@ -61,6 +61,7 @@ FormEjercicio::FormEjercicio(DescripcionEjercicio descripcion, Entorno entorno, 
   m_relojCarga.setTimerType(Qt::PreciseTimer);
   m_relojCarga.setInterval(std::max(m_descripcion.intervaloCargaMs, 0));
   connect(&m_relojCarga, &QTimer::timeout, this, &FormEjercicio::RelojCarga_Timer);
+  m_relojInicio.setObjectName(m_descripcion.arranque.nombreReloj);
   m_relojInicio.setSingleShot(true);
   m_relojInicio.setInterval(m_descripcion.intervaloInicioMs);
   connect(&m_relojInicio, &QTimer::timeout, this, &FormEjercicio::RelojInicio_Timer);

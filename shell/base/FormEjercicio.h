@@ -35,6 +35,7 @@
 
 #include <QColor>
 #include <QPoint>
+#include <QPointer>
 #include <QSet>
 #include <QTimer>
 #include <QWidget>
@@ -432,6 +433,13 @@ class FormEjercicio : public QWidget {
   ListaBinaural* binaural() const { return m_binaural; }
   QLabel* Funciones() const;
   bool punteroVisible() const { return m_punteroVisible; }
+  // The one-shot start-up timer that runs the second phase.
+  const QTimer& relojArranque() const { return m_relojInicio; }
+  // The pointer state (F3): the default cursor over the field, or none.
+  void FijaPunteroVisible(bool visible);
+  // The field the pointer state acts on, where the exercise plays on a
+  // field of its own instead of the shell's preview.
+  void usaCampoPuntero(QWidget* campo) { m_campoPuntero = campo; }
   bool sonandoBinaural() const;
 
  signals:
@@ -770,6 +778,7 @@ class FormEjercicio : public QWidget {
   QLabel* m_hercios = nullptr;
   ListaBinaural* m_binaural = nullptr;
   bool m_punteroVisible = true;
+  QPointer<QWidget> m_campoPuntero;
   std::function<QWidget*()> m_controlFoco;
 };
 

@@ -14,15 +14,18 @@
 #include "EtiquetaClic.h"
 #include "Metronomo.h"
 #include "PanelConmutadores.h"
+#include "PanelColores.h"
 #include "PanelDatos.h"
 
 #include "Azar.h"
 #include "Decimales.h"
+#include "FicherosColor.h"
 #include "Reloj.h"
 
 #include <QLabel>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -95,7 +98,58 @@ TEST_F(Metronomo_, ArrancaConElFicheroAntiguo) {
   EXPECT_EQ(f().panelDatos()->LabelD(1)->text(), QStringLiteral("Tiempo (min)"));
   EXPECT_EQ(f().panelDatos()->LabelD(3)->text(), QString::fromUtf8("Tamaño del cuadro (%)"));
   EXPECT_EQ(f().prefeMetro().colores[0], 255);
+  EXPECT_EQ(f().resultados()->Label7()->text(), QStringLiteral("Resultados (tocar esquinas)"));
+  EXPECT_TRUE(f().resultados()->Label7()->isVisible());
   EXPECT_TRUE(a->errores.isEmpty());
+}
+
+// The first phase reads PrefeMetro and starts the one-shot timer Carga of
+// 40 ms, which runs the second.
+TEST_F(Metronomo_, PrefeMetroSeLeeAntesDeCarga) {
+  inst.Escribe(QStringLiteral("Pref/PrefeMetro"), Prefe("0133-0"));
+  Entorno e;
+  e.carpeta = inst.Ruta(QStringLiteral("Prog/Exe"));
+  e.avisaError = [](QWidget*, const QString&) {};
+  e.termina = [] {};
+  FormMetronomo form(e);
+  form.Form_Load();
+  const QTimer& carga = form.relojArranque();
+  EXPECT_EQ(carga.objectName(), QStringLiteral("Carga"));
+  EXPECT_TRUE(carga.isActive());
+  EXPECT_TRUE(carga.isSingleShot());
+  EXPECT_EQ(carga.interval(), 40);
+  EXPECT_FALSE(form.arrancado());
+  EXPECT_EQ(form.opciones().puntero, 0);
+  EXPECT_EQ(form.opciones().sonido, 3);
+  EXPECT_EQ(form.opciones().prueba, 3);
+  prueba::ArranqueEjercicio<FormMetronomo>::Espera([&] { return form.arrancado(); });
+  EXPECT_TRUE(form.arrancado());
+  EXPECT_EQ(form.opciones().prueba, 3);
+}
+
+// The palette panels are filled from the installed colour files as in a
+// program with colour modes; without the files they are empty.
+TEST_F(Metronomo_, LasPaletasDeLosFicherosOVacias) {
+  const std::vector<ColorPaleta> normal{{QStringLiteral("a"), 10, 20, 30}, {QStringLiteral("b"), 40, 50, 60}};
+  const std::vector<ColorPaleta> syntonic{{QStringLiteral("c"), 1, 2, 3}};
+  ASSERT_TRUE(GrabaColorNormal(inst.Pref(QStringLiteral("ColorNormal")), normal, QStringLiteral("2026-01-02")));
+  ASSERT_TRUE(GrabaColorSyntonic(inst.Pref(QStringLiteral("ColorSyntonic")), syntonic, QStringLiteral("2026-01-02")));
+  Arranca(Prefe("1202-0"));
+  ASSERT_NE(f().panelColores(), nullptr);
+  EXPECT_EQ(f().modosColor(), nullptr);
+  // With the three of Color0.
+  EXPECT_EQ(f().panelColores()->numeroNormal(), 5);
+  EXPECT_EQ(f().panelColores()->numeroSyntonic(), 1);
+  f().panelColores()->ColNor_Click(1);
+  EXPECT_EQ(f().panelColores()->ColorElegido(), QColor(40, 50, 60));
+  a.reset();
+  for (const char* nombre : {"ColorNormal", "ColorSyntonic", "Color0"}) QFile::remove(inst.Pref(QLatin1String(nombre)));
+  Arranca(Prefe("1202-0"));
+  ASSERT_TRUE(f().arrancado());
+  EXPECT_EQ(f().panelColores()->numeroNormal(), 0);
+  EXPECT_EQ(f().panelColores()->numeroSyntonic(), 0);
+  f().panelColores()->ColNor_Click(0);
+  EXPECT_FALSE(f().panelColores()->ColorElegido());
 }
 
 // The option column: test type, sound type (shown for the sequence game
@@ -293,6 +347,29 @@ TEST_F(Metronomo_, EntrenamientoConClicsYTeclas) {
   EXPECT_EQ(cuenta, 6);
   EXPECT_EQ(R(5), QStringLiteral("6"));
   EXPECT_EQ(R(4), TextoLocal(*f().resumenEsquinas().mediaTotal));
+}
+
+// Pointer option 0 hides the pointer over the field in the training only;
+// F3 shows it again and hides it once more; the next test shows it.
+TEST_F(Metronomo_, ElPunteroDelEntrenamiento) {
+  Arranca(Prefe("0202-0"));
+  Inicia();
+  ASSERT_EQ(f().modo(), FormMetronomo::Modo::Entrenamiento);
+  EXPECT_EQ(f().campo()->cursor().shape(), Qt::BlankCursor);
+  const auto tecla = [&](Qt::Key k) {
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &f(), k);
+  };
+  tecla(Qt::Key_F3);
+  EXPECT_TRUE(f().punteroVisible());
+  EXPECT_FALSE(f().campo()->testAttribute(Qt::WA_SetCursor));
+  tecla(Qt::Key_F3);
+  EXPECT_EQ(f().campo()->cursor().shape(), Qt::BlankCursor);
+  tecla(Qt::Key_Escape);
+  QTest::mouseClick(f().conmutadores()->BotonOpcion(0), Qt::LeftButton);
+  Inicia();
+  ASSERT_EQ(f().modo(), FormMetronomo::Modo::Secuencia);
+  EXPECT_TRUE(f().punteroVisible());
+  EXPECT_FALSE(f().campo()->testAttribute(Qt::WA_SetCursor));
 }
 
 // The working time (1 minute) is compared at an answer only: the square

@@ -58,8 +58,13 @@ DescripcionEjercicio DescripcionMetronomo() {
   d.ayuda.subcarpeta = QStringLiteral("ZEV_Metronomo");
   d.lineaTitulo = 142;
   d.intervaloInicioMs = 40;
+  d.arranque.nombreReloj = QStringLiteral("Carga");
+  d.arranque.prefeEnFaseUno = true;
   d.idDesdePrefe = false;
   d.componentes.modosColor = false;
+  // The palettes its colour panel assigns from, empty without their files.
+  d.componentes.paletasSinModos = true;
+  d.modosColor.paletasVaciasSinFichero = true;
   d.componentes.selectorLetra = false;
   d.componentes.progreso = false;
   const auto& f = FilasDefecto();
@@ -144,6 +149,7 @@ FormMetronomo::FormMetronomo(Entorno entorno, QWidget* padre)
   usaPanelResultados(std::move(panel));
   m_campo = new CampoMetronomo(this);
   m_campo->hide();
+  usaCampoPuntero(m_campo);
   connect(m_campo, &CampoMetronomo::Pulsado, this, &FormMetronomo::Pulsado);
   m_rincon = new QWidget(this);
   m_rincon->setObjectName(QStringLiteral("Rincon"));

@@ -58,13 +58,14 @@ void FormMetronomo::CmdInicio_Click() {
   m_inicio = m_aparicion = Ahora();
   m_pasos.clear();
   m_esquinas = {};
+  FijaPunteroVisible(true);
   ColocaEsquinas();
   switch (m_opciones.prueba) {
     case 0: PreparaCincoPasos(); break;
     case 1: PreparaCuatroEsquinas(); break;
     case 2: {
       m_modo = Modo::Entrenamiento;
-      if (m_opciones.puntero == 0) m_campo->setCursor(Qt::BlankCursor);
+      if (m_opciones.puntero == 0) FijaPunteroVisible(false);
       for (int i = 0; i < 4; ++i) m_campo->esquinas[i].color = m_colFig[i + 1];
       m_ultima = m_anterior = 4;
       m_abiertas = false;
@@ -113,7 +114,7 @@ void FormMetronomo::TocaTic() { metronomo()->Metro_Timer(); }
 
 void FormMetronomo::OcultaCampo() {
   m_campo->hide();
-  m_campo->unsetCursor();
+  FijaPunteroVisible(true);
   m_modo = Modo::Ninguno;
 }
 
