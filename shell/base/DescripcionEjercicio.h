@@ -143,6 +143,7 @@ struct DescripcionEjercicio {
   DescripcionBarra barra;
   DescripcionConmutadores conmutadores;
   PreguntaGrabar preguntaGrabar;
+  PreguntaSalida preguntaSalida;
   // The padding of the lines of the preferences and print questions.
   RellenoPregunta rellenoPreguntas{33, 1};
   LetraControles letra;

@@ -321,6 +321,14 @@ MedidasLetra FormEjercicio::MedidasLetraDeCampos(int campoTamano, int campoEspac
 }
 
 // The question box speaks the program's language, not the toolkit's.
+RespuestaSiNo FormEjercicio::PreguntaSiNo(const QString& texto) {
+  if (m_entorno.preguntaSiNo) {
+    const int r = m_entorno.preguntaSiNo(this, texto);
+    return r == 0 ? RespuestaSiNo::Si : r == 1 ? RespuestaSiNo::No : RespuestaSiNo::Cancela;
+  }
+  return PreguntaSiNoEnCaja(this, QString(), texto, m_valoresComunes.idioma);
+}
+
 bool FormEjercicio::Pregunta(const QString& texto) {
   if (m_entorno.confirma) return m_entorno.confirma(this, texto, QString());
   return PreguntaEnCaja(this, QString(), texto, m_valoresComunes.idioma);

@@ -30,6 +30,7 @@
 #include "Carpetas.h"
 #include "Puestos.h"
 #include "Comunes.h"
+#include "Dialogos.h"
 #include "Entorno.h"
 #include "Resultado.h"
 
@@ -245,6 +246,7 @@ class FormEjercicio : public QWidget {
   void Conmutador_MouseMove(Conmutador c);
   // The OK/Cancel question of the outside world; true for OK.
   bool Pregunta(const QString& texto);
+  RespuestaSiNo PreguntaSiNo(const QString& texto);
   void Form_MouseMove();
   virtual void CmdIniciaBusca_Click();
   void CmdClose_Click();

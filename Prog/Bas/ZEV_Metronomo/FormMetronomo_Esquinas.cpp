@@ -140,7 +140,7 @@ void FormMetronomo::Corner_Click(int i) {
     m_resultados->MuestraRitmoEsquinas(*r);
     metronomo()->FijaRitmo(*r);
   }
-  m_hechas[1] = true;
+  MarcaHecha(1);
   metronomo()->ReiniciaAlternancia();
   OcultaCampo();
 }
@@ -153,7 +153,7 @@ void FormMetronomo::MarcaPaso() {
     m_ritmoPasos = *r;
     m_resultados->MuestraRitmoPasos(*r);
   }
-  m_hechas[0] = true;
+  MarcaHecha(0);
   OcultaCampo();
   metronomo()->ReiniciaAlternancia();
 }
@@ -208,11 +208,14 @@ void FormMetronomo::TerminaEntrenamiento() {
   CalculaResultados();
 }
 
+// The end of a test on the field; the shell's call when nothing is on it
+// (putting back the snapshot) leaves the results as they stand.
 void FormMetronomo::CalculaResultados() {
+  if (m_modo == Modo::Ninguno) return;
   metronomo()->Para();
   m_resumen = Resume(m_esquinas);
   m_resultados->MuestraEntrenamiento(m_resumen);
-  m_hechas[2] = true;
+  MarcaHecha(2);
   for (Cuadro& c : m_campo->esquinas) c.visible = false;
   m_mostrando = false;
   OcultaCampo();
