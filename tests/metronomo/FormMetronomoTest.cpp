@@ -162,6 +162,32 @@ TEST_F(Metronomo_, LasPaletasDeLosFicherosOVacias) {
   EXPECT_FALSE(f().panelColores()->ColorElegido());
 }
 
+// Without its language tables the program goes on with its own texts:
+// Spanish for language 0, English for any other.
+TEST_F(Metronomo_, SinTablasSusPropiosTextos) {
+  for (const QString& n : ListaFicheros(inst.Ruta(QStringLiteral("Pref"))))
+    if (n.startsWith(QLatin1String("General")) || n.startsWith(QLatin1String("Idioma")) ||
+        n.startsWith(QLatin1String("Grupos")))
+      QFile::remove(inst.Pref(n));
+  struct Caso {
+    int lengua;
+    const char* titulo;
+    const char* distancia;
+  };
+  for (const Caso c : {Caso{0, "Metrónomo", "Distancia de trabajo (cm)"}, Caso{1, "Metronome", "Working distance (cm)"},
+                       Caso{2, "Metronome", "Working distance (cm)"}}) {
+    SCOPED_TRACE(c.lengua);
+    inst.Escribe(QStringLiteral("Pref/Comunes"), "\"34.5\",\"19.5\",#FALSE#," + QByteArray::number(c.lengua) +
+                                                     ",\"\"\r\n0,60,5,50,900,500\r\n\"\"\r\n");
+    Arranca(Prefe("1202-0"));
+    ASSERT_TRUE(f().arrancado());
+    EXPECT_TRUE(a->errores.isEmpty()) << a->errores.join(u'|').toStdString();
+    EXPECT_EQ(f().tituloPrograma(), QString::fromUtf8(c.titulo));
+    EXPECT_EQ(f().panelDatos()->LabelD(0)->text(), QString::fromUtf8(c.distancia));
+    a.reset();
+  }
+}
+
 // The option column: test type, sound type (shown for the sequence game
 // only), pointer, and the metronome's button.
 TEST_F(Metronomo_, LaColumnaDeOpciones) {

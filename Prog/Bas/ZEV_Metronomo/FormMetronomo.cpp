@@ -5,6 +5,7 @@
 
 #include "IconosMetronomo.h"
 #include "PizarraMetronomo.h"
+#include "TextosMetronomo.h"
 
 #include "Metronomo.h"
 #include "BarraHerramientas.h"
@@ -62,6 +63,9 @@ DescripcionEjercicio DescripcionMetronomo() {
   d.intervaloInicioMs = 40;
   d.arranque.nombreReloj = QStringLiteral("Carga");
   d.arranque.prefeEnFaseUno = true;
+  // Tables that cannot be read give the program's own texts, and it goes on.
+  d.textosIncorporados = {{QStringLiteral("General"), QStringLiteral("Idioma"), QStringLiteral("Grupos")},
+                          &TextosIncorporadosMetronomo};
   d.idDesdePrefe = false;
   d.componentes.modosColor = false;
   // The palettes its colour panel assigns from, empty without their files.
