@@ -10,8 +10,8 @@ namespace {
 
 // A box with no frame over the window of padre, modal to that window only;
 // with no window to belong to it blocks the program.
-bool MuestraCaja(QMessageBox::Icon icono, QWidget* padre, const QString& titulo, const QString& texto,
-                 QMessageBox::StandardButtons botones, int idioma) {
+int MuestraCaja(QMessageBox::Icon icono, QWidget* padre, const QString& titulo, const QString& texto,
+                QMessageBox::StandardButtons botones, int idioma) {
   QWidget* ventana = padre ? padre->window() : nullptr;
   QMessageBox caja(icono, titulo.isEmpty() && ventana ? ventana->windowTitle() : titulo, texto, botones, ventana);
   caja.setWindowModality(ventana ? Qt::WindowModal : Qt::ApplicationModal);
@@ -24,7 +24,10 @@ bool MuestraCaja(QMessageBox::Icon icono, QWidget* padre, const QString& titulo,
     const auto [acepta, cancela] = BotonesPregunta(idioma);
     if (QAbstractButton* b = caja.button(QMessageBox::Ok)) b->setText(acepta);
     if (QAbstractButton* b = caja.button(QMessageBox::Cancel)) b->setText(cancela);
+    if (QAbstractButton* b = caja.button(QMessageBox::Yes)) b->setText(idioma == 1 ? QStringLiteral("Yes") : QString::fromUtf8("Sí"));
+    if (QAbstractButton* b = caja.button(QMessageBox::No)) b->setText(QStringLiteral("No"));
   }
+  if (botones.testFlag(QMessageBox::Cancel)) caja.setEscapeButton(QMessageBox::Cancel);
   // Over a window on show the toolkit centres the box on it; a box shown
   // before its window (a start-up message) or with none is centred on the
   // screen the window is to fill, never left in the screen's corner.
@@ -35,7 +38,7 @@ bool MuestraCaja(QMessageBox::Icon icono, QWidget* padre, const QString& titulo,
       caja.move(pantalla->geometry().center() - caja.rect().center());
     }
   }
-  return caja.exec() == QMessageBox::Ok;
+  return caja.exec();
 }
 
 }  // namespace
@@ -50,7 +53,17 @@ std::pair<QString, QString> BotonesPregunta(int idioma) {
 }
 
 bool PreguntaEnCaja(QWidget* padre, const QString& titulo, const QString& texto, int idioma) {
-  return MuestraCaja(QMessageBox::Question, padre, titulo, texto, QMessageBox::Ok | QMessageBox::Cancel, idioma);
+  return MuestraCaja(QMessageBox::Question, padre, titulo, texto, QMessageBox::Ok | QMessageBox::Cancel, idioma) ==
+         QMessageBox::Ok;
+}
+
+RespuestaSiNo PreguntaSiNoEnCaja(QWidget* padre, const QString& titulo, const QString& texto, int idioma) {
+  switch (MuestraCaja(QMessageBox::Question, padre, titulo, texto,
+                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, idioma)) {
+    case QMessageBox::Yes: return RespuestaSiNo::Si;
+    case QMessageBox::No: return RespuestaSiNo::No;
+    default: return RespuestaSiNo::Cancela;
+  }
 }
 
 void InformaEnCaja(QWidget* padre, const QString& titulo, const QString& texto, int idioma) {

@@ -23,6 +23,8 @@ struct Entorno {
   // A question with OK and Cancel (or Yes and No) under a title; true for
   // OK / Yes.
   std::function<bool(QWidget* padre, const QString& texto, const QString& titulo)> confirma;
+  // A question with Yes, No and Cancel: 0 Yes, 1 No, 2 Cancel.
+  std::function<int(QWidget* padre, const QString& texto)> preguntaSiNo;
   // A notice with an OK button.
   std::function<void(QWidget* padre, const QString& texto)> informa;
   // Ends the program.

@@ -87,11 +87,17 @@ struct AjustesOcultaPaneles {
 };
 
 // What the start-up's first phase does differently in a program: whether it
-// forms today's date, and the folder of its figures under the program
-// folder (empty: none).
+// forms today's date, the folder of its figures under the program folder
+// (empty: none), its start-up timer's name and when it reads its
+// preferences.
 struct DescripcionArranque {
   bool formaFecha = true;
   QString carpetaFiguras;  // "Parquetry": <program folder>/Parquetry/
+  // The name of the one-shot start-up timer, as the program calls it.
+  QString nombreReloj = QStringLiteral("RelojInicio");
+  // The preferences are read in the first phase, before the start-up
+  // timer, instead of at the start of the second.
+  bool prefeEnFaseUno = false;
 };
 
 struct DescripcionEjercicio {
@@ -137,6 +143,7 @@ struct DescripcionEjercicio {
   DescripcionBarra barra;
   DescripcionConmutadores conmutadores;
   PreguntaGrabar preguntaGrabar;
+  PreguntaSalida preguntaSalida;
   // The padding of the lines of the preferences and print questions.
   RellenoPregunta rellenoPreguntas{33, 1};
   LetraControles letra;

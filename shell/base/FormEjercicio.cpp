@@ -61,6 +61,7 @@ FormEjercicio::FormEjercicio(DescripcionEjercicio descripcion, Entorno entorno, 
   m_relojCarga.setTimerType(Qt::PreciseTimer);
   m_relojCarga.setInterval(std::max(m_descripcion.intervaloCargaMs, 0));
   connect(&m_relojCarga, &QTimer::timeout, this, &FormEjercicio::RelojCarga_Timer);
+  m_relojInicio.setObjectName(m_descripcion.arranque.nombreReloj);
   m_relojInicio.setSingleShot(true);
   m_relojInicio.setInterval(m_descripcion.intervaloInicioMs);
   connect(&m_relojInicio, &QTimer::timeout, this, &FormEjercicio::RelojInicio_Timer);
@@ -320,6 +321,14 @@ MedidasLetra FormEjercicio::MedidasLetraDeCampos(int campoTamano, int campoEspac
 }
 
 // The question box speaks the program's language, not the toolkit's.
+RespuestaSiNo FormEjercicio::PreguntaSiNo(const QString& texto) {
+  if (m_entorno.preguntaSiNo) {
+    const int r = m_entorno.preguntaSiNo(this, texto);
+    return r == 0 ? RespuestaSiNo::Si : r == 1 ? RespuestaSiNo::No : RespuestaSiNo::Cancela;
+  }
+  return PreguntaSiNoEnCaja(this, QString(), texto, m_valoresComunes.idioma);
+}
+
 bool FormEjercicio::Pregunta(const QString& texto) {
   if (m_entorno.confirma) return m_entorno.confirma(this, texto, QString());
   return PreguntaEnCaja(this, QString(), texto, m_valoresComunes.idioma);

@@ -30,11 +30,13 @@
 #include "Carpetas.h"
 #include "Puestos.h"
 #include "Comunes.h"
+#include "Dialogos.h"
 #include "Entorno.h"
 #include "Resultado.h"
 
 #include <QColor>
 #include <QPoint>
+#include <QPointer>
 #include <QSet>
 #include <QTimer>
 #include <QWidget>
@@ -244,6 +246,7 @@ class FormEjercicio : public QWidget {
   void Conmutador_MouseMove(Conmutador c);
   // The OK/Cancel question of the outside world; true for OK.
   bool Pregunta(const QString& texto);
+  RespuestaSiNo PreguntaSiNo(const QString& texto);
   void Form_MouseMove();
   virtual void CmdIniciaBusca_Click();
   void CmdClose_Click();
@@ -432,6 +435,13 @@ class FormEjercicio : public QWidget {
   ListaBinaural* binaural() const { return m_binaural; }
   QLabel* Funciones() const;
   bool punteroVisible() const { return m_punteroVisible; }
+  // The one-shot start-up timer that runs the second phase.
+  const QTimer& relojArranque() const { return m_relojInicio; }
+  // The pointer state (F3): the default cursor over the field, or none.
+  void FijaPunteroVisible(bool visible);
+  // The field the pointer state acts on, where the exercise plays on a
+  // field of its own instead of the shell's preview.
+  void usaCampoPuntero(QWidget* campo) { m_campoPuntero = campo; }
   bool sonandoBinaural() const;
 
  signals:
@@ -770,6 +780,7 @@ class FormEjercicio : public QWidget {
   QLabel* m_hercios = nullptr;
   ListaBinaural* m_binaural = nullptr;
   bool m_punteroVisible = true;
+  QPointer<QWidget> m_campoPuntero;
   std::function<QWidget*()> m_controlFoco;
 };
 

@@ -92,6 +92,7 @@ void FormEjercicio::Form_Load() {
   Azar::Actual().SiembraReloj();
   m_ayuda->FijaSiguiente(0);
   if (m_descripcion.arranque.formaFecha) m_fechaHoy = NombreResultados::TextoFecha(Reloj::Actual().Ahora().date());
+  if (m_descripcion.arranque.prefeEnFaseUno) LeePreferencias();
   if (m_descripcion.intervaloCargaMs > 0) m_relojCarga.start();
   else m_relojInicio.start();
   QTimer::singleShot(0, this, &FormEjercicio::AnticipaPantalla);
@@ -158,7 +159,7 @@ void FormEjercicio::RelojInicio_Timer() {
           Centrado(GeometriaTw(this).alto, GeometriaTw(m_mensaje).alto));
   TipoComando();
   m_conmutadores->CargaImagenes(m_carpetas.programa + QStringLiteral("Graficos/"));
-  LeePreferencias();
+  if (!m_descripcion.arranque.prefeEnFaseUno) LeePreferencias();
   // The preview is drawn once, at the end, when the results folder stands.
   m_cargando = true;
   if (!CargaIdioma()) {

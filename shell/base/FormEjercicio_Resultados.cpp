@@ -273,8 +273,18 @@ void FormEjercicio::CmdVuelve_Click() {
   m_binaural->AlSalir();
   if (m_sinGrabar) {
     ComponeNombreParaGrabar();
-    m_cuadroFinal->Pregunta(m_ficheroResultados);
-    return;
+    if (!m_descripcion.preguntaSalida.cajaSiNo) {
+      m_cuadroFinal->Pregunta(m_ficheroResultados);
+      return;
+    }
+    const QString texto = QStringLiteral("\n  ") + Mensaje(3) + QStringLiteral("\n\n") +
+                          m_descripcion.preguntaSalida.nombre.Aplica(m_ficheroResultados) + QStringLiteral(" ?");
+    switch (PreguntaSiNo(texto)) {
+      case RespuestaSiNo::Cancela: return;
+      // A save that failed has said so; the run stays, still unsaved.
+      case RespuestaSiNo::Si: if (!GrabaConNombreTomado()) return; break;
+      case RespuestaSiNo::No: break;
+    }
   }
   Sonido::Actual().EnviaOrden(QStringLiteral("close music1 "));
   Termina();

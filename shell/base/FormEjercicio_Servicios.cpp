@@ -90,7 +90,7 @@ void FormEjercicio::CreaServicios() {
 
   m_syntonic = new PantallaSyntonic(this);
   connect(m_syntonic, &PantallaSyntonic::Syntonic_Click, this, &FormEjercicio::Syntonic_Click);
-  if (m_modosColor) {
+  if (m_modosColor || m_descripcion.componentes.paletasSinModos) {
     m_panelColores = new PanelColores(this, m_modosColor, m_syntonic);
     connect(m_panelColores, &PanelColores::ColorCambiado, this, [this] { DibujaMuestra(); });
   }
@@ -128,7 +128,9 @@ void FormEjercicio::ColocaBinaural() {
 QString FormEjercicio::CargaServicios() {
   QString faltan;
   if (m_panelColores) {
-    faltan = m_panelColores->CargaPaletas(m_carpetas.pref);
+    faltan = m_panelColores->CargaPaletas(m_carpetas.pref, m_descripcion.modosColor.paletasVaciasSinFichero
+                                                               ? PanelColores::SinFichero::Vacia
+                                                               : PanelColores::SinFichero::PorDefecto);
     if (!faltan.isEmpty())
       qWarning("Paletas por defecto: %s", qUtf8Printable(faltan));
   }

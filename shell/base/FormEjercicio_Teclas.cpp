@@ -27,15 +27,22 @@ QLabel* FormEjercicio::Funciones() const {
   return m_funciones;
 }
 
+// The pointer over the field the exercise plays on: the shell's preview
+// field, or the exercise's own.
+void FormEjercicio::FijaPunteroVisible(bool visible) {
+  m_punteroVisible = visible;
+  QWidget* campo = m_campoPuntero ? m_campoPuntero.data() : static_cast<QWidget*>(m_campo);
+  if (visible) campo->unsetCursor();
+  else campo->setCursor(Qt::BlankCursor);
+}
+
 void FormEjercicio::Entra_KeyDown(int keyCode) {
   switch (keyCode) {
     case Qt::Key_F1:
       Funciones_Click();
       break;
     case Qt::Key_F3:
-      m_punteroVisible = !m_punteroVisible;
-      if (m_punteroVisible) m_campo->unsetCursor();
-      else m_campo->setCursor(Qt::BlankCursor);
+      FijaPunteroVisible(!m_punteroVisible);
       break;
     case Qt::Key_F5:
       if (m_syntonic->campoGris()) m_syntonic->Limpia();

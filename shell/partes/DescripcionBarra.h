@@ -14,6 +14,10 @@ namespace zev {
 // shows the buttons of those it takes.
 struct ComponentesEjercicio {
   bool modosColor = true;
+  // The two palette panels for a program without colour modes, whose own
+  // colour panel assigns their swatches (with colour modes they are
+  // always made).
+  bool paletasSinModos = false;
   bool selectorLetra = true;
   bool progreso = true;
   bool excel = false;

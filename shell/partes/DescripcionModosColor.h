@@ -63,6 +63,9 @@ struct DescripcionModosColor {
   // The panel's height in each mode, in twips; 0: one band for the title
   // and one for each role.
   std::array<double, 3> altoPorModoTwips{};
+  // A palette file that is missing or damaged gives an empty palette
+  // instead of the default one.
+  bool paletasVaciasSinFichero = false;
 };
 
 }  // namespace zev

@@ -28,4 +28,13 @@ struct PreguntaGrabar {
   bool interrogacion = true;
 };
 
+// The question on leaving with unsaved results: the shell's end panel, or
+// a Yes/No/Cancel box of a line break, two blanks, the save question, two
+// line breaks and the padded file name with " ?" (Yes saves and ends, No
+// ends, Cancel stays).
+struct PreguntaSalida {
+  bool cajaSiNo = false;
+  RellenoPregunta nombre{28, 1};
+};
+
 }  // namespace zev

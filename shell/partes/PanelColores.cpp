@@ -243,18 +243,20 @@ void PanelColores::MuestraEn(const LugarPaleta& lugar) {
   m_frmSyntonic->move(lugar.pixeles);
 }
 
-QString PanelColores::CargaPaletas(const QString& carpetaPref) {
+QString PanelColores::CargaPaletas(const QString& carpetaPref, SinFichero sinFichero) {
+  const bool defecto = sinFichero == SinFichero::PorDefecto;
   QStringList faltan;
   auto syntonic = LeeColorSyntonic(carpetaPref + QStringLiteral("ColorSyntonic"));
   if (!syntonic) faltan << QStringLiteral("ColorSyntonic");
-  m_paletaSyntonic = syntonic ? *syntonic : PaletaSyntonicPorDefecto();
+  m_paletaSyntonic = syntonic ? *syntonic : defecto ? PaletaSyntonicPorDefecto() : std::vector<ColorPaleta>{};
   auto normal = LeeColorNormal(carpetaPref + QStringLiteral("ColorNormal"));
   if (!normal) faltan << QStringLiteral("ColorNormal");
-  m_paletaNormal = normal ? *normal : PaletaNormalPorDefecto();
+  m_paletaNormal = normal ? *normal : defecto ? PaletaNormalPorDefecto() : std::vector<ColorPaleta>{};
   auto anaglifo = LeeColor0(carpetaPref + QStringLiteral("Color0"), 3);
   if (!anaglifo) {
     faltan << QStringLiteral("Color0");
-    anaglifo = std::vector<ColorPaleta>{{{}, 255, 255, 255}, {{}, 255, 0, 0}, {{}, 0, 255, 255}};
+    anaglifo = defecto ? std::vector<ColorPaleta>{{{}, 255, 255, 255}, {{}, 255, 0, 0}, {{}, 0, 255, 255}}
+                       : std::vector<ColorPaleta>{};
   }
   m_paletaNormal.insert(m_paletaNormal.end(), anaglifo->begin(), anaglifo->end());
   m_cargadas = true;

@@ -78,9 +78,12 @@ class PanelColores : public QObject {
   void Construye();
   bool construido() const { return m_frmNormal != nullptr; }
 
+  // What a palette file that is missing or damaged gives: the default
+  // palette, or none (its swatches hidden).
+  enum class SinFichero { PorDefecto, Vacia };
   // ColorNormal + three of Color0, ColorSyntonic; a file that is missing
-  // or damaged gives the default palette and a line in the returned text.
-  QString CargaPaletas(const QString& carpetaPref);
+  // or damaged gives what `sinFichero` says and a line in the returned text.
+  QString CargaPaletas(const QString& carpetaPref, SinFichero sinFichero = SinFichero::PorDefecto);
   void FijaTextos(const QString& normal, const QString& syntonic, const QString& pista, const QString& cerrar,
                   const QString& ver);
   // Both panels at the results panel's place, hidden, labels as codes.
@@ -104,6 +107,7 @@ class PanelColores : public QObject {
   QWidget* ShN() { Construye(); return m_shN; }
   QWidget* ShS() { Construye(); return m_shS; }
   int numeroNormal() const { return static_cast<int>(m_paletaNormal.size()); }
+  int numeroSyntonic() const { return static_cast<int>(m_paletaSyntonic.size()); }
 
   // The colour picked in a palette, a normal pick before a syntonic one.
   std::optional<QColor> ColorElegido() const;

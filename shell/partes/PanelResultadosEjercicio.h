@@ -32,7 +32,7 @@ class PanelResultadosEjercicio : public PanelPulsable {
   QLabel* LabelR(int k) const { return m_labelR[k]; }
   QLabel* Resul(int k) const { return m_resul[k]; }
   // Its labels, which take the base fonts of the shell's controls.
-  std::vector<QLabel*> etiquetas() const;
+  virtual std::vector<QLabel*> etiquetas() const;
 
   // The captions from the language tables.
   virtual void FijaTextos(const TextosEjercicio& t);

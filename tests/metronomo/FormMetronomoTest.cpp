@@ -6,23 +6,36 @@
 
 #include "FormMetronomo.h"
 #include "IconosMetronomo.h"
+#include "PizarraMetronomo.h"
 
 #include "ArranqueEjercicioPrueba.h"
 
 #include "AyudaEjercicio.h"
 #include "BarraHerramientas.h"
+#include "BuscaResultados.h"
 #include "EtiquetaClic.h"
 #include "Metronomo.h"
 #include "PanelConmutadores.h"
+#include "PanelColores.h"
 #include "PanelDatos.h"
+#include "PanelPregunta.h"
 
 #include "Azar.h"
 #include "Decimales.h"
+#include "FicherosColor.h"
+#include "Impresion.h"
 #include "Reloj.h"
+#include "SistemaFicheros.h"
 
 #include <QLabel>
+#include <QListWidget>
+#include <QMap>
+#include <QPrinter>
+#include <QProcess>
 #include <QScrollBar>
 #include <QTest>
+#include <QTemporaryDir>
+#include <QTimer>
 
 #include <functional>
 
@@ -95,7 +108,84 @@ TEST_F(Metronomo_, ArrancaConElFicheroAntiguo) {
   EXPECT_EQ(f().panelDatos()->LabelD(1)->text(), QStringLiteral("Tiempo (min)"));
   EXPECT_EQ(f().panelDatos()->LabelD(3)->text(), QString::fromUtf8("Tamaño del cuadro (%)"));
   EXPECT_EQ(f().prefeMetro().colores[0], 255);
+  EXPECT_EQ(f().resultados()->Label7()->text(), QStringLiteral("Resultados (tocar esquinas)"));
+  EXPECT_TRUE(f().resultados()->Label7()->isVisible());
   EXPECT_TRUE(a->errores.isEmpty());
+}
+
+// The first phase reads PrefeMetro and starts the one-shot timer Carga of
+// 40 ms, which runs the second.
+TEST_F(Metronomo_, PrefeMetroSeLeeAntesDeCarga) {
+  inst.Escribe(QStringLiteral("Pref/PrefeMetro"), Prefe("0133-0"));
+  Entorno e;
+  e.carpeta = inst.Ruta(QStringLiteral("Prog/Exe"));
+  e.avisaError = [](QWidget*, const QString&) {};
+  e.termina = [] {};
+  FormMetronomo form(e);
+  form.Form_Load();
+  const QTimer& carga = form.relojArranque();
+  EXPECT_EQ(carga.objectName(), QStringLiteral("Carga"));
+  EXPECT_TRUE(carga.isActive());
+  EXPECT_TRUE(carga.isSingleShot());
+  EXPECT_EQ(carga.interval(), 40);
+  EXPECT_FALSE(form.arrancado());
+  EXPECT_EQ(form.opciones().puntero, 0);
+  EXPECT_EQ(form.opciones().sonido, 3);
+  EXPECT_EQ(form.opciones().prueba, 3);
+  prueba::ArranqueEjercicio<FormMetronomo>::Espera([&] { return form.arrancado(); });
+  EXPECT_TRUE(form.arrancado());
+  EXPECT_EQ(form.opciones().prueba, 3);
+}
+
+// The palette panels are filled from the installed colour files as in a
+// program with colour modes; without the files they are empty.
+TEST_F(Metronomo_, LasPaletasDeLosFicherosOVacias) {
+  const std::vector<ColorPaleta> normal{{QStringLiteral("a"), 10, 20, 30}, {QStringLiteral("b"), 40, 50, 60}};
+  const std::vector<ColorPaleta> syntonic{{QStringLiteral("c"), 1, 2, 3}};
+  ASSERT_TRUE(GrabaColorNormal(inst.Pref(QStringLiteral("ColorNormal")), normal, QStringLiteral("2026-01-02")));
+  ASSERT_TRUE(GrabaColorSyntonic(inst.Pref(QStringLiteral("ColorSyntonic")), syntonic, QStringLiteral("2026-01-02")));
+  Arranca(Prefe("1202-0"));
+  ASSERT_NE(f().panelColores(), nullptr);
+  EXPECT_EQ(f().modosColor(), nullptr);
+  // With the three of Color0.
+  EXPECT_EQ(f().panelColores()->numeroNormal(), 5);
+  EXPECT_EQ(f().panelColores()->numeroSyntonic(), 1);
+  f().panelColores()->ColNor_Click(1);
+  EXPECT_EQ(f().panelColores()->ColorElegido(), QColor(40, 50, 60));
+  a.reset();
+  for (const char* nombre : {"ColorNormal", "ColorSyntonic", "Color0"}) QFile::remove(inst.Pref(QLatin1String(nombre)));
+  Arranca(Prefe("1202-0"));
+  ASSERT_TRUE(f().arrancado());
+  EXPECT_EQ(f().panelColores()->numeroNormal(), 0);
+  EXPECT_EQ(f().panelColores()->numeroSyntonic(), 0);
+  f().panelColores()->ColNor_Click(0);
+  EXPECT_FALSE(f().panelColores()->ColorElegido());
+}
+
+// Without its language tables the program goes on with its own texts:
+// Spanish for language 0, English for any other.
+TEST_F(Metronomo_, SinTablasSusPropiosTextos) {
+  for (const QString& n : ListaFicheros(inst.Ruta(QStringLiteral("Pref"))))
+    if (n.startsWith(QLatin1String("General")) || n.startsWith(QLatin1String("Idioma")) ||
+        n.startsWith(QLatin1String("Grupos")))
+      QFile::remove(inst.Pref(n));
+  struct Caso {
+    int lengua;
+    const char* titulo;
+    const char* distancia;
+  };
+  for (const Caso c : {Caso{0, "Metrónomo", "Distancia de trabajo (cm)"}, Caso{1, "Metronome", "Working distance (cm)"},
+                       Caso{2, "Metronome", "Working distance (cm)"}}) {
+    SCOPED_TRACE(c.lengua);
+    inst.Escribe(QStringLiteral("Pref/Comunes"), "\"34.5\",\"19.5\",#FALSE#," + QByteArray::number(c.lengua) +
+                                                     ",\"\"\r\n0,60,5,50,900,500\r\n\"\"\r\n");
+    Arranca(Prefe("1202-0"));
+    ASSERT_TRUE(f().arrancado());
+    EXPECT_TRUE(a->errores.isEmpty()) << a->errores.join(u'|').toStdString();
+    EXPECT_EQ(f().tituloPrograma(), QString::fromUtf8(c.titulo));
+    EXPECT_EQ(f().panelDatos()->LabelD(0)->text(), QString::fromUtf8(c.distancia));
+    a.reset();
+  }
 }
 
 // The option column: test type, sound type (shown for the sequence game
@@ -295,6 +385,29 @@ TEST_F(Metronomo_, EntrenamientoConClicsYTeclas) {
   EXPECT_EQ(R(4), TextoLocal(*f().resumenEsquinas().mediaTotal));
 }
 
+// Pointer option 0 hides the pointer over the field in the training only;
+// F3 shows it again and hides it once more; the next test shows it.
+TEST_F(Metronomo_, ElPunteroDelEntrenamiento) {
+  Arranca(Prefe("0202-0"));
+  Inicia();
+  ASSERT_EQ(f().modo(), FormMetronomo::Modo::Entrenamiento);
+  EXPECT_EQ(f().campo()->cursor().shape(), Qt::BlankCursor);
+  const auto tecla = [&](Qt::Key k) {
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &f(), k);
+  };
+  tecla(Qt::Key_F3);
+  EXPECT_TRUE(f().punteroVisible());
+  EXPECT_FALSE(f().campo()->testAttribute(Qt::WA_SetCursor));
+  tecla(Qt::Key_F3);
+  EXPECT_EQ(f().campo()->cursor().shape(), Qt::BlankCursor);
+  tecla(Qt::Key_Escape);
+  QTest::mouseClick(f().conmutadores()->BotonOpcion(0), Qt::LeftButton);
+  Inicia();
+  ASSERT_EQ(f().modo(), FormMetronomo::Modo::Secuencia);
+  EXPECT_TRUE(f().punteroVisible());
+  EXPECT_FALSE(f().campo()->testAttribute(Qt::WA_SetCursor));
+}
+
 // The working time (1 minute) is compared at an answer only: the square
 // stays until answered, then the training ends 50 ms later with its
 // results; before any answer the centre ends it with empty means.
@@ -424,6 +537,182 @@ TEST_F(Metronomo_, UnFalloCuentaLaLongitudComoMejor) {
   EXPECT_TRUE(f().hechas()[3]);
   QTest::qWait(300);
   EXPECT_TRUE(f().campo()->etiquetas.at(QStringLiteral("LblStart")).visible);
+}
+
+}  // namespace
+}  // namespace zev
+
+namespace zev {
+namespace {
+
+class FicherosMetronomoForm_ : public Metronomo_ {
+ protected:
+  // Four corners touched 500 ms apart: rate 120, the results unsaved.
+  void CuatroEsquinas() {
+    ASSERT_EQ(f().opciones().prueba, 1);
+    Inicia();
+    for (int i = 0; i < 4; ++i) {
+      PulsaEsquina(i);
+      Avanza(500);
+    }
+    ASSERT_EQ(R(11), QStringLiteral("120"));
+  }
+  QString Carpeta() const { return inst.Resultados(QStringLiteral("Metronomo")); }
+  QByteArray Fichero(const QString& nombre) const {
+    return inst.Lee(QStringLiteral("Resul/Metronomo/") + nombre);
+  }
+  void EscribeFichero(const QString& nombre, const QByteArray& bytes) const {
+    inst.Escribe(QStringLiteral("Resul/Metronomo/") + nombre, bytes);
+  }
+  static QByteArray Corrida(const char* id, const char* nombre, const char* ritmos, const char* colores2) {
+    return QByteArray("\"") + id + "\",\"" + nombre + "\",1\r\n\"M\"\r\n" + ritmos +
+           "\r\n\"3\",\"1\",\"4\",\"8\"\r\n\"0132-0\"\r\n255,123\r\n0,0,0,0,0\r\n0,0,0,0,0\r\n" + colores2 + "\r\n";
+  }
+  void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+};
+
+// A test that ends leaves its results unsaved; the save question names
+// today's file, OK writes it byte for byte; search, view, Cancel gives the
+// run back; OK keeps the file read.
+TEST_F(FicherosMetronomoForm_, GrabaBuscaYVuelve) {
+  Arranca(Prefe("1201-0"));
+  f().FijaIDPaciente(QStringLiteral("Ana"));
+  CuatroEsquinas();
+  EXPECT_TRUE(f().resultadosSinGrabar());
+  Click(f().barra()->BotonDe(Boton::Graba));
+  ASSERT_TRUE(f().FrmGraba()->isVisible());
+  Click(f().FrmGraba()->BotonOK());
+  EXPECT_FALSE(f().resultadosSinGrabar());
+  const QString nombre = f().ficheroResultados();
+  EXPECT_TRUE(nombre.startsWith(QStringLiteral("Ana(2026-03-01)23h59m"))) << nombre.toStdString();
+  const QByteArray bytes = Fichero(nombre);
+  EXPECT_TRUE(bytes.startsWith("\"Ana\",\"" + nombre.toLatin1() + "\",2\r\n\"Metronomo\"\r\n\"     4 esquinas: 120\"\r\n"
+                               "120,\"0\",0,\"0100\"\r\n\"0\",\"1\",\"4\",\"8\"\r\n\"1201-0\"\r\n"))
+      << bytes.constData();
+
+  Click(f().barra()->BotonDe(Boton::Borra));
+  EXPECT_EQ(R(11), QString());
+  QTest::mouseClick(f().conmutadores()->BotonOpcion(0), Qt::LeftButton);
+  const int prueba = f().opciones().prueba;
+  Click(f().barra()->BotonDe(Boton::Lee));
+  ASSERT_TRUE(f().FrmBusca()->isVisible());
+  ASSERT_EQ(f().FrmBusca()->ListaFichBusca()->count(), 1);
+  f().ListaFichBusca_Click(0);
+  EXPECT_EQ(R(11), QStringLiteral("120"));
+  EXPECT_EQ(f().opciones().prueba, 1);
+  EXPECT_EQ(f().conmutadores()->valorOpcion(0), 1);
+  Click(f().FrmBusca()->CmdCancelaBusca());
+  EXPECT_EQ(R(11), QString());
+  EXPECT_EQ(f().opciones().prueba, prueba);
+
+  Click(f().barra()->BotonDe(Boton::Lee));
+  f().ListaFichBusca_Click(0);
+  Click(f().FrmBusca()->CmdOKLee());
+  EXPECT_FALSE(f().FrmBusca()->isVisible());
+  EXPECT_EQ(R(11), QStringLiteral("120"));
+  EXPECT_TRUE(f().hechas()[1]);
+  EXPECT_EQ(Fichero(nombre), bytes);
+}
+
+// Leaving with unsaved results asks Yes, No or Cancel with the file's
+// name; Cancel stays, No leaves without a file, Yes saves and leaves.
+TEST_F(FicherosMetronomoForm_, SalirPreguntaSiNoCancela) {
+  struct Caso {
+    int respuesta;
+    bool termina;
+    bool fichero;
+  };
+  for (const Caso c : {Caso{2, false, false}, Caso{1, true, false}, Caso{0, true, true}}) {
+    SCOPED_TRACE(c.respuesta);
+    QDir(Carpeta()).removeRecursively();
+    Arranca(Prefe("1201-0"));
+    f().FijaIDPaciente(QStringLiteral("Ana"));
+    Click(f().barra()->BotonDe(Boton::Vuelve));
+    ASSERT_TRUE(a->terminado) << "nothing to save: it ends at once";
+    a.reset();
+    Arranca(Prefe("1201-0"));
+    f().FijaIDPaciente(QStringLiteral("Ana"));
+    CuatroEsquinas();
+    a->respuestaSiNo = c.respuesta;
+    Click(f().barra()->BotonDe(Boton::Vuelve));
+    ASSERT_EQ(a->preguntas.size(), 1);
+    EXPECT_TRUE(a->preguntas[0].startsWith(QStringLiteral("\n  ") + f().Mensaje(3) + QStringLiteral("\n\n")));
+    EXPECT_TRUE(a->preguntas[0].endsWith(f().ficheroResultados() + QStringLiteral(" ?")));
+    EXPECT_EQ(a->terminado, c.termina);
+    EXPECT_EQ(ListaFicheros(Carpeta()).size(), c.fichero ? 1 : 0);
+    a.reset();
+  }
+}
+
+// A damaged file says so and changes nothing; a file of the older layout
+// opens with its single colour on three squares.
+TEST_F(FicherosMetronomoForm_, UnFicheroDanadoNoCambiaNada) {
+  EscribeFichero(QStringLiteral("Ana(2026-01-01)10h00m"), "\"Ana\",\"x\",1\r\n\"M\"\r\n48,\"0\"");
+  EscribeFichero(QStringLiteral("Ana(2026-01-02)10h00m"), Corrida("Ana", "y", "\"v\",48,\"9\",61,\"01\"", "65535"));
+  Arranca(Prefe("1201-0"));
+  f().FijaIDPaciente(QStringLiteral("Ana"));
+  CuatroEsquinas();
+  Click(f().barra()->BotonDe(Boton::Lee));
+  ASSERT_EQ(f().FrmBusca()->ListaFichBusca()->count(), 2);
+  // Newest first.
+  f().ListaFichBusca_Click(1);
+  ASSERT_EQ(a->errores.size(), 1);
+  EXPECT_EQ(R(11), QStringLiteral("120"));
+  EXPECT_TRUE(f().hechas()[1]);
+  f().ListaFichBusca_Click(0);
+  EXPECT_EQ(R(11), QString());
+  EXPECT_EQ(f().TextoDato(0), QStringLiteral("3"));
+  EXPECT_EQ(f().opciones().sonido, 3);
+  EXPECT_EQ(f().PantallaActual().colores, (std::array<int64_t, 5>{255, 123, 65535, 65535, 65535}));
+}
+
+// The report lists the patient's runs oldest first, leaves out other
+// patients and files that do not read, writes no file, and prints on
+// portrait pages.
+TEST_F(FicherosMetronomoForm_, ElInformeYSuImpresion) {
+  EscribeFichero(QStringLiteral("Ana(2026-01-02)10h00m"), Corrida("Ana", "a", "52,\"0\",61,\"1100\"", "1,2,3"));
+  EscribeFichero(QStringLiteral("Ana(2026-01-01)09h30m"), Corrida("Ana", "b", "0,\"23-7\",0,\"0011\"", "1,2,3"));
+  EscribeFichero(QStringLiteral("Ana(2026-01-03)08h00m"), "\"Ana\",\"c\",1\r\n");
+  EscribeFichero(QStringLiteral("Luis(2026-01-01)09h30m"), Corrida("Luis", "d", "99,\"0\",0,\"0100\"", "1,2,3"));
+  EscribeFichero(QStringLiteral("Ana.txt"), "x");
+  QMap<QString, QByteArray> antes;
+  for (const QString& n : ListaFicheros(Carpeta())) antes[n] = Fichero(n);
+  Arranca(Prefe("1201-0"));
+  f().FijaIDPaciente(QStringLiteral("Ana"));
+  Click(f().CmdInforme());
+  ASSERT_TRUE(f().Pizarra()->isVisible());
+  const QStringList l = f().Pizarra()->lineas();
+  ASSERT_EQ(l.size(), 5);
+  EXPECT_EQ(l[0].trimmed(), QStringLiteral("Informe temporal. Metronomo"));
+  EXPECT_TRUE(l[1].startsWith(QStringLiteral("Ana ")));
+  EXPECT_TRUE(l[1].endsWith(QStringLiteral("2026-03-01")));
+  EXPECT_EQ(l[1].size(), 42);
+  // The hour is the 8 characters after the date, here the 6 of a name
+  // without a suffix.
+  EXPECT_EQ(l[3], QStringLiteral("2026-01-01 09h30m    0       23        0       7"));
+  EXPECT_EQ(l[4], QStringLiteral("2026-01-02 10h00m   52        0       61       0"));
+  for (const QString& n : ListaFicheros(Carpeta())) EXPECT_EQ(Fichero(n), antes.value(n)) << n.toStdString();
+
+  QTemporaryDir dir;
+  QPrinter pdf(QPrinter::HighResolution);
+  pdf.setOutputFormat(QPrinter::PdfFormat);
+  pdf.setOutputFileName(dir.filePath(QStringLiteral("informe.pdf")));
+  Impresion::InstalaImpresora(&pdf);
+  Click(f().Pizarra()->CmdPrintReport());
+  Impresion::InstalaImpresora(nullptr);
+  EXPECT_EQ(pdf.pageLayout().orientation(), QPageLayout::Portrait);
+  QProcess texto;
+  texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf.outputFileName(), QStringLiteral("-")});
+  texto.waitForFinished(20000);
+  const QString impreso = QString::fromUtf8(texto.readAllStandardOutput());
+  EXPECT_TRUE(impreso.contains(QStringLiteral("2026-01-02 10h00m   52        0       61       0"))) << impreso.toStdString();
+
+  Click(f().CmdInforme());
+  EXPECT_FALSE(f().Pizarra()->isVisible());
+  // One run only: no board, the message instead.
+  f().FijaIDPaciente(QStringLiteral("Luis"));
+  Click(f().CmdInforme());
+  EXPECT_FALSE(f().Pizarra()->isVisible());
 }
 
 }  // namespace

@@ -35,6 +35,10 @@ struct ArranqueEjercicio {
       preguntas << texto;
       return respuestaPregunta;
     };
+    entorno.preguntaSiNo = [this](QWidget*, const QString& texto) {
+      preguntas << texto;
+      return respuestaSiNo;
+    };
     entorno.informa = [this](QWidget*, const QString& texto) { avisos << texto; };
     entorno.termina = [this] { terminado = true; };
     form = std::make_unique<Form>(entorno);
@@ -66,6 +70,7 @@ struct ArranqueEjercicio {
   QStringList preguntas;
   QStringList avisos;
   bool respuestaPregunta = true;
+  int respuestaSiNo = 2;  // 0 Yes, 1 No, 2 Cancel
   bool terminado = false;
 };
 

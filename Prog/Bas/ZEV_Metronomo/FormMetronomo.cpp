@@ -4,10 +4,13 @@
 #include "FormMetronomo.h"
 
 #include "IconosMetronomo.h"
+#include "PizarraMetronomo.h"
+#include "TextosMetronomo.h"
 
 #include "Metronomo.h"
 #include "BarraHerramientas.h"
 #include "EtiquetaClic.h"
+#include "IconosBarra.h"
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
 #include "Reloj.h"
@@ -58,8 +61,16 @@ DescripcionEjercicio DescripcionMetronomo() {
   d.ayuda.subcarpeta = QStringLiteral("ZEV_Metronomo");
   d.lineaTitulo = 142;
   d.intervaloInicioMs = 40;
+  d.arranque.nombreReloj = QStringLiteral("Carga");
+  d.arranque.prefeEnFaseUno = true;
+  // Tables that cannot be read give the program's own texts, and it goes on.
+  d.textosIncorporados = {{QStringLiteral("General"), QStringLiteral("Idioma"), QStringLiteral("Grupos")},
+                          &TextosIncorporadosMetronomo};
   d.idDesdePrefe = false;
   d.componentes.modosColor = false;
+  // The palettes its colour panel assigns from, empty without their files.
+  d.componentes.paletasSinModos = true;
+  d.modosColor.paletasVaciasSinFichero = true;
   d.componentes.selectorLetra = false;
   d.componentes.progreso = false;
   const auto& f = FilasDefecto();
@@ -69,8 +80,13 @@ DescripcionEjercicio DescripcionMetronomo() {
   d.panelDatos.filaLetra = false;
   d.panelDatos.opciones = {531};
   // No preview, binaural sounds or progress chart; the tips are TexCmd's.
+  // The report, the program's own button, between the screen print and the search.
   d.barra.puestos = {{Boton::Inicio, 10}, {Boton::Ayuda, 8}, {Boton::Prefe, 7}, {Boton::Imprime, 6},
-                     {Boton::Lee, 4},     {Boton::Graba, 3}, {Boton::Borra, 2}, {Boton::Vuelve, 9}};
+                     {Boton::Inicio, 5, 0}, {Boton::Lee, 4},  {Boton::Graba, 3}, {Boton::Borra, 2},
+                     {Boton::Vuelve, 9}};
+  // Saving needs a patient; leaving with unsaved results asks Yes, No or Cancel.
+  d.preguntaGrabar.requiereID = true;
+  d.preguntaSalida.cajaSiNo = true;
   d.barra.medidas = MedidasBarraCentrada;
   // The option column: test type, sound type, pointer, metronome.
   d.conmutadores.visibles = {};
@@ -139,12 +155,30 @@ FormMetronomo::FormMetronomo(Entorno entorno, QWidget* padre)
   auto formato = std::make_unique<Prefe>(*this);
   m_formatoPrefe = formato.get();
   usaFormatoPrefe(std::move(formato));
+  auto resultados = std::make_unique<FormatoMetronomo>();
+  resultados->FijaCorrida([this] { return ComponeCorrida(); });
+  resultados->FijaTextos([this](const PantallaMetronomo& p) { return LineasResumen(TextosDelResumen(), p); });
+  usaFormatoResultados(std::move(resultados));
+  ConservaCorrida();
   auto panel = std::make_unique<PanelResultadosMetronomo>(this);
   m_resultados = panel.get();
   usaPanelResultados(std::move(panel));
   m_campo = new CampoMetronomo(this);
   m_campo->hide();
+  usaCampoPuntero(m_campo);
   connect(m_campo, &CampoMetronomo::Pulsado, this, &FormMetronomo::Pulsado);
+  m_pizarra = new PizarraMetronomo(this);
+  connect(m_pizarra, &PizarraMetronomo::CmdPrintReport_Click, this, &FormMetronomo::CmdPrintReport_Click);
+  m_mInforme = new QLabel(this);
+  m_mInforme->setObjectName(QStringLiteral("Minforme"));
+  m_mInforme->setScaledContents(true);
+  m_mInforme->setPixmap(IconoCelda());
+  m_cmdInforme = new EtiquetaClic(this);
+  m_cmdInforme->setObjectName(QStringLiteral("CmdInforme"));
+  m_cmdInforme->setScaledContents(true);
+  m_cmdInforme->setPixmap(IconoInforme());
+  connect(m_cmdInforme, &EtiquetaClic::Click, this, &FormMetronomo::CmdInforme_Click);
+  barra()->FijaPropio(0, m_mInforme, m_cmdInforme);
   m_rincon = new QWidget(this);
   m_rincon->setObjectName(QStringLiteral("Rincon"));
   m_rincon->setAutoFillBackground(true);
@@ -218,6 +252,12 @@ void FormMetronomo::BorraResultados() {
   m_mejor = 0;
 }
 
+// A test that ends with its value leaves results to save.
+void FormMetronomo::MarcaHecha(int prueba) {
+  m_hechas[prueba] = true;
+  FijaSinGrabar(true);
+}
+
 void FormMetronomo::CmdPrueba_Click() {
   m_opciones.prueba = (m_opciones.prueba + 1) % 4;
   MuestraOpciones();
@@ -253,6 +293,7 @@ bool FormMetronomo::CargaIdioma() {
 // sequence game.
 void FormMetronomo::ActualizaBotones() {
   FormEjercicio::ActualizaBotones();
+  MuestraOpciones();
   static const char* const kNombres[2][4] = {
       {"Marcar cinco pasos", "Tocar las esquinas", "Entrenar esquinas", "Repetir secuencia"},
       {"Mark 5 steps", "Touch corners", "Train corners", "Repeat sequence"}};

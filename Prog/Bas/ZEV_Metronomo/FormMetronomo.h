@@ -11,6 +11,7 @@
 
 #include "CalculosMetronomo.h"
 #include "CampoMetronomo.h"
+#include "FicherosMetronomo.h"
 #include "PanelResultadosMetronomo.h"
 #include "PrefeMetro.h"
 
@@ -28,6 +29,11 @@ class QScrollBar;
 #include <vector>
 
 namespace zev {
+
+class EtiquetaClic;
+namespace metronomo {
+class PizarraMetronomo;
+}
 
 class FormMetronomo final : public FormEjercicio {
   Q_OBJECT
@@ -71,7 +77,17 @@ class FormMetronomo final : public FormEjercicio {
   void HSC_Change(int frecuencia);
   void Simon_MouseDown();
 
+  // ---- results files and the report (FormMetronomo_Ficheros.cpp) ----
+  bool LeeResultados() override;
+  void CmdInforme_Click();
+  void PreparaInforme();
+  void CmdPrintReport_Click();
+  metronomo::PantallaMetronomo PantallaActual() const;
+
   // ---- read access, for tests ----
+  metronomo::PizarraMetronomo* Pizarra() const { return m_pizarra; }
+  EtiquetaClic* CmdInforme() const { return m_cmdInforme; }
+
   metronomo::CampoMetronomo* campo() const { return m_campo; }
   metronomo::PanelResultadosMetronomo* resultados() const { return m_resultados; }
   const metronomo::PrefeMetro& prefeMetro() const;
@@ -124,8 +140,20 @@ class FormMetronomo final : public FormEjercicio {
   void RelojSecuencia_Timer();
   void Pulsado(QPoint punto, Qt::MouseButton boton);
   QString Linea(int entrada) const;
+  void MarcaHecha(int prueba);
+  metronomo::TextosResumen TextosDelResumen() const;
+  metronomo::ResultadoMetronomo ComponeCorrida() const;
+  void AplicaPantalla(const metronomo::PantallaMetronomo& p);
+  QString MensajeLectura() const;
+  void ConservaCorrida();
+  void ColocaPizarra();
+  QString TituloInforme() const;
+  QString CabeceraInforme() const;
 
   Prefe* m_formatoPrefe = nullptr;
+  metronomo::PizarraMetronomo* m_pizarra = nullptr;
+  EtiquetaClic* m_cmdInforme = nullptr;
+  QLabel* m_mInforme = nullptr;
   metronomo::PanelResultadosMetronomo* m_resultados = nullptr;
   metronomo::OpcionesMetro m_opciones;
   std::array<QColor, 5> m_colFig;

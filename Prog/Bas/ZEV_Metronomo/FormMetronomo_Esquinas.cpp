@@ -58,13 +58,14 @@ void FormMetronomo::CmdInicio_Click() {
   m_inicio = m_aparicion = Ahora();
   m_pasos.clear();
   m_esquinas = {};
+  FijaPunteroVisible(true);
   ColocaEsquinas();
   switch (m_opciones.prueba) {
     case 0: PreparaCincoPasos(); break;
     case 1: PreparaCuatroEsquinas(); break;
     case 2: {
       m_modo = Modo::Entrenamiento;
-      if (m_opciones.puntero == 0) m_campo->setCursor(Qt::BlankCursor);
+      if (m_opciones.puntero == 0) FijaPunteroVisible(false);
       for (int i = 0; i < 4; ++i) m_campo->esquinas[i].color = m_colFig[i + 1];
       m_ultima = m_anterior = 4;
       m_abiertas = false;
@@ -113,7 +114,7 @@ void FormMetronomo::TocaTic() { metronomo()->Metro_Timer(); }
 
 void FormMetronomo::OcultaCampo() {
   m_campo->hide();
-  m_campo->unsetCursor();
+  FijaPunteroVisible(true);
   m_modo = Modo::Ninguno;
 }
 
@@ -139,7 +140,7 @@ void FormMetronomo::Corner_Click(int i) {
     m_resultados->MuestraRitmoEsquinas(*r);
     metronomo()->FijaRitmo(*r);
   }
-  m_hechas[1] = true;
+  MarcaHecha(1);
   metronomo()->ReiniciaAlternancia();
   OcultaCampo();
 }
@@ -152,7 +153,7 @@ void FormMetronomo::MarcaPaso() {
     m_ritmoPasos = *r;
     m_resultados->MuestraRitmoPasos(*r);
   }
-  m_hechas[0] = true;
+  MarcaHecha(0);
   OcultaCampo();
   metronomo()->ReiniciaAlternancia();
 }
@@ -207,11 +208,14 @@ void FormMetronomo::TerminaEntrenamiento() {
   CalculaResultados();
 }
 
+// The end of a test on the field; the shell's call when nothing is on it
+// (putting back the snapshot) leaves the results as they stand.
 void FormMetronomo::CalculaResultados() {
+  if (m_modo == Modo::Ninguno) return;
   metronomo()->Para();
   m_resumen = Resume(m_esquinas);
   m_resultados->MuestraEntrenamiento(m_resumen);
-  m_hechas[2] = true;
+  MarcaHecha(2);
   for (Cuadro& c : m_campo->esquinas) c.visible = false;
   m_mostrando = false;
   OcultaCampo();

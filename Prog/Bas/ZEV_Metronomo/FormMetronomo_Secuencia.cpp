@@ -174,7 +174,7 @@ void FormMetronomo::Esquina_Click(int panel) {
     if (r == Respuesta::Fallo) {
       if (m_mejor < m_longitud) m_mejor = m_longitud;
       m_resultados->MuestraMejorSecuencia(m_mejor);
-      m_hechas[3] = true;
+      MarcaHecha(3);
       Muestra(m_campo, "LblMal", true);
       QTimer::singleShot(100, this, devuelve);
       NuevaSecuencia();
@@ -213,7 +213,7 @@ void FormMetronomo::LblFin_Click() {
   m_apaga.Cancela();
   m_mejor = std::max(m_mejor, m_longitud);
   m_resultados->MuestraMejorSecuencia(m_mejor);
-  m_hechas[3] = true;
+  MarcaHecha(3);
   m_abiertas = false;
   OcultaCampo();
 }

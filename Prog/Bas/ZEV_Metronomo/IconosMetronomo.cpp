@@ -188,4 +188,19 @@ QPixmap IconoMetronomo(bool enMarcha) {
   return p.Termina();
 }
 
+QPixmap IconoInforme() {
+  Pintor p;
+  p->setPen(QPen(kTrazo, 3));
+  p->setBrush(QColor(250, 250, 245));
+  p->drawRect(QRectF(26, 14, 44, 68));
+  p->setPen(QPen(kTrazo, 2));
+  p->drawLine(32, 24, 64, 24);
+  for (int k = 0; k < 5; ++k) {
+    const double y = 36 + 9 * k;
+    p->drawLine(QPointF(32, y), QPointF(44, y));
+    p->drawLine(QPointF(50, y), QPointF(64, y));
+  }
+  return p.Termina();
+}
+
 }  // namespace zev::metronomo

@@ -2,7 +2,8 @@
 
 // The pictures of the metronome's option buttons, drawn in code on the
 // shell's empty button: the four test types, the six sound types, the
-// pointer shown or hidden, the metronome at rest or beating.
+// pointer shown or hidden, the metronome at rest or beating; and the
+// report button's.
 
 #include <QPixmap>
 
@@ -15,5 +16,7 @@ QPixmap IconoSonido(int tipo);
 // 0 hidden, 1 shown.
 QPixmap IconoPuntero(int opcion);
 QPixmap IconoMetronomo(bool enMarcha);
+// The report button: a page of rows of numbers.
+QPixmap IconoInforme();
 
 }  // namespace zev::metronomo

@@ -2,6 +2,9 @@
 
 #include "TextosEjercicio.h"
 
+#include "Disposicion.h"
+#include "PaletaTema.h"
+
 #include "Decimales.h"
 
 #include <QLabel>
@@ -9,17 +12,20 @@
 namespace zev::metronomo {
 namespace {
 
+constexpr double kAltoFilaTwips = 480;
+
 DescripcionPanelResultados Tabla() {
   DescripcionPanelResultados d;
   FilaResultados cuadros{3, -1};
   cuadros.columnas = {6, 7, 8, 9, 5};
   FilaResultados tiempos{4, -1};
   tiempos.columnas = {0, 1, 2, 3, 4};
-  d.filas = {{0, 10}, {1, 11}, {2, 12}, cuadros, tiempos};
+  // An empty row between the rates and the table holds the table's title.
+  d.filas = {{0, 10}, {1, 11}, {2, 12}, {-1, -1}, cuadros, tiempos};
   d.anchoCaptionTwips = 2700;
   d.anchoColumnaTwips = 840;
   d.anchoTwips = 120 + 2700 + 60 + 5 * 840 + 120;
-  d.altoTwips = 720 + 5 * 480 + 120;
+  d.altoTwips = 720 + 6 * kAltoFilaTwips + 120;
   return d;
 }
 
@@ -33,6 +39,20 @@ QString Texto(const TextosEjercicio& t, int linea, const char* espanol, const ch
 
 PanelResultadosMetronomo::PanelResultadosMetronomo(QWidget* padre) : PanelResultadosEjercicio(Tabla(), padre) {
   for (int k = 0; k < 10; ++k) Resul(k)->setAlignment(Qt::AlignCenter);
+  m_label7 = new QLabel(this);
+  m_label7->setObjectName(QStringLiteral("Label7"));
+  ColocaTw(m_label7, {120, 720 + 3 * kAltoFilaTwips, Tabla().anchoTwips - 240, 450});
+}
+
+std::vector<QLabel*> PanelResultadosMetronomo::etiquetas() const {
+  auto todas = PanelResultadosEjercicio::etiquetas();
+  todas.push_back(m_label7);
+  return todas;
+}
+
+void PanelResultadosMetronomo::Colorea(const QColor& fondo, const QColor& texto) {
+  PanelResultadosEjercicio::Colorea(fondo, texto);
+  PintaTexto(m_label7, texto);
 }
 
 void PanelResultadosMetronomo::FijaTextos(const TextosEjercicio& t) {
@@ -42,7 +62,10 @@ void PanelResultadosMetronomo::FijaTextos(const TextosEjercicio& t) {
   LabelR(2)->setText(frecuencia + u' ' + Texto(t, 523, "5 pasos", "5 steps"));
   LabelR(3)->setText(Texto(t, 530, "Cuadros", "Squares"));
   LabelR(4)->setText(Texto(t, 153, "Tiempo", "Time") + QStringLiteral(" (s)"));
-  LabelR(5)->setText(Texto(t, 94, "Resultados", "Results"));
+  const QString resultados = Texto(t, 94, "Resultados", "Results");
+  LabelR(5)->setText(resultados);
+  m_label7->setText(resultados + QStringLiteral(" (") + Texto(t, 525, "tocar esquinas", "touch corners") +
+                    u')');
 }
 
 void PanelResultadosMetronomo::MuestraEntrenamiento(const ResumenEsquinas& r) {
