@@ -73,8 +73,9 @@ void JuegoCartas::BorraResultados() {
   m_puntos = m_trios = m_bloqueos = m_errores = 0;
   m_tiempoTotal = 0;
   m_sumaNoHay = 0;
+  // No play until a game starts.
   m_jugadas.assign(2, Jugada{});
-  m_jugada = 1;
+  m_jugada = 0;
 }
 
 bool JuegoCartas::Inicia(const AjustesJuego& ajustes, int W, int H, int alturaMuestra) {

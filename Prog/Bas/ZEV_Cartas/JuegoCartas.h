@@ -164,10 +164,15 @@ class JuegoCartas {
   bool bloqueada() const { return m_bloqueada; }
   bool usada(int carta) const { return m_usadas[carta]; }
 
+  // The attribute names of the captions in the language in force.
+  void FijaNombres(NombresAtributos nombres) { m_nombres = std::move(nombres); }
+
   // For tests and for a game read back: puts a card in a slot.
   void PonCarta(int s, int carta);
   void FijaCondicion(int a, int b);
   void FijaDadas(int dadas) { m_dadas = dadas; }
+  // The record score replaces the running one at the end of a game.
+  void FijaPuntos(int puntos) { m_puntos = puntos; }
   void MarcaUsada(int carta, bool usada) { m_usadas[carta] = usada; }
 
  private:
