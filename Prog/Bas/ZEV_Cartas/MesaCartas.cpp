@@ -119,8 +119,10 @@ void MesaCartas::Coloca(const QRect& tablero) {
     m_cmd[k]->setGeometry(k * (caja + hueco), altoBuscador + 2, caja, alto);
     m_lb[k]->setGeometry(4, 4, caja - 8, alto - 8);
   }
-  m_salida->adjustSize();
-  m_salida->move(tablero.x() + (W - m_salida->width()) / 2, tablero.y() + (H - m_salida->height()) / 2);
+  // The score box in the middle of the board, between the card columns.
+  const int anchoSalida = W * 9 / 19, altoSalida = H * 5 / 17;
+  m_salida->setGeometry(tablero.x() + (W - anchoSalida) / 2, tablero.y() + (H - altoSalida) / 2, anchoSalida,
+                        altoSalida);
   m_terminado->setGeometry(tablero.x() + W / 4, tablero.y() + H / 2 - H / 10, W / 2, H / 5);
   m_lblTerminado->setGeometry(8, 8, W / 2 - 16, H / 5 - 16);
   m_no->adjustSize();
