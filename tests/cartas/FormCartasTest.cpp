@@ -139,11 +139,16 @@ TEST_F(Cartas, APlayByClicksAWrongAndARightTrioThenEscShowsTheRecordScore) {
     QTest::mouseClick(mesa().Lb(MesaCartas::Trio), Qt::LeftButton);
     EXPECT_EQ(j.errores(), 1);
     EXPECT_TRUE(mesa().NO()->isVisible());
+    EXPECT_TRUE(mesa().Lb(MesaCartas::Trio)->styleSheet().contains(mesa().Lb(MesaCartas::NoHay)->styleSheet().mid(7, 7)))
+        << "still ready after a wrong trio";
     f().RelojNO_Timer();
     EXPECT_FALSE(mesa().NO()->isVisible());
     PulsaHueco(18);  // the wrong card back
   }
   PulsaHueco(trio[2]);
+  // Three cards chosen: "Trío" in the text colour, ready.
+  EXPECT_TRUE(mesa().Lb(MesaCartas::Trio)->styleSheet().contains(mesa().Lb(MesaCartas::NoHay)->styleSheet().mid(7, 7)))
+      << mesa().Lb(MesaCartas::Trio)->styleSheet().toStdString();
   reloj.Avanza(4000);
   QTest::mouseClick(mesa().Cmd(MesaCartas::Trio), Qt::LeftButton);
   EXPECT_EQ(j.triosHallados(), 1);
