@@ -98,8 +98,8 @@ TEST_F(Cartas, FirstStartWritesTheDefaultsAndShowsTheLevelAndAPreviewCard) {
   // The preview's card face in the middle of the board, the background at
   // its corner.
   const QImage& i = mesa().Tablero()->Imagen();
-  EXPECT_EQ(i.pixelColor(1, 1), f().colores().fondo);
-  EXPECT_NE(i.pixelColor(i.width() / 2, i.height() / 2), f().colores().fondo);
+  EXPECT_EQ(i.pixelColor(1, 1), f().coloresTablero().fondo);
+  EXPECT_NE(i.pixelColor(i.width() / 2, i.height() / 2), f().coloresTablero().fondo);
   EXPECT_TRUE(f().panelCartas()->PNivel()->text().startsWith(QStringLiteral("Nivel")));
 }
 
@@ -123,7 +123,7 @@ TEST_F(Cartas, APlayByClicksAWrongAndARightTrioThenEscShowsTheRecordScore) {
   const int carta = f().juego().hueco(trio[0]).carta;
   PulsaHueco(trio[0]);
   EXPECT_EQ(f().juego().hueco(16).carta, carta);
-  EXPECT_EQ(Pixel(trio[0]), f().colores().fondo);  // drawn away from its slot
+  EXPECT_EQ(Pixel(trio[0]), f().coloresTablero().fondo);  // drawn away from its slot
   PulsaHueco(16);
   EXPECT_EQ(f().juego().hueco(trio[0]).carta, carta);
   // "Trío" with a wrong third card costs an error and shows NO.

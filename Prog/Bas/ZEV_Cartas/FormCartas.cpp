@@ -138,7 +138,7 @@ int FormCartas::nivel() const { return conmutadores()->valorOpcion(Nivel); }
 
 bool FormCartas::sonidoActivo() const { return conmutadores()->valor(Conmutador::Sonido) == 1; }
 
-cartas::ColoresTablero FormCartas::colores() const { return cartas::ColoresDeModo(m_colores, m_modo); }
+cartas::ColoresTablero FormCartas::coloresTablero() const { return cartas::ColoresDeModo(m_colores, m_modo); }
 
 void FormCartas::CreaResultados() { QDir().mkpath(CarpetaResultadosEjercicio()); }
 
@@ -207,7 +207,7 @@ void FormCartas::AplicaTema() {
 }
 
 void FormCartas::AplicaColores() {
-  const cartas::ColoresTablero c = colores();
+  const cartas::ColoresTablero c = coloresTablero();
   auto rol = [&](int k) { return cartas::ColorDeValor(m_colores[k][m_modo == 2 ? 1 : 0]); };
   m_mesa->Colorea(c.fondo, rol(1), rol(2), rol(3));
 }
@@ -231,7 +231,7 @@ void FormCartas::DibujaMuestra() {
   m_mesa->raise();
   resultados->raise();
   if (Entra()) Entra()->hide();
-  const cartas::ColoresTablero c = colores();
+  const cartas::ColoresTablero c = coloresTablero();
   LienzoEjercicio* tablero = m_mesa->Tablero();
   tablero->Limpia(c.fondo);
   const int h = static_cast<int>(RedondeaPar(1.5 * ATwips(height()) / 17));

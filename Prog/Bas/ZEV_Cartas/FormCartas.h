@@ -65,7 +65,7 @@ class FormCartas final : public FormEjercicio {
   cartas::PanelResultadosCartas* panelCartas() const { return m_panel; }
   const cartas::PrefeCartas& prefe() const;
   // The board's colours in the colour mode in force.
-  cartas::ColoresTablero colores() const;
+  cartas::ColoresTablero coloresTablero() const;
   int modo() const { return m_modo; }
   int nivel() const;
   bool sonidoActivo() const;

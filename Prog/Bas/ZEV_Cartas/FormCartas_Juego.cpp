@@ -76,8 +76,8 @@ void FormCartas::Suena(cartas::Sonido s) const {
 void FormCartas::DibujaTablero() {
   LienzoEjercicio* tablero = m_mesa->Tablero();
   QImage& imagen = tablero->Imagen();
-  if (imagen.size() != tablero->size()) tablero->Limpia(colores().fondo);
-  cartas::DibujaTablero(tablero->Imagen(), m_juego->geometria(), colores());
+  if (imagen.size() != tablero->size()) tablero->Limpia(coloresTablero().fondo);
+  cartas::DibujaTablero(tablero->Imagen(), m_juego->geometria(), coloresTablero());
   tablero->repaint();
   if (Entra() && Entra()->isVisible()) Entra()->setFocus();
 }
@@ -103,7 +103,7 @@ void FormCartas::CmdInicio_Click() {
   const int arriba = static_cast<int>(RedondeaPar(height() * margen));
   const QRect tablero(izquierda, arriba, width() - 2 * izquierda, height() - 2 * arriba);
   m_mesa->Coloca(tablero);
-  m_mesa->Tablero()->Limpia(colores().fondo);
+  m_mesa->Tablero()->Limpia(coloresTablero().fondo);
   m_mesa->Terminado()->hide();
   m_mesa->NO()->hide();
   m_mesa->NoMatch()->hide();

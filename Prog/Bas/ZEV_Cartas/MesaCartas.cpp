@@ -27,9 +27,8 @@ QString Estilo(const QColor& texto, const QColor& fondo, int radio) {
 
 }  // namespace
 
-MesaCartas::MesaCartas(QWidget* padre) : QWidget(padre) {
+MesaCartas::MesaCartas(QWidget* padre) : LienzoEjercicio(padre, LienzoEjercicio::Resolucion::Logica) {
   setObjectName(QStringLiteral("Mesa"));
-  setAutoFillBackground(true);
   // The board reads and writes single pixels: one image pixel a pixel.
   m_tablero = new LienzoEjercicio(this, LienzoEjercicio::Resolucion::Logica);
   m_tablero->setObjectName(QStringLiteral("Tablero"));
@@ -83,7 +82,9 @@ MesaCartas::MesaCartas(QWidget* padre) : QWidget(padre) {
 void MesaCartas::Colorea(const QColor& fondo, const QColor& trioNoListo, const QColor& cajas, const QColor& texto) {
   m_trioNoListo = trioNoListo;
   m_texto = texto;
-  PintaColores(this, texto, fondo);
+  m_fondo = fondo;
+  Limpia(fondo);
+  update();
   PintaColores(m_comandos, texto, fondo);
   const int radio = std::max(4, APixeles(120));
   for (int k = 0; k < 4; ++k) {
@@ -106,6 +107,7 @@ void MesaCartas::MarcaTrio(bool listo) {
 }
 
 void MesaCartas::Coloca(const QRect& tablero) {
+  Limpia(m_fondo);
   m_tablero->setGeometry(tablero);
   const int W = tablero.width(), H = tablero.height();
   // The answer bar: four boxes of a fifth of the board's width, the

@@ -4,7 +4,11 @@
 // bar Comandos (four rounded boxes with their captions, and the condition
 // Buscador above them), the score box Salida, the end panel Terminado and
 // the labels NO and NoMatch. It only holds and places its controls; the
-// form fills and shows them.
+// form fills and shows them. It is a surface of the window as the shell's
+// previews are, so the shell moves the search and results panels clear of
+// it.
+
+#include "LienzoEjercicio.h"
 
 #include <QWidget>
 
@@ -14,12 +18,11 @@ class QLabel;
 
 namespace zev {
 class EtiquetaClic;
-class LienzoEjercicio;
 }
 
 namespace zev::cartas {
 
-class MesaCartas : public QWidget {
+class MesaCartas : public LienzoEjercicio {
   Q_OBJECT
  public:
   // The boxes of the answer bar, left to right.
@@ -61,6 +64,7 @@ class MesaCartas : public QWidget {
   QLabel* m_noMatch = nullptr;
   QColor m_trioNoListo;
   QColor m_texto;
+  QColor m_fondo;
 };
 
 }  // namespace zev::cartas
