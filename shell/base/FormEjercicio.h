@@ -258,6 +258,9 @@ class FormEjercicio : public QWidget {
   void Syntonic_Click();
   virtual void Ayuda_MouseDown(Qt::MouseButton boton);
   virtual void Form_Click();
+  // The results panel and its captions (Label3_Click), where the panel's
+  // description asks for it: the preview again.
+  void FrmResultados_Click();
 
   // Hides the data panel's slider and limit editors.
   void OcultaDeslizador();

@@ -160,7 +160,14 @@ void FormEjercicio::usaPanelResultados(std::unique_ptr<PanelResultadosEjercicio>
   m_frmResultados = panel.release();
   for (QLabel* l : m_frmResultados->etiquetas()) RegistraControl(l);
   connect(m_frmResultados, &PanelPulsable::MouseMove, this, &FormEjercicio::Form_MouseMove);
+  // A caption is a plain label: its press reaches the panel, which handles
+  // it once.
+  connect(m_frmResultados, &PanelPulsable::MouseDown, this, [this] {
+    if (m_descripcion.panelResultados.pulsarMuestra) FrmResultados_Click();
+  });
 }
+
+void FormEjercicio::FrmResultados_Click() { DibujaMuestra(); }
 
 void FormEjercicio::BorraResultados() {
   m_finSesion.Descarta();

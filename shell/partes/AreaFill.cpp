@@ -22,19 +22,26 @@ bool AreaFill(QImage& imagen, QPoint semilla, const QColor& color, std::optional
   if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied)
     imagen = imagen.convertToFormat(QImage::Format_ARGB32);
   const int w = imagen.width(), h = imagen.height();
-  const auto pixel = [&](int x, int y) -> uint32_t& { return reinterpret_cast<uint32_t*>(imagen.scanLine(y))[x]; };
+  // The bits taken once: a scanLine() a pixel would check the picture's
+  // sharing at every step.
+  uchar* bits = imagen.bits();
+  const qsizetype linea = imagen.bytesPerLine();
+  const auto pixel = [&](int x, int y) -> uint32_t& { return reinterpret_cast<uint32_t*>(bits + y * linea)[x]; };
   const uint32_t relleno = ValorEn(imagen, color);
   const uint32_t limite = borde ? ValorEn(imagen, *borde) : 0;
   const uint32_t objetivo = pixel(semilla.x(), semilla.y());
   if (borde && objetivo == limite) return false;
   if (!borde && objetivo == relleno) return true;
-  // Pixels already filled are marked, so a fill colour that differs from
-  // the border colour never turns the fill back on itself.
-  std::vector<uint8_t> hecho(static_cast<size_t>(w) * h, 0);
+  // In border mode the pixels already filled are marked, so a fill colour
+  // that differs from the border colour never turns the fill back on
+  // itself. In surface mode a filled pixel no longer has the seed's colour,
+  // so no mark is needed: a fill of a small area costs that area, not the
+  // whole picture.
+  std::vector<uint8_t> hecho(borde ? static_cast<size_t>(w) * h : 0, 0);
   const auto entra = [&](int x, int y) {
+    if (!borde) return pixel(x, y) == objetivo;
     if (hecho[static_cast<size_t>(y) * w + x]) return false;
-    const uint32_t v = pixel(x, y);
-    return borde ? v != limite : v == objetivo;
+    return pixel(x, y) != limite;
   };
   std::vector<QPoint> pendientes{semilla};
   while (!pendientes.empty()) {
@@ -47,7 +54,7 @@ bool AreaFill(QImage& imagen, QPoint semilla, const QColor& color, std::optional
     while (derecha < w - 1 && entra(derecha + 1, y)) ++derecha;
     for (int x = izquierda; x <= derecha; ++x) {
       pixel(x, y) = relleno;
-      hecho[static_cast<size_t>(y) * w + x] = 1;
+      if (borde) hecho[static_cast<size_t>(y) * w + x] = 1;
     }
     for (const int fila : {y - 1, y + 1}) {
       if (fila < 0 || fila >= h) continue;

@@ -48,12 +48,25 @@ void Metronomo::Configura(double ritmo, int paso, const QString& sonido1, const 
   AplicaPeriodo();
 }
 
+void Metronomo::ConfiguraPorPeriodo(double periodoSegundos, const QString& sonido1, const QString& sonido2) {
+  m_porPeriodo = true;
+  m_decimas = std::max(1, static_cast<int>(RedondeaPar(std::clamp(periodoSegundos, 0.0, 1e6) * 10)));
+  m_sonidos[0] = sonido1;
+  m_sonidos[1] = sonido2;
+  m_fase = 0;
+  AplicaPeriodo();
+}
+
 void Metronomo::FijaRitmo(double ritmo) { m_ritmo = std::max(1.0, ritmo); }
+
+int64_t Metronomo::PeriodoEnUsoNs() const {
+  return m_porPeriodo ? static_cast<int64_t>(m_decimas) * 100'000'000 : PeriodoMetronomoNs(m_ritmo);
+}
 
 // A running schedule keeps the tick already due; the new interval counts
 // from it.
 void Metronomo::AplicaPeriodo() {
-  const int64_t periodo = PeriodoMetronomoNs(m_ritmo);
+  const int64_t periodo = PeriodoEnUsoNs();
   if (periodo == m_periodoNs) return;
   if (enMarcha()) {
     m_origenNs += m_indice * m_periodoNs;
@@ -85,6 +98,10 @@ void Metronomo::Arranca() {
 }
 
 void Metronomo::Conmuta() {
+  if (m_porPeriodo) {
+    ConmutaSinEtiqueta();
+    return;
+  }
   MuestraRitmo();
   if (enMarcha()) Para();
   else Arranca();
@@ -97,11 +114,21 @@ void Metronomo::ConmutaSinEtiqueta() {
 }
 
 void Metronomo::MasLento() {
+  if (m_porPeriodo) {
+    ++m_decimas;
+    AplicaPeriodo();
+    return;
+  }
   m_ritmo = std::max(1.0, m_ritmo - m_paso);
   MuestraRitmo();
 }
 
 void Metronomo::MasRapido() {
+  if (m_porPeriodo) {
+    m_decimas = std::max(1, m_decimas - 1);
+    AplicaPeriodo();
+    return;
+  }
   m_ritmo += m_paso;
   MuestraRitmo();
 }

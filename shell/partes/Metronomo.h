@@ -42,6 +42,13 @@ class Metronomo : public QObject {
 
   // The rate (beats a minute) and step of Comunes, and the two tick sounds.
   void Configura(double ritmo, int paso, const QString& sonido1, const QString& sonido2);
+  // Counting by period instead of by rate: the period starts at periodo
+  // seconds, F11 lengthens it by 0.1 s and F12 shortens it by 0.1 s, never
+  // below 0.1 s; the rate label is not shown.
+  void ConfiguraPorPeriodo(double periodoSegundos, const QString& sonido1, const QString& sonido2);
+  bool porPeriodo() const { return m_porPeriodo; }
+  // The period in tenths of a second, in the by-period mode.
+  int periodoDecimas() const { return m_decimas; }
   // The label that shows the rate; not owned.
   void FijaEtiqueta(QLabel* hercios) { m_hercios = hercios; }
   // Plays a wave without waiting; tests record the ticks here.
@@ -90,8 +97,13 @@ class Metronomo : public QObject {
   void Arranca();
   void Vence();
 
+  int64_t PeriodoEnUsoNs() const;
   double m_ritmo = 60;
   int m_paso = 1;
+  // The by-period mode counts the period in tenths of a second, so that
+  // steps of 0.1 s add up without drift.
+  bool m_porPeriodo = false;
+  int m_decimas = 10;
   int m_fase = 0;
   QString m_sonidos[2];
   // The schedule: tick m_indice is due at m_origenNs + m_indice × m_periodoNs.

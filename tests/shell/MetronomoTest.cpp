@@ -101,6 +101,26 @@ TEST_F(MetronomoEnReloj, UnRitmoNuevoCuentaDesdeElTicSiguiente) {
   EXPECT_EQ(m.proximoNs(), reloj.MonotonicoNs() + 2'000'000'000);
 }
 
+// Counted by period: F11 and F12 step it by 0.1 s, F12 never below 0.1 s,
+// and the ticks follow the period in force.
+TEST_F(MetronomoEnReloj, PorPeriodoPasaDeDecimaEnDecima) {
+  m.ConfiguraPorPeriodo(1, QStringLiteral("Metro1.wav"), QStringLiteral("Metro2.wav"));
+  EXPECT_EQ(m.intervaloMs(), 1000);
+  m.MasLento();
+  EXPECT_EQ(m.intervaloMs(), 1100);
+  for (int k = 0; k < 30; ++k) m.MasRapido();
+  EXPECT_EQ(m.intervaloMs(), 100);
+  EXPECT_EQ(m.periodoDecimas(), 1);
+  for (int k = 0; k < 7; ++k) m.MasLento();
+  EXPECT_EQ(m.intervaloMs(), 800);
+  const int64_t inicio = reloj.MonotonicoNs();
+  m.Conmuta();
+  ASSERT_TRUE(DespiertaTarde(0));
+  ASSERT_TRUE(DespiertaTarde(0));
+  EXPECT_EQ(tics.back(), inicio + 1'600'000'000);
+  m.Para();
+}
+
 // A tick's handler that stops the metronome stops it: nothing is re-armed.
 TEST_F(MetronomoEnReloj, ParadoDesdeUnTicQuedaParado) {
   m.Configura(120, 1, QStringLiteral("Metro1.wav"), QStringLiteral("Metro2.wav"));

@@ -82,6 +82,28 @@ TEST(Sonidos, DuracionTonoYSinChasquidos) {
   }
 }
 
+// The cards game's sounds: each of its length, starting and ending quietly,
+// and each unlike the others: the click is short and bright, the crunch
+// noisy and longer, the gong low and long.
+TEST(Sonidos, LosDeLasCartasSonDistintos) {
+  const auto claj = SonidoClaj(), crujido = SonidoCrujido(), nang = SonidoNang();
+  EXPECT_EQ(claj.size(), 1102u);
+  EXPECT_EQ(crujido.size(), 3087u);
+  EXPECT_EQ(nang.size(), 19845u);
+  for (const auto* m : {&claj, &crujido, &nang}) {
+    EXPECT_EQ(m->front(), 0);
+    EXPECT_LE(std::abs(m->back()), 16);
+    int pico = 0;
+    for (int16_t v : *m) pico = std::max(pico, std::abs(static_cast<int>(v)));
+    EXPECT_GT(pico, 32767 / 5);
+  }
+  const double tonoNang = TonoHz(nang, 2205, 8820);
+  EXPECT_GT(tonoNang, 120);
+  EXPECT_LT(tonoNang, 400);
+  EXPECT_GT(TonoHz(claj, 0, claj.size() / 2), 1000);
+  EXPECT_GT(TonoHz(crujido, 0, crujido.size()), 1.5 * tonoNang);
+}
+
 // Each binaural sound beats at its rate between the ears, and its loop joins
 // without a click: the step from its last sample back to its first is no
 // larger than the steps inside it.

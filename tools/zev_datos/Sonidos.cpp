@@ -76,6 +76,68 @@ std::vector<int16_t> SonidoCheers() {
   return muestras;
 }
 
+namespace {
+
+// A repeatable noise in [-1, 1): the same bytes on every build.
+class Ruido {
+ public:
+  double Siguiente() {
+    m_estado = m_estado * 1664525u + 1013904223u;
+    return static_cast<double>(m_estado >> 8) / static_cast<double>(1u << 23) - 1.0;
+  }
+
+ private:
+  uint32_t m_estado = 22050;
+};
+
+}  // namespace
+
+// A click: a burst of noise and a high tone, both gone in a few ms.
+std::vector<int16_t> SonidoClaj() {
+  const int total = MuestrasDe(kDuracionClajMs);
+  std::vector<int16_t> m(total);
+  Ruido ruido;
+  for (int i = 0; i < total; ++i) {
+    const double t = static_cast<double>(i) / kMuestrasPorSegundo;
+    const double onda = 0.5 * ruido.Siguiente() + 0.5 * std::sin(kDosPi * 2600.0 * t);
+    m[i] = Cuantifica(0.8 * std::exp(-t / 0.006) * Rampa(i, total, 11, 66) * onda);
+  }
+  return m;
+}
+
+// A crunch: three grains of low-passed noise, each a little softer.
+std::vector<int16_t> SonidoCrujido() {
+  const int total = MuestrasDe(kDuracionCrujidoMs);
+  std::vector<int16_t> m(total);
+  Ruido ruido;
+  double suave = 0;
+  const int grano = total / 3;
+  for (int i = 0; i < total; ++i) {
+    const int k = i / grano;
+    const double t = static_cast<double>(i % grano) / kMuestrasPorSegundo;
+    suave = 0.6 * suave + 0.4 * ruido.Siguiente();
+    const double envolvente = std::exp(-t / 0.012) * (1.0 - 0.25 * k);
+    m[i] = Cuantifica(1.4 * envolvente * Rampa(i, total, 11, 110) * suave);
+  }
+  return m;
+}
+
+// A gong: a low fundamental with partials at inharmonic ratios, the high
+// ones dying first.
+std::vector<int16_t> SonidoNang() {
+  const int total = MuestrasDe(kDuracionNangMs);
+  std::vector<int16_t> m(total);
+  const struct { double razon, peso, caidaS; } parciales[] = {
+      {1.0, 0.5, 0.45}, {2.32, 0.25, 0.25}, {3.77, 0.15, 0.15}, {5.1, 0.1, 0.08}};
+  for (int i = 0; i < total; ++i) {
+    const double t = static_cast<double>(i) / kMuestrasPorSegundo;
+    double onda = 0;
+    for (const auto& p : parciales) onda += p.peso * std::exp(-t / p.caidaS) * std::sin(kDosPi * 180.0 * p.razon * t);
+    m[i] = Cuantifica(0.9 * Rampa(i, total, 44, 2205) * onda);
+  }
+  return m;
+}
+
 std::vector<int16_t> SonidoMetronomo(double tonoHz) {
   constexpr double kCaidaS = 0.006;
   constexpr double kVolumen = 0.7;
@@ -180,6 +242,9 @@ Resultado GrabaSonidos(const QString& carpeta) {
       {"Plop.wav", SonidoPlop()},
       {"PoP.wav", SonidoPoP()},
       {"Cheers.wav", SonidoCheers()},
+      {"Claj.wav", SonidoClaj()},
+      {"Crujido.wav", SonidoCrujido()},
+      {"Nang.wav", SonidoNang()},
       {"Metro1.wav", SonidoMetronomo(kTonoMetro1Hz)},
       {"Metro2.wav", SonidoMetronomo(kTonoMetro2Hz)},
   };

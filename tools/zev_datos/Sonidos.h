@@ -32,6 +32,16 @@ std::vector<int16_t> SonidoPoP();
 inline constexpr int kNotasCheers = 4;
 inline constexpr int kDuracionNotaCheersMs = 110;
 std::vector<int16_t> SonidoCheers();
+
+// The cards game: a dry click (start and right answer), a crunch of three
+// short grains of noise (a card put down) and a gong of inharmonic
+// partials that rings for most of a second (the solution shown).
+inline constexpr int kDuracionClajMs = 50;
+inline constexpr int kDuracionCrujidoMs = 140;
+inline constexpr int kDuracionNangMs = 900;
+std::vector<int16_t> SonidoClaj();
+std::vector<int16_t> SonidoCrujido();
+std::vector<int16_t> SonidoNang();
 // A metronome tick of the given pitch with a fast decay.
 std::vector<int16_t> SonidoMetronomo(double tonoHz);
 

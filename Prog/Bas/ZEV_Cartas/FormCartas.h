@@ -1,0 +1,104 @@
+#pragma once
+
+// The logic cards game: twelve cards around the board, a condition naming
+// one or two attributes, and the patient finds three cards equal in them
+// ("Trío") or declares there are none ("No hay"). Built on the exercise
+// shell: its preferences file PrefeCartas, four data fields, the sound and
+// level toggles, the board drawn with the shell's flood fill, the game of
+// JuegoCartas and the results panel of the record score.
+
+#include "DibujoCartas.h"
+#include "JuegoCartas.h"
+#include "PrefeCartas.h"
+#include "PuntuacionCartas.h"
+
+#include "FormEjercicio.h"
+
+#include <QTimer>
+
+#include <memory>
+
+namespace zev::cartas {
+class MesaCartas;
+class PanelResultadosCartas;
+}
+
+namespace zev {
+
+class FormCartas final : public FormEjercicio {
+  Q_OBJECT
+ public:
+  // The option toggles of the side column.
+  enum Opcion { Nivel };
+
+  explicit FormCartas(Entorno entorno = {}, QWidget* padre = nullptr);
+  ~FormCartas() override;
+
+  // ---- start-up, preferences, preview, results (FormCartas.cpp) ----
+  void RelojInicio_Timer() override;
+  bool CargaIdioma() override;
+  void AplicaTema() override;
+  void CreaResultados() override;
+  void DibujaMuestra() override;
+  void CalculaResultados() override;
+  void BorraResultados() override;
+  void AplicaColores();
+  void Label3_Click(int k);
+  void Tablero_Click();
+
+  // ---- the game (FormCartas_Juego.cpp) ----
+  void CmdInicio_Click() override;
+  void Tablero_MouseDown(int boton, double xTwips, double yTwips);
+  void CmdTrio_Click();
+  void CmdNoHay_Click();
+  void CmdSolucion_Click();
+  void CmdTermina_Click();
+  void TerminaEjercicio();
+  void RelojNO_Timer();
+  void RelojTerminado_Timer();
+  void Entra_KeyPress(int keyAscii, bool* tragada) override;
+  void DibujaTablero();
+
+  // ---- read access, for tests ----
+  const cartas::JuegoCartas& juego() const { return *m_juego; }
+  cartas::MesaCartas* Mesa() const { return m_mesa; }
+  cartas::PanelResultadosCartas* panelCartas() const { return m_panel; }
+  const cartas::PrefeCartas& prefe() const;
+  // The board's colours in the colour mode in force.
+  cartas::ColoresTablero coloresTablero() const;
+  int modo() const { return m_modo; }
+  int nivel() const;
+  bool sonidoActivo() const;
+  const cartas::Puntuacion& puntuacion() const { return m_puntuacion; }
+  int cartaMuestra() const { return m_cartaMuestra; }
+  QTimer& RelojNO() { return m_relojNO; }
+  QTimer& RelojTerminado() { return m_relojTerminado; }
+
+ private:
+  class Prefe;
+  class Vista;
+  friend class Vista;
+  void ConstruyeJuego();
+  void AplicaPrefe(const cartas::PrefeCartas& p);
+  cartas::PrefeCartas Recoge() const;
+  void MuestraLetreros();
+  void ActualizaMarcador();
+  void Suena(cartas::Sonido s) const;
+  QString Texto(int linea) const;
+  cartas::NombresAtributos Nombres() const;
+  void FijaTextosCartas();
+
+  Prefe* m_formato = nullptr;
+  std::unique_ptr<cartas::VistaCartas> m_vista;
+  std::unique_ptr<cartas::JuegoCartas> m_juego;
+  cartas::MesaCartas* m_mesa = nullptr;
+  cartas::PanelResultadosCartas* m_panel = nullptr;
+  cartas::ColoresCartas m_colores = cartas::ColoresDefecto();
+  cartas::Puntuacion m_puntuacion;
+  QTimer m_relojNO;
+  QTimer m_relojTerminado;
+  int m_cartaMuestra = 0;
+  int m_modo = 1;
+};
+
+}  // namespace zev
