@@ -39,6 +39,9 @@ class Form3D final : public FormEjercicio {
   void AplicaTema() override;
   void ActualizaBotones() override;
   void CreaResultados() override;
+  // The search over the preview board, where a small screen leaves it no
+  // free place, hides the board while it is open.
+  void CmdLee_Click() override;
   // The picture folder's levels and figures; level and figure clamped.
   void CuentaFiguras();
 

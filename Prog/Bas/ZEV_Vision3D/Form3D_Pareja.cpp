@@ -4,6 +4,7 @@
 
 #include "Form3D.h"
 
+#include "BuscaResultados.h"
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
 #include "PanelPulsable.h"
@@ -100,6 +101,13 @@ void Form3D::MuestraVista() {
   m_pizarra->setPixmap(QPixmap::fromImage(m_vista));
   m_pizarra->show();
   m_pizarra->raise();
+}
+
+void Form3D::CmdLee_Click() {
+  FormEjercicio::CmdLee_Click();
+  PanelBusca* busca = FrmBusca();
+  if (busca && busca->isVisible() && m_pizarra->isVisible() && busca->geometry().intersects(m_pizarra->geometry()))
+    busca->TapaMientrasAbierto(m_pizarra);
 }
 
 void Form3D::Mgris_Click() {
