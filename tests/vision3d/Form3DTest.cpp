@@ -11,6 +11,7 @@
 
 #include "BarraHerramientas.h"
 #include "PanelConmutadores.h"
+#include "AyudaEjercicio.h"
 #include "PanelDatos.h"
 
 #include "EtiquetaClic.h"
@@ -25,6 +26,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace zev {
 namespace {
@@ -181,6 +184,13 @@ TEST_F(Vision3D, LaLetraDelEnlaceEligeElConjunto) {
     const char* set;
     const char* izquierda;
   };
+  const QString ayuda = prueba::InstalacionConstruida() + QStringLiteral("/Prog/Ayuda/ZEV_3D/");
+  QDir().mkpath(inst.Ruta(QStringLiteral("Prog/Ayuda/ZEV_3D")));
+  for (int j = 1; j <= 4; ++j) {
+    const QString nombre = QStringLiteral("Diapositiva%1.jpg").arg(j);
+    ASSERT_TRUE(QFile::copy(ayuda + nombre, inst.Ruta(QStringLiteral("Prog/Ayuda/ZEV_3D/") + nombre)));
+  }
+  std::map<std::string, QImage> primeraPagina;
   for (const Caso& c : {Caso{"S", "ZEV-stereoSV", "01-01i.jpg"}, Caso{"N", "ZEV-stereoGabor", "01-01i"},
                         Caso{"s", "ZEV-stereo", "01-01i.jpg"}}) {
     SCOPED_TRACE(c.letra);
@@ -188,8 +198,16 @@ TEST_F(Vision3D, LaLetraDelEnlaceEligeElConjunto) {
     EXPECT_EQ(f().conjunto().carpeta, QLatin1String(c.set));
     EXPECT_EQ(f().IDPaciente(), QStringLiteral("P7"));
     EXPECT_EQ(f().ImagenI(), Decodifica(Figura(c.set, c.izquierda)));
+    // The help steps through the slides but the last, which the "N" set
+    // shows as its first page.
+    Pulsa(f().barra()->BotonDe(Boton::Ayuda));
+    ASSERT_EQ(f().ayuda()->numeroPaginas(), 3);
+    EXPECT_TRUE(f().ayuda()->Pagina(0)->isVisible());
+    primeraPagina[c.letra] = f().ayuda()->Pagina(0)->pixmap().toImage();
     a.reset();
   }
+  EXPECT_EQ(primeraPagina["S"], primeraPagina["s"]);
+  EXPECT_NE(primeraPagina["N"], primeraPagina["s"]);
 }
 
 TEST_F(Vision3D, UnConjuntoVacioDaUnAvisoYLaPantallaSinPareja) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace zev::vision3d {
 namespace {
@@ -36,20 +37,33 @@ void PintaEstirado(QImage& destino, const QRect& rd, const QImage& origen, const
   const int x1 = std::min(rd.left() + rd.width(), destino.width());
   const int y0 = std::max(rd.top(), 0);
   const int y1 = std::min(rd.top() + rd.height(), destino.height());
+  if (x0 >= x1 || y0 >= y1) return;
+  // Each destination column's source column, once for the whole rectangle;
+  // -1 where it falls outside the source picture.
+  std::vector<int> columnas(static_cast<size_t>(x1 - x0));
+  for (int x = x0; x < x1; ++x) {
+    const int64_t fx = ro.left() + static_cast<int64_t>(x - rd.left()) * ro.width() / rd.width();
+    columnas[static_cast<size_t>(x - x0)] = fx < 0 || fx >= fuente.width() ? -1 : static_cast<int>(fx);
+  }
   for (int y = y0; y < y1; ++y) {
     const int64_t fy = ro.top() + static_cast<int64_t>(y - rd.top()) * ro.height() / rd.height();
     if (fy < 0 || fy >= fuente.height()) continue;
     const auto* linea = reinterpret_cast<const QRgb*>(fuente.constScanLine(static_cast<int>(fy)));
-    auto* salida = reinterpret_cast<QRgb*>(destino.scanLine(y));
-    for (int x = x0; x < x1; ++x) {
-      const int64_t fx = ro.left() + static_cast<int64_t>(x - rd.left()) * ro.width() / rd.width();
-      if (fx < 0 || fx >= fuente.width()) continue;
-      const QRgb p = linea[fx];
-      switch (mezcla) {
-        case Mezcla::Copia: salida[x] = p; break;
-        case Mezcla::Y: salida[x] = (salida[x] & p) | 0xff000000U; break;
-        case Mezcla::O: salida[x] = salida[x] | p; break;
-      }
+    auto* salida = reinterpret_cast<QRgb*>(destino.scanLine(y)) + x0;
+    const int n = x1 - x0;
+    switch (mezcla) {
+      case Mezcla::Copia:
+        for (int i = 0; i < n; ++i)
+          if (columnas[i] >= 0) salida[i] = linea[columnas[i]];
+        break;
+      case Mezcla::Y:
+        for (int i = 0; i < n; ++i)
+          if (columnas[i] >= 0) salida[i] = (salida[i] & linea[columnas[i]]) | 0xff000000U;
+        break;
+      case Mezcla::O:
+        for (int i = 0; i < n; ++i)
+          if (columnas[i] >= 0) salida[i] |= linea[columnas[i]];
+        break;
     }
   }
 }

@@ -5,7 +5,9 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <vector>
 
 namespace zev::vision3d {
 namespace {
@@ -21,29 +23,6 @@ int Gris(float ganancia, int64_t y) {
 QRgb Pixel(QRgb original, int r, int g, int b) {
   return (original & 0xff000000U) | (static_cast<QRgb>(r) << 16) | (static_cast<QRgb>(g) << 8) |
          static_cast<QRgb>(b);
-}
-
-QRgb Filtra(Filtro f, QRgb p, const Ganancias& k) {
-  const int r = qRed(p);
-  const int g = qGreen(p);
-  const int b = qBlue(p);
-  const int64_t y = 299LL * r + 587LL * g + 114LL * b;
-  switch (f) {
-    case Filtro::Rojo: return Pixel(p, Acota(r * static_cast<double>(k.r)), 0, 0);
-    case Filtro::Verde: return Pixel(p, 0, Acota(g * static_cast<double>(k.g)), 0);
-    case Filtro::Cian:
-    case Filtro::CianGanancia:
-      return Pixel(p, 0, Acota(g * static_cast<double>(k.g)), Acota(b * static_cast<double>(k.b)));
-    case Filtro::Ganancias:
-      return Pixel(p, Acota(r * static_cast<double>(k.r)), Acota(g * static_cast<double>(k.g)),
-                   Acota(b * static_cast<double>(k.b)));
-    case Filtro::GrisRojo: return Pixel(p, Gris(k.r, y), 0, 0);
-    case Filtro::GrisAzul: return Pixel(p, 0, 0, Gris(k.b, y));
-    case Filtro::GrisCian: return Pixel(p, 0, Gris(k.g, y), Gris(k.b, y));
-    case Filtro::RojoOptimizado:
-      return Pixel(p, Acota(static_cast<double>(k.r) * (0.7 * g + 0.3 * b)), 0, 0);
-  }
-  return p;
 }
 
 void AnotaEsquina(Filtro f, QRgb p, Esquinas& e) {
@@ -119,12 +98,83 @@ Ganancias EquilibraCanales(const QImage& imagenRojo, const QImage& otra) {
   return {static_cast<float>(mR) / tt, static_cast<float>(mG) / tt, static_cast<float>(mB) / tt};
 }
 
+namespace {
+
+// The filters' arithmetic as tables: a channel times its gain for each of
+// the 256 channel values, a grey value for each Y and the optimised red for
+// each green and blue, all made with the rounding above, so that the pass
+// over the picture only looks them up.
+
+// A grey table is filled as the pass meets each Y: a picture holds far
+// fewer values than the table has entries.
+class TablaGris {
+ public:
+  TablaGris() = default;
+  explicit TablaGris(float ganancia) : m_ganancia(ganancia), m_valores(255 * 1000 + 1, -1) {}
+  uint8_t operator[](size_t y) const {
+    int16_t& v = m_valores[y];
+    if (v < 0) v = static_cast<int16_t>(Gris(m_ganancia, static_cast<int64_t>(y)));
+    return static_cast<uint8_t>(v);
+  }
+
+ private:
+  float m_ganancia = 1.0F;
+  mutable std::vector<int16_t> m_valores;
+};
+
+struct Tablas {
+  std::array<uint8_t, 256> r{}, g{}, b{};
+  TablaGris grisR, grisG, grisB;
+  std::vector<uint8_t> optimizado;
+};
+
+Tablas TablasDe(Filtro f, const Ganancias& k) {
+  Tablas t;
+  for (int c = 0; c < 256; ++c) {
+    t.r[c] = static_cast<uint8_t>(Acota(c * static_cast<double>(k.r)));
+    t.g[c] = static_cast<uint8_t>(Acota(c * static_cast<double>(k.g)));
+    t.b[c] = static_cast<uint8_t>(Acota(c * static_cast<double>(k.b)));
+  }
+  if (f == Filtro::GrisRojo) t.grisR = TablaGris(k.r);
+  if (f == Filtro::GrisCian) t.grisG = TablaGris(k.g);
+  if (f == Filtro::GrisAzul || f == Filtro::GrisCian) t.grisB = TablaGris(k.b);
+  if (f == Filtro::RojoOptimizado) {
+    t.optimizado.resize(256 * 256);
+    for (int g = 0; g < 256; ++g)
+      for (int b = 0; b < 256; ++b)
+        t.optimizado[g * 256 + b] = static_cast<uint8_t>(Acota(static_cast<double>(k.r) * (0.7 * g + 0.3 * b)));
+  }
+  return t;
+}
+
+QRgb FiltraConTablas(Filtro f, QRgb p, const Tablas& t) {
+  const int r = qRed(p);
+  const int g = qGreen(p);
+  const int b = qBlue(p);
+  const auto y = static_cast<size_t>(299 * r + 587 * g + 114 * b);
+  switch (f) {
+    case Filtro::Rojo: return Pixel(p, t.r[r], 0, 0);
+    case Filtro::Verde: return Pixel(p, 0, t.g[g], 0);
+    case Filtro::Cian:
+    case Filtro::CianGanancia: return Pixel(p, 0, t.g[g], t.b[b]);
+    case Filtro::Ganancias: return Pixel(p, t.r[r], t.g[g], t.b[b]);
+    case Filtro::GrisRojo: return Pixel(p, t.grisR[y], 0, 0);
+    case Filtro::GrisAzul: return Pixel(p, 0, 0, t.grisB[y]);
+    case Filtro::GrisCian: return Pixel(p, 0, t.grisG[y], t.grisB[y]);
+    case Filtro::RojoOptimizado: return Pixel(p, t.optimizado[static_cast<size_t>(g * 256 + b)], 0, 0);
+  }
+  return p;
+}
+
+}  // namespace
+
 void AplicaFiltro(Filtro f, QImage& imagen, const Ganancias& g, Esquinas& esquinas) {
   if (imagen.format() != QImage::Format_RGB32 && imagen.format() != QImage::Format_ARGB32)
     imagen = imagen.convertToFormat(QImage::Format_RGB32);
+  const Tablas t = TablasDe(f, g);
   for (int y = 0; y < imagen.height(); ++y) {
     auto* linea = reinterpret_cast<QRgb*>(imagen.scanLine(y));
-    for (int x = 0; x < imagen.width(); ++x) linea[x] = Filtra(f, linea[x], g);
+    for (int x = 0; x < imagen.width(); ++x) linea[x] = FiltraConTablas(f, linea[x], t);
   }
   if (!imagen.isNull()) AnotaEsquina(f, imagen.pixel(0, 0), esquinas);
 }

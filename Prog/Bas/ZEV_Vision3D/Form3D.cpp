@@ -25,7 +25,9 @@ DescripcionEjercicio Descripcion3D() {
   DescripcionEjercicio d;
   d.codigoPrefe = QStringLiteral("3D");
   d.carpetaResultados = QStringLiteral("Vision3D");
+  // The help's last slide is the "N" set's own first slide.
   d.ayuda = {QStringLiteral("ZEV_3D"), FormaAyuda::UltimaEsFunciones, QStringLiteral(".jpg")};
+  d.ayuda.ultimaAparte = true;
   d.lineaTitulo = 126;
   d.minimoGeneral = 307;
   d.minimoIdioma = 552;
@@ -132,6 +134,7 @@ void Form3D::LeePreferencias() {
   const auto enlace = zev::LeeEnlace(rutaPuesto(QStringLiteral("Enlace")));
   m_letra = enlace ? enlace->llamador : QString();
   m_conjunto = ConjuntoDeLetra(m_letra);
+  ayuda()->FijaPrimeraDeUltima(m_conjunto.gabor);
   CuentaFiguras();
 }
 
