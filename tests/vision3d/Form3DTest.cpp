@@ -91,6 +91,12 @@ TEST_F(Vision3D, PrimerArranqueConPreferenciasPorDefecto) {
   EXPECT_EQ(f().panelDatos()->LabelD(2)->text(), QStringLiteral("Figura (max. 3)"));
   EXPECT_TRUE(f().Pizarra()->isVisible());
   EXPECT_FALSE(f().Portada()->isVisible());
+  // The eye caption is a text; a click on it changes nothing.
+  auto* ojo = f().findChild<QLabel*>(QStringLiteral("Ojo"));
+  ASSERT_NE(ojo, nullptr);
+  EXPECT_EQ(ojo->text(), QStringLiteral("Ambos ojos"));
+  Pulsa(ojo);
+  EXPECT_EQ(ojo->text(), QStringLiteral("Ambos ojos"));
   EXPECT_FALSE(inst.Existe(QStringLiteral("Resul/Vision3d")));
   EXPECT_TRUE(inst.Existe(QStringLiteral("Resul/Vision3D")));
 }
@@ -230,6 +236,33 @@ TEST_F(Vision3D, UnaFiguraQueFaltaTomaLaDelNivel1) {
   Arranca();
   EXPECT_EQ(f().ImagenI(), Decodifica(Figura("ZEV-stereo", "02-02i.jpg")));
   EXPECT_EQ(f().ImagenD(), Decodifica(Figura("ZEV-stereo", "01-01d.jpg")));
+}
+
+}  // namespace
+}  // namespace zev
+
+namespace zev {
+namespace {
+
+// Level 1, figure 1 missing and the pair asked for missing too: the size
+// error asks once; OK tries level 1, figure 1 at size step 0 and then shows
+// the screen without a pair, Cancel ends the program.
+TEST_F(Vision3D, SinLaParejaDeRespaldoPreguntaUnaVez) {
+  for (const char* nombre : {"01-01i.jpg", "01-01d.jpg"}) QFile::remove(Figura("ZEV-stereo", nombre));
+  for (bool ok : {true, false}) {
+    SCOPED_TRACE(ok);
+    inst.Escribe(QStringLiteral("Pref/Prefe3D"), "\"A0\"\r\n\"100\",\"3\",\"1\",\"1\",\"300\",\"0\"\r\n");
+    inst.Escribe(QStringLiteral("Pref/Enlace"), "\"P1\",\"\",\"#FALSE#\"\r\n\"A\",\"#FALSE#\",\"#FALSE#\"\r\n");
+    a = std::make_unique<Arranque>(inst, ok, prueba::Pantalla(prueba::kPantallasPrueba[3]));
+    ASSERT_EQ(a->preguntas, QStringList{QStringLiteral("Size error 300")});
+    EXPECT_EQ(a->terminado, !ok);
+    if (ok) {
+      EXPECT_EQ(f().paso(), 0);
+      EXPECT_FALSE(f().Pizarra()->isVisible());
+      EXPECT_EQ(a->errores.size(), 1);
+    }
+    a.reset();
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "PanelPulsable.h"
 
 #include "Enlace.h"
+#include "PanelMensaje.h"
 #include "Numeros.h"
 #include "SistemaFicheros.h"
 #include "Twips.h"
@@ -106,6 +107,11 @@ Form3D::Form3D(Entorno entorno, QWidget* padre) : FormEjercicio(Descripcion3D(),
     if (k == Gris) Mgris_Click();
     else CmdDcha_Click();
   });
+  // The preview is drawn again as the message goes, so nothing of the
+  // message stays over it.
+  connect(panelMensaje(), &PanelMensaje::Oculto, this, [this] {
+    if (arrancado()) MuestraVista();
+  });
   PanelDatos* datos = panelDatos();
   for (auto senal : {&PanelDatos::datoEscrito, &PanelDatos::datoDeslizado, &PanelDatos::datoPasado})
     connect(datos, senal, this, [this](int k) { TomaDatos(k); });
@@ -174,17 +180,26 @@ Prefe3D Form3D::Recoge() const {
   return p;
 }
 
-bool Form3D::CargaIdioma() {
-  if (!FormEjercicio::CargaIdioma()) return false;
-  FijaCaptionOjo(textos().Idioma(106));
-  return true;
-}
+void Form3D::MuestraOjo() { FijaCaptionOjo(textos().Idioma(106)); }
 
 void Form3D::RelojInicio_Timer() {
   FormEjercicio::RelojInicio_Timer();
   if (terminado()) return;
   m_paralelo = true;
-  if (m_conteo.nivelMaximo == 0 || !CargaPareja()) {
+  // A pair that cannot be loaded, not even level 1, figure 1, asks once:
+  // OK tries again from level 1, figure 1 at size step 0, Cancel ends.
+  bool cargada = m_conteo.nivelMaximo > 0 && CargaPareja();
+  if (!cargada && m_conteo.nivelMaximo > 0) {
+    if (!Pregunta(QStringLiteral("Size error ") + QString::number(m_paso))) {
+      Termina();
+      return;
+    }
+    m_paso = 0;
+    m_nivel = 1;
+    m_figura = 1;
+    cargada = CargaPareja();
+  }
+  if (!cargada) {
     m_sinPareja = true;
     AvisaError(textos().Propio("No hay parejas de imágenes en ", "There are no picture pairs in ") +
                QDir::toNativeSeparators(carpetaFiguras3D()));

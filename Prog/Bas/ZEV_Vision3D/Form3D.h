@@ -35,7 +35,9 @@ class Form3D final : public FormEjercicio {
   void RelojInicio_Timer() override;
   void LeeEnlaceInicio() override;
   void LeePreferencias() override;
-  bool CargaIdioma() override;
+  // The header's eye caption only shows a text: the viewer has no eye
+  // selector.
+  void Ojo_Click() override {}
   void AplicaTema() override;
   void ActualizaBotones() override;
   void CreaResultados() override;
@@ -77,6 +79,9 @@ class Form3D final : public FormEjercicio {
   QWidget* Portada() const { return m_portada; }
   const QImage& vista() const { return m_vista; }
   QString carpetaFiguras3D() const;
+
+ protected:
+  void MuestraOjo() override;
 
  private:
   class Prefe;
