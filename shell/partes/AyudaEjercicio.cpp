@@ -86,7 +86,7 @@ QStringList AyudaEjercicio::Carga() {
     m_funciones->setPixmap(funciones);
     Centra(m_funciones, m_ventana);
   }
-  const int n = m_diapositivas;
+  const int n = DiapositivasEnPaginas();
   const int paginas = forma == FormaAyuda::ConFunciones ? n + 1 : n;
   const QString carpeta = RutaEn(m_carpeta, m_descripcion.subcarpeta);
   m_porLeer.assign(paginas, QString());
@@ -98,7 +98,8 @@ QStringList AyudaEjercicio::Carga() {
       Centra(pagina, m_ventana);
       continue;
     }
-    const QString ruta = RutaEn(carpeta, QStringLiteral("Diapositiva%1").arg(j + 1) + m_descripcion.extension);
+    const int diapositiva = j == 0 && m_primeraDeUltima && m_descripcion.ultimaAparte ? m_diapositivas : j + 1;
+    const QString ruta = RutaEn(carpeta, QStringLiteral("Diapositiva%1").arg(diapositiva) + m_descripcion.extension);
     const bool esFunciones = EsFunciones(j);
     QImageReader cabecera(ruta);
     const QSize tamano = cabecera.size();
@@ -128,12 +129,16 @@ QStringList AyudaEjercicio::Carga() {
   return faltan;
 }
 
+int AyudaEjercicio::DiapositivasEnPaginas() const {
+  return m_descripcion.ultimaAparte ? std::max(m_diapositivas - 1, 0) : m_diapositivas;
+}
+
 bool AyudaEjercicio::EsFunciones(int j) const {
-  return m_descripcion.forma == FormaAyuda::UltimaEsFunciones && j == m_diapositivas - 1;
+  return m_descripcion.forma == FormaAyuda::UltimaEsFunciones && j == DiapositivasEnPaginas() - 1;
 }
 
 void AyudaEjercicio::LeeFunciones() const {
-  if (m_descripcion.forma == FormaAyuda::UltimaEsFunciones) LeePagina(m_diapositivas - 1);
+  if (m_descripcion.forma == FormaAyuda::UltimaEsFunciones) LeePagina(DiapositivasEnPaginas() - 1);
 }
 
 void AyudaEjercicio::PreparaLector() const {

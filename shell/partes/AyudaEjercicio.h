@@ -45,6 +45,10 @@ struct DescripcionAyuda {
   // A click on the bare window hides the page on show; with repiteTrasClic
   // the next help click shows that same page again instead of the next.
   bool repiteTrasClic = false;
+  // The last slide stands aside: the pages are the slides before it, and
+  // it is shown only as the first page of a program that asks for it
+  // (FijaPrimeraDeUltima), a picture set with its own first slide.
+  bool ultimaAparte = false;
 };
 
 class AyudaEjercicio : public QObject {
@@ -69,6 +73,9 @@ class AyudaEjercicio : public QObject {
   void PreparaLector() const;
 
   int numeroDiapositivas() const { return m_diapositivas; }
+  // With the last slide aside: the first page shows it instead of slide 1.
+  // Taken at the next Carga.
+  void FijaPrimeraDeUltima(bool si) { m_primeraDeUltima = si; }
   int numeroPaginas() const { return static_cast<int>(m_paginas.size()); }
   EtiquetaClic* Pagina(int j) const;
   // Puts the function-key picture on its label if it is still to be read
@@ -104,6 +111,9 @@ class AyudaEjercicio : public QObject {
   int m_diapositivas = 0;
   int m_siguiente = 0;
   bool m_cargada = false;
+  bool m_primeraDeUltima = false;
+  // The slides that make pages: all, or all but the last one held aside.
+  int DiapositivasEnPaginas() const;
   std::vector<EtiquetaClic*> m_paginas;
   // The slide each page still has to read; empty once read.
   mutable std::vector<QString> m_porLeer;

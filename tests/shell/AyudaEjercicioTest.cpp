@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <array>
+
 #include <gtest/gtest.h>
 
 namespace zev {
@@ -229,6 +231,39 @@ TEST(AyudaEjercicio, LoQueNoSeLeeSeDevuelveYDejaPaginaEnBlanco) {
   EXPECT_EQ(sinCarpeta.numeroDiapositivas(), 0);
   EXPECT_TRUE(sinCarpeta.Carga().isEmpty());
   EXPECT_EQ(sinCarpeta.numeroPaginas(), 0);
+}
+
+}  // namespace
+}  // namespace zev
+
+namespace zev {
+namespace {
+
+// The last slide held aside: the pages are the slides before it, the key
+// picture the last of those; asked for, it becomes the first page.
+TEST(AyudaEjercicio, LaUltimaDiapositivaApartePuedeSerLaPrimera) {
+  QTemporaryDir dir;
+  QDir().mkpath(dir.path() + QStringLiteral("/ZEV_X"));
+  const std::array<int, 4> anchos = {310, 320, 330, 340};
+  for (int j = 1; j <= 4; ++j) Guarda(dir.path() + QStringLiteral("/ZEV_X/Diapositiva%1.jpg").arg(j), anchos[j - 1], "JPG");
+  for (bool primeraDeUltima : {false, true}) {
+    SCOPED_TRACE(primeraDeUltima);
+    QWidget ventana;
+    ventana.resize(800, 600);
+    QLabel teclas(&ventana);
+    DescripcionAyuda d{QStringLiteral("ZEV_X"), FormaAyuda::UltimaEsFunciones};
+    d.ultimaAparte = true;
+    AyudaEjercicio ayuda(&ventana, &teclas, d);
+    ayuda.FijaPrimeraDeUltima(primeraDeUltima);
+    ayuda.Cuenta(dir.path());
+    EXPECT_EQ(ayuda.numeroDiapositivas(), 4);
+    EXPECT_TRUE(ayuda.Carga().isEmpty());
+    ASSERT_EQ(ayuda.numeroPaginas(), 3);
+    EXPECT_EQ(ayuda.Pagina(0)->pixmap().width(), primeraDeUltima ? 340 : 310);
+    EXPECT_EQ(ayuda.Pagina(2)->pixmap().width(), 330);
+    ayuda.LeeFunciones();
+    EXPECT_EQ(teclas.pixmap().width(), 330);
+  }
 }
 
 }  // namespace

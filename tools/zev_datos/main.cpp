@@ -30,6 +30,8 @@
 #include "ConmutadoresMemoria.h"
 #include "Instalacion.h"
 #include "OptotiposAV.h"
+#include "ParesEstereo.h"
+#include "DiapositivasVision3D.h"
 
 int main(int argc, char* argv[]) {
   // The pictures are drawn on images, never shown: no display is needed.
@@ -65,6 +67,8 @@ int main(int argc, char* argv[]) {
   if (r) r = zev::GrabaDiapositivasHess(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaGraficosHess(argumentos[2] + QStringLiteral("/Prog/Graficos"));
   if (r) r = zev::GrabaGraficosEstereo(argumentos[2] + QStringLiteral("/Prog"));
+  if (r) r = zev::GrabaParesEstereo(argumentos[2] + QStringLiteral("/Prog"));
+  if (r) r = zev::GrabaDiapositivasVision3D(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaGraficosFlechas(argumentos[2] + QStringLiteral("/Prog/Graficos"));
   if (r) r = zev::GrabaDiapositivasFlechas(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaDiapositivasPingPong(argumentos[2] + QStringLiteral("/Prog"));
