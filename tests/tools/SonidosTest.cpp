@@ -50,6 +50,8 @@ TEST(Sonidos, DuracionTonoYSinChasquidos) {
       {"Metro1", SonidoMetronomo(kTonoMetro1Hz), 661},
       {"Metro2", SonidoMetronomo(kTonoMetro2Hz), 661},
       {"PoP", SonidoPoP(), 1323},
+      {"Claj", SonidoClaj(), 882},
+      {"Cerca", SonidoCerca(), 3307},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.nombre);
@@ -71,6 +73,16 @@ TEST(Sonidos, DuracionTonoYSinChasquidos) {
   const auto& pop = casos[3].muestras;
   EXPECT_GT(TonoHz(pop, 0, pop.size() / 2), 1000);
   EXPECT_LT(TonoHz(pop, 0, pop.size() / 2), TonoHz(pop, pop.size() / 2, pop.size()));
+  // The jump's chirp rises; the click is over in a few milliseconds.
+  const auto& cerca = casos[5].muestras;
+  EXPECT_LT(TonoHz(cerca, 0, cerca.size() / 2), TonoHz(cerca, cerca.size() / 2, cerca.size()));
+  const auto& claj = casos[4].muestras;
+  int inicio = 0, cola = 0;
+  for (size_t i = 0; i < claj.size(); ++i) {
+    int& parte = i < claj.size() / 4 ? inicio : cola;
+    parte = std::max(parte, std::abs(static_cast<int>(claj[i])));
+  }
+  EXPECT_LT(cola, inicio / 4);
 }
 
 // Each binaural sound beats at its rate between the ears, and its loop joins

@@ -65,6 +65,10 @@ std::vector<int16_t> SonidoPlop() { return SonidoBarrido({420.0, 140.0, 0.030, k
 // A short bright pop, rising, with a touch of its octave.
 std::vector<int16_t> SonidoPoP() { return SonidoBarrido({1300.0, 1900.0, 0.012, kDuracionPoPMs, 22, 66, 0.8, 0.2}); }
 
+std::vector<int16_t> SonidoClaj() { return SonidoBarrido({700.0, 500.0, 0.006, kDuracionClajMs, 11, 44, 0.7, 0.3}); }
+
+std::vector<int16_t> SonidoCerca() { return SonidoBarrido({900.0, 2400.0, 0.120, kDuracionCercaMs, 66, 110, 1.0, 0.0}); }
+
 std::vector<int16_t> SonidoMetronomo(double tonoHz) {
   constexpr double kCaidaS = 0.006;
   constexpr double kVolumen = 0.7;
@@ -170,6 +174,8 @@ Resultado GrabaSonidos(const QString& carpeta) {
       {"PoP.wav", SonidoPoP()},
       {"Metro1.wav", SonidoMetronomo(kTonoMetro1Hz)},
       {"Metro2.wav", SonidoMetronomo(kTonoMetro2Hz)},
+      {"Claj.wav", SonidoClaj()},
+      {"Cerca.wav", SonidoCerca()},
   };
   for (const auto& sonido : sonidos) {
     const Resultado r = GuardaBytes(carpeta + u'/' + QLatin1String(sonido.nombre), BytesWav(sonido.muestras));

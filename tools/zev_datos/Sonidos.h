@@ -17,6 +17,8 @@ inline constexpr int kMuestrasPorSegundo = 22050;
 inline constexpr int kDuracionPlopMs = 120;
 inline constexpr int kDuracionPoPMs = 60;
 inline constexpr int kDuracionMetronomoMs = 30;
+inline constexpr int kDuracionClajMs = 40;
+inline constexpr int kDuracionCercaMs = 150;
 inline constexpr double kTonoMetro1Hz = 1000.0;
 inline constexpr double kTonoMetro2Hz = 1500.0;
 
@@ -28,6 +30,10 @@ std::vector<int16_t> SonidoPlop();
 // A short bright "pop" (the ping-pong hit): a high sine gliding up under a
 // very fast decay, with a touch of its octave.
 std::vector<int16_t> SonidoPoP();
+// A dry click (the pursuit off its figure): a low, very short knock.
+std::vector<int16_t> SonidoClaj();
+// A short rising chirp (the pursued figure jumps).
+std::vector<int16_t> SonidoCerca();
 // A metronome tick of the given pitch with a fast decay.
 std::vector<int16_t> SonidoMetronomo(double tonoHz);
 

@@ -15,6 +15,7 @@
 #include "DiapositivasShell.h"
 #include "DiapositivasDispar.h"
 #include "DiapositivasFlechas.h"
+#include "DiapositivasSigue.h"
 #include "DiapositivasVergencias.h"
 #include "DiapositivasWorth.h"
 #include "DiapositivasRuvev.h"
@@ -66,6 +67,7 @@ int main(int argc, char* argv[]) {
   if (r) r = zev::GrabaGraficosFlechas(argumentos[2] + QStringLiteral("/Prog/Graficos"));
   if (r) r = zev::GrabaDiapositivasFlechas(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaConmutadoresFlechas(argumentos[2] + QStringLiteral("/Prog/Graficos"));
+  if (r) r = zev::GrabaDiapositivasSigue(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaGraficosMemoria(argumentos[2] + QStringLiteral("/Prog/Graficos/Memoria"));
   if (r) r = zev::GrabaConmutadoresMemoria(argumentos[2] + QStringLiteral("/Prog/Graficos"));
   if (!r) {
