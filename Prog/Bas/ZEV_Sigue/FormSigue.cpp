@@ -66,6 +66,11 @@ DescripcionEjercicio DescripcionSigue() {
       {QStringLiteral("CmdTipo"), {valor("~", 579, &ImagenTipo, 0), valor("W", 535, &ImagenTipo, 1)}},
       {QStringLiteral("CmdForma"), {valor("[]", 412, &ImagenForma, 0), valor("O", 411, &ImagenForma, 1)}}};
   d.panelResultados.filas = {{0, 0}, {1, 1}};
+  // Nine buttons, right to left; the progress graph and the report take no
+  // place.
+  d.barra.puestos = {{Boton::Inicio, 0}, {Boton::Ayuda, 9}, {Boton::Binaural, 7}, {Boton::Prefe, 6},
+                     {Boton::Imprime, 5}, {Boton::Lee, 3},  {Boton::Graba, 2},    {Boton::Borra, 1},
+                     {Boton::Vuelve, 10}};
   // The save question and the file name each centred on 18 columns.
   d.preguntaGrabar.pregunta = {18, 2};
   d.preguntaGrabar.nombre = {18, 2};

@@ -280,11 +280,13 @@ void FormSigue::TerminaEjercicio() {
   entra->hide();
   MuestraResultados();
   m_retroSonido = false;
-  // The lights go on answering the pointer after the run.
-  m_lucesPrevia.start();
+  DibujaMuestra();
+  // The lights go on answering the pointer after the run; the pointer
+  // waits in the preview's centre.
   m_px = m_dibujoPx = m_W / 2.0;
   m_py = m_dibujoPy = m_H / 2.0;
-  DibujaMuestra();
+  m_lucesPrevia.start();
+  LuzPrevia();
 }
 
 void FormSigue::MuestraResultados() {
