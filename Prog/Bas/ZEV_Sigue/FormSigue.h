@@ -10,6 +10,7 @@
 // results layout, and the run on the shell's stepped animation, so that
 // neither the figure's speed nor the count follows the machine's load.
 
+#include "DibujoSigue.h"
 #include "FicherosSigue.h"
 #include "MovilSigue.h"
 #include "PrefeSigue.h"
@@ -126,6 +127,7 @@ class FormSigue final : public FormEjercicio {
   void FijaTextosSigue();
 
   std::unique_ptr<sigue::MovilSigue> m_movil;
+  sigue::DibujoSigue m_dibujo;
   AnimacionPasos m_animacion;
   sigue::AjustesCorrida m_ajustes;
   sigue::CadenaTicks m_muestras;

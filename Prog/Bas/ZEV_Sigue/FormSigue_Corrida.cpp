@@ -20,7 +20,6 @@
 #include "Twips.h"
 
 #include <QLabel>
-#include <QPainter>
 
 namespace zev {
 
@@ -108,51 +107,32 @@ void FormSigue::PintaCampo(double desdePasoMs) {
 }
 
 // The field as it shows: background, lights, the figure's outline and the
-// pointer circle, from the twips of the field.
+// pointer circle; only what changed is sent to the screen.
 void FormSigue::Dibuja(double x, double y) {
   LienzoEjercicio* campo = Campo();
   if (!campo) return;
-  campo->Limpia(ColorRol(0));
-  QPainter p(&campo->Imagen());
-  p.setRenderHint(QPainter::Antialiasing);
-  const auto px = [](double tw) { return APixeles(tw); };
-  const double W = m_W;
-  const double H = m_H;
-  if (m_lucesVisibles) {
-    // The light panel and its two lights, smaller during a run.
-    const bool corrida = m_corriendo;
-    const QRectF panel(0.45 * W + (corrida ? 0.04 * W : 0), 0.05 * H, (corrida ? 0.042 : 0.1) * W,
-                       (corrida ? 0.1 : 0.2) * H);
-    const double lado = corrida ? 0.04 : 0.08;
-    const QPointF verde(panel.left() + (corrida ? 0.001 : 0.01) * W, panel.top() + (corrida ? 0.005 : 0.01) * H);
-    const QPointF rojo(verde.x(), verde.y() + (corrida ? 0.0477 : 0.09) * H);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(128, 128, 128));
-    p.drawRoundedRect(QRectF(px(panel.left()), px(panel.top()), px(panel.width()), px(panel.height())), 6, 6);
-    const auto luz = [&](QPointF at, const QColor& color, bool encendida) {
-      if (!encendida) return;
-      p.setBrush(color);
-      p.drawEllipse(QRectF(px(at.x()), px(at.y()), px(lado * W), px(lado * H)));
-    };
-    luz(verde, QColor(0, 255, 0), m_luz == 0);
-    luz(rojo, QColor(255, 0, 0), m_luz == 1);
+  if (!campo->ImagenAlDia()) {
+    campo->Limpia(ColorRol(0));
+    m_dibujo.Olvida();
   }
-  const double d = m_ajustes.figura;
-  const double borde = std::max(1.0, m_borde);
-  p.setBrush(Qt::NoBrush);
-  QPen pluma(ColorRol(2), borde);
-  pluma.setJoinStyle(Qt::MiterJoin);
-  p.setPen(pluma);
-  // The outline inside the figure's square, as wide as its border.
-  const QRectF caja = QRectF(px(x - d), px(y - d), px(2 * d), px(2 * d)).adjusted(borde / 2, borde / 2, -borde / 2, -borde / 2);
-  if (m_ajustes.forma == sigue::Forma::Circulo) p.drawEllipse(caja);
-  else p.drawRoundedRect(caja, caja.width() / 8, caja.height() / 8);
-  const double r = m_ajustes.puntero;
-  p.setPen(Qt::NoPen);
-  p.setBrush(ColorRol(1));
-  p.drawEllipse(QRectF(px(m_dibujoPx - r), px(m_dibujoPy - r), px(2 * r), px(2 * r)));
-  p.end();
-  campo->update();
+  sigue::EscenaSigue e;
+  e.ancho = m_W;
+  e.alto = m_H;
+  e.x = x;
+  e.y = y;
+  e.figura = m_ajustes.figura;
+  e.puntero = m_ajustes.puntero;
+  e.bordePixeles = m_borde;
+  e.forma = m_ajustes.forma;
+  e.px = m_dibujoPx;
+  e.py = m_dibujoPy;
+  e.luces = m_lucesVisibles;
+  e.corrida = m_corriendo;
+  e.luz = m_luz;
+  e.fondo = ColorRol(0);
+  e.colorPuntero = ColorRol(1);
+  e.colorFigura = ColorRol(2);
+  campo->update(m_dibujo.Dibuja(campo->Imagen(), e));
 }
 
 // The pointer point is the mouse less the pointer's size on each axis, so
