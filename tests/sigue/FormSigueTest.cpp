@@ -25,11 +25,17 @@
 
 #include "Azar.h"
 #include "Fotogramas.h"
+#include "Impresion.h"
 #include "Reloj.h"
 #include "SistemaFicheros.h"
 #include "Twips.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -361,6 +367,58 @@ TEST_F(Sigue, GrabaLeeYCancelaEnLasDosNotaciones) {
     EXPECT_EQ(f().Resul(0)->text(), QStringLiteral("0:01"));
     a.reset();
   }
+}
+
+// The print button prints the window as it shows, on one landscape page,
+// from a capture 4 pixels short of the window that is also on the
+// clipboard; the printer is left in portrait.
+TEST_F(Sigue, ImprimeLaPantallaEnUnaPaginaApaisada) {
+  Arranca();
+  QTemporaryDir dir;
+  QPrinter impresora(QPrinter::HighResolution);
+  impresora.setOutputFormat(QPrinter::PdfFormat);
+  impresora.setOutputFileName(dir.filePath(QStringLiteral("sigue.pdf")));
+  Impresion::InstalaImpresora(&impresora);
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Imprime), Qt::LeftButton);
+  ASSERT_TRUE(f().FrmImprime()->isVisible());
+  f().CmdPrint_Click();
+  Impresion::InstalaImpresora(nullptr);
+  EXPECT_FALSE(f().FrmImprime()->isVisible());
+  EXPECT_TRUE(a->errores.isEmpty()) << a->errores.join(u'|').toStdString();
+  const QPixmap copia = QGuiApplication::clipboard()->pixmap();
+  EXPECT_EQ(copia.deviceIndependentSize().toSize(), f().size() - QSize(4, 4));
+  EXPECT_EQ(impresora.pageLayout().orientation(), QPageLayout::Portrait);
+  QFile pdf(dir.filePath(QStringLiteral("sigue.pdf")));
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  const QByteArray bytes = pdf.readAll();
+  EXPECT_TRUE(bytes.startsWith("%PDF"));
+  // One page, wider than high.
+  const auto caja = QRegularExpression(QStringLiteral("/MediaBox \\[0 0 ([\\d.]+) ([\\d.]+)\\]"))
+                        .match(QString::fromLatin1(bytes));
+  ASSERT_TRUE(caja.hasMatch());
+  EXPECT_GT(caja.captured(1).toDouble(), caja.captured(2).toDouble());
+  EXPECT_EQ(bytes.count("/MediaBox"), 1);
+}
+
+// The four slides, then the function-key page, one a click of the help
+// button; one more click closes the help.
+TEST_F(Sigue, LaAyudaPasaSusPaginas) {
+  ASSERT_TRUE(inst.TomaDiapositivas(QStringLiteral("ZEV_Sigue"), 4).isEmpty());
+  Arranca();
+  ASSERT_EQ(f().numeroDiapositivas(), 4);
+  const auto visibles = [&] {
+    QStringList v;
+    for (QWidget* w : f().findChildren<QWidget*>(QRegularExpression(QStringLiteral("^Ayuda\\d+$"))))
+      if (w->isVisible()) v << w->objectName();
+    return v;
+  };
+  for (int j = 0; j < 5; ++j) {
+    QTest::mouseClick(f().barra()->BotonDe(Boton::Ayuda), Qt::LeftButton);
+    EXPECT_EQ(visibles(), QStringList{QStringLiteral("Ayuda%1").arg(j)}) << j;
+  }
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Ayuda), Qt::LeftButton);
+  EXPECT_TRUE(visibles().isEmpty());
+  EXPECT_FALSE(a->terminado);
 }
 
 }  // namespace
