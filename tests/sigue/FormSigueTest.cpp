@@ -421,5 +421,46 @@ TEST_F(Sigue, LaAyudaPasaSusPaginas) {
   EXPECT_FALSE(a->terminado);
 }
 
+// Its captions from the installed tables (with its own texts where another
+// program filled the line first), and from the built-in texts in the
+// language of Comunes when a table cannot be read; a run still ends with
+// its two labels.
+TEST_F(Sigue, SusTextosInstaladosEIncorporados) {
+  const QByteArray comunes = inst.Lee(QStringLiteral("Pref/Comunes"));
+  const struct {
+    int lengua;
+    const char* tabla;  // written short; none: the installed tables
+    const char* tiempo;
+    const char* puntero;
+    const char* borde;
+    const char* resultado;
+    const char* titulo;
+  } casos[] = {
+      {0, nullptr, "Tiempo (min)", "Tamaño del puntero", "Borde", "Correcto (%)", "Devivuv"},
+      {0, "Idioma0", "Tiempo de trabajo (min)", "Tamaño del puntero", "Borde", "Porcentaje correcto", "Devivuv"},
+      {1, "General1", "Working time (min)", "Pointer size", "Border", "Percent correct", "Zoziro di"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.lengua);
+    a.reset();
+    QByteArray lengua = comunes;
+    lengua.replace("#FALSE#,0,", "#FALSE#," + QByteArray::number(c.lengua) + ',');
+    inst.Escribe(QStringLiteral("Pref/Comunes"), lengua);
+    if (c.tabla) inst.Escribe(QStringLiteral("Pref/") + QLatin1String(c.tabla), "12\r\n\"corto\"\r\n");
+    Arranca();
+    EXPECT_EQ(f().textosIncorporadosEnUso(), c.tabla != nullptr);
+    EXPECT_FALSE(a->terminado);
+    EXPECT_EQ(f().CmdPrograma()->text(), QString::fromUtf8(c.titulo));
+    EXPECT_EQ(f().panelDatos()->LabelD(1)->text().trimmed(), QString::fromUtf8(c.tiempo));
+    EXPECT_EQ(f().panelDatos()->LabelD(3)->text().trimmed(), QString::fromUtf8(c.puntero));
+    EXPECT_EQ(f().findChild<QLabel*>(QStringLiteral("LblCol3"))->text().trimmed(), QString::fromUtf8(c.borde));
+    EXPECT_EQ(f().LabelR(1)->text(), QString::fromUtf8(c.resultado));
+    Inicia();
+    Fotogramas(std::vector<int>(100, 20));
+    Tecla(Qt::Key_Escape);
+    EXPECT_EQ(f().Resul(0)->text(), QStringLiteral("0:02"));
+  }
+}
+
 }  // namespace
 }  // namespace zev
