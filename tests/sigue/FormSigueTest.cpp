@@ -462,5 +462,24 @@ TEST_F(Sigue, SusTextosInstaladosEIncorporados) {
   }
 }
 
+// The colour panel's title band exchanges the normal and the anaglyph
+// colours and shows the palette of the mode; the preview is painted anew.
+TEST_F(Sigue, ElTituloDeColoresCambiaNormalYAnaglifo) {
+  Arranca();
+  ASSERT_EQ(f().modoColor(), 1);
+  QWidget* panel = f().modosColor()->FrmColor();
+  const QPoint titulo(3, 3);
+  QTest::mousePress(panel, Qt::LeftButton, {}, titulo);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(f().modoColor(), 0);
+  EXPECT_EQ(campo()->ColorEn(60, 60), QColor(0, 0, 100));
+  QWidget* normal = f().findChild<QWidget*>(QStringLiteral("FrmNormal"));
+  ASSERT_TRUE(normal);
+  EXPECT_TRUE(normal->isVisible());
+  QTest::mousePress(panel, Qt::LeftButton, {}, titulo);
+  EXPECT_EQ(f().modoColor(), 1);
+  EXPECT_EQ(campo()->ColorEn(60, 60), QColor(86, 86, 86));
+}
+
 }  // namespace
 }  // namespace zev
