@@ -10,8 +10,10 @@
 namespace zev::sigue {
 namespace {
 
+// Logical pixels, fractions kept, so the figure glides between pixels.
 QRectF EnPixeles(double x, double y, double ancho, double alto) {
-  return {APixeles(x), APixeles(y), APixeles(ancho), APixeles(alto)};
+  const double t = TwipsPorPixelPantalla();
+  return {x / t, y / t, ancho / t, alto / t};
 }
 
 // The whole pixels a shape may touch, antialiasing included.
