@@ -31,6 +31,11 @@ struct RolColor {
 // change places, colours and captions, when the swap flag is off.
 struct DescripcionModosColor {
   std::vector<int> modos{0, 1, 2};
+  // What a press on the panel's title band outside the mode's name does:
+  // step to the next mode as the name does, or exchange the normal and the
+  // anaglyph colours (modes 0 and 1), leaving phototherapy as it is.
+  enum class Titulo { SiguienteModo, CambiaNormalAnaglifo };
+  Titulo titulo = Titulo::SiguienteModo;
   std::array<int, 3> lineasModo{165, 60, 166};
   std::vector<RolColor> roles{{0, 171}, {3, 0, 14}, {6, 0, 15}, {9, 233}};
   // The role permutation of the swap flag: the pairs of columns that

@@ -164,6 +164,17 @@ void ModosColor::LblColor_Click() {
   emit ModoCambiado();
 }
 
+void ModosColor::TituloPulsado() {
+  if (m_descripcion.titulo == DescripcionModosColor::Titulo::SiguienteModo) {
+    LblColor_Click();
+    return;
+  }
+  // The palette of the mode is shown in every mode, phototherapy included.
+  if (m_modo == 0 || m_modo == 1) m_modo = 1 - m_modo;
+  AplicaColores();
+  emit ModoCambiado();
+}
+
 // The band under the pointer, bands of the described height: a panel cut
 // short in a mode does not stretch its bands, and a band hidden in the mode
 // takes no press.
@@ -171,7 +182,7 @@ void ModosColor::FrmColor_MouseDown(double yTwips) {
   const double banda = m_descripcion.altoBandaTwips;
   if (banda <= 0 || yTwips < 0) return;
   const int k = static_cast<int>(yTwips / banda);
-  if (k == 0) LblColor_Click();
+  if (k == 0) TituloPulsado();
   else if (k <= roles() && rolVisible(k - 1)) emit BandaPulsada(k);
 }
 

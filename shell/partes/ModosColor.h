@@ -91,6 +91,8 @@ class ModosColor : public QObject {
  private:
   void LblColor_Click();
   void FrmColor_MouseDown(double yTwips);
+  // A press on the title band outside the mode's name.
+  void TituloPulsado();
   // The column role r takes its colour from, the swap applied.
   int ColumnaEnUso(int r) const;
   // The column whose caption role r shows.

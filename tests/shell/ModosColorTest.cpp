@@ -61,6 +61,39 @@ TEST(ModosColor, LosModosYLosRolesDescritos) {
   EXPECT_EQ(panel->findChild<QLabel*>(QStringLiteral("LblColor"))->text(), QStringLiteral("S"));
 }
 
+// Where the title exchanges normal and anaglyph, a press beside the mode's
+// name flips 0 and 1 and leaves phototherapy, while the name itself still
+// steps through all three modes.
+TEST(ModosColor, ElTituloCambiaNormalYAnaglifo) {
+  QWidget ventana;
+  DescripcionModosColor d;
+  d.roles = {{0, 0}, {3, 0}, {6, 0}};
+  d.titulo = DescripcionModosColor::Titulo::CambiaNormalAnaglifo;
+  ModosColor modos(d, &ventana);
+  modos.FijaTextos({QStringLiteral("N"), QStringLiteral("A"), QStringLiteral("S")}, {});
+  ventana.resize(800, 600);
+  modos.FrmColor()->show();
+  ventana.show();
+  PanelPulsable* panel = modos.FrmColor();
+  QSignalSpy cambios(&modos, &ModosColor::ModoCambiado);
+  const auto pulsaTitulo = [panel] { QTest::mousePress(panel, Qt::LeftButton, {}, QPoint(2, 2)); };
+  modos.FijaModo(0);
+  for (int esperado : {1, 0, 1}) {
+    pulsaTitulo();
+    EXPECT_EQ(modos.modo(), esperado);
+  }
+  modos.FijaModo(2);
+  pulsaTitulo();
+  EXPECT_EQ(modos.modo(), 2);
+  EXPECT_EQ(cambios.count(), 4);
+  auto* nombre = panel->findChild<QLabel*>(QStringLiteral("LblColor"));
+  modos.FijaModo(1);
+  for (int esperado : {2, 0, 1}) {
+    QTest::mouseClick(nombre, Qt::LeftButton);
+    EXPECT_EQ(modos.modo(), esperado);
+  }
+}
+
 // Background, text and frame at columns 0, 3 and 6: with the swap flag
 // off, the text and frame roles take each other's colour and caption, or,
 // where only the captions change places, each keeps its colour.

@@ -51,6 +51,7 @@ TEST(Sonidos, DuracionTonoYSinChasquidos) {
       {"Metro2", SonidoMetronomo(kTonoMetro2Hz), 661},
       {"PoP", SonidoPoP(), 1323},
       {"Cheers", SonidoCheers(), 4 * 2425},
+      {"Cerca", SonidoCerca(), 3307},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.nombre);
@@ -102,6 +103,12 @@ TEST(Sonidos, LosDeLasCartasSonDistintos) {
   EXPECT_LT(tonoNang, 400);
   EXPECT_GT(TonoHz(claj, 0, claj.size() / 2), 1000);
   EXPECT_GT(TonoHz(crujido, 0, crujido.size()), 1.5 * tonoNang);
+}
+
+// The pursuit's jump chirp rises.
+TEST(Sonidos, ElSaltoDeLaPersecucionSube) {
+  const auto cerca = SonidoCerca();
+  EXPECT_LT(TonoHz(cerca, 0, cerca.size() / 2), TonoHz(cerca, cerca.size() / 2, cerca.size()));
 }
 
 // Each binaural sound beats at its rate between the ears, and its loop joins

@@ -138,6 +138,8 @@ std::vector<int16_t> SonidoNang() {
   return m;
 }
 
+std::vector<int16_t> SonidoCerca() { return SonidoBarrido({900.0, 2400.0, 0.120, kDuracionCercaMs, 66, 110, 1.0, 0.0}); }
+
 std::vector<int16_t> SonidoMetronomo(double tonoHz) {
   constexpr double kCaidaS = 0.006;
   constexpr double kVolumen = 0.7;
@@ -247,6 +249,7 @@ Resultado GrabaSonidos(const QString& carpeta) {
       {"Nang.wav", SonidoNang()},
       {"Metro1.wav", SonidoMetronomo(kTonoMetro1Hz)},
       {"Metro2.wav", SonidoMetronomo(kTonoMetro2Hz)},
+      {"Cerca.wav", SonidoCerca()},
   };
   for (const auto& sonido : sonidos) {
     const Resultado r = GuardaBytes(carpeta + u'/' + QLatin1String(sonido.nombre), BytesWav(sonido.muestras));

@@ -17,6 +17,7 @@ inline constexpr int kMuestrasPorSegundo = 22050;
 inline constexpr int kDuracionPlopMs = 120;
 inline constexpr int kDuracionPoPMs = 60;
 inline constexpr int kDuracionMetronomoMs = 30;
+inline constexpr int kDuracionCercaMs = 150;
 inline constexpr double kTonoMetro1Hz = 1000.0;
 inline constexpr double kTonoMetro2Hz = 1500.0;
 
@@ -42,6 +43,9 @@ inline constexpr int kDuracionNangMs = 900;
 std::vector<int16_t> SonidoClaj();
 std::vector<int16_t> SonidoCrujido();
 std::vector<int16_t> SonidoNang();
+
+// A short rising chirp (the pursued figure jumps).
+std::vector<int16_t> SonidoCerca();
 // A metronome tick of the given pitch with a fast decay.
 std::vector<int16_t> SonidoMetronomo(double tonoHz);
 
