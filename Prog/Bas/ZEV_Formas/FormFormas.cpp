@@ -19,6 +19,7 @@
 #include "PaletaTema.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QLabel>
 
 namespace zev {
@@ -248,6 +249,16 @@ FormFormas::FormFormas(Entorno entorno, QWidget* padre)
     if (fila == 3) DibujaMuestra(false);
   });
   connect(this, &FormEjercicio::coloresAplicados, this, [this] { DibujaMuestra(false); });
+  FrmResultados()->installEventFilter(this);
+}
+
+// The preview box stands below the results panel where that lies over its
+// place, so it follows the panel as the shell moves, shows or hides it.
+bool FormFormas::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == FrmResultados() && !m_enCurso &&
+      (evento->type() == QEvent::Move || evento->type() == QEvent::Show || evento->type() == QEvent::Hide))
+    DibujaMuestra(false);
+  return FormEjercicio::eventFilter(objeto, evento);
 }
 
 FormFormas::~FormFormas() = default;

@@ -115,6 +115,7 @@ class FormFormas final : public FormEjercicio {
 
  private:
   class Prefe;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
   void AplicaPrefe(const formas::PrefeFormas& p);
   formas::PrefeFormas Recoge() const;
   void FijaTextosFormas();
@@ -159,6 +160,9 @@ class FormFormas final : public FormEjercicio {
   double m_columnaCopia = 0;
   double m_arribaRespuesta = 0;
   double m_anchoZona = 0;
+  // The preview box's size when its figure was drawn, in twips.
+  double m_anchoVista = 0;
+  double m_altoVista = 0;
   double m_altoZona = 0;
   QColor m_colorComparacion;
   QTimer m_auto;

@@ -45,7 +45,7 @@ void FormFormas::DibujaMuestra(bool siguiente) {
   m_relleno = true;
   m_formas->hide();
   LienzoEjercicio* campo = Campo();
-  FrmResultados()->hide();
+  m_frmRespuesta->hide();
   const RectTw pantalla = GeometriaTw(this);
   double izquierda = 0.5 * pantalla.ancho;
   double arriba = 0.3 * pantalla.alto;
@@ -54,8 +54,16 @@ void FormFormas::DibujaMuestra(bool siguiente) {
     izquierda = c.izquierda + 480;
     arriba = c.arriba + c.alto + 800;
   }
-  const double lado = std::max(600.0, pantalla.alto - arriba - 800);
+  // Below the results panel too where that stands over the box's place,
+  // as the shell places it beside or under the colour panel.
+  if (QWidget* resultados = FrmResultados(); resultados && resultados->isVisible()) {
+    const RectTw r = GeometriaTw(resultados);
+    if (r.Derecha() > izquierda && r.Abajo() + 240 > arriba) arriba = std::max(arriba, r.Abajo() + 240);
+  }
+  const double lado = std::max(600.0, std::min(pantalla.alto - arriba - 800, pantalla.ancho - izquierda - 240));
   ColocaTw(campo, {izquierda, arriba, lado, lado});
+  // Shown first, so that its picture has the box's new size when drawn.
+  campo->show();
   AplicaColores();
   QColor fondo, relleno, borde;
   ColoresFigura(fondo, relleno, borde);
@@ -64,6 +72,16 @@ void FormFormas::DibujaMuestra(bool siguiente) {
   f.borde = borde;
   const double W = ATwips(campo->width());
   const double H = ATwips(campo->height());
+  // A box that moved to another size (the shell moves the panels around
+  // it) keeps the figure in proportion, so it is never cut by the edge.
+  if (!siguiente && m_anchoVista > 0 && m_altoVista > 0 && (W != m_anchoVista || H != m_altoVista)) {
+    f.x *= W / m_anchoVista;
+    f.w *= W / m_anchoVista;
+    f.y *= H / m_altoVista;
+    f.h *= H / m_altoVista;
+  }
+  m_anchoVista = W;
+  m_altoVista = H;
   if (siguiente) {
     ++m_indiceVista;
     if (m_indiceVista > (m_ajustes.nivel == 1 ? formas::kFormas - 1 : 1)) m_indiceVista = 0;
@@ -76,7 +94,6 @@ void FormFormas::DibujaMuestra(bool siguiente) {
   m_bordeDeBorde = m_ajustes.borde == 1;
   campo->Limpia(fondo);
   DibujaForma(campo, Vista);
-  campo->show();
   campo->update();
   m_dibujando = false;
 }

@@ -136,6 +136,7 @@ void FormFormas::CalculaResultados() {
   if (metronomo()) metronomo()->Para();
   m_enCurso = false;
   m_respuesta = false;
+  m_fases.Para();
   OcultaTablero();
   if (QLabel* f = Funciones()) f->hide();
   m_formas->hide();
