@@ -12,6 +12,7 @@
 #include "ArranqueEjercicioPrueba.h"
 
 #include "BarraHerramientas.h"
+#include "GraficoProgreso.h"
 #include "CajaEntrada.h"
 #include "LienzoEjercicio.h"
 #include "PanelDatos.h"
@@ -23,6 +24,7 @@
 #include "SistemaFicheros.h"
 #include "Twips.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QTest>
@@ -259,6 +261,46 @@ TEST_F(Formas, GrabaYLeeLosDosFormatos) {
   f().CmdBorra_Click();
   EXPECT_FALSE(f().LeeResultados());
   EXPECT_EQ(f().cuentas(), formas::Cuentas{});
+}
+
+// Three runs saved, then charted: oldest first, the mean horizontal and
+// vertical errors of each, with the horizontal curve ticked; unticking it
+// ticks the vertical one; closed, the run on show comes back.
+TEST_F(Formas, ElGraficoDeTresCorridas) {
+  Arranca();
+  Inicia();
+  Tecla(Qt::Key_Return);
+  Tecla(Qt::Key_Escape);
+  f().CmdGraba_Click();
+  f().CmdOKGraba_Click();
+  const QByteArray bytes = inst.Lee(QStringLiteral("Resul/Formas/") + f().ficheroResultados());
+  const QList<QByteArray> l = bytes.split('\n');
+  ASSERT_EQ(l.size(), 16);
+  QFile::remove(inst.Ruta(QStringLiteral("Resul/Formas/") + f().ficheroResultados()));
+  const std::array<QByteArray, 3> registros = {"2,10,-4,0\r", "1,-2.5,3,1\r", "4,0,0,0\r"};
+  for (int dia = 1; dia <= 3; ++dia) {
+    QList<QByteArray> c = l;
+    c[11] = registros[dia - 1];
+    inst.Escribe(QStringLiteral("Resul/Formas/P1(2026-01-0%1)10h00m").arg(dia), c.join('\n'));
+  }
+  const formas::Cuentas corrida = f().cuentas();
+  f().CmdProgreso_Click();
+  ASSERT_TRUE(f().FrmProgreso()->isVisible());
+  const auto& s = f().FrmProgreso()->sesiones();
+  ASSERT_EQ(s.size(), 3u);
+  EXPECT_EQ(s.front().etiqueta, QStringLiteral(" 2026-01-01 - 10h00m"));
+  EXPECT_EQ(s[0].valores, (std::vector<double>{5, -2}));
+  EXPECT_EQ(s[1].valores, (std::vector<double>{-2.5, 3}));
+  EXPECT_EQ(s[2].valores, (std::vector<double>{0, 0}));
+  QCheckBox* h = f().FrmProgreso()->ChkHorizontal();
+  QCheckBox* v = f().FrmProgreso()->ChkVertical();
+  EXPECT_TRUE(h->isChecked());
+  EXPECT_FALSE(v->isChecked());
+  QTest::mouseClick(h, Qt::LeftButton, {}, QPoint(5, h->height() / 2));
+  EXPECT_FALSE(h->isChecked());
+  EXPECT_TRUE(v->isChecked());
+  f().CmdClose_Click();
+  EXPECT_EQ(f().cuentas().ensayos, corrida.ensayos);
 }
 
 }  // namespace
