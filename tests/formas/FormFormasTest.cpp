@@ -303,5 +303,30 @@ TEST_F(Formas, ElGraficoDeTresCorridas) {
   EXPECT_EQ(f().cuentas().ensayos, corrida.ensayos);
 }
 
+// With a presentation time the model hides after it, Space shows it again
+// and counts the repetition; a right click brings the hidden model back.
+TEST_F(Formas, ElModeloSeOcultaYSpaceLoRepite) {
+  Arranca();
+  f().panelDatos()->FijaTexto(2, QStringLiteral("0.5"));
+  Inicia();
+  ASSERT_TRUE(f().respera().isActive());
+  EXPECT_EQ(f().respera().interval(), 500);
+  const formas::Figura& modelo = f().figura(FormFormas::Modelo);
+  const double tpp = TwipsPorPixelPantalla();
+  const QPoint centro(static_cast<int>(modelo.x / tpp), static_cast<int>(modelo.y / tpp));
+  const QColor fondo = f().Formas()->Imagen().pixelColor(2, 2);
+  EXPECT_NE(f().Formas()->Imagen().pixelColor(centro), fondo);
+  f().Respera_Timer();
+  EXPECT_EQ(f().Formas()->Imagen().pixelColor(centro), fondo);
+  Tecla(Qt::Key_Space);
+  EXPECT_EQ(f().cuentas().repeticiones, 1);
+  const QSize campo = f().Formas()->size();
+  QTest::mouseClick(f().Formas(), Qt::RightButton, {}, QPoint(campo.width() / 2, campo.height() / 2));
+  EXPECT_NE(f().Formas()->Imagen().pixelColor(centro), fondo);
+  EXPECT_TRUE(f().respera().isActive());
+  Tecla(Qt::Key_Escape);
+  EXPECT_FALSE(f().respera().isActive());
+}
+
 }  // namespace
 }  // namespace zev
