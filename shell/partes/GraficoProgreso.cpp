@@ -42,6 +42,18 @@ RangoProgreso CalculaRango(const ConfigProgreso& c, const std::vector<SesionProg
     }
     return r;
   }
+  if (c.escala == EscalaProgreso::EnterosPorSeries) {
+    double menor = 0;
+    double mayor = 0;
+    for (const SesionProgreso& s : sesiones)
+      for (size_t k = 0; k < s.valores.size() && k < mostradas.size(); ++k) {
+        if (!mostradas[k]) continue;
+        menor = std::min(menor, s.valores[k]);
+        mayor = std::max(mayor, s.valores[k]);
+      }
+    const double abajo = Int(menor);
+    return {abajo, std::max(abajo + 1, static_cast<double>(Int(mayor + 0.9)))};
+  }
   if (c.escala == EscalaProgreso::EnteraConCero) {
     double menor = 0;
     double mayor = 0;
@@ -485,7 +497,10 @@ bool PanelProgreso::eventFilter(QObject* objeto, QEvent* evento) {
   if (objeto != m_progreso || evento->type() != QEvent::Paint) return QWidget::eventFilter(objeto, evento);
   QPainter p(m_progreso);
   p.setPen(Qt::black);
-  const QString titulo = !m_config.tituloEje.isEmpty() ? m_config.tituloEje
+  int mostradas = 0;
+  for (int k = 0; k < numeroSeries(); ++k) mostradas += ChkSerie(k)->isChecked() ? 1 : 0;
+  const QString titulo = mostradas > 1 && !m_config.tituloVarias.isEmpty() ? m_config.tituloVarias
+                         : !m_config.tituloEje.isEmpty()                    ? m_config.tituloEje
                          : m_config.series.empty()      ? QString()
                                                         : m_config.series[curva()].nombre;
   QFont letra(QStringLiteral("Arial"), 14, QFont::Bold);

@@ -52,6 +52,10 @@ enum class EscalaProgreso {
   // From `menor` to `mayor` as the program sets them (a scale over values
   // the chart does not all show); a line may leave the chart.
   Fija,
+  // Whole numbers around 0 and every shown series over every session,
+  // chosen or not: the bottom rounded down, the top from 0.1 above a whole
+  // number up; one unit at least, so a flat chart still has a height.
+  EnterosPorSeries,
 };
 
 // Una: exactly one series shows, its box ticked alone. Varias: any ticked
@@ -88,6 +92,8 @@ struct ConfigProgreso {
   QString sinGrafico;
   // The vertical title beside the chart; empty: the shown series' name.
   QString tituloEje;
+  // The title while more than one series shows; empty: tituloEje.
+  QString tituloVarias;
 };
 
 struct RangoProgreso {

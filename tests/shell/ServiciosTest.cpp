@@ -72,6 +72,30 @@ TEST(GraficoProgreso, ElTopeSubeDesdeUnaDecimaPorDebajoDelEntero) {
     EXPECT_EQ(CalculaRango(c, {Sesion({0, alto}), Sesion({0, 0})}, {false, true}), (RangoProgreso{0, tope})) << alto;
 }
 
+// Signed whole-number bounds over every shown series and every session:
+// 3.2 gives the top 4 and 3.05 the top 3, -2.4 the bottom -3, values all
+// above 0 the bottom 0, and a flat chart still a unit of height.
+TEST(GraficoProgreso, EnterosPorSeriesConSigno) {
+  ConfigProgreso c;
+  c.series = {{"H", Qt::blue}, {"V", Qt::green}};
+  c.escala = EscalaProgreso::EnterosPorSeries;
+  c.eleccion = EleccionSeries::Varias;
+  const struct {
+    std::vector<double> a, b;
+    std::vector<bool> mostradas;
+    RangoProgreso r;
+  } casos[] = {{{3.2, 1}, {0.5, -2.4}, {true, false}, {0, 4}},   {{3.05, 1}, {0.5, -2.4}, {true, false}, {0, 3}},
+               {{3.2, 1}, {0.5, -2.4}, {true, true}, {-3, 4}},   {{1, 2}, {0.5, 0.25}, {false, true}, {0, 2}},
+               {{0, 0}, {0, 0}, {true, true}, {0, 1}},           {{-5, -1}, {-0.5, -2}, {true, false}, {-5, 0}}};
+  for (const auto& k : casos) {
+    // The second session is not chosen and still sets the scale.
+    EXPECT_EQ(CalculaRango(c, {Sesion(k.a), Sesion(k.b, false)}, k.mostradas), k.r);
+  }
+  // Unticking the only ticked curve ticks the other.
+  EXPECT_EQ(EligeSeries(c, {false, false}, 0), (std::vector<bool>{false, true}));
+  EXPECT_EQ(EligeSeries(c, {false, false}, 1), (std::vector<bool>{true, false}));
+}
+
 // The acuity chart's configuration: every eye over the chosen sessions,
 // from at most 0.1 to at least 1.2, a 0 a gap, any eyes but never none.
 TEST(GraficoProgreso, VariasSeriesEnUnRango) {
