@@ -77,7 +77,10 @@ DescripcionEjercicio DescripcionFormas() {
                      {TextoPropio::Tabla::Idioma, 340, "Repeticiones", "Repeat"},
                      {TextoPropio::Tabla::Idioma, 347, "Izquierda", "Left"},
                      {TextoPropio::Tabla::Idioma, 348, "Derecha", "Right"},
-                     {TextoPropio::Tabla::Idioma, 353, "Tiempo de presentación", "Presentation Time"}};
+                     {TextoPropio::Tabla::Idioma, 353, "Tiempo de presentación", "Presentation Time"},
+                     {TextoPropio::Tabla::Idioma, 146, "Básico", "Basic"},
+                     {TextoPropio::Tabla::Idioma, 149, "Avanzado", "Advanced"},
+                     {TextoPropio::Tabla::Idioma, 162, "Relleno", "Shape"}};
   // A search of every patient brings the older files to the current layout.
   d.busca.paso = AjustesBusca::Paso::MientrasBuscaTodos;
   d.progreso = {31, 3};

@@ -118,7 +118,9 @@ DescripcionEjercicio DescripcionMetronomo() {
   d.textosPropios = {{TextoPropio::Tabla::Idioma, 142, "Metrónomo", "Metronome"},
                      {TextoPropio::Tabla::Idioma, 153, "Tiempo", "Time"},
                      {TextoPropio::Tabla::Idioma, 199, "Sin cursor", "No pointer"},
-                     {TextoPropio::Tabla::Idioma, 200, "Cursor", "Pointer"}};
+                     {TextoPropio::Tabla::Idioma, 200, "Cursor", "Pointer"},
+                     {TextoPropio::Tabla::Idioma, 144, "Informe temporal", "Time Report"},
+                     {TextoPropio::Tabla::Idioma, 341, "Error en lectura de datos", "Data reading error"}};
   return d;
 }
 

@@ -95,6 +95,8 @@ DescripcionEjercicio DescripcionPingPong() {
   // Every control of the window takes its font by its kind, not only the
   // shell's own; the phototherapy labels keep theirs.
   d.letra.alcance = LetraControles::Alcance::TodaLaVentana;
+  // A line that holds another program's text.
+  d.textosPropios = {{TextoPropio::Tabla::Idioma, 514, "No hay registros con este ID", "There are no registers with this ID"}};
   d.textosIncorporados = {{QStringLiteral("General"), QStringLiteral("Idioma")}, &pingpong::TextosIncorporadosPingPong};
   return d;
 }

@@ -79,7 +79,8 @@ DescripcionEjercicio DescripcionSigue() {
   // Lines another program filled first.
   d.textosPropios = {{TextoPropio::Tabla::Idioma, 570, "Puntero", "Pointer"},
                      {TextoPropio::Tabla::Idioma, 577, "Tamaño del puntero", "Pointer size"},
-                     {TextoPropio::Tabla::Idioma, 339, "Borde", "Border"}};
+                     {TextoPropio::Tabla::Idioma, 339, "Borde", "Border"},
+                     {TextoPropio::Tabla::Idioma, 354, "Grosor del borde", "Border thickness"}};
   d.textosIncorporados = {{QStringLiteral("General"), QStringLiteral("Idioma")}, &sigue::TextosIncorporadosSigue};
   // A search of every patient writes each listed file again, with the
   // summary lines of the language in use.
