@@ -176,6 +176,7 @@ void FormEjercicio::RelojInicio_Timer() {
   m_cargando = false;
   DibujaMuestra();
   MuestraVentana();
+  RecolocaMensaje();
   QTimer::singleShot(0, this, &FormEjercicio::DiceNotaCierre);
 }
 
