@@ -75,6 +75,7 @@ void PanelMensaje::Muestra(const QString& linea0, const QString& linea1, const Q
     m_lineas[i]->setVisible(!textos[i]->isEmpty());
   }
   AjustaAnchoA(textos);
+  if (m_lugar) move(m_lugar(size()));
   show();
   raise();
   m_permanencia = permanencia;

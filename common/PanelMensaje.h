@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class QLabel;
 
@@ -61,6 +62,9 @@ class PanelMensaje : public QWidget {
   QString Linea(int i) const;
   bool LineaVisible(int i) const;
   QTimer& mensajero() { return m_mensajero; }
+  // Where the panel stands each time it shows, asked with its size; by
+  // default it stays where it was put.
+  void FijaLugar(std::function<QPoint(QSize)> lugar) { m_lugar = std::move(lugar); }
   // For the program's theme and for messages it writes line by line.
   QWidget* Mensajito() const;
   EtiquetaClic* EtiquetaLinea(int i) const { return m_lineas[i]; }
@@ -87,6 +91,7 @@ class PanelMensaje : public QWidget {
   std::array<EtiquetaClic*, 3> m_lineas{};
   QTimer m_mensajero;
   Permanencia m_permanencia = Permanencia::Temporal;
+  std::function<QPoint(QSize)> m_lugar;
   int m_anchoDisenoPixeles = 0;
   int m_anchoInteriorPixeles = 0;
 };

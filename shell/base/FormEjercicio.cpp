@@ -149,6 +149,7 @@ void FormEjercicio::CreaControles() {
   });
   m_mensaje = new PanelMensaje(m_entorno.retardoMensajeMs, this);
   connect(m_mensaje, &PanelMensaje::Oculto, this, &FormEjercicio::mensajero_Oculto);
+  m_mensaje->FijaLugar([this](QSize tamano) { return LugarMensaje(tamano); });
   CreaServicios();
 }
 

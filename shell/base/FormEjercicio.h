@@ -654,6 +654,8 @@ class FormEjercicio : public QWidget {
   void OcultaServicios();
   void ColocaServicios();
   LugarPaleta LugarPaletas() const;
+  QPoint LugarMensaje(QSize tamano) const;
+  void RecolocaMensaje();
   void ColocaBinaural();
   void FijaCaptionsServicios();
   void DevuelveFocoEntra();

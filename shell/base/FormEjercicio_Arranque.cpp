@@ -177,6 +177,7 @@ void FormEjercicio::RelojInicio_Timer() {
   m_cargando = false;
   DibujaMuestra();
   MuestraVentana();
+  RecolocaMensaje();
   QTimer::singleShot(0, this, &FormEjercicio::DiceNotaCierre);
 }
 

@@ -15,6 +15,7 @@
 #include "GraficoProgreso.h"
 #include "LienzoEjercicio.h"
 #include "ListaBinaural.h"
+#include "LugarDespejado.h"
 #include "MedidasTema.h"
 #include "Metronomo.h"
 #include "ModosColor.h"
@@ -207,12 +208,6 @@ LugarPaleta FormEjercicio::LugarPaletas() const {
       continue;
     ocupados.push_back(GeometriaTw(w));
   }
-  const auto cubre = [&](const RectTw& r, double margen) {
-    return std::any_of(ocupados.begin(), ocupados.end(), [&](const RectTw& o) {
-      return r.izquierda < o.Derecha() + margen && o.izquierda - margen < r.Derecha() &&
-             r.arriba < o.Abajo() + margen && o.arriba - margen < r.Abajo();
-    });
-  };
   const RectTw resultados = m_lugarPaletas.value_or(GeometriaTw(m_frmResultados));
   const RectTw datos = GeometriaTw(FrmDatos());
   const RectTw color = m_modosColor ? GeometriaTw(m_modosColor->FrmColor()) : resultados;
@@ -235,27 +230,42 @@ LugarPaleta FormEjercicio::LugarPaletas() const {
         lugar(resultados.izquierda, resultados.Abajo() + hueco),
         lugar(datos.izquierda, std::max(datos.Abajo(), color.Abajo()) + hueco),
         lugar(W - ancho - hueco, H - alto - hueco)};
-    const auto libre = std::find_if(lugares.begin(), lugares.end(), [&](const RectTw& r) { return !cubre(r, 0); });
+    const auto libre =
+        std::find_if(lugares.begin(), lugares.end(), [&](const RectTw& r) { return !CubreAlguno(r, ocupados, 0); });
     if (libre != lugares.end()) return lugarDe(*libre, escala);
-    std::optional<RectTw> mejor;
-    double distancia = 0;
-    constexpr double kPaso = 60;
-    constexpr double kMargen = 120;
-    for (double y = std::max(kMargen, arribaLibre); y + alto <= H - kMargen; y += kPaso)
-      for (double x = kMargen; x + ancho <= W - kMargen; x += kPaso) {
-        const RectTw r{x, y, ancho, alto};
-        if (cubre(r, hueco)) continue;
-        const double dx = x + ancho / 2 - (color.izquierda + color.ancho / 2);
-        const double dy = y + alto / 2 - (color.arriba + color.alto / 2);
-        if (!mejor || dx * dx + dy * dy < distancia) {
-          mejor = r;
-          distancia = dx * dx + dy * dy;
-        }
-      }
-    if (mejor) return lugarDe(*mejor, escala);
+    const QPointF centroColor(color.izquierda + color.ancho / 2, color.arriba + color.alto / 2);
+    if (const auto mejor = LugarDespejado({ancho, alto, centroColor, W, H, arribaLibre, hueco}, ocupados))
+      return lugarDe(*mejor, escala);
   }
   return lugarDe(DentroDePantalla({resultados.izquierda, resultados.arriba, PanelColores::kAnchoTw, altoDiseno}, W, H),
                  1.0);
+}
+
+// A message stands in the middle of the screen where that leaves every
+// panel on show clear; otherwise in the clear place nearest the middle;
+// where there is none, in the clear place nearest the middle over a
+// drawing (a preview), which holds nothing to read off or act on; and
+// where the screen has no such place either, in the middle.
+QPoint FormEjercicio::LugarMensaje(QSize tamano) const {
+  const double W = ATwips(width());
+  const double H = ATwips(height());
+  const double ancho = ATwips(tamano.width());
+  const double alto = ATwips(tamano.height());
+  std::vector<RectTw> paneles;
+  std::vector<RectTw> dibujos;
+  for (const QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (w == m_mensaje || w->isHidden() || w->size() == size()) continue;
+    (qobject_cast<const LienzoEjercicio*>(w) ? dibujos : paneles).push_back(GeometriaTw(w));
+  }
+  const RectTw medio{Centrado(W, ancho), Centrado(H, alto), ancho, alto};
+  const auto pixeles = [](const RectTw& r) { return QPoint(APixeles(r.izquierda), APixeles(r.arriba)); };
+  std::vector<RectTw> todos = paneles;
+  todos.insert(todos.end(), dibujos.begin(), dibujos.end());
+  if (!CubreAlguno(medio, todos, 0)) return pixeles(medio);
+  const QPointF centro(W / 2, H / 2);
+  for (const std::vector<RectTw>* ocupados : {&todos, &paneles})
+    if (const auto lugar = LugarDespejado({ancho, alto, centro, W, H, 0, 60, 60}, *ocupados)) return pixeles(*lugar);
+  return pixeles(medio);
 }
 
 void FormEjercicio::ColocaHerciosEnEsquina() {

@@ -174,7 +174,15 @@ void FormEjercicio::ColocaPaneles() {
   }
   m_lugarResultados.Coloca(m_frmResultados, p.resultados, p.resultadosConDeslizador);
   m_frmResultados->show();
-  MueveTw(m_mensaje, Centrado(W, GeometriaTw(m_mensaje).ancho), Centrado(H, GeometriaTw(m_mensaje).alto));
+  // A message on show stays where it was placed clear of the panels.
+  if (m_mensaje->isHidden())
+    MueveTw(m_mensaje, Centrado(W, GeometriaTw(m_mensaje).ancho), Centrado(H, GeometriaTw(m_mensaje).alto));
+}
+
+// A message shown while the screen was being laid out is placed again
+// clear of the panels as they stand once it is on show.
+void FormEjercicio::RecolocaMensaje() {
+  if (!m_mensaje->isHidden()) m_mensaje->move(LugarMensaje(m_mensaje->size()));
 }
 
 void FormEjercicio::LblID_Click() {

@@ -15,6 +15,8 @@
 #include "EtiquetaClic.h"
 #include "Twips.h"
 
+#include <QLabel>
+
 #include <gtest/gtest.h>
 
 namespace zev {
@@ -124,6 +126,31 @@ TEST_F(ColoresZorIR, EnAnaglifoCadaEsquinaTomaSuColorEnSuPanel) {
   EXPECT_TRUE(peri->isVisible());
   CambiaModo();
   EXPECT_FALSE(peri->isVisible());
+}
+
+// The corner panel's caption stands clear of the panel's edges and of its
+// four swatches in both languages, at the design's side and at the
+// smallest a screen gives it: it reads as a caption, not a fill.
+TEST_F(ColoresZorIR, ElRotuloDeLasEsquinasCabeEntreSusMuestras) {
+  Arranca(kDefecto);
+  CambiaModo();
+  ColorPeriZorIR* peri = form().ColorPeri();
+  ASSERT_TRUE(peri->isVisible());
+  const double minimo = 2 * ColorPeriZorIR::kLadoSwatchTw + 3 * ColorPeriZorIR::kMargenTw;
+  for (const double lado : {2475.0, minimo}) {
+    peri->Dimensiona(lado);
+    for (const QString& texto : {QStringLiteral("Texto periférico"), QStringLiteral("Peripheral text")}) {
+      SCOPED_TRACE(texto.toStdString() + " " + std::to_string(lado));
+      peri->FijaTexto(texto);
+      QLabel* rotulo = peri->Periferia();
+      const QRect caja = rotulo->fontMetrics().tightBoundingRect(texto);
+      const QRect tinta = caja.translated(rotulo->geometry().center() - caja.center());
+      const int margen = APixeles(ColorPeriZorIR::kMargenTw);
+      EXPECT_TRUE(peri->rect().adjusted(margen, margen, -margen, -margen).contains(tinta));
+      EXPECT_LE(tinta.width(), peri->width() * 3 / 4);
+      for (int k = 0; k < 4; ++k) EXPECT_FALSE(peri->CPerif(k)->geometry().intersects(tinta)) << k;
+    }
+  }
 }
 
 }  // namespace

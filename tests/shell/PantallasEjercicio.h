@@ -24,6 +24,7 @@
 #include "ModosColor.h"
 #include "PanelColores.h"
 #include "PanelDatos.h"
+#include "PanelMensaje.h"
 
 #include "EtiquetaClic.h"
 
@@ -336,6 +337,26 @@ inline void CompruebaFilasDatosEnteras(const PanelDatos* datos) {
   }
 }
 
+// A message shown now stands clear of every panel on show but the
+// drawings (a preview holds nothing to read off or act on), and inside the
+// screen.
+template <typename Form>
+void CompruebaMensajeDespejado(Form* form, const QString& estado) {
+  SCOPED_TRACE((estado + QStringLiteral(" message")).toStdString());
+  form->MuestraMensaje({}, QStringLiteral("Se aplican preferencias por defecto"), {});
+  QCoreApplication::processEvents();
+  const QWidget* mensaje = form->panelMensaje();
+  EXPECT_TRUE(form->rect().contains(mensaje->geometry()));
+  for (const QWidget* w : form->template findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    const QString n = w->objectName();
+    if (w == mensaje || !w->isVisible() || w->size() == form->size() || qobject_cast<const LienzoEjercicio*>(w) ||
+        n == QLatin1String("Cabeza") || n == QLatin1String("Entra"))
+      continue;
+    EXPECT_FALSE(w->geometry().intersects(mensaje->geometry())) << "the message stands over " << n.toStdString();
+  }
+  form->panelMensaje()->hide();
+}
+
 // The exercise started on screen `p`, in each state a clinician reaches.
 // `estimulos` names the true-size stimuli that stand where the measurement
 // puts them (centred on the screen), whatever they cover; `estados` the
@@ -352,6 +373,7 @@ void CompruebaPantallaAjustes(const PantallaPrueba& p, const QStringList& estimu
   ASSERT_EQ(form->size(), QSize(p.ancho, p.alto));
   const Pieza pantalla{QStringLiteral("screen"), form->rect()};
   CompruebaEstado(form, pantalla, estimulos, QStringLiteral("ajustes"), {}, abiertas, &p);
+  CompruebaMensajeDespejado(form, QStringLiteral("ajustes"));
   EsperaLetrerosCentrados(form);
   // The question panels and the end dialog, as their toolbar buttons open
   // them: their commands' captions centred in their frames.
@@ -420,6 +442,7 @@ void CompruebaPantallaAjustes(const PantallaPrueba& p, const QStringList& estimu
     EXPECT_TRUE(abierto) << estado.nombre.toStdString() << " did not come on show";
     if (!abierto) continue;
     CompruebaEstado(b.form.get(), pantalla, estimulos, estado.nombre, {}, abiertas, &p);
+    CompruebaMensajeDespejado(b.form.get(), estado.nombre);
     // The search is opened only where a person can reach its button: a
     // run's field or instruction screen over the toolbar leaves it closed.
     QWidget* lee = b.form->barra()->BotonDe(Boton::Lee);

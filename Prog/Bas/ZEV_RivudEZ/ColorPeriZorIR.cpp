@@ -4,7 +4,10 @@
 #include "EtiquetaClic.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
+
+#include <algorithm>
 
 namespace zev {
 
@@ -25,13 +28,15 @@ ColorPeriZorIR::ColorPeriZorIR(QWidget* padre) : PanelPulsable(QStringLiteral("C
   Dimensiona(2475);
 }
 
+// A side smaller than the design's makes the swatches smaller too, so that
+// a third of the side stays free between them for the caption.
 void ColorPeriZorIR::Dimensiona(double ladoTwips) {
   DimensionaTw(this, ladoTwips, ladoTwips);
-  const double lejos = ladoTwips - kLadoSwatchTw - kMargenTw;
+  const double swatch = std::min(kLadoSwatchTw, (ladoTwips - 2 * kMargenTw) / 3);
+  const double lejos = ladoTwips - swatch - kMargenTw;
   const std::array<std::pair<double, double>, 4> lugares = {
       {{kMargenTw, kMargenTw}, {lejos, kMargenTw}, {lejos, lejos}, {kMargenTw, lejos}}};
-  for (int k = 0; k < 4; ++k)
-    ColocaTw(m_cPerif[k], {lugares[k].first, lugares[k].second, kLadoSwatchTw, kLadoSwatchTw});
+  for (int k = 0; k < 4; ++k) ColocaTw(m_cPerif[k], {lugares[k].first, lugares[k].second, swatch, swatch});
   CentraTexto();
 }
 
@@ -41,11 +46,23 @@ void ColorPeriZorIR::FijaTexto(const QString& texto) {
 }
 
 void ColorPeriZorIR::FijaFuente(const QFont& fuente) {
-  m_periferia->setFont(fuente);
+  m_fuente = fuente;
   CentraTexto();
 }
 
+// The caption takes the panel's font, made smaller where a language's text
+// would take more than three quarters of the panel's width, or not stand
+// clear of the swatches above and below it.
 void ColorPeriZorIR::CentraTexto() {
+  QFont letra = m_fuente.value_or(m_periferia->font());
+  const int ancho = width() * 3 / 4;
+  const int alto = m_cPerif[3]->y() - m_cPerif[0]->geometry().bottom() - 1;
+  const auto cabe = [&] {
+    const QRect tinta = QFontMetrics(letra).tightBoundingRect(m_periferia->text());
+    return tinta.width() <= ancho && tinta.height() <= alto;
+  };
+  while (letra.pointSizeF() > 6 && !cabe()) letra.setPointSizeF(letra.pointSizeF() - 0.5);
+  m_periferia->setFont(letra);
   m_periferia->adjustSize();
   m_periferia->move((width() - m_periferia->width()) / 2, (height() - m_periferia->height()) / 2);
 }

@@ -9,7 +9,10 @@
 
 #include "PanelPulsable.h"
 
+#include <QFont>
+
 #include <array>
+#include <optional>
 
 class QLabel;
 
@@ -45,6 +48,7 @@ class ColorPeriZorIR : public PanelPulsable {
   void CentraTexto();
 
   QLabel* m_periferia = nullptr;
+  std::optional<QFont> m_fuente;
   std::array<EtiquetaClic*, 4> m_cPerif{};
 };
 

@@ -31,7 +31,7 @@ void FormZorIR::CreaColorPeri() {
   m_colorPeri = new ColorPeriZorIR(this);
   m_colorPeri->hide();
   QFont letra = m_colorPeri->Periferia()->font();
-  letra.setPointSizeF(16);
+  letra.setPointSizeF(12);
   m_colorPeri->FijaFuente(letra);
   connect(m_colorPeri, &ColorPeriZorIR::ColorPeri_Click, this, &FormZorIR::ColorPeri_Click);
   connect(m_colorPeri, &ColorPeriZorIR::CPerif_Click, this, &FormZorIR::CPerif_Click);

@@ -209,7 +209,7 @@ void FormZorIR::AplicaTema() {
     const CrecimientoHuecos c = CalculaCrecimientoHuecos(AnchoPantallaTwips(), AltoPantallaTwips());
     const RectTw color = EnPantallaDiseno(GeometriaTw(modosColor()->FrmColor()), c);
     const double izquierda = color.Derecha() + 240;
-    const double minimo = 2 * ColorPeriZorIR::kLadoSwatchTw + 3 * ColorPeriZorIR::kMargenTw;
+    const double minimo = 2 * ColorPeriZorIR::kLadoSwatchTw + 3 * ColorPeriZorIR::kMargenTw;  // swatches shrink below it
     m_colorPeri->Dimensiona(std::max(minimo, std::min(tipo.alto, AnchoPantallaTwips() / c.x - 120 - izquierda)));
     RectTw peri = GeometriaTw(m_colorPeri);
     peri.izquierda = izquierda;
