@@ -209,6 +209,8 @@ FormFlechas::FormFlechas(Entorno entorno, QWidget* padre)
   m_panelPropio = m_giro;
   // A title and six rows: the five data fields and the rotation row.
   m_sDatos = new ResumenDatos(flechas::kDatos + 1, 0, 6765, 4335.75, this);
+  // Its face is painted from its style sheet, as the other panels'.
+  m_sDatos->setAttribute(Qt::WA_StyledBackground);
   connect(m_giro, &PanelGiro::OptGiro_Click, this, &FormFlechas::OptGiro_Click);
   m_flechas = new LienzoEjercicio(this);
   m_flechas->setObjectName(QStringLiteral("Flechas"));
@@ -335,7 +337,6 @@ void FormFlechas::ColocaPanelesFlechas() {
 // The summary's rows take the data panel's captions and values.
 void FormFlechas::LlenaResumen() {
   PanelDatos* datos = panelDatos();
-  m_sDatos->setFont(datos->LabelD(0)->font());
   m_sDatos->Titulo()->setFont(datos->LblDatos()->font());
   m_sDatos->Titulo()->setText(datos->LblDatos()->text());
   for (int k = 0; k < kDatos; ++k) m_sDatos->Fija(k, datos->LabelD(k)->text(), TextoDato(k));
@@ -446,7 +447,7 @@ void FormFlechas::FijaTextosFlechas() {
 void FormFlechas::AplicaTema() {
   FormEjercicio::AplicaTema();
   const PaletaTema t = PaletaEjercicio(temaOscuro());
-  m_sDatos->Colorea(t.t0, t.t1, t.t3);
+  m_sDatos->Colorea(t.t1, t.t2, t.t3);
   if (m_buscaAbierta) ColocaPanelesFlechas();
   DibujaMuestra();
 }
