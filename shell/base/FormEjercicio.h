@@ -551,6 +551,9 @@ class FormEjercicio : public QWidget {
   // An exercise that places its settings panels its own way hands the form
   // its arrangement.
   void usaArregloPaneles(std::unique_ptr<ArregloPaneles> arreglo) { m_arreglo = std::move(arreglo); }
+  // The settings panels laid out again by that arrangement, for an
+  // exercise whose arrangement follows what is on show.
+  void ColocaPaneles();
   // False when the user keeps an existing file of the same name, or no
   // name could be taken (told).
   bool PuedeGrabar();
@@ -645,7 +648,6 @@ class FormEjercicio : public QWidget {
   // The tip the toolbar places at button b; nullptr when it has none.
   QLabel* TipBoton(Boton b) const;
   MedidasBarra MedidasBarraEjercicio() const;
-  void ColocaPaneles();
   void ColocaConmutadores();
 
   // FormEjercicio_Servicios.cpp

@@ -38,6 +38,22 @@ TEST(ArregloFlechas, ElDeLaPantallaDeDiseno) {
     EXPECT_EQ(ahora.izquierda - antes.izquierda, 615);
 }
 
+// While the search is open the summary stands 240 in from the left, at the
+// data panel's top and size, and the panels follow it as they follow the
+// data panel.
+TEST(ArregloFlechas, ConLaBusquedaTrasElResumen) {
+  const EntradaPaneles e = Entrada(28800, 16200, 6765);
+  const RectTw resumen = LugarResumenTw(e.datos);
+  EXPECT_EQ(resumen.izquierda, 240);
+  EXPECT_EQ(resumen.arriba, 3110.4);
+  EXPECT_EQ(resumen.ancho, 6765);
+  const PanelesAjustes p = ColocaPanelesFlechas(e, true);
+  EXPECT_EQ(p.resultados.izquierda, 240 + 6765 + 240);
+  EXPECT_EQ(p.propio.izquierda, p.resultados.izquierda);
+  EXPECT_EQ(p.color.izquierda, p.resultados.Derecha() + 240);
+  EXPECT_EQ(p.color.arriba, 3110.4);
+}
+
 // Where the colour panel and the sample box would pass the right edge,
 // the shell's arrangement, the rotation panel under the colour panel and
 // inside the screen.

@@ -24,9 +24,11 @@
 #include "PanelDatos.h"
 #include "PanelGiro.h"
 #include "PanelPregunta.h"
+#include "ResumenDatos.h"
 #include "ResumenSesion.h"
 
 #include "Azar.h"
+#include "Disposicion.h"
 #include "Decimales.h"
 #include "Fotogramas.h"
 #include "Reloj.h"
@@ -676,6 +678,68 @@ TEST_F(FicherosForm, LaBusquedaMuestraYCancelarDevuelve) {
   ASSERT_EQ(a->errores.size(), 1);
   EXPECT_EQ(f().cuentas(), corrida);
   EXPECT_EQ(f().TextoDato(1), QStringLiteral("7"));
+}
+
+// While the search is open the summary stands in the data panel's place,
+// 240 in from the left, with the data panel's captions and the values on
+// show and the option column is hidden; a file picked shows its values
+// there; Cancel puts the settings view back as it was.
+TEST_F(FicherosForm, LaBusquedaAbiertaMuestraElResumen) {
+  Arranca(kPrefe, kEnlace);
+  Corre();
+  Graba();
+  f().panelDatos()->FijaTexto(1, QStringLiteral("7"));
+  QCoreApplication::processEvents();
+  PanelConmutadores* c = f().conmutadores();
+  const std::vector<QWidget*> columna = {c->CeldaOpcion(0), c->CeldaOpcion(1), c->Celda(Conmutador::Ayuda),
+                                         c->CeldaOpcion(2), c->CeldaOpcion(3)};
+  const std::vector<QWidget*> paneles = {f().FrmDatos(), f().FrmResultados(), f().FrmGiro(),
+                                         f().modosColor()->FrmColor(), f().Flechas()};
+  std::vector<QRect> antes;
+  for (QWidget* w : paneles) antes.push_back(w->geometry());
+  ASSERT_FALSE(f().SDatos()->isVisible());
+  const auto cerca = [](double a, double b) { return std::abs(a - b) <= 16; };
+
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Lee), Qt::LeftButton);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(f().FrmBusca()->isVisible());
+  EXPECT_FALSE(f().FrmDatos()->isVisible());
+  for (QWidget* w : columna) EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+  ResumenDatos* s = f().SDatos();
+  ASSERT_TRUE(s->isVisible());
+  const RectTw resumen = GeometriaTw(s);
+  const RectTw datos = GeometriaTw(f().FrmDatos());
+  EXPECT_PRED2(cerca, resumen.izquierda, 240);
+  EXPECT_PRED2(cerca, resumen.arriba, datos.arriba);
+  EXPECT_PRED2(cerca, resumen.ancho, datos.ancho);
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_EQ(s->LabelS(k)->text(), f().panelDatos()->LabelD(k)->text());
+    EXPECT_EQ(s->SDato(k)->text(), f().TextoDato(k));
+  }
+  EXPECT_EQ(s->SDato(1)->text(), QStringLiteral("7"));
+  EXPECT_TRUE(s->LabelS(5)->text().endsWith(QStringLiteral(": 90º"))) << s->LabelS(5)->text().toStdString();
+  // The panels' places after it are the screen tests' (they need the
+  // room of a larger screen); here they only leave the summary clear.
+  for (QWidget* w : {static_cast<QWidget*>(f().FrmResultados()), static_cast<QWidget*>(f().modosColor()->FrmColor()),
+                     static_cast<QWidget*>(f().FrmBusca())})
+    EXPECT_FALSE(w->isVisible() && s->geometry().intersects(w->geometry())) << w->objectName().toStdString();
+  // A file picked in the list: the summary shows its values.
+  QTest::mouseClick(f().FrmBusca()->ListaFichBusca()->viewport(), Qt::LeftButton, {},
+                    f().FrmBusca()->ListaFichBusca()->visualItemRect(f().FrmBusca()->ListaFichBusca()->item(0)).center());
+  QCoreApplication::processEvents();
+  ASSERT_EQ(f().TextoDato(1), QStringLiteral("3"));
+  EXPECT_EQ(s->SDato(1)->text(), QStringLiteral("3"));
+
+  QTest::mouseClick(f().FrmBusca()->CmdCancelaBusca(), Qt::LeftButton);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(f().FrmBusca()->isVisible());
+  EXPECT_FALSE(s->isVisible());
+  EXPECT_EQ(f().TextoDato(1), QStringLiteral("7"));
+  for (QWidget* w : columna) EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+  for (std::size_t k = 0; k < paneles.size(); ++k) {
+    EXPECT_TRUE(paneles[k]->isVisible()) << paneles[k]->objectName().toStdString();
+    EXPECT_EQ(paneles[k]->geometry(), antes[k]) << paneles[k]->objectName().toStdString();
+  }
 }
 
 // The chart needs three files of the patient and takes the newest 31,

@@ -11,8 +11,14 @@
 #include "PanelDatos.h"
 #include "PanelGiro.h"
 #include "PanelResultadosEjercicio.h"
+#include "ResumenDatos.h"
+
+#include "BarraHerramientas.h"
+#include "BuscaResultados.h"
 
 #include "Disposicion.h"
+
+#include <QTest>
 
 namespace zev {
 namespace {
@@ -68,6 +74,40 @@ TEST(PantallasFlechasDiseno, LasMedidasDelDiseno) {
   EXPECT_PRED2(cerca, muestra.arriba, color.Abajo() + 240);
   EXPECT_PRED2(cerca, muestra.ancho, 1.5 * color.ancho);
   EXPECT_TRUE(f.FrmGiro()->isVisible());
+
+  // The search opened: the summary 240 in from the left at the data
+  // panel's top, the results panel 240 right of it, the rotation panel
+  // under the results panel, the colour panel 240 right of that, the
+  // sample box under the colour panel at its left and its width.
+  QTest::mouseClick(f.barra()->BotonDe(Boton::Lee), Qt::LeftButton);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(f.FrmBusca()->isVisible());
+  ASSERT_TRUE(f.SDatos()->isVisible());
+  EXPECT_FALSE(f.FrmDatos()->isVisible());
+  EXPECT_FALSE(c->CeldaOpcion(0)->isVisible());
+  const RectTw resumen = GeometriaTw(f.SDatos());
+  EXPECT_PRED2(cerca, resumen.izquierda, 240);
+  EXPECT_PRED2(cerca, resumen.arriba, datos.arriba);
+  const RectTw resultadosB = GeometriaTw(f.FrmResultados());
+  const RectTw giroB = GeometriaTw(f.FrmGiro());
+  const RectTw colorB = GeometriaTw(f.modosColor()->FrmColor());
+  const RectTw muestraB = GeometriaTw(f.Flechas());
+  EXPECT_PRED2(cerca, resultadosB.izquierda, resumen.Derecha() + 240);
+  EXPECT_PRED2(cerca, resultadosB.arriba, datos.arriba);
+  EXPECT_PRED2(cerca, giroB.izquierda, resultadosB.izquierda);
+  EXPECT_PRED2(cerca, giroB.arriba, giro.arriba);
+  EXPECT_PRED2(cerca, colorB.izquierda, resultadosB.Derecha() + 240);
+  EXPECT_PRED2(cerca, muestraB.izquierda, colorB.izquierda);
+  EXPECT_PRED2(cerca, muestraB.arriba, colorB.Abajo() + 240);
+  EXPECT_PRED2(cerca, muestraB.ancho, colorB.ancho);
+  EXPECT_TRUE(f.FrmGiro()->isVisible());
+  QTest::mouseClick(f.FrmBusca()->CmdCancelaBusca(), Qt::LeftButton);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(f.SDatos()->isVisible());
+  EXPECT_TRUE(f.FrmDatos()->isVisible());
+  EXPECT_PRED2(cerca, GeometriaTw(f.FrmResultados()).izquierda, resultados.izquierda);
+  EXPECT_PRED2(cerca, GeometriaTw(f.modosColor()->FrmColor()).izquierda, color.izquierda);
+  EXPECT_PRED2(cerca, GeometriaTw(f.Flechas()).izquierda, muestra.izquierda);
 }
 
 }  // namespace

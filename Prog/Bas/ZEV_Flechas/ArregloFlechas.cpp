@@ -25,14 +25,19 @@ PanelesAjustes ColocaComoShell(const EntradaPaneles& e) {
 
 }  // namespace
 
-PanelesAjustes ColocaPanelesFlechas(const EntradaPaneles& e) {
+RectTw LugarResumenTw(const RectTw& datos) { return {kHuecoFlechasTw, datos.arriba, datos.ancho, datos.alto}; }
+
+PanelesAjustes ColocaPanelesFlechas(const EntradaPaneles& entrada, bool buscaAbierta) {
+  EntradaPaneles e = entrada;
+  if (buscaAbierta) e.datos = LugarResumenTw(entrada.datos);
   PanelesAjustes p;
   p.resultados = {e.datos.Derecha() + kHuecoFlechasTw, e.datos.arriba, e.resultados.ancho, e.resultados.alto};
   p.propio = {p.resultados.izquierda, p.resultados.Abajo() + kHuecoFlechasTw, e.propio.ancho, e.propio.alto};
   p.color = {p.resultados.Derecha() + kHuecoFlechasTw, e.datos.arriba, e.color.ancho, e.color.alto};
-  const double lado = LadoMuestraTw(e.color.ancho, false);
-  const RectTw muestra{std::max(p.propio.Derecha(), p.resultados.Derecha()) + kHuecoFlechasTw,
-                       p.color.Abajo() + kHuecoFlechasTw, lado, lado};
+  const double lado = LadoMuestraTw(e.color.ancho, buscaAbierta);
+  const double izquierdaMuestra =
+      buscaAbierta ? p.color.izquierda : std::max(p.propio.Derecha(), p.resultados.Derecha()) + kHuecoFlechasTw;
+  const RectTw muestra{izquierdaMuestra, p.color.Abajo() + kHuecoFlechasTw, lado, lado};
   const double derecha = std::max(p.color.Derecha(), muestra.Derecha());
   const double abajo = std::max(muestra.Abajo(), p.propio.Abajo());
   const double columnaBusca = e.anchoPantallaTw - kMargen - e.anchoBusca - kMargen;

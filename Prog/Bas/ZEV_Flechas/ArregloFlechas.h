@@ -6,6 +6,8 @@
 // screen has no room for that (a narrow screen, or the longer captions of
 // a language), or the open search would cover the colour panel, the
 // shell's arrangement, the rotation panel under the colour panel.
+// While the search is open the summary takes the data panel's place and
+// the sample box stands under the colour panel, as wide as that panel.
 
 #include "MedidasTema.h"
 
@@ -20,8 +22,14 @@ inline double LadoMuestraTw(double anchoColorTw, bool buscaAbierta) {
   return anchoColorTw * (buscaAbierta ? 1.0 : 1.5);
 }
 
+// While the search is open the settings summary stands in the data
+// panel's place, 240 in from the left edge with the option column hidden,
+// and the panels right of it follow it.
+RectTw LugarResumenTw(const RectTw& datos);
+
 // The panels on the design's screen or a smaller one (ArregloEnDiseno
-// brings them to a larger one).
-PanelesAjustes ColocaPanelesFlechas(const EntradaPaneles& e);
+// brings them to a larger one), right of the data panel, or of the summary
+// while the search is open.
+PanelesAjustes ColocaPanelesFlechas(const EntradaPaneles& e, bool buscaAbierta = false);
 
 }  // namespace zev::flechas

@@ -19,11 +19,16 @@
 #include "PanelGiro.h"
 #include "PanelPregunta.h"
 #include "PanelPulsable.h"
+#include "PanelColores.h"
+#include "ResumenDatos.h"
 
 #include "Decimales.h"
+#include "Disposicion.h"
+#include "EtiquetaClic.h"
 #include "Numeros.h"
 #include "SistemaFicheros.h"
 #include "TablasIdioma.h"
+#include "Twips.h"
 
 #include <QDir>
 #include <QEvent>
@@ -185,7 +190,8 @@ FormFlechas::FormFlechas(Entorno entorno, QWidget* padre)
       m_fases(this, Fase::Parada, [](Fase) {}) {
   setObjectName(QStringLiteral("FormFlechas"));
   usaFormatoPrefe(std::make_unique<Prefe>(*this));
-  usaArregloPaneles(std::make_unique<ArregloEnDiseno>(flechas::ColocaPanelesFlechas));
+  usaArregloPaneles(std::make_unique<ArregloEnDiseno>(
+      [this](const EntradaPaneles& e) { return flechas::ColocaPanelesFlechas(e, m_buscaAbierta); }));
   auto formato = std::make_unique<flechas::FormatoFlechas>();
   formato->FijaCorrida([this] { return ComponeCorrida(); });
   formato->FijaResumen([this](const flechas::ResultadoFlechas& r) { return ComponeResumen(r); });
@@ -201,6 +207,10 @@ FormFlechas::FormFlechas(Entorno entorno, QWidget* padre)
   ConservaEnInstantanea(m_cuentas);
   m_giro = new PanelGiro(flechas::kOperaciones + 1, this);
   m_panelPropio = m_giro;
+  // A title and six rows: the five data fields and the rotation row.
+  m_sDatos = new ResumenDatos(flechas::kDatos + 1, 0, 6765, 4335.75, this);
+  // Its face is painted from its style sheet, as the other panels'.
+  m_sDatos->setAttribute(Qt::WA_StyledBackground);
   connect(m_giro, &PanelGiro::OptGiro_Click, this, &FormFlechas::OptGiro_Click);
   m_flechas = new LienzoEjercicio(this);
   m_flechas->setObjectName(QStringLiteral("Flechas"));
@@ -271,6 +281,11 @@ FormFlechas::FormFlechas(Entorno entorno, QWidget* padre)
 bool FormFlechas::eventFilter(QObject* objeto, QEvent* evento) {
   const bool mueve =
       evento->type() == QEvent::Move || evento->type() == QEvent::Show || evento->type() == QEvent::Hide;
+  const bool abierta = FrmBusca() && FrmBusca()->isVisible();
+  if (objeto == FrmBusca() && mueve && abierta != m_buscaAbierta) {
+    m_buscaAbierta = abierta;
+    if (arrancado()) ColocaPanelesFlechas();
+  }
   if (mueve && (objeto == FrmResultados() || objeto == FrmBusca())) MuestraGiro();
   if (objeto == FrmResultados() && !m_preview && mueve) DibujaMuestra();
   return FormEjercicio::eventFilter(objeto, evento);
@@ -291,6 +306,41 @@ void FormFlechas::MuestraGiro() {
            giro.arriba < r.Abajo();
   };
   m_giro->setVisible(!tapa(FrmResultados()) && !tapa(FrmBusca()));
+}
+
+void FormFlechas::ColocaPanelesFlechas() {
+  PanelDatos* datos = panelDatos();
+  if (m_buscaAbierta) OcultaDeslizador();
+  ColocaPaneles();
+  datos->FrmDatos()->setVisible(!m_buscaAbierta);
+  if (m_buscaAbierta) {
+    conmutadores()->OcultaColumna();
+    // The data panel's place brought to the design's screen, where the
+    // summary stands 240 in from the left, and back.
+    const CrecimientoHuecos c = CalculaCrecimientoHuecos(AnchoPantallaTwips(), AltoPantallaTwips());
+    const RectTw lugar = DesdePantallaDiseno(
+        flechas::LugarResumenTw(EnPantallaDiseno(GeometriaTw(datos->FrmDatos()), c)), c);
+    m_sDatos->setFixedSize(datos->FrmDatos()->size());
+    MueveTw(m_sDatos, lugar.izquierda, lugar.arriba);
+    LlenaResumen();
+    m_sDatos->show();
+    m_sDatos->raise();
+  } else {
+    m_sDatos->hide();
+    conmutadores()->MuestraColumna();
+  }
+  if (panelColores()) panelColores()->OcultaPaletas();
+  MuestraGiro();
+  DibujaMuestra();
+}
+
+// The summary's rows take the data panel's captions and values.
+void FormFlechas::LlenaResumen() {
+  PanelDatos* datos = panelDatos();
+  m_sDatos->Titulo()->setFont(datos->LblDatos()->font());
+  m_sDatos->Titulo()->setText(datos->LblDatos()->text());
+  for (int k = 0; k < kDatos; ++k) m_sDatos->Fija(k, datos->LabelD(k)->text(), TextoDato(k));
+  m_sDatos->Fija(kDatos, datos->LabelD(datos->filaOpcion(0))->text(), {});
 }
 
 FormFlechas::~FormFlechas() = default;
@@ -396,6 +446,9 @@ void FormFlechas::FijaTextosFlechas() {
 
 void FormFlechas::AplicaTema() {
   FormEjercicio::AplicaTema();
+  const PaletaTema t = PaletaEjercicio(temaOscuro());
+  m_sDatos->Colorea(t.t1, t.t2, t.t3);
+  if (m_buscaAbierta) ColocaPanelesFlechas();
   DibujaMuestra();
 }
 
@@ -423,6 +476,7 @@ void FormFlechas::FilaGiro_Click() {
 void FormFlechas::ActualizaBotones() {
   FormEjercicio::ActualizaBotones();
   MuestraFilaGiro();
+  LlenaResumen();
   DibujaMuestra();
 }
 

@@ -31,6 +31,7 @@ namespace zev {
 class Aviso;
 class LienzoEjercicio;
 class PanelGiro;
+class ResumenDatos;
 
 class FormFlechas final : public FormEjercicio {
   Q_OBJECT
@@ -111,6 +112,9 @@ class FormFlechas final : public FormEjercicio {
   const QTimer& reloj() const { return m_reloj; }
   LienzoEjercicio* Flechas() const { return m_flechas; }
   PanelGiro* FrmGiro() const { return m_giro; }
+  // The settings summary that stands in the data panel's place while the
+  // search is open.
+  ResumenDatos* SDatos() const { return m_sDatos; }
   Aviso* aviso() const { return m_aviso; }
   QLabel* TipoF() const { return m_tipoF; }
   QLabel* LblNum() const { return m_lblNum; }
@@ -125,6 +129,11 @@ class FormFlechas final : public FormEjercicio {
   // the slider shows or hides.
   bool eventFilter(QObject* objeto, QEvent* evento) override;
   void MuestraGiro();
+  // While the search is open: the summary in the data panel's place, the
+  // option column hidden and the panels moved left after it; back to the
+  // data panel and the column when it closes.
+  void ColocaPanelesFlechas();
+  void LlenaResumen();
   void AplicaPrefe(const flechas::PrefeFlechas& p);
   flechas::PrefeFlechas Recoge() const;
   void FijaTextosFlechas();
@@ -156,6 +165,7 @@ class FormFlechas final : public FormEjercicio {
   bool m_enCurso = false;
   bool m_preview = false;
   bool m_ocupado = false;
+  bool m_buscaAbierta = false;
   double m_inicio = 0;
   double m_anchoZona = 0;
   double m_altoZona = 0;
@@ -166,6 +176,7 @@ class FormFlechas final : public FormEjercicio {
 
   LienzoEjercicio* m_flechas = nullptr;
   PanelGiro* m_giro = nullptr;
+  ResumenDatos* m_sDatos = nullptr;
   Aviso* m_aviso = nullptr;
   QLabel* m_tipoF = nullptr;
   QLabel* m_lblNum = nullptr;

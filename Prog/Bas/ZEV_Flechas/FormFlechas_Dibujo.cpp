@@ -85,7 +85,7 @@ void FormFlechas::DibujaMuestra() {
   } else {
     const RectTw color = modosColor() ? GeometriaTw(modosColor()->FrmColor()) : RectTw{0, 0, 3330, 3050};
     const RectTw giro = GeometriaTw(m_giro);
-    const double ancho = flechas::LadoMuestraTw(color.ancho, FrmBusca() && FrmBusca()->isVisible());
+    const double ancho = flechas::LadoMuestraTw(color.ancho, m_buscaAbierta);
     const RectTw resultados = GeometriaTw(FrmResultados());
     const bool resultadosVisibles = FrmResultados()->isVisible();
     // Right of the rotation panel, and of the results panel over it where
@@ -97,11 +97,21 @@ void FormFlechas::DibujaMuestra() {
     double arriba = color.Abajo();
     if (resultadosVisibles && resultados.Derecha() > izquierda + 240) arriba = std::max(arriba, resultados.Abajo());
     caja = {izquierda + flechas::kHuecoFlechasTw, arriba + flechas::kHuecoFlechasTw, ancho, ancho};
-    // On a narrow screen, where the panels stand in two rows, there is no
-    // room right of the rotation panel: the box stands at the colour
-    // panel's left under the panels over that column, as large as the
-    // screen leaves it.
-    if (caja.Derecha() > SW) {
+    if (m_buscaAbierta) {
+      // While the search is open the box stands at the colour panel's
+      // left, under it and under whatever panel stands over that column.
+      double top = color.Abajo();
+      for (const auto& [panel, visible] : {std::pair{giro, m_giro->isVisible()}, std::pair{resultados, resultadosVisibles}})
+        if (visible && panel.izquierda < color.izquierda + ancho && color.izquierda < panel.Derecha())
+          top = std::max(top, panel.Abajo());
+      top += flechas::kHuecoFlechasTw;
+      const double lado = std::max(0.0, std::min({ancho, SW - color.izquierda - 240, SH - top - 240}));
+      caja = {color.izquierda, top, lado, lado};
+    } else if (caja.Derecha() > SW) {
+      // On a narrow screen, where the panels stand in two rows, there is no
+      // room right of the rotation panel: the box stands at the colour
+      // panel's left under the panels over that column, as large as the
+      // screen leaves it.
       const double izquierda = color.izquierda;
       double top = std::max(color.Abajo(), giro.Abajo());
       if (FrmResultados()->isVisible() && resultados.Derecha() > izquierda && resultados.izquierda < SW)

@@ -3,7 +3,8 @@
 // The settings summary of a results view (SDatos): a title, then one row a
 // data field, its caption (LabelS<k>) beside its value (SDato<k>), then
 // lines that stand alone across the panel (the font, the content). A panel
-// of a fixed size in twips, shown with the results, filled by the exercise.
+// of a fixed size in twips, shown with the results (or in the data panel's
+// place while the search is open), filled by the exercise.
 
 #include <QWidget>
 
