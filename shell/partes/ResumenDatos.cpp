@@ -12,6 +12,8 @@ ResumenDatos::ResumenDatos(int filas, int lineas, double anchoTwips, double alto
     : QWidget(padre) {
   setObjectName(QStringLiteral("SDatos"));
   setAutoFillBackground(true);
+  // Its face is painted from the style sheet `Colorea` gives it.
+  setAttribute(Qt::WA_StyledBackground);
   setFixedSize(APixeles(anchoTwips), APixeles(altoTwips));
   auto* rejilla = new QGridLayout(this);
   auto etiqueta = [this](const QString& nombre, Qt::Alignment alineacion) {

@@ -290,6 +290,9 @@ TEST_F(OpcionesZedU, ElResumenDeAjustesAcompanaALosResultados) {
   EXPECT_EQ(resumen->SDato(8)->text(), QStringLiteral("Tipo de letra: Arial"));
   EXPECT_EQ(resumen->SDato(9)->text(), QStringLiteral("Contenido: Números"));
   EXPECT_EQ(resumen->Titulo()->text(), form().panelDatos()->LblDatos()->text());
+  // Its face is painted in the theme's panel colour, not left transparent.
+  const QImage cara = resumen->grab().toImage();
+  EXPECT_EQ(cara.pixelColor(2, 2), PaletaEjercicio(form().temaOscuro()).t1);
   const QRect r = resumen->geometry(), p = form().FrmResultadosZ()->geometry(), g = form().Grafico()->geometry();
   EXPECT_EQ(r.top(), p.top());
   EXPECT_LT(r.right(), p.left());

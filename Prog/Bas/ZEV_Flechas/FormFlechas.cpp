@@ -209,8 +209,6 @@ FormFlechas::FormFlechas(Entorno entorno, QWidget* padre)
   m_panelPropio = m_giro;
   // A title and six rows: the five data fields and the rotation row.
   m_sDatos = new ResumenDatos(flechas::kDatos + 1, 0, 6765, 4335.75, this);
-  // Its face is painted from its style sheet, as the other panels'.
-  m_sDatos->setAttribute(Qt::WA_StyledBackground);
   connect(m_giro, &PanelGiro::OptGiro_Click, this, &FormFlechas::OptGiro_Click);
   m_flechas = new LienzoEjercicio(this);
   m_flechas->setObjectName(QStringLiteral("Flechas"));
