@@ -11,6 +11,7 @@
 #include "LienzoEjercicio.h"
 #include "PanelPregunta.h"
 #include "PanelResultadosMemoria.h"
+#include "VistaContenido.h"
 #include "BuscaResultados.h"
 
 #include "EtiquetaClic.h"
@@ -310,6 +311,51 @@ TEST_F(CorridaMemoriaTest, GrabaLeeYPasaAlFormatoActual) {
   EXPECT_FALSE(inst.Existe(QStringLiteral("Resul/Memoria/D4(2020-01-01)10h00m")));
   // The list is made again for the ID of the row, which has no file left.
   EXPECT_EQ(lista->count(), 0);
+}
+
+// The border round a cell that shows its item after a hit, in pixels
+// whatever the screen's twips: 22 for flags, 2 for faces and figures, 12
+// for the second figure set, the frame width f for hands and characters
+// (f = 20 for a grid of 3, 19 for a grid of 4). Half of it lies outside
+// the shape, counted on the shape's middle row leftwards from its edge.
+TEST_F(CorridaMemoriaTest, ElBordeDeLasCeldasEnPixeles) {
+  struct Caso {
+    int contenido;
+    bool segundoJuego;
+    int n;
+    int borde;
+  };
+  const Caso casos[] = {
+      {kNumeros, false, 3, 20}, {kCaras, false, 3, 2},  {kFigurasDibujos, false, 3, 2},
+      {kFigurasDibujos, true, 3, 12}, {kManos, false, 4, 19}, {kBanderas, false, 3, 22},
+  };
+  for (const Caso& c : casos) {
+    Arranca(1, c.n, 3, c.contenido, kEscala);
+    if (c.segundoJuego) {
+      QTest::mouseClick(form().barra()->BotonDe(Boton::Ajustes), Qt::LeftButton);
+      QTest::mousePress(form().Figura(), Qt::LeftButton, Qt::ControlModifier, QPoint(2, 2));
+      QTest::mouseRelease(form().Figura(), Qt::LeftButton, Qt::ControlModifier, QPoint(2, 2));
+    }
+    ASSERT_EQ(form().segundoJuego(), c.segundoJuego) << c.contenido;
+    Inicia();
+    ASSERT_EQ(form().fase(), Fase::Responde) << c.contenido;
+    PulsaRanura(1);
+    ASSERT_EQ(Entrada(c.contenido, kEscala).aciertos, 1) << c.contenido;
+    const QColor bien = form().coloresRespuesta().acierto;
+    const RectCelda forma = form().cuadricula().Forma(form().itemsPantalla().celdas[0]);
+    const QImage imagen = form().Campo()->Imagen().convertToFormat(QImage::Format_RGB32);
+    const int y = static_cast<int>(forma.arriba / TwipsPorPixelPantalla() + forma.lado / TwipsPorPixelPantalla() / 2);
+    int fuera = 0;
+    for (int x = static_cast<int>(forma.izquierda / TwipsPorPixelPantalla()) - 1; x >= 0; --x) {
+      const QColor p = imagen.pixelColor(x, y);
+      if (std::abs(p.red() - bien.red()) + std::abs(p.green() - bien.green()) + std::abs(p.blue() - bien.blue()) >= 60)
+        break;
+      ++fuera;
+    }
+    EXPECT_NEAR(fuera, c.borde / 2.0, 1.0) << c.contenido << (c.segundoJuego ? " B" : "");
+    QTest::keyClick(form().Entra(), Qt::Key_Escape);
+    arranque.reset();
+  }
 }
 
 // The grid at 1920 × 1080 and 1024 × 768 (15 twips a pixel), in pixels.
