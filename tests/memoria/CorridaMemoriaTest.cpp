@@ -12,6 +12,7 @@
 #include "PanelPregunta.h"
 #include "PanelResultadosMemoria.h"
 #include "VistaContenido.h"
+#include "Metronomo.h"
 #include "BuscaResultados.h"
 
 #include "EtiquetaClic.h"
@@ -19,6 +20,7 @@
 #include "Reloj.h"
 #include "Twips.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -311,6 +313,37 @@ TEST_F(CorridaMemoriaTest, GrabaLeeYPasaAlFormatoActual) {
   EXPECT_FALSE(inst.Existe(QStringLiteral("Resul/Memoria/D4(2020-01-01)10h00m")));
   // The list is made again for the ID of the row, which has no file left.
   EXPECT_EQ(lista->count(), 0);
+}
+
+// F10 in a run starts the metronome at the rate of Comunes and shows the
+// rate; its ticks, due on the clock, play the second sound first, then the
+// first, and leave the focus on the key box; the rate goes a second later.
+// The end of the run stops the ticks.
+TEST_F(CorridaMemoriaTest, ElMetronomoEnUnaCorrida) {
+  Arranca(0, 3, 3, kNumeros, kEscala);
+  Metronomo& m = *form().metronomo();
+  QStringList tics;
+  m.FijaReproductor([&](const QString& r) { tics << r; });
+  Inicia();
+  ASSERT_EQ(form().fase(), Fase::Responde);
+  QTest::keyClick(form().Entra(), Qt::Key_F10);
+  ASSERT_TRUE(m.enMarcha());
+  EXPECT_EQ(m.intervaloMs(), IntervaloMetronomoMs(m.ritmo()));
+  auto* hercios = form().findChild<QLabel*>(QStringLiteral("Hercios"));
+  ASSERT_TRUE(hercios);
+  EXPECT_TRUE(hercios->isVisible());
+  EXPECT_EQ(hercios->text(), QString::number(m.ritmo()));
+  const QString sonidos = inst.Ruta(QStringLiteral("Prog/Sonidos/"));
+  for (int k = 0; k < 2; ++k) {
+    reloj.Avanza(m.intervaloMs());
+    EXPECT_TRUE(m.Atiende());
+  }
+  EXPECT_EQ(tics, (QStringList{sonidos + QStringLiteral("Metro2.wav"), sonidos + QStringLiteral("Metro1.wav")}));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !hercios->isVisible(); }, 3000));
+  EXPECT_EQ(QApplication::focusWidget(), form().Entra());
+  QTest::keyClick(form().Entra(), Qt::Key_Escape);
+  EXPECT_FALSE(form().corriendo());
+  EXPECT_FALSE(m.enMarcha());
 }
 
 // The border round a cell that shows its item after a hit, in pixels
