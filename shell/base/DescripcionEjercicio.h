@@ -117,6 +117,9 @@ struct DescripcionEjercicio {
   int lineaTitulo = 0;         // General line of the program title
   int minimoGeneral = 0;       // the tables must hold at least these many texts
   int minimoIdioma = 0;
+  // Grupos is read at start-up with the other two, and must hold this many
+  // texts, only when above 0 (a program that reads it itself leaves 0).
+  int minimoGrupos = 0;
   int intervaloInicioMs = 40;  // the one-shot start-up timer
   // A load timer, one shot, that runs before the start-up timer; 0: none.
   int intervaloCargaMs = 0;

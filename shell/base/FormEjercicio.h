@@ -302,6 +302,9 @@ class FormEjercicio : public QWidget {
   bool grabandoDefectos() const { return m_grabandoDefectos; }
   // The language tables could not be read: the texts are the program's own.
   bool textosIncorporadosEnUso() const { return m_textosIncorporados; }
+  // The Grupos table read with the others (description's minimoGrupos);
+  // empty when the program's own texts are in use.
+  const QStringList& grupos() const { return m_grupos; }
   bool terminado() const { return m_terminado; }
   bool arrancado() const { return m_arrancado; }
   // The patient of the run; the header's caption only shows it.
@@ -715,6 +718,7 @@ class FormEjercicio : public QWidget {
   bool m_cargando = false;
   bool m_defecto = false;
   bool m_textosIncorporados = false;
+  QStringList m_grupos;
   bool m_conservaPrefe = false;
   bool m_grabandoDefectos = false;
   bool m_sinGrabar = false;

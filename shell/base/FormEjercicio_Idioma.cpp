@@ -14,6 +14,7 @@
 #include "PanelColores.h"
 #include "PaletaTema.h"
 #include "PanelConmutadores.h"
+#include "TablasIdioma.h"
 #include "PanelPregunta.h"
 #include "SelectorLetra.h"
 
@@ -124,6 +125,12 @@ bool FormEjercicio::CargaIdioma() {
   m_textosIncorporados = propios.textos && !TablasLegibles(m_carpetas.pref, m_valoresComunes.idioma, propios.tablas);
   if (m_textosIncorporados) textos = propios.textos(m_valoresComunes.idioma);
   if (!textos) return false;
+  m_grupos.clear();
+  if (m_descripcion.minimoGrupos > 0 && !m_textosIncorporados) {
+    const auto grupos = LeeTablaTextos(m_carpetas.pref + NombreTabla(QStringLiteral("Grupos"), m_valoresComunes.idioma));
+    if (!grupos || grupos->size() < m_descripcion.minimoGrupos) return false;
+    m_grupos = *grupos;
+  }
   AdoptaTextos(std::move(*textos));
   FijaCaptions();
   FijaCaptionsServicios();

@@ -11,6 +11,8 @@
 #include "LienzoEjercicio.h"
 #include "PanelPregunta.h"
 #include "PanelResultadosMemoria.h"
+#include "VistaContenido.h"
+#include "Metronomo.h"
 #include "BuscaResultados.h"
 
 #include "EtiquetaClic.h"
@@ -18,6 +20,7 @@
 #include "Reloj.h"
 #include "Twips.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -310,6 +313,82 @@ TEST_F(CorridaMemoriaTest, GrabaLeeYPasaAlFormatoActual) {
   EXPECT_FALSE(inst.Existe(QStringLiteral("Resul/Memoria/D4(2020-01-01)10h00m")));
   // The list is made again for the ID of the row, which has no file left.
   EXPECT_EQ(lista->count(), 0);
+}
+
+// F10 in a run starts the metronome at the rate of Comunes and shows the
+// rate; its ticks, due on the clock, play the second sound first, then the
+// first, and leave the focus on the key box; the rate goes a second later.
+// The end of the run stops the ticks.
+TEST_F(CorridaMemoriaTest, ElMetronomoEnUnaCorrida) {
+  Arranca(0, 3, 3, kNumeros, kEscala);
+  Metronomo& m = *form().metronomo();
+  QStringList tics;
+  m.FijaReproductor([&](const QString& r) { tics << r; });
+  Inicia();
+  ASSERT_EQ(form().fase(), Fase::Responde);
+  QTest::keyClick(form().Entra(), Qt::Key_F10);
+  ASSERT_TRUE(m.enMarcha());
+  EXPECT_EQ(m.intervaloMs(), IntervaloMetronomoMs(m.ritmo()));
+  auto* hercios = form().findChild<QLabel*>(QStringLiteral("Hercios"));
+  ASSERT_TRUE(hercios);
+  EXPECT_TRUE(hercios->isVisible());
+  EXPECT_EQ(hercios->text(), QString::number(m.ritmo()));
+  const QString sonidos = inst.Ruta(QStringLiteral("Prog/Sonidos/"));
+  for (int k = 0; k < 2; ++k) {
+    reloj.Avanza(m.intervaloMs());
+    EXPECT_TRUE(m.Atiende());
+  }
+  EXPECT_EQ(tics, (QStringList{sonidos + QStringLiteral("Metro2.wav"), sonidos + QStringLiteral("Metro1.wav")}));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !hercios->isVisible(); }, 3000));
+  EXPECT_EQ(QApplication::focusWidget(), form().Entra());
+  QTest::keyClick(form().Entra(), Qt::Key_Escape);
+  EXPECT_FALSE(form().corriendo());
+  EXPECT_FALSE(m.enMarcha());
+}
+
+// The border round a cell that shows its item after a hit, in pixels
+// whatever the screen's twips: 22 for flags, 2 for faces and figures, 12
+// for the second figure set, the frame width f for hands and characters
+// (f = 20 for a grid of 3, 19 for a grid of 4). Half of it lies outside
+// the shape, counted on the shape's middle row leftwards from its edge.
+TEST_F(CorridaMemoriaTest, ElBordeDeLasCeldasEnPixeles) {
+  struct Caso {
+    int contenido;
+    bool segundoJuego;
+    int n;
+    int borde;
+  };
+  const Caso casos[] = {
+      {kNumeros, false, 3, 20}, {kCaras, false, 3, 2},  {kFigurasDibujos, false, 3, 2},
+      {kFigurasDibujos, true, 3, 12}, {kManos, false, 4, 19}, {kBanderas, false, 3, 22},
+  };
+  for (const Caso& c : casos) {
+    Arranca(1, c.n, 3, c.contenido, kEscala);
+    if (c.segundoJuego) {
+      QTest::mouseClick(form().barra()->BotonDe(Boton::Ajustes), Qt::LeftButton);
+      QTest::mousePress(form().Figura(), Qt::LeftButton, Qt::ControlModifier, QPoint(2, 2));
+      QTest::mouseRelease(form().Figura(), Qt::LeftButton, Qt::ControlModifier, QPoint(2, 2));
+    }
+    ASSERT_EQ(form().segundoJuego(), c.segundoJuego) << c.contenido;
+    Inicia();
+    ASSERT_EQ(form().fase(), Fase::Responde) << c.contenido;
+    PulsaRanura(1);
+    ASSERT_EQ(Entrada(c.contenido, kEscala).aciertos, 1) << c.contenido;
+    const QColor bien = form().coloresRespuesta().acierto;
+    const RectCelda forma = form().cuadricula().Forma(form().itemsPantalla().celdas[0]);
+    const QImage imagen = form().Campo()->Imagen().convertToFormat(QImage::Format_RGB32);
+    const int y = static_cast<int>(forma.arriba / TwipsPorPixelPantalla() + forma.lado / TwipsPorPixelPantalla() / 2);
+    int fuera = 0;
+    for (int x = static_cast<int>(forma.izquierda / TwipsPorPixelPantalla()) - 1; x >= 0; --x) {
+      const QColor p = imagen.pixelColor(x, y);
+      if (std::abs(p.red() - bien.red()) + std::abs(p.green() - bien.green()) + std::abs(p.blue() - bien.blue()) >= 60)
+        break;
+      ++fuera;
+    }
+    EXPECT_NEAR(fuera, c.borde / 2.0, 1.0) << c.contenido << (c.segundoJuego ? " B" : "");
+    QTest::keyClick(form().Entra(), Qt::Key_Escape);
+    arranque.reset();
+  }
 }
 
 // The grid at 1920 × 1080 and 1024 × 768 (15 twips a pixel), in pixels.

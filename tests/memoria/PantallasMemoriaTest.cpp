@@ -4,6 +4,10 @@
 
 #include "PantallasEjercicio.h"
 
+#include "PanelDatos.h"
+
+#include <QListWidget>
+
 namespace zev {
 namespace {
 
@@ -11,7 +15,17 @@ const bool g_pantallas = (prueba::PidePantallasPrueba(), true);
 
 class PantallasMemoria : public ::testing::TestWithParam<prueba::PantallaPrueba> {};
 
-TEST_P(PantallasMemoria, PanelesEnPantalla) { prueba::CompruebaPantallaAjustes<FormMemoria>(GetParam()); }
+// The content list, opened from the content row, by the same rules.
+TEST_P(PantallasMemoria, PanelesEnPantalla) {
+  using Estado = prueba::EstadoVista<FormMemoria>;
+  prueba::CompruebaPantallaAjustes<FormMemoria>(
+      GetParam(), {}, {Estado{QStringLiteral("lista_contenidos"), [](FormMemoria& f) {
+                                PanelDatos* d = f.panelDatos();
+                                QTest::mouseClick(d->LabelD(d->filaOpcion(1)), Qt::LeftButton);
+                                const auto* lista = f.findChild<QListWidget*>(QStringLiteral("ListaTipos"));
+                                return lista && lista->isVisible();
+                              }}});
+}
 
 INSTANTIATE_TEST_SUITE_P(Pantallas, PantallasMemoria, ::testing::ValuesIn(prueba::kPantallasPrueba),
                          prueba::NombrePantalla);

@@ -15,7 +15,6 @@
 
 #include "Decimales.h"
 #include "Numeros.h"
-#include "TablasIdioma.h"
 
 #include <QDir>
 #include <QListWidget>
@@ -27,8 +26,6 @@ namespace {
 
 using namespace memoria;
 
-// The tables must hold every line the program reads.
-constexpr int kMinimoGrupos = 299;
 // The most items of a content (the flags).
 constexpr int kMaximoItems = 28;
 
@@ -57,6 +54,7 @@ DescripcionEjercicio DescripcionMemoria() {
   d.lineaTitulo = 129;
   d.minimoGeneral = 307;
   d.minimoIdioma = 511;
+  d.minimoGrupos = 299;
   d.intervaloInicioMs = 40;
   // Ten cells centred on the screen, from the right end: no progress chart.
   d.componentes.progreso = false;
@@ -277,11 +275,11 @@ QString FormMemoria::NombreContenido(int c) const {
     case kNumeros: return textos().Idioma(157);
     case kLetras: return textos().Idioma(135);
     case kSimbolos: return textos().Idioma(408);
-    case kZodiaco: return m_grupos.value(1);
-    case kCaras: return m_grupos.value(43);
+    case kZodiaco: return grupos().value(1);
+    case kCaras: return grupos().value(43);
     case kFigurasDibujos: return textos().General(301);
     case kManos: return textos().Idioma(495);
-    default: return m_grupos.value(14);
+    default: return grupos().value(14);
   }
 }
 
@@ -289,11 +287,6 @@ QString FormMemoria::NombrePrueba(int t) const { return textos().Idioma(489 + st
 
 bool FormMemoria::CargaIdioma() {
   if (!FormEjercicio::CargaIdioma()) return false;
-  if (!textosIncorporadosEnUso()) {
-    const auto grupos = LeeTablaTextos(carpetas().pref + NombreTabla(QStringLiteral("Grupos"), lengua()));
-    if (!grupos || grupos->size() < kMinimoGrupos) return false;
-    m_grupos = *grupos;
-  }
   const TextosEjercicio& t = textos();
   QString borrar = t.Idioma(36);
   if (borrar.size() > 34) return false;

@@ -198,7 +198,6 @@ class FormMemoria final : public FormEjercicio {
   int m_prueba = memoria::kParejasPrueba;
   int m_nivel = 0;
   // Grupos<N>, from which the zodiac, flag and face names come.
-  QStringList m_grupos;
 };
 
 }  // namespace zev

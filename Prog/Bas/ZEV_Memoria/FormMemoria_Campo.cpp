@@ -75,16 +75,20 @@ void FormMemoria::PintaRanura(QPainter& p, int slot) const {
   const double radio = forma.width() / 8;
   const bool banderas = m_contenidoCorrida == kBanderas;
   const bool dibujo = EsDibujo(m_contenidoCorrida);
+  // The border is in pixels, whatever the screen's twips.
+  const double borde = AnchoBordeCelda(m_contenidoCorrida, m_segundoJuego, m_cuadricula.marco);
   if (v.cubierta || !dibujo) {
-    // Characters stand on their filled shape; a covered picture under its
-    // cover (for flags the cover label in the picture's place).
+    // Characters stand on their filled shape, its border in the same
+    // colour; a covered picture under its cover (for flags the cover
+    // label in the picture's place).
     QRectF tapa = forma;
     if (banderas) tapa = QRectF(forma.left(), forma.top() + forma.height() * 0.15, forma.width(), forma.height() * 0.7);
     QPainterPath camino;
     camino.addRoundedRect(tapa, radio, radio);
     p.fillPath(camino, v.relleno);
+    if (!dibujo) p.strokePath(camino, QPen(v.relleno, borde));
   } else if (v.item) {
-    p.setPen(QPen(v.relleno, std::max(1.0, Px(m_cuadricula.marco))));
+    p.setPen(QPen(v.relleno, borde));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(forma, radio, radio);
   }
@@ -185,7 +189,7 @@ void FormMemoria::DibujaMuestra() {
     QPainterPath camino;
     camino.addRoundedRect(forma, forma.width() / 8, forma.width() / 8);
     if (EsDibujo(m_contenido)) {
-      p.setPen(QPen(ColorCaja(), 2));
+      p.setPen(QPen(ColorCaja(), AnchoBordeMuestra(m_contenido, CalculaCuadricula(W, H, n).marco)));
       p.drawPath(camino);
       PintaItem(p, m_contenido, m_muestra, 0, forma.adjusted(forma.width() * 0.05, forma.height() * 0.05,
                                                           -forma.width() * 0.05, -forma.height() * 0.05), ColorCaja());

@@ -47,12 +47,14 @@ void FormMemoria::MuestraListaTipos() {
   for (int c = 0; c < kContenidos; ++c) m_listaTipos->addItem(NombreContenido(c));
   const PaletaTema t = PaletaEjercicio(temaOscuro());
   PintaColores(m_listaTipos, t.t3, t.t1);
+  // Directly under the data panel at its left edge, where nothing else
+  // stands: the results and colour panels are beside the data panel.
   QWidget* fila = panelDatos()->LabelD(panelDatos()->filaOpcion(1));
   QWidget* panel = panelDatos()->FrmDatos();
   const int alto = m_listaTipos->sizeHintForRow(0) * kContenidos + 2 * m_listaTipos->frameWidth();
   const int ancho = std::max(m_listaTipos->sizeHintForColumn(0) + 2 * m_listaTipos->frameWidth() + 8, fila->height() * 4);
-  const QPoint arriba = panel->mapTo(this, QPoint(panel->width(), fila->mapTo(panel, QPoint(0, 0)).y()));
-  m_listaTipos->setGeometry(std::min(arriba.x(), width() - ancho), std::min(arriba.y(), height() - alto), ancho, alto);
+  const QPoint abajo = panel->mapTo(this, QPoint(0, panel->height()));
+  m_listaTipos->setGeometry(abajo.x(), std::min(abajo.y(), height() - alto), ancho, alto);
   m_listaTipos->setCurrentRow(m_contenido);
   m_listaTipos->show();
   m_listaTipos->raise();

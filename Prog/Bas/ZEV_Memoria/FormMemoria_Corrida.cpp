@@ -88,7 +88,7 @@ void FormMemoria::CmdInicio_Click() {
   }
   const EntradaMemoria& previa = m_tabla[m_contenido][m_prueba];
   if (previa.aciertos + previa.fallos >= 1 || previa.conResultados) {
-    const QStringList lineas = {m_grupos.value(244), m_grupos.value(289), m_grupos.value(250), m_grupos.value(251)};
+    const QStringList lineas = {grupos().value(244), grupos().value(289), grupos().value(250), grupos().value(251)};
     m_frmBorra->Mensa()->setText(lineas.join(u'\n'));
     PintaPregunta(m_frmBorra);
     m_frmBorra->move((width() - m_frmBorra->width()) / 2, (height() - m_frmBorra->height()) / 2);

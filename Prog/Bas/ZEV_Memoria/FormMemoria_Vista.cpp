@@ -48,7 +48,7 @@ QStringList FormMemoria::NombresItems(int contenido) const {
     case kCaras: primera = 45; break;
     default: return {};
   }
-  return m_grupos.mid(primera - 1, TotalItems(contenido));
+  return grupos().mid(primera - 1, TotalItems(contenido));
 }
 
 // The preview stands at the right of the screen, under the toolbar, three

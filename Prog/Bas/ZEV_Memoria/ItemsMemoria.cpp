@@ -44,4 +44,18 @@ QString ImagenItem(int contenido, int k, bool segundoJuego) {
   return QLatin1String(raiz) + QString::number(k) + QStringLiteral(".png");
 }
 
+int AnchoBordeCelda(int contenido, bool segundoJuego, int f) {
+  switch (contenido) {
+    case 4: return 2;
+    case 5: return segundoJuego ? 12 : 2;
+    case 7: return 22;
+    default: return f;
+  }
+}
+
+int AnchoBordeMuestra(int contenido, int f) {
+  if (!EsDibujo(contenido)) return 0;
+  return contenido == 4 || contenido == 5 ? 2 : f;
+}
+
 }  // namespace zev::memoria

@@ -23,4 +23,12 @@ int CodigoGlifo(int contenido, int k);
 // figures in set A or, with `segundoJuego`, set B.
 QString ImagenItem(int contenido, int k, bool segundoJuego = false);
 
+// The width in pixels of the border round a cell of the run that shows its
+// item, f being the grid's frame width: 22 for flags, 2 for faces and
+// figures (12 for the second figure set), f for hands and characters.
+int AnchoBordeCelda(int contenido, bool segundoJuego, int f);
+// The same for the idle sample's shape: 2 for faces and figures, f for
+// hands and flags; characters have none (0).
+int AnchoBordeMuestra(int contenido, int f);
+
 }  // namespace zev::memoria
