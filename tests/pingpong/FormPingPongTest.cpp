@@ -8,6 +8,7 @@
 #include "PrefePingPong.h"
 
 #include "PingPongPrueba.h"
+#include "TemaPrueba.h"
 
 #include "BarraHerramientas.h"
 #include "CajaEntrada.h"
@@ -457,6 +458,13 @@ TEST_F(PingPong, ElPanelDeDatosEnSuLugar) {
   ASSERT_NE(color, nullptr);
   EXPECT_NEAR(color->x(), datos->geometry().right() + 1 + APixeles(120), 1);
   EXPECT_EQ(color->y(), datos->y());
+}
+
+// Two real clicks on "ID:" change the theme and back: every caption, field
+// and button keeps its letters and the window paints as it did at start.
+TEST_F(PingPong, DosClicsEnIDDevuelvenLaPantallaTalCual) {
+  Arranca();
+  prueba::CompruebaDosClicsEnID(f());
 }
 
 }  // namespace
