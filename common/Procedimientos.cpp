@@ -106,7 +106,9 @@ void MuestraCodigos(const std::vector<QLabel*>& lbSyn) {
   const auto& tabla = EtiquetasSyntonic();
   for (int i = 0; i < static_cast<int>(lbSyn.size()) && i < 22; ++i)
     Etiqueta(lbSyn[i], kArial, tabla[i].codigo, ArribaEtiquetaSyntonic(i, VistaSyntonic::Codigos));
-  if (lbSyn.size() > 22) lbSyn[22]->setText(QString::fromLatin1(tabla[22].codigo));
+  // The label of no row takes its font as the others do, so a style sheet
+  // set on the palette later leaves its letters as they are.
+  if (lbSyn.size() > 22) Etiqueta(lbSyn[22], kArial, tabla[22].codigo, -1);
 }
 
 void MuestraLetrasGriegas(const std::vector<QLabel*>& lbSyn) {
@@ -116,7 +118,7 @@ void MuestraLetrasGriegas(const std::vector<QLabel*>& lbSyn) {
     Etiqueta(lbSyn[i], arial ? kArial : kSymbol, tabla[i].griega,
              ArribaEtiquetaSyntonic(i, VistaSyntonic::LetrasGriegas));
   }
-  if (lbSyn.size() > 22) lbSyn[22]->setText(QString::fromLatin1(tabla[22].griega));
+  if (lbSyn.size() > 22) Etiqueta(lbSyn[22], kArial, tabla[22].griega, -1);
 }
 
 VistaSyntonic VistaActual(const std::vector<QLabel*>& lbSyn) {

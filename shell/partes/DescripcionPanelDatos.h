@@ -84,6 +84,10 @@ struct DescripcionPanelDatos {
   // The panel's left edge in toolbar frames; 0: three units of the data
   // panel.
   double izquierdaMarcos = 0;
+  // The panel's left edge and top in units of the data panel; 0: the left
+  // edge as above, and the top 3.2 header heights.
+  double izquierdaUnidades = 0;
+  double arribaUnidades = 0;
   // The unit the slider under the panel is measured in (the bar's inset and
   // distance, the knob, the step buttons); 0: the data panel's unit.
   double unidadDeslizadorTw = 0;

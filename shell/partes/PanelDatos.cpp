@@ -330,7 +330,11 @@ void PanelDatos::Desmarca() {
 void PanelDatos::Coloca() {
   const MedidasTema m = CalculaMedidasTema(AltoPantallaTwips());
   const double marcos = m_descripcion.izquierdaMarcos;
-  MueveTw(m_frmDatos, marcos > 0 ? marcos * m.Z : 3.0 * m.b, 3.2 * m.Y);
+  const double izquierda = m_descripcion.izquierdaUnidades > 0 ? m_descripcion.izquierdaUnidades * m.b
+                           : marcos > 0                         ? marcos * m.Z
+                                                                : 3.0 * m.b;
+  const double arriba = m_descripcion.arribaUnidades > 0 ? m_descripcion.arribaUnidades * m.b : 3.2 * m.Y;
+  MueveTw(m_frmDatos, izquierda, arriba);
   if (m_descripcion.anchoPorCaptions) {
     const double th = ColocaPorCaptions();
     const double R = m_descripcion.altoFilaTwips;

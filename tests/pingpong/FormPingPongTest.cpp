@@ -8,6 +8,7 @@
 #include "PrefePingPong.h"
 
 #include "PingPongPrueba.h"
+#include "TemaPrueba.h"
 
 #include "BarraHerramientas.h"
 #include "CajaEntrada.h"
@@ -27,6 +28,8 @@
 #include "Reloj.h"
 #include "SistemaFicheros.h"
 #include "Twips.h"
+#include "Disposicion.h"
+#include "MedidasTema.h"
 
 #include <QDir>
 #include <QFile>
@@ -439,6 +442,29 @@ TEST_F(PingPong, UnaDiapositivaQueFaltaSeDiceYElProgramaSigue) {
   EXPECT_FALSE(a->terminado);
   ASSERT_EQ(a->errores.size(), 1);
   EXPECT_TRUE(a->errores[0].contains(QStringLiteral("Diapositiva2"))) << a->errores[0].toStdString();
+}
+
+// The data panel stands 2.5 units in and 3.5 units down, a unit being
+// 0.056 of the screen's height, and the colour panel 120 twips right of it
+// at the same top.
+TEST_F(PingPong, ElPanelDeDatosEnSuLugar) {
+  Arranca();
+  const MedidasTema m = CalculaMedidasTema(AltoPantallaTwips());
+  const QWidget* datos = f().control(QStringLiteral("FrmDatos"));
+  ASSERT_NE(datos, nullptr);
+  EXPECT_NEAR(datos->x(), APixeles(2.5 * m.b), 1);
+  EXPECT_NEAR(datos->y(), APixeles(3.5 * m.b), 1);
+  const QWidget* color = f().control(QStringLiteral("FrmColor"));
+  ASSERT_NE(color, nullptr);
+  EXPECT_NEAR(color->x(), datos->geometry().right() + 1 + APixeles(120), 1);
+  EXPECT_EQ(color->y(), datos->y());
+}
+
+// Two real clicks on "ID:" change the theme and back: every caption, field
+// and button keeps its letters and the window paints as it did at start.
+TEST_F(PingPong, DosClicsEnIDDevuelvenLaPantallaTalCual) {
+  Arranca();
+  prueba::CompruebaDosClicsEnID(f());
 }
 
 }  // namespace

@@ -54,6 +54,9 @@ DescripcionEjercicio DescripcionPingPong() {
   d.panelDatos.campos[2].tipo = TipoDato::Entero;
   d.panelDatos.campos[3].tipo = TipoDato::Entero;
   d.panelDatos.filaOrden = false;
+  // The data panel stands 2.5 units in and 3.5 units down.
+  d.panelDatos.izquierdaUnidades = 2.5;
+  d.panelDatos.arribaUnidades = 3.5;
   d.panelDatos.filaLetra = false;
   d.componentes.selectorLetra = false;
   // Background, pad, ball, frame: the pad takes colour 3 and the ball
