@@ -100,13 +100,17 @@ int main(int argc, char** argv) {
   zev::pingpong::DibujoCampo dibujo;
   zev::AnimacionPasos animacion;
   QObject::connect(&animacion, &zev::AnimacionPasos::Paso, [&] { juego.Paso(); });
-  QObject::connect(&animacion, &zev::AnimacionPasos::Pinta, [&](double desdePasoMs) {
+  const auto pintaCampo = [&](double desdePasoMs) {
     if (!campo.ImagenAlDia()) {
       campo.Limpia(colores.fondo);
       dibujo.Olvida();
     }
     campo.repaint(dibujo.Dibuja(campo.Imagen(), juego, colores, desdePasoMs / 1000));
-  });
+  };
+  QObject::connect(&animacion, &zev::AnimacionPasos::Pinta, pintaCampo);
+  // The game paints its whole field as it starts, before its first frame.
+  pintaCampo(0);
+  for (int i = 0; i < 20; ++i) QApplication::processEvents();
 
   const bool bienPingPong = Mide(animacion, zev::pingpong::PeriodoPasoMs(a.velocidad), cuantos, [&](double periodo) {
     std::printf("platform %s, field %dx%d, %d balls in play, %.3f Hz, %d frames, %lld steps\n",

@@ -99,6 +99,37 @@ QPixmap LienzoIcono(const QColor& fondo) { return Lienzo(fondo); }
 
 QPixmap IconoTexto(const QString& texto) { return ConTexto(QColor(71, 78, 112), texto); }
 
+QPixmap IconoAltavoz(int valor) {
+  const QColor trazo(233, 237, 244);
+  const auto pluma = [&](double grosor) { return QPen(trazo, grosor, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); };
+  QPixmap p = Lienzo(QColor(71, 78, 112));
+  QPainter pintor(&p);
+  pintor.setRenderHint(QPainter::Antialiasing);
+  // The speaker: a box and its cone.
+  QPainterPath altavoz;
+  altavoz.moveTo(20, 38);
+  altavoz.lineTo(32, 38);
+  altavoz.lineTo(50, 22);
+  altavoz.lineTo(50, 74);
+  altavoz.lineTo(32, 58);
+  altavoz.lineTo(20, 58);
+  altavoz.closeSubpath();
+  pintor.setPen(Qt::NoPen);
+  pintor.setBrush(trazo);
+  pintor.drawPath(altavoz);
+  pintor.setBrush(Qt::NoBrush);
+  if (valor == 0) {
+    pintor.setPen(pluma(5));
+    pintor.drawLine(58, 36, 78, 60);
+    pintor.drawLine(78, 36, 58, 60);
+  } else {
+    pintor.setPen(pluma(4));
+    pintor.drawArc(QRectF(44, 34, 20, 28), -50 * 16, 100 * 16);
+    pintor.drawArc(QRectF(42, 24, 36, 48), -50 * 16, 100 * 16);
+  }
+  return p;
+}
+
 QPixmap IconoPodium() {
   QPixmap p = Lienzo(QColor(71, 78, 112));
   QPainter pintor(&p);

@@ -28,6 +28,8 @@ QPixmap LienzoIcono(const QColor& fondo = QColor(71, 78, 112));
 QPixmap IconoTexto(const QString& texto);
 // The preferences button of a session: a podium, the session's own preset.
 QPixmap IconoPodium();
+// A sound toggle drawn as a speaker: struck through for 0, sounding for 1.
+QPixmap IconoAltavoz(int valor);
 // The curve button of a program that draws a curve, enabled or not.
 QPixmap IconoCurva(bool activo);
 

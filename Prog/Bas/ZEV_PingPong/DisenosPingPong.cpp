@@ -39,35 +39,6 @@ QPixmap ImagenInforme() {
   return p;
 }
 
-QPixmap ImagenSonido(int valor) {
-  QPixmap p = LienzoIcono(kFondo);
-  QPainter pintor(&p);
-  pintor.setRenderHint(QPainter::Antialiasing);
-  // The speaker: a box and its cone.
-  QPainterPath altavoz;
-  altavoz.moveTo(20, 38);
-  altavoz.lineTo(32, 38);
-  altavoz.lineTo(50, 22);
-  altavoz.lineTo(50, 74);
-  altavoz.lineTo(32, 58);
-  altavoz.lineTo(20, 58);
-  altavoz.closeSubpath();
-  pintor.setPen(Qt::NoPen);
-  pintor.setBrush(kTrazo);
-  pintor.drawPath(altavoz);
-  pintor.setBrush(Qt::NoBrush);
-  if (valor == 0) {
-    pintor.setPen(Trazo(5));
-    pintor.drawLine(58, 36, 78, 60);
-    pintor.drawLine(78, 36, 58, 60);
-  } else {
-    pintor.setPen(Trazo(4));
-    pintor.drawArc(QRectF(44, 34, 20, 28), -50 * 16, 100 * 16);
-    pintor.drawArc(QRectF(42, 24, 36, 48), -50 * 16, 100 * 16);
-  }
-  return p;
-}
-
 QPixmap ImagenTipo(int valor) {
   QPixmap p = LienzoIcono(kFondo);
   QPainter pintor(&p);

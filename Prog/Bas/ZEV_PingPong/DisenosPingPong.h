@@ -10,8 +10,6 @@
 
 namespace zev::pingpong {
 
-// Sound off (a speaker struck through) and on (a speaker with its waves).
-QPixmap ImagenSonido(int valor);
 // The sound type: 0 the beep (a square pulse), 1 the sound files (a wave).
 QPixmap ImagenTipo(int valor);
 // The pad and ball colours: a ball over a pad in the design's ball and pad

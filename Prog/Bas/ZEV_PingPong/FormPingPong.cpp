@@ -3,6 +3,7 @@
 #include "FormPingPong.h"
 
 #include "DisenosPingPong.h"
+#include "IconosBarra.h"
 #include "TextosPingPong.h"
 
 #include "GraficoProgreso.h"
@@ -72,7 +73,7 @@ DescripcionEjercicio DescripcionPingPong() {
   };
   using namespace pingpong;
   d.conmutadores.opciones = {
-      {QStringLiteral("CmdSonido"), {valor("-", 145, &ImagenSonido, 0), valor("S", 35, &ImagenSonido, 1)}},
+      {QStringLiteral("CmdSonido"), {valor("-", 145, &IconoAltavoz, 0), valor("S", 35, &IconoAltavoz, 1)}},
       {QStringLiteral("CmdTipo"), {valor("~", 573, &ImagenTipo, 0), valor("W", 573, &ImagenTipo, 1)}},
       {QStringLiteral("CmdPala"), {valor("o_", 574, &ImagenPala, 0), valor("_o", 574, &ImagenPala, 1)}}};
   d.panelResultados.filas = {{0, 0}, {1, 1}, {2, 2}, {3, 3}};

@@ -8,8 +8,6 @@
 
 namespace zev::sigue {
 
-// Sound off (a speaker struck through) and on (a speaker with its waves).
-QPixmap ImagenSonido(int valor);
 // The sound type: 0 the sound files (a bell), 1 the beeps (square pulses).
 QPixmap ImagenTipo(int valor);
 // The shape: 0 the rounded square, 1 the circle, as outlines.

@@ -4,6 +4,7 @@
 #include "FormSigue.h"
 
 #include "DisenosSigue.h"
+#include "IconosBarra.h"
 #include "TextosSigue.h"
 
 #include "CajaEntrada.h"
@@ -62,7 +63,7 @@ DescripcionEjercicio DescripcionSigue() {
   };
   using namespace sigue;
   d.conmutadores.opciones = {
-      {QStringLiteral("CmdSonido"), {valor("-", 145, &ImagenSonido, 0), valor("S", 35, &ImagenSonido, 1)}},
+      {QStringLiteral("CmdSonido"), {valor("-", 145, &IconoAltavoz, 0), valor("S", 35, &IconoAltavoz, 1)}},
       {QStringLiteral("CmdTipo"), {valor("~", 579, &ImagenTipo, 0), valor("W", 535, &ImagenTipo, 1)}},
       {QStringLiteral("CmdForma"), {valor("[]", 412, &ImagenForma, 0), valor("O", 411, &ImagenForma, 1)}}};
   d.panelResultados.filas = {{0, 0}, {1, 1}};
