@@ -35,6 +35,7 @@
 #include "Resultado.h"
 
 #include <QColor>
+#include <QCursor>
 #include <QPoint>
 #include <QPointer>
 #include <QSet>
@@ -446,8 +447,12 @@ class FormEjercicio : public QWidget {
   // The pointer state (F3): the default cursor over the field, or none.
   void FijaPunteroVisible(bool visible);
   // The field the pointer state acts on, where the exercise plays on a
-  // field of its own instead of the shell's preview.
-  void usaCampoPuntero(QWidget* campo) { m_campoPuntero = campo; }
+  // field of its own instead of the shell's preview (null: the preview
+  // again), and the pointer shown over it (none: the default one).
+  void usaCampoPuntero(QWidget* campo, std::optional<QCursor> cursor = std::nullopt) {
+    m_campoPuntero = campo;
+    m_cursorCampo = std::move(cursor);
+  }
   bool sonandoBinaural() const;
 
  signals:
@@ -792,6 +797,7 @@ class FormEjercicio : public QWidget {
   ListaBinaural* m_binaural = nullptr;
   bool m_punteroVisible = true;
   QPointer<QWidget> m_campoPuntero;
+  std::optional<QCursor> m_cursorCampo;
   std::function<QWidget*()> m_controlFoco;
 };
 

@@ -32,8 +32,9 @@ QLabel* FormEjercicio::Funciones() const {
 void FormEjercicio::FijaPunteroVisible(bool visible) {
   m_punteroVisible = visible;
   QWidget* campo = m_campoPuntero ? m_campoPuntero.data() : static_cast<QWidget*>(m_campo);
-  if (visible) campo->unsetCursor();
-  else campo->setCursor(Qt::BlankCursor);
+  if (!visible) campo->setCursor(Qt::BlankCursor);
+  else if (m_cursorCampo) campo->setCursor(*m_cursorCampo);
+  else campo->unsetCursor();
 }
 
 void FormEjercicio::Entra_KeyDown(int keyCode) {

@@ -27,4 +27,8 @@ constexpr LineaIncorporada kLineas[] = {
 
 std::span<const LineaIncorporada> LineasComunes() { return kLineas; }
 
+QString CaptionTiempoTrabajoIncorporado(int lengua) {
+  return lengua == 0 ? QStringLiteral("Tiempo de trabajo (min)") : QStringLiteral("Working time (min)");
+}
+
 }  // namespace zev

@@ -11,5 +11,8 @@
 namespace zev {
 
 std::span<const LineaIncorporada> LineasComunes();
+// The data panel's working-time caption where the built-in texts stand in
+// for the tables: the line it comes from there names another time.
+QString CaptionTiempoTrabajoIncorporado(int lengua);
 
 }  // namespace zev

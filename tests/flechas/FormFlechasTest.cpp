@@ -43,6 +43,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "AyudaPrueba.h"
+
 #include <gtest/gtest.h>
 
 namespace zev {
@@ -476,12 +478,7 @@ TEST_F(Flechas, LaAyudaPasaSusPaginasYVuelveANinguna) {
   }
   Arranca();
   EtiquetaClic* boton = f().barra()->BotonDe(Boton::Ayuda);
-  const auto mostrada = [&] {
-    AyudaEjercicio* a = f().ayuda();
-    for (int j = 0; j < a->numeroPaginas(); ++j)
-      if (a->Pagina(j)->isVisible()) return j;
-    return -1;
-  };
+  const auto mostrada = [&] { return prueba::PaginaMostrada(*f().ayuda()); };
   for (int j = 0; j < 5; ++j) {
     QTest::mouseClick(boton, Qt::LeftButton);
     EXPECT_EQ(mostrada(), j);

@@ -36,6 +36,8 @@
 #include <QLabel>
 #include <QTest>
 
+#include "AyudaPrueba.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -410,12 +412,7 @@ TEST_F(PingPong, LaAyudaTomaSusDiapositivasSeaCualSeaSuCaja) {
     ASSERT_TRUE(QFile::copy(origen + QLatin1String(de), inst.Ruta(destino + QLatin1String(a))));
   Arranca();
   EtiquetaClic* boton = f().barra()->BotonDe(Boton::Ayuda);
-  const auto mostrada = [&] {
-    AyudaEjercicio* a = f().ayuda();
-    for (int j = 0; j < a->numeroPaginas(); ++j)
-      if (a->Pagina(j)->isVisible()) return j;
-    return -1;
-  };
+  const auto mostrada = [&] { return prueba::PaginaMostrada(*f().ayuda()); };
   for (int j = 0; j < 4; ++j) {
     QTest::mouseClick(boton, Qt::LeftButton);
     EXPECT_EQ(mostrada(), j);

@@ -240,6 +240,17 @@ TEST_F(Sigue, LasPausasNoMuevenNiCuentan) {
   EXPECT_TRUE(f().resultadosSinGrabar());
 }
 
+// Over the field the pointer is the program's own; F3 hides it and gives
+// that same pointer back, not the default arrow.
+TEST_F(Sigue, F3DevuelveElPunteroPropio) {
+  Arranca();
+  ASSERT_EQ(campo()->cursor().shape(), Qt::BitmapCursor);
+  Tecla(Qt::Key_F3);
+  EXPECT_EQ(campo()->cursor().shape(), Qt::BlankCursor);
+  Tecla(Qt::Key_F3);
+  EXPECT_EQ(campo()->cursor().shape(), Qt::BitmapCursor);
+}
+
 // The pointer point is the mouse less the pointer's size; on the figure the
 // green light shows and the sample counts in, off it the red one.
 TEST_F(Sigue, ElPunteroYLasLuces) {

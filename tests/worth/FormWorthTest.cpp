@@ -30,6 +30,8 @@
 
 #include "TemaPrueba.h"
 
+#include "AyudaPrueba.h"
+
 #include <gtest/gtest.h>
 
 namespace zev {
@@ -336,11 +338,7 @@ TEST_F(Worth, AyudaConLaUltimaDiapositivaComoPaginaDeTeclas) {
   Arranca();
   ASSERT_EQ(f().numeroDiapositivas(), 3);
   AyudaEjercicio* ayuda = f().ayuda();
-  const auto mostrada = [ayuda] {
-    for (int j = 0; j < ayuda->numeroPaginas(); ++j)
-      if (ayuda->Pagina(j)->isVisible()) return j;
-    return -1;
-  };
+  const auto mostrada = [ayuda] { return prueba::PaginaMostrada(*ayuda); };
   // First, second, third, none, first again.
   for (int esperada : {0, 1, 2, -1, 0}) {
     f().CmdAyuda_Click();

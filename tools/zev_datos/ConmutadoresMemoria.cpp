@@ -121,12 +121,7 @@ std::vector<ConmutadorMemoria> DibujaConmutadoresMemoria() {
 }
 
 Resultado GrabaConmutadoresMemoria(const QString& carpeta) {
-  if (!QDir().mkpath(carpeta)) return Resultado::Fallo(QStringLiteral("cannot create ") + carpeta);
-  for (const ConmutadorMemoria& g : DibujaConmutadoresMemoria()) {
-    const Resultado r = GrabaImagen(carpeta + u'/' + g.nombre, g.imagen, "PNG");
-    if (!r) return r;
-  }
-  return Resultado::Bien();
+  return GrabaImagenesPng(carpeta, DibujaConmutadoresMemoria());
 }
 
 }  // namespace zev

@@ -579,12 +579,7 @@ std::vector<GraficoMemoria> DibujaGraficosMemoria() {
 }
 
 Resultado GrabaGraficosMemoria(const QString& carpeta) {
-  if (!QDir().mkpath(carpeta)) return Resultado::Fallo(QStringLiteral("cannot create ") + carpeta);
-  for (const GraficoMemoria& g : DibujaGraficosMemoria()) {
-    const Resultado r = GrabaImagen(carpeta + u'/' + g.nombre, g.imagen, "PNG");
-    if (!r) return r;
-  }
-  return Resultado::Bien();
+  return GrabaImagenesPng(carpeta, DibujaGraficosMemoria());
 }
 
 }  // namespace zev

@@ -159,12 +159,7 @@ std::vector<GraficoZodivu> DibujaGraficosZodivu() {
 }
 
 Resultado GrabaGraficosZodivu(const QString& carpeta) {
-  if (!QDir().mkpath(carpeta)) return Resultado::Fallo(QStringLiteral("cannot create ") + carpeta);
-  for (const GraficoZodivu& g : DibujaGraficosZodivu()) {
-    const Resultado r = GrabaImagen(carpeta + u'/' + g.nombre, g.imagen, "PNG");
-    if (!r) return r;
-  }
-  return Resultado::Bien();
+  return GrabaImagenesPng(carpeta, DibujaGraficosZodivu());
 }
 
 }  // namespace zev

@@ -5,6 +5,7 @@
 // the writing of numbered slides into both languages' help folders.
 
 #include <QColor>
+#include <QDir>
 #include <QFont>
 #include <QImage>
 #include <QString>
@@ -34,6 +35,17 @@ struct LineaBilingue {
 QImage DibujaDiapositivaBilingue(const std::vector<LineaBilingue>& lineas, int idioma, const QColor& franja);
 // `formato` as Qt names it ("JPG", "BMP"); written in one piece.
 Resultado GrabaImagen(const QString& ruta, const QImage& imagen, const char* formato);
+// Each picture of a list of named ones (`nombre`, `imagen`) as a PNG file
+// in `carpeta`, which is made where missing; the first failure stops.
+template <typename Lista>
+Resultado GrabaImagenesPng(const QString& carpeta, const Lista& lista) {
+  if (!QDir().mkpath(carpeta)) return Resultado::Fallo(QStringLiteral("cannot create ") + carpeta);
+  for (const auto& g : lista) {
+    const Resultado r = GrabaImagen(carpeta + u'/' + g.nombre, g.imagen, "PNG");
+    if (!r) return r;
+  }
+  return Resultado::Bien();
+}
 // Diapositiva1.jpg .. Diapositiva<n>.jpg in <program folder>/Ayuda/<sub> and
 // <program folder>/Help/<sub>; `dibuja(j, idioma)` draws slide j (from 0)
 // in language 0 (Spanish) or 1 (English). `extension` is the one the

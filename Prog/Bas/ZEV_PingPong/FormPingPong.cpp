@@ -4,6 +4,7 @@
 
 #include "DisenosPingPong.h"
 #include "IconosBarra.h"
+#include "LineasComunes.h"
 #include "TextosPingPong.h"
 
 #include "GraficoProgreso.h"
@@ -262,7 +263,7 @@ bool FormPingPong::CargaIdioma() {
 
 void FormPingPong::FijaTextosPingPong() {
   // The built-in texts name the time row the working time.
-  panelDatos()->FijaCaption(1, textosIncorporadosEnUso() ? pingpong::CaptionTiempoIncorporado(lengua())
+  panelDatos()->FijaCaption(1, textosIncorporadosEnUso() ? CaptionTiempoTrabajoIncorporado(lengua())
                                                          : Texto(167) + QStringLiteral(" (min)"));
   // Points, playing time (minutes and seconds), lost balls, points a minute.
   const std::array<QString, 4> captions = {Texto(151), Texto(167) + QStringLiteral(" (m:s)"), Texto(572), Texto(569)};

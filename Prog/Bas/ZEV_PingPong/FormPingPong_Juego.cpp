@@ -44,7 +44,8 @@ void FormPingPong::CmdInicio_Click() {
   if (ModosColor* modos = modosColor()) modos->AplicaColores();
   m_tabla->setGeometry(rect());
   m_tabla->raise();
-  m_tabla->setCursor(punteroVisible() ? pingpong::CursorCampo() : QCursor(Qt::BlankCursor));
+  usaCampoPuntero(m_tabla, pingpong::CursorCampo());
+  FijaPunteroVisible(punteroVisible());
   m_juego = std::make_unique<pingpong::JuegoPingPong>(ATwips(m_tabla->width()), ATwips(m_tabla->height()), a,
                                                       [] { return Azar::Actual().Siguiente(); });
   // The key box takes the keys unseen, just outside the visible field.
@@ -131,9 +132,7 @@ void FormPingPong::Entra_KeyDown(int keyCode) {
       Pausa(m_pausaF1 || Syntonic()->campoGris());
       return;
     case Qt::Key_F3:
-      // The pointer over the field shown or hidden.
       FormEjercicio::Entra_KeyDown(keyCode);
-      m_tabla->setCursor(punteroVisible() ? pingpong::CursorCampo() : QCursor(Qt::BlankCursor));
       return;
     case Qt::Key_F10:
     case Qt::Key_F11:
@@ -193,6 +192,7 @@ void FormPingPong::TerminaEjercicio() {
   entra->hide();
   m_tabla->hide();
   m_tabla->unsetCursor();
+  usaCampoPuntero(nullptr);
   m_figuras = pingpong::CalculaFiguras(puntos, segundos, perdidas);
   CalculaResultados();
   AplicaTema();

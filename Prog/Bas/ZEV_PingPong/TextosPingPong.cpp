@@ -93,8 +93,4 @@ TextosEjercicio TextosIncorporadosPingPong(int lengua) {
   return TextosDeLineas({LineasComunes(), kLineas}, 140, 578, lengua);
 }
 
-QString CaptionTiempoIncorporado(int lengua) {
-  return lengua == 0 ? QStringLiteral("Tiempo de trabajo (min)") : QStringLiteral("Working time (min)");
-}
-
 }  // namespace zev::pingpong

@@ -13,8 +13,5 @@ namespace zev::pingpong {
 // Spanish for language 0, English for any other.
 TextosEjercicio TextosIncorporadosPingPong(int lengua);
 
-// The caption of the time row of the data panel as the built-in texts give
-// it: the line it comes from otherwise names the playing time.
-QString CaptionTiempoIncorporado(int lengua);
 
 }  // namespace zev::pingpong

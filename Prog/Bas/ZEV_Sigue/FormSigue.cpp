@@ -5,6 +5,7 @@
 
 #include "DisenosSigue.h"
 #include "IconosBarra.h"
+#include "LineasComunes.h"
 #include "TextosSigue.h"
 
 #include "CajaEntrada.h"
@@ -189,7 +190,8 @@ FormSigue::FormSigue(Entorno entorno, QWidget* padre) : FormEjercicio(Descripcio
   connect(&m_suenaPrevia, &QTimer::timeout, this, &FormSigue::TickSonidoPrevia);
   if (LienzoEjercicio* campo = Campo()) {
     campo->setMouseTracking(true);
-    campo->setCursor(sigue::CursorCampo());
+    usaCampoPuntero(campo, sigue::CursorCampo());
+    FijaPunteroVisible(true);
     connect(campo, &LienzoEjercicio::MouseDown, this, [this](int boton, double, double) { Campo_MouseDown(boton); });
     connect(campo, &LienzoEjercicio::MouseArrastra, this,
             [this](int, double x, double y) { Campo_MouseMove(x, y); });
@@ -237,7 +239,7 @@ bool FormSigue::CargaIdioma() {
 
 void FormSigue::FijaTextosSigue() {
   const bool incorporados = textosIncorporadosEnUso();
-  panelDatos()->FijaCaption(1, incorporados ? sigue::CaptionTiempoIncorporado(lengua())
+  panelDatos()->FijaCaption(1, incorporados ? CaptionTiempoTrabajoIncorporado(lengua())
                                             : Texto(167) + QStringLiteral(" (min)"));
   LabelR(0)->setText(incorporados ? sigue::CaptionResultadoIncorporado(0, lengua())
                                   : Texto(121) + QStringLiteral(" (m:s)"));

@@ -74,10 +74,6 @@ TextosEjercicio TextosIncorporadosSigue(int lengua) {
   return TextosDeLineas({LineasComunes(), kLineas}, 141, 583, lengua);
 }
 
-QString CaptionTiempoIncorporado(int lengua) {
-  return lengua == 0 ? QStringLiteral("Tiempo de trabajo (min)") : QStringLiteral("Working time (min)");
-}
-
 QString CaptionResultadoIncorporado(int k, int lengua) {
   if (k == 0) return lengua == 0 ? QStringLiteral("Tiempo (m:s)") : QStringLiteral("Time (minutes)");
   return lengua == 0 ? QStringLiteral("Porcentaje correcto") : QStringLiteral("Percent correct");

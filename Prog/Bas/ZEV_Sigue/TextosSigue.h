@@ -13,9 +13,7 @@ namespace zev::sigue {
 
 TextosEjercicio TextosIncorporadosSigue(int lengua);
 
-// The working time's row and the two results captions as the built-in
-// texts give them.
-QString CaptionTiempoIncorporado(int lengua);
+// The two results captions as the built-in texts give them.
 QString CaptionResultadoIncorporado(int k, int lengua);
 
 }  // namespace zev::sigue
