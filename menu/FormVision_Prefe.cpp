@@ -28,7 +28,6 @@ namespace {
 
 constexpr double kAltoPanelTw = 11055;
 constexpr double kAltoCajaTw = 330;
-constexpr double kAnchoCajaTw = 520;
 
 // The key of a text box as the handlers take it: 13 Enter, 27 Esc, else the
 // character.

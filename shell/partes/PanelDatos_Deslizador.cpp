@@ -121,7 +121,7 @@ void PanelDatos::ColocaDeslizadorBajo(const RectTw& panel) {
   // The limit editors under the limits, kept on the screen (over the
   // limits, where the panel stands low on a short screen).
   const double arribaEditor = pista.arriba + 2 * GeometriaTw(m_lblMin).alto;
-  const auto editor = [this, arribaEditor](QWidget* w, double izquierda) {
+  const auto editor = [arribaEditor](QWidget* w, double izquierda) {
     RectTw r = GeometriaTw(w);
     r.izquierda = izquierda;
     r.arriba = arribaEditor;
