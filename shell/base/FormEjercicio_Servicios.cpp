@@ -254,8 +254,22 @@ QPoint FormEjercicio::LugarMensaje(QSize tamano) const {
   std::vector<RectTw> paneles;
   std::vector<RectTw> dibujos;
   for (const QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (w == m_mensaje || w->isHidden() || w->size() == size()) continue;
-    (qobject_cast<const LienzoEjercicio*>(w) ? dibujos : paneles).push_back(GeometriaTw(w));
+    if (w == m_mensaje || w->isHidden()) continue;
+    if (w->size() != size()) {
+      (qobject_cast<const LienzoEjercicio*>(w) ? dibujos : paneles).push_back(GeometriaTw(w));
+      continue;
+    }
+    // A run's full-screen field is no panel itself, but what stands on it
+    // (the answer boxes, a verdict) is read off and acted on; what stands
+    // under it (children are kept bottom to top) is out of sight.
+    paneles.clear();
+    dibujos.clear();
+    for (const QWidget* c : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (c->isHidden() || c->size() == size()) continue;
+      const QRect r(w->mapTo(this, c->pos()), c->size());
+      (qobject_cast<const LienzoEjercicio*>(c) ? dibujos : paneles)
+          .push_back({ATwips(r.x()), ATwips(r.y()), ATwips(r.width()), ATwips(r.height())});
+    }
   }
   const RectTw medio{Centrado(W, ancho), Centrado(H, alto), ancho, alto};
   const auto pixeles = [](const RectTw& r) { return QPoint(APixeles(r.izquierda), APixeles(r.arriba)); };

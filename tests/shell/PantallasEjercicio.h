@@ -347,12 +347,25 @@ void CompruebaMensajeDespejado(Form* form, const QString& estado) {
   QCoreApplication::processEvents();
   const QWidget* mensaje = form->panelMensaje();
   EXPECT_TRUE(form->rect().contains(mensaje->geometry()));
+  // What a person sees: what stands on the form, and what stands on a
+  // run's full-screen field (its answer boxes and verdicts); what the field
+  // covers (the children are kept bottom to top) is out of sight.
+  std::vector<const QWidget*> piezas;
   for (const QWidget* w : form->template findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (w->size() != form->size()) {
+      piezas.push_back(w);
+    } else if (w->isVisible()) {
+      piezas.clear();
+      for (const QWidget* c : w->template findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) piezas.push_back(c);
+    }
+  }
+  for (const QWidget* w : piezas) {
     const QString n = w->objectName();
     if (w == mensaje || !w->isVisible() || w->size() == form->size() || qobject_cast<const LienzoEjercicio*>(w) ||
         n == QLatin1String("Cabeza") || n == QLatin1String("Entra"))
       continue;
-    EXPECT_FALSE(w->geometry().intersects(mensaje->geometry())) << "the message stands over " << n.toStdString();
+    const QRect r(w->parentWidget()->mapTo(form, w->pos()), w->size());
+    EXPECT_FALSE(r.intersects(mensaje->geometry())) << "the message stands over " << n.toStdString();
   }
   form->panelMensaje()->hide();
 }
