@@ -12,21 +12,28 @@
 // group tachistoscope), a row of five in the centre with a character near
 // each corner (the central-peripheral tachistoscope), at 16, 50, 100 and
 // 200 ms.
-// With --dudivo the flashes are the peripheral tachistoscope's own: the
-// real program on a copy of the built installation runs its screens (ready
-// sign, pause, flash, answer typed, verdict) at each of the four times, and
-// every flash its run makes is timed the same way.
+// With --dudivo, --rivudez or --zodivu the flashes are a tachistoscope's
+// own (peripheral, central-peripheral, group): the real program on a copy
+// of the built installation runs its screens (ready sign, pause, flash,
+// answer typed, verdict) at each of the four times, and every flash its run
+// makes is timed the same way. With --marca they are the marking
+// exercise's: a wrong letter clicked turns red for 200 ms.
 // Goal: on a machine at load <= 2, every flash within 1 ms of its whole
 // frames as the display received it, none missed.
 //   bench_exposicion [flashes]
-//   bench_exposicion --dudivo [screens per time]
+//   bench_exposicion --dudivo|--rivudez|--zodivu [screens per time]
+//   bench_exposicion --marca [flashes]
 // Run it on the display to be measured, e.g. under
 //   Xvfb :77 -screen 0 1920x1080x24 &  DISPLAY=:77 QT_QPA_PLATFORM=xcb bench_exposicion
 
 #include "Aviso.h"
+#include "CajaEntrada.h"
 #include "EjercicioInstalado.h"
 #include "Exposicion.h"
+#include "FormMarca.h"
 #include "FormZedU.h"
+#include "FormZodivu.h"
+#include "FormZorIR.h"
 #include "LienzoEjercicio.h"
 #include "PanelDatos.h"
 
@@ -49,8 +56,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -233,20 +242,23 @@ QByteArray PrefeDudivO(int pantallas, double segundos) {
          "255,255,102\r\n0,204,102\r\n1000,0\r\n100,0\r\n1,.01\r\n5,1\r\n100,1\r\n10,1\r\n40,0\r\n40,0\r\n";
 }
 
-// Runs of the real peripheral tachistoscope, one a time, `pantallas`
-// screens each: its flashes as the exposure layer made them.
-std::vector<Destello> DeDudivO(int pantallas, Observador& observador, bool& fuera, QSize& tamano) {
+// A real exercise on a copy of the built installation, full screen with the
+// observer on its window; `corre` makes its runs, each flash the exposure
+// layer makes noted in `medidas` as it ends.
+template <class Form>
+std::vector<Destello> DeEjercicio(Observador& observador, bool& fuera, QSize& tamano,
+                                  const std::function<bool(const QString& pref)>& prepara,
+                                  const std::function<void(Form&, std::vector<zev::MedidaExposicion>&,
+                                                           std::vector<Destello>&)>& corre) {
   std::vector<Destello> destellos;
   static QTemporaryDir dir;
   const zev::Entorno entorno = zev::bench::InstalacionCopiada(dir);
   static QTemporaryDir carpeta;
+  fuera = false;
+  if (!prepara(dir.path() + QStringLiteral("/Pref/"))) return destellos;
   std::vector<zev::MedidaExposicion> medidas;
   zev::Exposicion::Escucha([&medidas](const zev::MedidaExposicion& m) { medidas.push_back(m); });
-  fuera = false;
-  QFile prefe(dir.path() + QStringLiteral("/Pref/PrefeTPerif"));
-  if (!prefe.open(QIODevice::WriteOnly) || prefe.write(PrefeDudivO(pantallas, kTiempos[0])) < 0) return destellos;
-  prefe.close();
-  zev::FormZedU form(entorno);
+  Form form(entorno);
   if (!zev::bench::Arranca(form)) return destellos;
   if (const QScreen* pantalla = QGuiApplication::primaryScreen()) form.setGeometry(pantalla->geometry());
   form.showFullScreen();
@@ -254,43 +266,169 @@ std::vector<Destello> DeDudivO(int pantallas, Observador& observador, bool& fuer
   fuera = QGuiApplication::platformName() == QStringLiteral("xcb") &&
           observador.Arranca(form.winId(), carpeta.filePath(QStringLiteral("danos")));
   tamano = form.size();
-  for (int t = 0; t < static_cast<int>(std::size(kTiempos)); ++t) {
-    // The exposure time typed into its data box, as the therapist sets it.
-    form.panelDatos()->FijaTexto(2, QString::number(kTiempos[t]));
-    medidas.clear();
-    form.CmdInicio_Click();
-    QTest::mouseClick(form.aviso(), Qt::LeftButton, {}, QPoint(10, 10));
-    // Each flash is answered once it is over, six digits typed into the
-    // first box, until the run ends.
-    QDeadlineTimer limite(pantallas * 20000);
-    size_t contestadas = 0;
-    while (form.corriendo() && !limite.hasExpired()) {
-      QApplication::processEvents(QEventLoop::AllEvents, 5);
-      if (medidas.size() > contestadas) {
-        contestadas = medidas.size();
-        for (QChar c : QStringLiteral("123456"))
-          QCoreApplication::postEvent(form.TP(0), new QKeyEvent(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c)));
-      }
-    }
-    for (const zev::MedidaExposicion& m : medidas) destellos.push_back({t, 0, m.fotogramas, m});
-    // The run's results stay unsaved; the next run starts over them.
-    QApplication::processEvents();
-  }
+  corre(form, medidas, destellos);
   zev::Exposicion::Escucha(nullptr);
   return destellos;
+}
+
+void PulsaTecla(QWidget* destino, QChar c) {
+  const int clave = c == u'\r' ? static_cast<int>(Qt::Key_Return) : static_cast<int>(c.toUpper().unicode());
+  QCoreApplication::postEvent(destino, new QKeyEvent(QEvent::KeyPress, clave, Qt::NoModifier, QString(c)));
+}
+
+// A tachistoscope's runs, one at each time typed into its data box as the
+// therapist sets it, `pantallas` screens each; `contesta` answers a screen
+// once its flash is over, until the run ends. The run's results stay
+// unsaved; the next run starts over them.
+template <class Form>
+void CorreTiempos(Form& form, int pantallas, std::vector<zev::MedidaExposicion>& medidas,
+                  std::vector<Destello>& destellos, const std::function<void()>& inicia,
+                  const std::function<bool()>& corriendo, const std::function<void(size_t)>& contesta) {
+  for (int t = 0; t < static_cast<int>(std::size(kTiempos)); ++t) {
+    form.panelDatos()->FijaTexto(1, QString::number(pantallas));
+    form.panelDatos()->FijaTexto(2, QString::number(kTiempos[t]));
+    medidas.clear();
+    inicia();
+    QDeadlineTimer limite(pantallas * 20000);
+    while (corriendo() && !limite.hasExpired()) {
+      QApplication::processEvents(QEventLoop::AllEvents, 5);
+      contesta(medidas.size());
+    }
+    for (const zev::MedidaExposicion& m : medidas) destellos.push_back({t, 0, m.fotogramas, m});
+    QApplication::processEvents();
+  }
+}
+
+std::vector<Destello> DeDudivO(int pantallas, Observador& observador, bool& fuera, QSize& tamano) {
+  const auto prepara = [pantallas](const QString& pref) {
+    QFile prefe(pref + QStringLiteral("PrefeTPerif"));
+    return prefe.open(QIODevice::WriteOnly) && prefe.write(PrefeDudivO(pantallas, kTiempos[0])) >= 0;
+  };
+  return DeEjercicio<zev::FormZedU>(
+      observador, fuera, tamano, prepara, [pantallas](zev::FormZedU& form, auto& medidas, auto& destellos) {
+        size_t contestadas = 0;
+        CorreTiempos(
+            form, pantallas, medidas, destellos,
+            [&] {
+              form.CmdInicio_Click();
+              QTest::mouseClick(form.aviso(), Qt::LeftButton, {}, QPoint(10, 10));
+            },
+            [&] { return form.corriendo(); },
+            [&](size_t destellados) {
+              // Six digits typed into the first box once each flash is over.
+              if (destellados <= contestadas) return;
+              contestadas = destellados;
+              for (QChar c : QStringLiteral("123456")) PulsaTecla(form.TP(0), c);
+            });
+      });
+}
+
+// The central-peripheral tachistoscope with its built-in settings: a
+// centre letter and four corner letters three times its size.
+std::vector<Destello> DeRivudEZ(int pantallas, Observador& observador, bool& fuera, QSize& tamano) {
+  const auto prepara = [](const QString& pref) {
+    QFile::remove(pref + QStringLiteral("PrefeCentral"));
+    return true;
+  };
+  return DeEjercicio<zev::FormZorIR>(
+      observador, fuera, tamano, prepara, [pantallas](zev::FormZorIR& form, auto& medidas, auto& destellos) {
+        size_t contestadas = 0;
+        CorreTiempos(
+            form, pantallas, medidas, destellos,
+            [&] {
+              contestadas = 0;
+              form.CmdInicio_Click();
+              QTest::mouseClick(form.aviso(), Qt::LeftButton, {}, QPoint(10, 10));
+            },
+            [&] { return form.pruebaEnCurso(); },
+            [&](size_t destellados) {
+              if (form.esperaContinuar()) PulsaTecla(form.TxC(0), u'\r');
+              // Each flash (the ready sign and pause are exposures too) is
+              // answered once its answer boxes are open.
+              if (destellados <= contestadas || form.respuesta().completa()) return;
+              contestadas = destellados;
+              for (int k = 0; k < 5; ++k) PulsaTecla(form.TxC(0), u'A');
+            });
+      });
+}
+
+// The group tachistoscope with its built-in settings: groups of five to
+// seven letters in the centre.
+std::vector<Destello> DeZodivu(int pantallas, Observador& observador, bool& fuera, QSize& tamano) {
+  const auto prepara = [](const QString& pref) {
+    QFile::remove(pref + QStringLiteral("PrefeZodivu"));
+    return true;
+  };
+  return DeEjercicio<zev::FormZodivu>(
+      observador, fuera, tamano, prepara, [pantallas](zev::FormZodivu& form, auto& medidas, auto& destellos) {
+        CorreTiempos(
+            form, pantallas, medidas, destellos, [&] { form.CmdInicio_Click(); }, [&] { return form.corriendo(); },
+            [&](size_t) {
+              // One letter at a time into the answer row while it is open;
+              // Enter where a pause waits after a wrong group.
+              if (form.fase() == zev::FormZodivu::Fase::Esperando) PulsaTecla(form.Entra(), u'\r');
+              if (form.fase() == zev::FormZodivu::Fase::Respuesta && form.fila().AdmiteTeclas() &&
+                  form.Entra()->isVisible())
+                PulsaTecla(form.Entra(), u'A');
+            });
+      });
+}
+
+// The marking exercise: a wrong letter clicked turns red for 200 ms, as
+// many times as asked, on the grid of its first screen.
+std::vector<Destello> DeMarca(int cuantos, Observador& observador, bool& fuera, QSize& tamano) {
+  const auto prepara = [](const QString& pref) {
+    QFile::remove(pref + QStringLiteral("PrefeMarca"));
+    return true;
+  };
+  return DeEjercicio<zev::FormMarca>(observador, fuera, tamano, prepara,
+                                     [cuantos](zev::FormMarca& form, auto& medidas, auto& destellos) {
+                                       form.CmdInicio_Click();
+                                       for (int i = 0; i < 20; ++i) QApplication::processEvents();
+                                       int n = 0;
+                                       for (const auto& celda : form.rejilla()) {
+                                         if (n >= cuantos) break;
+                                         if (celda.letra == form.Objetivo()) continue;
+                                         form.Campo_MouseDown(1, celda.cx, celda.cy);
+                                         QApplication::processEvents();
+                                         zev::Exposicion::Espera(0.03);
+                                         ++n;
+                                         if (&celda == &form.rejilla().back()) break;
+                                       }
+                                       for (const zev::MedidaExposicion& m : medidas) destellos.push_back({3, 0, m.fotogramas, m});
+                                     });
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  const bool dudivo = argc > 1 && std::strcmp(argv[1], "--dudivo") == 0;
-  const int argumento = argc > (dudivo ? 2 : 1) ? std::max(1, std::atoi(argv[dudivo ? 2 : 1])) : 0;
+  const std::string modo = argc > 1 && argv[1][0] == '-' ? argv[1] : "";
+  const bool propio = !modo.empty();
+  const int argumento = argc > (propio ? 2 : 1) ? std::max(1, std::atoi(argv[propio ? 2 : 1])) : 0;
   Observador observador;
   bool fuera = false;
   QSize tamano;
-  const std::vector<Destello> destellos = dudivo ? DeDudivO(argumento ? argumento : 10, observador, fuera, tamano)
-                                                 : Sinteticos(argumento ? argumento : 1000, observador, fuera, tamano);
+  std::vector<Destello> destellos;
+  const char* nombrePropio = "";
+  if (modo == "--dudivo") {
+    destellos = DeDudivO(argumento ? argumento : 10, observador, fuera, tamano);
+    nombrePropio = "peripheral tachistoscope, its own runs";
+  } else if (modo == "--rivudez") {
+    destellos = DeRivudEZ(argumento ? argumento : 10, observador, fuera, tamano);
+    nombrePropio = "central-peripheral tachistoscope, its own runs";
+  } else if (modo == "--zodivu") {
+    destellos = DeZodivu(argumento ? argumento : 10, observador, fuera, tamano);
+    nombrePropio = "group tachistoscope, its own runs";
+  } else if (modo == "--marca") {
+    destellos = DeMarca(argumento ? argumento : 100, observador, fuera, tamano);
+    nombrePropio = "marking exercise, a wrong letter's flash";
+  } else if (propio) {
+    std::fprintf(stderr, "usage: bench_exposicion [flashes] | --dudivo|--rivudez|--zodivu [screens] | --marca [flashes]\n");
+    return 2;
+  } else {
+    destellos = Sinteticos(argumento ? argumento : 1000, observador, fuera, tamano);
+  }
   const std::vector<Dano> danos = fuera ? observador.Termina(tamano) : std::vector<Dano>{};
   const zev::Fotogramas& pantalla = zev::Fotogramas::Actual();
   const double periodo = pantalla.PeriodoNs();
@@ -318,7 +456,7 @@ int main(int argc, char** argv) {
         totalFuera.Suma(visto, d.fotogramas, periodo);
       }
       if (delPrograma.destellos == 0) continue;
-      std::printf("  %s\n", dudivo ? "peripheral tachistoscope, its own runs" : kNombres[e]);
+      std::printf("  %s\n", propio ? nombrePropio : kNombres[e]);
       if (fuera) deFuera.Escribe("display");
       delPrograma.Escribe("program");
     }
