@@ -29,6 +29,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTest>
 
 #include <cmath>
@@ -177,6 +178,8 @@ TEST_F(VisPeri, UnaCorridaConClicsYLetras) {
   EXPECT_NEAR(f().ultimaExposicion().EncendidaNs() / 1e6, 100.0, 1.0);
   EXPECT_FALSE(f().Sale()->isVisible());
   EXPECT_FALSE(f().Saca()->isVisible());
+  // The plain background of mode 0 fills the field.
+  EXPECT_EQ(f().CampoPeri()->ColorEn(300, 300), QColor(255, 65, 9));
   // A click on the target: 100 points, the ring round it, the character asked.
   const visperi::PuntoTw t = f().objetivo();
   Pulsa(Pixeles(t));
@@ -240,6 +243,59 @@ TEST_F(VisPeri, PausaYTiempoDeTrabajo) {
   EXPECT_FALSE(f().fases().pendiente());
   EXPECT_GE(f().cuentas().tiempoS, 60);
   EXPECT_EQ(f().Resul(0)->text(), QStringLiteral("1"));
+}
+
+// A click given during the flash is taken after it, while the
+// presentation still counts as on: it is ignored, not scored.
+TEST_F(VisPeri, UnClicDuranteElDestelloSeIgnora) {
+  Arranca();
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Inicio), Qt::LeftButton);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(f().fases().pendiente());
+  const QPoint p = Pixeles(f().objetivo());
+  QCoreApplication::postEvent(f().CampoPeri(), new QMouseEvent(QEvent::MouseButtonPress, QPointF(p), f().CampoPeri()->mapToGlobal(QPointF(p)),
+                                                               Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+  f().fases().Vence();
+  EXPECT_TRUE(f().esperaClic());
+  EXPECT_FALSE(f().ShA()->isVisible());
+  EXPECT_EQ(f().cuentas(), visperi::Cuentas{});
+}
+
+// Without a screen size in Comunes nothing is shown at a guessed size.
+TEST_F(VisPeri, SinTamanoDePantallaNoHayCorrida) {
+  QByteArray comunes = inst.Lee(QStringLiteral("Pref/Comunes"));
+  comunes = "\"0\"" + comunes.mid(comunes.indexOf(','));
+  inst.Escribe(QStringLiteral("Pref/Comunes"), comunes);
+  Arranca();
+  ASSERT_TRUE(f().arrancado());
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Inicio), Qt::LeftButton);
+  EXPECT_FALSE(f().enCurso());
+  EXPECT_FALSE(f().CampoPeri()->isVisible());
+  ASSERT_EQ(a->errores.size(), 1);
+}
+
+// With a set, the run starts on its photo 1, and the photo changes after
+// every Dato(6) typed characters; a click outside the ring does not count.
+TEST_F(VisPeri, FotosDelGrupoDuranteLaCorrida) {
+  Arranca(Prefe("11111", "01002"));
+  const auto azul = [&] { return f().CampoPeri()->ColorEn(300, 300).green(); };
+  Inicia();
+  EXPECT_EQ(f().fotoActual(), 1);
+  EXPECT_NEAR(azul(), 10, 4);
+  const auto responde = [&] {
+    Pulsa(Pixeles(f().objetivo()));
+    Escribe(QString(QChar(f().codigoCaracter())));
+    Destello();
+  };
+  responde();
+  EXPECT_EQ(f().fotoActual(), 1);
+  responde();
+  EXPECT_EQ(f().fotoActual(), 2);
+  EXPECT_NEAR(azul(), 20, 4);
+  Pulsa(QPoint(2, 2));
+  Destello();
+  responde();
+  EXPECT_EQ(f().fotoActual(), 2);
 }
 
 // The icon's side and the ring's diameter on the screen against their

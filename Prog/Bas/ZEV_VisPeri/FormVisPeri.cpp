@@ -159,10 +159,7 @@ FormVisPeri::~FormVisPeri() = default;
 
 QString FormVisPeri::Texto(int linea) const { return textos().Idioma(linea); }
 
-double FormVisPeri::ValorDato(int k) const {
-  if (k == 6) return Rdecimal(m_opciones.porFoto, kDecimalDoble).valor();
-  return Rdecimal(TextoDato(k), kDecimalDoble).valor();
-}
+double FormVisPeri::ValorDato(int k) const { return Rdecimal(TextoDato(k), kDecimalDoble).valor(); }
 
 QColor FormVisPeri::ColorRol(int rol) const {
   const int modo = std::clamp(modoColor(), 0, 1);

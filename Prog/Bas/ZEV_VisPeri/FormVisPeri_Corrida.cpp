@@ -202,9 +202,10 @@ void FormVisPeri::PreparaCampo() {
 void FormVisPeri::IniciaSerie() {
   if (!m_enCurso) return;
   m_valor = visperi::ValorCaracter(m_opciones.letras == 1, Sorteo());
+  // Shown first: a field laid out while hidden takes its size as it shows.
+  m_campoPeri->show();
   if (m_opciones.grupoFotos > 0) AvanzaFoto();
   else PintaFondoCampo();
-  m_campoPeri->show();
   NuevaPresentacion();
 }
 
@@ -442,7 +443,6 @@ void FormVisPeri::TerminaCorrida() {
   m_pideLetra = false;
   m_campoPeri->hide();
   m_campoPeri->unsetCursor();
-  Entra()->setParent(this);
   Campo()->show();
   CalculaResultados();
   DibujaMuestra();
