@@ -48,7 +48,7 @@ void Astro(QPainter& p, QPointF c, double r, const QColor& color) {
 }
 
 // A ridge of hills or mountains across the picture from its base line up.
-void Cordillera(QPainter& p, Motor& m, double base, double alto, double aspereza, const QColor& color) {
+QPainterPath Cordillera(QPainter& p, Motor& m, double base, double alto, double aspereza, const QColor& color) {
   QPainterPath camino(QPointF(0, kAlto));
   const int pasos = 24;
   double y = base - Al(m, 0, alto);
@@ -61,6 +61,7 @@ void Cordillera(QPainter& p, Motor& m, double base, double alto, double aspereza
   p.setPen(Qt::NoPen);
   p.setBrush(color);
   p.drawPath(camino);
+  return camino;
 }
 
 void Nube(QPainter& p, QPointF c, double r, const QColor& color) {
@@ -143,11 +144,11 @@ void Mar(QPainter& p, Motor& m, int j) {
 void Montanas(QPainter& p, Motor& m, int j) {
   Cielo(p, Mezcla(QColor(90, 150, 230), QColor(250, 140, 90), j / 12.0), QColor(220, 235, 250));
   for (int k = 0; k < 1 + j % 3; ++k) Nube(p, QPointF(Al(m, 100, 1180), Al(m, 60, 200)), Al(m, 30, 60), QColor(255, 255, 255, 200));
-  Cordillera(p, m, kAlto * 0.55, kAlto * 0.35, 60 + 6 * j, QColor(120, 130, 160));
-  // Snow caps: the upper strip of the far range.
+  const QPainterPath lejana = Cordillera(p, m, kAlto * 0.55, kAlto * 0.35, 60 + 6 * j, QColor(120, 130, 160));
+  // Snow on the peaks of the far range, down to a line that rises with the season.
   p.save();
-  p.setClipRect(QRectF(0, 0, kAncho, kAlto * 0.33));
-  Cordillera(p, m, kAlto * 0.55, kAlto * 0.35, 60, QColor(245, 245, 250));
+  p.setClipRect(QRectF(0, 0, kAncho, kAlto * (0.32 - 0.01 * j)));
+  p.fillPath(lejana, QColor(245, 245, 250));
   p.restore();
   Cordillera(p, m, kAlto * 0.72, kAlto * 0.22, 35, Mezcla(QColor(70, 120, 70), QColor(110, 100, 60), j / 9.0));
   Cordillera(p, m, kAlto * 0.9, kAlto * 0.12, 20, QColor(40, 90, 45));
