@@ -514,8 +514,12 @@ class FormEjercicio : public QWidget {
   // For a program whose preferences format tells the applied defaults
   // itself (FormatoPrefe::DiceDefecto), at the end of its start-up: the
   // message, then the defaults written a second later unless a damaged file
-  // could not be kept aside. Nothing when no defaults were applied.
-  void AvisaDefectoAplicado(const QString& linea0, const QString& linea1, const QString& linea2);
+  // could not be kept aside. Nothing when no defaults were applied. A
+  // program that writes them with the message (EnSeguida) shows its
+  // "saved" line over it.
+  enum class GrabacionDefecto { TrasUnSegundo, EnSeguida };
+  void AvisaDefectoAplicado(const QString& linea0, const QString& linea1, const QString& linea2,
+                            GrabacionDefecto cuando = GrabacionDefecto::TrasUnSegundo);
   // The eye caption; an exercise with its own eye order replaces MuestraOjo.
   virtual void MuestraOjo();
   void FijaCaptionOjo(const QString& texto);

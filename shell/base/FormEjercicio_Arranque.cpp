@@ -239,11 +239,14 @@ void FormEjercicio::mensajero_Oculto() {
   if (!m_conservaPrefe) GrabaDefectos();
 }
 
-void FormEjercicio::AvisaDefectoAplicado(const QString& linea0, const QString& linea1, const QString& linea2) {
+void FormEjercicio::AvisaDefectoAplicado(const QString& linea0, const QString& linea1, const QString& linea2,
+                                         GrabacionDefecto cuando) {
   if (!m_defecto) return;
   MuestraMensaje(linea0, linea1, linea2);
   m_defecto = false;
-  if (!m_conservaPrefe) QTimer::singleShot(1000, Qt::PreciseTimer, this, [this] { GrabaDefectos(); });
+  if (m_conservaPrefe) return;
+  if (cuando == GrabacionDefecto::EnSeguida) GrabaDefectos();
+  else QTimer::singleShot(1000, Qt::PreciseTimer, this, [this] { GrabaDefectos(); });
 }
 
 void FormEjercicio::GrabaDefectos() {

@@ -27,6 +27,7 @@
 #include "GraficosFlechas.h"
 #include "GraficosMenu.h"
 #include "GraficosZodivu.h"
+#include "ImagenesVisPeri.h"
 #include "GraficosMemoria.h"
 #include "ConmutadoresMemoria.h"
 #include "Instalacion.h"
@@ -78,6 +79,7 @@ int main(int argc, char* argv[]) {
   if (r) r = zev::GrabaGraficosMemoria(argumentos[2] + QStringLiteral("/Prog/Graficos/Memoria"));
   if (r) r = zev::GrabaConmutadoresMemoria(argumentos[2] + QStringLiteral("/Prog/Graficos"));
   if (r) r = zev::GrabaDiapositivasMemoria(argumentos[2] + QStringLiteral("/Prog"));
+  if (r) r = zev::GrabaFotosVisPeri(argumentos[2] + QStringLiteral("/Fotos"));
   if (!r) {
     std::fprintf(stderr, "zev_datos: error: %s\n", qUtf8Printable(r.mensaje));
     return 1;

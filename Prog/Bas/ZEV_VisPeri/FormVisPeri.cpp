@@ -1,0 +1,319 @@
+// Start-up, preferences and texts of the peripheral vision exercise.
+
+#include "FormVisPeri.h"
+
+#include "FiguraVisPeri.h"
+
+#include "CajaEntrada.h"
+#include "LienzoEjercicio.h"
+#include "ModosColor.h"
+#include "PanelConmutadores.h"
+#include "PanelDatos.h"
+#include "PanelResultadosEjercicio.h"
+
+#include "Metronomo.h"
+
+#include "Azar.h"
+#include "Decimales.h"
+#include "EtiquetaClic.h"
+#include "Numeros.h"
+#include "TablasIdioma.h"
+#include "Texto1252.h"
+#include "Twips.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace zev {
+namespace {
+
+using visperi::kDatos;
+
+DescripcionEjercicio DescripcionVisPeri() {
+  DescripcionEjercicio d;
+  d.codigoPrefe = QStringLiteral("VisPeri");
+  d.carpetaResultados = QStringLiteral("VisPeri");
+  d.lineaTitulo = 130;
+  d.intervaloInicioMs = 20;
+  d.idDesdePrefe = false;
+  d.ayuda.subcarpeta = QStringLiteral("ZEV_VisPeri");
+  const auto& l = visperi::LimitesDefecto();
+  // Distance, working time, letter size, icon size, tolerance,
+  // presentation time, characters a photo.
+  const std::array<int, kDatos> lineas = {64, 167, 241, 581, 453, 353, 454};
+  const std::array<double, kDatos> pasos = {10, 1, 1, 1, 1, 0.1, 1};
+  for (int k = 0; k < kDatos; ++k)
+    d.panelDatos.campos.push_back({lineas[k], l[k].maximo, l[k].minimo, pasos[k], k == 5 ? 1 : 0});
+  d.panelDatos.filaOrden = false;
+  d.panelDatos.filaLetra = false;
+  d.componentes.selectorLetra = false;
+  d.modosColor.modos = {0, 1};
+  d.modosColor.lineasModo = {165, 166, 166};
+  d.modosColor.roles = {{0, 171}, {3, 599}, {6, 245}, {9, 452}};
+  d.conmutadores.visibles = {};
+  const auto v = [](const char* imagen, const char* texto) { return ValorDe(imagen, texto, 0); };
+  std::vector<ValorOpcion> grupos;
+  for (int g = 0; g <= visperi::kGruposFotos; ++g)
+    grupos.push_back({QStringLiteral("ImgFot%1.png").arg(g), g == 0 ? QStringLiteral("-") : QString::number(g), 0});
+  d.conmutadores.opciones = {{QStringLiteral("CmdPausa"), {v("ImgPau0.png", "-"), v("ImgPau1.png", "P")}},
+                             {QStringLiteral("CmdSonido"), {v("ImgSon0.png", "-"), v("ImgSon1.png", "S")}},
+                             {QStringLiteral("CmdLeyendas"), {v("ImgLey0.png", "-"), v("ImgLey1.png", "L")}},
+                             {QStringLiteral("CmdLetras"), {v("ImgLet0.png", "9"), v("ImgLet1.png", "A")}},
+                             {QStringLiteral("CmdPuntero"), {v("ImgPun0.png", "-"), v("ImgPun1.png", "+")}},
+                             {QStringLiteral("CmdFotos"), grupos},
+                             {QStringLiteral("CmdIcono"), {v("", "*")}}};
+  // Right answers, wrong answers, points, time.
+  d.panelResultados.filas = {{0, 0}, {1, 1}, {2, 2}, {3, 3}};
+  d.preguntaGrabar.requiereID = true;
+  // Lines that hold other programs' texts.
+  d.textosPropios = {{TextoPropio::Tabla::Idioma, 143, "Ha terminado el tiempo de trabajo", "The working time is over"},
+                     {TextoPropio::Tabla::Idioma, 151, "puntos", "points"},
+                     {TextoPropio::Tabla::Idioma, 234, "Pulse para continuar", "Click to continue"},
+                     {TextoPropio::Tabla::Idioma, 167, "Tiempo de trabajo", "Working time"},
+                     {TextoPropio::Tabla::Idioma, 241, "Tamaño de letra", "Letter size"},
+                     {TextoPropio::Tabla::Idioma, 353, "Tiempo de presentación", "Time of presentation"}};
+  return d;
+}
+
+int ColorEntero(const QColor& c) { return c.red() + 256 * c.green() + 65536 * c.blue(); }
+QColor ColorDe(int c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+}  // namespace
+
+// PrefeVisPeri read and written by the shell, which keeps a damaged or
+// unusable file aside before the defaults are written.
+class FormVisPeri::Prefe final : public FormatoPrefe {
+ public:
+  explicit Prefe(FormVisPeri& form) : m_form(form) {}
+  bool Lee(const QByteArray& bytes) override {
+    auto leido = visperi::LeePrefeVisPeri(bytes);
+    if (!leido) return false;
+    m_form.m_prefe = std::move(*leido);
+    return true;
+  }
+  void PonDefecto() override { m_form.m_prefe = visperi::PrefeDefecto(); }
+  bool Aplica() override {
+    m_form.AplicaPrefe(m_form.m_prefe);
+    return true;
+  }
+  QByteArray Bytes() override {
+    m_enUso = m_form.Recoge();
+    return visperi::BytesPrefeVisPeri(m_enUso);
+  }
+  void Grabado() override { m_form.m_prefe = m_enUso; }
+  // The defaults are told and written at once, at the end of the start-up.
+  bool DiceDefecto() const override { return true; }
+  Destino destino() const override { return Destino::Propio; }
+  void Conserva(Instantanea& i) override {
+    i.Conserva([this] { return m_form.Recoge(); }, [this](const visperi::PrefeVisPeri& p) { m_repuesto = p; });
+    i.Conserva(m_form.m_cuentas);
+    i.Conserva(m_form.m_pausa);
+  }
+  void Repuesto() override {
+    m_form.AplicaPrefe(m_repuesto);
+    m_form.CalculaResultados();
+    m_form.DibujaMuestra();
+  }
+
+ private:
+  FormVisPeri& m_form;
+  visperi::PrefeVisPeri m_enUso;
+  visperi::PrefeVisPeri m_repuesto = visperi::PrefeDefecto();
+};
+
+FormVisPeri::FormVisPeri(Entorno entorno, QWidget* padre)
+    : FormEjercicio(DescripcionVisPeri(), std::move(entorno), padre),
+      m_fases(this, Fase::Parada, [this](Fase f) {
+        if (f == Fase::Inicio) Esperando_Timer();
+      }) {
+  setObjectName(QStringLiteral("FormVisPeri"));
+  usaFormatoPrefe(std::make_unique<Prefe>(*this));
+  ConservaEnInstantanea(m_cuentas);
+  CreaCampo();
+  CreaPortada();
+  m_relojLista.setTimerType(Qt::PreciseTimer);
+  m_relojLista.setInterval(25);
+  connect(&m_relojLista, &QTimer::timeout, this, &FormVisPeri::RelojLista_Timer);
+
+  connect(conmutadores(), &PanelConmutadores::OpcionCambiada, this, [this](int k, int valor) {
+    switch (k) {
+      case Pausa: m_pausa = valor; break;
+      case Sonido: m_opciones.sonido = valor; break;
+      case Leyendas: m_opciones.leyendas = valor; break;
+      case Letras: CmdLetras_Click(); return;
+      case Puntero: m_opciones.puntero = valor; break;
+      case Fotos: CmdFotos_Click(); return;
+      case Icono: CmdIcono_Click(); return;
+      default: return;
+    }
+    ActualizaBotones();
+  });
+  connect(this, &FormEjercicio::coloresAplicados, this, [this] { DibujaMuestra(); });
+}
+
+FormVisPeri::~FormVisPeri() = default;
+
+QString FormVisPeri::Texto(int linea) const { return textos().Idioma(linea); }
+
+double FormVisPeri::ValorDato(int k) const { return Rdecimal(TextoDato(k), kDecimalDoble).valor(); }
+
+QColor FormVisPeri::ColorRol(int rol) const {
+  const int modo = std::clamp(modoColor(), 0, 1);
+  const auto& fila = tablaColores()[modo];
+  return QColor(fila[3 * rol], fila[3 * rol + 1], fila[3 * rol + 2]);
+}
+
+void FormVisPeri::CreaResultados() { QDir().mkpath(CarpetaResultadosEjercicio()); }
+
+void FormVisPeri::AplicaPrefe(const visperi::PrefeVisPeri& p) {
+  const bool cargando = this->cargando();
+  FijaCargando(true);
+  for (int k = 0; k < kDatos; ++k) panelDatos()->FijaLimites(k, p.limites[k]);
+  for (int k = 0; k < kDatos - 1; ++k) FijaTextoDato(k, TextoLocal(Rdecimal(p.datos[k], kDecimalDoble).valor()));
+  // The reader refused strings that do not read; these always do.
+  m_opciones = visperi::LeeOpciones(p.opcionA, p.opcionB, p.modoLinea, m_opciones.porFoto).value_or(m_opciones);
+  FijaTextoDato(6, m_opciones.porFoto);
+  TablaColores tabla = tablaColores();
+  for (int modo = 0; modo < visperi::kModos; ++modo)
+    for (int rol = 0; rol < visperi::kRoles; ++rol) {
+      const QColor c = ColorDe(p.colores[modo][rol]);
+      tabla[modo][3 * rol] = c.red();
+      tabla[modo][3 * rol + 1] = c.green();
+      tabla[modo][3 * rol + 2] = c.blue();
+    }
+  FijaTablaColores(tabla);
+  FijaModoColor(m_opciones.modoColor);
+  FijaOjo(m_opciones.ojo);
+  FijaDistanciaTrabajo(static_cast<float>(ValorDato(0)));
+  if (m_opciones.icono >= std::max(1, m_fotos.numeroIconos()) && m_fotos.numeroIconos() > 0) m_opciones.icono = 0;
+  m_fotoActual = 0;
+  SincronizaConmutadores();
+  FijaCargando(cargando);
+}
+
+visperi::PrefeVisPeri FormVisPeri::Recoge() const {
+  visperi::PrefeVisPeri p = m_prefe;
+  p.id = IDPaciente().isEmpty() ? QStringLiteral("0") : IDPaciente();
+  for (int k = 0; k < kDatos - 1; ++k) p.datos[k] = TextoDato(k);
+  for (int k = 0; k < kDatos; ++k) p.limites[k] = panelDatos()->limites(k);
+  visperi::OpcionesVisPeri o = m_opciones;
+  o.modoColor = std::clamp(modoColor(), 0, 1);
+  o.ojo = codigoOjo();
+  o.porFoto = TextoDato(6);
+  p.opcionA = visperi::OpcionA(o);
+  p.opcionB = visperi::OpcionB(o);
+  p.modoLinea = o.modoColor;
+  const TablaColores& tabla = tablaColores();
+  for (int modo = 0; modo < visperi::kModos; ++modo)
+    for (int rol = 0; rol < visperi::kRoles; ++rol)
+      p.colores[modo][rol] =
+          ColorEntero(QColor(tabla[modo][3 * rol], tabla[modo][3 * rol + 1], tabla[modo][3 * rol + 2]));
+  p.grupos[0].clear();
+  for (int g = 1; g <= visperi::kGruposFotos; ++g) p.grupos[g] = m_nombresGrupos[g];
+  return p;
+}
+
+void FormVisPeri::SincronizaConmutadores() {
+  PanelConmutadores* c = conmutadores();
+  c->FijaValorOpcion(Pausa, m_pausa);
+  c->FijaValorOpcion(Sonido, m_opciones.sonido == 1 ? 1 : 0);
+  c->FijaValorOpcion(Leyendas, m_opciones.leyendas == 1 ? 1 : 0);
+  c->FijaValorOpcion(Letras, m_opciones.letras);
+  c->FijaValorOpcion(Puntero, m_opciones.puntero == 1 ? 1 : 0);
+  c->FijaValorOpcion(Fotos, m_opciones.grupoFotos);
+}
+
+// The splash is up before the preferences are read, the pictures are
+// checked behind it once they are.
+void FormVisPeri::LeePreferencias() {
+  MuestraPortada();
+  FormEjercicio::LeePreferencias();
+  m_objetivo = visperi::PrimeraPosicion(ATwips(width()), [] { return Azar::Actual().Siguiente(); });
+  if (!CargaFotos()) return;
+  if (m_opciones.icono >= m_fotos.numeroIconos()) m_opciones.icono = 0;
+  FijaIconoConmutador();
+}
+
+void FormVisPeri::RelojInicio_Timer() {
+  FormEjercicio::RelojInicio_Timer();
+  if (terminado()) return;
+  m_portada->hide();
+  AvisaDefectoAplicado({}, Mensaje(16), {}, GrabacionDefecto::EnSeguida);
+  DibujaMuestra();
+}
+
+bool FormVisPeri::CargaIdioma() {
+  if (!FormEjercicio::CargaIdioma()) return false;
+  m_label17->setText(tituloPrograma());
+  if (!Texto(217).isEmpty()) m_espere->setText(Texto(217));
+  m_listo->setText(Texto(323));
+  m_correcto->setText(Texto(258));
+  m_incorrecto->setText(Texto(259));
+  m_continua->setText(Texto(234));
+  m_label6->setText(Texto(143));
+  m_lbP2->setText(Texto(151));
+  panelDatos()->FijaCaption(1, Texto(167) + QStringLiteral(" (min)"));
+  panelDatos()->FijaCaption(5, Texto(353) + QStringLiteral(" (s)"));
+  const std::array<QString, 4> captions = {Texto(237), Texto(158), Texto(566), Texto(121) + QStringLiteral(" (m:s)")};
+  for (int k = 0; k < 4; ++k) LabelR(k)->setText(captions[k]);
+  // The set names are lines 56 to 65 of Grupos; a table that lacks them
+  // leaves the sets unnamed.
+  const auto grupos = LeeTablaTextos(carpetas().pref + NombreTabla(QStringLiteral("Grupos"), lengua()));
+  for (int g = 1; g <= visperi::kGruposFotos; ++g)
+    m_nombresGrupos[g] = grupos && grupos->size() >= 55 + g ? grupos->at(54 + g) : QString();
+  m_listFondo->clear();
+  m_listFondo->addItem(Texto(598));
+  for (int g = 1; g <= visperi::kGruposFotos; ++g) m_listFondo->addItem(m_nombresGrupos[g]);
+  return true;
+}
+
+void FormVisPeri::ActualizaBotones() {
+  FormEjercicio::ActualizaBotones();
+  SincronizaConmutadores();
+  FijaIconoConmutador();
+  DibujaMuestra();
+}
+
+// Closing the panels also puts the photo-set list away.
+void FormVisPeri::OcultaPaneles() {
+  FormEjercicio::OcultaPaneles();
+  m_relojLista.stop();
+  m_listFondo->hide();
+}
+
+void FormVisPeri::BorraResultados() {
+  FormEjercicio::BorraResultados();
+  m_cuentas = {};
+  for (int k = 0; k < 4; ++k) Resul(k)->clear();
+}
+
+void FormVisPeri::CalculaResultados() {
+  if (metronomo()) metronomo()->Para();
+  Funciones()->hide();
+  if (m_cuentas.aciertos + m_cuentas.fallos > 0) FijaSinGrabar(true);
+  if (m_cronometrando) {
+    m_cuentas.tiempoS += (AhoraNs() - m_inicioNs) / 1e9;
+    m_cronometrando = false;
+  }
+  const auto textos = visperi::TextosResultados(m_cuentas);
+  for (int k = 0; k < 4; ++k) Resul(k)->setText(textos[k]);
+  std::array<QString, 4> captions;
+  for (int k = 0; k < 4; ++k) captions[k] = LabelR(k)->text();
+  FijaResumen(visperi::ResumenResultados(tituloPrograma(), captions, m_cuentas));
+}
+
+bool FormVisPeri::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == m_sale && evento->type() == QEvent::KeyPress) {
+    auto* tecla = static_cast<QKeyEvent*>(evento);
+    if (tecla->key() == Qt::Key_Escape) Sale_KeyPress(27);
+    else if (!tecla->text().isEmpty()) Sale_KeyPress(CodigoWindows1252(tecla->text().at(0)));
+    return true;
+  }
+  return FormEjercicio::eventFilter(objeto, evento);
+}
+
+}  // namespace zev

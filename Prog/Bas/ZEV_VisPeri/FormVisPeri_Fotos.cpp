@@ -1,0 +1,221 @@
+// The splash with its progress bar, the icons and photo sets, the option
+// buttons that choose them, the photo-set list and the preview's photo.
+
+#include "FormVisPeri.h"
+
+#include "FiguraVisPeri.h"
+
+#include "LienzoEjercicio.h"
+#include "PanelConmutadores.h"
+#include "PanelDatos.h"
+
+#include "Disposicion.h"
+#include "EtiquetaClic.h"
+#include "PaletaTema.h"
+#include "Twips.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+
+namespace zev {
+namespace {
+
+const QColor kColorPortada(4, 25, 44);
+constexpr double kAnchoTituloTw = 4010;
+constexpr double kAltoTituloTw = 255;
+
+}  // namespace
+
+void FormVisPeri::CreaPortada() {
+  m_portada = new QWidget(this);
+  m_portada->setObjectName(QStringLiteral("Portada"));
+  m_portada->setAutoFillBackground(true);
+  PintaFondo(m_portada, kColorPortada);
+  m_portada->hide();
+  const auto etiqueta = [this](const char* nombre, double puntos) {
+    auto* l = new QLabel(m_portada);
+    l->setObjectName(QLatin1String(nombre));
+    QFont letra(QStringLiteral("Arial"));
+    letra.setBold(true);
+    letra.setPointSizeF(puntos);
+    l->setFont(letra);
+    PintaColores(l, Qt::white, kColorPortada);
+    return l;
+  };
+  m_label17 = etiqueta("Label17", 36);
+  m_label17->hide();
+  m_espere = etiqueta("Espere", 14);
+  m_espere->setText(QStringLiteral("Espere..."));
+  m_titulo = new QWidget(m_portada);
+  m_titulo->setObjectName(QStringLiteral("Titulo"));
+  m_titulo->setStyleSheet(QStringLiteral("#Titulo { border: 1px solid rgb(0, 255, 0); }"));
+  // Segment i of the bar lies 120 twips right of segment i - 1; its light
+  // strip 60 twips below its top.
+  for (int i = 0; i < kSegmentos; ++i) {
+    auto* s = new QWidget(m_titulo);
+    s->setObjectName(QStringLiteral("Shape2"));
+    s->setAutoFillBackground(true);
+    PintaFondo(s, QColor(0, 255, 0));
+    ColocaTw(s, {i * 120.0, 0, 135, kAltoTituloTw});
+    auto* luz = new QWidget(s);
+    luz->setObjectName(QStringLiteral("Shape5"));
+    luz->setAutoFillBackground(true);
+    PintaFondo(luz, QColor(128, 255, 128));
+    ColocaTw(luz, {0, 60, 135, 80});
+    s->hide();
+    m_segmentos[i] = s;
+  }
+}
+
+void FormVisPeri::MuestraPortada() {
+  const double W = ATwips(width());
+  const double H = ATwips(height());
+  m_label17->setText(tituloPrograma());
+  m_portada->setGeometry(rect());
+  ColocaTw(m_titulo, {(W - kAnchoTituloTw) / 2, (H - kAltoTituloTw) / 2, kAnchoTituloTw, kAltoTituloTw});
+  m_espere->adjustSize();
+  const double altoEspere = ATwips(m_espere->height());
+  MueveTw(m_espere, (W - ATwips(m_espere->width())) / 2, (H - kAltoTituloTw) / 2 - 2 * altoEspere);
+  m_label17->adjustSize();
+  MueveTw(m_label17, (W - ATwips(m_label17->width())) / 2, H / 8);
+  for (QWidget* w : {static_cast<QWidget*>(m_label17), static_cast<QWidget*>(m_espere), m_titulo}) w->show();
+  for (QWidget* s : m_segmentos) s->hide();
+  m_portada->show();
+  m_portada->raise();
+  m_portada->repaint();
+}
+
+// The icons and photos checked behind the splash; a folder or a picture
+// that cannot be read is told by name and ends the program.
+bool FormVisPeri::CargaFotos() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  visperi::ListadoFotos listado = visperi::ListaFotos(carpetas().base + QStringLiteral("/Fotos"));
+  const QString fallo = listado.fallo;
+  const bool bien = fallo.isEmpty() && m_fotos.Carga(std::move(listado));
+  // Every second photo lights the next segment.
+  const int lucen = std::min(kSegmentos, m_fotos.numeroFotos() / 2);
+  for (int i = 0; i < lucen; ++i) m_segmentos[i]->show();
+  m_portada->repaint();
+  QApplication::restoreOverrideCursor();
+  if (bien) {
+    m_fotos.AnticipaGrupo(m_opciones.grupoFotos);
+    return true;
+  }
+  AvisaError(QStringLiteral("Error de lectura\n\n") + (fallo.isEmpty() ? m_fotos.fallo() : fallo));
+  Termina();
+  return false;
+}
+
+// The next photo of the set over the whole field; a set that lacks it
+// shows the background colour.
+void FormVisPeri::AvanzaFoto() {
+  if (m_opciones.grupoFotos <= 0) return;
+  m_fotoActual = m_fotoActual >= 9 ? 0 : m_fotoActual + 1;
+  PintaFondoCampo();
+}
+
+void FormVisPeri::PintaFondoCampo() {
+  const QColor fondo = ColorRol(RolFondo);
+  const QPixmap foto = m_opciones.grupoFotos > 0 ? m_fotos.Foto(m_opciones.grupoFotos, m_fotoActual) : QPixmap();
+  if (foto.isNull()) {
+    m_campoPeri->Limpia(fondo);
+  } else {
+    QImage& imagen = m_campoPeri->Imagen();
+    QPainter p(&imagen);
+    p.drawPixmap(QRectF(QPointF(0, 0), QSizeF(m_campoPeri->size())), foto, QRectF(foto.rect()));
+  }
+  m_campoPeri->update();
+}
+
+void FormVisPeri::FijaIconoConmutador() {
+  const QImage& icono = m_fotos.Icono(m_opciones.icono);
+  if (icono.isNull()) return;
+  QWidget* celda = conmutadores()->BotonOpcion(Icono);
+  const int lado = std::max(16, std::min(celda->width(), celda->height()) - 8);
+  conmutadores()->FijaImagenOpcion(Icono, 0,
+                                   QPixmap::fromImage(icono.scaled(lado, lado, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+}
+
+void FormVisPeri::CmdIcono_Click() {
+  m_opciones.icono = m_opciones.icono + 1 >= m_fotos.numeroIconos() ? 0 : m_opciones.icono + 1;
+  OcultaDeslizador();
+  ActualizaBotones();
+}
+
+void FormVisPeri::CmdLetras_Click() {
+  m_opciones.letras = 1 - m_opciones.letras;
+  OcultaDeslizador();
+  ActualizaBotones();
+}
+
+void FormVisPeri::CmdFotos_Click() {
+  m_opciones.grupoFotos = m_opciones.grupoFotos >= visperi::kGruposFotos ? 0 : m_opciones.grupoFotos + 1;
+  if (m_opciones.grupoFotos == 0) {
+    Campo()->show();
+    m_listFondo->hide();
+  }
+  m_fotos.AnticipaGrupo(m_opciones.grupoFotos);
+  OcultaDeslizador();
+  ActualizaBotones();
+}
+
+// A set from the list, not beyond the photos found: with no photo only
+// the plain background can be chosen.
+void FormVisPeri::ListFondo_Click(int fila) {
+  m_opciones.grupoFotos = std::clamp(fila, 0, std::min(visperi::kGruposFotos, m_fotos.numeroFotos()));
+  m_fotoActual = 0;
+  m_vistaFoto = m_opciones.grupoFotos > 0;
+  if (m_vistaFoto) m_fotos.AnticipaGrupo(m_opciones.grupoFotos);
+  Campo()->show();
+  m_listFondo->hide();
+  ActualizaBotones();
+}
+
+void FormVisPeri::DespliegaFondos() {
+  const double H = ATwips(height());
+  const QRect datos = FrmDatos()->geometry();
+  m_metaLista = static_cast<int>(ATwips(datos.y() + datos.height()));
+  m_pasoLista = (H - m_metaLista) / 12;
+  ColocaTw(m_listFondo, {ATwips(datos.x()), H, ATwips(datos.width()), 360.0 * (visperi::kGruposFotos + 1)});
+  m_listFondo->show();
+  m_listFondo->raise();
+  m_relojLista.start();
+}
+
+void FormVisPeri::RelojLista_Timer() {
+  const double arriba = ATwips(m_listFondo->y()) - m_pasoLista;
+  MueveTw(m_listFondo, ATwips(m_listFondo->x()), arriba);
+  if (arriba < m_metaLista) m_relojLista.stop();
+}
+
+void FormVisPeri::SFotico_Click() {
+  m_fotoActual = m_fotoActual >= 9 ? 0 : m_fotoActual + 1;
+  DibujaMuestra();
+}
+
+// The preview field takes the background colour, or the set's photo on
+// show when the preview's photo is on.
+void FormVisPeri::DibujaMuestra() {
+  if (cargando() || !arrancado()) return;
+  LienzoEjercicio* vista = Campo();
+  const QPixmap foto =
+      m_vistaFoto && m_opciones.grupoFotos > 0 ? m_fotos.Foto(m_opciones.grupoFotos, m_fotoActual) : QPixmap();
+  vista->Limpia(ColorRol(RolFondo));
+  if (!foto.isNull()) {
+    QPainter p(&vista->Imagen());
+    p.drawPixmap(QRectF(QPointF(0, 0), QSizeF(vista->size())), foto, QRectF(foto.rect()));
+  }
+  vista->update();
+  m_sFotico->setText(Texto(596) + u' ' + QString::number(m_fotoActual));
+  m_sFotico->setVisible(m_vistaFoto && m_opciones.grupoFotos > 0 && vista->isVisible());
+  if (m_sFotico->isVisible()) {
+    m_sFotico->adjustSize();
+    m_sFotico->move(vista->geometry().bottomLeft() - QPoint(0, m_sFotico->height()));
+    m_sFotico->raise();
+  }
+}
+
+}  // namespace zev

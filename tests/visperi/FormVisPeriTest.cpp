@@ -1,0 +1,324 @@
+// The peripheral vision exercise on a test installation, driven with real
+// events: the first start and the defaults it writes, an unusable
+// preferences file kept aside, a missing Fotos folder, the flash in whole
+// frames, clicks inside and outside the ring, the typed character, the
+// pause and the end by Esc and by working time, and the true size of the
+// icon and the ring at two screen widths.
+
+#include "FormVisPeri.h"
+#include "FiguraVisPeri.h"
+#include "PrefeVisPeri.h"
+
+#include "ArranqueEjercicioPrueba.h"
+
+#include "BarraHerramientas.h"
+#include "CajaEntrada.h"
+#include "LienzoEjercicio.h"
+#include "PanelConmutadores.h"
+
+#include "Azar.h"
+#include "Decimales.h"
+#include "EtiquetaClic.h"
+#include "Fotogramas.h"
+#include "Reloj.h"
+#include "SistemaFicheros.h"
+#include "TablasIdioma.h"
+#include "Twips.h"
+
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTest>
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+namespace zev {
+namespace {
+
+using Arranque = prueba::ArranqueEjercicio<FormVisPeri>;
+
+const QByteArray kEnlace = "\"P1\",\"\",#FALSE#\r\n\"\",#FALSE#,#FALSE#\r\n";
+
+// Working time 0 (no limit), letters 30 pt, icon 20 mm, ring 40 mm, 0.1 s,
+// distance 100; set 0, eye 1, legends on, icon 1; sound off, pointer on,
+// letters, mode 0, five characters a photo.
+QByteArray Prefe(const QByteArray& a = "01111", const QByteArray& b = "01105", const QByteArray& minutos = "0") {
+  return "\"0\"\r\n\"" + minutos + "\",\"30\",\"20\",\"40\",\"0.1\",\"100\"\r\n\"" + a + "\",\"" + b +
+         "\"\r\n16761024,255,65535,0\r\n0\r\n606719,52479,606719,0\r\n";
+}
+
+class VisPeri : public ::testing::Test {
+ protected:
+  VisPeri() : reloj(10'000, 1'000'000'000), pantalla(60'000) {
+    Reloj::Instala(&reloj);
+    Fotogramas::Instala(&pantalla);
+    Azar::Actual().FijaSemilla(3);
+    QDir().mkpath(inst.Ruta(QStringLiteral("Resul")));
+    QFile::remove(inst.Pref(QStringLiteral("PrefeVisPeri")));
+    EscribeFotos();
+  }
+  ~VisPeri() override {
+    a.reset();
+    Reloj::Instala(nullptr);
+    Fotogramas::Instala(nullptr);
+  }
+  // Two icons and the twenty photos of sets 1 and 2.
+  void EscribeFotos() {
+    QDir().mkpath(inst.Ruta(QStringLiteral("Fotos")));
+    for (int k = 0; k < 2; ++k) {
+      QImage i(32, 32, QImage::Format_ARGB32);
+      i.fill(k == 0 ? Qt::red : Qt::blue);
+      ASSERT_TRUE(i.save(inst.Ruta(QStringLiteral("Fotos/Icono%1.ico").arg(k + 1)), "ICO"));
+    }
+    for (int k = 0; k < 20; ++k) {
+      QImage i(64, 36, QImage::Format_RGB32);
+      i.fill(QColor(0, 10 * k, 200));
+      ASSERT_TRUE(i.save(inst.Ruta(QStringLiteral("Fotos/Foto%1.jpg").arg(k, 2, 10, QLatin1Char('0'))), "JPG"));
+    }
+  }
+  void Arranca(const QByteArray& prefe = Prefe()) {
+    if (!prefe.isNull()) inst.Escribe(QStringLiteral("Pref/PrefeVisPeri"), prefe);
+    inst.Escribe(QStringLiteral("Pref/Enlace"), kEnlace);
+    a = std::make_unique<Arranque>(inst);
+  }
+  FormVisPeri& f() { return *a->form; }
+  // Start, and the first onset: the flash is over when this returns.
+  void Inicia() {
+    QTest::mouseClick(f().barra()->BotonDe(Boton::Inicio), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    Destello();
+  }
+  void Destello() {
+    ASSERT_TRUE(f().fases().pendiente());
+    f().fases().Vence();
+    ASSERT_FALSE(f().presentando());
+  }
+  QPoint Pixeles(visperi::PuntoTw p) const { return QPoint(APixeles(p.x), APixeles(p.y)); }
+  void Pulsa(QPoint p) {
+    QTest::mouseClick(f().CampoPeri(), Qt::LeftButton, {}, p);
+    QCoreApplication::processEvents();
+  }
+  void Escribe(const QString& texto) {
+    QTest::keyClicks(f().Sale(), texto);
+    QCoreApplication::processEvents();
+  }
+  bool GuardadoAparte(const QByteArray& danado) {
+    for (const QString& n : ListaFicheros(inst.Ruta(QStringLiteral("Pref"))))
+      if (n != QStringLiteral("PrefeVisPeri") && n.startsWith(QStringLiteral("PrefeVisPeri")) &&
+          inst.Lee(QStringLiteral("Pref/") + n) == danado)
+        return true;
+    return false;
+  }
+
+  RelojPasos reloj;
+  FotogramasFijos pantalla;
+  prueba::InstalacionPrueba inst;
+  std::unique_ptr<Arranque> a;
+};
+
+// The defaults as the program writes them: the data fields in the
+// locale's notation, A with the set repeated in its fifth place.
+QByteArray DefectosEscritos(const FormVisPeri& form) {
+  visperi::PrefeVisPeri p = visperi::PrefeDefecto();
+  p.id = form.IDPaciente();
+  for (QString& d : p.datos) d = TextoLocal(Rdecimal(d, kDecimalDoble).valor());
+  p.opcionA = QStringLiteral("20102");
+  p.opcionB = QStringLiteral("11115");
+  const auto grupos = LeeTablaTextos(form.carpetas().pref + QStringLiteral("Grupos0"));
+  for (int g = 1; g <= 10; ++g) p.grupos[g] = grupos && grupos->size() >= 55 + g ? grupos->at(54 + g) : QString();
+  return visperi::BytesPrefeVisPeri(p);
+}
+
+TEST_F(VisPeri, PrimerArranqueEscribeLosDefectosEnSeguida) {
+  Arranca(QByteArray());
+  ASSERT_TRUE(f().arrancado());
+  ASSERT_TRUE(inst.Existe(QStringLiteral("Pref/PrefeVisPeri")));
+  EXPECT_EQ(inst.Lee(QStringLiteral("Pref/PrefeVisPeri")).toStdString(), DefectosEscritos(f()).toStdString());
+  EXPECT_EQ(f().TextoDato(5), TextoLocal(0.1));
+  EXPECT_EQ(f().TextoDato(6), QStringLiteral("5"));
+  EXPECT_EQ(f().opciones().grupoFotos, 2);
+  EXPECT_EQ(f().modoColor(), 1);
+  EXPECT_FALSE(f().Portada()->isVisible());
+  // 20 photos light ten segments of the splash's bar.
+  EXPECT_TRUE(f().Segmento(9)->isVisibleTo(f().Portada()));
+  EXPECT_FALSE(f().Segmento(10)->isVisibleTo(f().Portada()));
+  EXPECT_EQ(f().fotos().numeroIconos(), 2);
+  EXPECT_TRUE(a->errores.isEmpty());
+}
+
+TEST_F(VisPeri, PreferenciasInserviblesSeGuardanAparte) {
+  const QByteArray danado = Prefe("2a108");
+  Arranca(danado);
+  ASSERT_TRUE(f().arrancado());
+  EXPECT_EQ(inst.Lee(QStringLiteral("Pref/PrefeVisPeri")).toStdString(), DefectosEscritos(f()).toStdString());
+  EXPECT_TRUE(GuardadoAparte(danado));
+}
+
+TEST_F(VisPeri, SinFotosErrorDeLecturaYFin) {
+  QDir(inst.Ruta(QStringLiteral("Fotos"))).removeRecursively();
+  Arranca();
+  EXPECT_TRUE(a->terminado);
+  ASSERT_EQ(a->errores.size(), 1);
+  EXPECT_TRUE(a->errores[0].startsWith(QStringLiteral("Error de lectura")));
+  EXPECT_TRUE(a->errores[0].contains(QStringLiteral("Fotos")));
+}
+
+TEST_F(VisPeri, UnaCorridaConClicsYLetras) {
+  Arranca();
+  ASSERT_TRUE(f().arrancado());
+  EXPECT_EQ(f().codigoOjo(), 1);
+  Inicia();
+  ASSERT_TRUE(f().enCurso());
+  // The flash: 0.1 s at 60 Hz is six whole frames, measured as sent.
+  EXPECT_EQ(f().ultimaExposicion().fotogramas, 6);
+  EXPECT_NEAR(f().ultimaExposicion().EncendidaNs() / 1e6, 100.0, 1.0);
+  EXPECT_FALSE(f().Sale()->isVisible());
+  EXPECT_FALSE(f().Saca()->isVisible());
+  // The plain background of mode 0 fills the field.
+  EXPECT_EQ(f().CampoPeri()->ColorEn(300, 300), QColor(255, 65, 9));
+  // A click on the target: 100 points, the ring round it, the character asked.
+  const visperi::PuntoTw t = f().objetivo();
+  Pulsa(Pixeles(t));
+  const int puntos = *visperi::PuntosClic(
+      std::hypot(ATwips(Pixeles(t).x()) - t.x, ATwips(Pixeles(t).y()) - t.y), f().radioTw());
+  EXPECT_GE(puntos, 99);
+  EXPECT_EQ(f().puntosClic(), puntos);
+  EXPECT_TRUE(f().ShA()->isVisible());
+  EXPECT_TRUE(f().Sale()->isVisible());
+  EXPECT_TRUE(f().Sale()->text().isEmpty());
+  // Typed in lower case it counts as the capital shown.
+  const QString letra = QString(QChar(f().codigoCaracter())).toLower();
+  Escribe(letra);
+  EXPECT_EQ(f().cuentas().aciertos, 1);
+  EXPECT_EQ(f().cuentas().puntos, puntos);
+  // The next trial: a new quadrant, and a click outside the ring is a miss.
+  Destello();
+  const visperi::PuntoTw u = f().objetivo();
+  const double mx = ATwips(f().width()) / 2, my = ATwips(f().height()) / 2;
+  EXPECT_TRUE((u.x > mx) != (t.x > mx) || (u.y > my) != (t.y > my));
+  Pulsa(Pixeles({u.x > ATwips(f().width()) / 2 ? 100.0 : ATwips(f().width()) - 100, ATwips(f().height()) / 2}));
+  EXPECT_EQ(f().cuentas().fallos, 1);
+  EXPECT_FALSE(f().Sale()->isVisible());
+  // A wrong character: a miss and no points; a key not in the table is ignored.
+  Destello();
+  Pulsa(Pixeles(f().objetivo()));
+  Escribe(QStringLiteral("+"));
+  EXPECT_EQ(f().cuentas().fallos, 1);
+  Escribe(f().codigoCaracter() == 'B' ? QStringLiteral("c") : QStringLiteral("b"));
+  EXPECT_EQ(f().cuentas().fallos, 2);
+  EXPECT_EQ(f().cuentas().puntos, puntos);
+  // Esc ends the run: nothing flashes later, the counts stand.
+  QTest::keyClick(f().Entra(), Qt::Key_Escape);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(f().enCurso());
+  EXPECT_FALSE(f().fases().pendiente());
+  EXPECT_FALSE(f().CampoPeri()->isVisible());
+  EXPECT_EQ(f().Resul(0)->text(), QStringLiteral("1"));
+  EXPECT_EQ(f().Resul(1)->text(), QStringLiteral("2"));
+  EXPECT_EQ(f().Resul(2)->text(), QString::number(puntos));
+  EXPECT_TRUE(f().resultadosSinGrabar());
+}
+
+TEST_F(VisPeri, PausaYTiempoDeTrabajo) {
+  // One minute of work, digits, pause on.
+  Arranca(Prefe("01111", "01005", "1"));
+  QTest::mouseClick(f().conmutadores()->BotonOpcion(FormVisPeri::Pausa), Qt::LeftButton);
+  ASSERT_EQ(f().conmutadores()->valorOpcion(FormVisPeri::Pausa), 1);
+  Inicia();
+  Pulsa(Pixeles(f().objetivo()));
+  Escribe(QString(QChar(f().codigoCaracter())));
+  ASSERT_EQ(f().cuentas().aciertos, 1);
+  EXPECT_TRUE(f().esperaSigue());
+  EXPECT_TRUE(f().Continua()->isVisible());
+  EXPECT_FALSE(f().fases().pendiente());
+  // The minute passes while the pause waits; Space ends the run at the continue.
+  reloj.Duerme(61'000'000'000);
+  QTest::keyClick(f().Entra(), Qt::Key_Space);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(f().enCurso());
+  EXPECT_FALSE(f().fases().pendiente());
+  EXPECT_GE(f().cuentas().tiempoS, 60);
+  EXPECT_EQ(f().Resul(0)->text(), QStringLiteral("1"));
+}
+
+// A click given during the flash is taken after it, while the
+// presentation still counts as on: it is ignored, not scored.
+TEST_F(VisPeri, UnClicDuranteElDestelloSeIgnora) {
+  Arranca();
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Inicio), Qt::LeftButton);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(f().fases().pendiente());
+  const QPoint p = Pixeles(f().objetivo());
+  QCoreApplication::postEvent(f().CampoPeri(), new QMouseEvent(QEvent::MouseButtonPress, QPointF(p), f().CampoPeri()->mapToGlobal(QPointF(p)),
+                                                               Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+  f().fases().Vence();
+  EXPECT_TRUE(f().esperaClic());
+  EXPECT_FALSE(f().ShA()->isVisible());
+  EXPECT_EQ(f().cuentas(), visperi::Cuentas{});
+}
+
+// Without a screen size in Comunes nothing is shown at a guessed size.
+TEST_F(VisPeri, SinTamanoDePantallaNoHayCorrida) {
+  QByteArray comunes = inst.Lee(QStringLiteral("Pref/Comunes"));
+  comunes = "\"0\"" + comunes.mid(comunes.indexOf(','));
+  inst.Escribe(QStringLiteral("Pref/Comunes"), comunes);
+  Arranca();
+  ASSERT_TRUE(f().arrancado());
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Inicio), Qt::LeftButton);
+  EXPECT_FALSE(f().enCurso());
+  EXPECT_FALSE(f().CampoPeri()->isVisible());
+  ASSERT_EQ(a->errores.size(), 1);
+}
+
+// With a set, the run starts on its photo 1, and the photo changes after
+// every Dato(6) typed characters; a click outside the ring does not count.
+TEST_F(VisPeri, FotosDelGrupoDuranteLaCorrida) {
+  Arranca(Prefe("11111", "01002"));
+  const auto azul = [&] { return f().CampoPeri()->ColorEn(300, 300).green(); };
+  Inicia();
+  EXPECT_EQ(f().fotoActual(), 1);
+  EXPECT_NEAR(azul(), 10, 4);
+  const auto responde = [&] {
+    Pulsa(Pixeles(f().objetivo()));
+    Escribe(QString(QChar(f().codigoCaracter())));
+    Destello();
+  };
+  responde();
+  EXPECT_EQ(f().fotoActual(), 1);
+  responde();
+  EXPECT_EQ(f().fotoActual(), 2);
+  EXPECT_NEAR(azul(), 20, 4);
+  Pulsa(QPoint(2, 2));
+  Destello();
+  responde();
+  EXPECT_EQ(f().fotoActual(), 2);
+}
+
+// The icon's side and the ring's diameter on the screen against their
+// millimetres, from the screen width of Comunes, within a pixel.
+TEST_F(VisPeri, TamanoRealDelIconoYDelAro) {
+  for (const char* ancho : {"102", "51"}) {
+    SCOPED_TRACE(ancho);
+    QByteArray comunes = inst.Lee(QStringLiteral("Pref/Comunes"));
+    const int coma = comunes.indexOf(',');
+    comunes = "\"" + QByteArray(ancho) + "\"" + comunes.mid(coma);
+    inst.Escribe(QStringLiteral("Pref/Comunes"), comunes);
+    Arranca();
+    Inicia();
+    const double pixelesPorMm = f().width() / (std::atof(ancho) * 10);
+    EXPECT_NEAR(f().Saca()->width(), 20 * pixelesPorMm, 1.0);
+    EXPECT_NEAR(f().Saca()->height(), 20 * pixelesPorMm, 1.0);
+    Pulsa(Pixeles(f().objetivo()));
+    EXPECT_NEAR(f().ShA()->width(), 2 * 40 * pixelesPorMm, 1.0);
+    const QPoint centro = f().ShA()->geometry().center();
+    EXPECT_NEAR(centro.x(), Pixeles(f().objetivo()).x(), 1.0);
+    a.reset();
+  }
+}
+
+}  // namespace
+}  // namespace zev
