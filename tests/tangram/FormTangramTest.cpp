@@ -5,6 +5,7 @@
 // border role, the two themes, and the texts when the tables fail.
 
 #include "FormTangram.h"
+#include "BibliotecaTangram.h"
 #include "PrefeTangram.h"
 
 #include "ArranqueEjercicioPrueba.h"
@@ -26,6 +27,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -92,6 +94,21 @@ TEST_F(Tangram, ElPrimerArranqueTomaLosDefectosYLosGuarda) {
   EXPECT_EQ(f().IDPaciente(), "0");
   Arranque::Espera([&] { return ExisteFichero(inst.Pref(QStringLiteral("PrefeTangram"))); }, 5000);
   EXPECT_EQ(Escrito(), tangram::BytesPrefeTangram(tangram::PrefeDefecto()));
+}
+
+// The patient comes from the link file alone: an ID that could not name a
+// file safely gives "0", never the ID the settings file keeps.
+TEST_F(Tangram, ElPacienteVieneDelEnlace) {
+  PrefeTangram p = tangram::PrefeDefecto();
+  p.id = QStringLiteral("ana");
+  const QByteArray prefe = tangram::BytesPrefeTangram(p);
+  inst.Escribe(QStringLiteral("Pref/Enlace"), "\"luis-3\",\"\",\"#FALSE#\"\r\n");
+  Arranca(prefe);
+  EXPECT_EQ(f().IDPaciente(), "luis-3");
+  inst.Escribe(QStringLiteral("Pref/Enlace"), "\"../luis\",\"\",\"#FALSE#\"\r\n");
+  Arranca(prefe);
+  EXPECT_EQ(f().IDPaciente(), "0");
+  EXPECT_FALSE(a->errores.isEmpty());
 }
 
 TEST_F(Tangram, UnFicheroDanadoDaLosDefectosYSeGuardaAparte) {
@@ -259,6 +276,58 @@ TEST_F(Tangram, LosTextosCuandoFallanLasTablas) {
   const Arranque corta(inst);
   EXPECT_TRUE(corta.terminado);
   EXPECT_TRUE(corta.errores.contains(QStringLiteral("Error en idioma")));
+}
+
+// The help folder the tables name is one folder of the program folder: a
+// line that leads elsewhere gives the language's own folder.
+TEST_F(Tangram, LaCarpetaDeAyudaNoSaleDelPrograma) {
+  for (const char* carpeta : {"Ayuda", "Fuera"}) {
+    QDir().mkpath(inst.Ruta(QStringLiteral("Prog/%1/ZEV_Tangram").arg(carpeta)));
+    inst.Escribe(QStringLiteral("Prog/%1/ZEV_Tangram/Diapositiva1.JPG").arg(carpeta), "x");
+  }
+  inst.Escribe(QStringLiteral("Prog/Fuera/ZEV_Tangram/Diapositiva2.JPG"), "x");
+  const QByteArray idioma = inst.Lee(QStringLiteral("Pref/Idioma0"));
+  const auto conAyuda = [&](const QString& linea) {
+    LectorRegistros l(idioma);
+    EscritorRegistros e;
+    const int n = *l.LeeEntero();
+    e.Entero(n).FinLinea();
+    for (int k = 1; k <= n; ++k) e.Texto(k == 2 ? linea : *l.LeeTexto()).FinLinea();
+    return e.Bytes();
+  };
+  const QByteArray prefe = tangram::BytesPrefeTangram(tangram::PrefeDefecto());
+  const struct {
+    const char* linea;
+    int diapositivas;
+  } casos[] = {{"Fuera/", 2}, {"../Prog/Fuera", 1}, {"Fuera/ZEV_Tangram/..", 1}, {"/tmp", 1}, {"..", 1}};
+  for (const auto& c : casos) {
+    inst.Escribe(QStringLiteral("Pref/Idioma0"), conAyuda(QString::fromLatin1(c.linea)));
+    Arranca(prefe);
+    EXPECT_EQ(f().numeroDiapositivas(), c.diapositivas) << c.linea;
+  }
+}
+
+TEST(BibliotecaTangram, CuentaLasFigurasYColocaSusColumnas) {
+  QTemporaryDir dir;
+  const QString programa = dir.path() + u'/';
+  for (const auto& [grupo, n] : {std::pair{1, 3}, {16, 2}}) {
+    QDir().mkpath(programa + QStringLiteral("tangram/t%1").arg(grupo));
+    for (int k = 1; k <= n; ++k) QFile(programa + QStringLiteral("tangram/t%1/F%2").arg(grupo).arg(k)).open(QIODevice::WriteOnly);
+  }
+  // Folders found whatever their case; a missing group holds none.
+  const std::array<int, 16> cuenta = tangram::CuentaFiguras(programa);
+  EXPECT_EQ(cuenta[0], 3);
+  EXPECT_EQ(cuenta[1], 0);
+  EXPECT_EQ(cuenta[15], 2);
+  const tangram::EsquemaTangram e = tangram::ColocaEsquema(cuenta, 16200, 600, 300, 250);
+  EXPECT_EQ(e.arribaGrupos, 1620);
+  EXPECT_EQ(e.izquierdaGrupo[1], 240 + 602);
+  ASSERT_EQ(e.figuras.size(), 5u);
+  EXPECT_EQ(e.figuras[2].figura, 3);
+  EXPECT_EQ(e.figuras[2].izquierda, 240);
+  EXPECT_EQ(e.figuras[2].arriba, 1620 + 299 + 2 * 249);
+  EXPECT_EQ(e.figuras[3].grupo, 16);
+  EXPECT_EQ(e.figuras[3].izquierda, 240 + 15 * 602);
 }
 
 }  // namespace
