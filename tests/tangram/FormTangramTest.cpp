@@ -236,6 +236,39 @@ TEST_F(Tangram, LosCincoRolesYLosModos) {
   EXPECT_EQ(f().colorBorde(0), QColor(255, 255, 0));
 }
 
+// A role's caption with no colour picked shows or hides the palette of the
+// mode; a colour picked there goes to that role of the mode in force.
+TEST_F(Tangram, ElCaptionDeUnRolAbreLaPaletaOAsignaElColor) {
+  inst.Escribe(QStringLiteral("Pref/ColorNormal"), "1,\"2024-01-01\"\r\n10,20,30\r\n40,50,60\r\n");
+  Arranca(tangram::BytesPrefeTangram(tangram::PrefeDefecto()));
+  QWidget* fondo = f().modosColor()->FrmColor()->findChild<QWidget*>(QStringLiteral("LblCol1"));
+  QWidget* borde = f().modosColor()->FrmColor()->findChild<QWidget*>(QStringLiteral("LblCol5"));
+  ASSERT_TRUE(fondo && borde);
+  QWidget* normal = f().panelColores()->FrmNormal();
+  Clic(fondo);
+  EXPECT_TRUE(normal->isVisible());
+  Clic(fondo);
+  EXPECT_FALSE(normal->isVisible());
+  Clic(fondo);
+  // The first normal swatch, then the border's caption.
+  QWidget* muestra = normal->findChild<QWidget*>(QStringLiteral("ColNor0"));
+  ASSERT_TRUE(muestra);
+  const QColor elegido(10, 20, 30);
+  Clic(muestra);
+  Clic(borde);
+  EXPECT_EQ(f().colorBorde(0), elegido);
+  EXPECT_EQ(f().modosColor()->ColorRol(4), elegido);
+}
+
+// The preferences question centred on 18 columns: 18 less half a line's
+// length.
+TEST_F(Tangram, LaPreguntaDePreferenciasVaCentrada) {
+  Arranca(tangram::BytesPrefeTangram(tangram::PrefeDefecto()));
+  const QString linea = f().textos().Idioma(100);
+  const QString esperada = QString(std::max<qsizetype>(0, 18 - linea.size() / 2), u' ') + linea;
+  EXPECT_EQ(f().FrmPrefe()->Linea(1), esperada);
+}
+
 TEST_F(Tangram, DosClicsEnIDDevuelvenElTema) {
   Arranca(tangram::BytesPrefeTangram(tangram::PrefeDefecto()));
   prueba::CompruebaDosClicsEnID(f());
@@ -305,6 +338,18 @@ TEST_F(Tangram, LaCarpetaDeAyudaNoSaleDelPrograma) {
     Arranca(prefe);
     EXPECT_EQ(f().numeroDiapositivas(), c.diapositivas) << c.linea;
   }
+}
+
+// The installed slides in both languages, then the function-key page.
+TEST_F(Tangram, LaAyudaTraeSusDiapositivas) {
+  EXPECT_TRUE(inst.TomaDiapositivas(QStringLiteral("ZEV_Tangram"), 4, QStringLiteral(".JPG")).isEmpty());
+  Arranca(tangram::BytesPrefeTangram(tangram::PrefeDefecto()));
+  EXPECT_EQ(f().numeroDiapositivas(), 4);
+  Clic(f().barra()->BotonDe(Boton::Ayuda));
+  const QWidget* pagina = f().findChild<QWidget*>(QStringLiteral("Ayuda0"));
+  ASSERT_TRUE(pagina);
+  EXPECT_TRUE(pagina->isVisible());
+  EXPECT_FALSE(a->terminado);
 }
 
 TEST(BibliotecaTangram, CuentaLasFigurasYColocaSusColumnas) {
