@@ -45,7 +45,7 @@ void FormEjercicio::ActualizaBotones() {
     FijaTextoTip(tip, TextoConmutador(c, valor));
     // In the side column the tip stands beside its toggle whatever its
     // text's length.
-    if (m_conmutadores->fila(c) >= 0) PanelConmutadores::ColocaTipJunto(tip, GeometriaTw(m_conmutadores->Celda(c)));
+    if (m_conmutadores->fila(c) >= 0) m_conmutadores->ColocaTipJunto(tip, GeometriaTw(m_conmutadores->Celda(c)));
     m_conmutadores->Boton(c)->FijaImagen(m_conmutadores->Imagen(c, valor));
   }
   DibujaMuestra();

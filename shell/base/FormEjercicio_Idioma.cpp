@@ -48,6 +48,14 @@ constexpr std::array<int, kBotonesBarra> kLineasTip = {65, 118, 66, 67, 68, 69, 
 
 QString Acolchado(const QString& texto) { return u' ' + texto + u' '; }
 
+// The help folder a table names must be one folder of the program folder:
+// a name with no separator but one at its end, never "." or "..".
+bool EsCarpetaSimple(QString nombre) {
+  if (nombre.endsWith(u'/') || nombre.endsWith(u'\\')) nombre.chop(1);
+  return !nombre.isEmpty() && !nombre.contains(u'/') && !nombre.contains(u'\\') && !nombre.contains(u':') &&
+         nombre != QLatin1String(".") && nombre != QLatin1String("..");
+}
+
 }  // namespace
 
 // Text boxes and command buttons in plain Arial; labels, check boxes,
@@ -120,17 +128,21 @@ void FormEjercicio::FijaLetrasPaneles() {
 bool FormEjercicio::CargaIdioma() {
   auto textos = LeeTextosEjercicio(m_carpetas.pref, m_valoresComunes.idioma, m_descripcion.minimoGeneral, m_descripcion.minimoIdioma);
   // A table that cannot be read gives the program's own texts, where it
-  // carries them; one that reads but lacks a line ends the program.
+  // carries them; one that reads but lacks a line ends the program. A
+  // Grupos table with fewer texts than the program reads counts as one
+  // that cannot be read; the texts it holds stay for the program.
   const TextosIncorporados& propios = m_descripcion.textosIncorporados;
-  m_textosIncorporados = propios.textos && !TablasLegibles(m_carpetas.pref, m_valoresComunes.idioma, propios.tablas);
+  std::optional<QStringList> grupos;
+  if (m_descripcion.minimoGrupos > 0)
+    grupos = LeeTablaTextos(m_carpetas.pref + NombreTabla(QStringLiteral("Grupos"), m_valoresComunes.idioma));
+  const bool gruposCortos = m_descripcion.minimoGrupos > 0 && (!grupos || grupos->size() < m_descripcion.minimoGrupos);
+  m_textosIncorporados =
+      propios.textos && (gruposCortos || !TablasLegibles(m_carpetas.pref, m_valoresComunes.idioma, propios.tablas));
   if (m_textosIncorporados) textos = propios.textos(m_valoresComunes.idioma);
   if (!textos) return false;
   m_grupos.clear();
-  if (m_descripcion.minimoGrupos > 0 && !m_textosIncorporados) {
-    const auto grupos = LeeTablaTextos(m_carpetas.pref + NombreTabla(QStringLiteral("Grupos"), m_valoresComunes.idioma));
-    if (!grupos || grupos->size() < m_descripcion.minimoGrupos) return false;
-    m_grupos = *grupos;
-  }
+  if (gruposCortos && !m_textosIncorporados) return false;
+  if (grupos) m_grupos = *grupos;
   AdoptaTextos(std::move(*textos));
   FijaCaptions();
   FijaCaptionsServicios();
@@ -146,7 +158,9 @@ void FormEjercicio::AdoptaTextos(TextosEjercicio textos) {
     if (t.tabla == TextoPropio::Tabla::General) m_textos.SustituyeGeneral(t.linea, texto);
     else m_textos.SustituyeIdioma(t.linea, texto);
   }
-  m_carpetaAyuda = m_carpetas.programa + m_textos.Idioma(2);
+  // A help folder that would lead elsewhere gives the language's own.
+  const QString ayuda = m_textos.Idioma(2);
+  m_carpetaAyuda = m_carpetas.programa + (EsCarpetaSimple(ayuda) ? ayuda : m_textos.Propio("Ayuda", "Help"));
   m_titulo = m_textos.General(m_descripcion.lineaTitulo);
   FijaMensajes();
   m_nombresOjo = {m_textos.Idioma(34), m_textos.Idioma(32), m_textos.Idioma(33)};

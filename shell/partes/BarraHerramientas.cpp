@@ -162,15 +162,16 @@ void BarraHerramientas::ColocaPreguntas(const ColocacionPreguntas& regla,
     MueveEnPantalla(cuadroFinal, vuelve.izquierda + vuelve.ancho / 2 - anchoFinal / 2, m.T + m.Z);
     return;
   }
+  const auto izquierda = [&](const RectTw& c) { return -regla.marcosALaIzquierda * c.ancho; };
   for (const auto& [panel, boton] : preguntas) {
     const RectTw c = celda(boton);
-    MueveEnPantalla(panel, c.izquierda + Centrado(c.ancho, GeometriaTw(panel).ancho), c.Abajo());
+    MueveEnPantalla(panel, c.izquierda + Centrado(c.ancho, GeometriaTw(panel).ancho) + izquierda(c), c.Abajo());
   }
-  const double izquierda =
+  const double izquierdaFinal =
       regla.cuadroFinal == ColocacionPreguntas::Final::CentradoBajoMarco
-          ? vuelve.izquierda + Centrado(vuelve.ancho, anchoFinal)
+          ? vuelve.izquierda + Centrado(vuelve.ancho, anchoFinal) + izquierda(vuelve)
           : vuelve.izquierda - Centrado(anchoFinal, GeometriaTw(BotonDe(Boton::Vuelve)).ancho);
-  MueveEnPantalla(cuadroFinal, izquierda, vuelve.Abajo());
+  MueveEnPantalla(cuadroFinal, izquierdaFinal, vuelve.Abajo());
 }
 
 }  // namespace zev

@@ -71,6 +71,9 @@ struct ColocacionPreguntas {
   enum class Final { CentradoBajoMarco, DesdeMarcoPorBoton };
   Regla regla = Regla::Shell;
   Final cuadroFinal = Final::CentradoBajoMarco;
+  // BajoMarcos: the questions, and the end dialog centred under its frame,
+  // this many frames' sides left of centred.
+  double marcosALaIzquierda = 0;
 };
 
 struct DescripcionBarra {

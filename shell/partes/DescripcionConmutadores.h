@@ -87,6 +87,8 @@ struct DescripcionConmutadores {
   // The top of the first frame from the header's height, in twips; empty:
   // arribaTw.
   std::function<double(int altoCabeza)> arribaDeCabeza;
+  // Each tip hangs centred under its frame; false: it stands beside it.
+  bool tipsBajoMarco = false;
 };
 
 }  // namespace zev

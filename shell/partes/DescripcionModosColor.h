@@ -36,6 +36,9 @@ struct DescripcionModosColor {
   // anaglyph colours (modes 0 and 1), leaving phototherapy as it is.
   enum class Titulo { SiguienteModo, CambiaNormalAnaglifo };
   Titulo titulo = Titulo::SiguienteModo;
+  // CambiaNormalAnaglifo in phototherapy: the mode the title band gives
+  // (2: it stays).
+  int tituloEnFototerapia = 2;
   std::array<int, 3> lineasModo{165, 60, 166};
   std::vector<RolColor> roles{{0, 171}, {3, 0, 14}, {6, 0, 15}, {9, 233}};
   // The role permutation of the swap flag: the pairs of columns that

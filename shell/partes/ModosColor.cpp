@@ -171,6 +171,7 @@ void ModosColor::TituloPulsado() {
   }
   // The palette of the mode is shown in every mode, phototherapy included.
   if (m_modo == 0 || m_modo == 1) m_modo = 1 - m_modo;
+  else m_modo = qBound(0, m_descripcion.tituloEnFototerapia, 2);
   AplicaColores();
   emit ModoCambiado();
 }

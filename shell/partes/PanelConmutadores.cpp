@@ -203,9 +203,13 @@ void PanelConmutadores::FijaColorTips(const QColor& texto, const QColor& fondo) 
   for (const Opcion& o : m_opciones) PintaColores(o.tip, texto, fondo);
 }
 
-void PanelConmutadores::ColocaTipJunto(QLabel* tip, const RectTw& celda) {
+void PanelConmutadores::ColocaTipJunto(QLabel* tip, const RectTw& celda) const {
   AjustaATexto(tip);
   const RectTw t = GeometriaTw(tip);
+  if (m_descripcion.tipsBajoMarco) {
+    MueveTw(tip, celda.izquierda + Centrado(celda.ancho, t.ancho), celda.Abajo());
+    return;
+  }
   const double hueco = celda.ancho / 10;
   const double ancho = tip->parentWidget() ? GeometriaTw(tip->parentWidget()).ancho : 0;
   double izquierda = celda.Derecha() + hueco;

@@ -75,10 +75,11 @@ class PanelConmutadores : public QObject {
   void FijaCelda(const QPixmap& celda);
   // The option toggles' tips in the theme's text colour, on its panel colour.
   void FijaColorTips(const QColor& texto, const QColor& fondo);
-  // A toggle's tip beside its frame, centred on it down the column: on the
+  // A toggle's tip beside its frame, centred on it down the column (or,
+  // where the description hangs tips under the frames, centred under it): on the
   // side of the column where the window has room, so that it never lies
   // under the next toggle.
-  static void ColocaTipJunto(QLabel* tip, const RectTw& celda);
+  void ColocaTipJunto(QLabel* tip, const RectTw& celda) const;
   // The column: frames of side lado from arriba down, buttons of side
   // boton at margen inside them; hidden toggles leave no gap.
   void Coloca(double izquierda, double arriba, double lado, double boton, double margen);

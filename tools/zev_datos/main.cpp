@@ -18,6 +18,7 @@
 #include "DiapositivasFlechas.h"
 #include "DiapositivasPingPong.h"
 #include "DiapositivasSigue.h"
+#include "DiapositivasTangram.h"
 #include "DiapositivasVergencias.h"
 #include "DiapositivasWorth.h"
 #include "DiapositivasRuvev.h"
@@ -76,6 +77,7 @@ int main(int argc, char* argv[]) {
   if (r) r = zev::GrabaDiapositivasPingPong(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaConmutadoresFlechas(argumentos[2] + QStringLiteral("/Prog/Graficos"));
   if (r) r = zev::GrabaDiapositivasSigue(argumentos[2] + QStringLiteral("/Prog"));
+  if (r) r = zev::GrabaDiapositivasTangram(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaGraficosMemoria(argumentos[2] + QStringLiteral("/Prog/Graficos/Memoria"));
   if (r) r = zev::GrabaConmutadoresMemoria(argumentos[2] + QStringLiteral("/Prog/Graficos"));
   if (r) r = zev::GrabaDiapositivasMemoria(argumentos[2] + QStringLiteral("/Prog"));

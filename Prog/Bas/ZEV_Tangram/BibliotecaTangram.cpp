@@ -1,0 +1,36 @@
+#include "BibliotecaTangram.h"
+
+#include "TextosTangram.h"
+
+#include "SistemaFicheros.h"
+
+namespace zev::tangram {
+
+std::array<int, 16> CuentaFiguras(const QString& carpetaPrograma) {
+  std::array<int, 16> cuenta{};
+  const auto tangram = BuscaNombre(carpetaPrograma, QStringLiteral("Tangram"));
+  if (!tangram) return cuenta;
+  const QString raiz = RutaEn(carpetaPrograma, *tangram);
+  for (int g = 1; g <= 16; ++g) {
+    const auto grupo = BuscaNombre(raiz, CarpetaGrupo(g));
+    if (grupo) cuenta[g - 1] = static_cast<int>(ListaFicheros(RutaEn(raiz, *grupo)).size());
+  }
+  return cuenta;
+}
+
+EsquemaTangram ColocaEsquema(const std::array<int, 16>& cuenta, double altoFormTw, double anchoGrupoTw,
+                             double altoGrupoTw, double altoFiguraTw) {
+  EsquemaTangram e;
+  e.arribaGrupos = 0.1 * altoFormTw;
+  const double paso = anchoGrupoTw + 2;
+  const double h = altoGrupoTw - 1;
+  const double f = altoFiguraTw - 1;
+  for (int g = 0; g < 16; ++g) {
+    e.izquierdaGrupo[g] = 240 + g * paso;
+    for (int n = 1; n <= cuenta[g]; ++n)
+      e.figuras.push_back({g + 1, n, e.izquierdaGrupo[g], e.arribaGrupos + h + (n - 1) * f});
+  }
+  return e;
+}
+
+}  // namespace zev::tangram

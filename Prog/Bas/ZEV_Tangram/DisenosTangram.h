@@ -1,0 +1,25 @@
+#pragma once
+
+// The tangram's own pictures, drawn in code: the two states of its centre,
+// board-game and lines toggles, and the toolbar icons of the figure
+// chooser, the figure-times panel and the report.
+
+#include <QPixmap>
+
+namespace zev::tangram {
+
+// The centre mode: 0 a piece turning about a corner, 1 about its centre.
+QPixmap ImagenCentro(int valor);
+// The board-game mode: 0 a screen, 1 a board with a piece on it.
+QPixmap ImagenMesa(int valor);
+// The solution lines: 0 a plain silhouette, 1 the silhouette with its
+// pieces' edges drawn.
+QPixmap ImagenLineas(int valor);
+
+// The toolbar: the chooser (a grid of small silhouettes), the figure-times
+// panel (columns of cells), the report (a page of lines).
+QPixmap ImagenFiguras();
+QPixmap ImagenEsquema();
+QPixmap ImagenInforme();
+
+}  // namespace zev::tangram

@@ -1,0 +1,99 @@
+// The tangram's settings screen on every screen size, and the puzzles'
+// frame as it lays the window out: the toolbar on its origin of eleven
+// slots, the toggle column with its tips under the frames, the data panel
+// and the chain after it, the pop-ups under their frames.
+
+#include "FormTangram.h"
+
+#include "MarcoPuzle.h"
+
+#include "BarraHerramientas.h"
+#include "CuadroFinal.h"
+#include "ModosColor.h"
+#include "PanelConmutadores.h"
+#include "PanelDatos.h"
+#include "PanelPregunta.h"
+
+#include "EtiquetaClic.h"
+
+#include "PantallasEjercicio.h"
+
+namespace zev {
+namespace {
+
+const bool g_pantallas = (prueba::PidePantallasPrueba(), true);
+
+class PantallasTangram : public ::testing::TestWithParam<prueba::PantallaPrueba> {};
+
+TEST_P(PantallasTangram, PanelesEnPantalla) { prueba::CompruebaPantallaAjustes<FormTangram>(GetParam()); }
+
+// Within a pixel: twips become whole pixels once.
+void EsperaCerca(double tw, int px, const char* que) { EXPECT_LE(std::abs(APixeles(tw) - px), 1) << que; }
+
+TEST_P(PantallasTangram, ElMarcoColocaCadaParte) {
+  prueba::InstalacionPrueba inst;
+  prueba::EscribeComunesPantalla(inst, GetParam());
+  prueba::ArranqueEjercicio<FormTangram> a(inst, true, prueba::Pantalla(GetParam()));
+  ASSERT_TRUE(a.form->arrancado());
+  FormTangram& f = *a.form;
+  const MedidasMarcoPuzle m = CalculaMarcoPuzle(ATwips(f.width()), ATwips(f.height()), 11);
+  // The twelve frames from the right: start in place 1, return in place 12.
+  const std::vector<QWidget*> marcos = {f.barra()->Celda(Boton::Inicio), f.barra()->Celda(Boton::Ayuda),
+                                        f.barra()->Celda(Boton::Binaural), f.barra()->Celda(Boton::Prefe),
+                                        f.barra()->Celda(Boton::Imprime),  f.findChild<QWidget*>("Mfiguras"),
+                                        f.findChild<QWidget*>("Mesquema"), f.findChild<QWidget*>("Minforme"),
+                                        f.barra()->Celda(Boton::Lee),      f.barra()->Celda(Boton::Graba),
+                                        f.barra()->Celda(Boton::Borra),    f.barra()->Celda(Boton::Vuelve)};
+  for (int k = 1; k <= 12; ++k) {
+    QWidget* marco = marcos[k - 1];
+    ASSERT_TRUE(marco && marco->isVisible()) << k;
+    EsperaCerca(m.X0 - k * m.S, marco->x(), "frame left");
+    EsperaCerca(m.T, marco->y(), "frame top");
+    EsperaCerca(m.S, marco->width(), "frame side");
+  }
+  EXPECT_FALSE(f.barra()->Celda(Boton::Progreso)->isVisible());
+  EXPECT_FALSE(f.barra()->BotonDe(Boton::Progreso)->isVisible());
+  // A toolbar tip centred under its frame.
+  QLabel* tip = f.TexCmd(FormTangram::kTipEsquema);
+  EXPECT_LE(std::abs(tip->geometry().center().x() - marcos[6]->geometry().center().x()), 1);
+  EsperaCerca(m.Y, tip->y(), "tip top");
+  // The toggle column: sound, centre, board game, lines, a slot apart from
+  // three units down, each tip centred under its frame.
+  PanelConmutadores* c = f.conmutadores();
+  for (int k = 0; k < 4; ++k) {
+    EsperaCerca(0.5 * m.U, c->CeldaOpcion(k)->x(), "toggle left");
+    EsperaCerca(3 * m.U + k * m.S, c->CeldaOpcion(k)->y(), "toggle top");
+    const QRect celda = c->CeldaOpcion(k)->geometry();
+    const QRect t = c->TipOpcion(k)->geometry();
+    EXPECT_LE(std::abs(t.center().x() - celda.center().x()), 1) << k;
+    EXPECT_LE(std::abs(t.top() - celda.bottom() - 1), 1) << k;
+  }
+  // The data panel, then the colour and results panels level with it
+  // where the row fits the screen (the narrowest one takes the shell's
+  // arrangement, which the settings screen check covers).
+  const QWidget* datos = f.FrmDatos();
+  EsperaCerca(2.5 * m.U, datos->x(), "data left");
+  EsperaCerca(3.5 * m.U, datos->y(), "data top");
+  const QWidget* color = f.modosColor()->FrmColor();
+  const QWidget* resultados = f.FrmResultados();
+  EXPECT_EQ(color->y(), datos->y());
+  EXPECT_GT(color->x(), datos->geometry().right());
+  if (GetParam().ancho > 1024) {
+    EXPECT_EQ(resultados->y(), datos->y());
+    EXPECT_GT(resultados->x(), color->geometry().right());
+  }
+  // The pop-ups hang centred under their frames, within the screen.
+  for (auto [panel, marco] : {std::pair<QWidget*, QWidget*>{f.FrmGraba(), marcos[9]}, {f.FrmPrefe(), marcos[3]},
+                              {f.FrmImprime(), marcos[4]}}) {
+    if (panel->geometry().right() >= f.width() - APixeles(120) - 1) continue;
+    EXPECT_LE(std::abs(panel->geometry().center().x() - marco->geometry().center().x()), 1)
+        << panel->objectName().toStdString();
+    EXPECT_LE(std::abs(panel->y() - marco->geometry().bottom() - 1), 1) << panel->objectName().toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pantallas, PantallasTangram, ::testing::ValuesIn(prueba::kPantallasPrueba),
+                         prueba::NombrePantalla);
+
+}  // namespace
+}  // namespace zev
