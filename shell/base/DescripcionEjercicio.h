@@ -16,6 +16,7 @@
 #include "DescripcionPanelOpciones.h"
 #include "DescripcionPanelResultados.h"
 #include "DescripcionPreguntas.h"
+#include "DescripcionVistaPrevia.h"
 #include "DisposicionPrefe.h"
 #include "ListaBinaural.h"
 #include "MedidasTema.h"
@@ -145,6 +146,7 @@ struct DescripcionEjercicio {
   ComponentesEjercicio componentes;
   DescripcionBarra barra;
   DescripcionConmutadores conmutadores;
+  DescripcionVistaPrevia vistaPrevia;
   PreguntaGrabar preguntaGrabar;
   PreguntaSalida preguntaSalida;
   // The padding of the lines of the preferences and print questions.

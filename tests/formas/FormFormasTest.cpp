@@ -12,6 +12,7 @@
 #include "ArranqueEjercicioPrueba.h"
 
 #include "BarraHerramientas.h"
+#include "AyudaEjercicio.h"
 #include "GraficoProgreso.h"
 #include "CajaEntrada.h"
 #include "LienzoEjercicio.h"
@@ -103,6 +104,22 @@ TEST_F(Formas, PrimerArranqueEscribeLosDefectos) {
   // The preview is on show, shape 0 first.
   EXPECT_TRUE(f().Campo()->isVisible());
   EXPECT_EQ(f().codigoForma(), 0);
+}
+
+// The preview button closes the panel on show and moves the preview on to
+// the next shape, at every press.
+TEST_F(Formas, ElBotonDeVistaCierraPanelesYPasaDeForma) {
+  Arranca();
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Ayuda), Qt::LeftButton);
+  ASSERT_TRUE(f().ayuda()->mostrada());
+  const int antes = f().codigoForma();
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Ajustes), Qt::LeftButton);
+  EXPECT_FALSE(f().ayuda()->mostrada());
+  EXPECT_TRUE(f().Campo()->isVisible());
+  EXPECT_EQ(f().codigoForma(), (antes + 1) % formas::kFormas);
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Ajustes), Qt::LeftButton);
+  EXPECT_TRUE(f().Campo()->isVisible());
+  EXPECT_EQ(f().codigoForma(), (antes + 2) % formas::kFormas);
 }
 
 TEST_F(Formas, PreferenciasDanadasSeGuardanAparte) {

@@ -12,6 +12,7 @@
 #include "PanelDatos.h"
 #include "PanelPulsable.h"
 #include "PanelResultadosEjercicio.h"
+#include "VistaPrevia.h"
 
 #include "Decimales.h"
 #include "EtiquetaClic.h"
@@ -62,6 +63,8 @@ DescripcionEjercicio DescripcionFormas() {
       {QStringLiteral("CmdOpuestos"), {v("ImgOpu0.png", "=", 344), v("ImgOpu1.png", "<>", 345)}},
       {QStringLiteral("CmdBorde"), {v("ImgBor0.png", "-", 338), v("ImgBor1.png", "[]", 339)}},
       {QStringLiteral("CmdDcha"), {v("ImgDcha0.png", "<", 347), v("ImgDcha1.png", ">", 348)}}};
+  // Every press of the preview button shows the next shape.
+  d.vistaPrevia.pulsacion = DescripcionVistaPrevia::Pulsacion::Enciende;
   d.ayuda.subcarpeta = QStringLiteral("ZEV_Formas");
   // Number of trials, mean vertical error, mean horizontal error, repetitions.
   d.panelResultados.filas = {{0, 3}, {1, 0}, {2, 1}, {3, 2}};
@@ -112,7 +115,7 @@ class FormFormas::Prefe final : public FormatoPrefe {
   void Grabado() override { m_form.m_prefe = m_enUso; }
   void TrasLeer() override {
     m_form.m_enCurso = false;
-    m_form.m_preview = false;
+    m_form.vistaAjustes()->Fija(false);
   }
   // The settings and results in force when the search or the chart opened.
   // Pause, opposite colours, border and eye are left as the file viewed
@@ -250,6 +253,10 @@ FormFormas::FormFormas(Entorno entorno, QWidget* padre)
   // While the slider is dragged only the border thickness redraws the preview.
   connect(datos, &PanelDatos::datoDeslizado, this, [this](int fila) {
     if (fila == 3) DibujaMuestra(false);
+  });
+  connect(vistaAjustes(), &VistaPrevia::pulsada, this, [this] {
+    AplicaColores();
+    DibujaMuestra(true);
   });
   connect(this, &FormEjercicio::coloresAplicados, this, [this] { DibujaMuestra(false); });
   FrmResultados()->installEventFilter(this);

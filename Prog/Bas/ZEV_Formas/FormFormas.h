@@ -60,7 +60,6 @@ class FormFormas final : public FormEjercicio {
   void DibujaMuestra(bool siguiente);
   void DibujaForma(LienzoEjercicio* lienzo, int k);
   void Campo_MouseDown(int boton, double xTw, double yTw);
-  void CmdAjustes_Click() override;
 
   // ---- the trials (FormFormas_Corrida.cpp) ----
   void CmdInicio_Click() override;
@@ -100,7 +99,6 @@ class FormFormas final : public FormEjercicio {
   bool enCurso() const { return m_enCurso; }
   bool respuestaVista() const { return m_respuesta; }
   bool tableroActivo() const { return m_tableroActivo; }
-  bool vistaPrevia() const { return m_preview; }
   bool enEspera() const { return m_espera.isActive(); }
   const QTimer& autoTimer() const { return m_auto; }
   const QTimer& respera() const { return m_respera; }
@@ -147,7 +145,6 @@ class FormFormas final : public FormEjercicio {
   bool m_enCurso = false;
   bool m_respuesta = false;
   bool m_tableroActivo = false;
-  bool m_preview = false;
   bool m_relleno = true;
   bool m_bordeDeBorde = false;
   bool m_ocultaModelo = false;

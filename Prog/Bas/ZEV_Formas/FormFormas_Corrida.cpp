@@ -10,6 +10,7 @@
 #include "LienzoEjercicio.h"
 #include "ModosColor.h"
 #include "PanelDatos.h"
+#include "VistaPrevia.h"
 
 #include "Azar.h"
 #include "Disposicion.h"
@@ -32,7 +33,7 @@ void FormFormas::CmdInicio_Click() {
   m_n = 0;
   m_disposicion = 0;
   m_cuentas.repeticiones = 0;
-  m_preview = false;
+  vistaAjustes()->Fija(false);
   m_respuesta = false;
   m_enCurso = true;
   Campo()->hide();
@@ -400,7 +401,7 @@ void FormFormas::Formas_MouseDown(int boton, double xTw, double yTw) {
 }
 
 void FormFormas::Formas_MouseMove(double xTw, double) {
-  if (m_preview || !m_enCurso) return;
+  if (vistaAjustes()->activa() || !m_enCurso) return;
   const double W = ATwips(m_formas->width());
   if (xTw > W - m_anchoZona) MuestraTablero(true);
   else if (xTw < m_anchoZona) MuestraTablero(false);
