@@ -64,6 +64,10 @@ struct TextosIncorporados {
   // for 0, English for any other). Unset: such a table ends the program
   // as a table that lacks a line does.
   std::function<TextosEjercicio(int lengua)> textos;
+  // A table that reads whole but holds fewer lines than the program reads
+  // counts as unreadable too, and gives these texts; false: it ends the
+  // program.
+  bool cortaComoIlegible = false;
 };
 
 // The base fonts the shell gives the controls at start-up: Arial, bold but

@@ -122,7 +122,8 @@ bool FormEjercicio::CargaIdioma() {
   // A table that cannot be read gives the program's own texts, where it
   // carries them; one that reads but lacks a line ends the program.
   const TextosIncorporados& propios = m_descripcion.textosIncorporados;
-  m_textosIncorporados = propios.textos && !TablasLegibles(m_carpetas.pref, m_valoresComunes.idioma, propios.tablas);
+  m_textosIncorporados = propios.textos && (!TablasLegibles(m_carpetas.pref, m_valoresComunes.idioma, propios.tablas) ||
+                                            (propios.cortaComoIlegible && !textos));
   if (m_textosIncorporados) textos = propios.textos(m_valoresComunes.idioma);
   if (!textos) return false;
   m_grupos.clear();

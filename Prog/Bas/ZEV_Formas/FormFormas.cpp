@@ -3,9 +3,12 @@
 #include "FormFormas.h"
 
 #include "TableroFormas.h"
+#include "TextosFormas.h"
 
 #include "BuscaResultados.h"
 #include "GraficoProgreso.h"
+#include "IconosBarra.h"
+#include "IconosOpciones.h"
 #include "LienzoEjercicio.h"
 #include "ModosColor.h"
 #include "PanelConmutadores.h"
@@ -36,6 +39,12 @@ DescripcionEjercicio DescripcionFormas() {
   d.minimoGeneral = 307;
   d.minimoIdioma = 688;
   d.intervaloInicioMs = 40;
+  // Tables that cannot be read, or lack a line it reads, give the
+  // program's own texts.
+  d.textosIncorporados = {{QStringLiteral("General"), QStringLiteral("Idioma")},
+                          &formas::TextosIncorporadosFormas, true};
+  // The preferences and print questions centred on 36 characters.
+  d.rellenoPreguntas = {18, 2};
   // The patient comes from the link file only.
   d.idDesdePrefe = false;
   // Distance, presentations, presentation time, border thickness.
@@ -47,22 +56,38 @@ DescripcionEjercicio DescripcionFormas() {
   d.panelDatos.campos[1].tipo = TipoDato::Entero;
   d.panelDatos.campos[3].tipo = TipoDato::Entero;
   d.panelDatos.filaOrden = false;
+  // Opposite colours and the model's side, switched by a click on their row.
+  d.panelDatos.opciones = {355, 357};
   d.panelDatos.filaLetra = false;
   d.componentes.selectorLetra = false;
   // Background, the figures' fill and their border; the swap flag
   // exchanges the two figure colours.
   d.modosColor.roles = {{0, 171}, {3, 162}, {6, 339}};
+  // The fill and border captions stay in place whatever the swap; a colour
+  // picked for a role goes where its swatch shows it.
+  d.modosColor.captionSigueColor = false;
+  d.modosColor.asignaSigueColor = true;
   d.conmutadores.visibles = {};
-  const auto v = [](const char* imagen, const char* texto, int linea) {
-    return ValorOpcion{QLatin1String(imagen), QString::fromUtf8(texto), linea};
+  // The option pictures are drawn in code, in their two states; the
+  // level's lettering follows the language.
+  const auto v = [](const char* texto, int linea, std::function<QPixmap()> dibujo,
+                    std::function<QPixmap()> ingles = {}) {
+    ValorOpcion valor{QString(), QString::fromUtf8(texto), linea};
+    valor.dibujo = std::move(dibujo);
+    valor.dibujoIngles = std::move(ingles);
+    return valor;
   };
+  const auto pausa = [](int k) { return [k] { return IconoConmutador(Conmutador::Pausa, k, 0); }; };
+  const auto nivel = [](int k, int lengua) { return [k, lengua] { return IconoNivel(k, lengua); }; };
   d.conmutadores.opciones = {
-      {QStringLiteral("CmdPausa"), {v("ImgPau0.png", "-", 246), v("ImgPau1.png", "P", 247)}},
-      {QStringLiteral("CmdSonido"), {v("ImgSon0.png", "-", 145), v("ImgSon1.png", "S", 35)}},
-      {QStringLiteral("CmdNivel"), {v("ImgNiv0.png", "B", 146), v("ImgNiv1.png", "A", 149)}},
-      {QStringLiteral("CmdOpuestos"), {v("ImgOpu0.png", "=", 344), v("ImgOpu1.png", "<>", 345)}},
-      {QStringLiteral("CmdBorde"), {v("ImgBor0.png", "-", 338), v("ImgBor1.png", "[]", 339)}},
-      {QStringLiteral("CmdDcha"), {v("ImgDcha0.png", "<", 347), v("ImgDcha1.png", ">", 348)}}};
+      {QStringLiteral("CmdPausa"), {v("-", 246, pausa(0)), v("P", 247, pausa(1))}},
+      {QStringLiteral("CmdSonido"), {v("-", 145, [] { return IconoAltavoz(0); }), v("S", 35, [] { return IconoAltavoz(1); })}},
+      {QStringLiteral("CmdNivel"), {v("B", 146, nivel(0, 0), nivel(0, 1)), v("A", 149, nivel(1, 0), nivel(1, 1))}},
+      {QStringLiteral("CmdOpuestos"),
+       {v("=", 344, [] { return IconoColoresOpuestos(0); }), v("<>", 345, [] { return IconoColoresOpuestos(1); })}},
+      {QStringLiteral("CmdBorde"), {v("-", 338, [] { return IconoBorde(0); }), v("[]", 339, [] { return IconoBorde(1); })}},
+      {QStringLiteral("CmdDcha"),
+       {v("<", 347, [] { return IconoModeloDerecha(0); }), v(">", 348, [] { return IconoModeloDerecha(1); })}}};
   // Every press of the preview button shows the next shape.
   d.vistaPrevia.pulsacion = DescripcionVistaPrevia::Pulsacion::Enciende;
   d.ayuda.subcarpeta = QStringLiteral("ZEV_Formas");
@@ -236,18 +261,10 @@ FormFormas::FormFormas(Entorno entorno, QWidget* padre)
   connect(&m_relojEspera, &QTimer::timeout, this, &FormFormas::RelojEspera_Timer);
 
   connect(conmutadores(), &PanelConmutadores::OpcionCambiada, this, [this](int k, int valor) {
-    switch (k) {
-      case Pausa: m_ajustes.pausa = valor; break;
-      case Sonido: m_ajustes.sonido = valor; break;
-      case Nivel: m_ajustes.nivel = valor; break;
-      case Opuestos: m_ajustes.opuestos = valor; break;
-      case Borde: m_ajustes.borde = valor; break;
-      case Dcha: m_ajustes.dcha = valor; break;
-      default: return;
-    }
-    ActualizaBotones();
+    if (FijaOpcion(k, valor)) ActualizaBotones();
   });
   PanelDatos* datos = panelDatos();
+  connect(datos, &PanelDatos::opcionPulsada, this, &FormFormas::FrmDatos_Opcion);
   for (auto senal : {&PanelDatos::datoEscrito, &PanelDatos::datoPasado})
     connect(datos, senal, this, [this] { DibujaMuestra(false); });
   // While the slider is dragged only the border thickness redraws the preview.
@@ -348,8 +365,35 @@ void FormFormas::FijaTextosFormas() {
   for (int k = 0; k < 4; ++k) LabelR(k)->setText(captions[k]);
 }
 
+bool FormFormas::FijaOpcion(int k, int valor) {
+  switch (k) {
+    case Pausa: m_ajustes.pausa = valor; break;
+    case Sonido: m_ajustes.sonido = valor; break;
+    case Nivel: m_ajustes.nivel = valor; break;
+    case Opuestos: m_ajustes.opuestos = valor; break;
+    case Borde: m_ajustes.borde = valor; break;
+    case Dcha: m_ajustes.dcha = valor; break;
+    default: return false;
+  }
+  return true;
+}
+
+// The option rows of the data panel flip opposite colours (row 0) and the
+// model's side (row 1), as their toggles do.
+void FormFormas::FrmDatos_Opcion(int j) {
+  const int k = j == 0 ? Opuestos : Dcha;
+  panelDatos()->OcultaDeslizador();
+  const int valor = 1 - conmutadores()->valorOpcion(k);
+  conmutadores()->FijaValorOpcion(k, valor);
+  FijaOpcion(k, valor);
+  ActualizaBotones();
+}
+
 void FormFormas::ActualizaBotones() {
   FormEjercicio::ActualizaBotones();
+  PanelDatos* datos = panelDatos();
+  datos->FijaCaption(datos->filaOpcion(0), Texto(m_ajustes.opuestos == 1 ? 356 : 355));
+  datos->FijaCaption(datos->filaOpcion(1), Texto(m_ajustes.dcha == 1 ? 358 : 357));
   DibujaMuestra(true);
 }
 

@@ -54,6 +54,8 @@ class FormFormas final : public FormEjercicio {
   void CreaResultados() override;
   void ActualizaBotones() override;
   void OcultaPaneles() override;
+  // A press on the data panel's option row j.
+  void FrmDatos_Opcion(int j);
 
   // ---- drawing and the preview (FormFormas_Dibujo.cpp) ----
   void DibujaMuestra() override { DibujaMuestra(false); }
@@ -116,6 +118,8 @@ class FormFormas final : public FormEjercicio {
   bool eventFilter(QObject* objeto, QEvent* evento) override;
   void AplicaPrefe(const formas::PrefeFormas& p);
   formas::PrefeFormas Recoge() const;
+  // Option k of the toggles takes the value; false for no option.
+  bool FijaOpcion(int k, int valor);
   void FijaTextosFormas();
   QString Texto(int linea) const;
   double ValorDato(int k) const;
