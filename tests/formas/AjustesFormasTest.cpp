@@ -3,10 +3,12 @@
 // toggles and the data panel's option rows, and the colour each role
 // takes with and without the swap flag.
 
+#include "BarraFormas.h"
 #include "FormFormas.h"
 
 #include "ArranqueEjercicioPrueba.h"
 
+#include "BarraHerramientas.h"
 #include "IconosOpciones.h"
 #include "ModosColor.h"
 #include "PanelColores.h"
@@ -183,6 +185,35 @@ TEST_F(AjustesFormas, CadaPapelEscribeSusCasillas) {
   EXPECT_NE(f().modoColor(), modo);
   EXPECT_EQ(f().tablaColores(), antes);
   EXPECT_EQ(f().panelColores()->elegidoNormal(), elegido);
+}
+
+// The toolbar row of a 1920 x 1080 screen at 15 twips a pixel.
+TEST(BarraFormas, LasMedidasDeUnaPantallaDe1920) {
+  const MedidasBarra m = formas::MedidasBarraFormas(28800, 16200, 11);
+  EXPECT_EQ(m.lado, 1458);
+  EXPECT_EQ(m.boton, 1166);
+  EXPECT_EQ(m.arriba, 1166);
+  EXPECT_EQ(m.margen, 146);
+  ASSERT_EQ(m.izquierdas.size(), 11u);
+  EXPECT_EQ(m.izquierdas.front(), 20232);
+  EXPECT_EQ(m.izquierdas.back(), 5652);
+}
+
+// Left to right: return, preview, erase, save, load, progress, print,
+// preferences, binaural, help, start; the option column top down: pause,
+// sound, opposite colours, border, model right, level.
+TEST_F(AjustesFormas, LaBarraYLaColumnaEnSuOrden) {
+  Arranca();
+  const Boton orden[] = {Boton::Vuelve, Boton::Ajustes, Boton::Borra,   Boton::Graba, Boton::Lee,   Boton::Progreso,
+                         Boton::Imprime, Boton::Prefe,  Boton::Binaural, Boton::Ayuda, Boton::Inicio};
+  for (size_t k = 1; k < std::size(orden); ++k)
+    EXPECT_LT(f().CeldaBarra(orden[k - 1])->x(), f().CeldaBarra(orden[k])->x()) << k;
+  EXPECT_FALSE(f().barra()->BotonDe(Boton::Excel) && f().barra()->BotonDe(Boton::Excel)->isVisible());
+  const int columna[] = {FormFormas::Pausa, FormFormas::Sonido, FormFormas::Opuestos,
+                         FormFormas::Borde, FormFormas::Dcha,   FormFormas::Nivel};
+  PanelConmutadores* c = f().conmutadores();
+  for (size_t k = 1; k < std::size(columna); ++k)
+    EXPECT_LT(c->CeldaOpcion(columna[k - 1])->y(), c->CeldaOpcion(columna[k])->y()) << k;
 }
 
 }  // namespace

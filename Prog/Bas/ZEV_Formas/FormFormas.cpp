@@ -2,6 +2,7 @@
 
 #include "FormFormas.h"
 
+#include "BarraFormas.h"
 #include "TableroFormas.h"
 #include "TextosFormas.h"
 
@@ -67,7 +68,14 @@ DescripcionEjercicio DescripcionFormas() {
   // picked for a role goes where its swatch shows it.
   d.modosColor.captionSigueColor = false;
   d.modosColor.asignaSigueColor = true;
+  // Eleven places on the toolbar, return at the left and start at the right.
+  d.barra.puestos = formas::PuestosBarraFormas();
+  d.barra.medidas = &formas::MedidasBarraFormas;
   d.conmutadores.visibles = {};
+  // The column top down: pause, sound, opposite colours, border, model
+  // right, level.
+  using F = FormFormas;
+  d.conmutadores.orden = {int{F::Pausa}, int{F::Sonido}, int{F::Opuestos}, int{F::Borde}, int{F::Dcha}, int{F::Nivel}};
   // The option pictures are drawn in code, in their two states; the
   // level's lettering follows the language.
   const auto v = [](const char* texto, int linea, std::function<QPixmap()> dibujo,
