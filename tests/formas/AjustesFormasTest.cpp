@@ -7,8 +7,10 @@
 #include "FormFormas.h"
 
 #include "ArranqueEjercicioPrueba.h"
+#include "AyudaPrueba.h"
 
 #include "BarraHerramientas.h"
+#include "AyudaEjercicio.h"
 #include "IconosOpciones.h"
 #include "ModosColor.h"
 #include "PanelColores.h"
@@ -185,6 +187,23 @@ TEST_F(AjustesFormas, CadaPapelEscribeSusCasillas) {
   EXPECT_NE(f().modoColor(), modo);
   EXPECT_EQ(f().tablaColores(), antes);
   EXPECT_EQ(f().panelColores()->elegidoNormal(), elegido);
+}
+
+// The generator's four slides page by page from the help button, then
+// none again.
+TEST_F(AjustesFormas, LaAyudaPasaSusDiapositivas) {
+  ASSERT_EQ(inst.TomaDiapositivas(QStringLiteral("ZEV_Formas"), 4, QStringLiteral(".jpg")), QStringList());
+  Arranca();
+  ASSERT_EQ(f().numeroDiapositivas(), 4);
+  EtiquetaClic* boton = f().barra()->BotonDe(Boton::Ayuda);
+  const int paginas = f().ayuda()->numeroPaginas() > 0 ? f().ayuda()->numeroPaginas() : 5;
+  for (int j = 0; j < paginas; ++j) {
+    QTest::mouseClick(boton, Qt::LeftButton);
+    EXPECT_EQ(prueba::PaginaMostrada(*f().ayuda()), j);
+  }
+  EXPECT_GE(f().ayuda()->numeroPaginas(), 4);
+  QTest::mouseClick(boton, Qt::LeftButton);
+  EXPECT_EQ(prueba::PaginaMostrada(*f().ayuda()), -1);
 }
 
 // The toolbar row of a 1920 x 1080 screen at 15 twips a pixel.
