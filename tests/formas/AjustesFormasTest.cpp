@@ -19,6 +19,7 @@
 #include "PanelPregunta.h"
 
 #include "Azar.h"
+#include "Decimales.h"
 #include "EtiquetaClic.h"
 
 #include <QDir>
@@ -187,6 +188,26 @@ TEST_F(AjustesFormas, CadaPapelEscribeSusCasillas) {
   EXPECT_NE(f().modoColor(), modo);
   EXPECT_EQ(f().tablaColores(), antes);
   EXPECT_EQ(f().panelColores()->elegidoNormal(), elegido);
+}
+
+// A typed value is held to its field's limits on Enter, and read with
+// either decimal sign.
+TEST_F(AjustesFormas, LosDatosEscritosSeLimitan) {
+  Arranca();
+  PanelDatos* datos = f().panelDatos();
+  const auto escribe = [&](int k, const QString& texto) {
+    QLineEdit* caja = datos->Dato(k);
+    caja->setFocus();
+    caja->selectAll();
+    QTest::keyClicks(caja, texto);
+    QTest::keyClick(caja, Qt::Key_Return);
+  };
+  escribe(0, QStringLiteral("700"));
+  EXPECT_EQ(datos->Dato(0)->text(), QStringLiteral("600"));
+  escribe(2, QStringLiteral("2,5"));
+  EXPECT_DOUBLE_EQ(Rdecimal(datos->Dato(2)->text()), 2.5);
+  escribe(3, QStringLiteral("0"));
+  EXPECT_EQ(datos->Dato(3)->text(), QStringLiteral("1"));
 }
 
 // The generator's four slides page by page from the help button, then

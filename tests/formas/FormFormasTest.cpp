@@ -160,6 +160,14 @@ TEST_F(Formas, UnaCorridaConTeclasYTablero) {
   EXPECT_TRUE(f().respuestaVista());
   EXPECT_TRUE(f().Respuesta()->isVisible());
   EXPECT_TRUE(f().LBX()->text().startsWith(QStringLiteral("Error X = ")));
+  // The panel is one colour down its edge, between its lines too.
+  {
+    const QImage panel = f().Respuesta()->grab().toImage();
+    const QColor fondo = panel.pixelColor(1, 0);
+    int otros = 0;
+    for (int y = 0; y < panel.height(); ++y) otros += panel.pixelColor(1, y) != fondo;
+    EXPECT_EQ(otros, 0);
+  }
   // After the slide the model lies on the copy.
   EXPECT_DOUBLE_EQ(f().figura(FormFormas::Modelo).x, f().figura(FormFormas::Copia).x);
   // Without pause the wait runs; a key goes on at once and stops it.

@@ -28,6 +28,7 @@ namespace zev {
 
 class EtiquetaClic;
 class LienzoEjercicio;
+class PanelPulsable;
 class TableroFormas;
 
 class FormFormas final : public FormEjercicio {
@@ -174,7 +175,7 @@ class FormFormas final : public FormEjercicio {
 
   LienzoEjercicio* m_formas = nullptr;
   TableroFormas* m_tablero = nullptr;
-  QWidget* m_frmRespuesta = nullptr;
+  PanelPulsable* m_frmRespuesta = nullptr;
   QLabel* m_califica = nullptr;
   EtiquetaClic* m_lbx = nullptr;
   EtiquetaClic* m_lby = nullptr;

@@ -10,6 +10,7 @@
 #include "LienzoEjercicio.h"
 #include "ModosColor.h"
 #include "PanelDatos.h"
+#include "PanelPulsable.h"
 #include "VistaPrevia.h"
 
 #include "Azar.h"
@@ -74,7 +75,9 @@ void FormFormas::PreparaCampo() {
   QColor fondo, relleno, borde;
   ColoresFigura(fondo, relleno, borde);
   const QColor letra = fondo == QColor(255, 255, 255) ? QColor(0, 0, 255) : QColor(Qt::white);
-  PintaFondo(m_frmRespuesta, fondo);
+  // The panel paints itself in its own colour: the field's background,
+  // so no other colour shows between its lines.
+  m_frmRespuesta->FijaColor(fondo);
   PintaColores(m_califica, QColor(255, 255, 0), fondo);
   for (QLabel* l : {m_listo, m_lblNum}) PintaColores(l, Qt::white, fondo);
   for (QLabel* l : {static_cast<QLabel*>(m_lbx), static_cast<QLabel*>(m_lby), static_cast<QLabel*>(m_pulse[0]),
