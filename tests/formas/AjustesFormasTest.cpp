@@ -96,6 +96,27 @@ TEST_F(AjustesFormas, SinTablasTomaSusPropiosTextos) {
   }
 }
 
+// Language index 1, with its tables and without them: the English
+// captions and tips, and the level toggle's English lettering.
+TEST_F(AjustesFormas, EnIngles) {
+  QByteArray comunes = inst.Lee(QStringLiteral("Pref/Comunes"));
+  comunes.replace("#FALSE#,0,", "#FALSE#,1,");
+  inst.Escribe(QStringLiteral("Pref/Comunes"), comunes);
+  for (const bool sinTablas : {false, true}) {
+    if (sinTablas) inst.Escribe(QStringLiteral("Pref/Idioma1"), "x\r\n");
+    Arranca();
+    ASSERT_EQ(f().lengua(), 1);
+    EXPECT_EQ(f().textosIncorporadosEnUso(), sinTablas);
+    EXPECT_EQ(f().CmdPrograma()->text().trimmed(), QStringLiteral("Size and Shape"));
+    EXPECT_EQ(Caption(3), QStringLiteral("Border Thickness"));
+    EXPECT_EQ(Caption(f().panelDatos()->filaOpcion(1)), QStringLiteral("Model in the left side"));
+    EXPECT_EQ(f().LabelR(2)->text(), QStringLiteral("% Horizontal error"));
+    EXPECT_EQ(f().conmutadores()->TipOpcion(FormFormas::Nivel)->text(), QStringLiteral(" Basic "));
+    EXPECT_EQ(f().conmutadores()->BotonOpcion(FormFormas::Nivel)->pixmap().toImage(), IconoNivel(0, 1).toImage());
+    a.reset();
+  }
+}
+
 // Each option flips from its toggle and, for opposite colours and the
 // model's side, from its row of the data panel; the caption, the tip and
 // the picture follow, and the preview moves on to the next shape.

@@ -16,11 +16,11 @@ namespace {
 
 const std::array<std::vector<LineaBilingue>, kDiapositivasFormas> kDiapositivas = {{
     {{"Tamaños y Formas", "Size and Shape"},
-     {"En un lado se ve el modelo y en el otro una copia de la misma forma", "A model shows on one side and a copy of the same shape"},
-     {"con otro tamaño. Cambie la copia hasta que sea igual al modelo", "at another size on the other. Change the copy until it"},
-     {"y confírmela. Espacio vuelve a mostrar un modelo oculto.", "matches the model and confirm it. Space shows a hidden model."}},
+     {"En un lado se ve el modelo; en el otro, una copia de la", "A model shows on one side and a copy of the same shape"},
+     {"misma forma a otro tamaño. Cambie la copia hasta igualarla", "at another size on the other. Change the copy until it"},
+     {"al modelo y confírmela. Espacio muestra un modelo oculto.", "matches the model and confirm it. Space shows a hidden model."}},
     {{"Teclas y tablero", "Keys and pad"},
-     {"Flechas o 8 2   más alta o más baja      4 6   más estrecha o más ancha", "Arrows or 8 2   taller or shorter      4 6   narrower or wider"},
+     {"Flechas u 8 2   más alta o baja      4 6   más estrecha o ancha", "Arrows or 8 2   taller or shorter      4 6   narrower or wider"},
      {"Intro u OK   confirma      Esc, Fin o la esquina   termina", "Enter or OK   confirms      Esc, End or the corner   ends"},
      {"El tablero aparece al llevar el ratón al borde; botón derecho: colores", "The pad shows at the screen's edge; right button: colours"}},
     {{"Calificación", "Grades"},
@@ -38,6 +38,9 @@ const QColor kFondoCampo(37, 37, 37);
 const QColor kRelleno(255, 255, 102);
 const QColor kBorde(0, 204, 102);
 const QColor kTinta(233, 237, 244);
+// Text drawn on the page's light ground.
+const QColor kTintaPagina(20, 20, 70);
+const QColor kNota(0, 110, 60);
 
 // Shape `codigo` drawn by the program's own code on an image of the box's
 // size, half-sizes as fractions of the box.
@@ -106,10 +109,10 @@ void DibujaNotas(QPainter& p, int idioma) {
   const std::array<const char*, 4> limite = {"< 5 %", "< 10 %", "< 25 %", "\u2265 25 %"};
   p.setFont(LetraAyuda(26, true));
   for (int k = 0; k < 4; ++k) {
-    p.setPen(kTinta);
+    p.setPen(kTintaPagina);
     p.drawText(QRectF(500, kArribaDibujo + 40 + 56 * k, 200, 48), Qt::AlignVCenter | Qt::AlignLeft,
                QString::fromUtf8(limite[k]));
-    p.setPen(kRelleno);
+    p.setPen(kNota);
     p.drawText(QRectF(660, kArribaDibujo + 40 + 56 * k, 240, 48), Qt::AlignVCenter | Qt::AlignLeft,
                QString::fromUtf8(idioma == 0 ? es[k] : en[k]));
   }
