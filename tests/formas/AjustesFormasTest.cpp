@@ -112,6 +112,9 @@ TEST_F(AjustesFormas, EnIngles) {
     EXPECT_EQ(Caption(f().panelDatos()->filaOpcion(1)), QStringLiteral("Model in the left side"));
     EXPECT_EQ(f().LabelR(2)->text(), QStringLiteral("% Horizontal error"));
     EXPECT_EQ(f().conmutadores()->TipOpcion(FormFormas::Nivel)->text(), QStringLiteral(" Basic "));
+    // Its own texts where the installed line holds another program's.
+    EXPECT_EQ(f().TexCmd(static_cast<int>(Boton::Vuelve))->text(), QStringLiteral(" Menu "));
+    EXPECT_EQ(f().textos().Idioma(114), QStringLiteral("Number of files less than 2"));
     EXPECT_EQ(f().conmutadores()->BotonOpcion(FormFormas::Nivel)->pixmap().toImage(), IconoNivel(0, 1).toImage());
     a.reset();
   }

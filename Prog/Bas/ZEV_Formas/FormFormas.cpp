@@ -116,7 +116,12 @@ DescripcionEjercicio DescripcionFormas() {
                      {TextoPropio::Tabla::Idioma, 353, "Tiempo de presentación", "Presentation Time"},
                      {TextoPropio::Tabla::Idioma, 146, "Básico", "Basic"},
                      {TextoPropio::Tabla::Idioma, 149, "Avanzado", "Advanced"},
-                     {TextoPropio::Tabla::Idioma, 162, "Relleno", "Shape"}};
+                     {TextoPropio::Tabla::Idioma, 162, "Relleno", "Shape"},
+                     {TextoPropio::Tabla::Idioma, 75, "Menú", "Menu"},
+                     {TextoPropio::Tabla::Idioma, 114, "Número de ficheros < 2", "Number of files less than 2"},
+                     {TextoPropio::Tabla::Idioma, 115, "Imposible gráfico de progreso", "Unable to make progress graph"},
+                     {TextoPropio::Tabla::Idioma, 176, "Seleccione un color pulsando en un Borde y en el destino",
+                      "To select a color, click on a square, then in destiny"}};
   // A search of every patient brings the older files to the current layout.
   d.busca.paso = AjustesBusca::Paso::MientrasBuscaTodos;
   d.progreso = {31, 3};
