@@ -16,6 +16,7 @@
 #include "DescripcionPanelOpciones.h"
 #include "DescripcionPanelResultados.h"
 #include "DescripcionPreguntas.h"
+#include "DescripcionVistaPrevia.h"
 #include "DisposicionPrefe.h"
 #include "ListaBinaural.h"
 #include "MedidasTema.h"
@@ -63,6 +64,10 @@ struct TextosIncorporados {
   // for 0, English for any other). Unset: such a table ends the program
   // as a table that lacks a line does.
   std::function<TextosEjercicio(int lengua)> textos;
+  // A table that reads whole but holds fewer lines than the program reads
+  // counts as unreadable too, and gives these texts; false: it ends the
+  // program.
+  bool cortaComoIlegible = false;
 };
 
 // The base fonts the shell gives the controls at start-up: Arial, bold but
@@ -145,6 +150,7 @@ struct DescripcionEjercicio {
   ComponentesEjercicio componentes;
   DescripcionBarra barra;
   DescripcionConmutadores conmutadores;
+  DescripcionVistaPrevia vistaPrevia;
   PreguntaGrabar preguntaGrabar;
   PreguntaSalida preguntaSalida;
   // The padding of the lines of the preferences and print questions.

@@ -16,6 +16,7 @@
 #include "PanelPulsable.h"
 #include "PanelOpciones.h"
 #include "SelectorLetra.h"
+#include "VistaPrevia.h"
 
 #include "Aplicacion.h"
 #include "CaracteresID.h"
@@ -186,6 +187,7 @@ void FormEjercicio::CreaBarra() {
   conecta(Boton::Prefe, [this] { CmdPrefe_Click(); });
   conecta(Boton::Ayuda, [this] { CmdAyuda_Click(); });
   conecta(Boton::Vuelve, [this] { CmdVuelve_Click(); });
+  m_vistaAjustes = new VistaPrevia(m_descripcion.vistaPrevia, this);
   m_conmutadores = new PanelConmutadores(m_descripcion.conmutadores, this, [this](QWidget* w) { RegistraControl(w); });
   connect(m_conmutadores, &PanelConmutadores::Pulsado, this, [this](Conmutador c) { Conmutador_Click(c); });
   connect(m_conmutadores, &PanelConmutadores::Movido, this, [this](Conmutador c) { Conmutador_MouseMove(c); });

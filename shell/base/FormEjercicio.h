@@ -67,6 +67,7 @@ class ListaBinaural;
 class Metronomo;
 class PanelBusca;
 class PanelConmutadores;
+class VistaPrevia;
 class PanelColores;
 struct LugarPaleta;
 class PanelDatos;
@@ -172,7 +173,10 @@ class FormEjercicio : public QWidget {
   void OlvidaFicheroIlegible();
   // The toolbar's start and preview buttons: the exercise's run.
   virtual void CmdInicio_Click() {}
-  virtual void CmdAjustes_Click() {}
+  // The shell's preview button where the description configures it: the
+  // panels close and the preview part reports its new state; an exercise
+  // with a button of its own overrides this.
+  virtual void CmdAjustes_Click();
   // Keys typed into the input box while the exercise runs.
   virtual void Entra_KeyPress(int keyAscii, bool* tragada) {}
   // The function keys F1, F3, F5, F10, F11, F12 (FormEjercicio_Teclas.cpp).
@@ -384,6 +388,7 @@ class FormEjercicio : public QWidget {
   BarraHerramientas* barra() const { return m_barra; }
   QLabel* CeldaBarra(Boton b) const;
   PanelConmutadores* conmutadores() const { return m_conmutadores; }
+  VistaPrevia* vistaAjustes() const { return m_vistaAjustes; }
   PanelPregunta* FrmPrefe() const { return m_frmPrefe; }
   PanelPregunta* FrmGraba() const { return m_frmGraba; }
   PanelPregunta* FrmImprime() const { return m_frmImprime; }
@@ -760,6 +765,7 @@ class FormEjercicio : public QWidget {
   EtiquetaClic* m_ojoCaption = nullptr;
   BarraHerramientas* m_barra = nullptr;
   PanelConmutadores* m_conmutadores = nullptr;
+  VistaPrevia* m_vistaAjustes = nullptr;
   std::array<QLabel*, 23> m_texCmd{};
   std::unique_ptr<PanelDatos> m_panelDatos;
   PanelResultadosEjercicio* m_frmResultados = nullptr;

@@ -16,6 +16,7 @@
 #include "PanelColores.h"
 #include "PanelConmutadores.h"
 #include "SelectorLetra.h"
+#include "VistaPrevia.h"
 
 #include "Disposicion.h"
 #include "EtiquetaClic.h"
@@ -129,6 +130,13 @@ void FormEjercicio::Ayuda_Click() { PasaDiapositiva(false); }
 void FormEjercicio::PasaDiapositiva(bool cierra) {
   m_frmPrefe->hide();
   m_ayuda->Avanza(cierra);
+}
+
+void FormEjercicio::CmdAjustes_Click() {
+  const std::optional<bool> activa = m_vistaAjustes->TrasPulsar();
+  if (!activa) return;
+  OcultaPaneles();
+  m_vistaAjustes->Pulsa(*activa);
 }
 
 }  // namespace zev

@@ -136,8 +136,9 @@ bool FormEjercicio::CargaIdioma() {
   if (m_descripcion.minimoGrupos > 0)
     grupos = LeeTablaTextos(m_carpetas.pref + NombreTabla(QStringLiteral("Grupos"), m_valoresComunes.idioma));
   const bool gruposCortos = m_descripcion.minimoGrupos > 0 && (!grupos || grupos->size() < m_descripcion.minimoGrupos);
-  m_textosIncorporados =
-      propios.textos && (gruposCortos || !TablasLegibles(m_carpetas.pref, m_valoresComunes.idioma, propios.tablas));
+  m_textosIncorporados = propios.textos && (gruposCortos ||
+                                            !TablasLegibles(m_carpetas.pref, m_valoresComunes.idioma, propios.tablas) ||
+                                            (propios.cortaComoIlegible && !textos));
   if (m_textosIncorporados) textos = propios.textos(m_valoresComunes.idioma);
   if (!textos) return false;
   m_grupos.clear();

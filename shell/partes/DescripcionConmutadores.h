@@ -28,6 +28,9 @@ struct ValorOpcion {
   // The picture the exercise draws in code, shown where no file of its own
   // is read (in place of the caption).
   std::function<QPixmap()> dibujo{};
+  // The same for the language index 1, where its lettering differs; empty:
+  // the other languages' picture.
+  std::function<QPixmap()> dibujoIngles{};
 };
 
 // A value from the literals of an exercise's description: the picture's file

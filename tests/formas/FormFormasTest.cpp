@@ -12,6 +12,7 @@
 #include "ArranqueEjercicioPrueba.h"
 
 #include "BarraHerramientas.h"
+#include "AyudaEjercicio.h"
 #include "GraficoProgreso.h"
 #include "CajaEntrada.h"
 #include "LienzoEjercicio.h"
@@ -105,6 +106,22 @@ TEST_F(Formas, PrimerArranqueEscribeLosDefectos) {
   EXPECT_EQ(f().codigoForma(), 0);
 }
 
+// The preview button closes the panel on show and moves the preview on to
+// the next shape, at every press.
+TEST_F(Formas, ElBotonDeVistaCierraPanelesYPasaDeForma) {
+  Arranca();
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Ayuda), Qt::LeftButton);
+  ASSERT_TRUE(f().ayuda()->mostrada());
+  const int antes = f().codigoForma();
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Ajustes), Qt::LeftButton);
+  EXPECT_FALSE(f().ayuda()->mostrada());
+  EXPECT_TRUE(f().Campo()->isVisible());
+  EXPECT_EQ(f().codigoForma(), (antes + 1) % formas::kFormas);
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Ajustes), Qt::LeftButton);
+  EXPECT_TRUE(f().Campo()->isVisible());
+  EXPECT_EQ(f().codigoForma(), (antes + 2) % formas::kFormas);
+}
+
 TEST_F(Formas, PreferenciasDanadasSeGuardanAparte) {
   const QByteArray danado = "\"0\"\r\n\"3\",\"0\"\r\n";
   Arranca(danado, {});
@@ -143,6 +160,14 @@ TEST_F(Formas, UnaCorridaConTeclasYTablero) {
   EXPECT_TRUE(f().respuestaVista());
   EXPECT_TRUE(f().Respuesta()->isVisible());
   EXPECT_TRUE(f().LBX()->text().startsWith(QStringLiteral("Error X = ")));
+  // The panel is one colour down its edge, between its lines too.
+  {
+    const QImage panel = f().Respuesta()->grab().toImage();
+    const QColor fondo = panel.pixelColor(1, 0);
+    int otros = 0;
+    for (int y = 0; y < panel.height(); ++y) otros += panel.pixelColor(1, y) != fondo;
+    EXPECT_EQ(otros, 0);
+  }
   // After the slide the model lies on the copy.
   EXPECT_DOUBLE_EQ(f().figura(FormFormas::Modelo).x, f().figura(FormFormas::Copia).x);
   // Without pause the wait runs; a key goes on at once and stops it.

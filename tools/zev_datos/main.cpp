@@ -16,6 +16,7 @@
 #include "DiapositivasShell.h"
 #include "DiapositivasDispar.h"
 #include "DiapositivasFlechas.h"
+#include "DiapositivasFormas.h"
 #include "DiapositivasPingPong.h"
 #include "DiapositivasSigue.h"
 #include "DiapositivasTangram.h"
@@ -82,6 +83,7 @@ int main(int argc, char* argv[]) {
   if (r) r = zev::GrabaConmutadoresMemoria(argumentos[2] + QStringLiteral("/Prog/Graficos"));
   if (r) r = zev::GrabaDiapositivasMemoria(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaFotosVisPeri(argumentos[2] + QStringLiteral("/Fotos"));
+  if (r) r = zev::GrabaDiapositivasFormas(argumentos[2] + QStringLiteral("/Prog"));
   if (!r) {
     std::fprintf(stderr, "zev_datos: error: %s\n", qUtf8Printable(r.mensaje));
     return 1;

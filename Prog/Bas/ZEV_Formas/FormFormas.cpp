@@ -2,16 +2,21 @@
 
 #include "FormFormas.h"
 
+#include "BarraFormas.h"
 #include "TableroFormas.h"
+#include "TextosFormas.h"
 
 #include "BuscaResultados.h"
 #include "GraficoProgreso.h"
+#include "IconosBarra.h"
+#include "IconosOpciones.h"
 #include "LienzoEjercicio.h"
 #include "ModosColor.h"
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
 #include "PanelPulsable.h"
 #include "PanelResultadosEjercicio.h"
+#include "VistaPrevia.h"
 
 #include "Decimales.h"
 #include "EtiquetaClic.h"
@@ -35,6 +40,12 @@ DescripcionEjercicio DescripcionFormas() {
   d.minimoGeneral = 307;
   d.minimoIdioma = 688;
   d.intervaloInicioMs = 40;
+  // Tables that cannot be read, or lack a line it reads, give the
+  // program's own texts.
+  d.textosIncorporados = {{QStringLiteral("General"), QStringLiteral("Idioma")},
+                          &formas::TextosIncorporadosFormas, true};
+  // The preferences and print questions centred on 36 characters.
+  d.rellenoPreguntas = {18, 2};
   // The patient comes from the link file only.
   d.idDesdePrefe = false;
   // Distance, presentations, presentation time, border thickness.
@@ -46,22 +57,47 @@ DescripcionEjercicio DescripcionFormas() {
   d.panelDatos.campos[1].tipo = TipoDato::Entero;
   d.panelDatos.campos[3].tipo = TipoDato::Entero;
   d.panelDatos.filaOrden = false;
+  // Opposite colours and the model's side, switched by a click on their row.
+  d.panelDatos.opciones = {355, 357};
   d.panelDatos.filaLetra = false;
   d.componentes.selectorLetra = false;
   // Background, the figures' fill and their border; the swap flag
   // exchanges the two figure colours.
   d.modosColor.roles = {{0, 171}, {3, 162}, {6, 339}};
+  // The fill and border captions stay in place whatever the swap; a colour
+  // picked for a role goes where its swatch shows it.
+  d.modosColor.captionSigueColor = false;
+  d.modosColor.asignaSigueColor = true;
+  // Eleven places on the toolbar, return at the left and start at the right.
+  d.barra.puestos = formas::PuestosBarraFormas();
+  d.barra.medidas = &formas::MedidasBarraFormas;
   d.conmutadores.visibles = {};
-  const auto v = [](const char* imagen, const char* texto, int linea) {
-    return ValorOpcion{QLatin1String(imagen), QString::fromUtf8(texto), linea};
+  // The column top down: pause, sound, opposite colours, border, model
+  // right, level.
+  using F = FormFormas;
+  d.conmutadores.orden = {int{F::Pausa}, int{F::Sonido}, int{F::Opuestos}, int{F::Borde}, int{F::Dcha}, int{F::Nivel}};
+  // The option pictures are drawn in code, in their two states; the
+  // level's lettering follows the language.
+  const auto v = [](const char* texto, int linea, std::function<QPixmap()> dibujo,
+                    std::function<QPixmap()> ingles = {}) {
+    ValorOpcion valor{QString(), QString::fromUtf8(texto), linea};
+    valor.dibujo = std::move(dibujo);
+    valor.dibujoIngles = std::move(ingles);
+    return valor;
   };
+  const auto pausa = [](int k) { return [k] { return IconoConmutador(Conmutador::Pausa, k, 0); }; };
+  const auto nivel = [](int k, int lengua) { return [k, lengua] { return IconoNivel(k, lengua); }; };
   d.conmutadores.opciones = {
-      {QStringLiteral("CmdPausa"), {v("ImgPau0.png", "-", 246), v("ImgPau1.png", "P", 247)}},
-      {QStringLiteral("CmdSonido"), {v("ImgSon0.png", "-", 145), v("ImgSon1.png", "S", 35)}},
-      {QStringLiteral("CmdNivel"), {v("ImgNiv0.png", "B", 146), v("ImgNiv1.png", "A", 149)}},
-      {QStringLiteral("CmdOpuestos"), {v("ImgOpu0.png", "=", 344), v("ImgOpu1.png", "<>", 345)}},
-      {QStringLiteral("CmdBorde"), {v("ImgBor0.png", "-", 338), v("ImgBor1.png", "[]", 339)}},
-      {QStringLiteral("CmdDcha"), {v("ImgDcha0.png", "<", 347), v("ImgDcha1.png", ">", 348)}}};
+      {QStringLiteral("CmdPausa"), {v("-", 246, pausa(0)), v("P", 247, pausa(1))}},
+      {QStringLiteral("CmdSonido"), {v("-", 145, [] { return IconoAltavoz(0); }), v("S", 35, [] { return IconoAltavoz(1); })}},
+      {QStringLiteral("CmdNivel"), {v("B", 146, nivel(0, 0), nivel(0, 1)), v("A", 149, nivel(1, 0), nivel(1, 1))}},
+      {QStringLiteral("CmdOpuestos"),
+       {v("=", 344, [] { return IconoColoresOpuestos(0); }), v("<>", 345, [] { return IconoColoresOpuestos(1); })}},
+      {QStringLiteral("CmdBorde"), {v("-", 338, [] { return IconoBorde(0); }), v("[]", 339, [] { return IconoBorde(1); })}},
+      {QStringLiteral("CmdDcha"),
+       {v("<", 347, [] { return IconoModeloDerecha(0); }), v(">", 348, [] { return IconoModeloDerecha(1); })}}};
+  // Every press of the preview button shows the next shape.
+  d.vistaPrevia.pulsacion = DescripcionVistaPrevia::Pulsacion::Enciende;
   d.ayuda.subcarpeta = QStringLiteral("ZEV_Formas");
   // Number of trials, mean vertical error, mean horizontal error, repetitions.
   d.panelResultados.filas = {{0, 3}, {1, 0}, {2, 1}, {3, 2}};
@@ -80,7 +116,12 @@ DescripcionEjercicio DescripcionFormas() {
                      {TextoPropio::Tabla::Idioma, 353, "Tiempo de presentación", "Presentation Time"},
                      {TextoPropio::Tabla::Idioma, 146, "Básico", "Basic"},
                      {TextoPropio::Tabla::Idioma, 149, "Avanzado", "Advanced"},
-                     {TextoPropio::Tabla::Idioma, 162, "Relleno", "Shape"}};
+                     {TextoPropio::Tabla::Idioma, 162, "Relleno", "Shape"},
+                     {TextoPropio::Tabla::Idioma, 75, "Menú", "Menu"},
+                     {TextoPropio::Tabla::Idioma, 114, "Número de ficheros < 2", "Number of files less than 2"},
+                     {TextoPropio::Tabla::Idioma, 115, "Imposible gráfico de progreso", "Unable to make progress graph"},
+                     {TextoPropio::Tabla::Idioma, 176, "Seleccione un color pulsando en un Borde y en el destino",
+                      "To select a color, click on a square, then in destiny"}};
   // A search of every patient brings the older files to the current layout.
   d.busca.paso = AjustesBusca::Paso::MientrasBuscaTodos;
   d.progreso = {31, 3};
@@ -112,7 +153,7 @@ class FormFormas::Prefe final : public FormatoPrefe {
   void Grabado() override { m_form.m_prefe = m_enUso; }
   void TrasLeer() override {
     m_form.m_enCurso = false;
-    m_form.m_preview = false;
+    m_form.vistaAjustes()->Fija(false);
   }
   // The settings and results in force when the search or the chart opened.
   // Pause, opposite colours, border and eye are left as the file viewed
@@ -233,23 +274,19 @@ FormFormas::FormFormas(Entorno entorno, QWidget* padre)
   connect(&m_relojEspera, &QTimer::timeout, this, &FormFormas::RelojEspera_Timer);
 
   connect(conmutadores(), &PanelConmutadores::OpcionCambiada, this, [this](int k, int valor) {
-    switch (k) {
-      case Pausa: m_ajustes.pausa = valor; break;
-      case Sonido: m_ajustes.sonido = valor; break;
-      case Nivel: m_ajustes.nivel = valor; break;
-      case Opuestos: m_ajustes.opuestos = valor; break;
-      case Borde: m_ajustes.borde = valor; break;
-      case Dcha: m_ajustes.dcha = valor; break;
-      default: return;
-    }
-    ActualizaBotones();
+    if (FijaOpcion(k, valor)) ActualizaBotones();
   });
   PanelDatos* datos = panelDatos();
+  connect(datos, &PanelDatos::opcionPulsada, this, &FormFormas::FrmDatos_Opcion);
   for (auto senal : {&PanelDatos::datoEscrito, &PanelDatos::datoPasado})
     connect(datos, senal, this, [this] { DibujaMuestra(false); });
   // While the slider is dragged only the border thickness redraws the preview.
   connect(datos, &PanelDatos::datoDeslizado, this, [this](int fila) {
     if (fila == 3) DibujaMuestra(false);
+  });
+  connect(vistaAjustes(), &VistaPrevia::pulsada, this, [this] {
+    AplicaColores();
+    DibujaMuestra(true);
   });
   connect(this, &FormEjercicio::coloresAplicados, this, [this] { DibujaMuestra(false); });
   FrmResultados()->installEventFilter(this);
@@ -341,8 +378,35 @@ void FormFormas::FijaTextosFormas() {
   for (int k = 0; k < 4; ++k) LabelR(k)->setText(captions[k]);
 }
 
+bool FormFormas::FijaOpcion(int k, int valor) {
+  switch (k) {
+    case Pausa: m_ajustes.pausa = valor; break;
+    case Sonido: m_ajustes.sonido = valor; break;
+    case Nivel: m_ajustes.nivel = valor; break;
+    case Opuestos: m_ajustes.opuestos = valor; break;
+    case Borde: m_ajustes.borde = valor; break;
+    case Dcha: m_ajustes.dcha = valor; break;
+    default: return false;
+  }
+  return true;
+}
+
+// The option rows of the data panel flip opposite colours (row 0) and the
+// model's side (row 1), as their toggles do.
+void FormFormas::FrmDatos_Opcion(int j) {
+  const int k = j == 0 ? Opuestos : Dcha;
+  panelDatos()->OcultaDeslizador();
+  const int valor = 1 - conmutadores()->valorOpcion(k);
+  conmutadores()->FijaValorOpcion(k, valor);
+  FijaOpcion(k, valor);
+  ActualizaBotones();
+}
+
 void FormFormas::ActualizaBotones() {
   FormEjercicio::ActualizaBotones();
+  PanelDatos* datos = panelDatos();
+  datos->FijaCaption(datos->filaOpcion(0), Texto(m_ajustes.opuestos == 1 ? 356 : 355));
+  datos->FijaCaption(datos->filaOpcion(1), Texto(m_ajustes.dcha == 1 ? 358 : 357));
   DibujaMuestra(true);
 }
 

@@ -28,6 +28,7 @@ namespace zev {
 
 class EtiquetaClic;
 class LienzoEjercicio;
+class PanelPulsable;
 class TableroFormas;
 
 class FormFormas final : public FormEjercicio {
@@ -54,13 +55,14 @@ class FormFormas final : public FormEjercicio {
   void CreaResultados() override;
   void ActualizaBotones() override;
   void OcultaPaneles() override;
+  // A press on the data panel's option row j.
+  void FrmDatos_Opcion(int j);
 
   // ---- drawing and the preview (FormFormas_Dibujo.cpp) ----
   void DibujaMuestra() override { DibujaMuestra(false); }
   void DibujaMuestra(bool siguiente);
   void DibujaForma(LienzoEjercicio* lienzo, int k);
   void Campo_MouseDown(int boton, double xTw, double yTw);
-  void CmdAjustes_Click() override;
 
   // ---- the trials (FormFormas_Corrida.cpp) ----
   void CmdInicio_Click() override;
@@ -100,7 +102,6 @@ class FormFormas final : public FormEjercicio {
   bool enCurso() const { return m_enCurso; }
   bool respuestaVista() const { return m_respuesta; }
   bool tableroActivo() const { return m_tableroActivo; }
-  bool vistaPrevia() const { return m_preview; }
   bool enEspera() const { return m_espera.isActive(); }
   const QTimer& autoTimer() const { return m_auto; }
   const QTimer& respera() const { return m_respera; }
@@ -118,6 +119,8 @@ class FormFormas final : public FormEjercicio {
   bool eventFilter(QObject* objeto, QEvent* evento) override;
   void AplicaPrefe(const formas::PrefeFormas& p);
   formas::PrefeFormas Recoge() const;
+  // Option k of the toggles takes the value; false for no option.
+  bool FijaOpcion(int k, int valor);
   void FijaTextosFormas();
   QString Texto(int linea) const;
   double ValorDato(int k) const;
@@ -147,7 +150,6 @@ class FormFormas final : public FormEjercicio {
   bool m_enCurso = false;
   bool m_respuesta = false;
   bool m_tableroActivo = false;
-  bool m_preview = false;
   bool m_relleno = true;
   bool m_bordeDeBorde = false;
   bool m_ocultaModelo = false;
@@ -173,7 +175,7 @@ class FormFormas final : public FormEjercicio {
 
   LienzoEjercicio* m_formas = nullptr;
   TableroFormas* m_tablero = nullptr;
-  QWidget* m_frmRespuesta = nullptr;
+  PanelPulsable* m_frmRespuesta = nullptr;
   QLabel* m_califica = nullptr;
   EtiquetaClic* m_lbx = nullptr;
   EtiquetaClic* m_lby = nullptr;

@@ -10,6 +10,8 @@
 #include "LienzoEjercicio.h"
 #include "ModosColor.h"
 #include "PanelDatos.h"
+#include "PanelPulsable.h"
+#include "VistaPrevia.h"
 
 #include "Azar.h"
 #include "Disposicion.h"
@@ -32,7 +34,7 @@ void FormFormas::CmdInicio_Click() {
   m_n = 0;
   m_disposicion = 0;
   m_cuentas.repeticiones = 0;
-  m_preview = false;
+  vistaAjustes()->Fija(false);
   m_respuesta = false;
   m_enCurso = true;
   Campo()->hide();
@@ -73,7 +75,9 @@ void FormFormas::PreparaCampo() {
   QColor fondo, relleno, borde;
   ColoresFigura(fondo, relleno, borde);
   const QColor letra = fondo == QColor(255, 255, 255) ? QColor(0, 0, 255) : QColor(Qt::white);
-  PintaFondo(m_frmRespuesta, fondo);
+  // The panel paints itself in its own colour: the field's background,
+  // so no other colour shows between its lines.
+  m_frmRespuesta->FijaColor(fondo);
   PintaColores(m_califica, QColor(255, 255, 0), fondo);
   for (QLabel* l : {m_listo, m_lblNum}) PintaColores(l, Qt::white, fondo);
   for (QLabel* l : {static_cast<QLabel*>(m_lbx), static_cast<QLabel*>(m_lby), static_cast<QLabel*>(m_pulse[0]),
@@ -400,7 +404,7 @@ void FormFormas::Formas_MouseDown(int boton, double xTw, double yTw) {
 }
 
 void FormFormas::Formas_MouseMove(double xTw, double) {
-  if (m_preview || !m_enCurso) return;
+  if (vistaAjustes()->activa() || !m_enCurso) return;
   const double W = ATwips(m_formas->width());
   if (xTw > W - m_anchoZona) MuestraTablero(true);
   else if (xTw < m_anchoZona) MuestraTablero(false);

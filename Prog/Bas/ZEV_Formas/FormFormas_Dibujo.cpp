@@ -6,6 +6,7 @@
 #include "ModosColor.h"
 #include "PanelPulsable.h"
 #include "PanelResultadosEjercicio.h"
+#include "VistaPrevia.h"
 
 #include "Azar.h"
 #include "Disposicion.h"
@@ -41,7 +42,7 @@ void FormFormas::DibujaMuestra(bool siguiente) {
   // that inner call has nothing to add.
   if (cargando() || m_cargandoFormas || m_enCurso || m_dibujando) return;
   m_dibujando = true;
-  m_preview = true;
+  vistaAjustes()->Fija(true);
   m_relleno = true;
   m_formas->hide();
   LienzoEjercicio* campo = Campo();
@@ -104,13 +105,6 @@ void FormFormas::Campo_MouseDown(int boton, double, double) {
     FijaCambioColores(!cambioColores());
     AplicaColores();
   }
-  DibujaMuestra(true);
-}
-
-void FormFormas::CmdAjustes_Click() {
-  OcultaPaneles();
-  m_preview = true;
-  AplicaColores();
   DibujaMuestra(true);
 }
 

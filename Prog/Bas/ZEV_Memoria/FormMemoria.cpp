@@ -127,6 +127,8 @@ DescripcionEjercicio DescripcionMemoria() {
       {TextoPropio::Tabla::Idioma, 353, "Tiempo de presentación", "Presentation Time"},
       {TextoPropio::Tabla::Idioma, 483, "Número de caracteres (max", "Number of characters (max"},
   };
+  // The preview button shows and hides the content's pictures.
+  d.vistaPrevia.pulsacion = DescripcionVistaPrevia::Pulsacion::Alterna;
   return d;
 }
 

@@ -60,7 +60,6 @@ class FormMemoria final : public FormEjercicio {
   QListWidget* ListaTipos() const { return m_listaTipos; }
 
   // ---- the preview of a content's items (FormMemoria_Vista.cpp) ----
-  void CmdAjustes_Click() override;
   void DibujaContenido();
   void CambiaFiguras();
   memoria::VistaContenido* Figura() const { return m_figura; }

@@ -10,6 +10,7 @@
 #include "BarraHerramientas.h"
 #include "ModosColor.h"
 #include "PanelConmutadores.h"
+#include "VistaPrevia.h"
 
 #include "Disposicion.h"
 #include "Twips.h"
@@ -24,6 +25,19 @@ using namespace memoria;
 void FormMemoria::CreaFigura() {
   m_figura = new VistaContenido(this);
   connect(m_figura, &VistaContenido::CambiaJuego, this, &FormMemoria::CambiaFiguras);
+  // The preview button: nothing for numbers and letters, nor during a run;
+  // otherwise the panels close and the preview shows or goes.
+  VistaPrevia* vista = vistaAjustes();
+  vista->LeeEstadoDe([this] { return m_figura->isVisible(); });
+  vista->FijaDisponible([this] { return !m_corriendo && m_contenido > kLetras; });
+  connect(vista, &VistaPrevia::pulsada, this, [this](bool muestra) {
+    m_figura->setVisible(muestra);
+    if (muestra) {
+      m_figuraRecordada = true;
+      MuestraContenido();
+    }
+    DibujaMuestra();
+  });
   // A press on the colour panel, its captions or swatches puts the preview
   // away, and the field beside it takes its full height again.
   if (ModosColor* m = modosColor()) {
@@ -77,20 +91,6 @@ void FormMemoria::DibujaContenido() {
   conmutadores()->FijaValorOpcion(kOpcionFigura, m_muestra - 1);
   if (m_figura->isVisible()) MuestraContenido();
   CalculaResultados();
-}
-
-// The preview button: nothing for numbers and letters, nor during a run;
-// otherwise the panels close and the preview shows or goes.
-void FormMemoria::CmdAjustes_Click() {
-  if (m_corriendo || m_contenido <= kLetras) return;
-  const bool muestra = !m_figura->isVisible();
-  OcultaPaneles();
-  m_figura->setVisible(muestra);
-  if (muestra) {
-    m_figuraRecordada = true;
-    MuestraContenido();
-  }
-  DibujaMuestra();
 }
 
 // The other figure set: the content toggle's picture becomes its first

@@ -1,0 +1,115 @@
+#include "TextosFormas.h"
+
+#include "LineasComunes.h"
+
+namespace zev::formas {
+namespace {
+
+using Tabla = LineaIncorporada::Tabla;
+
+// Every line the program shows, laid over the lines every exercise shows
+// alike, without what a place adds (the blanks around a tip, " (s)",
+// "% "). The rewrite messages come with them, so that a pass over older
+// files run on these texts still says what it does.
+constexpr LineaIncorporada kLineas[] = {
+    {Tabla::General, 128, "Tamaños y Formas", "Size and Shape"},
+    {Tabla::General, 284, "Espere, por favor...", "Please wait..."},
+    {Tabla::General, 306, "Ficheros actualizados", "Files updated"},
+    {Tabla::General, 307, "Actualizando los ficheros de resultados", "Updating the results files"},
+    {Tabla::Idioma, 2, "Ayuda", "Help"},
+    {Tabla::Idioma, 32, "O.D.", "O.D."},
+    {Tabla::Idioma, 33, "O.I.", "O.S."},
+    {Tabla::Idioma, 34, "A.O.", "O.U."},
+    {Tabla::Idioma, 35, "Sonido", "Sound"},
+    {Tabla::Idioma, 36, "¿Desea borrar el fichero", "Do you want to erase "},
+    {Tabla::Idioma, 37, "Debe dar un I.D. del paciente", "A patient I.D. is required"},
+    {Tabla::Idioma, 38, "Página enviada a la impresora.", "Page sent to printer."},
+    {Tabla::Idioma, 39, "¿Quiere grabar los datos en ", "Saving Results in File:"},
+    {Tabla::Idioma, 40, "Resultados grabados en", "Data saved in "},
+    {Tabla::Idioma, 51, "Se han grabado las preferencias", "Preferences saved"},
+    {Tabla::Idioma, 52, "Se aplican preferencias por defecto", "Default preferences applied"},
+    {Tabla::Idioma, 53, "Valor mínimo", "Lowest value"},
+    {Tabla::Idioma, 54, "Valor máximo", "Highest value"},
+    {Tabla::Idioma, 60, "Color anaglifo", "Anaglyph color"},
+    {Tabla::Idioma, 64, "Distancia de trabajo (cm)", "Working Distance (cm)"},
+    {Tabla::Idioma, 65, "Inicia", "Start"},
+    {Tabla::Idioma, 66, "Inicializa resultados", "Erase Results"},
+    {Tabla::Idioma, 67, "Graba resultados", "Save Results"},
+    {Tabla::Idioma, 68, "Lee resultados", "Load Results"},
+    {Tabla::Idioma, 69, "Gráfico de progreso", "Progress graph"},
+    {Tabla::Idioma, 70, "Imprime pantalla", "Print Screen"},
+    {Tabla::Idioma, 71, "Graba preferencias", "Save Preferences"},
+    {Tabla::Idioma, 74, "Ayuda", "Help"},
+    {Tabla::Idioma, 75, "Menú", "Menu"},
+    {Tabla::Idioma, 88, "Fin del programa", "Program End"},
+    {Tabla::Idioma, 89, "¿Graba resultados en", "Save results in"},
+    {Tabla::Idioma, 90, "OK", "OK"},
+    {Tabla::Idioma, 91, "SI", "YES"},
+    {Tabla::Idioma, 93, "Cancela", "Cancel"},
+    {Tabla::Idioma, 94, "Resultados", "Results"},
+    {Tabla::Idioma, 98, "Nombre de fichero", "File Name"},
+    {Tabla::Idioma, 99, "Busca Resultados", "Search for Results"},
+    {Tabla::Idioma, 100, "¿Graba las preferencias", "Do you want to save current"},
+    {Tabla::Idioma, 101, "actuales como permanentes?", "preferences as permanent?"},
+    {Tabla::Idioma, 102, "Se va a imprimir la pantalla.", "Printing Screen"},
+    {Tabla::Idioma, 103, "Compruebe la impresora", "Check the printer is ready"},
+    {Tabla::Idioma, 114, "Número de ficheros < 2", "Number of files less than 2"},
+    {Tabla::Idioma, 115, "Imposible gráfico de progreso", "Unable to make progress graph"},
+    {Tabla::Idioma, 118, "Vista", "Preview"},
+    {Tabla::Idioma, 121, "Tiempo", "Time"},
+    {Tabla::Idioma, 122, "antes", "Before"},
+    {Tabla::Idioma, 123, "después", "After"},
+    {Tabla::Idioma, 129, "Datos", "Data"},
+    {Tabla::Idioma, 130, "Salir", "Exit"},
+    {Tabla::Idioma, 145, "Sin sonido", "No sound"},
+    {Tabla::Idioma, 146, "Básico", "Basic"},
+    {Tabla::Idioma, 149, "Avanzado", "Advanced"},
+    {Tabla::Idioma, 150, "Imprime", "Print"},
+    {Tabla::Idioma, 162, "Relleno", "Shape"},
+    {Tabla::Idioma, 165, "Color normal", "Normal color"},
+    {Tabla::Idioma, 166, "Fototerapia", "Phototherapy"},
+    {Tabla::Idioma, 171, "Fondo", "Background"},
+    {Tabla::Idioma, 176, "Seleccione un color pulsando en un Borde y en el destino",
+     "To select a color, click on a square, then in destiny"},
+    {Tabla::Idioma, 177, "Fin", "End"},
+    {Tabla::Idioma, 181, "Cerrar", "Close"},
+    {Tabla::Idioma, 182, "Ver", "View"},
+    {Tabla::Idioma, 217, "Espere...", "Wait..."},
+    {Tabla::Idioma, 240, "Número de presentaciones", "Number of Presentations"},
+    {Tabla::Idioma, 243, "Pulse para continuar", "Click to continue"},
+    {Tabla::Idioma, 246, "Sin pausa", "No pause"},
+    {Tabla::Idioma, 247, "Pausa", "Pause"},
+    {Tabla::Idioma, 256, "Sesiones", "Sessions"},
+    {Tabla::Idioma, 294, "Error horizontal", "Horizontal error"},
+    {Tabla::Idioma, 295, "Error vertical", "Vertical error"},
+    {Tabla::Idioma, 323, "Preparado", "Ready"},
+    {Tabla::Idioma, 338, "Sin borde", "No border"},
+    {Tabla::Idioma, 339, "Borde", "Border"},
+    {Tabla::Idioma, 340, "Repeticiones", "Repeat"},
+    {Tabla::Idioma, 341, "Porcentaje de error", "Percentage of error"},
+    {Tabla::Idioma, 342, "Er. H", "H er."},
+    {Tabla::Idioma, 343, "Er. V", "V er."},
+    {Tabla::Idioma, 344, "Iguales", "Equal"},
+    {Tabla::Idioma, 345, "Opuestos", "Different"},
+    {Tabla::Idioma, 347, "Izquierda", "Left"},
+    {Tabla::Idioma, 348, "Derecha", "Right"},
+    {Tabla::Idioma, 349, "Mal", "Bad"},
+    {Tabla::Idioma, 350, "Regular", "Fair"},
+    {Tabla::Idioma, 351, "Bien", "Good"},
+    {Tabla::Idioma, 352, "Excelente", "Excelent"},
+    {Tabla::Idioma, 353, "Tiempo de presentación", "Presentation Time"},
+    {Tabla::Idioma, 354, "Grosor del borde", "Border Thickness"},
+    {Tabla::Idioma, 355, "Colores iguales en ambos lados", "Equal color in both sides"},
+    {Tabla::Idioma, 356, "Colores distintos en cada lado", "Different color in each side"},
+    {Tabla::Idioma, 357, "Modelo a la izquierda", "Model in the left side"},
+    {Tabla::Idioma, 358, "Modelo a la derecha", "Model in the right side"},
+    {Tabla::Idioma, 688, "Número", "Number"},
+};
+
+}  // namespace
+
+TextosEjercicio TextosIncorporadosFormas(int lengua) {
+  return TextosDeLineas({LineasComunes(), kLineas}, 307, 688, lengua);
+}
+
+}  // namespace zev::formas
