@@ -191,9 +191,10 @@ TEST_F(Metronomo_, ElPanelDeColoresAsignaLasPaletas) {
   ASSERT_TRUE(paletas->FrmNormal()->isVisible());
   ASSERT_TRUE(paletas->FrmSyntonic()->isVisible());
   EXPECT_EQ(f().colFig(), antes);
-  EXPECT_EQ(paletas->FrmNormal()->geometry().right() + 1, f().width() / 2);
-  EXPECT_EQ(paletas->FrmSyntonic()->x(), f().width() / 2);
+  EXPECT_EQ(paletas->FrmNormal()->geometry().right() + 1, paletas->FrmSyntonic()->x());
+  EXPECT_NEAR(paletas->FrmSyntonic()->x(), (f().FrmDatos()->x() + f().width() - APixeles(120)) / 2, 1);
   EXPECT_NEAR(paletas->FrmSyntonic()->y(), f().FrmDatos()->geometry().bottom() + APixeles(120), 2);
+  EXPECT_EQ(paletas->FrmNormal()->y(), paletas->FrmSyntonic()->y());
 
   clic(swatch("ColSyn0"));
   clic(swatch("ColNor1"));
@@ -238,6 +239,42 @@ TEST_F(Metronomo_, ElPanelDeColoresAsignaLasPaletas) {
   EXPECT_EQ(f().campo()->fondo, QColor(1, 2, 3));
   EXPECT_EQ(f().campo()->esquinas[2].color, QColor(40, 50, 60));
   EXPECT_EQ(f().campo()->esquinas[1].color, QColor(1, 2, 3));
+}
+
+// The save, print and preferences questions drop centred under their
+// buttons' frames, also after the theme is switched; switching it twice
+// gives back every colour, the colour panel's in the theme's own.
+TEST_F(Metronomo_, PreguntasBajoSusMarcosYElTema) {
+  Arranca(Prefe("1202-0"));
+  f().FijaIDPaciente(QStringLiteral("Ana"));
+  const auto comprueba = [this] {
+    const std::pair<Boton, QWidget*> preguntas[] = {
+        {Boton::Graba, f().FrmGraba()}, {Boton::Imprime, f().FrmImprime()}, {Boton::Prefe, f().FrmPrefe()}};
+    for (const auto& [boton, panel] : preguntas) {
+      SCOPED_TRACE(panel->objectName().toStdString());
+      QTest::mouseClick(f().barra()->BotonDe(boton), Qt::LeftButton);
+      ASSERT_TRUE(panel->isVisible());
+      const QRect celda = f().CeldaBarra(boton)->geometry();
+      EXPECT_NEAR(panel->geometry().center().x(), celda.center().x(), 1);
+      EXPECT_NEAR(panel->y(), celda.bottom() + 1, 1);
+      QTest::mouseClick(f().barra()->BotonDe(boton), Qt::LeftButton);
+      EXPECT_FALSE(panel->isVisible());
+    }
+  };
+  comprueba();
+  const auto colores = [this] {
+    QWidget* panel = f().FrmColor();
+    return std::vector<QColor>{f().palette().color(QPalette::Window),
+                               panel->grab().toImage().pixelColor(panel->width() - 3, panel->height() - 3),
+                               f().FrmColor()->LblCol(1)->palette().color(QPalette::WindowText)};
+  };
+  const std::vector<QColor> oscuro = colores();
+  EXPECT_EQ(oscuro, (std::vector<QColor>{QColor(37, 37, 37), QColor(90, 71, 112), QColor(233, 237, 244)}));
+  QTest::mouseClick(f().control(QStringLiteral("LblID")), Qt::LeftButton);
+  EXPECT_EQ(colores(), (std::vector<QColor>{QColor(208, 216, 232), QColor(233, 237, 244), QColor(20, 20, 70)}));
+  comprueba();
+  QTest::mouseClick(f().control(QStringLiteral("LblID")), Qt::LeftButton);
+  EXPECT_EQ(colores(), oscuro);
 }
 
 // Without its language tables the program goes on with its own texts:
@@ -873,6 +910,14 @@ TEST_F(FicherosMetronomoForm_, ElInformeYSuImpresion) {
   texto.waitForFinished(20000);
   const QString impreso = QString::fromUtf8(texto.readAllStandardOutput());
   EXPECT_TRUE(impreso.contains(QStringLiteral("2026-01-02 10h00m   52        0       61       0"))) << impreso.toStdString();
+
+  // The print icon's tip shows over it and goes over the rest of the board.
+  QTest::mouseMove(f().Pizarra()->CmdPrintReport());
+  EXPECT_TRUE(f().Pizarra()->TipImprime()->isVisible());
+  EXPECT_EQ(f().Pizarra()->TipImprime()->text(), QStringLiteral(" Print "));
+  EXPECT_LE(f().Pizarra()->TipImprime()->geometry().right(), f().Pizarra()->CmdPrintReport()->x());
+  QTest::mouseMove(f().Pizarra(), QPoint(10, f().Pizarra()->height() / 2));
+  EXPECT_FALSE(f().Pizarra()->TipImprime()->isVisible());
 
   Click(f().CmdInforme());
   EXPECT_FALSE(f().Pizarra()->isVisible());

@@ -96,6 +96,9 @@ DescripcionEjercicio DescripcionMetronomo() {
   d.preguntaGrabar.requiereID = true;
   d.preguntaSalida.cajaSiNo = true;
   d.barra.medidas = MedidasBarraCentrada;
+  // The save, print and preferences questions drop centred under their
+  // buttons' frames.
+  d.barra.preguntas.regla = ColocacionPreguntas::Regla::BajoMarcos;
   // The option column: test type, sound type, pointer, metronome.
   d.conmutadores.visibles = {};
   // Their pictures are drawn in code; the captions stand for a picture

@@ -28,16 +28,19 @@ void FormMetronomo::CreaPanelColor() {
   MuestraColores();
 }
 
-// Both palettes meet at the middle of the screen, 120 twips under the data
-// panel; a screen too narrow or too short for both at their size takes them
-// smaller.
+// Both palettes meet in the middle of the room right of the option column
+// (from the data panel's left edge to 120 twips inside the screen's), 120
+// twips under the data and colour panels; a screen too narrow or too short
+// for both at their size takes them smaller.
 LugarPaleta FormMetronomo::LugarPaletas() const {
   const double W = ATwips(width()), H = ATwips(height());
-  const double arriba = GeometriaTw(FrmDatos()).Abajo() + 120;
-  const double escala = std::clamp(std::min((W - 240) / (2 * PanelColores::kAnchoTw),
+  const RectTw datos = GeometriaTw(FrmDatos());
+  const double arriba = std::max(datos.Abajo(), m_frmColor ? GeometriaTw(m_frmColor).Abajo() : 0.0) + 120;
+  const double izquierda = datos.izquierda, derecha = W - 120;
+  const double escala = std::clamp(std::min((derecha - izquierda) / (2 * PanelColores::kAnchoTw),
                                             (H - 120 - arriba) / PanelColores::kAltoSyntonicTw),
                                    0.5, 1.0);
-  return {QPoint(width() / 2, APixeles(arriba)), escala};
+  return {QPoint(APixeles((izquierda + derecha) / 2), APixeles(arriba)), escala};
 }
 
 void FormMetronomo::MuestraColores() {
