@@ -386,6 +386,10 @@ class FormEjercicio : public QWidget {
   QWidget* Cabeza() const { return m_cabeza; }
   QLabel* CmdPrograma() const { return m_cmdPrograma; }
   BarraHerramientas* barra() const { return m_barra; }
+  // An exercise's own toolbar button k (the `propio` of its place in the
+  // toolbar's description): placed by the toolbar, its tip shown under the
+  // pointer and hidden as the shell's buttons' are.
+  void usaBotonPropio(int k, QLabel* celda, EtiquetaClic* boton);
   QLabel* CeldaBarra(Boton b) const;
   PanelConmutadores* conmutadores() const { return m_conmutadores; }
   VistaPrevia* vistaAjustes() const { return m_vistaAjustes; }
@@ -401,6 +405,9 @@ class FormEjercicio : public QWidget {
   PanelResultadosEjercicio* FrmResultados() const { return m_frmResultados; }
   // The exercise's own settings panel beside the colour panel; null without one.
   QWidget* panelPropio() const { return m_panelPropio; }
+  // An exercise without colour modes that has a colour panel of its own:
+  // the arrangement places it where the modes' colour panel would stand.
+  void usaPanelColor(QWidget* panel) { m_panelColor = panel; }
   // The options panel the description asks for; null without one.
   PanelOpciones* panelOpciones() const { return m_panelOpciones; }
   // The data panel, its fields' values and limits.
@@ -617,6 +624,7 @@ class FormEjercicio : public QWidget {
   // The exercise's own panel, placed and coloured by the theme under the
   // colour panel.
   QWidget* m_panelPropio = nullptr;
+  QWidget* m_panelColor = nullptr;
   QTimer m_relojCarga;
   QTimer m_relojInicio;
 
@@ -664,6 +672,7 @@ class FormEjercicio : public QWidget {
   std::vector<PuestoBarra> PuestosBarra() const;
   // The tip the toolbar places at button b; nullptr when it has none.
   QLabel* TipBoton(Boton b) const;
+  QLabel* TipPropio(int k) const;
   MedidasBarra MedidasBarraEjercicio() const;
   void ColocaConmutadores();
 

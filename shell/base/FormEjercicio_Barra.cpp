@@ -71,6 +71,29 @@ QLabel* FormEjercicio::TipBoton(Boton b) const {
   return nullptr;
 }
 
+QLabel* FormEjercicio::TipPropio(int k) const {
+  for (const PuestoBarra& p : PuestosBarra())
+    if (p.propio == k && p.tip >= 0) return m_texCmd[p.tip];
+  return nullptr;
+}
+
+void FormEjercicio::usaBotonPropio(int k, QLabel* celda, EtiquetaClic* boton) {
+  m_barra->FijaPropio(k, celda, boton);
+  boton->setMouseTracking(true);
+  // Passed on to the window, a move would hide the tip again at once.
+  boton->setAttribute(Qt::WA_NoMousePropagation);
+  boton->setCursor(Qt::PointingHandCursor);
+  connect(boton, &EtiquetaClic::MouseMove, this, [this, k] {
+    Form_MouseMove();
+    if (QLabel* tip = TipPropio(k)) {
+      tip->show();
+      tip->raise();
+    }
+  });
+  connect(boton, &EtiquetaClic::Sale, this, &FormEjercicio::Form_MouseMove);
+  connect(boton, &EtiquetaClic::Click, this, &FormEjercicio::Form_MouseMove);
+}
+
 void FormEjercicio::Boton_MouseMove(Boton b) {
   Form_MouseMove();
   if (QLabel* tip = TipBoton(b)) {
@@ -122,7 +145,8 @@ void FormEjercicio::OcultaDiapositivas() {
 void FormEjercicio::CmdAyuda_Click() {
   OcultaPaneles();
   PreparaPaginasAyuda();
-  Ayuda_Click();
+  m_frmPrefe->hide();
+  m_ayuda->AvanzaBoton();
 }
 
 void FormEjercicio::Ayuda_Click() { PasaDiapositiva(false); }

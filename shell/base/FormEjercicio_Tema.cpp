@@ -141,17 +141,22 @@ void FormEjercicio::ColocaPaneles() {
   const double H = AltoPantallaTwips();
   m_panelDatos->Coloca();
   // The colour panel is as tall as its roles make it.
-  const RectTw color = m_modosColor ? GeometriaTw(m_modosColor->FrmColor()) : RectTw{0, 0, 3330, 3050};
+  const RectTw color = m_modosColor   ? GeometriaTw(m_modosColor->FrmColor())
+                       : m_panelColor ? GeometriaTw(m_panelColor)
+                                      : RectTw{0, 0, 3330, 3050};
   const RectTw propio = m_panelPropio ? GeometriaTw(m_panelPropio) : RectTw{};
   const PanelesAjustes p = m_arreglo->Coloca(
       {W, H, GeometriaTw(FrmDatos()), color, propio, GeometriaTw(m_frmResultados),
        m_selector ? GeometriaTw(m_selector->FrmLetra()) : RectTw{},
        {0, 0, PanelColores::kAnchoTw, std::max(PanelColores::kAltoNormalTw, PanelColores::kAltoSyntonicTw)},
-       m_modosColor != nullptr, GeometriaTw(m_frmBusca).ancho});
+       m_modosColor != nullptr || m_panelColor != nullptr, GeometriaTw(m_frmBusca).ancho});
   m_lugarPaletas = p.paletas;
   if (m_modosColor) {
     ColocaTw(m_modosColor->FrmColor(), p.color);
     m_modosColor->FrmColor()->show();
+  } else if (m_panelColor) {
+    ColocaTw(m_panelColor, p.color);
+    m_panelColor->show();
   }
   if (m_selector) {
     if (m_indiceLetra < 0 || m_indiceLetra > 15) m_indiceLetra = 2;

@@ -196,6 +196,11 @@ void AyudaEjercicio::Avanza(bool cierra) {
   ++m_siguiente;
 }
 
+void AyudaEjercicio::AvanzaBoton() {
+  const int tope = m_descripcion.paginasBoton;
+  Avanza(tope > 0 && m_siguiente >= tope);
+}
+
 void AyudaEjercicio::Oculta() {
   for (auto* p : m_paginas) p->hide();
 }

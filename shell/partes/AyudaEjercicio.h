@@ -49,6 +49,10 @@ struct DescripcionAyuda {
   // it is shown only as the first page of a program that asks for it
   // (FijaPrimeraDeUltima), a picture set with its own first slide.
   bool ultimaAparte = false;
+  // The help button steps through the first this many pages only, then
+  // closes the help (0: through all of them); a press on a page still goes
+  // on to the page after it.
+  int paginasBoton = 0;
 };
 
 class AyudaEjercicio : public QObject {
@@ -90,6 +94,8 @@ class AyudaEjercicio : public QObject {
   // Shows the next page; past the last one, or when closing, none shows
   // and the next step starts again at the first.
   void Avanza(bool cierra = false);
+  // The help button's step: as Avanza, past the button's last page too.
+  void AvanzaBoton();
   // Hides every page; the next step shows the page after the one hidden.
   void Oculta();
 

@@ -132,7 +132,7 @@ void PanelColores::Construye() {
     m_colNor.push_back(c);
   }
   m_shN = Marca(m_frmNormal, "ShN");
-  m_cmdOKNorm = boton(m_frmNormal, "CmdOKNorm", {6600, 2580, 1400, 460}, &PanelColores::OcultaPaletas);
+  m_cmdOKNorm = boton(m_frmNormal, "CmdOKNorm", {6600, 2580, 1400, 460}, &PanelColores::CmdOKNorm_Click);
   m_cmdVerNor = boton(m_frmNormal, "CmdVerNor", {5600, 2580, 900, 460}, &PanelColores::CmdVerNor_Click);
 
   m_frmSyntonic = panel("FrmSyntonic", kAltoSyntonicTw);
@@ -165,7 +165,7 @@ void PanelColores::Construye() {
     m_lbSyn.push_back(l);
   }
   m_shS = Marca(m_frmSyntonic, "ShS");
-  m_cmdOKSyn = boton(m_frmSyntonic, "CmdOKSyn", {6600, 2700, 1400, 460}, &PanelColores::OcultaPaletas);
+  m_cmdOKSyn = boton(m_frmSyntonic, "CmdOKSyn", {6600, 2700, 1400, 460}, &PanelColores::CmdOKSyn_Click);
   m_cmdVerSyn = boton(m_frmSyntonic, "CmdVerSyn", {5600, 2700, 900, 460}, &PanelColores::CmdVerSyn_Click);
   DesactivaVer();
   AplicaTextos();
@@ -464,6 +464,51 @@ void PanelColores::ColFig_Click(int k) {
 void PanelColores::FrmColor_Banda(int k) {
   AsignaColor(k);
   MuestraPaletas();
+}
+
+void PanelColores::CmdOKNorm_Click() {
+  if (!juntas()) return OcultaPaletas();
+  m_frmNormal->hide();
+  m_normal = -1;
+  m_shN->hide();
+  m_cmdVerNor->setEnabled(false);
+}
+
+void PanelColores::CmdOKSyn_Click() {
+  if (!juntas()) return OcultaPaletas();
+  m_frmSyntonic->hide();
+  m_syntonic = -1;
+  m_shS->hide();
+  m_cmdVerSyn->setEnabled(false);
+}
+
+void PanelColores::MuestraJuntas() {
+  Construye();
+  if (!paletaVisible() && m_juntura) {
+    const LugarPaleta l = m_juntura();
+    AplicaEscala(l.escala);
+    m_lugar = l.pixeles;
+    m_frmNormal->move(l.pixeles.x() - m_frmNormal->width(), l.pixeles.y());
+    m_frmSyntonic->move(l.pixeles);
+  }
+  for (QWidget* w : {m_frmNormal, m_frmSyntonic}) {
+    w->show();
+    w->raise();
+  }
+}
+
+void PanelColores::AlternaJuntas() {
+  Construye();
+  const bool normal = m_frmNormal->isVisible(), syntonic = m_frmSyntonic->isVisible();
+  if (!normal && !syntonic) {
+    MuestraJuntas();
+  } else {
+    m_frmNormal->setVisible(!normal);
+    m_frmSyntonic->setVisible(!syntonic);
+    for (QWidget* w : {m_frmNormal, m_frmSyntonic})
+      if (w->isVisible()) w->raise();
+  }
+  OlvidaEleccion();
 }
 
 void PanelColores::CmdVerNor_Click() {

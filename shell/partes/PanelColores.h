@@ -91,6 +91,15 @@ class PanelColores : public QObject {
   // Asked for the panels' place each time one opens, when the form's
   // panels may stand elsewhere than when it was placed.
   void FijaLugar(std::function<LugarPaleta()> lugar) { m_pideLugar = std::move(lugar); }
+  // Both palettes open and close together, side by side: the normal one
+  // ends where the syntonic one begins, at the point `juntura` gives (in
+  // pixels, with the scale they take there); each closes by its own button,
+  // which drops its pick alone.
+  void FijaJuntas(std::function<LugarPaleta()> juntura) { m_juntura = std::move(juntura); }
+  bool juntas() const { return static_cast<bool>(m_juntura); }
+  void MuestraJuntas();
+  // Each palette to the other visibility; both picks dropped.
+  void AlternaJuntas();
   // The fraction of their design size the palettes are laid out at.
   double escala() const { return m_escala; }
   void AplicaTema(const QColor& fondo, const QColor& texto, const QColor& boton);
@@ -129,6 +138,8 @@ class PanelColores : public QObject {
   void FrmColor_Banda(int k);
   void CmdVerNor_Click();
   void CmdVerSyn_Click();
+  void CmdOKNorm_Click();
+  void CmdOKSyn_Click();
   void LblSyntonic_MouseDown();
   // After every AplicaColores: the view buttons are off, the choice stays.
   void DesactivaVer();
@@ -160,6 +171,7 @@ class PanelColores : public QObject {
   QStringList m_textos;
   std::optional<QPoint> m_lugar;
   std::function<LugarPaleta()> m_pideLugar;
+  std::function<LugarPaleta()> m_juntura;
   double m_escala = 1.0;
   bool m_letraEscalada = false;
   std::vector<std::pair<QWidget*, RectTw>> m_diseno;

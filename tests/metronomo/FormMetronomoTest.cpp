@@ -6,6 +6,7 @@
 
 #include "FormMetronomo.h"
 #include "IconosMetronomo.h"
+#include "PanelColorMetronomo.h"
 #include "PizarraMetronomo.h"
 
 #include "ArranqueEjercicioPrueba.h"
@@ -13,11 +14,13 @@
 #include "AyudaEjercicio.h"
 #include "BarraHerramientas.h"
 #include "BuscaResultados.h"
+#include "CajaEntrada.h"
 #include "EtiquetaClic.h"
 #include "Metronomo.h"
 #include "PanelConmutadores.h"
 #include "PanelColores.h"
 #include "PanelDatos.h"
+#include "PanelMensaje.h"
 #include "PanelPregunta.h"
 
 #include "Azar.h"
@@ -25,6 +28,7 @@
 #include "FicherosColor.h"
 #include "Impresion.h"
 #include "Reloj.h"
+#include "Twips.h"
 #include "SistemaFicheros.h"
 
 #include <QLabel>
@@ -162,6 +166,117 @@ TEST_F(Metronomo_, LasPaletasDeLosFicherosOVacias) {
   EXPECT_FALSE(f().panelColores()->ColorElegido());
 }
 
+// The colour panel: a swatch clicked with no colour picked opens both
+// palettes side by side under the data panel; a pick then goes to the
+// swatch clicked (the normal palette's over the syntonic's) and reaches the
+// tests; a caption or the panel switches each palette; each palette's
+// button closes it alone and drops its pick.
+TEST_F(Metronomo_, ElPanelDeColoresAsignaLasPaletas) {
+  const std::vector<ColorPaleta> normal{{QStringLiteral("a"), 10, 20, 30}, {QStringLiteral("b"), 40, 50, 60}};
+  const std::vector<ColorPaleta> syntonic{{QStringLiteral("c"), 1, 2, 3}};
+  ASSERT_TRUE(GrabaColorNormal(inst.Pref(QStringLiteral("ColorNormal")), normal, QStringLiteral("2026-01-02")));
+  ASSERT_TRUE(GrabaColorSyntonic(inst.Pref(QStringLiteral("ColorSyntonic")), syntonic, QStringLiteral("2026-01-02")));
+  Arranca(Prefe("1202-0"));
+  metronomo::PanelColorMetronomo* panel = f().FrmColor();
+  PanelColores* paletas = f().panelColores();
+  ASSERT_TRUE(panel->isVisible());
+  EXPECT_EQ(panel->LblCol(1)->text(), QStringLiteral("Color del fondo"));
+  EXPECT_EQ(panel->LblCol(2)->text(), QStringLiteral("Color del cuadro"));
+  EXPECT_GE(panel->x(), f().FrmDatos()->geometry().right());
+  const auto clic = [](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); };
+  const auto swatch = [&](const char* nombre) { return f().findChild<QWidget*>(QLatin1String(nombre)); };
+  const std::array<QColor, 5> antes = f().colFig();
+
+  clic(panel->ColFig(3));
+  ASSERT_TRUE(paletas->FrmNormal()->isVisible());
+  ASSERT_TRUE(paletas->FrmSyntonic()->isVisible());
+  EXPECT_EQ(f().colFig(), antes);
+  EXPECT_EQ(paletas->FrmNormal()->geometry().right() + 1, paletas->FrmSyntonic()->x());
+  EXPECT_NEAR(paletas->FrmSyntonic()->x(), (f().FrmDatos()->x() + f().width() - APixeles(120)) / 2, 1);
+  EXPECT_NEAR(paletas->FrmSyntonic()->y(), f().FrmDatos()->geometry().bottom() + APixeles(120), 2);
+  EXPECT_EQ(paletas->FrmNormal()->y(), paletas->FrmSyntonic()->y());
+
+  clic(swatch("ColSyn0"));
+  clic(swatch("ColNor1"));
+  clic(panel->ColFig(3));
+  EXPECT_EQ(f().colFig()[3], QColor(40, 50, 60));
+  EXPECT_TRUE(panel->ColFig(3)->styleSheet().contains(QColor(40, 50, 60).name()));
+  EXPECT_FALSE(paletas->ColorElegido());
+  clic(swatch("ColSyn0"));
+  clic(panel->ColFig(0));
+  EXPECT_EQ(f().colFig()[0], QColor(1, 2, 3));
+  // A click without a pick changes nothing.
+  clic(panel->ColFig(1));
+  EXPECT_EQ(f().colFig()[1], antes[1]);
+
+  // Its own button closes a palette and drops its pick only.
+  clic(swatch("ColNor0"));
+  clic(swatch("ColSyn0"));
+  clic(paletas->CmdOKNorm());
+  EXPECT_FALSE(paletas->FrmNormal()->isVisible());
+  EXPECT_TRUE(paletas->FrmSyntonic()->isVisible());
+  clic(panel->ColFig(2));
+  EXPECT_EQ(f().colFig()[2], QColor(1, 2, 3));
+
+  // Each palette to the other visibility, the picks dropped.
+  clic(swatch("ColSyn0"));
+  clic(panel->LblCol(1));
+  EXPECT_TRUE(paletas->FrmNormal()->isVisible());
+  EXPECT_FALSE(paletas->FrmSyntonic()->isVisible());
+  EXPECT_FALSE(paletas->ColorElegido());
+  QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(panel->width() - 3, panel->height() - 3));
+  EXPECT_FALSE(paletas->FrmNormal()->isVisible());
+  EXPECT_TRUE(paletas->FrmSyntonic()->isVisible());
+  clic(paletas->CmdOKSyn());
+  clic(panel->LblCol(2));
+  EXPECT_TRUE(paletas->FrmNormal()->isVisible());
+  EXPECT_TRUE(paletas->FrmSyntonic()->isVisible());
+
+  // The corner training draws with the colours assigned.
+  Inicia();
+  ASSERT_EQ(f().modo(), FormMetronomo::Modo::Entrenamiento);
+  EXPECT_FALSE(paletas->FrmNormal()->isVisible());
+  EXPECT_EQ(f().campo()->fondo, QColor(1, 2, 3));
+  EXPECT_EQ(f().campo()->esquinas[2].color, QColor(40, 50, 60));
+  EXPECT_EQ(f().campo()->esquinas[1].color, QColor(1, 2, 3));
+}
+
+// The save, print and preferences questions drop centred under their
+// buttons' frames, also after the theme is switched; switching it twice
+// gives back every colour, the colour panel's in the theme's own.
+TEST_F(Metronomo_, PreguntasBajoSusMarcosYElTema) {
+  Arranca(Prefe("1202-0"));
+  f().FijaIDPaciente(QStringLiteral("Ana"));
+  const auto comprueba = [this] {
+    const std::pair<Boton, QWidget*> preguntas[] = {
+        {Boton::Graba, f().FrmGraba()}, {Boton::Imprime, f().FrmImprime()}, {Boton::Prefe, f().FrmPrefe()}};
+    for (const auto& [boton, panel] : preguntas) {
+      SCOPED_TRACE(panel->objectName().toStdString());
+      QTest::mouseClick(f().barra()->BotonDe(boton), Qt::LeftButton);
+      ASSERT_TRUE(panel->isVisible());
+      const QRect celda = f().CeldaBarra(boton)->geometry();
+      EXPECT_NEAR(panel->geometry().center().x(), celda.center().x(), 1);
+      EXPECT_NEAR(panel->y(), celda.bottom() + 1, 1);
+      QTest::mouseClick(f().barra()->BotonDe(boton), Qt::LeftButton);
+      EXPECT_FALSE(panel->isVisible());
+    }
+  };
+  comprueba();
+  const auto colores = [this] {
+    QWidget* panel = f().FrmColor();
+    return std::vector<QColor>{f().palette().color(QPalette::Window),
+                               panel->grab().toImage().pixelColor(panel->width() - 3, panel->height() - 3),
+                               f().FrmColor()->LblCol(1)->palette().color(QPalette::WindowText)};
+  };
+  const std::vector<QColor> oscuro = colores();
+  EXPECT_EQ(oscuro, (std::vector<QColor>{QColor(37, 37, 37), QColor(90, 71, 112), QColor(233, 237, 244)}));
+  QTest::mouseClick(f().control(QStringLiteral("LblID")), Qt::LeftButton);
+  EXPECT_EQ(colores(), (std::vector<QColor>{QColor(208, 216, 232), QColor(233, 237, 244), QColor(20, 20, 70)}));
+  comprueba();
+  QTest::mouseClick(f().control(QStringLiteral("LblID")), Qt::LeftButton);
+  EXPECT_EQ(colores(), oscuro);
+}
+
 // Without its language tables the program goes on with its own texts:
 // Spanish for language 0, English for any other.
 TEST_F(Metronomo_, SinTablasSusPropiosTextos) {
@@ -284,6 +399,87 @@ TEST_F(Metronomo_, F1MuestraLaCuartaDiapositivaSiLaHay) {
   }
 }
 
+// The help button steps through the first three slides and then closes;
+// a press on a slide goes on to the next, the fourth included, and a press
+// on the last, or the right button, closes. There is no function-key page.
+TEST_F(Metronomo_, LaAyudaPasaTresDiapositivas) {
+  QDir().mkpath(inst.Ruta(QStringLiteral("Prog/Ayuda/ZEV_Metronomo")));
+  for (int k = 1; k <= 4; ++k) {
+    QImage imagen(80, 60, QImage::Format_RGB32);
+    imagen.fill(QColor(10 * k, 0, 0));
+    ASSERT_TRUE(imagen.save(inst.Ruta(QStringLiteral("Prog/Ayuda/ZEV_Metronomo/Diapositiva%1.jpg").arg(k)), "JPG"));
+  }
+  inst.Escribe(QStringLiteral("Prog/Ayuda/Funciones.bmp"), "");
+  Arranca(Prefe("1202-0"));
+  AyudaEjercicio* ayuda = f().ayuda();
+  const auto mostrada = [&] {
+    for (int j = 0; j < ayuda->numeroPaginas(); ++j)
+      if (ayuda->Pagina(j)->isVisible()) return j;
+    return -1;
+  };
+  const auto boton = [&] { QTest::mouseClick(f().barra()->BotonDe(Boton::Ayuda), Qt::LeftButton); };
+  const auto pulsa = [&](Qt::MouseButton b) {
+    QWidget* pagina = ayuda->Pagina(mostrada());
+    QTest::mousePress(&f(), b, {}, pagina->geometry().center());
+  };
+  for (const int esperada : {0, 1, 2, -1, 0}) {
+    boton();
+    EXPECT_EQ(mostrada(), esperada);
+  }
+  EXPECT_EQ(ayuda->numeroPaginas(), 4);
+  pulsa(Qt::LeftButton);
+  EXPECT_EQ(mostrada(), 1);
+  pulsa(Qt::LeftButton);
+  pulsa(Qt::LeftButton);
+  EXPECT_EQ(mostrada(), 3);
+  pulsa(Qt::LeftButton);
+  EXPECT_EQ(mostrada(), -1);
+  boton();
+  EXPECT_EQ(mostrada(), 0);
+  pulsa(Qt::RightButton);
+  EXPECT_EQ(mostrada(), -1);
+  boton();
+  EXPECT_EQ(mostrada(), 0);
+  // The fourth by F1, and a press on it closes whatever step the button was at.
+  f().ConmutaCuartaDiapositiva();
+  EXPECT_EQ(mostrada(), 3);
+  pulsa(Qt::LeftButton);
+  EXPECT_EQ(mostrada(), -1);
+  boton();
+  EXPECT_EQ(mostrada(), 0);
+}
+
+// The report button shows its tip under the pointer, as the shell's
+// buttons do, and it goes when the pointer leaves.
+TEST_F(Metronomo_, ElBotonDelInformeMuestraSuTip) {
+  Arranca(Prefe("1202-0"));
+  QTest::mouseMove(f().barra()->BotonDe(Boton::Lee));
+  QTest::mouseMove(f().CmdInforme());
+  EXPECT_TRUE(f().TexCmd(5)->isVisible());
+  EXPECT_EQ(f().TexCmd(5)->text(), QStringLiteral(" Informe temporal "));
+  const QRect tip = f().TexCmd(5)->geometry(), celda = f().CmdInforme()->geometry();
+  EXPECT_NEAR(tip.center().x(), celda.center().x(), 2);
+  EXPECT_GE(tip.top(), celda.bottom());
+  for (int k = 0; k < 15; ++k)
+    EXPECT_EQ(f().TexCmd(k)->isVisible(), k == 5) << k;
+  // Each of the shell's buttons shows the line this program gives it.
+  const std::pair<Boton, int> lineas[] = {{Boton::Vuelve, 75}, {Boton::Borra, 66}, {Boton::Graba, 67},
+                                          {Boton::Lee, 68},    {Boton::Imprime, 70}, {Boton::Prefe, 71},
+                                          {Boton::Ayuda, 74},  {Boton::Inicio, 65}};
+  for (const auto& [boton, linea] : lineas) {
+    SCOPED_TRACE(linea);
+    QTest::mouseMove(f().barra()->BotonDe(boton));
+    EXPECT_FALSE(f().TexCmd(5)->isVisible());
+    int visibles = 0;
+    for (int k = 0; k < 15; ++k) {
+      if (!f().TexCmd(k)->isVisible()) continue;
+      ++visibles;
+      EXPECT_EQ(f().TexCmd(k)->text(), u' ' + f().textos().Idioma(linea) + u' ');
+    }
+    EXPECT_EQ(visibles, 1);
+  }
+}
+
 // Clicks anywhere at 0.0, 0.5, 1.1, 1.6 and 2.1 s: 114 steps a minute, a
 // tick at each, the metronome's rate as it was.
 TEST_F(Metronomo_, CincoPasos) {
@@ -291,9 +487,17 @@ TEST_F(Metronomo_, CincoPasos) {
   Inicia();
   ASSERT_EQ(f().modo(), FormMetronomo::Modo::CincoPasos);
   const int gaps[] = {0, 500, 600, 500, 500};
-  for (int g : gaps) {
-    Avanza(g);
-    Pulsa(QPoint(5, 5));
+  for (int k = 0; k < 5; ++k) {
+    Avanza(gaps[k]);
+    if (k != 2) {
+      Pulsa(QPoint(5, 5));
+      continue;
+    }
+    // A message over the field: a click on its line is a step as well.
+    f().panelMensaje()->Muestra(QStringLiteral("x"));
+    f().panelMensaje()->raise();
+    QTest::mouseClick(f().panelMensaje()->EtiquetaLinea(1), Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(f().Entra()));
   }
   EXPECT_EQ(f().ritmoCincoPasos(), 114);
   EXPECT_EQ(R(12), QStringLiteral("114"));
@@ -706,6 +910,14 @@ TEST_F(FicherosMetronomoForm_, ElInformeYSuImpresion) {
   texto.waitForFinished(20000);
   const QString impreso = QString::fromUtf8(texto.readAllStandardOutput());
   EXPECT_TRUE(impreso.contains(QStringLiteral("2026-01-02 10h00m   52        0       61       0"))) << impreso.toStdString();
+
+  // The print icon's tip shows over it and goes over the rest of the board.
+  QTest::mouseMove(f().Pizarra()->CmdPrintReport());
+  EXPECT_TRUE(f().Pizarra()->TipImprime()->isVisible());
+  EXPECT_EQ(f().Pizarra()->TipImprime()->text(), QStringLiteral(" Print "));
+  EXPECT_LE(f().Pizarra()->TipImprime()->geometry().right(), f().Pizarra()->CmdPrintReport()->x());
+  QTest::mouseMove(f().Pizarra(), QPoint(10, f().Pizarra()->height() / 2));
+  EXPECT_FALSE(f().Pizarra()->TipImprime()->isVisible());
 
   Click(f().CmdInforme());
   EXPECT_FALSE(f().Pizarra()->isVisible());

@@ -262,6 +262,23 @@ TEST_F(Instalacion, LasDiapositivasDeMemoriaEstanEnAmbosIdiomas) {
   EXPECT_EQ(huellas.size(), 8u);
 }
 
+// The metronome's help: four slides in each language (the three of the
+// help button and the keys of F1), each a page of its own.
+TEST_F(Instalacion, LasDiapositivasDelMetronomoEstanEnAmbosIdiomas) {
+  std::set<QByteArray> huellas;
+  for (const char* carpeta : {"/Prog/Ayuda/ZEV_Metronomo/", "/Prog/Help/ZEV_Metronomo/"}) {
+    for (int j = 1; j <= 4; ++j) {
+      const QString ruta = prueba::InstalacionConstruida() + QString::fromLatin1(carpeta) +
+                           QStringLiteral("Diapositiva%1.jpg").arg(j);
+      ASSERT_FALSE(QImage(ruta).isNull()) << ruta.toStdString();
+      huellas.insert(QCryptographicHash::hash(LeeBytes(ruta), QCryptographicHash::Sha256));
+    }
+    EXPECT_FALSE(QFile::exists(prueba::InstalacionConstruida() + QString::fromLatin1(carpeta) +
+                               QStringLiteral("Diapositiva5.jpg")));
+  }
+  EXPECT_EQ(huellas.size(), 8u);
+}
+
 // The visual memory pictures: every item of the five sets is in the built
 // installation under Graficos/Memoria, each a picture of its own within its set (a copy
 // would make two items one), drawn with both ink and room left clear.

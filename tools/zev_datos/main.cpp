@@ -7,6 +7,7 @@
 #include "BotonesAV.h"
 #include "Diapositivas.h"
 #include "DiapositivasMenu.h"
+#include "DiapositivasMetronomo.h"
 #include "DiapositivasAV.h"
 #include "DiapositivasCSF.h"
 #include "DiapositivasCuenta.h"
@@ -84,6 +85,7 @@ int main(int argc, char* argv[]) {
   if (r) r = zev::GrabaDiapositivasMemoria(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaFotosVisPeri(argumentos[2] + QStringLiteral("/Fotos"));
   if (r) r = zev::GrabaDiapositivasFormas(argumentos[2] + QStringLiteral("/Prog"));
+  if (r) r = zev::GrabaDiapositivasMetronomo(argumentos[2] + QStringLiteral("/Prog"));
   if (!r) {
     std::fprintf(stderr, "zev_datos: error: %s\n", qUtf8Printable(r.mensaje));
     return 1;

@@ -4,6 +4,7 @@
 #include "FormMetronomo.h"
 
 #include "IconosMetronomo.h"
+#include "PanelColorMetronomo.h"
 #include "PizarraMetronomo.h"
 #include "TextosMetronomo.h"
 
@@ -13,6 +14,7 @@
 #include "IconosBarra.h"
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
+#include "PanelMensaje.h"
 #include "Reloj.h"
 
 #include "Decimales.h"
@@ -59,6 +61,12 @@ DescripcionEjercicio DescripcionMetronomo() {
   d.codigoPrefe = QStringLiteral("Metro");
   d.carpetaResultados = QStringLiteral("Metronomo");
   d.ayuda.subcarpeta = QStringLiteral("ZEV_Metronomo");
+  // Slides only: F1 is the fourth slide's. The help button shows the
+  // first three; a press on a slide goes on to the next, the right button
+  // closes the help.
+  d.ayuda.forma = FormaAyuda::SoloDiapositivas;
+  d.ayuda.paso = PasoAyuda::AlPulsar;
+  d.ayuda.paginasBoton = 3;
   d.lineaTitulo = 142;
   d.intervaloInicioMs = 40;
   d.arranque.nombreReloj = QStringLiteral("Carga");
@@ -88,6 +96,9 @@ DescripcionEjercicio DescripcionMetronomo() {
   d.preguntaGrabar.requiereID = true;
   d.preguntaSalida.cajaSiNo = true;
   d.barra.medidas = MedidasBarraCentrada;
+  // The save, print and preferences questions drop centred under their
+  // buttons' frames.
+  d.barra.preguntas.regla = ColocacionPreguntas::Regla::BajoMarcos;
   // The option column: test type, sound type, pointer, metronome.
   d.conmutadores.visibles = {};
   // Their pictures are drawn in code; the captions stand for a picture
@@ -169,6 +180,7 @@ FormMetronomo::FormMetronomo(Entorno entorno, QWidget* padre)
   m_campo->hide();
   usaCampoPuntero(m_campo);
   connect(m_campo, &CampoMetronomo::Pulsado, this, &FormMetronomo::Pulsado);
+  connect(panelMensaje(), &PanelMensaje::LineaPulsada, this, &FormMetronomo::Linea_Click);
   m_pizarra = new PizarraMetronomo(this);
   connect(m_pizarra, &PizarraMetronomo::CmdPrintReport_Click, this, &FormMetronomo::CmdPrintReport_Click);
   m_mInforme = new QLabel(this);
@@ -179,14 +191,15 @@ FormMetronomo::FormMetronomo(Entorno entorno, QWidget* padre)
   m_cmdInforme->setObjectName(QStringLiteral("CmdInforme"));
   m_cmdInforme->setScaledContents(true);
   m_cmdInforme->setPixmap(IconoInforme());
+  usaBotonPropio(0, m_mInforme, m_cmdInforme);
   connect(m_cmdInforme, &EtiquetaClic::Click, this, &FormMetronomo::CmdInforme_Click);
-  barra()->FijaPropio(0, m_mInforme, m_cmdInforme);
   m_rincon = new QWidget(this);
   m_rincon->setObjectName(QStringLiteral("Rincon"));
   m_rincon->setAutoFillBackground(true);
   m_rincon->hide();
   for (int i = 0; i < 4; ++i) m_colFig[i + 1] = ColoresEsquinas()[i];
   m_colFig[0] = QColor(0, 0, 128);
+  CreaPanelColor();
   connect(panelDatos(), &PanelDatos::opcionPulsada, this, [this](int) { CmdPrueba_Click(); });
   connect(conmutadores(), &PanelConmutadores::OpcionCambiada, this, [this](int k, int v) {
     switch (k) {
@@ -214,6 +227,7 @@ void FormMetronomo::AplicaPrefe(const PrefeMetro& p) {
   FijaOjo(m_opciones.ojo);
   MuestraOpciones();
   if (const auto c = ColorDeLargo(p.colores[0])) m_colFig[0] = *c;
+  MuestraColores();
 }
 
 PrefeMetro FormMetronomo::Recoge() const {
@@ -252,6 +266,7 @@ void FormMetronomo::BorraResultados() {
   m_ritmoPasos.reset();
   m_resumen = {};
   m_mejor = 0;
+  MuestraColores();
 }
 
 // A test that ends with its value leaves results to save.
@@ -283,11 +298,17 @@ void FormMetronomo::MuestraOpciones() {
   conmutadores()->FijaValorOpcion(2, m_opciones.puntero);
 }
 
-// The captions of the working time and the square size carry their units.
+// The captions of the working time and the square size carry their units;
+// the toolbar's tips are numbered as this program numbers them (the
+// report's is 5), each the line with a blank either side.
 bool FormMetronomo::CargaIdioma() {
   if (!FormEjercicio::CargaIdioma()) return false;
   panelDatos()->FijaCaption(1, textos().Idioma(167) + QStringLiteral(" (min)"));
   panelDatos()->FijaCaption(3, textos().Idioma(169) + QStringLiteral(" (%)"));
+  constexpr std::pair<int, int> kTips[] = {{2, 66}, {3, 67}, {4, 68}, {5, 144}, {6, 70},
+                                           {7, 71}, {8, 74}, {9, 75}, {10, 65}};
+  for (const auto& [tip, linea] : kTips) TexCmd(tip)->setText(u' ' + textos().Idioma(linea) + u' ');
+  m_frmColor->FijaTextos(textos().Idioma(540), textos().Idioma(541));
   return true;
 }
 

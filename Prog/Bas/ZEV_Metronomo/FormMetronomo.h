@@ -31,7 +31,9 @@ class QScrollBar;
 namespace zev {
 
 class EtiquetaClic;
+struct LugarPaleta;
 namespace metronomo {
+class PanelColorMetronomo;
 class PizarraMetronomo;
 }
 
@@ -62,6 +64,8 @@ class FormMetronomo final : public FormEjercicio {
   void Centro_Click();
   void MarcaPaso();
   void Mensaje2_Click();
+  void Linea_Click(int k);
+  void Ayuda_MouseDown(Qt::MouseButton boton) override;
   void Entra_KeyDown(int keyCode) override;
   void ConmutaCuartaDiapositiva();
   void CalculaResultados() override;
@@ -76,6 +80,16 @@ class FormMetronomo final : public FormEjercicio {
   void Esquina_Click(int panel);
   void HSC_Change(int frecuencia);
   void Simon_MouseDown();
+
+  // ---- the colour panel (FormMetronomo_Colores.cpp) ----
+  void AplicaTema() override;
+  void LblCol_Click(int k);
+  void FrmColor_Click();
+  void ColFig_Click(int i);
+  // Where the two palettes meet, and their scale.
+  LugarPaleta LugarPaletas() const;
+  metronomo::PanelColorMetronomo* FrmColor() const { return m_frmColor; }
+  const std::array<QColor, 5>& colFig() const { return m_colFig; }
 
   // ---- results files and the report (FormMetronomo_Ficheros.cpp) ----
   bool LeeResultados() override;
@@ -147,11 +161,15 @@ class FormMetronomo final : public FormEjercicio {
   QString MensajeLectura() const;
   void ConservaCorrida();
   void ColocaPizarra();
+  void CreaPanelColor();
+  // The swatches, and the preview square, in the colours in force.
+  void MuestraColores();
   QString TituloInforme() const;
   QString CabeceraInforme() const;
 
   Prefe* m_formatoPrefe = nullptr;
   metronomo::PizarraMetronomo* m_pizarra = nullptr;
+  metronomo::PanelColorMetronomo* m_frmColor = nullptr;
   EtiquetaClic* m_cmdInforme = nullptr;
   QLabel* m_mInforme = nullptr;
   metronomo::PanelResultadosMetronomo* m_resultados = nullptr;

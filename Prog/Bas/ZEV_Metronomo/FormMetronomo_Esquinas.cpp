@@ -158,10 +158,12 @@ void FormMetronomo::MarcaPaso() {
   metronomo()->ReiniciaAlternancia();
 }
 
-// The instruction panel: a step, or, in the training, the start.
+// The instruction panel: a step, or, in the training, the start. The key
+// box takes the focus back from the click.
 void FormMetronomo::Mensaje2_Click() {
   if (m_modo == Modo::CincoPasos) {
     MarcaPaso();
+    EnfocaEntra();
     return;
   }
   m_campo->mensajeVisible = false;
@@ -172,6 +174,26 @@ void FormMetronomo::Mensaje2_Click() {
     m_campo->centroVisible = true;
   }
   m_campo->update();
+  EnfocaEntra();
+}
+
+// A line of the message panel over the field: while the steps are
+// counted, a click there is a step as anywhere else.
+void FormMetronomo::Linea_Click(int k) {
+  if (k < 0 || k > 2) return;
+  if (m_modo == Modo::CincoPasos) MarcaPaso();
+  EnfocaEntra();
+}
+
+// A press on the last slide closes the help, also when F1 showed it out of
+// the button's steps; any other press is the shell's.
+void FormMetronomo::Ayuda_MouseDown(Qt::MouseButton boton) {
+  const int ultima = ayuda()->numeroPaginas() - 1;
+  if (ultima >= 0 && ayuda()->Pagina(ultima)->isVisible()) {
+    ayuda()->Avanza(true);
+    return;
+  }
+  FormEjercicio::Ayuda_MouseDown(boton);
 }
 
 void FormMetronomo::RelojEspera_Timer() {

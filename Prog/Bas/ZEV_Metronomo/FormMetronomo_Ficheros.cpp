@@ -87,6 +87,7 @@ void FormMetronomo::AplicaPantalla(const PantallaMetronomo& p) {
   MuestraOjo();
   for (int i = 0; i < 5; ++i)
     if (const auto c = ColorDeLargo(p.colores[i])) m_colFig[i] = *c;
+  MuestraColores();
   ActualizaBotones();
 }
 

@@ -23,8 +23,9 @@ DescripcionPanelResultados Tabla() {
   // An empty row between the rates and the table holds the table's title.
   d.filas = {{0, 10}, {1, 11}, {2, 12}, {-1, -1}, cuadros, tiempos};
   d.anchoCaptionTwips = 2700;
-  d.anchoColumnaTwips = 840;
-  d.anchoTwips = 120 + 2700 + 60 + 5 * 840 + 120;
+  // Narrow enough to stand beside the data panel on a 1024-pixel screen.
+  d.anchoColumnaTwips = 720;
+  d.anchoTwips = 120 + 2700 + 60 + 5 * 720 + 120;
   d.altoTwips = 720 + 6 * kAltoFilaTwips + 120;
   return d;
 }

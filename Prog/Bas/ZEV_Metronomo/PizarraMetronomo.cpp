@@ -7,6 +7,7 @@
 #include "Disposicion.h"
 #include "Twips.h"
 
+#include <QLabel>
 #include <QPainter>
 
 namespace zev::metronomo {
@@ -30,6 +31,18 @@ PizarraMetronomo::PizarraMetronomo(QWidget* form) : QWidget(form) {
   m_imprime->setScaledContents(true);
   m_imprime->setPixmap(IconoBoton(Boton::Imprime));
   connect(m_imprime, &EtiquetaClic::Click, this, &PizarraMetronomo::CmdPrintReport_Click);
+  // Passed on to the board, a move over the icon would hide its tip at once.
+  m_imprime->setAttribute(Qt::WA_NoMousePropagation);
+  m_tip = new QLabel(QStringLiteral(" Print "), this);
+  m_tip->setObjectName(QStringLiteral("TexCmd0"));
+  m_tip->setStyleSheet(QStringLiteral("color:black;background:transparent;"));
+  m_tip->adjustSize();
+  m_tip->hide();
+  connect(m_imprime, &EtiquetaClic::MouseMove, this, [this] {
+    m_tip->show();
+    m_tip->raise();
+  });
+  setMouseTracking(true);
   hide();
 }
 
@@ -45,7 +58,14 @@ void PizarraMetronomo::Muestra(const QStringList& lineas, const QString& id, con
   for (int i = 3; i < lineas.size(); ++i) m_textos.push_back({lineas[i], 3, kFilaPrimera + i - 3, false});
   const int lado = std::max(16, width() / 14);
   m_imprime->setGeometry(width() - lado - APixeles(40), 0, lado, lado);
+  m_tip->move(std::max(0, m_imprime->x() - m_tip->width()), m_imprime->geometry().bottom() + 1);
+  m_tip->hide();
   update();
+}
+
+void PizarraMetronomo::mouseMoveEvent(QMouseEvent* evento) {
+  m_tip->hide();
+  QWidget::mouseMoveEvent(evento);
 }
 
 void PizarraMetronomo::paintEvent(QPaintEvent* evento) {
