@@ -206,6 +206,16 @@ TEST_F(Identif, TemporizadoresYTeclas) {
   EXPECT_FALSE(f().RelojPunto().isActive());  // no maximum wait set
   PulsaCeldaBlanco();
   EXPECT_EQ(f().objetivo(), 2);
+  // F1 shows the function keys and holds the figures; F1 again starts the
+  // plan over, the answer already booked kept.
+  QTest::keyClick(f().Entra(), Qt::Key_F1);
+  if (f().Funciones() && f().Funciones()->isVisible()) {
+    EXPECT_FALSE(f().RelojIP(1).isActive());
+    QTest::keyClick(f().Entra(), Qt::Key_F1);
+    EXPECT_EQ(f().objetivo(), 1);
+    EXPECT_TRUE(f().RelojIP(1).isActive());
+    EXPECT_EQ(f().conjuntos().de(0, 3)[f().plan()[0].division].aciertos, 1);
+  }
   QTest::keyClick(f().Entra(), Qt::Key_Escape);
   EXPECT_FALSE(f().enCorrida());
   EXPECT_FALSE(f().Fpunto()->isVisible());

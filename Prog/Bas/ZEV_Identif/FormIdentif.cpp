@@ -3,6 +3,7 @@
 
 #include "FormIdentif.h"
 
+#include "ArregloIdentif.h"
 #include "PanelOpcionesIdentif.h"
 #include "PanelResultadosIdentif.h"
 
@@ -12,6 +13,7 @@
 #include "ModosColor.h"
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
+#include "PanelColores.h"
 #include "PanelPregunta.h"
 
 #include "Decimales.h"
@@ -118,6 +120,10 @@ FormIdentif::FormIdentif(Entorno entorno, QWidget* padre)
   auto tabla = std::make_unique<identif::PanelResultadosIdentif>(this);
   m_tabla = tabla.get();
   usaPanelResultados(std::move(tabla));
+  usaArregloPaneles(std::make_unique<identif::ArregloIdentif>([this]() -> std::optional<RectTw> {
+    if (m_vista != 1) return std::nullopt;
+    return LugarTablaResultados();
+  }));
   ConservaEnInstantanea(m_conjuntos);
   m_panel = new identif::PanelOpcionesIdentif(this);
   m_panelPropio = m_panel;
@@ -176,6 +182,13 @@ FormIdentif::FormIdentif(Entorno entorno, QWidget* padre)
   for (auto senal : {&PanelDatos::datoEscrito, &PanelDatos::datoDeslizado, &PanelDatos::datoPasado})
     connect(datos, senal, this, [this] { DibujaMuestra(); });
   connect(this, &FormEjercicio::coloresAplicados, this, [this] { DibujaMuestra(); });
+  FrmResultados()->installEventFilter(this);
+  datos->LinDes()->installEventFilter(this);
+  // A press on the colour panel may open a palette over the options
+  // panel's place: the options panel steps aside first, so that the
+  // palette finds that place free.
+  if (modosColor())
+    for (QWidget* w : modosColor()->FrmColor()->findChildren<QWidget*>()) w->installEventFilter(this);
 }
 
 FormIdentif::~FormIdentif() = default;
@@ -300,8 +313,11 @@ void FormIdentif::FijaTextosIdentif() {
                                 : QStringLiteral("Pulse sobre este cuadro para comenzar"));
 }
 
+// The settings view shows the options panel where the shell's layout
+// puts the results panel; the results stand only in the results view.
 void FormIdentif::AplicaTema() {
   FormEjercicio::AplicaTema();
+  FrmResultados()->setVisible(m_vista == 1);
   DibujaMuestra();
 }
 

@@ -141,6 +141,8 @@ class FormIdentif final : public FormEjercicio {
   void FijaTextosIdentif();
   void SeleccionaTipo(identif::TipoEstimulo tipo);
   void MuestraOpciones();
+  void MuestraPanelOpciones();
+  RectTw LugarTablaResultados() const;
   void PreparaPrueba();
   void PreparaCorrida();
   void PintaCampo();

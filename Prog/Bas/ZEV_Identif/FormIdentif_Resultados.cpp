@@ -13,7 +13,9 @@
 #include "ModosColor.h"
 #include "PanelDatos.h"
 #include "PanelPregunta.h"
+#include "PanelColores.h"
 #include "PanelPulsable.h"
+#include "BuscaResultados.h"
 
 #include "Decimales.h"
 #include "Disposicion.h"
@@ -41,7 +43,30 @@ bool FormIdentif::eventFilter(QObject* objeto, QEvent* evento) {
     Grafico_MouseDown(static_cast<QMouseEvent*>(evento)->button());
     return true;
   }
+  const bool cambia = evento->type() == QEvent::Show || evento->type() == QEvent::Hide;
+  if (evento->type() == QEvent::MouseButtonPress && modosColor() && modosColor()->FrmColor()->isAncestorOf(qobject_cast<QWidget*>(objeto))) {
+    m_panel->hide();
+    QTimer::singleShot(0, this, &FormIdentif::MuestraPanelOpciones);
+  }
+  // The results panel stands only in the results view, whatever the
+  // shell's layout shows.
+  if (objeto == FrmResultados() && evento->type() == QEvent::Show && m_vista == 0) QTimer::singleShot(0, FrmResultados(), &QWidget::hide);
+  if (cambia && objeto != m_grafico && objeto != FrmResultados()) QTimer::singleShot(0, this, &FormIdentif::MuestraPanelOpciones);
   return FormEjercicio::eventFilter(objeto, evento);
+}
+
+// The options panel stands under the data panel in the settings view; it
+// steps aside while the slider or a palette opens over its place.
+void FormIdentif::MuestraPanelOpciones() {
+  bool tapado = panelDatos()->LinDes()->isVisible();
+  // The palettes are made when first opened; from then on their closing
+  // brings the options panel back.
+  if (PanelColores* colores = panelColores(); colores && colores->paletaVisible()) {
+    tapado = true;
+    colores->FrmNormal()->installEventFilter(this);
+    colores->FrmSyntonic()->installEventFilter(this);
+  }
+  m_panel->setVisible(m_vista == 0 && !m_corriendo && !tapado);
 }
 
 void FormIdentif::MarcaTipos() {
@@ -75,7 +100,6 @@ void FormIdentif::CalculaResultados() {
   }
   m_tabla->Valor(30)->setText(TextoLocal(e.maxMin));
   DibujaGrafico();
-  FijaSinGrabar(true);
 }
 
 void FormIdentif::DibujaGrafico() {
@@ -155,6 +179,16 @@ void FormIdentif::Previsualiza_Click() {
   CambiaVista();
 }
 
+// The table in the results view, the chart beside it, centred in the room
+// the search's column leaves, so that the search opens clear of both.
+RectTw FormIdentif::LugarTablaResultados() const {
+  const RectTw tabla = GeometriaTw(FrmResultados());
+  const double busca = FrmBusca() ? GeometriaTw(FrmBusca()).ancho + 240 : 0;
+  const RectTw datos = GeometriaTw(panelDatos()->FrmDatos());
+  const double izquierda = std::max(datos.izquierda, (AnchoPantallaTwips() - 2 * tabla.ancho - 240 - busca) / 2);
+  return {izquierda, datos.arriba, tabla.ancho, tabla.alto};
+}
+
 // The results view: the table and the chart beside it in place of the
 // settings panels; the settings view puts them back with the preview.
 void FormIdentif::CambiaVista() {
@@ -163,15 +197,14 @@ void FormIdentif::CambiaVista() {
   if (resultados) CalculaResultados();
   panelDatos()->FrmDatos()->setVisible(!resultados);
   if (modosColor()) modosColor()->FrmColor()->setVisible(!resultados);
-  m_panel->setVisible(!resultados);
+  MuestraPanelOpciones();
   Campo()->setVisible(!resultados);
   FrmResultados()->setVisible(resultados);
   m_grafico->setVisible(resultados);
   m_lbl3o2->setVisible(resultados);
   if (resultados) {
-    const RectTw tabla = GeometriaTw(FrmResultados());
-    const double izquierda = (AnchoPantallaTwips() - 2 * tabla.ancho - 240) / 2;
-    const double arriba = GeometriaTw(panelDatos()->FrmDatos()).arriba;
+    const RectTw tabla = LugarTablaResultados();
+    const double izquierda = tabla.izquierda, arriba = tabla.arriba;
     MueveTw(FrmResultados(), izquierda, arriba);
     DibujaGrafico();
     MueveTw(m_grafico, izquierda + tabla.ancho + 240, arriba);

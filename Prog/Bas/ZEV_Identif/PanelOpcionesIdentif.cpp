@@ -12,13 +12,14 @@ namespace zev::identif {
 namespace {
 
 constexpr int kFila = 26;
+constexpr int kColumna = 200;
 const QColor kActiva(192, 192, 255);
 const QColor kInactiva(255, 255, 255);
 
 QLabel* CreaTitulo(QWidget* padre, const char* nombre, int y) {
   auto* t = new QLabel(padre);
   t->setObjectName(QLatin1String(nombre));
-  t->setGeometry(6, y, 250, kFila);
+  t->setGeometry(6, y, 188, kFila);
   QFont f(QStringLiteral("Arial"));
   f.setBold(true);
   f.setPointSize(10);
@@ -51,7 +52,7 @@ PanelOpcionesIdentif::PanelOpcionesIdentif(QWidget* padre) : QWidget(padre) {
   for (int k = 0; k < 4; ++k) {
     auto* o = new QRadioButton(this);
     o->setObjectName(QStringLiteral("OptTipo%1").arg(k));
-    o->setGeometry(30, 4 + kFila * (k + 1), 120, kFila);
+    o->setGeometry(30, 4 + kFila * (k + 1), 164, kFila);
     tipos->addButton(o, k);
     m_optTipo[k] = o;
     auto* m = new EtiquetaClic(this);
@@ -62,12 +63,12 @@ PanelOpcionesIdentif::PanelOpcionesIdentif(QWidget* padre) : QWidget(padre) {
     FijaMarca(k, false);
     connect(m, &EtiquetaClic::Click, this, [this, k] { emit tipoPulsado(k); });
   }
-  const int yForma = 4 + kFila * 5 + 8;
+  const int yForma = 4 + kFila * 5 + 4;
   m_titulos[1] = CreaTitulo(this, "Label2_5", yForma);
   for (int k = 0; k < 4; ++k) {
     auto* o = new QRadioButton(this);
     o->setObjectName(QStringLiteral("OptForma%1").arg(k));
-    o->setGeometry(30, yForma + kFila * (k + 1), 150, kFila);
+    o->setGeometry(30, yForma + kFila * (k + 1), 164, kFila);
     formas->addButton(o, k);
     m_optForma[k] = o;
     if (k < 3) {
@@ -81,13 +82,15 @@ PanelOpcionesIdentif::PanelOpcionesIdentif(QWidget* padre) : QWidget(padre) {
   }
   connect(tipos, &QButtonGroup::idClicked, this, &PanelOpcionesIdentif::tipoPulsado);
   connect(formas, &QButtonGroup::idClicked, this, &PanelOpcionesIdentif::formaPulsada);
-  const int yDivi = yForma + kFila * 5 + 8;
+  // The divisions and the target chooser stand in a second column.
+  const int yDivi = 4;
   m_titulos[2] = CreaTitulo(this, "Label2_8", yDivi);
+  m_titulos[2]->setGeometry(kColumna + 6, yDivi, 188, kFila);
   m_c3x3 = new QWidget(this);
   m_c3x3->setObjectName(QStringLiteral("C3X3"));
   m_c2x2 = new QWidget(this);
   m_c2x2->setObjectName(QStringLiteral("C2X2"));
-  for (QWidget* c : {m_c3x3, m_c2x2}) c->setGeometry(30, yDivi + kFila, 96, 96);
+  for (QWidget* c : {m_c3x3, m_c2x2}) c->setGeometry(kColumna + 30, yDivi + kFila, 96, 96);
   for (int k = 1; k <= 13; ++k) {
     const bool tres = k <= 9;
     auto* d = new EtiquetaClic(tres ? m_c3x3 : m_c2x2);
@@ -101,13 +104,14 @@ PanelOpcionesIdentif::PanelOpcionesIdentif(QWidget* padre) : QWidget(padre) {
   }
   const int yBlanco = yDivi + kFila + 104;
   m_titulos[3] = CreaTitulo(this, "Label2_7", yBlanco);
+  m_titulos[3]->setGeometry(kColumna + 6, yBlanco, 180, kFila);
   m_menos = new EtiquetaClic(this);
   m_menos->setObjectName(QStringLiteral("CmdMenos"));
   m_menos->setText(QStringLiteral("<"));
   m_mas = new EtiquetaClic(this);
   m_mas->setObjectName(QStringLiteral("CmdMas"));
   m_mas->setText(QStringLiteral(">"));
-  for (auto [b, x] : {std::pair{m_menos, 30}, std::pair{m_mas, 90}}) {
+  for (auto [b, x] : {std::pair{m_menos, kColumna + 30}, std::pair{m_mas, kColumna + 90}}) {
     b->setGeometry(x, yBlanco + kFila, 50, kFila + 4);
     b->setAlignment(Qt::AlignCenter);
     b->setAutoFillBackground(true);
@@ -115,7 +119,7 @@ PanelOpcionesIdentif::PanelOpcionesIdentif(QWidget* padre) : QWidget(padre) {
   }
   connect(m_mas, &EtiquetaClic::Click, this, &PanelOpcionesIdentif::masPulsado);
   connect(m_menos, &EtiquetaClic::Click, this, &PanelOpcionesIdentif::menosPulsado);
-  setFixedSize(260, yBlanco + 2 * kFila + 16);
+  setFixedSize(2 * kColumna, yForma + 5 * kFila + 8);
 }
 
 void PanelOpcionesIdentif::FijaMarca(int tipo, bool conRespuestas) {

@@ -12,7 +12,7 @@ namespace {
 
 constexpr double kAncho = 4575;
 constexpr double kFilaTw = 330;
-constexpr double kArriba = 840;
+constexpr double kArriba = 1140;
 
 DescripcionPanelResultados SinFilas() {
   DescripcionPanelResultados d;
@@ -40,7 +40,9 @@ PanelResultadosIdentif::PanelResultadosIdentif(QWidget* padre) : PanelResultados
   const std::array<double, 4> x = {120, 1500, 2520, 3540};
   for (int c = 0; c < 3; ++c) {
     m_cabezas[c] = etiqueta(QStringLiteral("Label8_%1").arg(c));
-    ColocaTw(m_cabezas[c], {x[c + 1], kArriba - kFilaTw - 60, 1000, kFilaTw});
+    // A head of two words may take two lines.
+    m_cabezas[c]->setWordWrap(true);
+    ColocaTw(m_cabezas[c], {x[c + 1], kArriba - 2 * kFilaTw - 60, 1000, 2 * kFilaTw});
   }
   for (int f = 0; f <= 10; ++f) {
     m_filas[f] = etiqueta(QStringLiteral("LblDiv%1").arg(f));
