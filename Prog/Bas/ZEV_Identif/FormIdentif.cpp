@@ -64,11 +64,13 @@ DescripcionEjercicio DescripcionIdentif() {
   };
   d.conmutadores.opciones = {
       {QStringLiteral("CmdPuntero"), {v("ImgPun0.png", "-", 199), v("ImgPun1.png", "P", 200)}},
-      {QStringLiteral("CmdForma"), {v("ImgFor0.png", "O", 411), v("ImgFor1.png", "[]", 412),
-                                    v("ImgFor2.png", "()", 413), v("ImgFor3.png", "-", 397)}},
-      {QStringLiteral("CmdTipo"), {v("ImgTip0.png", "S", 408), v("ImgTip1.png", "C", 332),
-                                   v("ImgTip2.png", "1", 157), v("ImgTip3.png", "A", 135)}},
-      {QStringLiteral("Cmd2o3"), {v("M2o3_0.png", "2x2", 393), v("M2o3_1.png", "3x3", 393)}},
+      // The shape and type pictures have names of their own: the shared
+      // pictures folder holds other programs' ImgFor and ImgTipo.
+      {QStringLiteral("CmdForma"), {v("IdeFor0.png", "O", 411), v("IdeFor1.png", "[]", 412),
+                                    v("IdeFor2.png", "()", 413), v("IdeFor3.png", "-", 397)}},
+      {QStringLiteral("CmdTipo"), {v("IdeTip0.png", "S", 408), v("IdeTip1.png", "C", 332),
+                                   v("IdeTip2.png", "1", 157), v("IdeTip3.png", "A", 135)}},
+      {QStringLiteral("Cmd2o3"), {v("IdeM2o3_0.png", "2x2", 393), v("IdeM2o3_1.png", "3x3", 393)}},
       {QStringLiteral("CmdSonidos"), {v("ImgSon0.png", "-", 145), v("ImgSon1.png", "S", 35)}}};
   d.ayuda.subcarpeta = QStringLiteral("ZEV_Identif");
   d.preguntaGrabar.requiereID = true;
@@ -184,6 +186,7 @@ FormIdentif::FormIdentif(Entorno entorno, QWidget* padre)
   connect(this, &FormEjercicio::coloresAplicados, this, [this] { DibujaMuestra(); });
   FrmResultados()->installEventFilter(this);
   datos->LinDes()->installEventFilter(this);
+  if (FrmBusca()) FrmBusca()->installEventFilter(this);
   // A press on the colour panel may open a palette over the options
   // panel's place: the options panel steps aside first, so that the
   // palette finds that place free.
@@ -231,6 +234,9 @@ void FormIdentif::AplicaPrefe(const identif::PrefeIdent& p) {
   m_opciones.forma = static_cast<identif::FormaFigura>(p.forma);
   m_opciones = identif::ExcluyeOpciones(m_opciones, identif::Cambiado::Tipo);
   MuestraOpciones();
+  conmutadores()->FijaValorOpcion(Tipo, static_cast<int>(m_opciones.tipo));
+  conmutadores()->FijaValorOpcion(Forma, static_cast<int>(m_opciones.forma));
+  conmutadores()->FijaValorOpcion(Rejilla, p.rejilla == 1 ? 1 : 0);
   if (ModosColor* modos = modosColor()) {
     TablaColores tabla = modos->tabla();
     for (int modo = 0; modo < 3; ++modo)

@@ -143,6 +143,7 @@ class FormIdentif final : public FormEjercicio {
   void MuestraOpciones();
   void MuestraPanelOpciones();
   RectTw LugarTablaResultados() const;
+  bool ColocaMuestra();
   void PreparaPrueba();
   void PreparaCorrida();
   void PintaCampo();

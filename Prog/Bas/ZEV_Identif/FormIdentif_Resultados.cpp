@@ -52,6 +52,7 @@ bool FormIdentif::eventFilter(QObject* objeto, QEvent* evento) {
   // shell's layout shows.
   if (objeto == FrmResultados() && evento->type() == QEvent::Show && m_vista == 0) QTimer::singleShot(0, FrmResultados(), &QWidget::hide);
   if (cambia && objeto != m_grafico && objeto != FrmResultados()) QTimer::singleShot(0, this, &FormIdentif::MuestraPanelOpciones);
+  if (cambia && objeto == FrmBusca()) QTimer::singleShot(0, this, [this] { DibujaMuestra(); });
   return FormEjercicio::eventFilter(objeto, evento);
 }
 
@@ -219,6 +220,30 @@ void FormIdentif::CambiaVista() {
   }
 }
 
+// The preview beside the colour panel, as high as the data panel; while
+// the search is open, under the colour panel in the room the search
+// leaves. False when there is no room.
+bool FormIdentif::ColocaMuestra() {
+  if (!modosColor()) return false;
+  const RectTw color = GeometriaTw(modosColor()->FrmColor());
+  const double W = AnchoPantallaTwips(), H = AltoPantallaTwips();
+  double izquierda = color.Derecha() + 240, arriba = color.arriba;
+  double lado = GeometriaTw(panelDatos()->FrmDatos()).alto;
+  if (FrmBusca() && FrmBusca()->isVisible()) {
+    izquierda = color.izquierda;
+    arriba = color.Abajo() + 240;
+    lado = std::min(W - GeometriaTw(FrmBusca()).ancho - izquierda - 360, H - arriba - 240);
+  } else {
+    lado = std::min({lado, W - izquierda - 240, H - arriba - 240});
+  }
+  if (lado <= 0) {
+    Campo()->hide();
+    return false;
+  }
+  ColocaTw(Campo(), {izquierda, arriba, lado, lado});
+  return true;
+}
+
 // The target at the size it will have in the run, centred in the preview.
 void FormIdentif::DibujaMuestra() {
   if (cargando() || m_corriendo || !Campo()) return;
@@ -229,6 +254,8 @@ void FormIdentif::DibujaMuestra() {
                                         m_blanco.simbolo);
   m_figuras = identif::CampoFiguras(q, 0);
   LienzoEjercicio* campo = Campo();
+  if (!ColocaMuestra()) return;
+  campo->setVisible(m_vista == 0);
   campo->Limpia(ColorFondo());
   if (q.anchoCeldaTw > 0 && q.altoCeldaTw > 0) {
     QPainter p(&campo->Imagen());
