@@ -223,6 +223,21 @@ TEST_F(Identif, TemporizadoresYTeclas) {
   EXPECT_FALSE(f().RelojIP(1).isActive());
 }
 
+// Esc during the pause ends the run with every timer stopped.
+TEST_F(Identif, EscEnPausaParaLosRelojes) {
+  identif::PrefeIdent p = PrefePrueba();
+  p.datos[2] = 3;
+  Arranca(identif::BytesPrefeIdent(p));
+  Inicia();
+  QTest::keyClick(f().Entra(), Qt::Key_F5);
+  ASSERT_TRUE(f().enPausa());
+  QTest::keyClick(f().Entra(), Qt::Key_Escape);
+  EXPECT_FALSE(f().enPausa());
+  EXPECT_FALSE(f().enCorrida());
+  for (int i = 1; i <= 5; ++i) EXPECT_FALSE(f().RelojIP(i).isActive()) << i;
+  EXPECT_FALSE(f().RelojPunto().isActive());
+}
+
 // A wait of 2 s with no answer: an error of about 2 s in the target's
 // division, then the next target.
 TEST_F(Identif, EsperaAgotadaEsUnFallo) {

@@ -339,10 +339,11 @@ void FormIdentif::Entra_KeyDown(int keyCode) {
   }
   switch (keyCode) {
     case Qt::Key_Escape:
+      // The pause screen goes first, as its end would start the timers again.
+      if (m_pausa) AlternaPausa();
       m_relojPunto.stop();
       m_corriendo = false;
       ParaDistractores();
-      if (m_pausa) AlternaPausa();
       CalculaResultados();
       if (enSesion() && sesionEstandar()) {
         FinSesionAutomatica();
