@@ -180,7 +180,7 @@ void FormEjercicio::ColocaServicios() {
   MueveTw(m_hercios, 480, m.Y + 120);
   if (m_panelColores) {
     m_panelColores->FijaLugar([this] { return LugarPaletas(); });
-    m_panelColores->Coloca(LugarPaletas().pixeles);
+    m_panelColores->Coloca(LugarPaletas());
     m_panelColores->AplicaTema(m_temaOscuro ? QColor(71, 78, 112) : QColor(208, 216, 232),
                                m_temaOscuro ? QColor(233, 237, 244) : QColor(20, 20, 70), QColor(233, 237, 244));
   }

@@ -308,6 +308,11 @@ void PanelColores::Coloca(const QPoint& lugarPixeles) {
   EscalaEtiquetasSyntonic();
 }
 
+void PanelColores::Coloca(const LugarPaleta& lugar) {
+  if (construido()) AplicaEscala(lugar.escala);
+  Coloca(lugar.pixeles);
+}
+
 void PanelColores::AplicaTema(const QColor& fondo, const QColor& texto, const QColor& boton) {
   m_tema = std::array<QColor, 3>{fondo, texto, boton};
   if (construido()) AplicaEstilos();

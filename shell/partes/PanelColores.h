@@ -88,6 +88,9 @@ class PanelColores : public QObject {
                   const QString& ver);
   // Both panels at the results panel's place, hidden, labels as codes.
   void Coloca(const QPoint& lugarPixeles);
+  // The same at a place found for them at a scale: hidden, they already
+  // take that scale, so that they stand inside the screen there too.
+  void Coloca(const LugarPaleta& lugar);
   // Asked for the panels' place each time one opens, when the form's
   // panels may stand elsewhere than when it was placed.
   void FijaLugar(std::function<LugarPaleta()> lugar) { m_pideLugar = std::move(lugar); }

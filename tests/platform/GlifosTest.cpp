@@ -40,6 +40,7 @@ TEST(Glifos, MapeaCadaCaracterASuUnicode) {
       {kWingdings, QChar(0x8C), 0x2776},
       {kWingdings, QChar(231), 0x2B05}, {kWingdings, QChar(232), 0x27A1},  // the arrow keys
       {kWingdings, QChar(233), 0x2B06}, {kWingdings, QChar(234), 0x2B07},
+      {kWingdings, QChar(0xA8), 0x2610}, {kWingdings, QChar(0xFE), 0x2611},  // empty and checked box
       {kWingdings, u'1', u'1'},     // no Unicode counterpart: left as it is
       {kWingdings, QChar(0xE1), 0x2B06}, {kWingdings, QChar(0xE5), 0x2B0B},  // solid up, down-left
       {kWingdings, QChar(0xF0), 0x21E8}, {kWingdings, QChar(0xF6), 0x2B00},  // outlined right, up-right

@@ -1,0 +1,426 @@
+// Start-up, preferences, texts, theme and settings of the identification
+// exercise.
+
+#include "FormIdentif.h"
+
+#include "ArregloIdentif.h"
+#include "PanelOpcionesIdentif.h"
+#include "PanelResultadosIdentif.h"
+
+#include "Aviso.h"
+#include "BarraHerramientas.h"
+#include "LienzoEjercicio.h"
+#include "ModosColor.h"
+#include "PanelConmutadores.h"
+#include "PanelDatos.h"
+#include "PanelColores.h"
+#include "PanelPregunta.h"
+
+#include "Decimales.h"
+#include "EtiquetaClic.h"
+#include "Glifos.h"
+#include "Numeros.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QRadioButton>
+
+namespace zev {
+namespace {
+
+using identif::kDatos;
+
+// The program's option toggles, top down.
+enum OpcionIdentif { Puntero, Forma, Tipo, Rejilla, Sonidos };
+
+DescripcionEjercicio DescripcionIdentif() {
+  DescripcionEjercicio d;
+  d.codigoPrefe = QStringLiteral("Ident");
+  d.carpetaResultados = QStringLiteral("Identif");
+  d.etiquetaPreset = QStringLiteral("Ide");
+  d.lineaTitulo = 138;
+  d.minimoGeneral = 138;
+  d.minimoIdioma = 402;
+  d.minimoGrupos = 99;
+  d.intervaloInicioMs = 40;
+  d.camposComunes = {TipoComun::Real, TipoComun::Entero16, TipoComun::Entero32, TipoComun::Entero16};
+  // Distance, points per division, maximum wait, vertical divisions,
+  // distractors; values and limits are kept in PrefeIdent.
+  const auto& l = identif::LimitesDefecto();
+  d.panelDatos.campos = {{64, l[0].maximo, l[0].minimo, 1, 0},
+                         {398, l[1].maximo, l[1].minimo, 1, 0},
+                         {333, l[2].maximo, l[2].minimo, 0.1, 1},
+                         {399, l[3].maximo, l[3].minimo, 1, 0},
+                         {400, l[4].maximo, l[4].minimo, 1, 0}};
+  d.panelDatos.filaOrden = false;
+  d.panelDatos.filaLetra = false;
+  d.componentes.selectorLetra = false;
+  // Background, character and figure.
+  d.modosColor.roles = {{0, 171}, {3, 173}, {6, 245}};
+  d.conmutadores.visibles = {};
+  const auto v = [](const char* imagen, const char* texto, int linea) {
+    return ValorOpcion{QLatin1String(imagen), QString::fromUtf8(texto), linea};
+  };
+  d.conmutadores.opciones = {
+      {QStringLiteral("CmdPuntero"), {v("ImgPun0.png", "-", 199), v("ImgPun1.png", "P", 200)}},
+      // The shape and type pictures have names of their own: the shared
+      // pictures folder holds other programs' ImgFor and ImgTipo.
+      {QStringLiteral("CmdForma"), {v("IdeFor0.png", "O", 411), v("IdeFor1.png", "[]", 412),
+                                    v("IdeFor2.png", "()", 413), v("IdeFor3.png", "-", 397)}},
+      {QStringLiteral("CmdTipo"), {v("IdeTip0.png", "S", 408), v("IdeTip1.png", "C", 332),
+                                   v("IdeTip2.png", "1", 157), v("IdeTip3.png", "A", 135)}},
+      {QStringLiteral("Cmd2o3"), {v("IdeM2o3_0.png", "2x2", 393), v("IdeM2o3_1.png", "3x3", 393)}},
+      {QStringLiteral("CmdSonidos"), {v("ImgSon0.png", "-", 145), v("ImgSon1.png", "S", 35)}}};
+  d.ayuda.subcarpeta = QStringLiteral("ZEV_Identif");
+  d.preguntaGrabar.requiereID = true;
+  // Lines that hold other programs' texts.
+  d.textosPropios = {{TextoPropio::Tabla::Idioma, 199, "Sin cursor", "No pointer"},
+                     {TextoPropio::Tabla::Idioma, 200, "Cursor", "Pointer"},
+                     {TextoPropio::Tabla::Idioma, 333, "Máximo tiempo de espera (s)", "Maximum waiting time (s)"},
+                     {TextoPropio::Tabla::Idioma, 399, "Número de divisiones en vertical",
+                      "Number of vertical divisions"}};
+  return d;
+}
+
+}  // namespace
+
+// PrefeIdent read and written by the shell, which keeps a damaged file
+// aside before the defaults are written.
+class FormIdentif::Prefe final : public FormatoPrefe {
+ public:
+  explicit Prefe(FormIdentif& form) : m_form(form) {}
+  bool Lee(const QByteArray& bytes) override {
+    auto leido = identif::LeePrefeIdent(bytes);
+    if (!leido) return false;
+    m_form.m_prefe = std::move(*leido);
+    return true;
+  }
+  void PonDefecto() override { m_form.m_prefe = identif::PrefeDefecto(); }
+  bool Aplica() override {
+    m_form.AplicaPrefe(m_form.m_prefe);
+    return true;
+  }
+  QByteArray Bytes() override {
+    m_enUso = m_form.Recoge();
+    m_form.FrmPrefe()->hide();
+    return identif::BytesPrefeIdent(m_enUso);
+  }
+  void Grabado() override { m_form.m_prefe = m_enUso; }
+  void TrasLeer() override { m_form.m_pluma = 2; }
+
+ private:
+  FormIdentif& m_form;
+  identif::PrefeIdent m_enUso;
+};
+
+FormIdentif::FormIdentif(Entorno entorno, QWidget* padre)
+    : FormEjercicio(DescripcionIdentif(), std::move(entorno), padre) {
+  setObjectName(QStringLiteral("FormIdentif"));
+  m_mascara.fill(true);
+  usaFormatoPrefe(std::make_unique<Prefe>(*this));
+  auto tabla = std::make_unique<identif::PanelResultadosIdentif>(this);
+  m_tabla = tabla.get();
+  usaPanelResultados(std::move(tabla));
+  usaArregloPaneles(std::make_unique<identif::ArregloIdentif>([this]() -> std::optional<RectTw> {
+    if (m_vista != 1) return std::nullopt;
+    return LugarTablaResultados();
+  }));
+  ConservaEnInstantanea(m_conjuntos);
+  m_panel = new identif::PanelOpcionesIdentif(this);
+  m_panelPropio = m_panel;
+  connect(m_panel, &identif::PanelOpcionesIdentif::tipoPulsado, this, &FormIdentif::OptTipo_Click);
+  connect(m_panel, &identif::PanelOpcionesIdentif::formaPulsada, this, &FormIdentif::OptForma_Click);
+  connect(m_panel, &identif::PanelOpcionesIdentif::divisionPulsada, this, &FormIdentif::Divi_Click);
+  connect(m_panel, &identif::PanelOpcionesIdentif::masPulsado, this, &FormIdentif::CmdMas_Click);
+  connect(m_panel, &identif::PanelOpcionesIdentif::menosPulsado, this, &FormIdentif::CmdMenos_Click);
+  connect(m_tabla, &identif::PanelResultadosIdentif::tituloPulsado, this, &FormIdentif::LblResultados_Click);
+  connect(m_tabla, &identif::PanelResultadosIdentif::fallosPulsado, this, &FormIdentif::ChkFallos_Click);
+
+  m_fpunto = new LienzoEjercicio(this);
+  m_fpunto->setObjectName(QStringLiteral("Fpunto"));
+  m_fpunto->hide();
+  connect(m_fpunto, &LienzoEjercicio::MouseDown, this, &FormIdentif::Fpunto_MouseDown);
+  usaCampoPuntero(m_fpunto);
+  m_rotulo = new Aviso({2, 3, 6, 8}, m_fpunto);
+  m_rotulo->setObjectName(QStringLiteral("BaseRotulo"));
+  m_rotulo->hide();
+  connect(m_rotulo, &Aviso::Pulsado, this, &FormIdentif::ArrancaPrueba);
+  m_aviso = new PanelPregunta(QStringLiteral("Aviso"), QStringLiteral("MensaB"), QStringLiteral("CmdSiB"),
+                              QStringLiteral("CmdCancelB"), this);
+  m_aviso->AnadeBoton(QStringLiteral("CmdNoB"));
+  m_aviso->hide();
+  connect(m_aviso, &PanelPregunta::Aceptada, this, &FormIdentif::CmdSiB_Click);
+  connect(m_aviso, &PanelPregunta::Tercera, this, &FormIdentif::CmdNoB_Click);
+  connect(m_aviso, &PanelPregunta::Cancelada, this, &FormIdentif::CmdCancelB_Click);
+  m_grafico = new QLabel(this);
+  m_grafico->setObjectName(QStringLiteral("Grafico"));
+  m_grafico->hide();
+  m_grafico->installEventFilter(this);
+  m_lbl3o2 = new EtiquetaClic(this);
+  m_lbl3o2->setObjectName(QStringLiteral("Lbl3o2"));
+  m_lbl3o2->setAlignment(Qt::AlignCenter);
+  m_lbl3o2->hide();
+  connect(m_lbl3o2, &EtiquetaClic::Click, this, &FormIdentif::Lbl3o2_Click);
+  for (int i = 1; i <= identif::kMaxDistractores; ++i) {
+    m_relojIP[i].setTimerType(Qt::PreciseTimer);
+    m_relojIP[i].setInterval(IntervaloDistractorMs(i));
+    connect(&m_relojIP[i], &QTimer::timeout, this, [this, i] { RelojIP_Timer(i); });
+  }
+  m_relojPunto.setTimerType(Qt::PreciseTimer);
+  m_relojPunto.setSingleShot(true);
+  connect(&m_relojPunto, &QTimer::timeout, this, &FormIdentif::RelojPunto_Timer);
+  connect(conmutadores(), &PanelConmutadores::OpcionCambiada, this, [this](int k, int) {
+    switch (k) {
+      case Puntero: return CmdPuntero_Click();
+      case Forma: return CmdForma_Click();
+      case Tipo: return CmdTipo_Click();
+      case Rejilla: return Cmd2o3_Click();
+      case Sonidos: return CmdSonidos_Click();
+      default: return;
+    }
+  });
+  PanelDatos* datos = panelDatos();
+  for (auto senal : {&PanelDatos::datoEscrito, &PanelDatos::datoDeslizado, &PanelDatos::datoPasado})
+    connect(datos, senal, this, [this] { DibujaMuestra(); });
+  connect(this, &FormEjercicio::coloresAplicados, this, [this] { DibujaMuestra(); });
+  FrmResultados()->installEventFilter(this);
+  datos->LinDes()->installEventFilter(this);
+  if (FrmBusca()) FrmBusca()->installEventFilter(this);
+  // A press on the colour panel may open a palette over the options
+  // panel's place: the options panel steps aside first, so that the
+  // palette finds that place free.
+  if (modosColor())
+    for (QWidget* w : modosColor()->FrmColor()->findChildren<QWidget*>()) w->installEventFilter(this);
+}
+
+FormIdentif::~FormIdentif() = default;
+
+QString FormIdentif::Texto(int linea) const { return textos().Idioma(linea); }
+
+double FormIdentif::ValorDato(int k) const { return Rdecimal(TextoDato(k), kDecimalDoble).valor(); }
+
+QString FormIdentif::TextoTipo(int tipo) const {
+  constexpr std::array<int, 4> lineas = {408, 332, 157, 135};
+  return Texto(lineas.at(tipo));
+}
+
+void FormIdentif::CreaResultados() { QDir().mkpath(CarpetaResultadosEjercicio()); }
+
+// The values of the file into the controls: the data fields as whole
+// numbers, their limits, the target, the options, the divisions and the
+// colour table.
+void FormIdentif::AplicaPrefe(const identif::PrefeIdent& p) {
+  for (int k = 0; k < kDatos; ++k) {
+    panelDatos()->FijaLimites(k, p.limites[k]);
+    FijaTextoDato(k, TextoLocal(RedondeaPar(p.datos[k])));
+  }
+  const identif::AjustesIdent a = identif::AjustesDe(p);
+  m_blanco.digito = p.blanco[0];
+  m_blanco.letra = p.blanco[1];
+  m_escala = a.escala;
+  m_blanco.color = std::clamp(static_cast<int>(Rdecimal(p.blanco[3])), 0, 11);
+  m_blanco.simbolo = a.simbolo;
+  m_prefe.blanco = p.blanco;
+  m_sonido = a.sonido;
+  m_puntero = a.puntero;
+  conmutadores()->FijaValorOpcion(Sonidos, m_sonido ? 1 : 0);
+  conmutadores()->FijaValorOpcion(Puntero, m_puntero ? 1 : 0);
+  for (int k = 1; k <= 13; ++k) {
+    m_mascara[k] = a.divisiones[k];
+    m_panel->FijaDivision(k, m_mascara[k]);
+  }
+  m_opciones.tipo = static_cast<identif::TipoEstimulo>(p.tipo);
+  m_opciones.forma = static_cast<identif::FormaFigura>(p.forma);
+  m_opciones = identif::ExcluyeOpciones(m_opciones, identif::Cambiado::Tipo);
+  MuestraOpciones();
+  conmutadores()->FijaValorOpcion(Tipo, static_cast<int>(m_opciones.tipo));
+  conmutadores()->FijaValorOpcion(Forma, static_cast<int>(m_opciones.forma));
+  conmutadores()->FijaValorOpcion(Rejilla, p.rejilla == 1 ? 1 : 0);
+  if (ModosColor* modos = modosColor()) {
+    TablaColores tabla = modos->tabla();
+    for (int modo = 0; modo < 3; ++modo)
+      for (int i = 0; i < 9; ++i) tabla[modo][i] = p.colores[modo][i];
+    modos->tabla() = tabla;
+  }
+  FijaModoColor(p.modoColor);
+  FijaOjo(p.ojo);
+  FijaDistanciaTrabajo(static_cast<float>(ValorDato(0)));
+  AplicaCuadricula(p.rejilla);
+}
+
+// The settings in force as the file keeps them.
+identif::PrefeIdent FormIdentif::Recoge() const {
+  identif::PrefeIdent p = m_prefe;
+  p.id = IDPaciente();
+  for (int k = 0; k < kDatos; ++k) {
+    // A field left empty is written as 0, which the next run's start
+    // holds to the field's limits.
+    p.datos[k] = static_cast<float>(ValorDato(k));
+    p.limites[k] = panelDatos()->limites(k);
+  }
+  p.blanco = {m_blanco.digito, m_blanco.letra, m_escala, QString::number(m_blanco.color),
+              QString::number(m_blanco.simbolo)};
+  p.rejilla = m_rejilla;
+  p.tipo = static_cast<int>(m_opciones.tipo);
+  p.forma = static_cast<int>(m_opciones.forma);
+  p.modoColor = modoColor();
+  p.sonidoPuntero = QString::number(m_sonido ? 1 : 0) + QString::number(m_puntero ? 1 : 0);
+  p.ojo = codigoOjo();
+  p.mascara = identif::MascaraDe(m_mascara);
+  const TablaColores& tabla = tablaColores();
+  for (int modo = 0; modo < 3; ++modo)
+    for (int i = 0; i < 9; ++i) p.colores[modo][i] = tabla[modo][i];
+  return p;
+}
+
+void FormIdentif::LeeEnlace() { FijaIDPaciente(sesionEnlace().paciente); }
+
+// Phase 2 as the shell runs it, then the defaults told, a handed-over file
+// outside a session, the sample, and in an automatic standard session the
+// run at once.
+void FormIdentif::RelojInicio_Timer() {
+  FormEjercicio::RelojInicio_Timer();
+  if (terminado()) return;
+  FijaTextosIdentif();
+  if (!enSesion() && sesionEnlace().fichero) AbreFicheroEnlace(*sesionEnlace().fichero);
+  DibujaMuestra();
+  if (enSesion() && sesionEstandar()) IniciaPrueba();
+}
+
+bool FormIdentif::CargaIdioma() {
+  FijaLetrasPaneles();
+  if (!FormEjercicio::CargaIdioma()) return false;
+  FijaTextosIdentif();
+  return true;
+}
+
+void FormIdentif::FijaTextosIdentif() {
+  for (int k = 0; k < 4; ++k) m_panel->OptTipo(k)->setText(TextoTipo(k));
+  constexpr std::array<int, 4> formas = {411, 412, 413, 397};
+  for (int k = 0; k < 4; ++k) m_panel->OptForma(k)->setText(Texto(formas[k]));
+  m_panel->Titulo(0)->setText(Texto(46));
+  m_panel->Titulo(1)->setText(Texto(163));
+  m_panel->Titulo(2)->setText(Texto(393));
+  m_panel->Titulo(3)->setText(Texto(407));
+  panelDatos()->FijaCaption(4, Texto(400) + QStringLiteral(" (<6)"));
+  m_tabla->FijaTextos(textos());
+  m_aviso->Mensa()->setText(Texto(394) + u'\n' + Texto(395) + u'\n' + Texto(396));
+  m_aviso->BotonOK()->setText(Texto(91));
+  m_aviso->BotonCancela()->setText(Texto(93));
+  m_aviso->BotonTercero()->setText(QStringLiteral("NO"));
+  // Line 99 of Grupos holds another program's text: this program's own.
+  const bool ingles = lengua() != 0;
+  const QStringList& g = grupos();
+  const auto grupo = [&](int linea) { return linea <= g.size() ? g[linea - 1] : QString(); };
+  m_rotulo->FijaTexto(1, grupo(96));
+  m_rotulo->FijaTexto(2, grupo(97) + u' ' + grupo(98));
+  m_rotulo->FijaTexto(3, ingles ? QStringLiteral("Click on this frame to begin")
+                                : QStringLiteral("Pulse sobre este cuadro para comenzar"));
+}
+
+// The settings view shows the options panel where the shell's layout
+// puts the results panel; the results stand only in the results view.
+void FormIdentif::AplicaTema() {
+  FormEjercicio::AplicaTema();
+  FrmResultados()->setVisible(m_vista == 1);
+  DibujaMuestra();
+}
+
+void FormIdentif::ColoreaPanelPropio(const QColor& panel, const QColor& boton, const QColor& texto) {
+  m_panel->Colorea(panel, boton, texto);
+}
+
+void FormIdentif::ActualizaBotones() {
+  if (cargando()) return;
+  FormEjercicio::ActualizaBotones();
+  conmutadores()->FijaValorOpcion(Tipo, static_cast<int>(m_opciones.tipo));
+  conmutadores()->FijaValorOpcion(Forma, static_cast<int>(m_opciones.forma));
+  conmutadores()->FijaValorOpcion(Rejilla, m_rejilla);
+  m_panel->MuestraCuadricula(m_rejilla);
+  MarcaTipos();
+  DibujaMuestra();
+}
+
+// The radio buttons and the enabled options after the rule.
+void FormIdentif::MuestraOpciones() {
+  m_panel->OptTipo(static_cast<int>(m_opciones.tipo))->setChecked(true);
+  m_panel->OptForma(static_cast<int>(m_opciones.forma))->setChecked(true);
+  m_panel->OptForma(3)->setEnabled(identif::FormaNingunaPermitida(m_opciones));
+  m_panel->OptTipo(1)->setEnabled(identif::TipoColoresPermitido(m_opciones));
+}
+
+void FormIdentif::SeleccionaTipo(identif::TipoEstimulo tipo) {
+  m_opciones.tipo = tipo;
+  m_opciones = identif::ExcluyeOpciones(m_opciones, identif::Cambiado::Tipo);
+  MuestraOpciones();
+  if (!cargando()) CalculaResultados();
+  m_fpunto->hide();
+  ActualizaBotones();
+}
+
+void FormIdentif::OptTipo_Click(int index) {
+  if (!m_panel->OptTipo(index)->isEnabled()) return;
+  SeleccionaTipo(static_cast<identif::TipoEstimulo>(index));
+}
+
+void FormIdentif::OptForma_Click(int index) {
+  if (!m_panel->OptForma(index)->isEnabled()) return;
+  m_opciones.forma = static_cast<identif::FormaFigura>(index);
+  m_opciones = identif::ExcluyeOpciones(m_opciones, identif::Cambiado::Forma);
+  MuestraOpciones();
+  ActualizaBotones();
+}
+
+void FormIdentif::LbR_Click(int index) { OptTipo_Click(index); }
+void FormIdentif::LblForma_Click(int index) { OptForma_Click(index); }
+
+void FormIdentif::CmdTipo_Click() {
+  const auto o = identif::SiguienteTipo({m_opciones.tipo, m_opciones.forma});
+  SeleccionaTipo(o.tipo);
+}
+
+void FormIdentif::CmdForma_Click() {
+  m_opciones = identif::SiguienteForma(m_opciones);
+  MuestraOpciones();
+  ActualizaBotones();
+}
+
+void FormIdentif::Cmd2o3_Click() {
+  m_rejilla = conmutadores()->valorOpcion(Rejilla);
+  ActualizaBotones();
+}
+
+void FormIdentif::Divi_Click(int index) {
+  m_mascara.at(index) = !m_mascara[index];
+  m_panel->FijaDivision(index, m_mascara[index]);
+}
+
+void FormIdentif::CmdMas_Click() {
+  m_blanco = identif::PasaBlanco(m_blanco, m_opciones.tipo, identif::Sentido::Siguiente);
+  DibujaMuestra();
+}
+
+void FormIdentif::CmdMenos_Click() {
+  m_blanco = identif::PasaBlanco(m_blanco, m_opciones.tipo, identif::Sentido::Anterior);
+  DibujaMuestra();
+}
+
+void FormIdentif::CmdSonidos_Click() { m_sonido = conmutadores()->valorOpcion(Sonidos) == 1; }
+void FormIdentif::CmdPuntero_Click() { m_puntero = conmutadores()->valorOpcion(Puntero) == 1; }
+
+// After the preferences: the grid's boxes and result rows, the vertical
+// divisions a whole multiple of the grid's side, the active divisions and
+// the results worked out again.
+void FormIdentif::AplicaCuadricula(int opcion) {
+  m_rejilla = opcion == 1 ? 1 : 0;
+  const int lado = m_rejilla == 1 ? 3 : 2;
+  m_panel->MuestraCuadricula(m_rejilla);
+  m_tabla->MuestraCuadricula(m_rejilla);
+  const int filas = static_cast<int>(RedondeaPar(ValorDato(3)));
+  if (filas % lado != 0) FijaTextoDato(3, TextoLocal(lado * RedondeaPar(static_cast<double>(filas) / lado)));
+  m_divisiones = identif::MarcaDivisiones(m_rejilla, m_mascara, static_cast<int>(RedondeaPar(ValorDato(1))));
+  if (!cargando()) CalculaResultados();
+}
+
+}  // namespace zev

@@ -1,0 +1,269 @@
+// The identification exercise's results: the table of the grid and type on
+// show, the type marks, the polar chart of the mean times per division,
+// the erase, and the switch between the settings and the results view.
+
+#include "FormIdentif.h"
+
+#include "PanelOpcionesIdentif.h"
+#include "PanelResultadosIdentif.h"
+
+#include "GraficoPolar.h"
+#include "LienzoEjercicio.h"
+#include "Metronomo.h"
+#include "ModosColor.h"
+#include "PanelDatos.h"
+#include "PanelPregunta.h"
+#include "PanelColores.h"
+#include "PanelPulsable.h"
+#include "BuscaResultados.h"
+
+#include "Decimales.h"
+#include "Disposicion.h"
+#include "EtiquetaClic.h"
+#include "Numeros.h"
+#include "Twips.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRadioButton>
+
+namespace zev {
+namespace {
+
+// The chart's eight directions clockwise from the top left, by division.
+constexpr std::array<int, 8> kOrdenGrafico = {1, 2, 3, 6, 9, 8, 7, 4};
+
+}  // namespace
+
+bool FormIdentif::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == m_grafico && evento->type() == QEvent::MouseButtonPress) {
+    Grafico_MouseDown(static_cast<QMouseEvent*>(evento)->button());
+    return true;
+  }
+  const bool cambia = evento->type() == QEvent::Show || evento->type() == QEvent::Hide;
+  if (evento->type() == QEvent::MouseButtonPress && modosColor() && modosColor()->FrmColor()->isAncestorOf(qobject_cast<QWidget*>(objeto))) {
+    m_panel->hide();
+    QTimer::singleShot(0, this, &FormIdentif::MuestraPanelOpciones);
+  }
+  // The results panel stands only in the results view, whatever the
+  // shell's layout shows.
+  if (objeto == FrmResultados() && evento->type() == QEvent::Show && m_vista == 0) QTimer::singleShot(0, FrmResultados(), &QWidget::hide);
+  if (cambia && objeto != m_grafico && objeto != FrmResultados()) QTimer::singleShot(0, this, &FormIdentif::MuestraPanelOpciones);
+  if (cambia && objeto == FrmBusca()) QTimer::singleShot(0, this, [this] { DibujaMuestra(); });
+  return FormEjercicio::eventFilter(objeto, evento);
+}
+
+// The options panel stands under the data panel in the settings view; it
+// steps aside while the slider or a palette opens over its place.
+void FormIdentif::MuestraPanelOpciones() {
+  bool tapado = panelDatos()->LinDes()->isVisible();
+  // The palettes are made when first opened; from then on their closing
+  // brings the options panel back.
+  if (PanelColores* colores = panelColores(); colores && colores->paletaVisible()) {
+    tapado = true;
+    colores->FrmNormal()->installEventFilter(this);
+    colores->FrmSyntonic()->installEventFilter(this);
+  }
+  m_panel->setVisible(m_vista == 0 && !m_corriendo && !tapado);
+}
+
+void FormIdentif::MarcaTipos() {
+  for (int t = 0; t < 4; ++t) m_panel->FijaMarca(t, identif::RespuestasTipo(m_conjuntos, m_rejilla, t, m_divisiones) > 0);
+}
+
+void FormIdentif::CalculaResultados() {
+  if (metronomo()) metronomo()->Para();
+  m_fpunto->hide();
+  MarcaTipos();
+  const int tipo = static_cast<int>(m_opciones.tipo);
+  m_tabla->LblResultados()->setText(Texto(94) + QStringLiteral(" (") + m_panel->OptTipo(tipo)->text() + u')');
+  m_tabla->MuestraCuadricula(m_rejilla);
+  const identif::Evaluacion e = identif::EvaluaTipo(m_conjuntos, m_rejilla, tipo, m_divisiones);
+  for (int k = 0; k <= 30; ++k) m_tabla->Valor(k)->clear();
+  if (!e.conRespuestas) {
+    DibujaGrafico();
+    return;
+  }
+  m_conjuntos.descripcion[m_rejilla][tipo] = u' ' + TextoTipo(tipo) + u' ' + QStringLiteral(" Tmax: ") + TextoDato(2) +
+                                             QStringLiteral(" s Div: ") + TextoDato(3) + QStringLiteral(" NumDistr: ") +
+                                             TextoDato(4);
+  const bool fallos = m_tabla->ChkFallos()->isChecked();
+  const QChar signo = SignosActuales().local;
+  for (int i = 0; i <= identif::kDivisiones; ++i) {
+    if (i > 0 && !m_divisiones.activa[i]) continue;
+    const double media = fallos ? e.mediaRespuestas[i] : e.mediaAciertos[i];
+    m_tabla->Valor(i)->setText(Formatea(media, QStringLiteral("#0.000"), signo));
+    m_tabla->Valor(10 + i)->setText(QString::number(e.aciertos[i]));
+    m_tabla->Valor(20 + i)->setText(QString::number(e.fallos[i]));
+  }
+  m_tabla->Valor(30)->setText(TextoLocal(e.maxMin));
+  DibujaGrafico();
+}
+
+void FormIdentif::DibujaGrafico() {
+  const int tipo = static_cast<int>(m_opciones.tipo);
+  const bool automatica = m_escala.trimmed().compare(QStringLiteral("auto"), Qt::CaseInsensitive) == 0;
+  const identif::EscalaGrafico g =
+      identif::CalculaEscala(identif::PicoMedias(m_conjuntos, m_rejilla, tipo), automatica ? 0 : Rdecimal(m_escala), automatica);
+  ValoresPolar v;
+  v.escala.limite = g.limite;
+  v.escala.margen = 0.2;
+  v.escala.paso = 0.1;
+  v.escala.textoLimite = TextoLocal(g.limite);
+  v.escala.prefijoTitulo.clear();
+  v.escala.fondo = Qt::white;
+  v.escala.tituloNegrita = false;
+  v.escala.anchoLinea = m_pluma;
+  v.escala.radioInicio = 0;
+  v.escala.saltaCeros = true;
+  v.conDatos = g.conDatos;
+  v.titulo = TextoTipo(tipo);
+  const bool fallos = m_tabla->ChkFallos()->isChecked();
+  const identif::ConjuntoTipo& c = m_conjuntos.de(m_rejilla, tipo);
+  for (int p = 0; p < 8; ++p) {
+    const int d = kOrdenGrafico[p];
+    v.activa[p] = m_divisiones.activa[d];
+    v.valor[p] = fallos ? c[d].mediaRespuestas : c[d].mediaAciertos;
+  }
+  const int lado = std::max(FrmResultados()->width(), 16);
+  QPixmap lienzo(lado, lado);
+  QPainter p(&lienzo);
+  p.scale(1 / ATwips(1), 1 / ATwips(1));
+  DibujaGraficoPolar(p, ATwips(lado), v);
+  p.end();
+  m_grafico->setFixedSize(lado, lado);
+  m_grafico->setPixmap(lienzo);
+}
+
+void FormIdentif::Grafico_MouseDown(Qt::MouseButton boton) {
+  m_pluma = boton == Qt::LeftButton ? m_pluma + 1 : std::max(m_pluma - 1, 1);
+  DibujaGrafico();
+}
+
+void FormIdentif::ChkFallos_Click() {
+  DibujaGrafico();
+  CalculaResultados();
+}
+
+void FormIdentif::LblResultados_Click() {
+  SeleccionaTipo(static_cast<identif::TipoEstimulo>((static_cast<int>(m_opciones.tipo) + 1) % 4));
+  CalculaResultados();
+}
+
+void FormIdentif::Lbl3o2_Click() {
+  m_rejilla = 1 - m_rejilla;
+  m_lbl3o2->setText(m_rejilla == 1 ? QStringLiteral("3x3") : QStringLiteral("2x2"));
+  CalculaResultados();
+}
+
+void FormIdentif::BorraResultados() {
+  FormEjercicio::BorraResultados();
+  m_conjuntos = {};
+  for (int t = 0; t < 4; ++t) m_panel->FijaMarca(t, false);
+  if (m_tabla)
+    for (int k = 0; k <= 30; ++k) m_tabla->Valor(k)->clear();
+  FijaSinGrabar(false);
+}
+
+void FormIdentif::CmdBorra_Click() {
+  OcultaDeslizador();
+  m_aviso->hide();
+  BorraResultados();
+  DibujaGrafico();
+}
+
+void FormIdentif::Previsualiza_Click() {
+  m_vista = 1 - m_vista;
+  CambiaVista();
+}
+
+// The table in the results view, the chart beside it, centred in the room
+// the search's column leaves, so that the search opens clear of both.
+RectTw FormIdentif::LugarTablaResultados() const {
+  const RectTw tabla = GeometriaTw(FrmResultados());
+  const double busca = FrmBusca() ? GeometriaTw(FrmBusca()).ancho + 240 : 0;
+  const RectTw datos = GeometriaTw(panelDatos()->FrmDatos());
+  const double izquierda = std::max(datos.izquierda, (AnchoPantallaTwips() - 2 * tabla.ancho - 240 - busca) / 2);
+  return {izquierda, datos.arriba, tabla.ancho, tabla.alto};
+}
+
+// The results view: the table and the chart beside it in place of the
+// settings panels; the settings view puts them back with the preview.
+void FormIdentif::CambiaVista() {
+  OcultaDeslizador();
+  const bool resultados = m_vista == 1;
+  if (resultados) CalculaResultados();
+  panelDatos()->FrmDatos()->setVisible(!resultados);
+  if (modosColor()) modosColor()->FrmColor()->setVisible(!resultados);
+  MuestraPanelOpciones();
+  Campo()->setVisible(!resultados);
+  FrmResultados()->setVisible(resultados);
+  m_grafico->setVisible(resultados);
+  m_lbl3o2->setVisible(resultados);
+  if (resultados) {
+    const RectTw tabla = LugarTablaResultados();
+    const double izquierda = tabla.izquierda, arriba = tabla.arriba;
+    MueveTw(FrmResultados(), izquierda, arriba);
+    DibujaGrafico();
+    MueveTw(m_grafico, izquierda + tabla.ancho + 240, arriba);
+    m_lbl3o2->setText(m_rejilla == 1 ? QStringLiteral("3x3") : QStringLiteral("2x2"));
+    ColocaTw(m_lbl3o2, {izquierda + tabla.ancho + 240, arriba + tabla.ancho + 60, tabla.ancho, 360});
+    FrmResultados()->raise();
+    m_grafico->raise();
+    m_lbl3o2->raise();
+  } else {
+    ColocaPaneles();
+    DibujaMuestra();
+  }
+}
+
+// The preview beside the colour panel, as high as the data panel; while
+// the search is open, under the colour panel in the room the search
+// leaves. False when there is no room.
+bool FormIdentif::ColocaMuestra() {
+  if (!modosColor()) return false;
+  const RectTw color = GeometriaTw(modosColor()->FrmColor());
+  const double W = AnchoPantallaTwips(), H = AltoPantallaTwips();
+  double izquierda = color.Derecha() + 240, arriba = color.arriba;
+  double lado = GeometriaTw(panelDatos()->FrmDatos()).alto;
+  if (FrmBusca() && FrmBusca()->isVisible()) {
+    izquierda = color.izquierda;
+    arriba = color.Abajo() + 240;
+    lado = std::min(W - GeometriaTw(FrmBusca()).ancho - izquierda - 360, H - arriba - 240);
+  } else {
+    lado = std::min({lado, W - izquierda - 240, H - arriba - 240});
+  }
+  if (lado <= 0) {
+    Campo()->hide();
+    return false;
+  }
+  ColocaTw(Campo(), {izquierda, arriba, lado, lado});
+  return true;
+}
+
+// The target at the size it will have in the run, centred in the preview.
+void FormIdentif::DibujaMuestra() {
+  if (cargando() || m_corriendo || !Campo()) return;
+  m_vistaPrevia = true;
+  const int lado = m_rejilla == 1 ? 3 : 2;
+  const identif::Cuadricula q = identif::CalculaCuadricula(ATwips(width()), ATwips(height()), lado, ValorDato(3));
+  m_estimulo = identif::PreparaEstimulo(m_opciones.tipo, m_blanco.digito, m_blanco.letra, m_blanco.color,
+                                        m_blanco.simbolo);
+  m_figuras = identif::CampoFiguras(q, 0);
+  LienzoEjercicio* campo = Campo();
+  if (!ColocaMuestra()) return;
+  campo->setVisible(m_vista == 0);
+  campo->Limpia(ColorFondo());
+  if (q.anchoCeldaTw > 0 && q.altoCeldaTw > 0) {
+    QPainter p(&campo->Imagen());
+    p.scale(1 / ATwips(1), 1 / ATwips(1));
+    const double ancho = ATwips(campo->width()), alto = ATwips(campo->height());
+    PintaFigura(p, 0, QRectF((ancho - q.anchoCeldaTw) / 2, (alto - q.altoCeldaTw) / 2, q.anchoCeldaTw, q.altoCeldaTw));
+  }
+  campo->update();
+}
+
+}  // namespace zev

@@ -1,0 +1,156 @@
+#include "PanelOpcionesIdentif.h"
+
+#include "EtiquetaClic.h"
+#include "Glifos.h"
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QPainter>
+#include <QRadioButton>
+
+namespace zev::identif {
+namespace {
+
+constexpr int kFila = 26;
+constexpr int kColumna = 200;
+const QColor kActiva(192, 192, 255);
+const QColor kInactiva(255, 255, 255);
+
+QLabel* CreaTitulo(QWidget* padre, const char* nombre, int y) {
+  auto* t = new QLabel(padre);
+  t->setObjectName(QLatin1String(nombre));
+  t->setGeometry(6, y, 188, kFila);
+  QFont f(QStringLiteral("Arial"));
+  f.setBold(true);
+  f.setPointSize(10);
+  t->setFont(f);
+  return t;
+}
+
+}  // namespace
+
+QPixmap DibujoForma(int forma, int lado, const QColor& color) {
+  QPixmap pix(lado, lado);
+  pix.fill(Qt::transparent);
+  QPainter p(&pix);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(Qt::black, 1));
+  p.setBrush(color);
+  const QRectF caja(1.5, 1.5, lado - 3, lado - 3);
+  if (forma == 0) p.drawEllipse(caja);
+  else if (forma == 1) p.drawRect(caja);
+  else p.drawRoundedRect(caja, lado / 5.0, lado / 5.0);
+  return pix;
+}
+
+PanelOpcionesIdentif::PanelOpcionesIdentif(QWidget* padre) : QWidget(padre) {
+  setObjectName(QStringLiteral("FrmOpciones"));
+  setAutoFillBackground(true);
+  auto* tipos = new QButtonGroup(this);
+  auto* formas = new QButtonGroup(this);
+  m_titulos[0] = CreaTitulo(this, "Label2_6", 4);
+  for (int k = 0; k < 4; ++k) {
+    auto* o = new QRadioButton(this);
+    o->setObjectName(QStringLiteral("OptTipo%1").arg(k));
+    o->setGeometry(30, 4 + kFila * (k + 1), 164, kFila);
+    tipos->addButton(o, k);
+    m_optTipo[k] = o;
+    auto* m = new EtiquetaClic(this);
+    m->setObjectName(QStringLiteral("LbR%1").arg(k));
+    m->setGeometry(6, 4 + kFila * (k + 1), 22, kFila);
+    m->setFont(QFont(FuenteSustituta(QStringLiteral("Wingdings")), 12));
+    m_lbR[k] = m;
+    FijaMarca(k, false);
+    connect(m, &EtiquetaClic::Click, this, [this, k] { emit tipoPulsado(k); });
+  }
+  const int yForma = 4 + kFila * 5 + 4;
+  m_titulos[1] = CreaTitulo(this, "Label2_5", yForma);
+  for (int k = 0; k < 4; ++k) {
+    auto* o = new QRadioButton(this);
+    o->setObjectName(QStringLiteral("OptForma%1").arg(k));
+    o->setGeometry(30, yForma + kFila * (k + 1), 164, kFila);
+    formas->addButton(o, k);
+    m_optForma[k] = o;
+    if (k < 3) {
+      auto* l = new EtiquetaClic(this);
+      l->setObjectName(QStringLiteral("LblForma%1").arg(k));
+      l->setGeometry(6, yForma + kFila * (k + 1) + 3, 20, 20);
+      l->FijaImagen(DibujoForma(k, 20, QColor(0, 0, 192)));
+      m_lblForma[k] = l;
+      connect(l, &EtiquetaClic::Click, this, [this, k] { emit formaPulsada(k); });
+    }
+  }
+  connect(tipos, &QButtonGroup::idClicked, this, &PanelOpcionesIdentif::tipoPulsado);
+  connect(formas, &QButtonGroup::idClicked, this, &PanelOpcionesIdentif::formaPulsada);
+  // The divisions and the target chooser stand in a second column.
+  const int yDivi = 4;
+  m_titulos[2] = CreaTitulo(this, "Label2_8", yDivi);
+  m_titulos[2]->setGeometry(kColumna + 6, yDivi, 188, kFila);
+  m_c3x3 = new QWidget(this);
+  m_c3x3->setObjectName(QStringLiteral("C3X3"));
+  m_c2x2 = new QWidget(this);
+  m_c2x2->setObjectName(QStringLiteral("C2X2"));
+  for (QWidget* c : {m_c3x3, m_c2x2}) c->setGeometry(kColumna + 30, yDivi + kFila, 96, 96);
+  for (int k = 1; k <= 13; ++k) {
+    const bool tres = k <= 9;
+    auto* d = new EtiquetaClic(tres ? m_c3x3 : m_c2x2);
+    d->setObjectName(QStringLiteral("Divi%1").arg(k));
+    const int lado = tres ? 32 : 48, i = tres ? k - 1 : k - 10, n = tres ? 3 : 2;
+    d->setGeometry((i % n) * lado, (i / n) * lado, lado - 2, lado - 2);
+    d->setAutoFillBackground(true);
+    m_divi[k] = d;
+    FijaDivision(k, true);
+    connect(d, &EtiquetaClic::Click, this, [this, k] { emit divisionPulsada(k); });
+  }
+  const int yBlanco = yDivi + kFila + 104;
+  m_titulos[3] = CreaTitulo(this, "Label2_7", yBlanco);
+  m_titulos[3]->setGeometry(kColumna + 6, yBlanco, 180, kFila);
+  m_menos = new EtiquetaClic(this);
+  m_menos->setObjectName(QStringLiteral("CmdMenos"));
+  m_menos->setText(QStringLiteral("<"));
+  m_mas = new EtiquetaClic(this);
+  m_mas->setObjectName(QStringLiteral("CmdMas"));
+  m_mas->setText(QStringLiteral(">"));
+  for (auto [b, x] : {std::pair{m_menos, kColumna + 30}, std::pair{m_mas, kColumna + 90}}) {
+    b->setGeometry(x, yBlanco + kFila, 50, kFila + 4);
+    b->setAlignment(Qt::AlignCenter);
+    b->setAutoFillBackground(true);
+    b->setFont(QFont(QStringLiteral("Arial"), 14, QFont::Bold));
+  }
+  connect(m_mas, &EtiquetaClic::Click, this, &PanelOpcionesIdentif::masPulsado);
+  connect(m_menos, &EtiquetaClic::Click, this, &PanelOpcionesIdentif::menosPulsado);
+  setFixedSize(2 * kColumna, yForma + 5 * kFila + 8);
+}
+
+void PanelOpcionesIdentif::FijaMarca(int tipo, bool conRespuestas) {
+  m_marcas.at(tipo) = conRespuestas;
+  const QString w = QStringLiteral("Wingdings");
+  m_lbR[tipo]->setText(QString(GlifoUnicode(w, QChar(conRespuestas ? 254 : 168))));
+}
+
+void PanelOpcionesIdentif::FijaDivision(int k, bool activa) {
+  QPalette p = m_divi.at(k)->palette();
+  p.setColor(QPalette::Window, activa ? kActiva : kInactiva);
+  m_divi[k]->setPalette(p);
+}
+
+void PanelOpcionesIdentif::MuestraCuadricula(int opcion) {
+  m_c3x3->setVisible(opcion == 1);
+  m_c2x2->setVisible(opcion != 1);
+}
+
+void PanelOpcionesIdentif::Colorea(const QColor& panel, const QColor& boton, const QColor& texto) {
+  QPalette p = palette();
+  p.setColor(QPalette::Window, panel);
+  p.setColor(QPalette::WindowText, texto);
+  p.setColor(QPalette::ButtonText, texto);
+  setPalette(p);
+  for (EtiquetaClic* b : {m_mas, m_menos}) {
+    QPalette pb = b->palette();
+    pb.setColor(QPalette::Window, boton);
+    pb.setColor(QPalette::WindowText, texto);
+    b->setPalette(pb);
+  }
+}
+
+}  // namespace zev::identif

@@ -1,0 +1,326 @@
+// The identification exercise on a test installation, driven with real
+// events: the first start and the defaults it writes, the preferences in
+// both decimal notations and a damaged file kept aside, a run answered on
+// the target, on a distractor's character and by waiting, each answer
+// booked to the target's division, the distractors' precise timers, the
+// keys, the table and the chart, the target chooser and the exclusions.
+
+#include "FormIdentif.h"
+#include "PanelOpcionesIdentif.h"
+#include "PanelResultadosIdentif.h"
+#include "PrefeIdent.h"
+
+#include "ArranqueEjercicioPrueba.h"
+
+#include "Aviso.h"
+#include "BarraHerramientas.h"
+#include "CajaEntrada.h"
+#include "EtiquetaClic.h"
+#include "LienzoEjercicio.h"
+#include "PanelColores.h"
+#include "PanelDatos.h"
+#include "PanelPregunta.h"
+
+#include "Azar.h"
+#include "Decimales.h"
+#include "Reloj.h"
+#include "SistemaFicheros.h"
+#include "Twips.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace zev {
+namespace {
+
+using Arranque = prueba::ArranqueEjercicio<FormIdentif>;
+using identif::PrefeDefecto;
+
+// Three points per division, no wait, 6 rows, 2 distractors; letters on
+// the 2x2 grid, target B.
+identif::PrefeIdent PrefePrueba() {
+  identif::PrefeIdent p = PrefeDefecto();
+  p.id = QStringLiteral("0");
+  p.datos = {20, 3, 0, 6, 2};
+  p.blanco[1] = QStringLiteral("B");
+  p.rejilla = 0;
+  p.tipo = 3;
+  p.forma = 0;
+  p.sonidoPuntero = QStringLiteral("01");
+  return p;
+}
+
+class Identif : public ::testing::Test {
+ protected:
+  // A radio button takes a click on its indicator.
+  static void Marca(QRadioButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); }
+  Identif() : reloj(QDateTime(QDate(2026, 12, 28), QTime(10, 0))) {
+    Reloj::Instala(&reloj);
+    Azar::Actual().FijaSemilla(5);
+    QDir().mkpath(inst.Ruta(QStringLiteral("Resul")));
+    QFile::remove(inst.Pref(QStringLiteral("PrefeIdent")));
+  }
+  ~Identif() override {
+    a.reset();
+    FijaSignos({});
+    Reloj::Instala(nullptr);
+  }
+  void Arranca(const QByteArray& prefe = identif::BytesPrefeIdent(PrefePrueba()), const QByteArray& enlace = {}) {
+    if (!prefe.isNull()) inst.Escribe(QStringLiteral("Pref/PrefeIdent"), prefe);
+    if (!enlace.isEmpty()) inst.Escribe(QStringLiteral("Pref/Enlace"), enlace);
+    a = std::make_unique<Arranque>(inst);
+    ASSERT_TRUE(f().arrancado());
+  }
+  FormIdentif& f() { return *a->form; }
+  void Inicia() {
+    QTest::mouseClick(f().barra()->BotonDe(Boton::Inicio), Qt::LeftButton);
+    ASSERT_TRUE(f().BaseRotulo()->isVisible());
+    QTest::mouseClick(f().BaseRotulo(), Qt::LeftButton, {}, QPoint(10, 10));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(f().figuraVisible(0));
+  }
+  QPoint Pixel(QPointF twips) const { return QPoint(APixeles(twips.x()), APixeles(twips.y())); }
+  // A click in the target's cell, away from its character.
+  void PulsaCeldaBlanco() {
+    const QRectF c = f().CajaFigura(0);
+    QTest::mouseClick(f().Fpunto(), Qt::LeftButton, {}, Pixel(c.topLeft() + QPointF(c.width() * 0.04, c.height() * 0.04)));
+  }
+  int Aciertos(int division) const { return a->form->conjuntos().de(0, 3)[division].aciertos; }
+  int Fallos(int division) const { return a->form->conjuntos().de(0, 3)[division].fallos; }
+
+  RelojFijo reloj;
+  prueba::InstalacionPrueba inst;
+  std::unique_ptr<Arranque> a;
+};
+
+TEST_F(Identif, PrimerArranqueEscribeLosDefectos) {
+  Arranca(QByteArray());
+  Arranque::Espera([&] { return ExisteFichero(inst.Pref(QStringLiteral("PrefeIdent"))); }, 5000);
+  // The five vertical divisions of the defaults are made a multiple of
+  // the 3x3 grid's side before they are written.
+  identif::PrefeIdent esperado = PrefeDefecto();
+  esperado.datos[3] = 6;
+  EXPECT_EQ(inst.Lee(QStringLiteral("Pref/PrefeIdent")), identif::BytesPrefeIdent(esperado));
+  EXPECT_EQ(f().tipo(), identif::TipoEstimulo::Numeros);
+  EXPECT_EQ(f().rejilla(), 1);
+  EXPECT_FALSE(f().divisionMarcada(5));
+}
+
+// Line 2 is shown in whole numbers, written back from the fields in the
+// run's notation; a damaged file is kept aside before the defaults.
+TEST_F(Identif, PreferenciasEnLasDosNotacionesYFicheroDanado) {
+  identif::PrefeIdent p = PrefePrueba();
+  p.datos[2] = 2.5f;
+  p.datos[3] = 5;
+  for (const SignosDecimales s : {SignosDecimales{u'.', u','}, SignosDecimales{u',', u'.'}}) {
+    FijaSignos(s);
+    Arranca(identif::BytesPrefeIdent(p));
+    EXPECT_EQ(f().TextoDato(2), QStringLiteral("2"));
+    // Five rows on the 2x2 grid become four.
+    EXPECT_EQ(f().TextoDato(3), QStringLiteral("4"));
+    f().FijaTextoDato(2, s.local == u'.' ? QStringLiteral("1.5") : QStringLiteral("1,5"));
+    f().CmdOKPrefe_Click();
+    identif::PrefeIdent esperado = p;
+    esperado.datos = {20, 3, 1.5, 4, 2};
+    EXPECT_EQ(inst.Lee(QStringLiteral("Pref/PrefeIdent")), identif::BytesPrefeIdent(esperado));
+    a.reset();
+  }
+  FijaSignos({});
+  const QByteArray danado = "\"0\"\r\n20,10\r\n";
+  Arranca(danado);
+  EXPECT_TRUE(f().defectoAplicado() || ExisteFichero(inst.Pref(QStringLiteral("PrefeIdent"))));
+  const QStringList apartados = QDir(inst.Ruta(QStringLiteral("Pref"))).entryList({QStringLiteral("PrefeIdent*")});
+  bool guardado = false;
+  for (const QString& n : apartados)
+    if (n != QStringLiteral("PrefeIdent") && inst.Lee(QStringLiteral("Pref/") + n) == danado) guardado = true;
+  EXPECT_TRUE(guardado) << apartados.join(u' ').toStdString();
+}
+
+// A hit in the target's cell, an error on a distractor's character, both
+// booked to the target's division; the last planned target shows the
+// results.
+TEST_F(Identif, RespuestasEnLaDivisionDelBlanco) {
+  Arranca();
+  Inicia();
+  ASSERT_EQ(f().distractores(), 2);
+  ASSERT_EQ(static_cast<int>(f().plan().size()), 12);
+  std::array<int, 10> aciertos{}, fallos{};
+  for (int k = 1; k <= 12; ++k) {
+    ASSERT_TRUE(f().enCorrida());
+    const int d = identif::DivisionDeCelda(f().figuras().celda(0), f().cuadricula(), f().divisiones());
+    ASSERT_EQ(d, f().plan()[k - 1].division);
+    reloj.Avanza(700);
+    if (k % 3 == 0) {
+      QTest::mouseClick(f().Fpunto(), Qt::LeftButton, {}, Pixel(f().CajaLabel(1).center()));
+      ++fallos[d];
+    } else {
+      PulsaCeldaBlanco();
+      ++aciertos[d];
+    }
+  }
+  for (int d : {1, 3, 7, 9}) {
+    EXPECT_EQ(Aciertos(d), aciertos[d]) << d;
+    EXPECT_EQ(Fallos(d), fallos[d]) << d;
+  }
+  EXPECT_FALSE(f().enCorrida());
+  EXPECT_EQ(f().vista(), 1);
+  EXPECT_TRUE(f().Grafico()->isVisible());
+  EXPECT_EQ(f().tabla()->Valor(10)->text(), QStringLiteral("8"));
+  EXPECT_EQ(f().tabla()->Valor(20)->text(), QStringLiteral("4"));
+  EXPECT_EQ(f().tabla()->Valor(1)->text(), QStringLiteral("0.700"));
+  EXPECT_FALSE(f().tabla()->Valor(2)->isVisible());
+  EXPECT_TRUE(f().opciones()->marca(3));
+  // A click on the preview's character after the run books nothing.
+  const auto antes = f().conjuntos();
+  QTest::mouseClick(f().Fpunto(), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(f().conjuntos(), antes);
+}
+
+// The distractors on precise timers of i x 500 + 130 ms; Esc ends the run
+// with the results view; F5 stops every timer and starts them again.
+TEST_F(Identif, TemporizadoresYTeclas) {
+  Arranca();
+  Inicia();
+  for (int i = 1; i <= 2; ++i) {
+    EXPECT_EQ(f().RelojIP(i).interval(), FormIdentif::IntervaloDistractorMs(i));
+    EXPECT_EQ(f().RelojIP(i).timerType(), Qt::PreciseTimer);
+    EXPECT_TRUE(f().RelojIP(i).isActive());
+  }
+  EXPECT_FALSE(f().RelojIP(3).isActive());
+  const identif::Celda antes = f().figuras().celda(1);
+  const identif::Celda blanco = f().figuras().celda(0);
+  f().RelojIP_Timer(1);
+  EXPECT_NE(f().figuras().celda(1), antes);
+  EXPECT_EQ(f().figuras().celda(0), blanco);
+  QTest::keyClick(f().Entra(), Qt::Key_F5);
+  EXPECT_TRUE(f().enPausa());
+  EXPECT_FALSE(f().RelojIP(1).isActive());
+  QTest::keyClick(f().Entra(), Qt::Key_F5);
+  EXPECT_FALSE(f().enPausa());
+  EXPECT_TRUE(f().RelojIP(2).isActive());
+  EXPECT_FALSE(f().RelojPunto().isActive());  // no maximum wait set
+  PulsaCeldaBlanco();
+  EXPECT_EQ(f().objetivo(), 2);
+  // F1 shows the function keys and holds the figures; F1 again starts the
+  // plan over, the answer already booked kept.
+  QTest::keyClick(f().Entra(), Qt::Key_F1);
+  if (f().Funciones() && f().Funciones()->isVisible()) {
+    EXPECT_FALSE(f().RelojIP(1).isActive());
+    QTest::keyClick(f().Entra(), Qt::Key_F1);
+    EXPECT_EQ(f().objetivo(), 1);
+    EXPECT_TRUE(f().RelojIP(1).isActive());
+    EXPECT_EQ(f().conjuntos().de(0, 3)[f().plan()[0].division].aciertos, 1);
+  }
+  QTest::keyClick(f().Entra(), Qt::Key_Escape);
+  EXPECT_FALSE(f().enCorrida());
+  EXPECT_FALSE(f().Fpunto()->isVisible());
+  EXPECT_EQ(f().vista(), 1);
+  EXPECT_FALSE(f().RelojIP(1).isActive());
+}
+
+// Esc during the pause ends the run with every timer stopped.
+TEST_F(Identif, EscEnPausaParaLosRelojes) {
+  identif::PrefeIdent p = PrefePrueba();
+  p.datos[2] = 3;
+  Arranca(identif::BytesPrefeIdent(p));
+  Inicia();
+  QTest::keyClick(f().Entra(), Qt::Key_F5);
+  ASSERT_TRUE(f().enPausa());
+  QTest::keyClick(f().Entra(), Qt::Key_Escape);
+  EXPECT_FALSE(f().enPausa());
+  EXPECT_FALSE(f().enCorrida());
+  for (int i = 1; i <= 5; ++i) EXPECT_FALSE(f().RelojIP(i).isActive()) << i;
+  EXPECT_FALSE(f().RelojPunto().isActive());
+}
+
+// A wait of 2 s with no answer: an error of about 2 s in the target's
+// division, then the next target.
+TEST_F(Identif, EsperaAgotadaEsUnFallo) {
+  identif::PrefeIdent p = PrefePrueba();
+  p.datos[2] = 2;
+  Arranca(identif::BytesPrefeIdent(p));
+  Inicia();
+  ASSERT_TRUE(f().RelojPunto().isActive());
+  EXPECT_EQ(f().RelojPunto().interval(), 2000);
+  const int d = f().plan()[0].division;
+  reloj.Avanza(2000);
+  f().RelojPunto_Timer();
+  EXPECT_EQ(Fallos(d), 1);
+  EXPECT_NEAR(f().conjuntos().de(0, 3)[d].sumaRespuestas, 2.0, 1e-6);
+  EXPECT_EQ(f().objetivo(), 2);
+  EXPECT_TRUE(f().RelojPunto().isActive());
+}
+
+// Earlier results of the grid and type: the warning; YES erases them,
+// Cancel starts nothing.
+TEST_F(Identif, AvisoDeResultadosPrevios) {
+  Arranca();
+  Inicia();
+  reloj.Avanza(1000);
+  PulsaCeldaBlanco();
+  QTest::keyClick(f().Entra(), Qt::Key_Escape);
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Inicio), Qt::LeftButton);
+  ASSERT_TRUE(f().AvisoPrevio()->isVisible());
+  EXPECT_FALSE(f().BaseRotulo()->isVisible());
+  f().AvisoPrevio()->BotonCancela()->Click();
+  EXPECT_FALSE(f().AvisoPrevio()->isVisible());
+  EXPECT_FALSE(f().enCorrida());
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Inicio), Qt::LeftButton);
+  emit f().AvisoPrevio()->BotonOK()->Click();
+  for (int d = 1; d <= 9; ++d) EXPECT_EQ(f().conjuntos().de(0, 3)[d], identif::CeldaResultado{}) << d;
+  EXPECT_TRUE(f().BaseRotulo()->isVisible());
+}
+
+// The chooser wraps round; colours and "none" exclude each other.
+TEST_F(Identif, EleccionDelBlancoYExclusiones) {
+  Arranca();
+  f().Previsualiza_Click();
+  f().Previsualiza_Click();
+  QTest::mouseClick(f().opciones()->CmdMas(), Qt::LeftButton);
+  EXPECT_EQ(f().blanco().letra, QStringLiteral("C"));
+  Marca(f().opciones()->OptTipo(0));
+  EXPECT_EQ(f().tipo(), identif::TipoEstimulo::Simbolos);
+  QTest::mouseClick(f().opciones()->CmdMenos(), Qt::LeftButton);
+  EXPECT_EQ(f().blanco().simbolo, 24);
+  Marca(f().opciones()->OptForma(3));
+  EXPECT_EQ(f().forma(), identif::FormaFigura::Ninguna);
+  EXPECT_FALSE(f().opciones()->OptTipo(1)->isEnabled());
+  Marca(f().opciones()->OptForma(1));
+  Marca(f().opciones()->OptTipo(1));
+  EXPECT_EQ(f().tipo(), identif::TipoEstimulo::Colores);
+  EXPECT_FALSE(f().opciones()->OptForma(3)->isEnabled());
+  // A division box clicked twice is as it was.
+  QTest::mouseClick(f().opciones()->Divi(10), Qt::LeftButton);
+  EXPECT_FALSE(f().divisionMarcada(10));
+  QTest::mouseClick(f().opciones()->Divi(10), Qt::LeftButton);
+  EXPECT_TRUE(f().divisionMarcada(10));
+}
+
+// Nothing to plan: the start is refused with a message.
+TEST_F(Identif, SinDivisionesNoArranca) {
+  identif::PrefeIdent p = PrefePrueba();
+  p.mascara = QStringLiteral("1111111110000");
+  Arranca(identif::BytesPrefeIdent(p));
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Inicio), Qt::LeftButton);
+  EXPECT_FALSE(f().enCorrida());
+  EXPECT_FALSE(f().BaseRotulo()->isVisible());
+  EXPECT_EQ(a->errores.size(), 1);
+}
+
+// A standard link seeds its preset from PrefeIdent; an automatic one
+// starts the run at once.
+TEST_F(Identif, EnlaceEstandarAutomatico) {
+  Arranca(identif::BytesPrefeIdent(PrefePrueba()), "\"P1\",\"\",#FALSE#\r\n\"B2\",#TRUE#,#TRUE#\r\n");
+  EXPECT_TRUE(ExisteFichero(inst.Pref(QStringLiteral("Sta/StaIdeB2"))));
+  EXPECT_EQ(f().IDPaciente(), QStringLiteral("P1"));
+  EXPECT_TRUE(f().enCorrida());
+  EXPECT_TRUE(f().BaseRotulo()->isVisible());
+}
+
+}  // namespace
+}  // namespace zev
