@@ -6,11 +6,15 @@
 #include "FormCartas.h"
 #include "MesaCartas.h"
 #include "PanelResultadosCartas.h"
+#include "FicheroCartas.h"
 #include "PrefeCartas.h"
 
 #include "ArranqueEjercicioPrueba.h"
 
 #include "BarraHerramientas.h"
+#include "BuscaResultados.h"
+#include "GraficoProgreso.h"
+#include "PanelPregunta.h"
 #include "CajaEntrada.h"
 #include "EtiquetaClic.h"
 #include "LienzoEjercicio.h"
@@ -21,7 +25,10 @@
 #include "SistemaFicheros.h"
 #include "Twips.h"
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -53,7 +60,6 @@ class Cartas : public ::testing::Test {
     a = std::make_unique<Arranque>(inst);
     ASSERT_TRUE(f().arrancado());
   }
-  FormCartas& f() { return *a->form; }
   MesaCartas& mesa() { return *f().Mesa(); }
   void Inicia(uint64_t semilla = 3) {
     Azar::Actual().FijaSemilla(semilla);
@@ -77,6 +83,29 @@ class Cartas : public ::testing::Test {
             return {i, k, m};
     return {0, 0, 0};
   }
+  // A game of one right trio, ended by Esc.
+  void JuegaUnTrio(uint64_t semilla = 3) {
+    Inicia(semilla);
+    const auto trio = BuscaTrio();
+    ASSERT_NE(trio[0], 0) << "no trio for this seed";
+    for (int s : trio) PulsaHueco(s);
+    reloj.Avanza(6000);
+    QTest::mouseClick(mesa().Cmd(MesaCartas::Trio), Qt::LeftButton);
+    reloj.Avanza(2000);
+    QTest::keyClick(f().Entra(), Qt::Key_Escape);
+    ASSERT_FALSE(f().juego().enJuego());
+  }
+  QString Resultados(const QString& nombre) const {
+    return f().CarpetaResultadosEjercicio() + u'/' + nombre;
+  }
+  QByteArray Corrida() const { return f().formatoResultados().Bytes(*f().formatoResultados().Corrida()); }
+  FormCartas& f() const { return *a->form; }
+  void Pulsa(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
+  void PulsaFila(int fila) {
+    QListWidget* l = f().FrmBusca()->ListaFichBusca();
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(fila)).center());
+  }
+
   QColor Pixel(int s, int dx = 0) {
     const cartas::Hueco& h = f().juego().hueco(s);
     return mesa().Tablero()->Imagen().pixelColor(APixeles(h.x) + dx, APixeles(h.y) - APixeles(f().juego().geometria().h) + 3);
@@ -213,6 +242,140 @@ TEST_F(Cartas, AClickOnTheResultsPanelOrItsCaptionsShowsAnotherPreviewCard) {
     vistas.insert(f().cartaMuestra());
   }
   EXPECT_GT(vistas.size(), 4u);
+}
+
+const QByteArray kEnlace = "\"P1\",\"\",#FALSE#\r\n";
+
+// Saved from the save panel, the file is the game's bytes; a later unsaved
+// game gives way to it from the search list, comes back whole on Cancel,
+// and OK over it asks first. The game read back composes the same bytes.
+TEST_F(Cartas, AGameSavedReadsBackFromTheSearchAndCancelGivesTheUnsavedGameBack) {
+  inst.Escribe(QStringLiteral("Pref/Enlace"), kEnlace);
+  Arranca();
+  JuegaUnTrio();
+  Pulsa(f().barra()->BotonDe(Boton::Graba));
+  ASSERT_TRUE(f().FrmGraba()->isVisible());
+  const QString nombre = f().ficheroResultados();
+  EXPECT_EQ(f().FrmGraba()->Linea(1), QString(32 - f().Mensaje(3).size(), u' ') + f().Mensaje(3));
+  Pulsa(f().FrmGraba()->BotonOK());
+  const QByteArray bytes = inst.Lee(Resultados(nombre).mid(inst.Ruta(QString()).size()));
+  ASSERT_TRUE(bytes.startsWith("\"P1\",\"" + nombre.toLatin1() + "\",4\r\n\"")) << bytes.toStdString();
+  EXPECT_EQ(bytes, Corrida());
+  EXPECT_FALSE(f().resultadosSinGrabar());
+  const QString puntos = f().panelCartas()->Valor(5)->text();
+
+  reloj.Avanza(60'000);
+  Inicia(5);
+  QTest::keyClick(f().Entra(), Qt::Key_Escape);
+  const cartas::RegistroPartida otra = f().juego().registro();
+  ASSERT_TRUE(f().resultadosSinGrabar());
+  Pulsa(f().barra()->BotonDe(Boton::Lee));
+  ASSERT_TRUE(f().FrmBusca()->isVisible());
+  ASSERT_EQ(f().FrmBusca()->ListaFichBusca()->count(), 1);
+  PulsaFila(0);
+  EXPECT_EQ(f().panelCartas()->Valor(5)->text(), puntos);
+  EXPECT_EQ(f().juego().triosHallados(), 1);
+  EXPECT_EQ(Corrida(), bytes);
+  EXPECT_TRUE(f().resultadosSinGrabar()) << "reading a file leaves the flag as it was";
+  Pulsa(f().FrmBusca()->CmdCancelaBusca());
+  EXPECT_EQ(f().juego().registro(), otra);
+  EXPECT_TRUE(f().resultadosSinGrabar());
+
+  Pulsa(f().barra()->BotonDe(Boton::Lee));
+  PulsaFila(0);
+  a->preguntas.clear();
+  Pulsa(f().FrmBusca()->CmdOKLee());
+  EXPECT_EQ(a->preguntas.size(), 1);
+  EXPECT_FALSE(f().FrmBusca()->isVisible());
+  EXPECT_EQ(f().juego().triosHallados(), 1);
+  EXPECT_TRUE(f().CmdPrograma()->text().endsWith(QStringLiteral(" - ") + nombre));
+}
+
+// The link file opens a file of the results folder, never a path out of
+// it; a damaged file is named and changes nothing on show.
+TEST_F(Cartas, TheLinkFileOpensOnlyAListedFileAndADamagedOneChangesNothing) {
+  inst.Escribe(QStringLiteral("Pref/Enlace"), kEnlace);
+  Arranca();
+  JuegaUnTrio();
+  Pulsa(f().barra()->BotonDe(Boton::Graba));
+  Pulsa(f().FrmGraba()->BotonOK());
+  const QString nombre = f().ficheroResultados();
+  const QString relativo = Resultados(nombre).mid(inst.Ruta(QString()).size());
+  const QByteArray bytes = inst.Lee(relativo);
+  a.reset();
+
+  inst.Escribe(QStringLiteral("Pref/Enlace"), "\"P1\",\"" + nombre.toLatin1() + "\",#TRUE#\r\n");
+  Arranca();
+  EXPECT_EQ(f().juego().triosHallados(), 1);
+  EXPECT_EQ(Corrida(), bytes);
+  EXPECT_FALSE(f().resultadosSinGrabar());
+  a.reset();
+
+  inst.Escribe(QStringLiteral("Pref/Enlace"), "\"P1\",\"../../Pref/PrefeCartas\",#TRUE#\r\n");
+  Arranca();
+  EXPECT_EQ(f().juego().numeroJugada(), 0);
+  EXPECT_FALSE(a->errores.isEmpty());
+
+  // A file cut short, chosen in the search: named, and the game stays.
+  inst.Escribe(relativo, bytes.left(bytes.size() - 20));
+  JuegaUnTrio(7);
+  const cartas::RegistroPartida antes = f().juego().registro();
+  a->errores.clear();
+  Pulsa(f().barra()->BotonDe(Boton::Lee));
+  PulsaFila(0);
+  ASSERT_EQ(a->errores.size(), 1);
+  EXPECT_TRUE(a->errores[0].contains(nombre));
+  EXPECT_EQ(f().juego().registro(), antes);
+  EXPECT_EQ(inst.Lee(relativo), bytes.left(bytes.size() - 20));
+}
+
+// Three games charted, oldest first, by their record points and mean time;
+// an unreadable file is left out; closing brings the game on show back.
+TEST_F(Cartas, ThreeGamesChartByPointsOrMeanTimeOneSeriesAtATime) {
+  inst.Escribe(QStringLiteral("Pref/Enlace"), kEnlace);
+  Arranca();
+  JuegaUnTrio();
+  Pulsa(f().barra()->BotonDe(Boton::Graba));
+  Pulsa(f().FrmGraba()->BotonOK());
+  const QString carpeta = Resultados(QString()).mid(inst.Ruta(QString()).size());
+  const auto leido = f().formatoResultados().Lee(inst.Lee(carpeta + f().ficheroResultados()));
+  ASSERT_TRUE(leido);
+  QFile::remove(Resultados(f().ficheroResultados()));
+  // One play a day: its wrong trios and its trio time.
+  cartas::ResultadoCartas r = cartas::FormatoCartas::DatosDe(*leido);
+  r.totales[1] = Valor::Numero(1);
+  const std::array<std::pair<int, double>, 3> dias = {{{0, 25}, {1, 5}, {0, 15}}};
+  cartas::FormatoCartas formato;
+  for (int d = 1; d <= 3; ++d) {
+    r.jugadas = {{Valor::Texto(QStringLiteral("Color + Forma")), Valor::Texto(QStringLiteral("24")),
+                  Valor::Numero(dias[d - 1].first), Valor::Numero(dias[d - 1].second), Valor::Numero(0),
+                  Valor::Numero(0), Valor::Booleano(false)}};
+    formato.FijaCorrida([r] { return r; });
+    inst.Escribe(carpeta + QStringLiteral("P1(2026-01-0%1)10h00m").arg(d), formato.Bytes(*formato.Corrida()));
+  }
+  inst.Escribe(carpeta + QStringLiteral("P1(2026-01-04)10h00m"), "\"P1\",\"x\",4\r\n");
+  Inicia(5);
+  QTest::keyClick(f().Entra(), Qt::Key_Escape);
+  const cartas::RegistroPartida enJuego = f().juego().registro();
+  Pulsa(f().barra()->BotonDe(Boton::Progreso));
+  ASSERT_TRUE(f().FrmProgreso()->isVisible());
+  const auto& s = f().FrmProgreso()->sesiones();
+  ASSERT_EQ(s.size(), 3u);
+  EXPECT_EQ(s[0].etiqueta, QStringLiteral(" 2026-01-01 - 10h00m"));
+  EXPECT_EQ(s[0].valores, (std::vector<double>{1, 25}));
+  EXPECT_EQ(s[1].valores, (std::vector<double>{0, 5}));
+  EXPECT_EQ(s[2].valores, (std::vector<double>{2, 15}));
+  QCheckBox* puntos = f().FrmProgreso()->ChkHorizontal();
+  QCheckBox* tiempo = f().FrmProgreso()->ChkVertical();
+  EXPECT_TRUE(puntos->isChecked());
+  EXPECT_FALSE(tiempo->isChecked());
+  EXPECT_EQ(f().FrmProgreso()->tope(), 2);
+  QTest::mouseClick(tiempo, Qt::LeftButton, {}, QPoint(5, tiempo->height() / 2));
+  EXPECT_FALSE(puntos->isChecked());
+  EXPECT_TRUE(tiempo->isChecked());
+  EXPECT_EQ(f().FrmProgreso()->tope(), 25);
+  f().CmdClose_Click();
+  EXPECT_EQ(f().juego().registro(), enJuego);
 }
 
 }  // namespace

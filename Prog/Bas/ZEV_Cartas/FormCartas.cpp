@@ -79,6 +79,13 @@ DescripcionEjercicio DescripcionCartas() {
     nivel.valores.push_back(
         ValorOpcion{QString(), QString::number(k), 146 + k, QString(), [k] { return ImagenNivel(k); }});
   d.conmutadores.opciones = {nivel};
+  // The save question right-aligned on 32 columns; opening a file over an
+  // unsaved game asks first; a file that does not read is named.
+  d.preguntaGrabar.pregunta = {32, 1};
+  d.busca.preguntaSinGrabar = true;
+  d.busca.nombraIlegibles = true;
+  // Every listed file of the patient is charted.
+  d.progreso.maximoFicheros = 32767;
   d.textosPropios = {
       {TextoPropio::Tabla::Idioma, 152, "Tiempo por jugada", "Time per play"},
       {TextoPropio::Tabla::Idioma, 167, "Tiempo de trabajo", "Working time"},
@@ -94,7 +101,7 @@ class FormCartas::Prefe final : public FormatoPrefeDe<cartas::PrefeCartas> {
  public:
   explicit Prefe(FormCartas& form) : m_form(form) {}
   bool DiceDefecto() const override { return false; }
-  void Repuesto() override { AplicaDe(estado()); }
+  void Repuesto() override { m_form.AplicaPrefe(m_form.m_repuesto); }
 
  protected:
   std::optional<cartas::PrefeCartas> LeeDe(const QByteArray& bytes) const override {
@@ -123,6 +130,7 @@ FormCartas::FormCartas(Entorno entorno, QWidget* padre) : FormEjercicio(Descripc
   m_mesa = new cartas::MesaCartas(this);
   m_mesa->hide();
   ConstruyeJuego();
+  ConectaResultados();
   connect(conmutadores(), &PanelConmutadores::OpcionCambiada, this, [this] { ActualizaBotones(); });
 }
 

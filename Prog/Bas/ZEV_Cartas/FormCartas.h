@@ -19,6 +19,7 @@
 #include <memory>
 
 namespace zev::cartas {
+struct ResultadoCartas;
 class MesaCartas;
 class PanelResultadosCartas;
 }
@@ -45,6 +46,12 @@ class FormCartas final : public FormEjercicio {
   void AplicaColores();
   void Label3_Click(int k);
   void Tablero_Click();
+
+  // ---- the results file (FormCartas_Resultados.cpp) ----
+  bool LeeResultados() override;
+  cartas::ResultadoCartas ComponeCorrida() const;
+  // The four summary lines of a game's records, in the language in force.
+  QStringList ComponeResumen(const cartas::RegistroPartida& r) const;
 
   // ---- the game (FormCartas_Juego.cpp) ----
   void CmdInicio_Click() override;
@@ -87,6 +94,8 @@ class FormCartas final : public FormEjercicio {
   QString Texto(int linea) const;
   cartas::NombresAtributos Nombres() const;
   void FijaTextosCartas();
+  void ConectaResultados();
+  void AplicaResultado(const cartas::ResultadoCartas& r);
 
   Prefe* m_formato = nullptr;
   std::unique_ptr<cartas::VistaCartas> m_vista;
@@ -94,6 +103,8 @@ class FormCartas final : public FormEjercicio {
   cartas::MesaCartas* m_mesa = nullptr;
   cartas::PanelResultadosCartas* m_panel = nullptr;
   cartas::ColoresCartas m_colores = cartas::ColoresDefecto();
+  // The settings the last snapshot kept, put back as it is given back.
+  cartas::PrefeCartas m_repuesto = cartas::PrefeDefecto();
   cartas::Puntuacion m_puntuacion;
   QTimer m_relojNO;
   QTimer m_relojTerminado;
