@@ -111,6 +111,11 @@ class PanelColores : public QObject {
 
   // The colour picked in a palette, a normal pick before a syntonic one.
   std::optional<QColor> ColorElegido() const;
+  // The colour picked in one palette; none when nothing is picked there.
+  std::optional<QColor> ColorElegidoEn(bool syntonic) const;
+  // For an exercise that keeps its colour modes itself (no ModosColor):
+  // whether its mode in force is the one of the syntonic palette.
+  void FijaModoSyntonic(std::function<bool()> syntonic) { m_modoSyntonic = std::move(syntonic); }
   // Either palette on show.
   bool paletaVisible() const;
 
@@ -139,6 +144,7 @@ class PanelColores : public QObject {
 
  private:
   void MuestraPaletas();
+  bool EnSyntonic() const;
   void PintaSwatches();
   void AplicaTextos();
   void AplicaEstilos();
@@ -160,6 +166,7 @@ class PanelColores : public QObject {
   QStringList m_textos;
   std::optional<QPoint> m_lugar;
   std::function<LugarPaleta()> m_pideLugar;
+  std::function<bool()> m_modoSyntonic;
   double m_escala = 1.0;
   bool m_letraEscalada = false;
   std::vector<std::pair<QWidget*, RectTw>> m_diseno;

@@ -7,6 +7,7 @@
 #include "MesaCartas.h"
 #include "PanelResultadosCartas.h"
 #include "FicheroCartas.h"
+#include "PanelColorCartas.h"
 #include "PrefeCartas.h"
 
 #include "ArranqueEjercicioPrueba.h"
@@ -14,6 +15,7 @@
 #include "BarraHerramientas.h"
 #include "BuscaResultados.h"
 #include "GraficoProgreso.h"
+#include "PanelColores.h"
 #include "PanelPregunta.h"
 #include "CajaEntrada.h"
 #include "EtiquetaClic.h"
@@ -376,6 +378,65 @@ TEST_F(Cartas, ThreeGamesChartByPointsOrMeanTimeOneSeriesAtATime) {
   EXPECT_EQ(f().FrmProgreso()->tope(), 25);
   f().CmdClose_Click();
   EXPECT_EQ(f().juego().registro(), enJuego);
+}
+
+// Each role takes its colour in the mode of the palette it was picked in:
+// with no palette open a swatch only opens the mode's palette; the mode's
+// name and the title band switch mode, palette and preview; a press on a
+// role's band assigns as its swatch does; the settings keep the colours.
+TEST_F(Cartas, TheColourPanelGivesEachRoleItsColourInTheModeOfThePalette) {
+  Arranca();
+  PanelColores* p = f().panelColores();
+  cartas::PanelColorCartas* frm = f().FrmColor();
+  ASSERT_TRUE(frm->isVisible());
+  EXPECT_EQ(frm->LblColor()->text(), f().textos().Idioma(165));
+  const cartas::ColoresCartas antes = f().coloresCartas();
+  Pulsa(frm->ColFig(4));
+  EXPECT_TRUE(p->FrmNormal()->isVisible());
+  EXPECT_EQ(f().coloresCartas(), antes);
+  const auto swatch = [&](const char* nombre, int k) {
+    QWidget* paleta = QLatin1String(nombre) == QLatin1String("ColNor") ? p->FrmNormal() : p->FrmSyntonic();
+    return paleta->findChild<EtiquetaClic*>(QStringLiteral("%1%2").arg(QLatin1String(nombre)).arg(k));
+  };
+  for (int k = 0; k < cartas::kRoles; ++k) {
+    Pulsa(swatch("ColNor", k + 2));
+    const auto elegido = p->ColorElegidoEn(false);
+    ASSERT_TRUE(elegido);
+    Pulsa(frm->ColFig(k));
+    EXPECT_EQ(f().coloresCartas()[k][0], cartas::ValorDeColor(*elegido)) << k;
+    EXPECT_EQ(f().coloresCartas()[k][1], antes[k][1]) << k;
+    EXPECT_FALSE(p->ColorElegido());
+  }
+  EXPECT_EQ(mesa().Tablero()->Imagen().pixelColor(1, 1), cartas::ColorDeValor(f().coloresCartas()[0][0]));
+
+  Pulsa(frm->LblColor());
+  EXPECT_EQ(f().modo(), 2);
+  EXPECT_EQ(frm->LblColor()->text(), f().textos().Idioma(166));
+  EXPECT_TRUE(p->FrmSyntonic()->isVisible());
+  EXPECT_FALSE(p->FrmNormal()->isVisible());
+  EXPECT_EQ(mesa().Tablero()->Imagen().pixelColor(1, 1), cartas::ColorDeValor(antes[0][1]));
+  Pulsa(swatch("ColSyn", 3));
+  const QColor syntonic = *p->ColorElegidoEn(true);
+  const cartas::ColoresCartas modo1 = f().coloresCartas();
+  // The band of role 0, right of its swatch.
+  QTest::mouseClick(frm, Qt::LeftButton, {}, QPoint(frm->width() - 2, APixeles(1.5 * cartas::PanelColorCartas::kBandaTw)));
+  EXPECT_EQ(f().coloresCartas()[0][1], cartas::ValorDeColor(syntonic));
+  EXPECT_EQ(f().coloresCartas()[0][0], modo1[0][0]);
+  EXPECT_EQ(mesa().Tablero()->Imagen().pixelColor(1, 1), syntonic);
+  // The title band outside the mode's name: back to mode 1.
+  QTest::mouseClick(frm, Qt::LeftButton, {}, QPoint(2, 2));
+  EXPECT_EQ(f().modo(), 1);
+  EXPECT_TRUE(p->FrmNormal()->isVisible());
+  Pulsa(p->CmdOKNorm());
+  EXPECT_FALSE(p->paletaVisible());
+  EXPECT_TRUE(mesa().isVisible());
+
+  Pulsa(f().barra()->BotonDe(Boton::Prefe));
+  Pulsa(f().FrmPrefe()->BotonOK());
+  const auto grabado = cartas::LeePrefeCartas(inst.Lee(QStringLiteral("Pref/PrefeCartas")));
+  ASSERT_TRUE(grabado);
+  EXPECT_EQ(grabado->colores, f().coloresCartas());
+  EXPECT_EQ(grabado->modoColor, 1);
 }
 
 }  // namespace

@@ -3,12 +3,14 @@
 #include "FormCartas.h"
 
 #include "MesaCartas.h"
+#include "PanelColorCartas.h"
 #include "PanelResultadosCartas.h"
 
 #include "CajaEntrada.h"
 #include "LienzoEjercicio.h"
 #include "Metronomo.h"
 #include "PanelConmutadores.h"
+#include "PanelColores.h"
 #include "PanelDatos.h"
 
 #include "Azar.h"
@@ -68,9 +70,10 @@ DescripcionEjercicio DescripcionCartas() {
   d.panelDatos.filaOrden = false;
   d.panelDatos.filaLetra = false;
   d.componentes.selectorLetra = false;
-  // The colour roles are the program's own ten; its panel is not the
-  // shell's four-role one.
+  // The colour roles are the program's own ten in two modes, edited on its
+  // own panel with the shell's palettes.
   d.componentes.modosColor = false;
+  d.componentes.paletasSinModos = true;
   // A click on the results panel or its captions shows another card.
   d.panelResultados.pulsarMuestra = true;
   d.conmutadores.visibles = {Conmutador::Sonido};
@@ -131,6 +134,7 @@ FormCartas::FormCartas(Entorno entorno, QWidget* padre) : FormEjercicio(Descripc
   m_mesa->hide();
   ConstruyeJuego();
   ConectaResultados();
+  ConectaColores();
   connect(conmutadores(), &PanelConmutadores::OpcionCambiada, this, [this] { ActualizaBotones(); });
 }
 
@@ -196,6 +200,7 @@ void FormCartas::RelojInicio_Timer() {
 
 bool FormCartas::CargaIdioma() {
   if (!FormEjercicio::CargaIdioma()) return false;
+  ConectaPaletas();
   FijaTextosCartas();
   return true;
 }
@@ -207,10 +212,12 @@ void FormCartas::FijaTextosCartas() {
   for (int k = 0; k < 4; ++k) m_mesa->Lb(static_cast<cartas::MesaCartas::Caja>(k))->setText(Texto(lineas[k]));
   m_mesa->NoMatch()->setText(Texto(179));
   m_juego->FijaNombres(Nombres());
+  FijaTextosColor();
 }
 
 void FormCartas::AplicaTema() {
   FormEjercicio::AplicaTema();
+  ColoreaPanelColor();
   DibujaMuestra();
 }
 
@@ -218,6 +225,13 @@ void FormCartas::AplicaColores() {
   const cartas::ColoresTablero c = coloresTablero();
   auto rol = [&](int k) { return cartas::ColorDeValor(m_colores[k][m_modo == 2 ? 1 : 0]); };
   m_mesa->Colorea(c.fondo, rol(1), rol(2), rol(3));
+  std::array<QColor, cartas::kRoles> roles;
+  for (int k = 0; k < cartas::kRoles; ++k) roles[k] = rol(k);
+  if (m_frmColor) {
+    m_frmColor->MuestraColores(roles);
+    FijaTextosColor();
+  }
+  if (PanelColores* p = panelColores()) p->DesactivaVer();
 }
 
 // The preview: under the results panel, as wide as it, one card drawn at

@@ -21,6 +21,7 @@
 namespace zev::cartas {
 struct ResultadoCartas;
 class MesaCartas;
+class PanelColorCartas;
 class PanelResultadosCartas;
 }
 
@@ -46,6 +47,17 @@ class FormCartas final : public FormEjercicio {
   void AplicaColores();
   void Label3_Click(int k);
   void Tablero_Click();
+
+  // ---- the colour panel (FormCartas_Colores.cpp) ----
+  void FrmColor_MouseDown(double yTwips);
+  void LblColor_Click();
+  void LblJ_Click(int k);
+  void ColFig_Click(int k);
+  void AsignaColor(int k);
+  void CmdOKNorm_Click();
+  void CmdOKSyn_Click();
+  cartas::PanelColorCartas* FrmColor() const { return m_frmColor; }
+  const cartas::ColoresCartas& coloresCartas() const { return m_colores; }
 
   // ---- the results file (FormCartas_Resultados.cpp) ----
   bool LeeResultados() override;
@@ -95,6 +107,11 @@ class FormCartas final : public FormEjercicio {
   cartas::NombresAtributos Nombres() const;
   void FijaTextosCartas();
   void ConectaResultados();
+  void ConectaColores();
+  void ConectaPaletas();
+  void FijaTextosColor();
+  void ColoreaPanelColor();
+  void CambiaModo();
   void AplicaResultado(const cartas::ResultadoCartas& r);
 
   Prefe* m_formato = nullptr;
@@ -102,6 +119,7 @@ class FormCartas final : public FormEjercicio {
   std::unique_ptr<cartas::JuegoCartas> m_juego;
   cartas::MesaCartas* m_mesa = nullptr;
   cartas::PanelResultadosCartas* m_panel = nullptr;
+  cartas::PanelColorCartas* m_frmColor = nullptr;
   cartas::ColoresCartas m_colores = cartas::ColoresDefecto();
   // The settings the last snapshot kept, put back as it is given back.
   cartas::PrefeCartas m_repuesto = cartas::PrefeDefecto();
