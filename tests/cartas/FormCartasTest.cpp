@@ -7,6 +7,7 @@
 #include "MesaCartas.h"
 #include "PanelResultadosCartas.h"
 #include "FicheroCartas.h"
+#include "InformeCartas.h"
 #include "PanelColorCartas.h"
 #include "PrefeCartas.h"
 
@@ -15,6 +16,9 @@
 #include "BarraHerramientas.h"
 #include "BuscaResultados.h"
 #include "GraficoProgreso.h"
+#include "Impresion.h"
+#include "Metronomo.h"
+#include "PanelMensaje.h"
 #include "PanelColores.h"
 #include "PanelPregunta.h"
 #include "CajaEntrada.h"
@@ -28,6 +32,10 @@
 #include "Twips.h"
 
 #include <QCheckBox>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -437,6 +445,127 @@ TEST_F(Cartas, TheColourPanelGivesEachRoleItsColourInTheModeOfThePalette) {
   ASSERT_TRUE(grabado);
   EXPECT_EQ(grabado->colores, f().coloresCartas());
   EXPECT_EQ(grabado->modoColor, 1);
+}
+
+QString Salida(const QString& programa, const QStringList& argumentos) {
+  QProcess p;
+  p.start(programa, argumentos);
+  p.waitForFinished(30000);
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// A game of level 2 as a file holds it, handed over by the link file.
+void EscribeFichero(prueba::InstalacionPrueba& inst, const QString& carpeta, const std::vector<cartas::Jugada>& jugadas) {
+  cartas::AjustesFichero a;
+  a.distancia = QStringLiteral("40");
+  a.nivel = 2;
+  a.movimiento = QStringLiteral("50");
+  a.banderaOjo = QStringLiteral("11");
+  cartas::RegistroPartida r;
+  r.tiempoTotal = 100;
+  r.trios = 2;
+  r.jugadas = jugadas;
+  cartas::FormatoCartas formato;
+  const QString nombre = QStringLiteral("P1(2026-02-01)10h00m");
+  formato.FijaCorrida([&] { return cartas::ComponeResultado("P1", nombre, {"Cartas"}, a, cartas::ColoresDefecto(), r); });
+  inst.Escribe(carpeta + nombre, formato.Bytes(*formato.Corrida()));
+  inst.Escribe(QStringLiteral("Pref/Enlace"), "\"P1\",\"" + nombre.toLatin1() + "\",#TRUE#\r\n");
+}
+
+// From the toolbar, over the file on show: its plays, the statistics at its
+// level, a trio time marked, one landscape page printed with the images
+// left off, then the exit image closes it.
+TEST_F(Cartas, TheReportShowsTheFilesPlaysAndStatisticsAndPrintsOneLandscapePage) {
+  Arranca();
+  const QString carpeta = Resultados(QString()).mid(inst.Ruta(QString()).size());
+  a.reset();
+  EscribeFichero(inst, carpeta,
+                 {{"", "24", 1, 4.8, 0, 0, false}, {"", "21", 0, 0, 1, 9.9, true}, {"", "34", 0, 12.5, 0, 0, false}});
+  Arranca();
+  ASSERT_EQ(f().juego().numeroJugada(), 3);
+  Pulsa(f().CmdInforme());
+  cartas::InformeCartas* inf = f().Informe();
+  using C = cartas::InformeCartas;
+  ASSERT_TRUE(inf->isVisible());
+  EXPECT_EQ(inf->geometry(), f().rect());
+  EXPECT_TRUE(inf->LblInforme()->text().contains(QStringLiteral("ID: P1")));
+  EXPECT_EQ(inf->Celda(C::LCon, 0)->text(), f().textos().Idioma(154));
+  EXPECT_EQ(inf->Celda(C::LTri, 1)->text(), "4.8");
+  EXPECT_EQ(inf->Celda(C::LSol, 2)->text(), " X ");
+  EXPECT_EQ(inf->Celda(C::LTot, 3)->text(), "-1");
+  EXPECT_EQ(inf->Estadistica(3, 10)->text(), "8.6");
+  EXPECT_EQ(inf->Estadistica(1, 12)->text(), "1");
+  Pulsa(inf->Celda(C::LTri, 3));
+  EXPECT_TRUE(inf->marcada(3));
+  EXPECT_TRUE(inf->isVisible()) << "a click on a cell is the cell's";
+
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("informe.pdf"));
+  QPrinter impresora(QPrinter::HighResolution);
+  impresora.setOutputFormat(QPrinter::PdfFormat);
+  impresora.setOutputFileName(pdf);
+  Impresion::InstalaImpresora(&impresora);
+  Pulsa(inf->CmdPrintInfo());
+  Impresion::InstalaImpresora(nullptr);
+  EXPECT_TRUE(a->errores.isEmpty()) << a->errores.join(u'|').toStdString();
+  EXPECT_EQ(f().panelMensaje()->Linea(1), f().textos().Idioma(38));
+  EXPECT_TRUE(inf->CmdPrintInfo()->isVisible());
+  const QString info = Salida(QStringLiteral("pdfinfo"), {pdf});
+  EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\b")))) << info.toStdString();
+  Salida(QStringLiteral("pdftoppm"), {"-r", "30", "-png", "-singlefile", pdf, dir.filePath(QStringLiteral("pagina"))});
+  const QImage pagina(dir.filePath(QStringLiteral("pagina.png")));
+  ASSERT_FALSE(pagina.isNull());
+  EXPECT_GT(pagina.width(), pagina.height());
+  // The marked cell's yellow is on the page.
+  int amarillos = 0;
+  for (int y = 0; y < pagina.height(); ++y)
+    for (int x = 0; x < pagina.width(); ++x) {
+      const QRgb c = pagina.pixel(x, y);
+      amarillos += qRed(c) > 220 && qGreen(c) > 220 && qBlue(c) < 60;
+    }
+  EXPECT_GT(amarillos, 0);
+  Pulsa(inf->CmdExit());
+  EXPECT_FALSE(inf->isVisible());
+}
+
+// Space opens the report during a game and its time leaves the answer
+// under way; meanwhile only F1 acts. With 31 plays or more every row fits.
+TEST_F(Cartas, SpaceDuringAGameOpensTheReportWithoutCountingItsTime) {
+  Arranca();
+  Inicia();
+  const auto trio = BuscaTrio();
+  ASSERT_NE(trio[0], 0);
+  reloj.Avanza(2000);
+  QTest::keyClick(f().Entra(), Qt::Key_Space);
+  ASSERT_TRUE(f().Informe()->isVisible());
+  reloj.Avanza(30'000);
+  QTest::keyClick(f().Entra(), Qt::Key_F10);
+  EXPECT_FALSE(f().metronomo()->enMarcha());
+  QTest::keyClick(f().Entra(), Qt::Key_Space);
+  EXPECT_FALSE(f().Informe()->isVisible());
+  reloj.Avanza(1000);
+  QTest::keyClick(f().Entra(), Qt::Key_Space);
+  reloj.Avanza(10'000);
+  QTest::mouseClick(f().Informe(), Qt::LeftButton, {}, QPoint(5, f().height() - 5));
+  EXPECT_FALSE(f().Informe()->isVisible());
+  for (int s : trio) PulsaHueco(s);
+  reloj.Avanza(500);
+  QTest::mouseClick(mesa().Cmd(MesaCartas::Trio), Qt::LeftButton);
+  ASSERT_EQ(f().juego().triosHallados(), 1);
+  EXPECT_DOUBLE_EQ(f().juego().jugadas()[0].tiempoTrio, 3.5);
+  QTest::keyClick(f().Entra(), Qt::Key_Escape);
+
+  std::vector<cartas::Jugada> muchas(40, cartas::Jugada{"", "12", 0, 5, 0, 0, false});
+  const QString carpeta = Resultados(QString()).mid(inst.Ruta(QString()).size());
+  a.reset();
+  EscribeFichero(inst, carpeta, muchas);
+  Arranca();
+  Pulsa(f().CmdInforme());
+  cartas::InformeCartas* inf = f().Informe();
+  EXPECT_LT(inf->altoFilaTw(), 325);
+  QLabel* ultima = inf->Celda(cartas::InformeCartas::LTot, 40);
+  EXPECT_TRUE(ultima->isVisible());
+  EXPECT_LE(ultima->geometry().bottom(), inf->height());
 }
 
 }  // namespace

@@ -89,6 +89,12 @@ DescripcionEjercicio DescripcionCartas() {
   d.busca.nombraIlegibles = true;
   // Every listed file of the patient is charted.
   d.progreso.maximoFicheros = 32767;
+  // From the right end: start, help, binaural, preferences, print,
+  // progress, the report (the program's own), load, save, erase, return.
+  d.barra.puestos = {{Boton::Inicio, 0},   {Boton::Ayuda, 10},  {Boton::Binaural, 8},
+                     {Boton::Prefe, 7},    {Boton::Imprime, 6}, {Boton::Progreso, 5},
+                     {Boton::Inicio, FormCartas::kTipInforme, 0}, {Boton::Lee, 4},
+                     {Boton::Graba, 3},    {Boton::Borra, 2},   {Boton::Vuelve, 11}};
   d.textosPropios = {
       {TextoPropio::Tabla::Idioma, 152, "Tiempo por jugada", "Time per play"},
       {TextoPropio::Tabla::Idioma, 167, "Tiempo de trabajo", "Working time"},
@@ -135,6 +141,7 @@ FormCartas::FormCartas(Entorno entorno, QWidget* padre) : FormEjercicio(Descripc
   ConstruyeJuego();
   ConectaResultados();
   ConectaColores();
+  ConectaInforme();
   connect(conmutadores(), &PanelConmutadores::OpcionCambiada, this, [this] { ActualizaBotones(); });
 }
 
@@ -213,6 +220,7 @@ void FormCartas::FijaTextosCartas() {
   m_mesa->NoMatch()->setText(Texto(179));
   m_juego->FijaNombres(Nombres());
   FijaTextosColor();
+  TexCmd(kTipInforme)->setText(u' ' + Texto(144) + u' ');
 }
 
 void FormCartas::AplicaTema() {

@@ -22,6 +22,7 @@ namespace zev::cartas {
 struct ResultadoCartas;
 class MesaCartas;
 class PanelColorCartas;
+class InformeCartas;
 class PanelResultadosCartas;
 }
 
@@ -32,6 +33,9 @@ class FormCartas final : public FormEjercicio {
  public:
   // The option toggles of the side column.
   enum Opcion { Nivel };
+  // The report button's tip: the toolbar place the shell keeps for a
+  // preview button this program has not.
+  static constexpr int kTipInforme = 1;
 
   explicit FormCartas(Entorno entorno = {}, QWidget* padre = nullptr);
   ~FormCartas() override;
@@ -58,6 +62,16 @@ class FormCartas final : public FormEjercicio {
   void CmdOKSyn_Click();
   cartas::PanelColorCartas* FrmColor() const { return m_frmColor; }
   const cartas::ColoresCartas& coloresCartas() const { return m_colores; }
+
+  // ---- the report (FormCartas_Informe.cpp) ----
+  void PreparaInforme();
+  void CmdInforme_Click();
+  void CmdExit_Click();
+  void Informe_Click();
+  void CmdPrintInfo_Click();
+  void Entra_KeyDown(int keyCode) override;
+  cartas::InformeCartas* Informe() const { return m_informe; }
+  EtiquetaClic* CmdInforme() const { return m_cmdInforme; }
 
   // ---- the results file (FormCartas_Resultados.cpp) ----
   bool LeeResultados() override;
@@ -112,6 +126,9 @@ class FormCartas final : public FormEjercicio {
   void FijaTextosColor();
   void ColoreaPanelColor();
   void CambiaModo();
+  void ConectaInforme();
+  void AlternaInformeEnJuego();
+  void CierraInforme();
   void AplicaResultado(const cartas::ResultadoCartas& r);
 
   Prefe* m_formato = nullptr;
@@ -120,6 +137,12 @@ class FormCartas final : public FormEjercicio {
   cartas::MesaCartas* m_mesa = nullptr;
   cartas::PanelResultadosCartas* m_panel = nullptr;
   cartas::PanelColorCartas* m_frmColor = nullptr;
+  cartas::InformeCartas* m_informe = nullptr;
+  QLabel* m_mInforme = nullptr;
+  EtiquetaClic* m_cmdInforme = nullptr;
+  // The report opened by Space during a game, since when (monotonic s).
+  bool m_informeEnJuego = false;
+  double m_inicioPausa = 0;
   cartas::ColoresCartas m_colores = cartas::ColoresDefecto();
   // The settings the last snapshot kept, put back as it is given back.
   cartas::PrefeCartas m_repuesto = cartas::PrefeDefecto();

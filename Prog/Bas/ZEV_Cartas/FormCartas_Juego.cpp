@@ -203,6 +203,8 @@ void FormCartas::TerminaEjercicio() {
   entra->setParent(this);
   CalculaResultados();
   DibujaMuestra();
+  // The report of the game is ready for the toolbar.
+  PreparaInforme();
 }
 
 void FormCartas::RelojNO_Timer() {

@@ -147,6 +147,8 @@ class JuegoCartas {
   void FinTerminado();
   // The time the report was open, taken off the next answer time.
   void FijaPausaInforme(double segundos) { m_pausaInforme = segundos; }
+  // Each opening of the report during one answer adds its time.
+  void SumaPausaInforme(double segundos) { m_pausaInforme += segundos; }
 
   // Clears the counters that add up over games.
   void BorraResultados();
