@@ -99,6 +99,8 @@ DescripcionEjercicio DescripcionCartas() {
       {TextoPropio::Tabla::Idioma, 152, "Tiempo por jugada", "Time per play"},
       {TextoPropio::Tabla::Idioma, 167, "Tiempo de trabajo", "Working time"},
       {TextoPropio::Tabla::Idioma, 169, "Tamaño del tablero", "Board size"},
+      {TextoPropio::Tabla::Idioma, 125, "Sesiones", "Sessions"},
+      {TextoPropio::Tabla::Idioma, 153, "t medio", "mean t"},
   };
   return d;
 }
