@@ -219,10 +219,15 @@ TEST_F(Cartas, TheWorkingTimeEndsTheGameWhenAPlayBeginsAndTheEndPanelGivesTheRes
   QTest::mouseClick(mesa().Cmd(MesaCartas::Trio), Qt::LeftButton);
   EXPECT_TRUE(mesa().Terminado()->isVisible());
   EXPECT_EQ(mesa().LblTerminado()->text(), f().textos().Idioma(143));
-  EXPECT_TRUE(f().RelojTerminado().isActive());
-  f().RelojTerminado_Timer();
+  EXPECT_TRUE(f().RelojTerminado().pendiente());
+  reloj.Avanza(999);
+  EXPECT_FALSE(f().RelojTerminado().Atiende());
+  EXPECT_TRUE(f().juego().enJuego());
+  reloj.Avanza(1);
+  EXPECT_TRUE(f().RelojTerminado().Atiende());
   EXPECT_FALSE(f().juego().enJuego());
-  EXPECT_EQ(f().panelCartas()->Valor(0)->text(), "1:01");
+  // The game's time runs to the end panel's last moment.
+  EXPECT_EQ(f().panelCartas()->Valor(0)->text(), "1:02");
   EXPECT_EQ(f().panelCartas()->Valor(7)->text(), "1");
 }
 
@@ -233,6 +238,15 @@ TEST_F(Cartas, NoHayOnABoardWithATrioIsWrongAndSolutionLaysItOut) {
   QTest::mouseClick(mesa().Lb(MesaCartas::NoHay), Qt::LeftButton);
   EXPECT_EQ(f().juego().errores(), 1);
   EXPECT_EQ(f().juego().puntos(), -2);
+  // NO stays 2 s on the clock.
+  EXPECT_TRUE(mesa().NO()->isVisible());
+  ASSERT_TRUE(f().RelojNO().pendiente());
+  reloj.Avanza(1999);
+  EXPECT_FALSE(f().RelojNO().Atiende());
+  EXPECT_TRUE(mesa().NO()->isVisible());
+  reloj.Avanza(1);
+  EXPECT_TRUE(f().RelojNO().Atiende());
+  EXPECT_FALSE(mesa().NO()->isVisible());
   QTest::mouseClick(mesa().Cmd(MesaCartas::Solucion), Qt::LeftButton);
   EXPECT_EQ(f().juego().cuentaSeleccion(), 4);
   EXPECT_TRUE(f().juego().bloqueada());

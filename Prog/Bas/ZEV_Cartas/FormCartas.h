@@ -13,6 +13,7 @@
 #include "PuntuacionCartas.h"
 
 #include "FormEjercicio.h"
+#include "RelojFases.h"
 
 #include <QTimer>
 
@@ -104,8 +105,11 @@ class FormCartas final : public FormEjercicio {
   bool sonidoActivo() const;
   const cartas::Puntuacion& puntuacion() const { return m_puntuacion; }
   int cartaMuestra() const { return m_cartaMuestra; }
-  QTimer& RelojNO() { return m_relojNO; }
-  QTimer& RelojTerminado() { return m_relojTerminado; }
+  RelojFases& RelojNO() { return m_relojNO; }
+  RelojFases& RelojTerminado() { return m_relojTerminado; }
+  // NO stays on show 2 s after a wrong answer; the end panel 1 s.
+  static constexpr int kNOMs = 2000;
+  static constexpr int kTerminadoMs = 1000;
 
  private:
   class Prefe;
@@ -147,8 +151,8 @@ class FormCartas final : public FormEjercicio {
   // The settings the last snapshot kept, put back as it is given back.
   cartas::PrefeCartas m_repuesto = cartas::PrefeDefecto();
   cartas::Puntuacion m_puntuacion;
-  QTimer m_relojNO;
-  QTimer m_relojTerminado;
+  RelojFases m_relojNO{this, [this] { RelojNO_Timer(); }};
+  RelojFases m_relojTerminado{this, [this] { RelojTerminado_Timer(); }};
   int m_cartaMuestra = 0;
   int m_modo = 1;
 };
