@@ -28,6 +28,9 @@ struct ValorOpcion {
   // The picture the exercise draws in code, shown where no file of its own
   // is read (in place of the caption).
   std::function<QPixmap()> dibujo{};
+  // The drawn picture of language index 1, where its lettering differs;
+  // empty: the other languages' picture.
+  std::function<QPixmap()> dibujoIngles{};
 };
 
 // A value from the literals of an exercise's description: the picture's file
@@ -41,6 +44,8 @@ inline ValorOpcion ValorDe(const char* imagen, const char* texto, int lineaTip) 
 struct ImagenConmutador {
   QString imagen;
   QString imagenIngles{};
+  // Drawn in code, where no file is read.
+  std::function<QPixmap()> dibujo{};
 };
 
 // A toggle of the exercise's own in the side column: a click steps to its

@@ -158,7 +158,9 @@ void PanelConmutadores::CargaImagenes(const QString& carpetaGraficos) {
       else o.imagenes.push_back(v.dibujo ? v.dibujo() : IconoTexto(v.texto));
       // Without a picture of its own the language index 1 shows the others'.
       const QPixmap ingles = lee(v.imagenIngles);
-      o.imagenesIngles.push_back(ingles.isNull() ? o.imagenes.back() : ingles);
+      if (!ingles.isNull()) o.imagenesIngles.push_back(ingles);
+      else if (leida.isNull() && v.dibujoIngles) o.imagenesIngles.push_back(v.dibujoIngles());
+      else o.imagenesIngles.push_back(o.imagenes.back());
     }
     MuestraOpcion(k);
   }
@@ -166,7 +168,8 @@ void PanelConmutadores::CargaImagenes(const QString& carpetaGraficos) {
   for (const auto& [c, imagenes] : m_descripcion.imagenesConmutadores) {
     auto& propias = m_imagenesPropias[static_cast<int>(c)];
     for (const ImagenConmutador& i : imagenes) {
-      const QPixmap otras = lee(i.imagen);
+      QPixmap otras = lee(i.imagen);
+      if (otras.isNull() && i.dibujo) otras = i.dibujo();
       const QPixmap ingles = lee(i.imagenIngles);
       propias.push_back({otras, ingles.isNull() ? otras : ingles});
     }

@@ -20,6 +20,8 @@
 #include "Metronomo.h"
 #include "PanelMensaje.h"
 #include "PanelColores.h"
+#include "PanelConmutadores.h"
+#include "IconosBarra.h"
 #include "PanelPregunta.h"
 #include "CajaEntrada.h"
 #include "EtiquetaClic.h"
@@ -40,6 +42,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -580,6 +584,43 @@ TEST_F(Cartas, SpaceDuringAGameOpensTheReportWithoutCountingItsTime) {
   QLabel* ultima = inf->Celda(cartas::InformeCartas::LTot, 40);
   EXPECT_TRUE(ultima->isVisible());
   EXPECT_LE(ultima->geometry().bottom(), inf->height());
+}
+
+// The level toggle and the data panel's level row step through the four
+// levels and back, with the level caption, the toggle's picture lettered in the language in force; the sound toggle
+// shows the shell's speaker, on and off.
+TEST_F(Cartas, TheLevelAndSoundTogglesShowTheirPictures) {
+  Arranca();
+  PanelConmutadores* c = f().conmutadores();
+  EXPECT_EQ(c->Imagen(Conmutador::Sonido, 1).toImage(), IconoAltavoz(1).toImage());
+  EXPECT_EQ(c->Imagen(Conmutador::Sonido, 0).toImage(), IconoAltavoz(0).toImage());
+  const int antes = f().nivel();
+  PanelDatos* datos = f().panelDatos();
+  EtiquetaClic* fila = datos->LabelD(datos->filaOpcion(0));
+  const auto caption = [&] { return f().textos().Idioma(47) + u' ' + f().textos().Idioma(146 + f().nivel()) + u' '; };
+  std::set<int> vistos;
+  for (int k = 0; k < 4; ++k) {
+    Pulsa(c->BotonOpcion(FormCartas::Nivel));
+    vistos.insert(f().nivel());
+    EXPECT_EQ(fila->text(), caption());
+  }
+  EXPECT_EQ(vistos.size(), 4u);
+  EXPECT_EQ(f().nivel(), antes);
+  // The data panel's level row does the same.
+  Pulsa(fila);
+  EXPECT_EQ(f().nivel(), (antes + 1) % 4);
+  EXPECT_EQ(fila->text(), caption());
+  for (int k = 0; k < 3; ++k) Pulsa(fila);
+  EXPECT_EQ(f().nivel(), antes);
+  std::array<QImage, 4> espanol;
+  for (int k = 0; k < 4; ++k) espanol[k] = c->ImagenOpcion(FormCartas::Nivel, k).toImage();
+  c->FijaLengua(1);
+  for (int k = 0; k < 4; ++k) {
+    for (int m = 0; m < k; ++m) EXPECT_NE(espanol[k], espanol[m]) << k << m;
+    // "BÁS" and "AVA" are "BAS" and "ADV" in English lettering.
+    EXPECT_EQ(c->ImagenOpcion(FormCartas::Nivel, k).toImage() == espanol[k], k == 1 || k == 3) << k;
+  }
+  c->FijaLengua(0);
 }
 
 }  // namespace

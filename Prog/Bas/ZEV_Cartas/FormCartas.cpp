@@ -7,6 +7,7 @@
 #include "PanelResultadosCartas.h"
 
 #include "CajaEntrada.h"
+#include "IconosBarra.h"
 #include "LienzoEjercicio.h"
 #include "Metronomo.h"
 #include "PanelConmutadores.h"
@@ -28,22 +29,24 @@ namespace {
 
 using cartas::kDatosCartas;
 
-// The level toggle's picture: the level's number over four steps, the
-// steps up to it lit.
-QPixmap ImagenNivel(int nivel) {
+// The level toggle's picture: the level's short name over four steps,
+// the steps up to it lit; the lettering in the language's own words.
+QPixmap ImagenNivel(int nivel, bool ingles) {
+  static const std::array<const char*, 4> espanol = {"BÁS", "NOR", "AVA", "EXP"};
+  static const std::array<const char*, 4> english = {"BAS", "NOR", "ADV", "EXP"};
   QPixmap p(64, 64);
   p.fill(QColor(40, 40, 60));
   QPainter g(&p);
   for (int k = 0; k < 4; ++k) {
-    const QRect escalon(6 + 13 * k, 50 - 10 * k, 11, 8 + 10 * k);
+    const QRect escalon(6 + 13 * k, 54 - 8 * k, 11, 6 + 8 * k);
     g.fillRect(escalon, k <= nivel ? QColor(255, 220, 0) : QColor(90, 90, 110));
   }
   g.setPen(Qt::white);
   QFont f(QStringLiteral("Arial"));
-  f.setPixelSize(22);
+  f.setPixelSize(17);
   f.setBold(true);
   g.setFont(f);
-  g.drawText(QRect(0, 0, 34, 30), Qt::AlignCenter, QString::number(nivel));
+  g.drawText(QRect(0, 2, 64, 22), Qt::AlignCenter, QString::fromUtf8((ingles ? english : espanol)[nivel]));
   return p;
 }
 
@@ -69,6 +72,8 @@ DescripcionEjercicio DescripcionCartas() {
   d.panelDatos.campos[3].tipo = TipoDato::Entero;
   d.panelDatos.filaOrden = false;
   d.panelDatos.filaLetra = false;
+  // The fifth row is the level: a press on it takes the next level.
+  d.panelDatos.opciones = {47};
   d.componentes.selectorLetra = false;
   // The colour roles are the program's own ten in two modes, edited on its
   // own panel with the shell's palettes.
@@ -80,7 +85,10 @@ DescripcionEjercicio DescripcionCartas() {
   OpcionConmutador nivel{QStringLiteral("CmdNivel"), {}};
   for (int k = 0; k < 4; ++k)
     nivel.valores.push_back(
-        ValorOpcion{QString(), QString::number(k), 146 + k, QString(), [k] { return ImagenNivel(k); }});
+        ValorOpcion{QString(), QString::number(k), 146 + k, QString(), [k] { return ImagenNivel(k, false); },
+                    [k] { return ImagenNivel(k, true); }});
+  d.conmutadores.imagenesConmutadores[Conmutador::Sonido] = {{{}, {}, [] { return IconoAltavoz(0); }},
+                                                              {{}, {}, [] { return IconoAltavoz(1); }}};
   d.conmutadores.opciones = {nivel};
   // The save question right-aligned on 32 columns; opening a file over an
   // unsaved game asks first; a file that does not read is named.
@@ -145,6 +153,7 @@ FormCartas::FormCartas(Entorno entorno, QWidget* padre) : FormEjercicio(Descripc
   ConectaColores();
   ConectaInforme();
   connect(conmutadores(), &PanelConmutadores::OpcionCambiada, this, [this] { ActualizaBotones(); });
+  connect(panelDatos(), &PanelDatos::opcionPulsada, this, [this](int) { LabelD4_Click(); });
 }
 
 const cartas::PrefeCartas& FormCartas::prefe() const { return m_formato->estado(); }
@@ -229,6 +238,21 @@ void FormCartas::AplicaTema() {
   FormEjercicio::AplicaTema();
   ColoreaPanelColor();
   DibujaMuestra();
+}
+
+// The level caption beside the toggle's picture and tip, in the data
+// panel's level row.
+void FormCartas::ActualizaBotones() {
+  FormEjercicio::ActualizaBotones();
+  PanelDatos* datos = panelDatos();
+  if (datos->filaOpcion(0) >= 0 && !textos().Idioma(47).isEmpty())
+    datos->FijaCaption(datos->filaOpcion(0), Texto(47) + u' ' + Texto(146 + nivel()) + u' ');
+}
+
+void FormCartas::LabelD4_Click() {
+  OcultaDeslizador();
+  conmutadores()->FijaValorOpcion(Nivel, (nivel() + 1) % 4);
+  ActualizaBotones();
 }
 
 void FormCartas::AplicaColores() {

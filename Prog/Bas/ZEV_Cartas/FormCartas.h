@@ -50,6 +50,9 @@ class FormCartas final : public FormEjercicio {
   void CalculaResultados() override;
   void BorraResultados() override;
   void AplicaColores();
+  void ActualizaBotones() override;
+  // The data panel's level row: the next level, from 3 back to 0.
+  void LabelD4_Click();
   void Label3_Click(int k);
   void Tablero_Click();
 
