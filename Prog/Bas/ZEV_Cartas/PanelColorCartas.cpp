@@ -57,7 +57,7 @@ PanelColorCartas::PanelColorCartas(QWidget* padre) : PanelPulsable(QStringLitera
       // Dense 4, 6, 8 in the first row, light 5, 7, 9 in the second.
       const int fila = (k - 4) % 2;
       const int columna = (k - 4) / 2;
-      ColocaTw(m_colFig[k], {360 + columna * 960, kArribaFiguras + (2 * fila + 1) * kB + 40, 780, kB - 80});
+      ColocaTw(m_colFig[k], {360.0 + columna * 960, kArribaFiguras + (2 * fila + 1) * kB + 40, 780, kB - 80});
     }
     connect(m_colFig[k], &EtiquetaClic::Click, this, [this, k] { emit ColFig_Click(k); });
   }
