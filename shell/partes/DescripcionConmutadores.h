@@ -44,6 +44,8 @@ inline ValorOpcion ValorDe(const char* imagen, const char* texto, int lineaTip) 
 struct ImagenConmutador {
   QString imagen;
   QString imagenIngles{};
+  // Drawn in code, where no file is read.
+  std::function<QPixmap()> dibujo{};
 };
 
 // A toggle of the exercise's own in the side column: a click steps to its

@@ -343,7 +343,7 @@ void PanelColores::OcultaPaletas() {
 void PanelColores::MuestraPaletaModo() {
   Construye();
   if (m_pideLugar && !paletaVisible()) MuestraEn(m_pideLugar());
-  const bool syntonic = m_modos && m_modos->modo() == 2;
+  const bool syntonic = EnSyntonic();
   QWidget* muestra = syntonic ? m_frmSyntonic : m_frmNormal;
   (syntonic ? m_frmNormal : m_frmSyntonic)->hide();
   muestra->show();
@@ -352,7 +352,7 @@ void PanelColores::MuestraPaletaModo() {
 
 void PanelColores::AlternaPaletaModo() {
   Construye();
-  const bool syntonic = m_modos && m_modos->modo() == 2;
+  const bool syntonic = EnSyntonic();
   if ((syntonic ? m_frmSyntonic : m_frmNormal)->isVisible()) OcultaPaletas();
   else MuestraPaletaModo();
 }
@@ -400,6 +400,17 @@ void PanelColores::AsignaColor(int k) {
   OlvidaEleccion();
 }
 
+bool PanelColores::EnSyntonic() const {
+  if (m_modos) return m_modos->modo() == 2;
+  return m_modoSyntonic && m_modoSyntonic();
+}
+
+std::optional<QColor> PanelColores::ColorElegidoEn(bool syntonic) const {
+  if (syntonic && m_syntonic >= 0) return ColorDe(m_paletaSyntonic[m_syntonic]);
+  if (!syntonic && m_normal >= 0) return ColorDe(m_paletaNormal[m_normal]);
+  return std::nullopt;
+}
+
 std::optional<QColor> PanelColores::ColorElegido() const {
   if (m_normal >= 0) return ColorDe(m_paletaNormal[m_normal]);
   if (m_syntonic >= 0) return ColorDe(m_paletaSyntonic[m_syntonic]);
@@ -436,7 +447,7 @@ void PanelColores::LblCol_Click(int k) {
     if (m_modos && m_modos->descripcion().asignaYMuestraPaleta) MuestraPaletaModo();
     return;
   }
-  const bool syntonic = m_modos && m_modos->modo() == 2;
+  const bool syntonic = EnSyntonic();
   if (m_modos && m_modos->descripcion().alternaPaleta) {
     AlternaPaletaModo();
     OlvidaEleccion();
@@ -450,7 +461,7 @@ void PanelColores::LblCol_Click(int k) {
 void PanelColores::MuestraPaletas() {
   Construye();
   if (m_pideLugar && !paletaVisible()) MuestraEn(m_pideLugar());
-  const bool syntonic = m_modos && m_modos->modo() == 2;
+  const bool syntonic = EnSyntonic();
   (syntonic ? m_frmNormal : m_frmSyntonic)->hide();
   QWidget* muestra = syntonic ? m_frmSyntonic : m_frmNormal;
   muestra->show();

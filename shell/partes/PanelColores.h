@@ -123,6 +123,11 @@ class PanelColores : public QObject {
 
   // The colour picked in a palette, a normal pick before a syntonic one.
   std::optional<QColor> ColorElegido() const;
+  // The colour picked in one palette; none when nothing is picked there.
+  std::optional<QColor> ColorElegidoEn(bool syntonic) const;
+  // For an exercise that keeps its colour modes itself (no ModosColor):
+  // whether its mode in force is the one of the syntonic palette.
+  void FijaModoSyntonic(std::function<bool()> syntonic) { m_modoSyntonic = std::move(syntonic); }
   // Either palette on show.
   bool paletaVisible() const;
 
@@ -153,6 +158,7 @@ class PanelColores : public QObject {
 
  private:
   void MuestraPaletas();
+  bool EnSyntonic() const;
   void PintaSwatches();
   void AplicaTextos();
   void AplicaEstilos();
@@ -175,6 +181,7 @@ class PanelColores : public QObject {
   std::optional<QPoint> m_lugar;
   std::function<LugarPaleta()> m_pideLugar;
   std::function<LugarPaleta()> m_juntura;
+  std::function<bool()> m_modoSyntonic;
   double m_escala = 1.0;
   bool m_letraEscalada = false;
   std::vector<std::pair<QWidget*, RectTw>> m_diseno;

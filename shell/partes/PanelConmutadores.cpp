@@ -168,7 +168,8 @@ void PanelConmutadores::CargaImagenes(const QString& carpetaGraficos) {
   for (const auto& [c, imagenes] : m_descripcion.imagenesConmutadores) {
     auto& propias = m_imagenesPropias[static_cast<int>(c)];
     for (const ImagenConmutador& i : imagenes) {
-      const QPixmap otras = lee(i.imagen);
+      QPixmap otras = lee(i.imagen);
+      if (otras.isNull() && i.dibujo) otras = i.dibujo();
       const QPixmap ingles = lee(i.imagenIngles);
       propias.push_back({otras, ingles.isNull() ? otras : ingles});
     }

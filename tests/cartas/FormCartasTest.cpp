@@ -6,11 +6,23 @@
 #include "FormCartas.h"
 #include "MesaCartas.h"
 #include "PanelResultadosCartas.h"
+#include "FicheroCartas.h"
+#include "InformeCartas.h"
+#include "PanelColorCartas.h"
 #include "PrefeCartas.h"
 
 #include "ArranqueEjercicioPrueba.h"
 
 #include "BarraHerramientas.h"
+#include "BuscaResultados.h"
+#include "GraficoProgreso.h"
+#include "Impresion.h"
+#include "Metronomo.h"
+#include "PanelMensaje.h"
+#include "PanelColores.h"
+#include "PanelConmutadores.h"
+#include "IconosBarra.h"
+#include "PanelPregunta.h"
 #include "CajaEntrada.h"
 #include "EtiquetaClic.h"
 #include "LienzoEjercicio.h"
@@ -21,8 +33,17 @@
 #include "SistemaFicheros.h"
 #include "Twips.h"
 
+#include <QCheckBox>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
+
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -53,7 +74,6 @@ class Cartas : public ::testing::Test {
     a = std::make_unique<Arranque>(inst);
     ASSERT_TRUE(f().arrancado());
   }
-  FormCartas& f() { return *a->form; }
   MesaCartas& mesa() { return *f().Mesa(); }
   void Inicia(uint64_t semilla = 3) {
     Azar::Actual().FijaSemilla(semilla);
@@ -77,6 +97,29 @@ class Cartas : public ::testing::Test {
             return {i, k, m};
     return {0, 0, 0};
   }
+  // A game of one right trio, ended by Esc.
+  void JuegaUnTrio(uint64_t semilla = 3) {
+    Inicia(semilla);
+    const auto trio = BuscaTrio();
+    ASSERT_NE(trio[0], 0) << "no trio for this seed";
+    for (int s : trio) PulsaHueco(s);
+    reloj.Avanza(6000);
+    QTest::mouseClick(mesa().Cmd(MesaCartas::Trio), Qt::LeftButton);
+    reloj.Avanza(2000);
+    QTest::keyClick(f().Entra(), Qt::Key_Escape);
+    ASSERT_FALSE(f().juego().enJuego());
+  }
+  QString Resultados(const QString& nombre) const {
+    return f().CarpetaResultadosEjercicio() + u'/' + nombre;
+  }
+  QByteArray Corrida() const { return f().formatoResultados().Bytes(*f().formatoResultados().Corrida()); }
+  FormCartas& f() const { return *a->form; }
+  void Pulsa(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
+  void PulsaFila(int fila) {
+    QListWidget* l = f().FrmBusca()->ListaFichBusca();
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(fila)).center());
+  }
+
   QColor Pixel(int s, int dx = 0) {
     const cartas::Hueco& h = f().juego().hueco(s);
     return mesa().Tablero()->Imagen().pixelColor(APixeles(h.x) + dx, APixeles(h.y) - APixeles(f().juego().geometria().h) + 3);
@@ -180,10 +223,15 @@ TEST_F(Cartas, TheWorkingTimeEndsTheGameWhenAPlayBeginsAndTheEndPanelGivesTheRes
   QTest::mouseClick(mesa().Cmd(MesaCartas::Trio), Qt::LeftButton);
   EXPECT_TRUE(mesa().Terminado()->isVisible());
   EXPECT_EQ(mesa().LblTerminado()->text(), f().textos().Idioma(143));
-  EXPECT_TRUE(f().RelojTerminado().isActive());
-  f().RelojTerminado_Timer();
+  EXPECT_TRUE(f().RelojTerminado().pendiente());
+  reloj.Avanza(999);
+  EXPECT_FALSE(f().RelojTerminado().Atiende());
+  EXPECT_TRUE(f().juego().enJuego());
+  reloj.Avanza(1);
+  EXPECT_TRUE(f().RelojTerminado().Atiende());
   EXPECT_FALSE(f().juego().enJuego());
-  EXPECT_EQ(f().panelCartas()->Valor(0)->text(), "1:01");
+  // The game's time runs to the end panel's last moment.
+  EXPECT_EQ(f().panelCartas()->Valor(0)->text(), "1:02");
   EXPECT_EQ(f().panelCartas()->Valor(7)->text(), "1");
 }
 
@@ -194,6 +242,15 @@ TEST_F(Cartas, NoHayOnABoardWithATrioIsWrongAndSolutionLaysItOut) {
   QTest::mouseClick(mesa().Lb(MesaCartas::NoHay), Qt::LeftButton);
   EXPECT_EQ(f().juego().errores(), 1);
   EXPECT_EQ(f().juego().puntos(), -2);
+  // NO stays 2 s on the clock.
+  EXPECT_TRUE(mesa().NO()->isVisible());
+  ASSERT_TRUE(f().RelojNO().pendiente());
+  reloj.Avanza(1999);
+  EXPECT_FALSE(f().RelojNO().Atiende());
+  EXPECT_TRUE(mesa().NO()->isVisible());
+  reloj.Avanza(1);
+  EXPECT_TRUE(f().RelojNO().Atiende());
+  EXPECT_FALSE(mesa().NO()->isVisible());
   QTest::mouseClick(mesa().Cmd(MesaCartas::Solucion), Qt::LeftButton);
   EXPECT_EQ(f().juego().cuentaSeleccion(), 4);
   EXPECT_TRUE(f().juego().bloqueada());
@@ -213,6 +270,357 @@ TEST_F(Cartas, AClickOnTheResultsPanelOrItsCaptionsShowsAnotherPreviewCard) {
     vistas.insert(f().cartaMuestra());
   }
   EXPECT_GT(vistas.size(), 4u);
+}
+
+const QByteArray kEnlace = "\"P1\",\"\",#FALSE#\r\n";
+
+// Saved from the save panel, the file is the game's bytes; a later unsaved
+// game gives way to it from the search list, comes back whole on Cancel,
+// and OK over it asks first. The game read back composes the same bytes.
+TEST_F(Cartas, AGameSavedReadsBackFromTheSearchAndCancelGivesTheUnsavedGameBack) {
+  inst.Escribe(QStringLiteral("Pref/Enlace"), kEnlace);
+  Arranca();
+  JuegaUnTrio();
+  Pulsa(f().barra()->BotonDe(Boton::Graba));
+  ASSERT_TRUE(f().FrmGraba()->isVisible());
+  const QString nombre = f().ficheroResultados();
+  EXPECT_EQ(f().FrmGraba()->Linea(1), QString(32 - f().Mensaje(3).size(), u' ') + f().Mensaje(3));
+  Pulsa(f().FrmGraba()->BotonOK());
+  const QByteArray bytes = inst.Lee(Resultados(nombre).mid(inst.Ruta(QString()).size()));
+  ASSERT_TRUE(bytes.startsWith("\"P1\",\"" + nombre.toLatin1() + "\",4\r\n\"")) << bytes.toStdString();
+  EXPECT_EQ(bytes, Corrida());
+  EXPECT_FALSE(f().resultadosSinGrabar());
+  const QString puntos = f().panelCartas()->Valor(5)->text();
+
+  reloj.Avanza(60'000);
+  Inicia(5);
+  QTest::keyClick(f().Entra(), Qt::Key_Escape);
+  const cartas::RegistroPartida otra = f().juego().registro();
+  ASSERT_TRUE(f().resultadosSinGrabar());
+  Pulsa(f().barra()->BotonDe(Boton::Lee));
+  ASSERT_TRUE(f().FrmBusca()->isVisible());
+  ASSERT_EQ(f().FrmBusca()->ListaFichBusca()->count(), 1);
+  PulsaFila(0);
+  EXPECT_EQ(f().panelCartas()->Valor(5)->text(), puntos);
+  EXPECT_EQ(f().juego().triosHallados(), 1);
+  EXPECT_EQ(Corrida(), bytes);
+  EXPECT_TRUE(f().resultadosSinGrabar()) << "reading a file leaves the flag as it was";
+  Pulsa(f().FrmBusca()->CmdCancelaBusca());
+  EXPECT_EQ(f().juego().registro(), otra);
+  EXPECT_TRUE(f().resultadosSinGrabar());
+
+  Pulsa(f().barra()->BotonDe(Boton::Lee));
+  PulsaFila(0);
+  a->preguntas.clear();
+  Pulsa(f().FrmBusca()->CmdOKLee());
+  EXPECT_EQ(a->preguntas.size(), 1);
+  EXPECT_FALSE(f().FrmBusca()->isVisible());
+  EXPECT_EQ(f().juego().triosHallados(), 1);
+  EXPECT_TRUE(f().CmdPrograma()->text().endsWith(QStringLiteral(" - ") + nombre));
+}
+
+// The link file opens a file of the results folder, never a path out of
+// it; a damaged file is named and changes nothing on show.
+TEST_F(Cartas, TheLinkFileOpensOnlyAListedFileAndADamagedOneChangesNothing) {
+  inst.Escribe(QStringLiteral("Pref/Enlace"), kEnlace);
+  Arranca();
+  JuegaUnTrio();
+  Pulsa(f().barra()->BotonDe(Boton::Graba));
+  Pulsa(f().FrmGraba()->BotonOK());
+  const QString nombre = f().ficheroResultados();
+  const QString relativo = Resultados(nombre).mid(inst.Ruta(QString()).size());
+  const QByteArray bytes = inst.Lee(relativo);
+  a.reset();
+
+  inst.Escribe(QStringLiteral("Pref/Enlace"), "\"P1\",\"" + nombre.toLatin1() + "\",#TRUE#\r\n");
+  Arranca();
+  EXPECT_EQ(f().juego().triosHallados(), 1);
+  EXPECT_EQ(Corrida(), bytes);
+  EXPECT_FALSE(f().resultadosSinGrabar());
+  a.reset();
+
+  inst.Escribe(QStringLiteral("Pref/Enlace"), "\"P1\",\"../../Pref/PrefeCartas\",#TRUE#\r\n");
+  Arranca();
+  EXPECT_EQ(f().juego().numeroJugada(), 0);
+  EXPECT_FALSE(a->errores.isEmpty());
+
+  // A file cut short, chosen in the search: named, and the game stays.
+  inst.Escribe(relativo, bytes.left(bytes.size() - 20));
+  JuegaUnTrio(7);
+  const cartas::RegistroPartida antes = f().juego().registro();
+  a->errores.clear();
+  Pulsa(f().barra()->BotonDe(Boton::Lee));
+  PulsaFila(0);
+  ASSERT_EQ(a->errores.size(), 1);
+  EXPECT_TRUE(a->errores[0].contains(nombre));
+  EXPECT_EQ(f().juego().registro(), antes);
+  EXPECT_EQ(inst.Lee(relativo), bytes.left(bytes.size() - 20));
+}
+
+// Three games charted, oldest first, by their record points and mean time;
+// an unreadable file is left out; closing brings the game on show back.
+TEST_F(Cartas, ThreeGamesChartByPointsOrMeanTimeOneSeriesAtATime) {
+  inst.Escribe(QStringLiteral("Pref/Enlace"), kEnlace);
+  Arranca();
+  JuegaUnTrio();
+  Pulsa(f().barra()->BotonDe(Boton::Graba));
+  Pulsa(f().FrmGraba()->BotonOK());
+  const QString carpeta = Resultados(QString()).mid(inst.Ruta(QString()).size());
+  const auto leido = f().formatoResultados().Lee(inst.Lee(carpeta + f().ficheroResultados()));
+  ASSERT_TRUE(leido);
+  QFile::remove(Resultados(f().ficheroResultados()));
+  // One play a day: its wrong trios and its trio time.
+  cartas::ResultadoCartas r = cartas::FormatoCartas::DatosDe(*leido);
+  r.totales[1] = Valor::Numero(1);
+  const std::array<std::pair<int, double>, 3> dias = {{{0, 25}, {1, 5}, {0, 15}}};
+  cartas::FormatoCartas formato;
+  for (int d = 1; d <= 3; ++d) {
+    r.jugadas = {{Valor::Texto(QStringLiteral("Color + Forma")), Valor::Texto(QStringLiteral("24")),
+                  Valor::Numero(dias[d - 1].first), Valor::Numero(dias[d - 1].second), Valor::Numero(0),
+                  Valor::Numero(0), Valor::Booleano(false)}};
+    formato.FijaCorrida([r] { return r; });
+    inst.Escribe(carpeta + QStringLiteral("P1(2026-01-0%1)10h00m").arg(d), formato.Bytes(*formato.Corrida()));
+  }
+  inst.Escribe(carpeta + QStringLiteral("P1(2026-01-04)10h00m"), "\"P1\",\"x\",4\r\n");
+  Inicia(5);
+  QTest::keyClick(f().Entra(), Qt::Key_Escape);
+  const cartas::RegistroPartida enJuego = f().juego().registro();
+  Pulsa(f().barra()->BotonDe(Boton::Progreso));
+  ASSERT_TRUE(f().FrmProgreso()->isVisible());
+  const auto& s = f().FrmProgreso()->sesiones();
+  ASSERT_EQ(s.size(), 3u);
+  EXPECT_EQ(s[0].etiqueta, QStringLiteral(" 2026-01-01 - 10h00m"));
+  EXPECT_EQ(s[0].valores, (std::vector<double>{1, 25}));
+  EXPECT_EQ(s[1].valores, (std::vector<double>{0, 5}));
+  EXPECT_EQ(s[2].valores, (std::vector<double>{2, 15}));
+  QCheckBox* puntos = f().FrmProgreso()->ChkHorizontal();
+  QCheckBox* tiempo = f().FrmProgreso()->ChkVertical();
+  EXPECT_TRUE(puntos->isChecked());
+  EXPECT_FALSE(tiempo->isChecked());
+  EXPECT_EQ(f().FrmProgreso()->tope(), 2);
+  QTest::mouseClick(tiempo, Qt::LeftButton, {}, QPoint(5, tiempo->height() / 2));
+  EXPECT_FALSE(puntos->isChecked());
+  EXPECT_TRUE(tiempo->isChecked());
+  EXPECT_EQ(f().FrmProgreso()->tope(), 25);
+  f().CmdClose_Click();
+  EXPECT_EQ(f().juego().registro(), enJuego);
+}
+
+// Each role takes its colour in the mode of the palette it was picked in:
+// with no palette open a swatch only opens the mode's palette; the mode's
+// name and the title band switch mode, palette and preview; a press on a
+// role's band assigns as its swatch does; the settings keep the colours.
+TEST_F(Cartas, TheColourPanelGivesEachRoleItsColourInTheModeOfThePalette) {
+  Arranca();
+  PanelColores* p = f().panelColores();
+  cartas::PanelColorCartas* frm = f().FrmColor();
+  ASSERT_TRUE(frm->isVisible());
+  EXPECT_EQ(frm->LblColor()->text(), f().textos().Idioma(165));
+  const cartas::ColoresCartas antes = f().coloresCartas();
+  Pulsa(frm->ColFig(4));
+  EXPECT_TRUE(p->FrmNormal()->isVisible());
+  EXPECT_EQ(f().coloresCartas(), antes);
+  const auto swatch = [&](const char* nombre, int k) {
+    QWidget* paleta = QLatin1String(nombre) == QLatin1String("ColNor") ? p->FrmNormal() : p->FrmSyntonic();
+    return paleta->findChild<EtiquetaClic*>(QStringLiteral("%1%2").arg(QLatin1String(nombre)).arg(k));
+  };
+  for (int k = 0; k < cartas::kRoles; ++k) {
+    Pulsa(swatch("ColNor", k + 2));
+    const auto elegido = p->ColorElegidoEn(false);
+    ASSERT_TRUE(elegido);
+    Pulsa(frm->ColFig(k));
+    EXPECT_EQ(f().coloresCartas()[k][0], cartas::ValorDeColor(*elegido)) << k;
+    EXPECT_EQ(f().coloresCartas()[k][1], antes[k][1]) << k;
+    EXPECT_FALSE(p->ColorElegido());
+  }
+  EXPECT_EQ(mesa().Tablero()->Imagen().pixelColor(1, 1), cartas::ColorDeValor(f().coloresCartas()[0][0]));
+
+  Pulsa(frm->LblColor());
+  EXPECT_EQ(f().modo(), 2);
+  EXPECT_EQ(frm->LblColor()->text(), f().textos().Idioma(166));
+  EXPECT_TRUE(p->FrmSyntonic()->isVisible());
+  EXPECT_FALSE(p->FrmNormal()->isVisible());
+  EXPECT_EQ(mesa().Tablero()->Imagen().pixelColor(1, 1), cartas::ColorDeValor(antes[0][1]));
+  Pulsa(swatch("ColSyn", 3));
+  const QColor syntonic = *p->ColorElegidoEn(true);
+  const cartas::ColoresCartas modo1 = f().coloresCartas();
+  // The band of role 0, right of its swatch.
+  QTest::mouseClick(frm, Qt::LeftButton, {}, QPoint(frm->width() - 2, APixeles(1.5 * cartas::PanelColorCartas::kBandaTw)));
+  EXPECT_EQ(f().coloresCartas()[0][1], cartas::ValorDeColor(syntonic));
+  EXPECT_EQ(f().coloresCartas()[0][0], modo1[0][0]);
+  EXPECT_EQ(mesa().Tablero()->Imagen().pixelColor(1, 1), syntonic);
+  // The title band outside the mode's name: back to mode 1.
+  QTest::mouseClick(frm, Qt::LeftButton, {}, QPoint(2, 2));
+  EXPECT_EQ(f().modo(), 1);
+  EXPECT_TRUE(p->FrmNormal()->isVisible());
+  Pulsa(p->CmdOKNorm());
+  EXPECT_FALSE(p->paletaVisible());
+  EXPECT_TRUE(mesa().isVisible());
+
+  Pulsa(f().barra()->BotonDe(Boton::Prefe));
+  Pulsa(f().FrmPrefe()->BotonOK());
+  const auto grabado = cartas::LeePrefeCartas(inst.Lee(QStringLiteral("Pref/PrefeCartas")));
+  ASSERT_TRUE(grabado);
+  EXPECT_EQ(grabado->colores, f().coloresCartas());
+  EXPECT_EQ(grabado->modoColor, 1);
+}
+
+QString Salida(const QString& programa, const QStringList& argumentos) {
+  QProcess p;
+  p.start(programa, argumentos);
+  p.waitForFinished(30000);
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// A game of level 2 as a file holds it, handed over by the link file.
+void EscribeFichero(prueba::InstalacionPrueba& inst, const QString& carpeta, const std::vector<cartas::Jugada>& jugadas) {
+  cartas::AjustesFichero a;
+  a.distancia = QStringLiteral("40");
+  a.nivel = 2;
+  a.movimiento = QStringLiteral("50");
+  a.banderaOjo = QStringLiteral("11");
+  cartas::RegistroPartida r;
+  r.tiempoTotal = 100;
+  r.trios = 2;
+  r.jugadas = jugadas;
+  cartas::FormatoCartas formato;
+  const QString nombre = QStringLiteral("P1(2026-02-01)10h00m");
+  formato.FijaCorrida([&] { return cartas::ComponeResultado("P1", nombre, {"Cartas"}, a, cartas::ColoresDefecto(), r); });
+  inst.Escribe(carpeta + nombre, formato.Bytes(*formato.Corrida()));
+  inst.Escribe(QStringLiteral("Pref/Enlace"), "\"P1\",\"" + nombre.toLatin1() + "\",#TRUE#\r\n");
+}
+
+// From the toolbar, over the file on show: its plays, the statistics at its
+// level, a trio time marked, one landscape page printed with the images
+// left off, then the exit image closes it.
+TEST_F(Cartas, TheReportShowsTheFilesPlaysAndStatisticsAndPrintsOneLandscapePage) {
+  Arranca();
+  const QString carpeta = Resultados(QString()).mid(inst.Ruta(QString()).size());
+  a.reset();
+  EscribeFichero(inst, carpeta,
+                 {{"", "24", 1, 4.8, 0, 0, false}, {"", "21", 0, 0, 1, 9.9, true}, {"", "34", 0, 12.5, 0, 0, false}});
+  Arranca();
+  ASSERT_EQ(f().juego().numeroJugada(), 3);
+  Pulsa(f().CmdInforme());
+  cartas::InformeCartas* inf = f().Informe();
+  using C = cartas::InformeCartas;
+  ASSERT_TRUE(inf->isVisible());
+  EXPECT_EQ(inf->geometry(), f().rect());
+  EXPECT_TRUE(inf->LblInforme()->text().contains(QStringLiteral("ID: P1")));
+  EXPECT_EQ(inf->Celda(C::LCon, 0)->text(), f().textos().Idioma(154));
+  EXPECT_EQ(inf->Celda(C::LTri, 1)->text(), "4.8");
+  EXPECT_EQ(inf->Celda(C::LSol, 2)->text(), " X ");
+  EXPECT_EQ(inf->Celda(C::LTot, 3)->text(), "-1");
+  EXPECT_EQ(inf->Estadistica(3, 10)->text(), "8.6");
+  EXPECT_EQ(inf->Estadistica(1, 12)->text(), "1");
+  Pulsa(inf->Celda(C::LTri, 3));
+  EXPECT_TRUE(inf->marcada(3));
+  EXPECT_TRUE(inf->isVisible()) << "a click on a cell is the cell's";
+
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("informe.pdf"));
+  QPrinter impresora(QPrinter::HighResolution);
+  impresora.setOutputFormat(QPrinter::PdfFormat);
+  impresora.setOutputFileName(pdf);
+  Impresion::InstalaImpresora(&impresora);
+  Pulsa(inf->CmdPrintInfo());
+  Impresion::InstalaImpresora(nullptr);
+  EXPECT_TRUE(a->errores.isEmpty()) << a->errores.join(u'|').toStdString();
+  EXPECT_EQ(f().panelMensaje()->Linea(1), f().textos().Idioma(38));
+  EXPECT_TRUE(inf->CmdPrintInfo()->isVisible());
+  const QString info = Salida(QStringLiteral("pdfinfo"), {pdf});
+  EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\b")))) << info.toStdString();
+  Salida(QStringLiteral("pdftoppm"), {"-r", "30", "-png", "-singlefile", pdf, dir.filePath(QStringLiteral("pagina"))});
+  const QImage pagina(dir.filePath(QStringLiteral("pagina.png")));
+  ASSERT_FALSE(pagina.isNull());
+  EXPECT_GT(pagina.width(), pagina.height());
+  // The marked cell's yellow is on the page.
+  int amarillos = 0;
+  for (int y = 0; y < pagina.height(); ++y)
+    for (int x = 0; x < pagina.width(); ++x) {
+      const QRgb c = pagina.pixel(x, y);
+      amarillos += qRed(c) > 220 && qGreen(c) > 220 && qBlue(c) < 60;
+    }
+  EXPECT_GT(amarillos, 0);
+  Pulsa(inf->CmdExit());
+  EXPECT_FALSE(inf->isVisible());
+}
+
+// Space opens the report during a game and its time leaves the answer
+// under way; meanwhile only F1 acts. With 31 plays or more every row fits.
+TEST_F(Cartas, SpaceDuringAGameOpensTheReportWithoutCountingItsTime) {
+  Arranca();
+  Inicia();
+  const auto trio = BuscaTrio();
+  ASSERT_NE(trio[0], 0);
+  reloj.Avanza(2000);
+  QTest::keyClick(f().Entra(), Qt::Key_Space);
+  ASSERT_TRUE(f().Informe()->isVisible());
+  reloj.Avanza(30'000);
+  QTest::keyClick(f().Entra(), Qt::Key_F10);
+  EXPECT_FALSE(f().metronomo()->enMarcha());
+  QTest::keyClick(f().Entra(), Qt::Key_Space);
+  EXPECT_FALSE(f().Informe()->isVisible());
+  reloj.Avanza(1000);
+  QTest::keyClick(f().Entra(), Qt::Key_Space);
+  reloj.Avanza(10'000);
+  QTest::mouseClick(f().Informe(), Qt::LeftButton, {}, QPoint(5, f().height() - 5));
+  EXPECT_FALSE(f().Informe()->isVisible());
+  for (int s : trio) PulsaHueco(s);
+  reloj.Avanza(500);
+  QTest::mouseClick(mesa().Cmd(MesaCartas::Trio), Qt::LeftButton);
+  ASSERT_EQ(f().juego().triosHallados(), 1);
+  EXPECT_DOUBLE_EQ(f().juego().jugadas()[0].tiempoTrio, 3.5);
+  QTest::keyClick(f().Entra(), Qt::Key_Escape);
+
+  std::vector<cartas::Jugada> muchas(40, cartas::Jugada{"", "12", 0, 5, 0, 0, false});
+  const QString carpeta = Resultados(QString()).mid(inst.Ruta(QString()).size());
+  a.reset();
+  EscribeFichero(inst, carpeta, muchas);
+  Arranca();
+  Pulsa(f().CmdInforme());
+  cartas::InformeCartas* inf = f().Informe();
+  EXPECT_LT(inf->altoFilaTw(), 325);
+  QLabel* ultima = inf->Celda(cartas::InformeCartas::LTot, 40);
+  EXPECT_TRUE(ultima->isVisible());
+  EXPECT_LE(ultima->geometry().bottom(), inf->height());
+}
+
+// The level toggle and the data panel's level row step through the four
+// levels and back, with the level caption, the toggle's picture lettered in the language in force; the sound toggle
+// shows the shell's speaker, on and off.
+TEST_F(Cartas, TheLevelAndSoundTogglesShowTheirPictures) {
+  Arranca();
+  PanelConmutadores* c = f().conmutadores();
+  EXPECT_EQ(c->Imagen(Conmutador::Sonido, 1).toImage(), IconoAltavoz(1).toImage());
+  EXPECT_EQ(c->Imagen(Conmutador::Sonido, 0).toImage(), IconoAltavoz(0).toImage());
+  const int antes = f().nivel();
+  PanelDatos* datos = f().panelDatos();
+  EtiquetaClic* fila = datos->LabelD(datos->filaOpcion(0));
+  const auto caption = [&] { return f().textos().Idioma(47) + u' ' + f().textos().Idioma(146 + f().nivel()) + u' '; };
+  std::set<int> vistos;
+  for (int k = 0; k < 4; ++k) {
+    Pulsa(c->BotonOpcion(FormCartas::Nivel));
+    vistos.insert(f().nivel());
+    EXPECT_EQ(fila->text(), caption());
+  }
+  EXPECT_EQ(vistos.size(), 4u);
+  EXPECT_EQ(f().nivel(), antes);
+  // The data panel's level row does the same.
+  Pulsa(fila);
+  EXPECT_EQ(f().nivel(), (antes + 1) % 4);
+  EXPECT_EQ(fila->text(), caption());
+  for (int k = 0; k < 3; ++k) Pulsa(fila);
+  EXPECT_EQ(f().nivel(), antes);
+  std::array<QImage, 4> espanol;
+  for (int k = 0; k < 4; ++k) espanol[k] = c->ImagenOpcion(FormCartas::Nivel, k).toImage();
+  c->FijaLengua(1);
+  for (int k = 0; k < 4; ++k) {
+    for (int m = 0; m < k; ++m) EXPECT_NE(espanol[k], espanol[m]) << k << m;
+    // "BÁS" and "AVA" are "BAS" and "ADV" in English lettering.
+    EXPECT_EQ(c->ImagenOpcion(FormCartas::Nivel, k).toImage() == espanol[k], k == 1 || k == 3) << k;
+  }
+  c->FijaLengua(0);
 }
 
 }  // namespace

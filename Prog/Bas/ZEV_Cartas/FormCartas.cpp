@@ -3,12 +3,15 @@
 #include "FormCartas.h"
 
 #include "MesaCartas.h"
+#include "PanelColorCartas.h"
 #include "PanelResultadosCartas.h"
 
 #include "CajaEntrada.h"
+#include "IconosBarra.h"
 #include "LienzoEjercicio.h"
 #include "Metronomo.h"
 #include "PanelConmutadores.h"
+#include "PanelColores.h"
 #include "PanelDatos.h"
 
 #include "Azar.h"
@@ -26,22 +29,24 @@ namespace {
 
 using cartas::kDatosCartas;
 
-// The level toggle's picture: the level's number over four steps, the
-// steps up to it lit.
-QPixmap ImagenNivel(int nivel) {
+// The level toggle's picture: the level's short name over four steps,
+// the steps up to it lit; the lettering in the language's own words.
+QPixmap ImagenNivel(int nivel, bool ingles) {
+  static const std::array<const char*, 4> espanol = {"BÁS", "NOR", "AVA", "EXP"};
+  static const std::array<const char*, 4> english = {"BAS", "NOR", "ADV", "EXP"};
   QPixmap p(64, 64);
   p.fill(QColor(40, 40, 60));
   QPainter g(&p);
   for (int k = 0; k < 4; ++k) {
-    const QRect escalon(6 + 13 * k, 50 - 10 * k, 11, 8 + 10 * k);
+    const QRect escalon(6 + 13 * k, 54 - 8 * k, 11, 6 + 8 * k);
     g.fillRect(escalon, k <= nivel ? QColor(255, 220, 0) : QColor(90, 90, 110));
   }
   g.setPen(Qt::white);
   QFont f(QStringLiteral("Arial"));
-  f.setPixelSize(22);
+  f.setPixelSize(17);
   f.setBold(true);
   g.setFont(f);
-  g.drawText(QRect(0, 0, 34, 30), Qt::AlignCenter, QString::number(nivel));
+  g.drawText(QRect(0, 2, 64, 22), Qt::AlignCenter, QString::fromUtf8((ingles ? english : espanol)[nivel]));
   return p;
 }
 
@@ -67,22 +72,43 @@ DescripcionEjercicio DescripcionCartas() {
   d.panelDatos.campos[3].tipo = TipoDato::Entero;
   d.panelDatos.filaOrden = false;
   d.panelDatos.filaLetra = false;
+  // The fifth row is the level: a press on it takes the next level.
+  d.panelDatos.opciones = {47};
   d.componentes.selectorLetra = false;
-  // The colour roles are the program's own ten; its panel is not the
-  // shell's four-role one.
+  // The colour roles are the program's own ten in two modes, edited on its
+  // own panel with the shell's palettes.
   d.componentes.modosColor = false;
+  d.componentes.paletasSinModos = true;
   // A click on the results panel or its captions shows another card.
   d.panelResultados.pulsarMuestra = true;
   d.conmutadores.visibles = {Conmutador::Sonido};
   OpcionConmutador nivel{QStringLiteral("CmdNivel"), {}};
   for (int k = 0; k < 4; ++k)
     nivel.valores.push_back(
-        ValorOpcion{QString(), QString::number(k), 146 + k, QString(), [k] { return ImagenNivel(k); }});
+        ValorOpcion{QString(), QString::number(k), 146 + k, QString(), [k] { return ImagenNivel(k, false); },
+                    [k] { return ImagenNivel(k, true); }});
+  d.conmutadores.imagenesConmutadores[Conmutador::Sonido] = {{{}, {}, [] { return IconoAltavoz(0); }},
+                                                              {{}, {}, [] { return IconoAltavoz(1); }}};
   d.conmutadores.opciones = {nivel};
+  // The save question right-aligned on 32 columns; opening a file over an
+  // unsaved game asks first; a file that does not read is named.
+  d.preguntaGrabar.pregunta = {32, 1};
+  d.busca.preguntaSinGrabar = true;
+  d.busca.nombraIlegibles = true;
+  // Every listed file of the patient is charted.
+  d.progreso.maximoFicheros = 32767;
+  // From the right end: start, help, binaural, preferences, print,
+  // progress, the report (the program's own), load, save, erase, return.
+  d.barra.puestos = {{Boton::Inicio, 0},   {Boton::Ayuda, 10},  {Boton::Binaural, 8},
+                     {Boton::Prefe, 7},    {Boton::Imprime, 6}, {Boton::Progreso, 5},
+                     {Boton::Inicio, FormCartas::kTipInforme, 0}, {Boton::Lee, 4},
+                     {Boton::Graba, 3},    {Boton::Borra, 2},   {Boton::Vuelve, 11}};
   d.textosPropios = {
       {TextoPropio::Tabla::Idioma, 152, "Tiempo por jugada", "Time per play"},
       {TextoPropio::Tabla::Idioma, 167, "Tiempo de trabajo", "Working time"},
       {TextoPropio::Tabla::Idioma, 169, "Tamaño del tablero", "Board size"},
+      {TextoPropio::Tabla::Idioma, 125, "Sesiones", "Sessions"},
+      {TextoPropio::Tabla::Idioma, 153, "t medio", "mean t"},
   };
   return d;
 }
@@ -94,7 +120,7 @@ class FormCartas::Prefe final : public FormatoPrefeDe<cartas::PrefeCartas> {
  public:
   explicit Prefe(FormCartas& form) : m_form(form) {}
   bool DiceDefecto() const override { return false; }
-  void Repuesto() override { AplicaDe(estado()); }
+  void Repuesto() override { m_form.AplicaPrefe(m_form.m_repuesto); }
 
  protected:
   std::optional<cartas::PrefeCartas> LeeDe(const QByteArray& bytes) const override {
@@ -123,7 +149,11 @@ FormCartas::FormCartas(Entorno entorno, QWidget* padre) : FormEjercicio(Descripc
   m_mesa = new cartas::MesaCartas(this);
   m_mesa->hide();
   ConstruyeJuego();
+  ConectaResultados();
+  ConectaColores();
+  ConectaInforme();
   connect(conmutadores(), &PanelConmutadores::OpcionCambiada, this, [this] { ActualizaBotones(); });
+  connect(panelDatos(), &PanelDatos::opcionPulsada, this, [this](int) { LabelD4_Click(); });
 }
 
 const cartas::PrefeCartas& FormCartas::prefe() const { return m_formato->estado(); }
@@ -188,6 +218,7 @@ void FormCartas::RelojInicio_Timer() {
 
 bool FormCartas::CargaIdioma() {
   if (!FormEjercicio::CargaIdioma()) return false;
+  ConectaPaletas();
   FijaTextosCartas();
   return true;
 }
@@ -199,17 +230,42 @@ void FormCartas::FijaTextosCartas() {
   for (int k = 0; k < 4; ++k) m_mesa->Lb(static_cast<cartas::MesaCartas::Caja>(k))->setText(Texto(lineas[k]));
   m_mesa->NoMatch()->setText(Texto(179));
   m_juego->FijaNombres(Nombres());
+  FijaTextosColor();
+  TexCmd(kTipInforme)->setText(u' ' + Texto(144) + u' ');
 }
 
 void FormCartas::AplicaTema() {
   FormEjercicio::AplicaTema();
+  ColoreaPanelColor();
   DibujaMuestra();
+}
+
+// The level caption beside the toggle's picture and tip, in the data
+// panel's level row.
+void FormCartas::ActualizaBotones() {
+  FormEjercicio::ActualizaBotones();
+  PanelDatos* datos = panelDatos();
+  if (datos->filaOpcion(0) >= 0 && !textos().Idioma(47).isEmpty())
+    datos->FijaCaption(datos->filaOpcion(0), Texto(47) + u' ' + Texto(146 + nivel()) + u' ');
+}
+
+void FormCartas::LabelD4_Click() {
+  OcultaDeslizador();
+  conmutadores()->FijaValorOpcion(Nivel, (nivel() + 1) % 4);
+  ActualizaBotones();
 }
 
 void FormCartas::AplicaColores() {
   const cartas::ColoresTablero c = coloresTablero();
   auto rol = [&](int k) { return cartas::ColorDeValor(m_colores[k][m_modo == 2 ? 1 : 0]); };
   m_mesa->Colorea(c.fondo, rol(1), rol(2), rol(3));
+  std::array<QColor, cartas::kRoles> roles;
+  for (int k = 0; k < cartas::kRoles; ++k) roles[k] = rol(k);
+  if (m_frmColor) {
+    m_frmColor->MuestraColores(roles);
+    FijaTextosColor();
+  }
+  if (PanelColores* p = panelColores()) p->DesactivaVer();
 }
 
 // The preview: under the results panel, as wide as it, one card drawn at

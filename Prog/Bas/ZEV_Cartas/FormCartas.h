@@ -13,13 +13,17 @@
 #include "PuntuacionCartas.h"
 
 #include "FormEjercicio.h"
+#include "RelojFases.h"
 
 #include <QTimer>
 
 #include <memory>
 
 namespace zev::cartas {
+struct ResultadoCartas;
 class MesaCartas;
+class PanelColorCartas;
+class InformeCartas;
 class PanelResultadosCartas;
 }
 
@@ -30,6 +34,9 @@ class FormCartas final : public FormEjercicio {
  public:
   // The option toggles of the side column.
   enum Opcion { Nivel };
+  // The report button's tip: the toolbar place the shell keeps for a
+  // preview button this program has not.
+  static constexpr int kTipInforme = 1;
 
   explicit FormCartas(Entorno entorno = {}, QWidget* padre = nullptr);
   ~FormCartas() override;
@@ -43,8 +50,38 @@ class FormCartas final : public FormEjercicio {
   void CalculaResultados() override;
   void BorraResultados() override;
   void AplicaColores();
+  void ActualizaBotones() override;
+  // The data panel's level row: the next level, from 3 back to 0.
+  void LabelD4_Click();
   void Label3_Click(int k);
   void Tablero_Click();
+
+  // ---- the colour panel (FormCartas_Colores.cpp) ----
+  void FrmColor_MouseDown(double yTwips);
+  void LblColor_Click();
+  void LblJ_Click(int k);
+  void ColFig_Click(int k);
+  void AsignaColor(int k);
+  void CmdOKNorm_Click();
+  void CmdOKSyn_Click();
+  cartas::PanelColorCartas* FrmColor() const { return m_frmColor; }
+  const cartas::ColoresCartas& coloresCartas() const { return m_colores; }
+
+  // ---- the report (FormCartas_Informe.cpp) ----
+  void PreparaInforme();
+  void CmdInforme_Click();
+  void CmdExit_Click();
+  void Informe_Click();
+  void CmdPrintInfo_Click();
+  void Entra_KeyDown(int keyCode) override;
+  cartas::InformeCartas* Informe() const { return m_informe; }
+  EtiquetaClic* CmdInforme() const { return m_cmdInforme; }
+
+  // ---- the results file (FormCartas_Resultados.cpp) ----
+  bool LeeResultados() override;
+  cartas::ResultadoCartas ComponeCorrida() const;
+  // The four summary lines of a game's records, in the language in force.
+  QStringList ComponeResumen(const cartas::RegistroPartida& r) const;
 
   // ---- the game (FormCartas_Juego.cpp) ----
   void CmdInicio_Click() override;
@@ -71,8 +108,11 @@ class FormCartas final : public FormEjercicio {
   bool sonidoActivo() const;
   const cartas::Puntuacion& puntuacion() const { return m_puntuacion; }
   int cartaMuestra() const { return m_cartaMuestra; }
-  QTimer& RelojNO() { return m_relojNO; }
-  QTimer& RelojTerminado() { return m_relojTerminado; }
+  RelojFases& RelojNO() { return m_relojNO; }
+  RelojFases& RelojTerminado() { return m_relojTerminado; }
+  // NO stays on show 2 s after a wrong answer; the end panel 1 s.
+  static constexpr int kNOMs = 2000;
+  static constexpr int kTerminadoMs = 1000;
 
  private:
   class Prefe;
@@ -87,16 +127,35 @@ class FormCartas final : public FormEjercicio {
   QString Texto(int linea) const;
   cartas::NombresAtributos Nombres() const;
   void FijaTextosCartas();
+  void ConectaResultados();
+  void ConectaColores();
+  void ConectaPaletas();
+  void FijaTextosColor();
+  void ColoreaPanelColor();
+  void CambiaModo();
+  void ConectaInforme();
+  void AlternaInformeEnJuego();
+  void CierraInforme();
+  void AplicaResultado(const cartas::ResultadoCartas& r);
 
   Prefe* m_formato = nullptr;
   std::unique_ptr<cartas::VistaCartas> m_vista;
   std::unique_ptr<cartas::JuegoCartas> m_juego;
   cartas::MesaCartas* m_mesa = nullptr;
   cartas::PanelResultadosCartas* m_panel = nullptr;
+  cartas::PanelColorCartas* m_frmColor = nullptr;
+  cartas::InformeCartas* m_informe = nullptr;
+  QLabel* m_mInforme = nullptr;
+  EtiquetaClic* m_cmdInforme = nullptr;
+  // The report opened by Space during a game, since when (monotonic s).
+  bool m_informeEnJuego = false;
+  double m_inicioPausa = 0;
   cartas::ColoresCartas m_colores = cartas::ColoresDefecto();
+  // The settings the last snapshot kept, put back as it is given back.
+  cartas::PrefeCartas m_repuesto = cartas::PrefeDefecto();
   cartas::Puntuacion m_puntuacion;
-  QTimer m_relojNO;
-  QTimer m_relojTerminado;
+  RelojFases m_relojNO{this, [this] { RelojNO_Timer(); }};
+  RelojFases m_relojTerminado{this, [this] { RelojTerminado_Timer(); }};
   int m_cartaMuestra = 0;
   int m_modo = 1;
 };

@@ -44,14 +44,6 @@ FormCartas::~FormCartas() = default;
 void FormCartas::ConstruyeJuego() {
   m_vista = std::make_unique<Vista>(*this);
   m_juego = std::make_unique<cartas::JuegoCartas>(*m_vista, Azar::Actual(), cartas::NombresAtributos{});
-  for (QTimer* t : {&m_relojNO, &m_relojTerminado}) {
-    t->setSingleShot(true);
-    t->setTimerType(Qt::PreciseTimer);
-  }
-  m_relojNO.setInterval(2000);
-  m_relojTerminado.setInterval(1000);
-  connect(&m_relojNO, &QTimer::timeout, this, &FormCartas::RelojNO_Timer);
-  connect(&m_relojTerminado, &QTimer::timeout, this, &FormCartas::RelojTerminado_Timer);
   connect(m_mesa->Tablero(), &LienzoEjercicio::MouseDown, this, &FormCartas::Tablero_MouseDown);
   const std::array<void (FormCartas::*)(), 4> manejadores = {&FormCartas::CmdTermina_Click, &FormCartas::CmdNoHay_Click,
                                                              &FormCartas::CmdTrio_Click, &FormCartas::CmdSolucion_Click};
@@ -137,8 +129,8 @@ void FormCartas::MuestraLetreros() {
   m_mesa->Buscador()->setText(l.buscador);
   m_mesa->Buscador()->setVisible(l.buscadorVisible);
   m_mesa->MarcaTrio(l.trioListo);
-  if (l.pideRelojNO) m_relojNO.start();
-  if (l.pideRelojTerminado) m_relojTerminado.start();
+  if (l.pideRelojNO) m_relojNO.Programa(kNOMs);
+  if (l.pideRelojTerminado) m_relojTerminado.Programa(kTerminadoMs);
   l.pideRelojNO = l.pideRelojTerminado = false;
   ActualizaMarcador();
   if (l.no) m_mesa->NO()->raise();
@@ -195,25 +187,27 @@ void FormCartas::CmdTermina_Click() {
 // preview comes back under the results.
 void FormCartas::TerminaEjercicio() {
   m_corriendo = false;
-  m_relojTerminado.stop();
-  m_relojNO.stop();
+  m_relojTerminado.Cancela();
+  m_relojNO.Cancela();
   m_juego->TerminaEjercicio();
   CajaEntrada* entra = Entra();
   entra->hide();
   entra->setParent(this);
   CalculaResultados();
   DibujaMuestra();
+  // The report of the game is ready for the toolbar.
+  PreparaInforme();
 }
 
 void FormCartas::RelojNO_Timer() {
-  m_relojNO.stop();
+  m_relojNO.Cancela();
   m_mesa->NO()->hide();
   m_juego->letreros().no = false;
   if (Entra()->isVisible()) Entra()->setFocus();
 }
 
 void FormCartas::RelojTerminado_Timer() {
-  m_relojTerminado.stop();
+  m_relojTerminado.Cancela();
   m_mesa->Terminado()->hide();
   m_juego->FinTerminado();
   m_corriendo = false;

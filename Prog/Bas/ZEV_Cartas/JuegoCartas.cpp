@@ -78,6 +78,23 @@ void JuegoCartas::BorraResultados() {
   m_jugada = 0;
 }
 
+RegistroPartida JuegoCartas::registro() const {
+  return {m_tiempoTotal, m_trios, m_bloqueos, m_inicioRespuesta, m_sumaNoHay, m_errores, jugadas()};
+}
+
+void JuegoCartas::CargaRegistro(const RegistroPartida& r) {
+  m_enJuego = false;
+  m_tiempoTotal = r.tiempoTotal;
+  m_trios = r.trios;
+  m_bloqueos = r.bloqueos;
+  m_inicioRespuesta = r.inicioRespuesta;
+  m_sumaNoHay = r.sumaNoHay;
+  m_errores = r.errores;
+  m_jugadas.assign(1, Jugada{});
+  m_jugadas.insert(m_jugadas.end(), r.jugadas.begin(), r.jugadas.end());
+  m_jugada = static_cast<int>(r.jugadas.size());
+}
+
 bool JuegoCartas::Inicia(const AjustesJuego& ajustes, int W, int H, int alturaMuestra) {
   m_ajustes = ajustes;
   m_agotada = false;

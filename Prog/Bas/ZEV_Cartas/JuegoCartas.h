@@ -58,6 +58,19 @@ struct Jugada {
   bool operator==(const Jugada&) const = default;
 };
 
+// The records and counters of a game, as a results file and the snapshot
+// keep them: the plays 1 to the play number.
+struct RegistroPartida {
+  double tiempoTotal = 0;
+  int trios = 0;
+  int bloqueos = 0;
+  double inicioRespuesta = 0;
+  double sumaNoHay = 0;
+  int errores = 0;
+  std::vector<Jugada> jugadas;
+  bool operator==(const RegistroPartida&) const = default;
+};
+
 // What the game asks the screen to do while it runs.
 class VistaCartas {
  public:
@@ -134,9 +147,14 @@ class JuegoCartas {
   void FinTerminado();
   // The time the report was open, taken off the next answer time.
   void FijaPausaInforme(double segundos) { m_pausaInforme = segundos; }
+  // Each opening of the report during one answer adds its time.
+  void SumaPausaInforme(double segundos) { m_pausaInforme += segundos; }
 
   // Clears the counters that add up over games.
   void BorraResultados();
+  // The records of the game on show, and a game read back (no game runs).
+  RegistroPartida registro() const;
+  void CargaRegistro(const RegistroPartida& r);
 
   // ---- state ----
   bool enJuego() const { return m_enJuego; }
