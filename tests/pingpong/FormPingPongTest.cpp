@@ -464,5 +464,13 @@ TEST_F(PingPong, DosClicsEnIDDevuelvenLaPantallaTalCual) {
   prueba::CompruebaDosClicsEnID(f());
 }
 
+// The dialogs' fonts; the program's name keeps its own.
+TEST_F(PingPong, LasLetrasDeLosDialogos) {
+  Arranca();
+  const QFont programa = f().CmdPrograma()->font();
+  prueba::CompruebaLetrasDialogos(f());
+  EXPECT_EQ(f().CmdPrograma()->font(), programa);
+}
+
 }  // namespace
 }  // namespace zev

@@ -10,6 +10,7 @@
 
 #include "ArranqueEjercicioPrueba.h"
 #include "SignosPrueba.h"
+#include "TemaPrueba.h"
 
 #include "BarraHerramientas.h"
 #include "BuscaResultados.h"
@@ -527,6 +528,13 @@ TEST_F(Sigue, LasLetrasPorSuClaseSalvoSusExcepciones) {
     EXPECT_EQ(w->font().family(), QStringLiteral("Arial")) << c.nombre;
     EXPECT_EQ(w->font().bold(), c.negrita) << c.nombre;
   }
+}
+
+// The dialogs' fonts, and the program's name in Tahoma.
+TEST_F(Sigue, LasLetrasDeLosDialogos) {
+  Arranca();
+  prueba::CompruebaLetrasDialogos(f());
+  EXPECT_EQ(f().CmdPrograma()->font().family(), QStringLiteral("Tahoma"));
 }
 
 }  // namespace

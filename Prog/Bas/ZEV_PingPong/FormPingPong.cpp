@@ -256,6 +256,7 @@ void FormPingPong::RelojInicio_Timer() {
 }
 
 bool FormPingPong::CargaIdioma() {
+  FijaLetrasPaneles(LetraPrograma::Conserva);
   if (!FormEjercicio::CargaIdioma()) return false;
   FijaTextosPingPong();
   return true;

@@ -241,6 +241,7 @@ void FormSigue::RelojInicio_Timer() {
 }
 
 bool FormSigue::CargaIdioma() {
+  FijaLetrasPaneles();
   if (!FormEjercicio::CargaIdioma()) return false;
   FijaTextosSigue();
   return true;
