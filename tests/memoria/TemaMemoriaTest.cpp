@@ -105,6 +105,7 @@ TEST_F(TemaMemoriaTest, CadaColorDelTemaEnSuSitio) {
         {"colour band 1", borde(Control("ShC1")), t[1]},
         {"colour band 2", borde(Control("ShC2")), t[2]},
         {"colour band 3", borde(Control("ShC3")), t[1]},
+        {"binaural list", PintadoEnEsquina(form().Binaurales()), t[2]},
         {"normal palette", PintadoEnEsquina(form().panelColores()->FrmNormal()), t[2]},
         {"syntonic palette", PintadoEnEsquina(form().panelColores()->FrmSyntonic()), t[2]},
         {"palette button", PintadoEnEsquina(form().panelColores()->CmdOKNorm()), QColor(189, 189, 255)},
