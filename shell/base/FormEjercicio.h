@@ -144,9 +144,10 @@ class FormEjercicio : public QWidget {
   virtual bool CargaIdioma();
   // The fonts of the question panels, set before their texts: the
   // questions in navy Arial 12, the panels' and the search's buttons in
-  // Arial 12, the program's name in Tahoma, the palettes' buttons in
-  // Tahoma 14.
-  void FijaLetrasPaneles();
+  // Arial 12, the program's name in Tahoma (unless it keeps its own), the
+  // palettes' buttons in Tahoma 14.
+  enum class LetraPrograma { Tahoma, Conserva };
+  void FijaLetrasPaneles(LetraPrograma programa = LetraPrograma::Tahoma);
   // From CargaIdioma: the help slides and the function-key picture.
   virtual void CargaAyuda();
   // Phase 2 and on a click on "ID:": colours and lays out the window.

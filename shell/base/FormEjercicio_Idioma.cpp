@@ -102,7 +102,7 @@ void FormEjercicio::AplicaLetra(QWidget* w) const {
   w->setFont(letra);
 }
 
-void FormEjercicio::FijaLetrasPaneles() {
+void FormEjercicio::FijaLetrasPaneles(LetraPrograma programa) {
   const auto letra = [](QWidget* w, const QString& familia, double puntos) {
     QFont f = w->font();
     f.setFamily(familia);
@@ -117,7 +117,7 @@ void FormEjercicio::FijaLetrasPaneles() {
     for (QWidget* w : {static_cast<QWidget*>(p->BotonOK()), static_cast<QWidget*>(p->BotonCancela())})
       letra(w, arial, 12);
   }
-  letra(m_cmdPrograma, tahoma, 0);
+  if (programa == LetraPrograma::Tahoma) letra(m_cmdPrograma, tahoma, 0);
   for (QWidget* w : {m_frmBusca->CmdCancelaBusca(), m_frmBusca->CmdOKLee()}) letra(w, arial, 12);
   if (m_panelColores)
     for (QWidget* w : {m_panelColores->CmdVerSyn(), m_panelColores->CmdOKSyn(), m_panelColores->CmdVerNor(),

@@ -182,7 +182,7 @@ void FormEjercicio::ColocaServicios() {
     m_panelColores->FijaLugar([this] { return LugarPaletas(); });
     m_panelColores->Coloca(LugarPaletas());
     m_panelColores->AplicaTema(m_temaOscuro ? QColor(71, 78, 112) : QColor(208, 216, 232),
-                               m_temaOscuro ? QColor(233, 237, 244) : QColor(20, 20, 70), QColor(233, 237, 244));
+                               m_temaOscuro ? QColor(233, 237, 244) : QColor(20, 20, 70), QColor(189, 189, 255));
   }
 }
 

@@ -16,6 +16,7 @@
 #include "PanelDatos.h"
 #include "IconosBarra.h"
 #include "LienzoEjercicio.h"
+#include "ListaBinaural.h"
 #include "MedidasTema.h"
 #include "ModosColor.h"
 #include "PanelMensaje.h"
@@ -66,6 +67,7 @@ void FormEjercicio::ColoreaTema() {
   m_panelDatos->AplicaTema(t, m_temaOscuro);
   if (m_modosColor) m_modosColor->AplicaTema(t.t6, t.t1, t.t2, t.t3);
   m_frmResultados->Colorea(t.t1, t.t3);
+  m_binaural->Colorea(t.t3, t.t2);
   if (m_selector) m_selector->AplicaTema(t.t1, t.t3);
   if (m_panelOpciones) m_panelOpciones->AplicaTema(t.t6, t.t1, t.t2, t.t3);
   for (QWidget* w : {static_cast<QWidget*>(m_frmPrefe), static_cast<QWidget*>(m_frmGraba),

@@ -1,6 +1,7 @@
 #include "ListaBinaural.h"
 
 #include "MedidasTema.h"
+#include "PaletaTema.h"
 
 #include "Binaural.h"
 #include "SistemaFicheros.h"
@@ -30,7 +31,13 @@ QListWidget* ListaBinaural::Lista() {
   connect(m_lista, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { emit filaPulsada(m_lista->row(i)); });
   Llena();
   if (m_lugar) Coloca(*m_lugar, m_lugar->arriba);
+  if (m_colores) PintaLista(m_lista, m_colores->first, m_colores->second);
   return m_lista;
+}
+
+void ListaBinaural::Colorea(const QColor& texto, const QColor& fondo) {
+  m_colores = std::pair{texto, fondo};
+  if (m_lista) PintaLista(m_lista, texto, fondo);
 }
 
 bool ListaBinaural::visible() const { return m_lista && m_lista->isVisible(); }

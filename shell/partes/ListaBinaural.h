@@ -7,10 +7,12 @@
 #include "Binaural.h"
 #include "Disposicion.h"
 
+#include <QColor>
 #include <QObject>
 #include <QString>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QListWidget;
@@ -38,6 +40,9 @@ class ListaBinaural : public QObject {
 
   // The sounds of the folder, read anew at each start; nothing plays then.
   void CargaSonidos(const QString& carpeta);
+  // The theme's text and background of the list's rows, kept for a list
+  // not yet made.
+  void Colorea(const QColor& texto, const QColor& fondo);
   // The line the list shows when there are no sounds.
   void FijaTextoNinguno(const QString& texto) { m_ninguno = texto; }
   // The list, made when it is first shown or asked for, at its place.
@@ -74,6 +79,7 @@ class ListaBinaural : public QObject {
   std::vector<QString> m_rutas;
   QString m_ninguno;
   std::optional<RectTw> m_lugar;
+  std::optional<std::pair<QColor, QColor>> m_colores;
   std::optional<CanalSonido> m_canal;
   bool m_sonando = false;
 };

@@ -2,6 +2,7 @@
 
 #include "EtiquetaClic.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFont>
 #include <QList>
@@ -33,6 +34,14 @@ void PintaColores(QWidget* w, const QColor& texto, const QColor& fondo) {
   paleta.setColor(QPalette::Window, fondo);
   w->setPalette(paleta);
   w->setAutoFillBackground(true);
+}
+
+void PintaLista(QAbstractScrollArea* lista, const QColor& texto, const QColor& fondo) {
+  QPalette paleta = lista->palette();
+  for (const QPalette::ColorRole rol : {QPalette::WindowText, QPalette::Text}) paleta.setColor(rol, texto);
+  for (const QPalette::ColorRole rol : {QPalette::Window, QPalette::Base}) paleta.setColor(rol, fondo);
+  lista->setPalette(paleta);
+  lista->viewport()->setAutoFillBackground(true);
 }
 
 void FijaHojaConLetras(QWidget* panel, const QString& hoja) {

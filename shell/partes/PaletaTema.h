@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QString>
 
+class QAbstractScrollArea;
 class QWidget;
 
 namespace zev {
@@ -34,6 +35,9 @@ void PintaColores(QWidget* w, const QColor& texto, const QColor& fondo);
 void FijaHojaConLetras(QWidget* panel, const QString& hoja);
 void PintaTexto(QWidget* w, const QColor& texto);
 void PintaFondo(QWidget* w, const QColor& fondo);
+// A list's rows: their text and the background of the list's viewport,
+// which a list paints from its own roles, not from a label's.
+void PintaLista(QAbstractScrollArea* lista, const QColor& texto, const QColor& fondo);
 // A line edit's text colour on no background of its own.
 void PintaCampo(QWidget* campo, const QColor& texto);
 // The header strip: its background, and every caption on it in the

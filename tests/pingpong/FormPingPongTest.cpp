@@ -12,6 +12,8 @@
 
 #include "BarraHerramientas.h"
 #include "CajaEntrada.h"
+#include "CuadroFinal.h"
+#include "PanelPregunta.h"
 #include "EtiquetaClic.h"
 #include "LienzoEjercicio.h"
 #include "ModosColor.h"
@@ -39,6 +41,8 @@
 #include "AyudaPrueba.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <functional>
 
@@ -457,11 +461,43 @@ TEST_F(PingPong, ElPanelDeDatosEnSuLugar) {
   EXPECT_EQ(color->y(), datos->y());
 }
 
+// The save, print and preferences questions and the end dialog drop from
+// their frames at the tips' top, each centred under its frame; the header
+// strip is painted in its own dark blue.
+TEST_F(PingPong, LasPreguntasBajoSusMarcosYLaCabeza) {
+  Arranca();
+  BarraHerramientas* b = f().barra();
+  const struct {
+    QWidget* w;
+    Boton boton;
+  } casos[] = {{f().FrmGraba(), Boton::Graba},
+               {f().FrmImprime(), Boton::Imprime},
+               {f().FrmPrefe(), Boton::Prefe},
+               {reinterpret_cast<QWidget*>(f().cuadroFinal()), Boton::Vuelve}};
+  for (const auto& c : casos) {
+    // Centred, or as near as the screen's edges leave it (120 twips in).
+    const QRect celda = b->Celda(c.boton)->geometry();
+    const double centrada = celda.x() + (celda.width() - c.w->width()) / 2.0;
+    const double esperada = std::max(0.0, std::min(centrada, f().width() - 8.0 - c.w->width()));
+    EXPECT_EQ(c.w->y(), celda.bottom() + 1) << c.w->objectName().toStdString();
+    EXPECT_NEAR(c.w->x(), esperada, 1) << c.w->objectName().toStdString();
+  }
+  EXPECT_EQ(f().grab().toImage().pixelColor(5, 3), QColor(37, 40, 80));
+}
+
 // Two real clicks on "ID:" change the theme and back: every caption, field
 // and button keeps its letters and the window paints as it did at start.
 TEST_F(PingPong, DosClicsEnIDDevuelvenLaPantallaTalCual) {
   Arranca();
   prueba::CompruebaDosClicsEnID(f());
+}
+
+// The dialogs' fonts; the program's name keeps its own.
+TEST_F(PingPong, LasLetrasDeLosDialogos) {
+  Arranca();
+  const QFont programa = f().CmdPrograma()->font();
+  prueba::CompruebaLetrasDialogos(f());
+  EXPECT_EQ(f().CmdPrograma()->font(), programa);
 }
 
 }  // namespace

@@ -3,10 +3,14 @@
 // Two clicks on "ID:" with real events bring the first theme back as it
 // was: the light theme changes colours only, every caption, field and
 // button keeps its letters, and the window paints as it did at start.
+// The dialogs' fonts: the question panels' and the search's buttons in
+// Arial 12, the questions in navy Arial 12, the palettes' buttons in
+// Tahoma 14, also after the theme went there and back.
 
 #include "FormEjercicio.h"
 
 #include "BarraHerramientas.h"
+#include "PanelColores.h"
 #include "EtiquetaClic.h"
 
 #include <QAbstractButton>
@@ -80,6 +84,36 @@ inline void CompruebaTemaConAyudaAbierta(FormEjercicio& form, const QString& pag
                     << ") " << (despues[k] ? despues[k]->objectName().toStdString() : std::string("nothing"))
                     << " is on top instead of " << (antes[k] ? antes[k]->objectName().toStdString() : std::string("nothing"));
   EXPECT_EQ(distintos, 0);
+}
+
+inline void CompruebaLetrasDialogos(FormEjercicio& form) {
+  const struct {
+    const char* nombre;
+    const char* familia;
+    int puntos;
+  } casos[] = {{"CmdCancelPrefe", "Arial", 12}, {"CmdOKPrefe", "Arial", 12},      {"CmdPrint", "Arial", 12},
+               {"CmdCancelP", "Arial", 12},     {"CmdOKGraba", "Arial", 12},      {"CmdCancelaG", "Arial", 12},
+               {"CmdCancelaBusca", "Arial", 12}, {"CmdOKLee", "Arial", 12},       {"MensaF", "Arial", 12},
+               {"MensaG", "Arial", 12},         {"MensaP", "Arial", 12},          {"CmdVerSyn", "Tahoma", 14},
+               {"CmdOKSyn", "Tahoma", 14},      {"CmdVerNor", "Tahoma", 14},      {"CmdOKNorm", "Tahoma", 14}};
+  if (form.panelColores()) form.panelColores()->Construye();
+  QWidget* id = form.control(QStringLiteral("LblID"));
+  ASSERT_NE(id, nullptr);
+  for (int vuelta = 0; vuelta < 2; ++vuelta) {
+    SCOPED_TRACE(vuelta);
+    for (const auto& c : casos) {
+      const QWidget* w = form.findChild<QWidget*>(QLatin1String(c.nombre));
+      ASSERT_NE(w, nullptr) << c.nombre;
+      EXPECT_EQ(w->font().family(), QLatin1String(c.familia)) << c.nombre;
+      EXPECT_EQ(w->font().pointSize(), c.puntos) << c.nombre;
+    }
+    for (const char* nombre : {"MensaF", "MensaG", "MensaP"}) {
+      const QWidget* pregunta = form.findChild<QWidget*>(QLatin1String(nombre));
+      EXPECT_EQ(pregunta->palette().color(QPalette::WindowText), QColor(0, 0, 128)) << nombre;
+    }
+    QTest::mouseClick(id, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseClick(id, Qt::LeftButton, {}, QPoint(2, 2));
+  }
 }
 
 }  // namespace zev::prueba

@@ -10,6 +10,7 @@
 
 #include "ArranqueEjercicioPrueba.h"
 #include "SignosPrueba.h"
+#include "TemaPrueba.h"
 
 #include "BarraHerramientas.h"
 #include "BuscaResultados.h"
@@ -490,6 +491,50 @@ TEST_F(Sigue, ElTituloDeColoresCambiaNormalYAnaglifo) {
   QTest::mousePress(panel, Qt::LeftButton, {}, titulo);
   EXPECT_EQ(f().modoColor(), 1);
   EXPECT_EQ(campo()->ColorEn(60, 60), QColor(86, 86, 86));
+}
+
+// Every control of the window takes its font by its kind, but the labels
+// the program names as exceptions (LbR and its array, Label6, the
+// phototherapy labels LbSyn) keep the font they have; a label of another
+// name made at the same time takes Arial 11 bold.
+TEST_F(Sigue, LasLetrasPorSuClaseSalvoSusExcepciones) {
+  Arranca();
+  QFont propia(QStringLiteral("Courier New"), 20);
+  propia.setBold(false);
+  const struct {
+    const char* nombre;
+    bool conserva;
+  } casos[] = {{"LbR", true}, {"LbR2", true}, {"Label6", true}, {"LbSynX", true}, {"Label5", false}, {"LbX", false}};
+  for (const auto& c : casos) {
+    auto* l = new QLabel(QStringLiteral("x"), &f());
+    l->setObjectName(QLatin1String(c.nombre));
+    l->setFont(propia);
+  }
+  f().TipoComando();
+  for (const auto& c : casos) {
+    const QFont letra = f().findChild<QLabel*>(QLatin1String(c.nombre))->font();
+    EXPECT_EQ(letra.family(), c.conserva ? QStringLiteral("Courier New") : QStringLiteral("Arial")) << c.nombre;
+    EXPECT_EQ(letra.bold(), !c.conserva) << c.nombre;
+    EXPECT_EQ(letra.pointSizeF(), c.conserva ? 20 : 11) << c.nombre;
+  }
+  const struct {
+    const char* nombre;
+    bool negrita;
+  } propios[] = {{"Dato0", false}, {"Dato6", false}, {"LabelD6", true}, {"LabelR1", true}, {"LblCol3", true},
+                 {"FrmDatos", true}};
+  for (const auto& c : propios) {
+    const QWidget* w = f().findChild<QWidget*>(QLatin1String(c.nombre));
+    ASSERT_TRUE(w) << c.nombre;
+    EXPECT_EQ(w->font().family(), QStringLiteral("Arial")) << c.nombre;
+    EXPECT_EQ(w->font().bold(), c.negrita) << c.nombre;
+  }
+}
+
+// The dialogs' fonts, and the program's name in Tahoma.
+TEST_F(Sigue, LasLetrasDeLosDialogos) {
+  Arranca();
+  prueba::CompruebaLetrasDialogos(f());
+  EXPECT_EQ(f().CmdPrograma()->font().family(), QStringLiteral("Tahoma"));
 }
 
 }  // namespace

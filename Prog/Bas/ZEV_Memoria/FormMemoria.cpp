@@ -10,8 +10,10 @@
 #include "BarraHerramientas.h"
 #include "LienzoEjercicio.h"
 #include "ModosColor.h"
+#include "PaletaTema.h"
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
+#include "PanelPulsable.h"
 
 #include "Decimales.h"
 #include "Numeros.h"
@@ -288,6 +290,7 @@ QString FormMemoria::NombreContenido(int c) const {
 QString FormMemoria::NombrePrueba(int t) const { return textos().Idioma(489 + std::clamp(t, 0, kPruebas - 1)); }
 
 bool FormMemoria::CargaIdioma() {
+  FijaLetrasPaneles(LetraPrograma::Conserva);
   if (!FormEjercicio::CargaIdioma()) return false;
   const TextosEjercicio& t = textos();
   QString borrar = t.Idioma(36);
@@ -310,6 +313,17 @@ bool FormMemoria::CargaIdioma() {
   c->FijaTipsOpcion(kOpcionContenido, tips);
   c->FijaTipsOpcion(kOpcionNivel, {u' ' + t.Idioma(47) + QStringLiteral(" 1 "), u' ' + t.Idioma(47) + QStringLiteral(" 2 ")});
   return true;
+}
+
+// The shell's theme, with this program's own: the value cells on the
+// second row colour, the colour panel on the title colour, the content list
+// on the first row colour.
+void FormMemoria::AplicaTema() {
+  FormEjercicio::AplicaTema();
+  const PaletaTema t = PaletaEjercicio(temaOscuro());
+  m_panel->ColoreaCeldas(t.t3, t.t2);
+  if (PanelPulsable* color = modosColor() ? modosColor()->FrmColor() : nullptr) color->FijaColor(t.t6);
+  if (m_listaTipos) PintaLista(m_listaTipos, t.t3, t.t1);
 }
 
 // After a toggle or a field: the rows and tips that follow the test and

@@ -46,6 +46,7 @@ class FormMemoria final : public FormEjercicio {
   // ---- start-up, preferences, texts (FormMemoria.cpp) ----
   void RelojInicio_Timer() override;
   bool CargaIdioma() override;
+  void AplicaTema() override;
   void CreaResultados() override;
   void ActualizaBotones() override;
   // The toggles of the side column: the next test, content, level.

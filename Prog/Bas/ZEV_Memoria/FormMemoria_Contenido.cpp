@@ -46,7 +46,7 @@ void FormMemoria::MuestraListaTipos() {
   m_listaTipos->clear();
   for (int c = 0; c < kContenidos; ++c) m_listaTipos->addItem(NombreContenido(c));
   const PaletaTema t = PaletaEjercicio(temaOscuro());
-  PintaColores(m_listaTipos, t.t3, t.t1);
+  PintaLista(m_listaTipos, t.t3, t.t1);
   // Directly under the data panel at its left edge, where nothing else
   // stands: the results and colour panels are beside the data panel.
   QWidget* fila = panelDatos()->LabelD(panelDatos()->filaOpcion(1));

@@ -1,5 +1,6 @@
 #include "PanelResultadosMemoria.h"
 
+#include "PaletaTema.h"
 #include "TextosEjercicio.h"
 
 #include <QLabel>
@@ -61,6 +62,10 @@ void PanelResultadosMemoria::FijaTextos(const TextosEjercicio& t) {
 // The heads stay; the values and levels are cleared.
 void PanelResultadosMemoria::Borra() {
   for (int k = 0; k < kPrimeraCabecera; ++k) Resul(k)->clear();
+}
+
+void PanelResultadosMemoria::ColoreaCeldas(const QColor& texto, const QColor& fondo) {
+  for (int k = 0; k < kPrimerNivel; ++k) PintaColores(Resul(k), texto, fondo);
 }
 
 }  // namespace zev::memoria

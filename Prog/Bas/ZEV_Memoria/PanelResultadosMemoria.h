@@ -22,6 +22,9 @@ class PanelResultadosMemoria final : public PanelResultadosEjercicio {
 
   void FijaTextos(const TextosEjercicio& t) override;
   void Borra() override;
+  // The fifteen value cells on a colour of their own, the panel's second
+  // row colour, against the panel and its heads.
+  void ColoreaCeldas(const QColor& texto, const QColor& fondo);
 };
 
 }  // namespace zev::memoria

@@ -85,6 +85,9 @@ DescripcionEjercicio DescripcionPingPong() {
                      {Boton::Inicio, FormPingPong::kTipInforme, 0}, {Boton::Lee, 4},
                      {Boton::Graba, 3},     {Boton::Borra, 2},    {Boton::Vuelve, 11}};
   d.barra.medidas = MedidasBarraCeldas;
+  // The questions and the end dialog drop centred under their frames.
+  d.barra.preguntas = {ColocacionPreguntas::Regla::BajoMarcos, ColocacionPreguntas::Final::CentradoBajoMarco};
+  d.tema.cabeza = QColor(37, 40, 80);
   d.preguntaGrabar.requiereID = true;
   // The question three blanks further in, both lines on 18 columns.
   d.preguntaGrabar.pregunta = {21, 2};
@@ -256,6 +259,7 @@ void FormPingPong::RelojInicio_Timer() {
 }
 
 bool FormPingPong::CargaIdioma() {
+  FijaLetrasPaneles(LetraPrograma::Conserva);
   if (!FormEjercicio::CargaIdioma()) return false;
   FijaTextosPingPong();
   return true;

@@ -8,6 +8,7 @@
 #include "LineasComunes.h"
 #include "TextosSigue.h"
 
+#include "BarraHerramientas.h"
 #include "CajaEntrada.h"
 #include "LienzoEjercicio.h"
 #include "ModosColor.h"
@@ -50,6 +51,9 @@ DescripcionEjercicio DescripcionSigue() {
   d.panelDatos.campos[6].minimoPositivo = true;
   d.panelDatos.filaOrden = false;
   d.panelDatos.filaLetra = false;
+  // The data panel stands 2.5 units in and 3.5 units down.
+  d.panelDatos.izquierdaUnidades = 2.5;
+  d.panelDatos.arribaUnidades = 3.5;
   d.componentes.selectorLetra = false;
   d.componentes.progreso = false;
   // Background, pointer and figure; no swap; the title band exchanges the
@@ -73,6 +77,11 @@ DescripcionEjercicio DescripcionSigue() {
   d.barra.puestos = {{Boton::Inicio, 0}, {Boton::Ayuda, 9}, {Boton::Binaural, 7}, {Boton::Prefe, 6},
                      {Boton::Imprime, 5}, {Boton::Lee, 3},  {Boton::Graba, 2},    {Boton::Borra, 1},
                      {Boton::Vuelve, 10}};
+  d.barra.medidas = MedidasBarraCeldas;
+  // The questions, the end dialog and the binaural list drop centred under
+  // their frames.
+  d.barra.preguntas = {ColocacionPreguntas::Regla::BajoMarcos, ColocacionPreguntas::Final::CentradoBajoMarco};
+  d.tema.cabeza = QColor(37, 40, 80);
   // The save question and the file name each centred on 18 columns.
   d.preguntaGrabar.pregunta = {18, 2};
   d.preguntaGrabar.nombre = {18, 2};
@@ -232,6 +241,7 @@ void FormSigue::RelojInicio_Timer() {
 }
 
 bool FormSigue::CargaIdioma() {
+  FijaLetrasPaneles();
   if (!FormEjercicio::CargaIdioma()) return false;
   FijaTextosSigue();
   return true;
