@@ -217,6 +217,13 @@ TEST_F(Vista3D, BotonesDelPanelYDeslizador) {
     Pulsa(t->boton(c.boton));
     EXPECT_TRUE(c.efecto()) << t->boton(c.boton)->objectName().toStdString();
   }
+  // The binaural list opens on the panel and closes again.
+  Pulsa(t->boton(B::CmdBina));
+  ASSERT_NE(f().Binaurales(), nullptr);
+  EXPECT_TRUE(f().Binaurales()->isVisible());
+  EXPECT_TRUE(t->geometry().contains(f().Binaurales()->pos()));
+  Pulsa(t->boton(B::CmdBina));
+  EXPECT_FALSE(f().Binaurales()->isVisible());
   // The size knob dragged far right stops at 1024; far left, at -768 or at
   // the step's lower bound, whichever is higher.
   QWidget* knob = t->Deslizador();

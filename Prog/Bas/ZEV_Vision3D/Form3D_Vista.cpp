@@ -16,6 +16,7 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QPixmap>
 
 namespace zev {
@@ -174,7 +175,14 @@ void Form3D::Teclado_Click(int boton) {
   const int figuraMaxima = m_conteo.figuras[std::clamp(m_nivel, 0, kNivelMaximo)];
   switch (boton) {
     case B::CmdExit: CmdExit_Click(); return;
-    case B::CmdBina: CmdBinaural_Click(); return;
+    case B::CmdBina:
+      // The binaural list opens on the panel, over the pictures.
+      CmdBinaural_Click();
+      if (QListWidget* lista = Binaurales(); lista && lista->isVisible()) {
+        lista->move(m_teclado->pos() + QPoint(APixeles(240), APixeles(960)));
+        lista->raise();
+      }
+      return;
     case B::CmdSaveF: CmdSaveF_Click(); return;
     case B::CmdLado: CmdLado_Click(); return;
     case B::CmdIzq: m_x -= 4; break;
