@@ -117,13 +117,13 @@ void PanelTeclado3D::Colorea(const QColor& fondo) {
 
 bool PanelTeclado3D::eventFilter(QObject* objeto, QEvent* evento) {
   if (objeto == m_deslizador) {
-    auto* raton = static_cast<QMouseEvent*>(evento);
+    auto raton = [evento] { return static_cast<QMouseEvent*>(evento); };
     switch (evento->type()) {
       case QEvent::MouseButtonPress:
-        emit Deslizador_MouseDown(raton->position().toPoint().x());
+        emit Deslizador_MouseDown(raton()->position().toPoint().x());
         return true;
       case QEvent::MouseMove:
-        if (raton->buttons() & Qt::LeftButton) emit Deslizador_MouseMove(raton->position().toPoint().x());
+        if (raton()->buttons() & Qt::LeftButton) emit Deslizador_MouseMove(raton()->position().toPoint().x());
         return true;
       case QEvent::MouseButtonRelease:
         emit Deslizador_MouseUp();
