@@ -141,6 +141,8 @@ TEST_F(Vista3D, CadaTeclaConSuEfecto) {
       {"G", Qt::Key_G, {}, [&] { return v.equilibrio(); }},
       {"D", Qt::Key_D, {}, [&] { return !v.verDisparidad() && !v.LineaDisparidad()->isVisible(); }},
       {"F2", Qt::Key_F2, {}, [&] { return v.verDisparidad(); }},
+      {"F3", Qt::Key_F3, {}, [&] { return v.Lienzo()->cursor().shape() == Qt::BlankCursor; }},
+      {"F3", Qt::Key_F3, {}, [&] { return v.Lienzo()->cursor().shape() != Qt::BlankCursor; }},
       {"space", Qt::Key_Space, {}, [&] { return v.nivel() == 1 && v.figura() == 2; }},
       {"keypad 7, Num Lock off", Qt::Key_Home, kp, [&] { return v.nivel() == 2 && v.figura() == 2; }},
       {"keypad 1, Num Lock off", Qt::Key_End, kp, [&] { return v.nivel() == 1; }},
@@ -255,6 +257,9 @@ TEST_F(Vista3D, BotonesDelPanelYDeslizador) {
   EXPECT_FALSE(f().enVista());
   EXPECT_FALSE(f().Lienzo()->isVisible());
   EXPECT_TRUE(f().resultadosVistos());
+  // A click on the preview board puts it away.
+  Pulsa(f().Pizarra());
+  EXPECT_FALSE(f().Pizarra()->isVisible());
   EXPECT_EQ(f().Resul(3)->text(), QString::number(f().porcentaje()));
 }
 

@@ -13,6 +13,7 @@
 #include "PanelResultadosEjercicio.h"
 
 #include "Enlace.h"
+#include "EtiquetaClic.h"
 #include "PanelMensaje.h"
 #include "Numeros.h"
 #include "SistemaFicheros.h"
@@ -143,10 +144,14 @@ Form3D::Form3D(Entorno entorno, QWidget* padre) : FormEjercicio(Descripcion3D(),
   m_portada->setAutoFillBackground(true);
   PintaFondo(m_portada, QColor(37, 37, 37));
   m_portada->hide();
-  m_pizarra = new QLabel(this);
+  auto* pizarra = new EtiquetaClic(this);
+  connect(pizarra, &EtiquetaClic::Click, this, &Form3D::Pizarra_Click);
+  m_pizarra = pizarra;
   m_pizarra->setObjectName(QStringLiteral("Pizarra"));
   m_pizarra->hide();
   CreaVista();
+  // F3 hides the pointer over the viewing screen.
+  usaCampoPuntero(m_lienzo);
   connect(conmutadores(), &PanelConmutadores::OpcionCambiada, this, [this](int k) {
     if (k == Gris) Mgris_Click();
     else CmdDcha_Click();
