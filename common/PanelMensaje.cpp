@@ -1,5 +1,7 @@
 #include "PanelMensaje.h"
 
+#include <utility>
+
 #include "EtiquetaClic.h"
 
 #include <QFontMetrics>
@@ -113,6 +115,7 @@ void PanelMensaje::mensajero_Timer() {
   m_mensajero.stop();
   hide();
   emit Oculto();
+  if (m_pendiente) std::exchange(m_pendiente, {})();
 }
 
 }  // namespace zev

@@ -65,6 +65,11 @@ class PanelMensaje : public QWidget {
   // Where the panel stands each time it shows, asked with its size; by
   // default it stays where it was put.
   void FijaLugar(std::function<QPoint(QSize)> lugar) { m_lugar = std::move(lugar); }
+  // Runs `accion` once, when the panel next hides (by its timer, or the
+  // click on a held notice), after Oculto: an end that waits until the
+  // message saying the results were saved has been shown.
+  void PendienteAlOcultar(std::function<void()> accion) { m_pendiente = std::move(accion); }
+  bool hayPendiente() const { return static_cast<bool>(m_pendiente); }
   // For the program's theme and for messages it writes line by line.
   QWidget* Mensajito() const;
   EtiquetaClic* EtiquetaLinea(int i) const { return m_lineas[i]; }
@@ -92,6 +97,7 @@ class PanelMensaje : public QWidget {
   QTimer m_mensajero;
   Permanencia m_permanencia = Permanencia::Temporal;
   std::function<QPoint(QSize)> m_lugar;
+  std::function<void()> m_pendiente;
   int m_anchoDisenoPixeles = 0;
   int m_anchoInteriorPixeles = 0;
 };

@@ -78,15 +78,17 @@ void FormEjercicio::LlenaListaBusca() {
 // search of all patients that lists one; files already current and files
 // that do not read back whole are left untouched.
 void FormEjercicio::ActualizaInforme() {
-  if (m_formatoRevisado) return;
+  const bool cadaVez = m_descripcion.busca.pasoEnCadaBusqueda;
+  if (m_formatoRevisado && !cadaVez) return;
   m_formatoRevisado = true;
   const QStringList nombres = m_busqueda.Nombres();
-  if (!HayFicherosViejos(*m_formato, CarpetaResultadosEjercicio(), nombres)) return;
+  if (nombres.isEmpty()) return;
+  if (!cadaVez && !HayFicherosViejos(*m_formato, CarpetaResultadosEjercicio(), nombres)) return;
   const int k = m_descripcion.busca.mensajesPaso;
   m_mensaje->Muestra(Mensaje(k), {}, Mensaje(k + 1));
   m_mensaje->repaint();
   const InformeFormato paso = PasaAFormatoActual(*m_formato, CarpetaResultadosEjercicio(), nombres,
-                                                 m_descripcion.busca.reescribeTodos ? Reescritura::Todos : Reescritura::Viejos);
+                                                 m_descripcion.busca.reescribeTodos || cadaVez ? Reescritura::Todos : Reescritura::Viejos);
   m_mensaje->Muestra(
       {}, QStringLiteral("%1 (%2 / %3)").arg(Mensaje(k + 2)).arg(paso.reescritos.size()).arg(paso.viejos), {});
   m_mensaje->repaint();

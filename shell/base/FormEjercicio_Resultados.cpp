@@ -8,6 +8,7 @@
 #include "CuadroFinal.h"
 #include "ModosColor.h"
 #include "PanelPregunta.h"
+#include "PanelMensaje.h"
 
 #include "CaracteresID.h"
 #include "Decimales.h"
@@ -303,6 +304,13 @@ void FormEjercicio::CmdSiF_Click() {
     return;
   }
   if (!GrabaConNombreTomado()) return;
+  if (m_descripcion.preguntaSalida.terminaTrasMensaje) {
+    m_cuadroFinal->hide();
+    m_frmGraba->hide();
+    MuestraMensaje(Mensaje(4), {}, m_ficheroResultados);
+    m_mensaje->PendienteAlOcultar([this] { Termina(); });
+    return;
+  }
   Termina();
 }
 

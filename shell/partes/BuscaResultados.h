@@ -41,6 +41,9 @@ struct AjustesBusca {
   // UnaVezLosViejos: when older files are listed, only they are written
   // again, or every listed file that reads (each with its summary rebuilt).
   bool reescribeTodos = false;
+  // UnaVezLosViejos: every search of all patients, not only the first,
+  // writes every listed file that reads again, older or not.
+  bool pasoEnCadaBusqueda = false;
   // The format pass names the listed files it left as they were because
   // they did not read whole.
   bool nombraIlegibles = false;

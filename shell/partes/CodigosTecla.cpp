@@ -18,6 +18,21 @@ int CodigoTecla(int teclaQt, bool tecladoNumerico) {
     case Qt::Key_Space: return 32;
     case Qt::Key_Backspace: return 8;
     case Qt::Key_Tab: return 9;
+    // The navigation keys, which the numeric keypad sends with Num Lock off
+    // (its 5 as Clear).
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    case Qt::Key_Clear: return 12;
+    // The keypad's operators, and the main row's plus (with its "=") and minus.
+    case Qt::Key_Asterisk: return tecladoNumerico ? 106 : 0;
+    case Qt::Key_Slash: return tecladoNumerico ? 111 : 0;
+    case Qt::Key_Plus: return tecladoNumerico ? 107 : 187;
+    case Qt::Key_Equal: return 187;
+    case Qt::Key_Minus: return tecladoNumerico ? 109 : 189;
     default: return 0;
   }
 }

@@ -34,6 +34,9 @@ struct PreguntaGrabar {
 // ends, Cancel stays).
 struct PreguntaSalida {
   bool cajaSiNo = false;
+  // YES in the end dialog saves, shows the saved message and ends the
+  // program only when that message hides.
+  bool terminaTrasMensaje = false;
   RellenoPregunta nombre{28, 1};
 };
 

@@ -50,7 +50,14 @@ TEST(CodigosTecla, DeLaTeclaYDelTecladoNumerico) {
                                                    {Qt::Key_L, false, 76},     {Qt::Key_F1, false, 112},
                                                    {Qt::Key_F9, false, 120},   {Qt::Key_Return, false, 13},
                                                    {Qt::Key_Enter, true, 13},  {Qt::Key_Escape, false, 27},
-                                                   {Qt::Key_Space, false, 32}, {Qt::Key_Exclam, false, 0}})
+                                                   {Qt::Key_Space, false, 32}, {Qt::Key_Exclam, false, 0},
+                                                   // The keypad with Num Lock off, its operators and the main row's plus and minus.
+                                                   {Qt::Key_Home, true, 36},   {Qt::Key_End, true, 35},
+                                                   {Qt::Key_PageUp, true, 33}, {Qt::Key_PageDown, false, 34},
+                                                   {Qt::Key_Clear, true, 12},  {Qt::Key_Insert, true, 45},
+                                                   {Qt::Key_Plus, true, 107},  {Qt::Key_Minus, true, 109},
+                                                   {Qt::Key_Plus, false, 187}, {Qt::Key_Equal, false, 187},
+                                                   {Qt::Key_Minus, false, 189}, {Qt::Key_Slash, false, 0}})
     EXPECT_EQ(CodigoTecla(c.tecla, c.numerico), c.codigo) << c.tecla << " " << c.numerico;
 }
 

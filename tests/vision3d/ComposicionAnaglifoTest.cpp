@@ -183,3 +183,27 @@ TEST(ComposicionAnaglifo, DisparidadEnMinutosDeArco) {
 
 }  // namespace
 }  // namespace zev::vision3d
+
+namespace zev::vision3d {
+namespace {
+
+// Pictures moved wholly off the window, or a window smaller than the
+// pictures: what falls outside is left out, nothing is written beyond the
+// window's pixels.
+TEST(ComposicionAnaglifo, CajasFueraDeLaVentana) {
+  for (int x : {-200, -60, 60, 200})
+    for (int y : {-100, 0, 100}) {
+      QImage v = Lisa(100, 60, 0);
+      ComponeAnaglifo(v, ParFiltrado(), 1, 0, x, y);
+      EXPECT_EQ(v.size(), QSize(100, 60));
+      QImage pequena = Lisa(8, 6, 0);
+      ComponeAnaglifo(pequena, ParFiltrado(), 1, 0, x, y);
+    }
+  QImage v = Lisa(100, 60, 0);
+  RellenaCaja(v, 120, 10, 130, 20, kIzq);
+  RellenaCaja(v, 10, -30, 20, -5, kIzq);
+  EXPECT_EQ(v, Lisa(100, 60, 0));
+}
+
+}  // namespace
+}  // namespace zev::vision3d

@@ -73,6 +73,8 @@ void RellenaCaja(QImage& destino, int x1, int y1, int x2, int y2, QRgb color) {
   const int xb = std::min(std::max(x1, x2), destino.width() - 1);
   const int ya = std::max(std::min(y1, y2), 0);
   const int yb = std::min(std::max(y1, y2), destino.height() - 1);
+  // A box wholly beside the picture fills nothing.
+  if (xa > xb || ya > yb) return;
   for (int y = ya; y <= yb; ++y) {
     auto* linea = reinterpret_cast<QRgb*>(destino.scanLine(y));
     std::fill(linea + xa, linea + xb + 1, color | 0xff000000U);

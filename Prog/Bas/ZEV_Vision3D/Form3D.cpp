@@ -8,7 +8,12 @@
 #include "PanelDatos.h"
 #include "PanelPulsable.h"
 
+#include "ListaModos3D.h"
+#include "PanelTeclado3D.h"
+#include "PanelResultadosEjercicio.h"
+
 #include "Enlace.h"
+#include "EtiquetaClic.h"
 #include "PanelMensaje.h"
 #include "Numeros.h"
 #include "SistemaFicheros.h"
@@ -18,6 +23,9 @@
 #include <QLabel>
 
 namespace zev {
+
+std::unique_ptr<BuscaEjercicio> CreaBuscaVision3D(Form3D& form);
+
 namespace {
 
 using namespace vision3d;
@@ -55,7 +63,21 @@ DescripcionEjercicio Descripcion3D() {
       {QStringLiteral("CmdDcha"), {ValorDe("ImgDcha1.png", ">", 77), ValorDe("ImgDcha0.png", "<", 78)}}};
   // Line 60 holds the shell's "Color anaglifo"; the viewer's mode 4 is named here.
   d.textosPropios = {{TextoPropio::Tabla::Idioma, 60, "Anaglifo", "Anaglyph"}};
-  d.panelResultados.filas = {};
+  // Distance, disparities X and Y, size; the level and figure line; the
+  // marked mode's name is the title.
+  d.panelResultados.filas = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}};
+  // As high as the data panel and the gap under it, so the mode list and
+  // the preview board stand free below.
+  d.panelResultados.anchoTwips = 4200;
+  d.panelResultados.altoTwips = 2160;
+  d.panelResultados.arribaFilasTwips = 360;
+  // A search of every patient rewrites every file it lists, each time.
+  d.busca.paso = AjustesBusca::Paso::UnaVezLosViejos;
+  d.busca.pasoEnCadaBusqueda = true;
+  d.busca.escVaciaFichero = true;
+  d.busca.nombraIlegibles = true;
+  d.preguntaGrabar.requiereID = true;
+  d.preguntaSalida.terminaTrasMensaje = true;
   return d;
 }
 
@@ -94,15 +116,42 @@ class Form3D::Prefe final : public FormatoPrefe {
 Form3D::Form3D(Entorno entorno, QWidget* padre) : FormEjercicio(Descripcion3D(), std::move(entorno), padre) {
   setObjectName(QStringLiteral("Form3D"));
   usaFormatoPrefe(std::make_unique<Prefe>(*this));
-  FrmResultados()->hide();
+  auto formato = std::make_unique<FormatoVision3D>();
+  m_formato3D = formato.get();
+  formato->FijaCorrida([this] { return ComponeFichero(); });
+  formato->FijaEntorno([this] {
+    return EntornoFichero3D{TextosFichero(), m_conteo.nivelMaximo, m_imagenI.isNull() ? 0 : m_imagenI.width()};
+  });
+  usaFormatoResultados(std::move(formato));
+  usaBusca(CreaBuscaVision3D(*this));
+  // What the search puts back as it is cancelled: the view on show and
+  // the mark, the disparities as the reals they are.
+  ConservaEnInstantanea(m_distancia);
+  ConservaEnInstantanea(m_nivel);
+  ConservaEnInstantanea(m_figura);
+  ConservaEnInstantanea(m_disparidad);
+  ConservaEnInstantanea(m_modo);
+  ConservaEnInstantanea(m_x);
+  ConservaEnInstantanea(m_y);
+  ConservaEnInstantanea(m_paso);
+  ConservaEnInstantanea(m_porcentaje);
+  ConservaEnInstantanea(m_equilibrio);
+  ConservaEnInstantanea(m_panelIzquierda);
+  ConservaEnInstantanea(m_medida);
+  ConservaEnInstantanea(m_marcada);
   m_portada = new QWidget(this);
   m_portada->setObjectName(QStringLiteral("Portada"));
   m_portada->setAutoFillBackground(true);
   PintaFondo(m_portada, QColor(37, 37, 37));
   m_portada->hide();
-  m_pizarra = new QLabel(this);
+  auto* pizarra = new EtiquetaClic(this);
+  connect(pizarra, &EtiquetaClic::Click, this, &Form3D::Pizarra_Click);
+  m_pizarra = pizarra;
   m_pizarra->setObjectName(QStringLiteral("Pizarra"));
   m_pizarra->hide();
+  CreaVista();
+  // F3 hides the pointer over the viewing screen.
+  usaCampoPuntero(m_lienzo);
   connect(conmutadores(), &PanelConmutadores::OpcionCambiada, this, [this](int k) {
     if (k == Gris) Mgris_Click();
     else CmdDcha_Click();
@@ -183,6 +232,7 @@ Prefe3D Form3D::Recoge() const {
 void Form3D::MuestraOjo() { FijaCaptionOjo(textos().Idioma(106)); }
 
 void Form3D::RelojInicio_Timer() {
+  m_resultadosVistos = false;
   FormEjercicio::RelojInicio_Timer();
   if (terminado()) return;
   m_paralelo = true;
@@ -205,6 +255,10 @@ void Form3D::RelojInicio_Timer() {
                QDir::toNativeSeparators(carpetaFiguras3D()));
   }
   ActualizaBotones();
+  // The view on show is the mark; a file the link handed over shows its
+  // disparities.
+  AnotaMedida();
+  MarcaModo();
   m_portada->hide();
   AvisaDefectoAplicado({}, Mensaje(16), {});
 }
@@ -215,10 +269,29 @@ void Form3D::CreaResultados() { QDir().mkpath(CarpetaResultadosEjercicio()); }
 
 void Form3D::AplicaTema() {
   FormEjercicio::AplicaTema();
-  FrmResultados()->hide();
   const double H = AltoPantallaTwips();
   const double g = RedondeaPar(0.045 * H);
   panelDatos()->MueveA(4 * g, 4.5 * g);
+  const RectTw datos = GeometriaTw(FrmDatos());
+  MueveTw(FrmResultados(), datos.Derecha() + 240, datos.arriba);
+  // The mode list in the column left of the data panel, under the toggles,
+  // so the data panel's slider and the toggles stand free of it.
+  m_seleccion->FijaAncho(std::min(ListaModos3D::kAnchoTw, 3.5 * g - 120));
+  MueveTw(m_seleccion, 0.5 * g, std::max(datos.arriba + datos.alto + 360, 7.5 * g + 120));
+  // The mode list in the theme's stripes, its chosen mode highlighted.
+  const bool oscuro = temaOscuro();
+  m_seleccion->Colorea(oscuro ? QColor(90, 71, 112) : QColor(233, 237, 244),
+                       oscuro ? QColor(71, 78, 112) : QColor(208, 216, 232),
+                       oscuro ? QColor(52, 85, 125) : QColor(79, 129, 189),
+                       oscuro ? QColor(255, 255, 0) : QColor(255, 0, 0));
+  std::array<QString, ListaModos3D::kModos> modos;
+  for (int k = 0; k < ListaModos3D::kModos; ++k) modos[k] = textos().Idioma(56 + k);
+  m_seleccion->FijaTextos(textos().Idioma(382), modos);
+  m_seleccion->show();
+  MarcaModo();
+  m_teclado->FijaTextos(textos().Idioma(47), textos().Idioma(48), textos().Idioma(79), QStringLiteral("G"),
+                        {TexCmd(10) ? TexCmd(10)->text() : QString(), TexCmd(2) ? TexCmd(2)->text() : QString(),
+                         TexCmd(7) ? TexCmd(7)->text() : QString()});
   conmutadores()->Coloca(g, 3.5 * g, 2 * g, 1.6 * g, 0.2 * g);
   for (int k = 0; k < conmutadores()->numeroOpciones(); ++k) {
     QLabel* tip = conmutadores()->TipOpcion(k);

@@ -12,6 +12,7 @@
 #include "FigurasVision3D.h"
 #include "FiltrosAnaglifo.h"
 #include "PrefeVision3D.h"
+#include "ResultadosVision3D.h"
 
 #include "FormEjercicio.h"
 
@@ -20,6 +21,10 @@
 class QLabel;
 
 namespace zev {
+
+class EtiquetaClic;
+class ListaModos3D;
+class PanelTeclado3D;
 
 class Form3D final : public FormEjercicio {
   Q_OBJECT
@@ -60,7 +65,73 @@ class Form3D final : public FormEjercicio {
   // (a new level starts at figure 1), the pair loaded again.
   void TomaDatos(int fila);
 
+  // ---- the viewing screen, its panel and keys (Form3D_Vista.cpp) ----
+  void CmdInicio_Click() override;
+  void CambiaPantalla();
+  void ColocaPanel();
+  void AjustaTamano();
+  void ColocaTamano();
+  void CmdLado_Click();
+  void CmdExit_Click();
+  void CmdSaveF_Click();
+  void Teclado_Click(int boton);
+  void Deslizador_MouseDown(int x);
+  void Deslizador_MouseMove(int x);
+  void Deslizador_MouseUp();
+  void Form_Click() override;
+  // The composition of the viewing screen for the mode (modes 6 and up side
+  // by side), with the disparity line.
+  void ComponeAnaglifo();
+  void ComponeLadoALado();
+  // One key by its code; true when the pictures must be filtered again.
+  bool ProcesaTecla(int codigo);
+  void Entra_KeyDown(int keyCode) override;
+  void Entra_KeyPress(int keyAscii, bool* tragada) override;
+  // A key that reached the window: the same, always composed as an anaglyph.
+  void Form_KeyDown(int codigo);
+  // The mode list: stripe 0 is its title, stripe k mode k - 1.
+  void FrmSeleccion_MouseDown(double y, double alto);
+  void Selecc_Click(int modo);
+  void EligeModo(int modo);
+  void MarcaModo();
+
+  // ---- marking, results files, search, print (Form3D_Ficheros.cpp) ----
+  void AnotaMedida();
+  // The current view as the mark, without showing it.
+  void TomaMedida();
+  void MuestraResultados();
+  void BorraResultados() override;
+  bool GrabaResultados() override;
+  bool LeeResultados() override;
+  void CmdBorra_Click() override;
+  void CmdOKGraba_Click() override;
+  // The search's steps (BuscaVision3D): what the viewer does besides the
+  // shell's when the panel opens, a file is taken and the search is
+  // cancelled.
+  void AlAbrirBusca();
+  void AlAceptarBusca();
+  void AlCancelarBusca();
+  void Pizarra_Click();
+  vision3d::TextosFichero3D TextosFichero() const;
+  vision3d::Fichero3D ComponeFichero() const;
+  // The view taken from a stored mark: pair, mode, offsets and size.
+  void AplicaMedida(const vision3d::Medida3D& m);
+
   // ---- read access, for tests ----
+  bool enVista() const { return m_enVista; }
+  bool marcada() const { return m_marcada; }
+  bool resultadosVistos() const { return m_resultadosVistos; }
+  bool verDisparidad() const { return m_verDisparidad; }
+  int offsetX() const { return m_x; }
+  int offsetY() const { return m_y; }
+  int porcentaje() const { return m_porcentaje; }
+  vision3d::Disparidad disparidad() const { return m_disparidad; }
+  const vision3d::Medida3D& medida() const { return m_medida; }
+  PanelTeclado3D* Teclado() const { return m_teclado; }
+  QLabel* LineaDisparidad() const { return m_lineaDisparidad; }
+  EtiquetaClic* Lienzo() const { return m_lienzo; }
+  ListaModos3D* FrmSeleccion() const { return m_seleccion; }
+  const QImage& ventana() const { return m_ventana; }
   int distancia() const { return m_distancia; }
   int modo() const { return m_modo; }
   int nivel() const { return m_nivel; }
@@ -88,6 +159,11 @@ class Form3D final : public FormEjercicio {
   void AplicaPrefe(const vision3d::Prefe3D& p);
   vision3d::Prefe3D Recoge() const;
   void ColocaPizarra();
+  void CreaVista();
+  void MuestraDisparidad();
+  void RecargaYCompone();
+  void keyPressEvent(QKeyEvent* evento) override;
+  void resizeEvent(QResizeEvent* evento) override;
   QString RutaFigura(int nivel, int figura, bool derecha) const;
 
   vision3d::Prefe3D m_prefe;
@@ -110,6 +186,28 @@ class Form3D final : public FormEjercicio {
   QLabel* m_pizarra = nullptr;
   QWidget* m_portada = nullptr;
   bool m_sinPareja = false;
+
+  // The viewing screen.
+  bool m_enVista = false;
+  bool m_marcada = false;
+  bool m_resultadosVistos = false;
+  bool m_verDisparidad = true;
+  int m_x = 0;
+  int m_y = 0;
+  int m_porcentaje = 100;
+  vision3d::Disparidad m_disparidad;
+  vision3d::Medida3D m_medida;
+  QImage m_ventana;
+  EtiquetaClic* m_lienzo = nullptr;
+  PanelTeclado3D* m_teclado = nullptr;
+  QLabel* m_lineaDisparidad = nullptr;
+  ListaModos3D* m_seleccion = nullptr;
+  vision3d::FormatoVision3D* m_formato3D = nullptr;
+  // The size knob's drag: its press position and the track's scale.
+  bool m_arrastra = false;
+  int m_x0 = 0;
+  double m_escala = 1;
+  double m_offset = 0;
 };
 
 }  // namespace zev
