@@ -310,6 +310,7 @@ std::vector<Destello> DeDudivO(int pantallas, Observador& observador, bool& fuer
         CorreTiempos(
             form, pantallas, medidas, destellos,
             [&] {
+              contestadas = 0;
               form.CmdInicio_Click();
               QTest::mouseClick(form.aviso(), Qt::LeftButton, {}, QPoint(10, 10));
             },
@@ -385,15 +386,16 @@ std::vector<Destello> DeMarca(int cuantos, Observador& observador, bool& fuera, 
                                      [cuantos](zev::FormMarca& form, auto& medidas, auto& destellos) {
                                        form.CmdInicio_Click();
                                        for (int i = 0; i < 20; ++i) QApplication::processEvents();
-                                       int n = 0;
-                                       for (const auto& celda : form.rejilla()) {
-                                         if (n >= cuantos) break;
-                                         if (celda.letra == form.Objetivo()) continue;
+                                       // The wrong letters of the grid in turn, over again
+                                       // until the count is made.
+                                       std::vector<zev::marca::CeldaRejilla> malas;
+                                       for (const auto& celda : form.rejilla())
+                                         if (celda.letra != form.Objetivo()) malas.push_back(celda);
+                                       for (int n = 0; n < cuantos && !malas.empty(); ++n) {
+                                         const auto& celda = malas[n % malas.size()];
                                          form.Campo_MouseDown(1, celda.cx, celda.cy);
                                          QApplication::processEvents();
                                          zev::Exposicion::Espera(0.03);
-                                         ++n;
-                                         if (&celda == &form.rejilla().back()) break;
                                        }
                                        for (const zev::MedidaExposicion& m : medidas) destellos.push_back({3, 0, m.fotogramas, m});
                                      });
