@@ -41,12 +41,7 @@ void FormCartas::ConectaInforme() {
   m_cmdInforme->setObjectName(QStringLiteral("CmdInforme"));
   m_cmdInforme->FijaImagen(cartas::ImagenInforme());
   connect(m_cmdInforme, &EtiquetaClic::Click, this, &FormCartas::CmdInforme_Click);
-  connect(m_cmdInforme, &EtiquetaClic::MouseMove, this, [this] {
-    Form_MouseMove();
-    TexCmd(kTipInforme)->show();
-    TexCmd(kTipInforme)->raise();
-  });
-  barra()->FijaPropio(0, m_mInforme, m_cmdInforme);
+  usaBotonPropio(0, m_mInforme, m_cmdInforme);
 }
 
 void FormCartas::PreparaInforme() {

@@ -59,12 +59,7 @@ void FormPingPong::CreaInformes() {
   m_cmdInforme->setObjectName(QStringLiteral("CmdInforme"));
   m_cmdInforme->FijaImagen(pingpong::ImagenInforme());
   connect(m_cmdInforme, &EtiquetaClic::Click, this, &FormPingPong::CmdInforme_Click);
-  connect(m_cmdInforme, &EtiquetaClic::MouseMove, this, [this] {
-    Form_MouseMove();
-    TexCmd(kTipInforme)->show();
-    TexCmd(kTipInforme)->raise();
-  });
-  barra()->FijaPropio(0, m_mInforme, m_cmdInforme);
+  usaBotonPropio(0, m_mInforme, m_cmdInforme);
 }
 
 bool FormPingPong::eventFilter(QObject* objeto, QEvent* evento) {
