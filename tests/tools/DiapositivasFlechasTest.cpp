@@ -3,6 +3,7 @@
 
 #include "DiapositivasFlechas.h"
 #include "PaginaAyuda.h"
+#include "PintadosAyuda.h"
 
 #include "TablaFlechas.h"
 
@@ -12,15 +13,6 @@
 
 namespace zev {
 namespace {
-
-// Pixels under the text lines that are not the page's ground.
-int PintadosBajoElTexto(const QImage& imagen) {
-  const QRgb fondo = QColor(233, 237, 244).rgb();
-  int n = 0;
-  for (int y = 340; y < imagen.height(); ++y)
-    for (int x = 0; x < imagen.width(); ++x) n += imagen.pixel(x, y) != fondo;
-  return n;
-}
 
 TEST(DiapositivasFlechas, CadaDiapositivaLlevaSuDibujo) {
   for (int idioma : {0, 1})

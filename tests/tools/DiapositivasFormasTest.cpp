@@ -3,6 +3,7 @@
 
 #include "DiapositivasFormas.h"
 #include "PaginaAyuda.h"
+#include "PintadosAyuda.h"
 
 #include <QImage>
 
@@ -10,14 +11,6 @@
 
 namespace zev {
 namespace {
-
-int PintadosBajoElTexto(const QImage& imagen) {
-  const QRgb fondo = QColor(233, 237, 244).rgb();
-  int n = 0;
-  for (int y = 340; y < imagen.height(); ++y)
-    for (int x = 0; x < imagen.width(); ++x) n += imagen.pixel(x, y) != fondo;
-  return n;
-}
 
 TEST(DiapositivasFormas, CadaDiapositivaLlevaSuDibujo) {
   for (int idioma : {0, 1})
