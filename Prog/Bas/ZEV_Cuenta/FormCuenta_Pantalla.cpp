@@ -388,12 +388,18 @@ void FormCuenta::DibujaMuestra() {
   QPainter p(&caja->Imagen());
   p.setFont(letra);
   p.setPen(colores().texto);
-  for (int q = 1; q <= juego.size() && q <= 35; ++q) {
+  // The rows the set takes are centred in the box (five rows stand as
+  // the design has them); a box too low for them all shows the first rows
+  // from its top, so the preview always begins with the set's first letter.
+  const int letras = static_cast<int>(std::min<qsizetype>(juego.size(), 35));
+  const int filas = (letras + 6) / 7;
+  const double primera = std::max(0.0, (h0 - filas * ch) / 2);
+  for (int q = 1; q <= letras; ++q) {
     const int r = (q - 1) / 7;
     const int c = (q - 1) % 7 + 1;
     const QString l = juego.mid(q - 1, 1);
     const double x = (w0 - 6 * cw) / 2 + (c - 1) * cw - ATwips(m.horizontalAdvance(l)) / 2;
-    const double y = (h0 - 3 * ch) / 2 + (r - 1) * ch;
+    const double y = primera + r * ch;
     // A letter the box cannot hold whole is left out: the preview shows
     // fewer letters, never a cut one (a slanted font's ink may reach past
     // the letter's advance).
