@@ -140,6 +140,35 @@ TEST_P(PantallasCSF, ElEditorDeNormasCabeJuntoALaCalibracion) {
   }
 }
 
+// On the calibration screen the grey scale and its labels stand whole on
+// the screen beside the patch: the patch covers none of them, and stands
+// clear of the calibration panel. On 1024 x 768 a true-size patch of
+// 100 mm leaves no room for the scale beside it: there the patch stands
+// whole in front of the scale, which keeps to the screen.
+TEST_P(PantallasCSF, LaEscalaDeGrisesQuedaJuntoALaFigura) {
+  const prueba::PantallaPrueba& p = GetParam();
+  prueba::InstalacionPrueba inst;
+  prueba::EscribeComunesPantalla(inst, p);
+  prueba::ArranqueEjercicio<FormCSF> a(inst, true, prueba::Pantalla(p));
+  ASSERT_TRUE(a.form->arrancado());
+  FormCSF& f = *a.form;
+  QTest::mouseClick(f.BotonBarra(Boton::Ajustes), Qt::LeftButton);
+  ASSERT_TRUE(f.FrmCalibra()->isVisible());
+  ASSERT_TRUE(f.FrmCuadro()->isVisible());
+  const prueba::Pieza patch = prueba::PiezaDe(f.Figura(), &f, QStringLiteral("patch"));
+  std::vector<prueba::Pieza> escala;
+  for (QWidget* w : f.FrmCuadro()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    escala.push_back(prueba::PiezaDe(w, &f));
+    prueba::EsperaDentro(escala.back(), {QStringLiteral("screen"), f.rect()});
+  }
+  ASSERT_FALSE(escala.empty());
+  const QList<QObject*> orden = f.children();
+  EXPECT_GT(orden.indexOf(f.Figura()), orden.indexOf(f.FrmCuadro())) << "the grey scale stands in front of the patch";
+  if (p.ancho > 1024)
+    for (const prueba::Pieza& pieza : escala) prueba::EsperaSinSolapes({patch, pieza});
+  prueba::EsperaSinSolapes({patch, prueba::PiezaDe(f.FrmCalibra(), &f, QStringLiteral("calibration"))});
+}
+
 INSTANTIATE_TEST_SUITE_P(Pantallas, PantallasCSF, ::testing::ValuesIn(prueba::kPantallasPrueba),
                          prueba::NombrePantalla);
 

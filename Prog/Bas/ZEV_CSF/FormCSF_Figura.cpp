@@ -30,6 +30,10 @@ using csf::Orientacion;
 
 QColor Gris(int v) { return QColor(v, v, v); }
 
+// The grey-scale panel's width: the scale, the arrow and the contrast
+// labels beside the patch.
+constexpr double kAnchoCuadroTw = 6200;
+
 int Fondo(const FormCSF& f) { return std::clamp(static_cast<int>(RedondeaPar(Rdecimal(f.TextoDato(5)))), 0, 255); }
 
 }  // namespace
@@ -125,16 +129,22 @@ void FormCSF::CentraFigura() {
 // settings screen, where the centred patch would cover the data panel (a
 // 4:3 or 5:4 screen), it stands centred in the room right of that panel
 // instead, level with the screen's centre; the run always shows it centred.
+// On the calibration screen the grey scale stands right of the patch: where
+// the centred patch leaves it no room on the screen, the two stand
+// together in the room right of the panel, so the scale is never pushed
+// back over the patch.
 RectTw FormCSF::LugarFigura(double anchoTw, double altoTw) const {
   const RectTw ventana = GeometriaTw(this);
   RectTw patch{Centrado(ventana.ancho, anchoTw), Centrado(ventana.alto, altoTw), anchoTw, altoTw};
   if (m_etiquetaCorrida || m_biseccion.corriendo()) return patch;
   const RectTw datos = GeometriaTw(FrmDatos());
   constexpr double kHueco = 120;
-  if (patch.izquierda >= datos.Derecha() + kHueco || patch.arriba >= datos.Abajo() + kHueco) return patch;
+  const double escala = m_frmCuadro && !m_frmCuadro->isHidden() ? kAnchoCuadroTw : 0;
+  const bool cabe = patch.Derecha() + escala <= ventana.ancho;
+  if (cabe && (patch.izquierda >= datos.Derecha() + kHueco || patch.arriba >= datos.Abajo() + kHueco)) return patch;
   const double izquierda = datos.Derecha() + kHueco;
   const double sitio = ventana.ancho - kHueco - izquierda;
-  patch.izquierda = izquierda + std::max(0.0, (sitio - anchoTw) / 2);
+  patch.izquierda = izquierda + std::max(0.0, (sitio - anchoTw - escala) / 2);
   return patch;
 }
 
@@ -166,10 +176,13 @@ void FormCSF::ColocaFigura(double anchoTw, double altoTw) {
   ColocaTw(m_leyenda, {patch.izquierda - 1000, AltoPantallaTwips() - 600.0 - 240, calibra.ancho, 600});
   // The grey scale beside the patch, level with it.
   const double arribaFondue = 1580;
-  ColocaTw(m_frmCuadro, DentroDePantalla({patch.Derecha(), patch.arriba - arribaFondue, 6200,
+  ColocaTw(m_frmCuadro, DentroDePantalla({patch.Derecha(), patch.arriba - arribaFondue, kAnchoCuadroTw,
                                           patch.alto + arribaFondue + 100},
                                          AnchoPantallaTwips(), AltoPantallaTwips()));
   ColocaTw(m_fondue, {2200, arribaFondue, 600, patch.alto});
+  // Kept on the screen, the panel may reach back over the patch by its
+  // empty left margin: it stands behind the patch.
+  m_frmCuadro->stackUnder(m_figura);
 }
 
 // 256 bands of grey from white at the top to black at the bottom, and the
