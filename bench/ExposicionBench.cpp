@@ -441,6 +441,12 @@ int main(int argc, char** argv) {
                     : "no outside observer on this display: the program's own times only");
   std::printf("goal: every flash within 1 ms of its whole frames as the display received it, none missed\n");
   Cifras totalFuera, totalPrograma;
+  struct Atipico {
+    Destello d;
+    int64_t encendidoTrasRetrazoNs, apagadoTrasRetrazoNs;
+    double errorMs;
+  };
+  std::vector<Atipico> atipicos;
   for (int t = 0; t < static_cast<int>(std::size(kTiempos)); ++t) {
     const int fotogramas = zev::Exposicion::FotogramasDe(kTiempos[t], pantalla.Milihercios());
     std::printf("%g ms requested, %d frames:\n", kTiempos[t] * 1000, fotogramas);
@@ -456,12 +462,25 @@ int main(int argc, char** argv) {
         const std::optional<int64_t> visto = on && off ? std::optional<int64_t>(*off - *on) : std::nullopt;
         deFuera.Suma(visto, d.fotogramas, periodo);
         totalFuera.Suma(visto, d.fotogramas, periodo);
+        if (visto && std::abs(*visto - d.fotogramas * periodo) > 1e6)
+          atipicos.push_back({d, *on - d.medida.retrazoEncendidoNs,
+                              *off - d.medida.retrazoApagadoNs - d.medida.retrasoApagadoNs,
+                              (*visto - d.fotogramas * periodo) / 1e6});
       }
       if (delPrograma.destellos == 0) continue;
       std::printf("  %s\n", propio ? nombrePropio : kNombres[e]);
       if (fuera) deFuera.Escribe("display");
       delPrograma.Escribe("program");
     }
+  }
+  // Each flash off by more than a millisecond, with how long after its
+  // retrace each send reached the server: a late stimulus or a late blank.
+  if (!atipicos.empty()) {
+    std::printf("flashes more than 1 ms off (error; stimulus and blank reached the server ... ms after their retraces; blank held back):\n");
+    for (const Atipico& a : atipicos)
+      std::printf("  %+.2f ms  %g ms %s: %.2f / %.2f, %.2f\n", a.errorMs, kTiempos[a.d.tiempo] * 1000,
+                  propio ? nombrePropio : kNombres[a.d.estimulo], a.encendidoTrasRetrazoNs / 1e6,
+                  a.apagadoTrasRetrazoNs / 1e6, a.d.medida.retrasoApagadoNs / 1e6);
   }
   std::printf("all:\n");
   if (fuera) totalFuera.Escribe("display", false);

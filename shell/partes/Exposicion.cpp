@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace zev {
 namespace {
@@ -60,6 +61,43 @@ Cortina* CortinaDe(QWidget* superficie) {
 }
 
 int64_t Ahora() { return Reloj::Actual().MonotonicoNs(); }
+
+// A send that reaches the server later than sends of its size usually do
+// (the system held the program or the server a moment) leaves the stimulus
+// that much short if the blank goes on time. The blank follows it by the
+// same delay, up to a quarter of a frame, so that it still lands in the
+// frame it was meant for on a display that shows frames at its retraces.
+// The usual time is the middle one of the last sends of about the same
+// area (the blank's change is the stimulus's, so it costs what the
+// stimulus usually does); the ordinary spread of a send is not followed.
+int64_t RetrasoTrasEnvio(int64_t costeNs, int64_t area, double periodoNs) {
+  struct Envio {
+    int64_t coste, area;
+  };
+  constexpr int kRecientes = 32;
+  constexpr int64_t kDispersionNs = 300'000;
+  static Envio recientes[kRecientes];
+  static int cuantos = 0, siguiente = 0;
+  if (costeNs < 0 || area <= 0) return 0;
+  std::vector<int64_t> parecidos;
+  parecidos.reserve(kRecientes);
+  for (int i = 0; i < cuantos; ++i)
+    if (2 * recientes[i].area >= area && recientes[i].area <= 2 * area) parecidos.push_back(recientes[i].coste);
+  recientes[siguiente] = {costeNs, area};
+  siguiente = (siguiente + 1) % kRecientes;
+  cuantos = std::min(cuantos + 1, kRecientes);
+  if (parecidos.size() < 4) return 0;
+  std::nth_element(parecidos.begin(), parecidos.begin() + parecidos.size() / 2, parecidos.end());
+  const int64_t tarde = costeNs - parecidos[parecidos.size() / 2];
+  if (tarde <= kDispersionNs) return 0;
+  return std::min<int64_t>(tarde, std::llround(periodoNs / 4));
+}
+
+int64_t AreaDe(const QRegion& region) {
+  int64_t area = 0;
+  for (const QRect& r : region) area += int64_t(r.width()) * r.height();
+  return area;
+}
 
 std::function<void(const MedidaExposicion&)>& Oyente() {
   static std::function<void(const MedidaExposicion&)> oyente;
@@ -128,10 +166,12 @@ QWidget* Exposicion::Cubre(const QImage& cuadro) const {
 
 // At the retrace: the frame's pixels in cambio sent, and the clock once the
 // display server has them.
-Exposicion::Envio Exposicion::Envia(QWidget* cortina, const QImage& cuadro, const QRegion& cambio) const {
+Exposicion::Envio Exposicion::Envia(QWidget* cortina, const QImage& cuadro, const QRegion& cambio,
+                                    int64_t retrasoNs) const {
   if (cortina) static_cast<Cortina*>(cortina)->Pon(cuadro);
   Envio e;
   e.retrazoNs = Fotogramas::Actual().EsperaRetrazo();
+  if (retrasoNs > 0) EsperaHastaNs(e.retrazoNs + retrasoNs);
   if (cortina) cortina->repaint(cambio);
   else if (m_superficie) m_superficie->repaint();
   Fotogramas::EsperaServidor();
@@ -194,11 +234,15 @@ MedidaExposicion Exposicion::Expone(const std::function<void()>& muestra, double
   QWidget* cortina = Cubre(blanco);
   const Envio encendido = Envia(cortina, estimulo, cambio);
   const double periodo = pantalla.PeriodoNs();
+  const int64_t retraso = RetrasoTrasEnvio(encendido.recibidoNs - encendido.retrazoNs, AreaDe(cambio), periodo);
   EsperaHastaNs(encendido.retrazoNs + std::llround((m.fotogramas - 1) * periodo) + MargenNs(periodo));
-  const Envio apagado = Envia(cortina, blanco, cambio);
+  const Envio apagado = Envia(cortina, blanco, cambio, retraso);
   Retira();
   m.encendidoNs = encendido.recibidoNs;
   m.apagadoNs = apagado.recibidoNs;
+  m.retrazoEncendidoNs = encendido.retrazoNs;
+  m.retrazoApagadoNs = apagado.retrazoNs;
+  m.retrasoApagadoNs = retraso;
   if (Oyente()) Oyente()(m);
   return m;
 }

@@ -29,6 +29,9 @@ struct MedidaExposicion {
   int fotogramas = 0;      // the frames requested
   int64_t encendidoNs = 0;  // monotonic clock when the display server had the stimulus
   int64_t apagadoNs = 0;    // and when it had what replaced it
+  int64_t retrazoEncendidoNs = 0;  // the retraces the two were sent at
+  int64_t retrazoApagadoNs = 0;
+  int64_t retrasoApagadoNs = 0;  // how long after its retrace the blank went, to follow a late stimulus
   int64_t EncendidaNs() const { return apagadoNs - encendidoNs; }
 };
 
@@ -86,7 +89,7 @@ class Exposicion {
   void Sincroniza() const;
   QImage Prepara(const std::function<void()>& pinta) const;
   QWidget* Cubre(const QImage& cuadro) const;
-  Envio Envia(QWidget* cortina, const QImage& cuadro, const QRegion& cambio) const;
+  Envio Envia(QWidget* cortina, const QImage& cuadro, const QRegion& cambio, int64_t retrasoNs = 0) const;
   Envio EnviaSolo(const std::function<void()>& pinta) const;
   void Retira() const;
 

@@ -151,6 +151,61 @@ TEST(Exposicion, UnaPinturaLentaNoMueveNiAcortaLaExposicion) {
   EXPECT_EQ(QGuiApplication::primaryScreen()->grabWindow(campo.winId()).toImage().pixelColor(30, 30), gris);
 }
 
+// A 60 Hz display whose sends reach the server a set time after the
+// retrace they were made at (the program or the server held a moment):
+// the next sends take the delays listed, one each.
+class FotogramasTardios final : public Fotogramas {
+ public:
+  explicit FotogramasTardios(RelojPasos& reloj) : m_reloj(reloj) {}
+  int64_t Milihercios() const override { return 60'000; }
+  int64_t EsperaRetrazo() const override {
+    const int64_t retrazo = Fotogramas::EsperaRetrazo();
+    if (!tardes.empty()) {
+      m_reloj.Avanza(tardes.front());
+      tardes.erase(tardes.begin());
+    }
+    return retrazo;
+  }
+  mutable std::vector<int64_t> tardes;
+
+ private:
+  RelojPasos& m_reloj;
+};
+
+// A stimulus that reaches the server late is followed by its blank the
+// same time late, so it is on the screen its whole frames; a delay past a
+// quarter of a frame is followed only that far, so the blank keeps to its
+// frame; a late blank is not made up for, and the retraces stay on the grid.
+TEST(Exposicion, UnEstimuloTardioLlevaTrasDeSiSuBlanco) {
+  QWidget campo;
+  campo.resize(173, 41);  // an area no other test sends
+  campo.show();
+  Costura costura(60'000);
+  FotogramasTardios pantalla(costura.reloj());
+  Fotogramas::Instala(&pantalla);
+  const double periodo = pantalla.PeriodoNs();
+  const double cuarto = std::llround(periodo / 4);
+  const auto expone = [&] {
+    return Exposicion(&campo).Expone([&] { campo.setStyleSheet(QStringLiteral("background:red")); }, 0.05,
+                                     [&] { campo.setStyleSheet(QStringLiteral("background:gray")); });
+  };
+  struct Caso {
+    int64_t estimuloTarde, blancoTarde;
+    double esperado;  // the time on the screen less its three frames
+  };
+  const std::vector<Caso> casos = {
+      {0, 0, 0}, {2'000'000, 0, 0}, {9'000'000, 0, -(9'000'000 - cuarto)}, {0, 1'500'000, 1'500'000}};
+  for (const Caso& c : casos) {
+    for (int i = 0; i < 6; ++i) expone();  // sends of the usual cost first
+    pantalla.tardes = {c.estimuloTarde, c.blancoTarde};
+    const MedidaExposicion m = expone();
+    EXPECT_NEAR(static_cast<double>(m.EncendidaNs()) - 3 * periodo, c.esperado, 20'000)
+        << "stimulus " << c.estimuloTarde << " ns late, blank " << c.blancoTarde << " ns late";
+    EXPECT_NEAR(static_cast<double>(m.retrazoApagadoNs - m.retrazoEncendidoNs), 3 * periodo, 1);
+  }
+  Fotogramas::Instala(nullptr);
+}
+
 // The copy an exposure sends is where the stimulus and the blank differ,
 // in whole tiles of 32 pixels, runs of a row of tiles merged.
 TEST(Exposicion, LaCopiaEsDondeDifierenLosDosCuadros) {
