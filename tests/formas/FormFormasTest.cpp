@@ -329,7 +329,9 @@ TEST_F(Formas, ElGraficoDeTresCorridas) {
 }
 
 // With a presentation time the model hides after it, Space shows it again
-// and counts the repetition; a right click brings the hidden model back.
+// in its own half for that time and counts the repetition, and leaves both
+// halves empty until the copy is resized (the model never stands in the
+// copy's place); a right click brings the hidden model back.
 TEST_F(Formas, ElModeloSeOcultaYSpaceLoRepite) {
   Arranca();
   f().panelDatos()->FijaTexto(2, QStringLiteral("0.5"));
@@ -343,8 +345,15 @@ TEST_F(Formas, ElModeloSeOcultaYSpaceLoRepite) {
   EXPECT_NE(f().Formas()->Imagen().pixelColor(centro), fondo);
   f().Respera_Timer();
   EXPECT_EQ(f().Formas()->Imagen().pixelColor(centro), fondo);
+  const formas::Figura& copia = f().figura(FormFormas::Copia);
+  const QPoint centroCopia(static_cast<int>(copia.x / tpp), static_cast<int>(copia.y / tpp));
+  ASSERT_NE(f().Formas()->Imagen().pixelColor(centroCopia), fondo);
   Tecla(Qt::Key_Space);
   EXPECT_EQ(f().cuentas().repeticiones, 1);
+  EXPECT_EQ(f().Formas()->Imagen().pixelColor(centro), fondo);
+  EXPECT_EQ(f().Formas()->Imagen().pixelColor(centroCopia), fondo) << "the model stayed in the copy's place";
+  Tecla(Qt::Key_Up);
+  EXPECT_NE(f().Formas()->Imagen().pixelColor(centroCopia), fondo) << "the copy is back at the next step";
   const QSize campo = f().Formas()->size();
   QTest::mouseClick(f().Formas(), Qt::RightButton, {}, QPoint(campo.width() / 2, campo.height() / 2));
   EXPECT_NE(f().Formas()->Imagen().pixelColor(centro), fondo);

@@ -178,21 +178,12 @@ void FormFormas::LimpiaMitad(bool mitadModelo) {
   p.fillRect(r, colores().fondo);
 }
 
+// The copy's half cleared and figure k drawn at its own place: the copy
+// while the patient resizes it, the model again (in its own half) while
+// Space shows it.
 void FormFormas::DibujaCopia(int k) {
   LimpiaMitad(false);
-  if (k == Modelo) {
-    // The model shown again where the copy stands.
-    formas::Figura& modelo = m_figuras[Modelo];
-    const double x = modelo.x;
-    const double y = modelo.y;
-    modelo.x = m_figuras[Copia].x;
-    modelo.y = m_figuras[Copia].y;
-    DibujaForma(m_formas, Modelo);
-    modelo.x = x;
-    modelo.y = y;
-  } else {
-    DibujaForma(m_formas, k);
-  }
+  DibujaForma(m_formas, k);
   m_formas->update();
   Entra()->show();
   Entra()->setFocus();
