@@ -8,10 +8,12 @@
 
 #include "ArranqueEjercicioPrueba.h"
 #include "AyudaPrueba.h"
+#include "TemaPrueba.h"
 
 #include "BarraHerramientas.h"
 #include "AyudaEjercicio.h"
 #include "IconosOpciones.h"
+#include "LienzoEjercicio.h"
 #include "ModosColor.h"
 #include "PanelColores.h"
 #include "PanelConmutadores.h"
@@ -19,11 +21,14 @@
 #include "PanelPregunta.h"
 
 #include "Azar.h"
+#include "Procedimientos.h"
 #include "Decimales.h"
 #include "EtiquetaClic.h"
 
 #include <QDir>
 #include <QLabel>
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QTest>
 
@@ -278,6 +283,98 @@ TEST_F(AjustesFormas, LaBarraYLaColumnaEnSuOrden) {
   PanelConmutadores* c = f().conmutadores();
   for (size_t k = 1; k < std::size(columna); ++k)
     EXPECT_LT(c->CeldaOpcion(columna[k - 1])->y(), c->CeldaOpcion(columna[k])->y()) << k;
+}
+
+// Two real clicks on "ID:" change the theme and back, the header and every
+// caption keeping their letters and the window painting as at start.
+TEST_F(AjustesFormas, DosClicsEnIDDevuelvenElTema) {
+  Arranca();
+  prueba::CompruebaDosClicsEnID(f());
+}
+
+// The pointer over the progress, help and return buttons shows each one's
+// tip, one at a time; over the window they go.
+TEST_F(AjustesFormas, LasPistasDeLaBarraAlPasar) {
+  Arranca();
+  const auto mueve = [](QWidget* w) {
+    QMouseEvent e(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton, {});
+    QCoreApplication::sendEvent(w, &e);
+  };
+  const auto vistas = [&] {
+    std::vector<QLabel*> v;
+    for (int i = 0; i < 23; ++i)
+      if (QLabel* tip = f().TexCmd(i); tip && tip->isVisible()) v.push_back(tip);
+    return v;
+  };
+  std::vector<QString> textos;
+  for (const Boton b : {Boton::Progreso, Boton::Ayuda, Boton::Vuelve}) {
+    mueve(f().barra()->BotonDe(b));
+    const std::vector<QLabel*> v = vistas();
+    ASSERT_EQ(v.size(), 1u) << static_cast<int>(b);
+    EXPECT_FALSE(v.front()->text().trimmed().isEmpty()) << static_cast<int>(b);
+    textos.push_back(v.front()->text());
+  }
+  EXPECT_NE(textos[0], textos[1]);
+  EXPECT_NE(textos[1], textos[2]);
+  mueve(&f());
+  EXPECT_TRUE(vistas().empty());
+}
+
+// A press on the syntonic palette's title switches its labels between the
+// codes and the Greek letters, and back.
+TEST_F(AjustesFormas, ElTituloDeLaPaletaSyntonicCambiaSusLetras) {
+  Arranca();
+  PanelColores* p = f().panelColores();
+  p->FrmSyntonic()->show();
+  QLabel* titulo = p->FrmSyntonic()->findChild<QLabel*>(QStringLiteral("LblSyntonic"));
+  ASSERT_NE(titulo, nullptr);
+  const VistaSyntonic antes = VistaActual(p->LbSyn());
+  QTest::mouseClick(titulo, Qt::LeftButton);
+  EXPECT_NE(VistaActual(p->LbSyn()), antes);
+  QTest::mouseClick(titulo, Qt::LeftButton);
+  EXPECT_EQ(VistaActual(p->LbSyn()), antes);
+}
+
+// Dragging the slider of the presentation time changes the field but not
+// the preview; dragging the border thickness redraws it at once.
+TEST_F(AjustesFormas, ArrastrarSoloElBordeRedibujaLaMuestra) {
+  Arranca();
+  PanelDatos* datos = f().panelDatos();
+  for (const int fila : {2, 3}) {
+    QTest::mouseClick(datos->LabelD(fila), Qt::LeftButton);
+    QWidget* mando = datos->Deslizador();
+    ASSERT_TRUE(mando->isVisible());
+    const QString valor = datos->Dato(fila)->text();
+    // A mark no drawing makes: a redraw of the preview paints it over.
+    const QColor marca(1, 2, 3);
+    f().Campo()->Imagen().setPixelColor(0, 0, marca);
+    const QImage antes = f().Campo()->Imagen().copy();
+    const QPoint agarre(mando->width() / 2, mando->height() / 2);
+    QTest::mousePress(mando, Qt::LeftButton, {}, agarre);
+    QTest::mouseMove(mando, agarre + QPoint(40, 0));
+    QTest::mouseMove(mando, agarre + QPoint(80, 0));
+    ASSERT_NE(datos->Dato(fila)->text(), valor) << fila;
+    if (fila == 2) EXPECT_EQ(f().Campo()->Imagen().pixelColor(0, 0), marca) << "the preview was redrawn while dragging the time";
+    else EXPECT_NE(f().Campo()->Imagen(), antes) << "the border thickness did not redraw the preview";
+    QTest::mouseRelease(mando, Qt::LeftButton, {}, agarre + QPoint(80, 0));
+    datos->OcultaDeslizador();
+  }
+}
+
+// A slide that cannot be read gives the message naming it when the help
+// is first opened, not the end; the help still pages on.
+TEST_F(AjustesFormas, UnaDiapositivaIlegibleDaUnAviso) {
+  ASSERT_EQ(inst.TomaDiapositivas(QStringLiteral("ZEV_Formas"), 4, QStringLiteral(".jpg")), QStringList());
+  inst.Escribe(QStringLiteral("Prog/Ayuda/ZEV_Formas/Diapositiva3.jpg"), "no es una imagen");
+  Arranca();
+  EtiquetaClic* boton = f().barra()->BotonDe(Boton::Ayuda);
+  QTest::mouseClick(boton, Qt::LeftButton);
+  ASSERT_FALSE(a->terminado);
+  ASSERT_FALSE(a->errores.isEmpty());
+  EXPECT_TRUE(a->errores.join(u'\n').contains(QStringLiteral("Diapositiva3"))) << a->errores.join(u'|').toStdString();
+  EXPECT_EQ(prueba::PaginaMostrada(*f().ayuda()), 0);
+  QTest::mouseClick(boton, Qt::LeftButton);
+  EXPECT_EQ(prueba::PaginaMostrada(*f().ayuda()), 1);
 }
 
 }  // namespace

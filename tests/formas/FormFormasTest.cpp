@@ -6,6 +6,7 @@
 // layout.
 
 #include "FormFormas.h"
+#include "PanelColores.h"
 #include "PrefeFormas.h"
 #include "TableroFormas.h"
 
@@ -360,6 +361,19 @@ TEST_F(Formas, ElModeloSeOcultaYSpaceLoRepite) {
   EXPECT_TRUE(f().respera().isActive());
   Tecla(Qt::Key_Escape);
   EXPECT_FALSE(f().respera().isActive());
+}
+
+// F5 during a run covers the window with the grey rest screen; a click on
+// it takes it away and gives the keys back to the run's answer box.
+TEST_F(Formas, LaPantallaGrisSeQuitaConUnClic) {
+  Arranca();
+  Inicia();
+  Tecla(Qt::Key_F5);
+  ASSERT_TRUE(f().Syntonic()->isVisible());
+  QTest::mouseClick(f().Syntonic(), Qt::LeftButton, {}, QPoint(10, 10));
+  EXPECT_FALSE(f().Syntonic()->isVisible());
+  EXPECT_TRUE(f().Entra()->hasFocus());
+  Tecla(Qt::Key_Escape);
 }
 
 }  // namespace
