@@ -94,3 +94,25 @@ TEST(TableroTicTac, Etiquetas) {
 
 }  // namespace
 }  // namespace zev::tictac
+
+namespace zev::tictac {
+namespace {
+
+TEST(TableroTicTac, TeclasADigitosYCeldas) {
+  struct Caso {
+    int codigo;
+    std::optional<int> celda;
+  };
+  // Home, Up and Page Up mark the top row; End, Down and Page Down the
+  // bottom one; the main row's and the keypad's digits stand for themselves.
+  const Caso casos[] = {{36, 1}, {38, 2}, {33, 3}, {37, 4}, {39, 6}, {35, 7}, {40, 8}, {34, 9},
+                        {55, 1}, {49, 7}, {53, 5}, {103, 1}, {97, 7}, {105, 3},
+                        {48, std::nullopt}, {96, std::nullopt}, {65, std::nullopt}, {13, std::nullopt}};
+  for (const Caso& c : casos) {
+    const auto d = DigitoDeTecla(c.codigo);
+    EXPECT_EQ(d ? TablaTeclado(*d) : std::nullopt, c.celda) << c.codigo;
+  }
+}
+
+}  // namespace
+}  // namespace zev::tictac

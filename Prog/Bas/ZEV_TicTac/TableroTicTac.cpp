@@ -29,6 +29,22 @@ std::optional<int> TablaTeclado(int digito) {
   return kTeclado[digito - 1];
 }
 
+std::optional<int> DigitoDeTecla(int codigo) {
+  if (codigo >= 49 && codigo <= 57) return codigo - 48;
+  if (codigo >= 97 && codigo <= 105) return codigo - 96;
+  switch (codigo) {
+    case 33: return 9;
+    case 34: return 3;
+    case 35: return 1;
+    case 36: return 7;
+    case 37: return 4;
+    case 38: return 8;
+    case 39: return 6;
+    case 40: return 2;
+    default: return std::nullopt;
+  }
+}
+
 int TablaOperaciones(int celda, int codigo) { return kMapas[Codigo(codigo)][Celda(celda) - 1]; }
 
 int Transforma(int celda, int codigo) {

@@ -24,6 +24,11 @@ using Celdas = std::array<bool, kCeldas>;
 // The cell a keypad digit 1..9 stands for (7 8 9 is the top row); nullopt
 // for any other digit.
 std::optional<int> TablaTeclado(int digito);
+// The keypad digit a key stands for (virtual-key codes): the digit keys
+// and the keypad's digits 1 to 9, and the keypad's navigation keys as the
+// digits they share (Home 7, Up 8, Page Up 9, Left 4, Right 6, End 1, Down
+// 2, Page Down 3); nullopt for any other key, 0 included.
+std::optional<int> DigitoDeTecla(int codigoTecla);
 // Target cell t (1..9) after operation `codigo` (0..5): the cell whose
 // symbol lies on t.
 int TablaOperaciones(int celda, int codigo);
