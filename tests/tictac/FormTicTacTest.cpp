@@ -6,6 +6,7 @@
 // standard permission and the automatic session with its summary.
 
 #include "FormTicTac.h"
+#include "FicheroTicTac.h"
 
 #include "ArranqueEjercicioPrueba.h"
 
@@ -327,6 +328,50 @@ TEST_F(TicTac, SesionAutomaticaTerminaConSuResumen) {
   EXPECT_EQ(r->lineas[0].valor, 100);
   EXPECT_EQ(r->lineas[1].etiqueta, QStringLiteral("Tiempo medio"));
   EXPECT_NEAR(r->lineas[1].valor, 1.5, 0.002);
+}
+
+// A run saved, the results cleared, and the file read back: the same
+// settings, result set and per-trial records; the pointer shown.
+TEST_F(TicTac, UnaCorridaGrabadaYLeida) {
+  Arranca();
+  Inicia();
+  for (int c : {3, 6, 5, 7}) Pulsa(c);
+  f().Pausa_Timer();
+  for (int c : {3, 4, 5, 9}) Pulsa(c);
+  Tecla(Qt::Key_Escape);
+  ASSERT_TRUE(f().resultadosSinGrabar());
+  f().CmdGraba_Click();
+  f().CmdOKGraba_Click();
+  EXPECT_FALSE(f().resultadosSinGrabar());
+  const QStringList ficheros = ListaFicheros(inst.Ruta(QStringLiteral("Resul/TicTac")));
+  ASSERT_EQ(ficheros.size(), 1);
+  const QByteArray bytes = inst.Lee(QStringLiteral("Resul/TicTac/") + ficheros[0]);
+  const auto leido = tictac::LeeFicheroTicTac(bytes);
+  ASSERT_TRUE(leido);
+  EXPECT_EQ(leido->nombre, ficheros[0]);
+  EXPECT_EQ(leido->opciones, (std::array<QString, 4>{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
+                                                     QStringLiteral("10000")}));
+  ASSERT_EQ(leido->pruebas.size(), 2u);
+  const tictac::ResultadosTicTac antes = f().resultados();
+  a.reset();
+  // Started from the menu's list of saved runs: the file shown at once.
+  Arranca(kPrefe, "\"P-1\",\"" + ficheros[0].toLatin1() + "\",#TRUE#\r\n\"V\",#FALSE#,#FALSE#\r\n");
+  EXPECT_TRUE(f().CmdPrograma()->text().endsWith(QStringLiteral(" - ") + ficheros[0]));
+  EXPECT_EQ(f().resultados().registros, antes.registros);
+  EXPECT_EQ(f().resultados().aciertos, 1);
+  EXPECT_EQ(f().resultados().fallos, 1);
+  EXPECT_EQ(f().resultados().presentaciones, 2);
+  EXPECT_EQ(f().Resul(2)->text(), QStringLiteral("1"));
+  EXPECT_EQ(f().opciones().puntero, 1);
+  EXPECT_FALSE(f().resultadosSinGrabar());
+  // Written again from what was read, the same bytes.
+  // Past line 1 and the four summary lines.
+  const auto trasResumen = [](const QByteArray& b) {
+    qsizetype i = 0;
+    for (int k = 0; k < 5; ++k) i = b.indexOf("\r\n", i) + 2;
+    return b.mid(i);
+  };
+  EXPECT_EQ(trasResumen(tictac::BytesFicheroTicTac(f().ComponeCorrida())), trasResumen(bytes));
 }
 
 }  // namespace

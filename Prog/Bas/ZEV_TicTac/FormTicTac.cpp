@@ -2,8 +2,11 @@
 
 #include "FormTicTac.h"
 
+#include "FormatoTicTac.h"
+
 #include "Aviso.h"
 #include "LienzoEjercicio.h"
+#include "BuscaResultados.h"
 #include "ModosColor.h"
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
@@ -16,8 +19,11 @@
 #include "Numeros.h"
 #include "SistemaFicheros.h"
 #include "TablasIdioma.h"
+#include "Twips.h"
+#include "Disposicion.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QLabel>
 #include <QRadioButton>
@@ -130,6 +136,9 @@ FormTicTac::FormTicTac(Entorno entorno, QWidget* padre)
       m_fases(this, Fase::Parada, [](Fase) {}) {
   setObjectName(QStringLiteral("FormTicTac"));
   usaFormatoPrefe(std::make_unique<Prefe>(*this));
+  auto formato = std::make_unique<tictac::FormatoTicTac>();
+  formato->FijaCorrida([this] { return ComponeCorrida(); });
+  usaFormatoResultados(std::move(formato));
   ConservaEnInstantanea(m_resultados);
   m_giro = new PanelGiro(tictac::kOperaciones + 1, this);
   m_panelPropio = m_giro;
@@ -206,6 +215,35 @@ FormTicTac::FormTicTac(Entorno entorno, QWidget* padre)
   for (auto senal : {&PanelDatos::datoEscrito, &PanelDatos::datoDeslizado, &PanelDatos::datoPasado})
     connect(datos, senal, this, [this] { RehaceTablero(); });
   connect(this, &FormEjercicio::coloresAplicados, this, [this] { RehaceTablero(); });
+  FrmResultados()->installEventFilter(this);
+  if (FrmBusca()) FrmBusca()->installEventFilter(this);
+}
+
+bool FormTicTac::eventFilter(QObject* objeto, QEvent* evento) {
+  const auto tipo = evento->type();
+  if ((objeto == FrmResultados() || objeto == FrmBusca()) &&
+      (tipo == QEvent::Move || tipo == QEvent::Show || tipo == QEvent::Hide))
+    MuestraGiro();
+  return FormEjercicio::eventFilter(objeto, evento);
+}
+
+// On a screen too small for the rotation panel beside the colour panel it
+// stands under it, where the results panel goes aside for the slider and
+// the search opens: it steps out of their way while they stand over it;
+// the data panel's rotation row still names the choice.
+void FormTicTac::MuestraGiro() {
+  const RectTw giro = GeometriaTw(m_giro);
+  const auto tapa = [&](QWidget* w) {
+    if (!w || !w->isVisible()) return false;
+    const RectTw r = GeometriaTw(w);
+    return r.izquierda < giro.Derecha() && giro.izquierda < r.Derecha() && r.arriba < giro.Abajo() &&
+           giro.arriba < r.Abajo();
+  };
+  const bool visible = !tapa(FrmResultados()) && !tapa(FrmBusca());
+  if (visible == m_giro->isVisible()) return;
+  m_giro->setVisible(visible);
+  // The preview board stands under the rotation panel while that shows.
+  RehaceTablero();
 }
 
 FormTicTac::~FormTicTac() = default;
@@ -308,6 +346,12 @@ QString FormTicTac::CaptionOperacion(int codigo) const {
 
 void FormTicTac::AplicaTema() {
   FormEjercicio::AplicaTema();
+  // Where the screen has no room for the rotation panel beside the colour
+  // panel, it stands under it, and the preview board under both.
+  if (modosColor() && GeometriaTw(m_giro).Derecha() > AnchoPantallaTwips()) {
+    const RectTw color = GeometriaTw(modosColor()->FrmColor());
+    MueveTw(m_giro, color.izquierda, color.Abajo() + 240);
+  }
   MuestraCentro();
   RehaceTablero();
 }

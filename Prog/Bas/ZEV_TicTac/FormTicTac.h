@@ -9,6 +9,7 @@
 // session summary.
 
 #include "EvaluacionTicTac.h"
+#include "FicheroTicTac.h"
 #include "PatronesTicTac.h"
 #include "PrefeTicTac.h"
 #include "PresentacionTicTac.h"
@@ -87,6 +88,10 @@ class FormTicTac final : public FormEjercicio {
   void BorraResultados() override;
   void GrabaStandard();
 
+  // ---- the results files (FormTicTac_Ficheros.cpp) ----
+  bool LeeResultados() override;
+  tictac::FicheroTicTac ComponeCorrida() const;
+
   // ---- read access, for tests ----
   const tictac::ResultadosTicTac& resultados() const { return m_resultados; }
   const tictac::Patrones& patrones() const { return m_patrones; }
@@ -127,6 +132,8 @@ class FormTicTac final : public FormEjercicio {
 
  private:
   class Prefe;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+  void MuestraGiro();
   void AplicaPrefe(const tictac::PrefeTicTac& p);
   tictac::PrefeTicTac Recoge() const;
   void FijaTextosTicTac();

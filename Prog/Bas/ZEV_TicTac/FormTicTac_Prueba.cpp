@@ -50,10 +50,6 @@ void FormTicTac::IniciaPrueba() {
   m_anaglifoTecla = modoColor() == 1;
   if (m_opciones.puntero == 1) m_campo->unsetCursor();
   else m_campo->setCursor(Qt::BlankCursor);
-  if (m_opciones.modo == 2) {
-    Azar::Actual().SiembraReloj();
-    Azar::Actual().Siguiente();
-  }
   // A run presents the trials of the data field; samples drawn meanwhile
   // never shorten it. 0: until the corner or Esc.
   m_totalCorrida = std::max(0, static_cast<int>(Int(ValorDato(1))));
