@@ -17,12 +17,16 @@
 // of the built installation runs its screens (ready sign, pause, flash,
 // answer typed, verdict) at each of the four times, and every flash its run
 // makes is timed the same way. With --marca they are the marking
-// exercise's: a wrong letter clicked turns red for 200 ms.
+// exercise's: a wrong letter clicked turns red for 200 ms. With --tictac
+// they are the tic-tac exercise's: its ready sign, blank board and six X
+// symbols on the full-screen board, each trial skipped with Enter once its
+// answer phase opens.
 // Goal: on a machine at load <= 2, every flash within 1 ms of its whole
 // frames as the display received it, none missed.
 //   bench_exposicion [flashes]
 //   bench_exposicion --dudivo|--rivudez|--zodivu [screens per time]
 //   bench_exposicion --marca [flashes]
+//   bench_exposicion --tictac [trials per time]
 // Run it on the display to be measured, e.g. under
 //   Xvfb :77 -screen 0 1920x1080x24 &  DISPLAY=:77 QT_QPA_PLATFORM=xcb bench_exposicion
 
@@ -31,6 +35,8 @@
 #include "EjercicioInstalado.h"
 #include "Exposicion.h"
 #include "FormMarca.h"
+#include "FormTicTac.h"
+#include "PatronesTicTac.h"
 #include "FormZedU.h"
 #include "FormZodivu.h"
 #include "FormZorIR.h"
@@ -401,6 +407,34 @@ std::vector<Destello> DeMarca(int cuantos, Observador& observador, bool& fuera, 
                                      });
 }
 
+// The tic-tac exercise: random mode, six X symbols on the board at half
+// the screen's height, no pause after an answer.
+std::vector<Destello> DeTicTac(int pruebas, Observador& observador, bool& fuera, QSize& tamano) {
+  const auto prepara = [](const QString& pref) {
+    QFile prefe(pref + QStringLiteral("PrefeTicTac"));
+    QFile datos(pref + QStringLiteral("DatosTicTac"));
+    return prefe.open(QIODevice::WriteOnly) &&
+           prefe.write("\"0\"\r\n\"10\",\"0.4\",\"50\",\"6\",\"100\"\r\n1,6,\"21\",\"100\",\"00\"\r\n"
+                       "0,0,192\r\n255,255,255\r\n200,200,200\r\n86,86,86\r\n180,82,82\r\n70,140,140\r\n"
+                       "180,10,40\r\n255,255,102\r\n188,0,255\r\n500,0\r\n100,0\r\n5,.01\r\n80,20\r\n8,0\r\n") >= 0 &&
+           datos.open(QIODevice::WriteOnly) &&
+           datos.write(zev::tictac::BytesDatosTicTac(zev::tictac::PatronesIncorporados())) >= 0;
+  };
+  return DeEjercicio<zev::FormTicTac>(
+      observador, fuera, tamano, prepara, [pruebas](zev::FormTicTac& form, auto& medidas, auto& destellos) {
+        CorreTiempos(
+            form, pruebas, medidas, destellos,
+            [&] {
+              form.CmdInicio_Click();
+              QTest::mouseClick(form.aviso(), Qt::LeftButton, {}, QPoint(10, 10));
+            },
+            [&] { return form.enCorrida(); },
+            [&](size_t) {
+              if (form.respuestaEsperada() && form.Entra()->isVisible()) PulsaTecla(form.Entra(), u'\r');
+            });
+      });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -425,8 +459,11 @@ int main(int argc, char** argv) {
   } else if (modo == "--marca") {
     destellos = DeMarca(argumento ? argumento : 100, observador, fuera, tamano);
     nombrePropio = "marking exercise, a wrong letter's flash";
+  } else if (modo == "--tictac") {
+    destellos = DeTicTac(argumento ? argumento : 10, observador, fuera, tamano);
+    nombrePropio = "tic-tac exercise, ready sign, blank and symbols";
   } else if (propio) {
-    std::fprintf(stderr, "usage: bench_exposicion [flashes] | --dudivo|--rivudez|--zodivu [screens] | --marca [flashes]\n");
+    std::fprintf(stderr, "usage: bench_exposicion [flashes] | --dudivo|--rivudez|--zodivu|--tictac [screens] | --marca [flashes]\n");
     return 2;
   } else {
     destellos = Sinteticos(argumento ? argumento : 1000, observador, fuera, tamano);

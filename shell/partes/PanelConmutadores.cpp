@@ -242,7 +242,14 @@ void PanelConmutadores::Coloca(double izquierda, double arriba, double lado, dou
   }
   for (const PuestoColumna& p : m_columna) {
     if (const int* k = std::get_if<int>(&p)) {
-      coloca(m_opciones[*k].celda, m_opciones[*k].boton);
+      Opcion& o = m_opciones[*k];
+      if (o.oculta) {
+        o.celda->hide();
+        o.boton->hide();
+        o.tip->hide();
+        continue;
+      }
+      coloca(o.celda, o.boton);
       MuestraOpcion(*k);
     } else {
       const Conmutador c = std::get<Conmutador>(p);
@@ -261,6 +268,12 @@ void PanelConmutadores::OcultaColumna() {
     o.boton->hide();
   }
   OcultaTips();
+}
+
+void PanelConmutadores::FijaOpcionVisible(int k, bool visible) {
+  if (k < 0 || k >= numeroOpciones() || m_opciones[k].oculta == !visible) return;
+  m_opciones[k].oculta = !visible;
+  MuestraColumna();
 }
 
 void PanelConmutadores::MuestraColumna() {

@@ -60,6 +60,10 @@ class PanelConmutadores : public QObject {
   void FijaLengua(int lengua);
   // A value out of the toggle's range is refused.
   bool FijaValorOpcion(int k, int valor);
+  // An option toggle shown only while the exercise's state calls for it
+  // (the centre toggle of the random mode); hidden, it leaves no gap.
+  void FijaOpcionVisible(int k, bool visible);
+  bool opcionVisible(int k) const { return k >= 0 && k < numeroOpciones() && !m_opciones[k].oculta; }
 
   // The option toggles' tips from the tables, their pictures from the
   // program's Graficos folder.
@@ -117,6 +121,7 @@ class PanelConmutadores : public QObject {
     std::vector<QPixmap> imagenes;
     std::vector<QPixmap> imagenesIngles;
     std::vector<QString> tips;
+    bool oculta = false;
   };
   void MuestraOpcion(int k);
   // The column's places from the top, from the description.

@@ -17,6 +17,7 @@ SesionEnlace InterpretaSesion(const Enlace& enlace) {
   }
   s.paciente = enlace.paciente;
   if (enlace.cuartoCampo) return s;
+  s.llamador = enlace.llamador;
   if (!enlace.marca1) {
     if (enlace.carga) s.fichero = enlace.fichero;
     return s;

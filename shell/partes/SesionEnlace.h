@@ -24,6 +24,9 @@ struct SesionEnlace {
   bool sesion = false;
   bool estandar = false;
   QString codigo;                  // the session code, a safe ID
+  // The caller code of line 2 as it stands, also outside a session ("V"
+  // from the menu, "A" from the administrator, "S" for a standard run).
+  QString llamador;
   Rechazo rechazo = Rechazo::Ninguno;
 };
 

@@ -295,5 +295,28 @@ TEST(PanelConmutadores, ElOrdenDelProgramaMezclaConmutadoresYOpciones) {
   EXPECT_TRUE(p.Boton(Conmutador::Ayuda)->isVisibleTo(&ventana));
 }
 
+// An option shown only in one state of the exercise: hidden it leaves no
+// gap, shown again it takes its place back.
+TEST(PanelConmutadores, UnaOpcionOcultaNoDejaHueco) {
+  QWidget ventana;
+  DescripcionConmutadores d;
+  const auto opcion = [](const char* nombre) {
+    return OpcionConmutador{QLatin1String(nombre), {{{}, QStringLiteral("0"), 1}, {{}, QStringLiteral("1"), 2}}};
+  };
+  d.visibles = {};
+  d.opciones = {opcion("CmdUno"), opcion("CmdCentro"), opcion("CmdTres")};
+  PanelConmutadores p(d, &ventana, [](QWidget*) {});
+  p.Coloca(0, 1000, 900, 720, 90);
+  p.FijaOpcionVisible(1, false);
+  EXPECT_FALSE(p.opcionVisible(1));
+  EXPECT_FALSE(p.BotonOpcion(1)->isVisibleTo(&ventana));
+  EXPECT_FALSE(p.CeldaOpcion(1)->isVisibleTo(&ventana));
+  EXPECT_EQ(GeometriaTw(p.CeldaOpcion(2)).arriba, 1900);
+  p.FijaOpcionVisible(1, true);
+  EXPECT_TRUE(p.BotonOpcion(1)->isVisibleTo(&ventana));
+  EXPECT_EQ(GeometriaTw(p.CeldaOpcion(1)).arriba, 1900);
+  EXPECT_EQ(GeometriaTw(p.CeldaOpcion(2)).arriba, 2800);
+}
+
 }  // namespace
 }  // namespace zev

@@ -44,6 +44,21 @@ TEST(SesionEnlace, LineaDosSegunLasMarcasYLosCodigos) {
   }
 }
 
+// The caller code is kept as line 2 gives it, in a session or not (the
+// standard permission is the caller "S"), and never from a shifted line.
+TEST(SesionEnlace, ElLlamadorSeConservaFueraDeSesion) {
+  const struct {
+    Enlace enlace;
+    const char* llamador;
+  } casos[] = {
+      {{"P1", "", false, "S", false, false, false}, "S"},
+      {{"P1", "", false, "V", false, false, false}, "V"},
+      {{"P1", "", false, "S", true, true, false}, "S"},
+      {{"P1", "", false, "S", false, false, true}, ""},
+  };
+  for (const auto& c : casos) EXPECT_EQ(InterpretaSesion(c.enlace).llamador, QLatin1String(c.llamador)) << c.llamador;
+}
+
 // The first existing source wins: the code's own letter, then A..Z, then
 // the plain file; an existing preset is never replaced.
 TEST(SesionEnlace, PresetSeSiembraUnaVezDelPrimeroQueExiste) {

@@ -1,0 +1,378 @@
+// The tic-tac exercise on a test installation, driven with real events:
+// the first start (the pattern file and the preferences written), a
+// damaged pattern file kept aside, the preferences in both notations, runs
+// marked by clicks and keys with marks taken back, repeats, skips and the
+// end, the flash through the clock seam with queued input handled once, the
+// standard permission and the automatic session with its summary.
+
+#include "FormTicTac.h"
+#include "FicheroTicTac.h"
+
+#include "ArranqueEjercicioPrueba.h"
+
+#include "Aviso.h"
+#include "BarraHerramientas.h"
+#include "CajaEntrada.h"
+#include "EtiquetaClic.h"
+#include "LienzoEjercicio.h"
+#include "PanelConmutadores.h"
+#include "PanelGiro.h"
+#include "ResumenSesion.h"
+
+#include "Azar.h"
+#include "Decimales.h"
+#include "Fotogramas.h"
+#include "Numeros.h"
+#include "Reloj.h"
+#include "SistemaFicheros.h"
+#include "Twips.h"
+
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace zev {
+namespace {
+
+using Arranque = prueba::ArranqueEjercicio<FormTicTac>;
+
+const QByteArray kColores =
+    "0,0,192\r\n255,255,255\r\n200,200,200\r\n86,86,86\r\n180,82,82\r\n70,140,140\r\n"
+    "180,10,40\r\n255,255,102\r\n188,0,255\r\n";
+const QByteArray kLimites = "500,0\r\n100,0\r\n5,.01\r\n80,20\r\n8,0\r\n";
+// Three trials of four symbols, 0.5 s, the quarter turn clockwise, the X
+// form, help on, pause off, sound off.
+const QByteArray kPrefe = "\"9\"\r\n\"3\",\"0.5\",\"50\",\"4\",\"100\"\r\n0,1,\"21\",\"100\",\"00\"\r\n" + kColores + kLimites;
+// The sample after start-up takes patterns 1 and 2: a run starts on 1259.
+const QByteArray kDatos = "3,2\r\n\"1258\"\r\n\"1234\"\r\n\"1259\"\r\n";
+
+QByteArray Con(QByteArray bytes, const char* de, const char* a) { return bytes.replace(de, a); }
+
+class TicTac : public ::testing::Test {
+ protected:
+  TicTac() : reloj(10'000, 1'000'000'000), pantalla(60'000) {
+    Reloj::Instala(&reloj);
+    Fotogramas::Instala(&pantalla);
+    Azar::Actual().FijaSemilla(5);
+    QDir().mkpath(inst.Ruta(QStringLiteral("Resul")));
+  }
+  ~TicTac() override {
+    a.reset();
+    FijaSignos({});
+    Reloj::Instala(nullptr);
+    Fotogramas::Instala(nullptr);
+  }
+  void Arranca(const QByteArray& prefe = kPrefe, const QByteArray& enlace = "\"P-1\",\"\",#FALSE#\r\n\"V\",#FALSE#,#FALSE#\r\n",
+               const QByteArray& datos = kDatos) {
+    if (!prefe.isNull()) inst.Escribe(QStringLiteral("Pref/PrefeTicTac"), prefe);
+    if (!datos.isNull()) inst.Escribe(QStringLiteral("Pref/DatosTicTac"), datos);
+    if (!enlace.isNull()) inst.Escribe(QStringLiteral("Pref/Enlace"), enlace);
+    a = std::make_unique<Arranque>(inst);
+    ASSERT_TRUE(a->terminado || f().arrancado());
+  }
+  FormTicTac& f() { return *a->form; }
+  void Inicia() {
+    QTest::mouseClick(f().barra()->BotonDe(Boton::Inicio), Qt::LeftButton);
+    ASSERT_TRUE(f().aviso()->isVisible());
+    QTest::mouseClick(f().aviso(), Qt::LeftButton, {}, QPoint(10, 10));
+    QCoreApplication::processEvents();
+  }
+  // The centre of a cell of the board on show, in the field's pixels.
+  QPoint PuntoCelda(int celda) {
+    const tictac::GeometriaTablero& g = f().geometria();
+    const double tpp = TwipsPorPixelPantalla();
+    const int i = celda - 1;
+    return QPoint(static_cast<int>(RedondeaPar((g.Izquierda(i % 3) + g.celda / 2) / tpp)),
+                  static_cast<int>(RedondeaPar((g.Arriba(i / 3) + g.celda / 2) / tpp)));
+  }
+  void Pulsa(int celda) { QTest::mouseClick(f().Campo(), Qt::LeftButton, {}, PuntoCelda(celda)); }
+  QColor ColorCelda(int celda) {
+    const tictac::GeometriaTablero& g = f().geometria();
+    const int i = celda - 1;
+    return f().Campo()->ColorEn(g.Izquierda(i % 3) + g.celda / 2, g.Arriba(i / 3) + g.celda / 2);
+  }
+  void Tecla(Qt::Key tecla, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+    QTest::keyClick(f().Entra(), tecla, mod);
+    QCoreApplication::processEvents();
+  }
+
+  RelojPasos reloj;
+  FotogramasFijos pantalla;
+  prueba::InstalacionPrueba inst;
+  std::unique_ptr<Arranque> a;
+};
+
+TEST_F(TicTac, PrimerArranqueEscribeLosPatronesYLosDefectos) {
+  Arranca(QByteArray(), "\"P-1\",\"\",#FALSE#\r\n\"V\",#FALSE#,#FALSE#\r\n", QByteArray());
+  EXPECT_EQ(a->errores, QStringList{QStringLiteral("Error en datostictac")});
+  EXPECT_EQ(inst.Lee(QStringLiteral("Pref/DatosTicTac")), tictac::BytesDatosTicTac(tictac::PatronesIncorporados()));
+  EXPECT_EQ(f().patrones(), tictac::PatronesIncorporados());
+  Arranque::Espera([&] { return ExisteFichero(inst.Pref(QStringLiteral("PrefeTicTac"))); }, 5000);
+  tictac::PrefeTicTac defecto = tictac::PrefeDefecto(SignosActuales().local);
+  defecto.id = QStringLiteral("P-1");
+  EXPECT_EQ(inst.Lee(QStringLiteral("Pref/PrefeTicTac")), tictac::BytesPrefeTicTac(defecto));
+  // The patient is the link file's; the random rotation is selected.
+  EXPECT_EQ(f().IDPaciente(), QStringLiteral("P-1"));
+  EXPECT_EQ(f().FrmGiro()->opcion(), 6);
+  a.reset();
+  // The second start reads both silently.
+  Arranca(QByteArray(), QByteArray(), QByteArray());
+  EXPECT_TRUE(a->errores.isEmpty());
+}
+
+TEST_F(TicTac, UnFicheroDePatronesDanadoQuedaAparte) {
+  Arranca(kPrefe, QByteArray(), "2,1\r\n\"1258\"\r\n\"12x8\"\r\n");
+  EXPECT_EQ(a->errores, QStringList{QStringLiteral("Error en datostictac")});
+  EXPECT_EQ(f().patrones(), tictac::PatronesIncorporados());
+  EXPECT_EQ(inst.Lee(QStringLiteral("Pref/DatosTicTac.dañado")), QByteArray("2,1\r\n\"1258\"\r\n\"12x8\"\r\n"));
+  EXPECT_EQ(inst.Lee(QStringLiteral("Pref/DatosTicTac")), tictac::BytesDatosTicTac(tictac::PatronesIncorporados()));
+}
+
+// Written back in the notation of the run, read right in either.
+TEST_F(TicTac, PreferenciasEnLasDosNotaciones) {
+  for (const SignosDecimales s : {SignosDecimales{u'.', u','}, SignosDecimales{u',', u'.'}}) {
+    FijaSignos(s);
+    Arranca();
+    EXPECT_EQ(f().TextoDato(2), s.local == u'.' ? QStringLiteral("0.5") : QStringLiteral("0,5"));
+    f().CmdOKPrefe_Click();
+    QByteArray esperado = Con(kPrefe, "\"9\"", "\"P-1\"");
+    if (s.local == u',') esperado = Con(esperado, "\"0.5\"", "\"0,5\"");
+    EXPECT_EQ(inst.Lee(QStringLiteral("Pref/PrefeTicTac")), esperado);
+    a.reset();
+  }
+}
+
+TEST_F(TicTac, UnaCorridaMarcadaConClicsYTeclas) {
+  Arranca();
+  Inicia();
+  ASSERT_TRUE(f().enCorrida());
+  ASSERT_TRUE(f().respuestaEsperada());
+  EXPECT_EQ(f().presentacion().objetivo, 1259);
+  EXPECT_EQ(f().presentacion().operacion, 1);
+  EXPECT_EQ(f().LblNum()->text(), QStringLiteral("1 / 3"));
+  EXPECT_TRUE(f().LabelTipoTic()->isVisible());
+  EXPECT_EQ(f().LabelTipoTic()->text(), QStringLiteral("Giro 90º"));
+  // 1, 2, 5, 9 turned clockwise lie on 3, 6, 5, 7. A mark taken back does
+  // not count towards the four.
+  Pulsa(3);
+  Pulsa(9);
+  Pulsa(9);
+  Pulsa(5);
+  EXPECT_TRUE(f().respuestaEsperada());
+  EXPECT_EQ(f().marcas(), (tictac::Celdas{false, false, true, false, true, false, false, false, false}));
+  Tecla(Qt::Key_Right);  // keypad 6: cell 6
+  Tecla(Qt::Key_End);    // keypad 1: cell 7
+  EXPECT_FALSE(f().respuestaEsperada());
+  ASSERT_EQ(f().resultados().registros.size(), 1u);
+  EXPECT_EQ(f().resultados().registros[0].respuesta, 1259);
+  EXPECT_EQ(f().resultados().registros[0].errores, 0);
+  EXPECT_GT(f().resultados().registros[0].tiempo, 0);
+  EXPECT_TRUE(f().LabelCorrecto()->isVisible());
+  EXPECT_TRUE(f().LabelPulse()->isVisible());
+  ASSERT_TRUE(f().pausa().isActive());
+  // Digits pressed while the result shows change nothing.
+  Tecla(Qt::Key_1, Qt::KeypadModifier);
+  EXPECT_EQ(f().resultados().registros.size(), 1u);
+  f().Pausa_Timer();
+  // Pattern 1258: 3, 6, 5, 4 asked; 3, 4, 5, 9 marked: 9 (from 3) black,
+  // 6 missing in yellow.
+  EXPECT_EQ(f().presentacion().objetivo, 1258);
+  EXPECT_EQ(f().LblNum()->text(), QStringLiteral("2 / 3"));
+  for (int c : {3, 4, 5, 9}) Pulsa(c);
+  ASSERT_EQ(f().resultados().registros.size(), 2u);
+  EXPECT_EQ(f().resultados().registros[1].respuesta, 1358);
+  EXPECT_EQ(f().resultados().registros[1].errores, 2);
+  EXPECT_TRUE(f().LabelIncorrecto()->isVisible());
+  EXPECT_EQ(ColorCelda(9), QColor(Qt::black));
+  EXPECT_EQ(ColorCelda(6), QColor(255, 255, 0));
+  EXPECT_EQ(ColorCelda(3), f().colorSimbolo());
+  // Esc in the wait ends the run at once; the timer does not fire after.
+  Tecla(Qt::Key_Escape);
+  EXPECT_FALSE(f().enCorrida());
+  EXPECT_FALSE(f().pausa().isActive());
+  EXPECT_EQ(f().resultados().presentaciones, 2);
+  const QChar s = SignosActuales().local;
+  EXPECT_EQ(f().Resul(1)->text(), QStringLiteral("1"));
+  EXPECT_EQ(f().Resul(2)->text(), QStringLiteral("1"));
+  EXPECT_EQ(f().Resul(0)->text(), QStringLiteral("1") + s + QStringLiteral("00"));
+  EXPECT_EQ(f().Resul(4)->text(), QStringLiteral("0"));
+  EXPECT_TRUE(f().resultadosSinGrabar());
+  ASSERT_EQ(f().resumen().size(), 4);
+  EXPECT_EQ(f().resumen()[1], QStringLiteral("Aciertos = 1  Fallos = 1"));
+  // The board is back to the small preview, showing the last pattern.
+  EXPECT_TRUE(f().soloMuestra());
+  EXPECT_FALSE(f().pantallaCompleta());
+  EXPECT_LT(f().Campo()->width(), f().width() / 2);
+}
+
+// A second run adds to the same records; a repeat counts, a skip leaves no
+// record and does not shorten the run.
+TEST_F(TicTac, SegundaCorridaRepeticionYSalto) {
+  Arranca();
+  Inicia();
+  for (int c : {3, 6, 5, 7}) Pulsa(c);
+  Tecla(Qt::Key_Escape);
+  ASSERT_EQ(f().resultados().presentaciones, 1);
+  Inicia();
+  ASSERT_TRUE(f().respuestaEsperada());
+  const int objetivo = f().presentacion().objetivo;
+  Tecla(Qt::Key_Space);
+  EXPECT_EQ(f().presentacion().objetivo, objetivo);
+  EXPECT_TRUE(f().respuestaEsperada());
+  Tecla(Qt::Key_Return);
+  EXPECT_EQ(f().LblNum()->text(), QStringLiteral("2 / 3"));
+  // R replaces the trial on show: no record, the same trial number.
+  const bool roles = f().rolesCambiados();
+  Tecla(Qt::Key_R);
+  EXPECT_NE(f().rolesCambiados(), roles);
+  EXPECT_EQ(f().LblNum()->text(), QStringLiteral("2 / 3"));
+  // A right click exchanges the roles only: the answer phase stays open.
+  QTest::mouseClick(f().Campo(), Qt::RightButton, {}, PuntoCelda(5));
+  EXPECT_EQ(f().rolesCambiados(), roles);
+  EXPECT_TRUE(f().respuestaEsperada());
+  Tecla(Qt::Key_Return);
+  Tecla(Qt::Key_Return);
+  EXPECT_FALSE(f().enCorrida());
+  EXPECT_EQ(f().resultados().presentaciones, 1);
+  EXPECT_EQ(f().resultados().registros.size(), 1u);
+  EXPECT_EQ(f().resultados().repeticiones, 1);
+  EXPECT_EQ(f().Resul(4)->text(), QStringLiteral("1"));
+}
+
+// The top-left corner ends the run; the bottom-right one repeats.
+TEST_F(TicTac, LasEsquinas) {
+  Arranca();
+  Inicia();
+  const tictac::GeometriaTablero& g = f().geometria();
+  const double tpp = TwipsPorPixelPantalla();
+  QTest::mouseClick(f().Campo(), Qt::LeftButton, {},
+                    QPoint(static_cast<int>((g.ancho - 10) / tpp), static_cast<int>((g.alto - 10) / tpp)));
+  EXPECT_EQ(f().resultados().repeticiones, 1);
+  EXPECT_TRUE(f().respuestaEsperada());
+  QTest::mouseClick(f().Campo(), Qt::LeftButton, {}, QPoint(2, 2));
+  EXPECT_FALSE(f().enCorrida());
+  EXPECT_EQ(f().Resul(1)->text(), QStringLiteral("0"));
+  EXPECT_TRUE(f().resumen().isEmpty());
+}
+
+// A key typed while the ready sign holds the program marks once the answer
+// phase is open, once.
+TEST_F(TicTac, LoTecleadoDuranteElDestelloSeAtiendeUnaVez) {
+  Arranca();
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Inicio), Qt::LeftButton);
+  bool puesto = false;
+  reloj.espia = [&] {
+    if (puesto || !f().LabelListo()->isVisible()) return;
+    puesto = true;
+    QCoreApplication::postEvent(f().Entra(), new QKeyEvent(QEvent::KeyPress, Qt::Key_9, Qt::KeypadModifier, QStringLiteral("9")));
+    QCoreApplication::postEvent(f().Entra(), new QKeyEvent(QEvent::KeyRelease, Qt::Key_9, Qt::KeypadModifier, QStringLiteral("9")));
+  };
+  QTest::mouseClick(f().aviso(), Qt::LeftButton, {}, QPoint(10, 10));
+  reloj.espia = {};
+  ASSERT_TRUE(puesto);
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(f().respuestaEsperada());
+  EXPECT_EQ(f().marcas(), (tictac::Celdas{false, false, true, false, false, false, false, false, false}));
+}
+
+TEST_F(TicTac, ElTiempoCeroNoEmpieza) {
+  Arranca(Con(kPrefe, "\"0.5\"", "\"0\""));
+  Inicia();
+  EXPECT_FALSE(f().enCorrida());
+  EXPECT_TRUE(a->errores.contains(QStringLiteral("El tiempo de presentación debe ser mayor que cero"))) << a->errores.join(u'|').toStdString();
+}
+
+// The standard mode only for the caller "S"; a stored mode 2 reads as 0
+// otherwise. The centre toggle shows in the random mode only.
+TEST_F(TicTac, ElModoEstandarYElCentro) {
+  const QByteArray estandar = Con(kPrefe, "0,1,\"21\"", "2,1,\"21\"");
+  Arranca(estandar);
+  EXPECT_EQ(f().modoEjercicio(), 0);
+  PanelConmutadores* c = f().conmutadores();
+  for (int esperado : {1, 0}) {
+    QTest::mouseClick(c->BotonOpcion(2), Qt::LeftButton);
+    EXPECT_EQ(f().modoEjercicio(), esperado);
+    EXPECT_EQ(c->BotonOpcion(4)->isVisible(), esperado == 1);
+  }
+  a.reset();
+  Arranca(estandar, "\"P-1\",\"\",#FALSE#\r\n\"S\",#FALSE#,#FALSE#\r\n");
+  EXPECT_EQ(f().modoEjercicio(), 2);
+  EXPECT_FALSE(f().aviso()->isVisible());
+  Inicia();
+  EXPECT_EQ(f().presentacion().simbolos, 4);
+  Tecla(Qt::Key_Escape);
+}
+
+TEST_F(TicTac, SesionAutomaticaTerminaConSuResumen) {
+  Arranca(kPrefe, "\"P1\",\"\",#FALSE#\r\n\"S\",#TRUE#,#TRUE#\r\n");
+  EXPECT_EQ(inst.Lee(QStringLiteral("Pref/Sta/StaTicS")), kPrefe);
+  ASSERT_TRUE(f().aviso()->isVisible());
+  QTest::mouseClick(f().aviso(), Qt::LeftButton, {}, QPoint(10, 10));
+  for (int c : {3, 6, 5}) Pulsa(c);
+  reloj.Avanza(1'500'000'000);
+  Pulsa(7);
+  Tecla(Qt::Key_Escape);
+  EXPECT_TRUE(a->terminado);
+  const QStringList resumenes = ListaFicheros(inst.Ruta(QStringLiteral("Resul/Standard")));
+  ASSERT_EQ(resumenes.size(), 1);
+  EXPECT_TRUE(resumenes[0].startsWith(QStringLiteral("P1(")));
+  EXPECT_TRUE(resumenes[0].endsWith(QStringLiteral("TicS")));
+  const auto r = LeeResumen(inst.Lee(QStringLiteral("Resul/Standard/") + resumenes[0]));
+  ASSERT_TRUE(r);
+  ASSERT_EQ(r->lineas.size(), 2u);
+  EXPECT_EQ(r->lineas[0].etiqueta, QStringLiteral("Aciertos% "));
+  EXPECT_EQ(r->lineas[0].valor, 100);
+  EXPECT_EQ(r->lineas[1].etiqueta, QStringLiteral("Tiempo medio"));
+  EXPECT_NEAR(r->lineas[1].valor, 1.5, 0.002);
+}
+
+// A run saved, the results cleared, and the file read back: the same
+// settings, result set and per-trial records; the pointer shown.
+TEST_F(TicTac, UnaCorridaGrabadaYLeida) {
+  Arranca();
+  Inicia();
+  for (int c : {3, 6, 5, 7}) Pulsa(c);
+  f().Pausa_Timer();
+  for (int c : {3, 4, 5, 9}) Pulsa(c);
+  Tecla(Qt::Key_Escape);
+  ASSERT_TRUE(f().resultadosSinGrabar());
+  f().CmdGraba_Click();
+  f().CmdOKGraba_Click();
+  EXPECT_FALSE(f().resultadosSinGrabar());
+  const QStringList ficheros = ListaFicheros(inst.Ruta(QStringLiteral("Resul/TicTac")));
+  ASSERT_EQ(ficheros.size(), 1);
+  const QByteArray bytes = inst.Lee(QStringLiteral("Resul/TicTac/") + ficheros[0]);
+  const auto leido = tictac::LeeFicheroTicTac(bytes);
+  ASSERT_TRUE(leido);
+  EXPECT_EQ(leido->nombre, ficheros[0]);
+  EXPECT_EQ(leido->opciones, (std::array<QString, 4>{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
+                                                     QStringLiteral("10000")}));
+  ASSERT_EQ(leido->pruebas.size(), 2u);
+  const tictac::ResultadosTicTac antes = f().resultados();
+  a.reset();
+  // Started from the menu's list of saved runs: the file shown at once.
+  Arranca(kPrefe, "\"P-1\",\"" + ficheros[0].toLatin1() + "\",#TRUE#\r\n\"V\",#FALSE#,#FALSE#\r\n");
+  EXPECT_TRUE(f().CmdPrograma()->text().endsWith(QStringLiteral(" - ") + ficheros[0]));
+  EXPECT_EQ(f().resultados().registros, antes.registros);
+  EXPECT_EQ(f().resultados().aciertos, 1);
+  EXPECT_EQ(f().resultados().fallos, 1);
+  EXPECT_EQ(f().resultados().presentaciones, 2);
+  EXPECT_EQ(f().Resul(2)->text(), QStringLiteral("1"));
+  EXPECT_EQ(f().opciones().puntero, 1);
+  EXPECT_FALSE(f().resultadosSinGrabar());
+  // Written again from what was read, the same bytes.
+  // Past line 1 and the four summary lines.
+  const auto trasResumen = [](const QByteArray& b) {
+    qsizetype i = 0;
+    for (int k = 0; k < 5; ++k) i = b.indexOf("\r\n", i) + 2;
+    return b.mid(i);
+  };
+  EXPECT_EQ(trasResumen(tictac::BytesFicheroTicTac(f().ComponeCorrida())), trasResumen(bytes));
+}
+
+}  // namespace
+}  // namespace zev
