@@ -98,6 +98,9 @@ void TableroPixel::TrazaLinea(QPoint a, QPoint b, uint32_t valor, int ancho) {
     }
     return;
   }
+  // Always drawn from the end with the smaller x (then y): the steps'
+  // rounding then falls the same way whichever end the caller names.
+  if (b.x() < a.x() || (b.x() == a.x() && b.y() < a.y())) std::swap(a, b);
   int x = a.x(), y = a.y();
   const int dx = std::abs(b.x() - x), dy = -std::abs(b.y() - y);
   const int sx = x < b.x() ? 1 : -1, sy = y < b.y() ? 1 : -1;

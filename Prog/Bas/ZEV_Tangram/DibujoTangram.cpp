@@ -15,7 +15,11 @@ void DibujaPieza(TableroPixel& t, int k, PiezaTangram& p, const MedidasPiezas& m
   const QColor contorno = estilo.coloreada ? p.color : c.punto;
   const QColor relleno = estilo.coloreada ? p.color : c.piezas;
   std::vector<QPointF> puntos(p.vertices.begin(), p.vertices.end());
-  t.Poligono(puntos, contorno);
+  // A coloured piece's outline reaches one pixel past its edges: the
+  // rounding of the piece's corners and of the model's outline to whole
+  // twips and then to pixels can part them by a pixel, and a piece at its
+  // solution must leave no model pixel beside it.
+  t.Poligono(puntos, contorno, estilo.coloreada ? 3 : 1);
   t.Rellena(p.centro.x(), p.centro.y(), relleno, contorno);
   if (estilo.coloreada && estilo.centro) t.Circulo(p.centro.x(), p.centro.y(), m.radioCentro, c.punto, true);
   if (estilo.muestra && !estilo.centro) t.Circulo(p.centro.x(), p.centro.y(), m.radioZona[k], c.punto, false);
@@ -30,8 +34,10 @@ void RedibujaTablero(TableroPixel& t, const FiguraTangram& f, Piezas& piezas, co
 }
 
 bool QuedaModelo(const TableroPixel& t, const FiguraTangram& f, double paso, const QColor& modelo) {
-  for (const auto& [x, y] : PuntosComprobacion(f, paso))
-    if (t.ColorEn(x, y) == modelo) return true;
+  for (const auto& [x, y] : PuntosComprobacion(f, paso)) {
+    const QColor c = t.ColorEn(x, y);
+    if (c.isValid() && c.rgb() == modelo.rgb()) return true;
+  }
   return false;
 }
 
