@@ -51,7 +51,11 @@ TEST(FiguraTangram, ElCuadradoDeReserva) {
   anterior.codigos[3] = 6;
   const FicheroFigura f = CuadradoDefecto(anterior, 12000, 8000, 50);
   EXPECT_EQ(f.puntos, (std::vector<QPoint>{{5250, 2000}, {6750, 2000}, {6750, 3500}, {5250, 3500}}));
-  EXPECT_EQ(f.codigos[3], 6) << "the solution keeps its previous values";
+  EXPECT_EQ(f.codigos[3], 6) << "the orientations are kept";
+  EXPECT_EQ(f.codigos[1], 1);
+  // The fill's seeds inside the square, never where the previous figure's
+  // solution lay.
+  for (int k = 1; k <= 7; ++k) EXPECT_EQ(f.centros[k], QPoint(6000, 2750)) << k;
 }
 
 // Halved at 50 %, then its box centred at (W/2, 0.4 H) in play and (W/2,

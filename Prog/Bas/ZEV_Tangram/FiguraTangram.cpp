@@ -70,7 +70,14 @@ FicheroFigura CuadradoDefecto(const FicheroFigura& anterior, double W, double H,
               {Redondea(W / 2 + E), Redondea(H / 4)},
               {Redondea(W / 2 + E), Redondea(H / 4 + 2 * E)},
               {Redondea(W / 2 - E), Redondea(H / 4 + 2 * E)}};
-  f.mover.resize(4, 0);
+  f.mover.assign(4, 0);
+  // The seeds of the silhouette's fill must lie inside it: the solution
+  // of whatever figure was read before would flood the whole board from
+  // outside the square, so every centre is put at the square's middle.
+  for (int k = 1; k <= kPiezas; ++k) {
+    f.centros[k] = {Redondea(W / 2), Redondea(H / 4 + E)};
+    if (f.codigos[k] < 1 || f.codigos[k] > 8) f.codigos[k] = 1;
+  }
   return f;
 }
 

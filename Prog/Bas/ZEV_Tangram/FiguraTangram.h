@@ -55,7 +55,8 @@ struct FiguraTangram {
   bool cargada = false;
 };
 
-// The fallback square for a board of W x H at a piece size.
+// The fallback square for a board of W x H at a piece size: the previous
+// figure's orientations kept, its fill seeds at the square's middle.
 FicheroFigura CuadradoDefecto(const FicheroFigura& anterior, double W, double H, double tamano);
 
 // The stored figure scaled by the piece size and centred on (W/2, 0.4 H),

@@ -422,6 +422,13 @@ void FormTangram::DibujaMuestra() {
     ancho = anchoForm - izquierda - 240;
     alto = ancho * altoForm / std::max(1.0, anchoForm);
   }
+  // On a screen so small that the panels' row leaves no room beside the
+  // colour panel, the board takes the width under the panels.
+  if (ancho < anchoForm / 4 || alto < 1500) {
+    izquierda = 240;
+    ancho = anchoForm - izquierda - 240;
+    alto = altoForm - arriba - 120;
+  }
   ColocaTwips(m_tablero, izquierda, arriba, std::max(15.0, ancho), std::max(15.0, alto));
   m_tablero->show();
   CaptionFamilia();
