@@ -1,7 +1,12 @@
 // Figure files read and written, the figure scaled and centred, its edges,
 // the lines that draw it, the snap rules and the scan grid.
 
+#include "BibliotecaTangram.h"
 #include "FiguraTangram.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -153,6 +158,40 @@ TEST(FiguraTangram, LaRejillaDeComprobacion) {
   EXPECT_EQ(puntos.front(), std::make_pair(1000.0, 500.0));
   EXPECT_EQ(puntos.back(), std::make_pair(1000 + 4 * 214.5, 500 + 2 * 214.5));
   EXPECT_TRUE(PuntosComprobacion(f, 0).empty());
+}
+
+// Two figures trade places in the library, written in the file's own
+// layout; a damaged one stops the swap with both files as they were.
+TEST(FiguraTangram, IntercambiaFiguras) {
+  QTemporaryDir dir;
+  const auto escribe = [&](const QString& relativa, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(dir.path() + "/" + relativa).path());
+    QFile f(dir.path() + "/" + relativa);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  };
+  const auto lee = [&](const QString& relativa) {
+    QFile f(dir.path() + "/" + relativa);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  const QByteArray a = Fichero(kCuadrado, 4);
+  QByteArray b = Fichero("0,0,0\r\n10,0,0\r\n0,10,0\r\n", 3);
+  b.replace("\r\n", "\n");
+  escribe("tangram/t1/F1", a);
+  escribe("tangram/t2/F3", b);
+  ASSERT_TRUE(IntercambiaFiguras(dir.path(), 1, 1, 2, 3));
+  EXPECT_EQ(lee("tangram/t2/F3"), a);
+  QByteArray crlf = b;
+  crlf.replace("\n", "\r\n");
+  EXPECT_EQ(lee("tangram/t1/F1"), crlf);
+  ASSERT_TRUE(IntercambiaFiguras(dir.path(), 2, 3, 2, 3));
+  EXPECT_EQ(lee("tangram/t2/F3"), a) << "a figure swapped with itself is unchanged";
+  escribe("tangram/t2/F3", "3\r\n1,2\r\n");
+  EXPECT_FALSE(IntercambiaFiguras(dir.path(), 1, 1, 2, 3));
+  EXPECT_EQ(lee("tangram/t1/F1"), crlf);
+  EXPECT_EQ(lee("tangram/t2/F3"), "3\r\n1,2\r\n");
+  EXPECT_FALSE(IntercambiaFiguras(dir.path(), 1, 1, 2, 9)) << "a missing figure";
+  EXPECT_EQ(lee("tangram/t1/F1"), crlf);
 }
 
 }  // namespace
