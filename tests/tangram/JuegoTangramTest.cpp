@@ -27,6 +27,7 @@
 
 #include <cmath>
 #include <iostream>
+#include <set>
 
 namespace zev {
 namespace {
@@ -379,6 +380,26 @@ TEST_F(JuegoTangram, SalirPorEsquinaEscYTermina) {
   EXPECT_TRUE(f().enMuestra());
   EXPECT_DOUBLE_EQ(f().registro().total, 22);
   EXPECT_TRUE(t()->isVisible());
+}
+
+// The lines option shows, in the preview, the pieces where they were left
+// on the board.
+TEST_F(JuegoTangram, LasLineasMuestranLasPiezas) {
+  Arranca();
+  Inicia();
+  Pon(6, QPoint(1500, 800), 2);
+  QTest::keyClick(f().Entra(), Qt::Key_Escape);
+  ASSERT_TRUE(f().enMuestra());
+  ASSERT_GT(t()->Ancho(), 2300);
+  ASSERT_GT(t()->Alto(), 1200);
+  const QPointF centro(1500, 800), dentro(1900, 520);
+  EXPECT_NE(En(centro), P(6).color);
+  Clic(f().conmutadores()->BotonOpcion(FormTangram::Lineas));
+  ASSERT_EQ(f().lineas(), 1);
+  EXPECT_EQ(En(centro), P(6).color);
+  EXPECT_EQ(En(dentro), P(6).color);
+  Clic(f().conmutadores()->BotonOpcion(FormTangram::Lineas));
+  EXPECT_NE(En(centro), P(6).color);
 }
 
 // In the preview a press on the sample piece shows the next one.

@@ -437,6 +437,11 @@ void FormTangram::DibujaMuestra() {
   CentraFigura(m_figura, m_tablero->Ancho(), m_tablero->Alto(), m_ajustes.tamano, true);
   m_tablero->Borra(c.fondo);
   DibujaModelo(*m_tablero, m_figura, c);
+  // The lines option: the pieces where they were last left, in their
+  // colours (none before the first figure has been laid out).
+  if (lineas() == 1)
+    for (int k = 1; k <= kPiezas; ++k)
+      if (m_piezas[k].color.isValid()) DibujaPieza(*m_tablero, k, m_piezas[k], m_medidas, c, {true, centro() == 1, false});
   // The sample piece: the square, the parallelogram, a large, the medium
   // or a small triangle.
   static constexpr std::array<int, 6> kPieza = {0, 1, 2, 4, 5, 6};
