@@ -6,7 +6,13 @@ namespace zev::tangram {
 
 void DibujaModelo(TableroPixel& t, const FiguraTangram& f, const ColoresTablero& c) {
   for (const auto& [a, b] : LineasModelo(f)) t.Linea(a.x(), a.y(), b.x(), b.y(), c.borde);
-  for (int k = 1; k <= kPiezas; ++k) t.Rellena(f.solucion[k].x(), f.solucion[k].y(), c.modelo, c.borde);
+  // A seed already in the model colour lies in a part an earlier seed
+  // filled: filling it again would change nothing.
+  for (int k = 1; k <= kPiezas; ++k) {
+    const QColor ya = t.ColorEn(f.solucion[k].x(), f.solucion[k].y());
+    if (ya.isValid() && ya.rgb() == c.modelo.rgb()) continue;
+    t.Rellena(f.solucion[k].x(), f.solucion[k].y(), c.modelo, c.borde);
+  }
 }
 
 void DibujaPieza(TableroPixel& t, int k, PiezaTangram& p, const MedidasPiezas& m, const ColoresTablero& c,
