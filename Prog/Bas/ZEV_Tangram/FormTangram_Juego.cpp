@@ -193,10 +193,11 @@ void FormTangram::CmdInicio_Click() {
   m.Lb[MesaTangram::Correcto]->setEnabled(true);
   m_sonido = conmutadores()->valorOpcion(Sonido) == 1;
   const ColoresTablero c = coloresTablero();
+  // The key box just past the board's corner: it takes the keys unseen.
   if (CajaEntrada* entra = Entra()) {
-    entra->setParent(m_tablero);
     entra->move(m_tablero->width(), m_tablero->height());
     entra->show();
+    entra->raise();
   }
   m.Colorea(c.fondo, c.modelo, c.punto);
   m.Salida->show();
