@@ -87,7 +87,7 @@ std::optional<tangram::FicheroFigura> ContornoDePiezas(const std::array<QPoint, 
   for (const QPainterPath& p : piezas) union_ = union_.united(p);
   tangram::FicheroFigura f;
   const auto trazos = union_.simplified().toSubpathPolygons();
-  for (size_t t = 0; t < trazos.size(); ++t) {
+  for (qsizetype t = 0; t < trazos.size(); ++t) {
     QPolygonF trazo = trazos[t];
     if (trazo.size() > 1 && trazo.first() == trazo.last()) trazo.removeLast();
     if (trazo.size() < 3) continue;
@@ -113,8 +113,8 @@ std::optional<tangram::FicheroFigura> ContornoDePiezas(const std::array<QPoint, 
       f.mover.push_back(0);
     }
   }
-  // A closing point repeated for a path that turned out to be the last.
   if (f.puntos.empty()) return std::nullopt;
+  // The first point's move flag is not read; it is written 0.
   if (!f.mover.empty()) f.mover[0] = 0;
   f.centros = centros;
   f.codigos = codigos;
