@@ -38,6 +38,8 @@ const Diseno kDisenos[] = {
     {2, "Gato", {{{1, 4, -2}, {1, 9, 5}, {2, 4, 6}, {6, 4, 2}, {1, 1, 7}, {4, 3, -4}, {8, 5, -4}}}},
     // A fish: the forked tail, the body, a fin on its back and one under it.
     {8, "Pez", {{{1, -2, 4}, {8, 1, 7}, {2, 4, 6}, {6, 4, 2}, {5, 7, 1}, {2, -4, 3}, {6, -4, 5}}}},
+    // An arrow: its feathers, the shaft and the head.
+    {16, "Flecha", {{{1, -2, 6}, {3, -1, 3}, {2, 4, 4}, {4, 10, 4}, {1, 1, 5}, {8, 7, 4}, {6, 6, 5}}}},
     // The seven pieces as the square they make.
     {15, "Cuadrado", {{{1, 6, 4}, {1, 3, 7}, {2, 4, 2}, {4, 2, 4}, {3, 7, 7}, {8, 7, 2}, {6, 4, 5}}}},
     // A house: its roof, a chimney on the roof's slope, the walls and a
