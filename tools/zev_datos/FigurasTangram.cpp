@@ -36,6 +36,8 @@ const Diseno kDisenos[] = {
     {1, "Persona", {{{1, 4, -2}, {3, 3, 9}, {6, 4, 2}, {2, 4, 6}, {7, 5, 9}, {8, -1, 4}, {4, 9, 4}}}},
     // A sitting cat: its ears on its head, the body, the tail.
     {2, "Gato", {{{1, 4, -2}, {1, 9, 5}, {2, 4, 6}, {6, 4, 2}, {1, 1, 7}, {4, 3, -4}, {8, 5, -4}}}},
+    // A bird: its raised wing, the head and beak, the tail and a foot.
+    {7, "Pajaro", {{{1, 8, 2}, {1, -3, 5}, {2, 4, 6}, {6, 4, 2}, {7, 1, 1}, {4, 11, 2}, {2, 4, 9}}}},
     // A fish: the forked tail, the body, a fin on its back and one under it.
     {8, "Pez", {{{1, -2, 4}, {8, 1, 7}, {2, 4, 6}, {6, 4, 2}, {5, 7, 1}, {2, -4, 3}, {6, -4, 5}}}},
     // An arrow: its feathers, the shaft and the head.
