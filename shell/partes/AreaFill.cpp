@@ -37,10 +37,18 @@ bool AreaFill(QImage& imagen, QPoint semilla, const QColor& color, std::optional
   // itself. In surface mode a filled pixel no longer has the seed's colour,
   // so no mark is needed: a fill of a small area costs that area, not the
   // whole picture.
-  std::vector<uint8_t> hecho(borde ? static_cast<size_t>(w) * h : 0, 0);
+  // When the fill colour is the border colour a filled pixel is border
+  // already and needs no mark. The marks are bits: a fill on a large
+  // picture clears an eighth of what a byte a pixel would.
+  const bool marca = borde && relleno != limite;
+  std::vector<uint64_t> hecho(marca ? (static_cast<size_t>(w) * h + 63) / 64 : 0, 0);
+  const auto marcado = [&](int x, int y) {
+    const size_t i = static_cast<size_t>(y) * w + x;
+    return (hecho[i >> 6] >> (i & 63)) & 1u;
+  };
   const auto entra = [&](int x, int y) {
     if (!borde) return pixel(x, y) == objetivo;
-    if (hecho[static_cast<size_t>(y) * w + x]) return false;
+    if (marca && marcado(x, y)) return false;
     return pixel(x, y) != limite;
   };
   std::vector<QPoint> pendientes{semilla};
@@ -54,7 +62,10 @@ bool AreaFill(QImage& imagen, QPoint semilla, const QColor& color, std::optional
     while (derecha < w - 1 && entra(derecha + 1, y)) ++derecha;
     for (int x = izquierda; x <= derecha; ++x) {
       pixel(x, y) = relleno;
-      if (borde) hecho[static_cast<size_t>(y) * w + x] = 1;
+      if (marca) {
+        const size_t i = static_cast<size_t>(y) * w + x;
+        hecho[i >> 6] |= uint64_t{1} << (i & 63);
+      }
     }
     for (const int fila : {y - 1, y + 1}) {
       if (fila < 0 || fila >= h) continue;

@@ -4,6 +4,7 @@
 // and the chain after it, the pop-ups under their frames.
 
 #include "FormTangram.h"
+#include "TableroPixel.h"
 
 #include "MarcoPuzle.h"
 
@@ -25,7 +26,13 @@ const bool g_pantallas = (prueba::PidePantallasPrueba(), true);
 
 class PantallasTangram : public ::testing::TestWithParam<prueba::PantallaPrueba> {};
 
-TEST_P(PantallasTangram, PanelesEnPantalla) { prueba::CompruebaPantallaAjustes<FormTangram>(GetParam()); }
+// The preview board shows the figure at its true piece size: on a small
+// screen the silhouette may reach past the board's edge, so the board is
+// left out of the letters-at-the-edge rule; ElMarcoColocaCadaParte checks
+// that it stays clear of the panels.
+TEST_P(PantallasTangram, PanelesEnPantalla) {
+  prueba::CompruebaPantallaAjustes<FormTangram>(GetParam(), {QStringLiteral("Tablero")});
+}
 
 // Within a pixel: twips become whole pixels once.
 void EsperaCerca(double tw, int px, const char* que) { EXPECT_LE(std::abs(APixeles(tw) - px), 1) << que; }
@@ -82,6 +89,13 @@ TEST_P(PantallasTangram, ElMarcoColocaCadaParte) {
     EXPECT_EQ(resultados->y(), datos->y());
     EXPECT_GT(resultados->x(), color->geometry().right());
   }
+  // The preview board within the form, clear of the panels and toggles.
+  const QWidget* tablero = f.Tablero();
+  ASSERT_TRUE(tablero && tablero->isVisible());
+  EXPECT_TRUE(f.rect().contains(tablero->geometry()));
+  for (const QWidget* w : {datos, color, static_cast<const QWidget*>(resultados),
+                           static_cast<const QWidget*>(c->CeldaOpcion(3))})
+    EXPECT_FALSE(tablero->geometry().intersects(w->geometry())) << w->objectName().toStdString();
   // The pop-ups hang centred under their frames, within the screen.
   for (auto [panel, marco] : {std::pair<QWidget*, QWidget*>{f.FrmGraba(), marcos[9]}, {f.FrmPrefe(), marcos[3]},
                               {f.FrmImprime(), marcos[4]}}) {

@@ -122,6 +122,26 @@ std::vector<int16_t> SonidoCrujido() {
   return m;
 }
 
+std::vector<int16_t> SonidoUtopia() {
+  const int total = MuestrasDe(kDuracionUtopiaMs);
+  std::vector<int16_t> m(total);
+  const struct { double tonoHz, entradaS; } notas[] = {{523.25, 0.0}, {783.99, 0.16}, {1046.5, 0.32}};
+  for (int i = 0; i < total; ++i) {
+    const double t = static_cast<double>(i) / kMuestrasPorSegundo;
+    double onda = 0;
+    for (const auto& n : notas) {
+      const double u = t - n.entradaS;
+      if (u < 0) continue;
+      // A soft attack of 20 ms, then a slow fade; a quiet octave above
+      // gives the bell its shine.
+      const double ataque = std::min(1.0, u / 0.02);
+      onda += ataque * std::exp(-u / 0.35) * (std::sin(kDosPi * n.tonoHz * u) + 0.2 * std::sin(kDosPi * 2 * n.tonoHz * u));
+    }
+    m[i] = Cuantifica(0.28 * Rampa(i, total, 11, 220) * onda);
+  }
+  return m;
+}
+
 // A gong: a low fundamental with partials at inharmonic ratios, the high
 // ones dying first.
 std::vector<int16_t> SonidoNang() {
@@ -247,6 +267,7 @@ Resultado GrabaSonidos(const QString& carpeta) {
       {"Claj.wav", SonidoClaj()},
       {"Crujido.wav", SonidoCrujido()},
       {"Nang.wav", SonidoNang()},
+      {"utopiaas.wav", SonidoUtopia()},
       {"Metro1.wav", SonidoMetronomo(kTonoMetro1Hz)},
       {"Metro2.wav", SonidoMetronomo(kTonoMetro2Hz)},
       {"Cerca.wav", SonidoCerca()},

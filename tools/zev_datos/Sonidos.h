@@ -43,6 +43,10 @@ inline constexpr int kDuracionNangMs = 900;
 std::vector<int16_t> SonidoClaj();
 std::vector<int16_t> SonidoCrujido();
 std::vector<int16_t> SonidoNang();
+// A soft rising chime: three bell tones a fifth and an octave apart,
+// each entering a little later and fading slowly.
+inline constexpr int kDuracionUtopiaMs = 1200;
+std::vector<int16_t> SonidoUtopia();
 
 // A short rising chirp (the pursued figure jumps).
 std::vector<int16_t> SonidoCerca();

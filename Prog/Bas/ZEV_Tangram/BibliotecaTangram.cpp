@@ -1,6 +1,9 @@
 #include "BibliotecaTangram.h"
 
+#include "FiguraTangram.h"
 #include "TextosTangram.h"
+
+#include "IntercambiaFicheros.h"
 
 #include "SistemaFicheros.h"
 
@@ -16,6 +19,28 @@ std::array<int, 16> CuentaFiguras(const QString& carpetaPrograma) {
     if (grupo) cuenta[g - 1] = static_cast<int>(ListaFicheros(RutaEn(raiz, *grupo)).size());
   }
   return cuenta;
+}
+
+namespace {
+
+// The path of a figure file, its folders found whatever their case; the
+// names as built when they are not there.
+QString RutaFigura(const QString& carpetaPrograma, int g, int f) {
+  const QString tangram = RutaEn(carpetaPrograma, BuscaNombre(carpetaPrograma, QStringLiteral("Tangram")).value_or(QStringLiteral("Tangram")));
+  const QString grupo = RutaEn(tangram, BuscaNombre(tangram, CarpetaGrupo(g)).value_or(CarpetaGrupo(g)));
+  const QString nombre = QStringLiteral("F%1").arg(f);
+  return RutaEn(grupo, BuscaNombre(grupo, nombre).value_or(nombre));
+}
+
+}  // namespace
+
+Resultado IntercambiaFiguras(const QString& carpetaPrograma, int g1, int f1, int g2, int f2) {
+  return IntercambiaFicheros(RutaFigura(carpetaPrograma, g1, f1), RutaFigura(carpetaPrograma, g2, f2),
+                             [](const QByteArray& bytes) -> std::optional<QByteArray> {
+                               const auto figura = LeeFicheroFigura(bytes);
+                               if (!figura) return std::nullopt;
+                               return BytesFigura(*figura);
+                             });
 }
 
 EsquemaTangram ColocaEsquema(const std::array<int, 16>& cuenta, double altoFormTw, double anchoGrupoTw,

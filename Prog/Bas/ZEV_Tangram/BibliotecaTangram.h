@@ -4,6 +4,8 @@
 // many figures each group holds, and where the figure-times panel lays its
 // columns out for those counts.
 
+#include "Resultado.h"
+
 #include <QString>
 
 #include <array>
@@ -30,6 +32,11 @@ struct EsquemaTangram {
   double arribaGrupos = 0;
   std::vector<CeldaEsquema> figuras;
 };
+// The figure files (g1, f1) and (g2, f2) trade places in the library, each
+// written in the figure file format; a file missing or damaged stops the
+// swap with nothing written (IntercambiaFicheros).
+Resultado IntercambiaFiguras(const QString& carpetaPrograma, int g1, int f1, int g2, int f2);
+
 EsquemaTangram ColocaEsquema(const std::array<int, 16>& cuenta, double altoFormTw, double anchoGrupoTw,
                              double altoGrupoTw, double altoFiguraTw);
 

@@ -145,4 +145,58 @@ QPixmap ImagenInforme() {
   return imagen;
 }
 
+QPixmap ImagenGiro(bool derecha) {
+  QPixmap imagen = LienzoIcono(kFondo);
+  QPainter p(&imagen);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(kPieza);
+  p.drawPolygon(Triangulo({34, 62}, {62, 62}, {34, 34}));
+  p.setPen(Trazo(4));
+  p.setBrush(Qt::NoBrush);
+  const QRectF r(18, 18, 60, 60);
+  p.drawArc(r, derecha ? 160 * 16 : 20 * 16, derecha ? -140 * 16 : 140 * 16);
+  // The head where the arc ends: on the right for a clockwise turn.
+  const QPointF fin = derecha ? QPointF(76, 38) : QPointF(20, 38);
+  const double s = derecha ? 1 : -1;
+  p.drawLine(fin, fin + QPointF(-s * 11, -3));
+  p.drawLine(fin, fin + QPointF(s * 2, -12));
+  return imagen;
+}
+
+QPixmap ImagenEspejo(bool vertical) {
+  QPixmap imagen = LienzoIcono(kFondo);
+  QPainter p(&imagen);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  // A triangle and its image across the middle line.
+  if (vertical) {
+    p.setBrush(kPieza);
+    p.drawPolygon(Triangulo({24, 42}, {72, 42}, {24, 18}));
+    p.setBrush(kModelo);
+    p.drawPolygon(Triangulo({24, 54}, {72, 54}, {24, 78}));
+    p.setPen(QPen(kTrazo, 3, Qt::DashLine));
+    p.drawLine(QPointF(14, 48), QPointF(82, 48));
+  } else {
+    p.setBrush(kPieza);
+    p.drawPolygon(Triangulo({42, 24}, {42, 72}, {18, 72}));
+    p.setBrush(kModelo);
+    p.drawPolygon(Triangulo({54, 24}, {54, 72}, {78, 72}));
+    p.setPen(QPen(kTrazo, 3, Qt::DashLine));
+    p.drawLine(QPointF(48, 14), QPointF(48, 82));
+  }
+  return imagen;
+}
+
+QPixmap ImagenPuntero() {
+  QPixmap imagen(24, 24);
+  imagen.fill(Qt::transparent);
+  QPainter p(&imagen);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(20, 20, 30), 1.5));
+  p.setBrush(kTrazo);
+  p.drawPolygon(QPolygonF({{1, 1}, {1, 19}, {6, 14}, {10, 22}, {13, 21}, {9, 13}, {16, 13}}));
+  return imagen;
+}
+
 }  // namespace zev::tangram

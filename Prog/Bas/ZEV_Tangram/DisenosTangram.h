@@ -22,4 +22,13 @@ QPixmap ImagenFiguras();
 QPixmap ImagenEsquema();
 QPixmap ImagenInforme();
 
+// The command column's picture buttons: a piece with a turning arrow
+// (clockwise or counter-clockwise) and a piece with its mirror image
+// across a line (top to bottom or left to right).
+QPixmap ImagenGiro(bool derecha);
+QPixmap ImagenEspejo(bool vertical);
+// The board's pointer: a small hand-drawn arrow with a dark rim, its hot
+// spot at the tip (0, 0).
+QPixmap ImagenPuntero();
+
 }  // namespace zev::tangram

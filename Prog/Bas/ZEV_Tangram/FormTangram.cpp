@@ -4,6 +4,7 @@
 #include "FormTangram.h"
 
 #include "DisenosTangram.h"
+#include "MesaTangram.h"
 #include "TextosTangram.h"
 
 #include "MarcoPuzle.h"
@@ -201,6 +202,7 @@ FormTangram::FormTangram(Entorno entorno, QWidget* padre)
                               if (ModosColor* m = modosColor()) m->AplicaColores();
                             }});
   CreaBotones();
+  CreaJuego();
   connect(conmutadores(), &PanelConmutadores::OpcionCambiada, this, [this](int k, int) {
     ActualizaBotones();
     if (k == Centro) panelDatos()->OcultaDeslizador();
@@ -262,6 +264,10 @@ void FormTangram::RelojInicio_Timer() {
   FormEjercicio::RelojInicio_Timer();
   if (terminado()) return;
   FijaTextosTangram();
+  // The preview shows the chosen figure from the start.
+  CalculaMedidasPiezas();
+  LeeFigura();
+  CalculaRectasModelo(m_figura);
   ActualizaBotones();
 }
 
@@ -283,6 +289,7 @@ void FormTangram::FijaTextosTangram() {
   TexCmd(kTipInforme)->setText(tangram::TipDe(t, 144));
   conmutadores()->FijaTipsOpcion(Lineas, {tangram::TipLineas(lengua(), 0), tangram::TipLineas(lengua(), 1)});
   FijaCaptionsDatos();
+  FijaTextosJuego();
 }
 
 void FormTangram::FijaCaptionsDatos() {

@@ -8,17 +8,31 @@
 // and lines toggles, the figure library of sixteen groups and its texts.
 
 #include "BibliotecaTangram.h"
+#include "FiguraTangram.h"
+#include "PiezasTangram.h"
 #include "PrefeTangram.h"
 
 #include "FormEjercicio.h"
 
+#include <QElapsedTimer>
+
 #include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
 
 class QLabel;
+class QTimer;
 
 namespace zev {
 
 class EtiquetaClic;
+class TableroPixel;
+namespace tangram {
+struct MesaTangram;
+struct ColoresTablero;
+}
 
 class FormTangram final : public FormEjercicio {
   Q_OBJECT
@@ -43,6 +57,69 @@ class FormTangram final : public FormEjercicio {
   void LeeDatos();
   // The centre mode toggled from the toolbar or the data panel's last row.
   void CmdCentro_Click();
+  void CmdMesa_Click();
+
+  // ---- the working period ----
+  void CmdInicio_Click() override;
+  void DibujaMuestra() override;
+  void Entra_KeyPress(int keyAscii, bool* tragada) override;
+  void NuevoModelo_Timer();
+  void RelojTerminado_Timer();
+  void CompruebaSolucion();
+  void LbCorrecto_Click();
+  void CmdSolucion_Click();
+  void LbNuevo_Click();
+  void CmdTermina_Click();
+  void LbTermina_Click();
+  void SalDeJuego();
+  void MuestraSolucion();
+  void CmdGiroD_Click();
+  void CmdGiroI_Click();
+  void CmdFlipV_Click();
+  void CmdFlipH_Click();
+  void LeeFigura();
+  void CalculaMedidasPiezas();
+  void PreparaColoresPiezas();
+  void RedibujaTablero();
+
+  // One finished figure: its group, number and time (positive solved or
+  // confirmed, minus the time until its solution was shown).
+  struct EntradaFigura {
+    int grupo = 0;
+    int figura = 0;
+    double tiempo = 0;
+    bool operator==(const EntradaFigura&) const = default;
+  };
+  struct Registro {
+    int presentadas = 0;
+    int resueltas = 0;
+    double suma = 0;
+    double total = 0;
+    std::vector<EntradaFigura> lista;
+    // The latest time of each (group, figure) in this run.
+    std::map<std::pair<int, int>, double> tiempos;
+  };
+  const Registro& registro() const { return m_registro; }
+  // The time of a figure as shown: "m:ss".
+  static QString TextoTiempo(double segundos);
+
+  // ---- for tests ----
+  TableroPixel* Tablero() const { return m_tablero; }
+  const tangram::MesaTangram& controlesJuego() const { return *m_mesa; }
+  const tangram::FiguraTangram& figura() const { return m_figura; }
+  tangram::Piezas& piezas() { return m_piezas; }
+  const tangram::MedidasPiezas& medidas() const { return m_medidas; }
+  tangram::ColoresTablero coloresTablero() const;
+  int piezaActual() const { return m_actual; }
+  bool congelado() const { return m_congelado; }
+  bool enMuestra() const { return m_enMuestra; }
+  bool terminando() const { return m_terminando; }
+  int piezaMuestra() const { return m_piezaMuestra; }
+  QTimer* NuevoModelo() const { return m_nuevoModelo; }
+  QTimer* RelojTerminado() const { return m_relojTerminado; }
+  // The clock in seconds (monotonic by default) and the random draw 1..n.
+  void FijaReloj(std::function<double()> reloj) { m_ahora = std::move(reloj); }
+  void FijaAzar(std::function<int(int)> azar) { m_azar = std::move(azar); }
 
   // ---- read access, for tests ----
   const tangram::PrefeTangram& prefe() const;
@@ -76,6 +153,51 @@ class FormTangram final : public FormEjercicio {
   void FijaTextosTangram();
   void FijaCaptionsDatos();
   QString Texto(int linea) const;
+  void CreaJuego();
+  void FijaTextosJuego();
+  void Tablero_MouseDown(int boton, double x, double y);
+  void Tablero_MouseMove(double x, double y);
+  void Tablero_MouseUp();
+  void MantieneEnTablero();
+  void Encaja();
+  void Gira(int k, int paso);
+  void ActualizaMarcador();
+  void AnotaResuelta();
+  void DibujaLlano();
+  void FinPeriodo(int mensaje);
+  void Suena(const char* onda) const;
+  void CaptionFamilia();
+  double Ahora() const;
+  bool SiguienteFigura();
+  void MuestraResultados();
+
+  TableroPixel* m_tablero = nullptr;
+  std::unique_ptr<tangram::MesaTangram> m_mesa;
+  QTimer* m_nuevoModelo = nullptr;
+  QTimer* m_relojTerminado = nullptr;
+  tangram::FiguraTangram m_figura;
+  tangram::Piezas m_piezas{};
+  tangram::MedidasPiezas m_medidas;
+  Registro m_registro;
+  int m_actual = 0;
+  bool m_arrastrando = false;
+  QPoint m_agarre;
+  bool m_congelado = false;
+  bool m_enMuestra = true;
+  bool m_terminando = false;
+  bool m_sonido = false;
+  bool m_okActivo = true;
+  // The period's time is added to the total once, whichever way it ends.
+  bool m_periodoAbierto = false;
+  // The figure in progress has been recorded (solved, confirmed, shown).
+  bool m_figuraAnotada = false;
+  int m_piezaMuestra = 3;
+  QPoint m_esquina;
+  double m_inicioPeriodo = 0;
+  double m_relojFigura = 0;
+  QElapsedTimer m_monotono;
+  std::function<double()> m_ahora;
+  std::function<int(int)> m_azar;
 
   Ajustes m_ajustes;
   std::array<int, 16> m_figuras{};

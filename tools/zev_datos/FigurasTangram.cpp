@@ -1,0 +1,160 @@
+#include "FigurasTangram.h"
+
+#include "PiezasTangram.h"
+#include "Registro.h"
+
+#include <QDir>
+#include <QPainterPath>
+#include <QPolygonF>
+
+#include <cmath>
+
+namespace zev {
+namespace {
+
+using tangram::kPiezas;
+
+// The designs are drawn on a grid of a quarter of the piece unit L (375
+// twips at 100 %): on it every corner of a piece turned by a multiple of 90
+// degrees from the tables' diamond square, flat parallelogram and triangles
+// with an axis-aligned hypotenuse (the medium with axis-aligned legs) falls
+// on a grid point.
+constexpr int kCuadricula = 375;
+
+struct Colocacion {
+  int codigo, x, y;  // orientation, centre on the grid
+};
+struct Diseno {
+  int grupo;
+  const char* nombre;
+  // Square, parallelogram, large, large, medium, small, small.
+  std::array<Colocacion, kPiezas> piezas;
+};
+
+const Diseno kDisenos[] = {
+    // A person: the head, the arms, the body and a skirt over the legs.
+    {1, "Persona", {{{1, 4, -2}, {3, 3, 9}, {6, 4, 2}, {2, 4, 6}, {7, 5, 9}, {8, -1, 4}, {4, 9, 4}}}},
+    // A sitting cat: its ears on its head, the body, the tail.
+    {2, "Gato", {{{1, 4, -2}, {1, 9, 5}, {2, 4, 6}, {6, 4, 2}, {1, 1, 7}, {4, 3, -4}, {8, 5, -4}}}},
+    // A bird: its raised wing, the head and beak, the tail and a foot.
+    {7, "Pajaro", {{{1, 8, 2}, {1, -3, 5}, {2, 4, 6}, {6, 4, 2}, {7, 1, 1}, {4, 11, 2}, {2, 4, 9}}}},
+    // A fish: the forked tail, the body, a fin on its back and one under it.
+    {8, "Pez", {{{1, -2, 4}, {8, 1, 7}, {2, 4, 6}, {6, 4, 2}, {5, 7, 1}, {2, -4, 3}, {6, -4, 5}}}},
+    // An arrow: its feathers, the shaft and the head.
+    {16, "Flecha", {{{1, -2, 6}, {3, -1, 3}, {2, 4, 4}, {4, 10, 4}, {1, 1, 5}, {8, 7, 4}, {6, 6, 5}}}},
+    // The seven pieces as the square they make.
+    {15, "Cuadrado", {{{1, 6, 4}, {1, 3, 7}, {2, 4, 2}, {4, 2, 4}, {3, 7, 7}, {8, 7, 2}, {6, 4, 5}}}},
+    // A house: its roof, a chimney on the roof's slope, the walls and a
+    // path to the door.
+    {3, "Casa", {{{1, 7, 1}, {8, 3, 9}, {6, 4, 2}, {2, 4, 6}, {1, 1, 7}, {8, 7, 6}, {6, 6, 7}}}},
+    // A sailing boat: mainsail and jib on the mast, a pennant at its top,
+    // the hull with its bow and stern.
+    {4, "Velero", {{{1, 6, 0}, {1, 13, 9}, {4, 10, 4}, {2, 8, 10}, {3, 7, 7}, {6, 4, 9}, {2, 2, 9}}}},
+};
+
+double Area(const QPolygonF& p) {
+  double a = 0;
+  for (int i = 0; i < p.size(); ++i) {
+    const QPointF& u = p[i];
+    const QPointF& v = p[(i + 1) % p.size()];
+    a += u.x() * v.y() - v.x() * u.y();
+  }
+  return std::abs(a) / 2;
+}
+
+double AreaDe(const QPainterPath& camino) {
+  double a = 0;
+  for (const QPolygonF& p : camino.toFillPolygons()) a += Area(p);
+  return a;
+}
+
+}  // namespace
+
+std::optional<tangram::FicheroFigura> ContornoDePiezas(const std::array<QPoint, kPiezas + 1>& centros,
+                                                      const std::array<int, kPiezas + 1>& codigos) {
+  const tangram::MedidasPiezas m = tangram::CalculaMedidasPiezas(100, 0, 0);
+  std::vector<QPoint> vertices;
+  std::vector<QPainterPath> piezas;
+  for (int k = 1; k <= kPiezas; ++k) {
+    const auto v = tangram::CalculaVertices(k, codigos[k], centros[k], m);
+    vertices.insert(vertices.end(), v.begin(), v.end());
+    QPolygonF p;
+    for (const QPoint& q : v) p << QPointF(q);
+    p << p.first();
+    QPainterPath camino;
+    camino.addPolygon(p);
+    camino.closeSubpath();
+    piezas.push_back(camino);
+  }
+  for (size_t a = 0; a < piezas.size(); ++a)
+    for (size_t b = a + 1; b < piezas.size(); ++b)
+      if (AreaDe(piezas[a].intersected(piezas[b])) > 1.0) return std::nullopt;
+  QPainterPath union_;
+  for (const QPainterPath& p : piezas) union_ = union_.united(p);
+  tangram::FicheroFigura f;
+  const auto trazos = union_.simplified().toSubpathPolygons();
+  for (qsizetype t = 0; t < trazos.size(); ++t) {
+    QPolygonF trazo = trazos[t];
+    if (trazo.size() > 1 && trazo.first() == trazo.last()) trazo.removeLast();
+    if (trazo.size() < 3) continue;
+    const size_t inicio = f.puntos.size();
+    for (const QPointF& q : trazo) {
+      // Every outline point is a piece vertex: the nearest one, exactly.
+      const QPoint* cerca = nullptr;
+      double mejor = 2.0;
+      for (const QPoint& v : vertices) {
+        const double d = std::hypot(q.x() - v.x(), q.y() - v.y());
+        if (d < mejor) {
+          mejor = d;
+          cerca = &v;
+        }
+      }
+      if (!cerca) return std::nullopt;
+      if (f.puntos.size() > inicio && f.puntos.back() == *cerca) continue;
+      f.puntos.push_back(*cerca);
+      f.mover.push_back(f.puntos.size() == inicio + 1 ? 1 : 0);
+    }
+    if (t + 1 < trazos.size()) {
+      f.puntos.push_back(f.puntos[inicio]);
+      f.mover.push_back(0);
+    }
+  }
+  if (f.puntos.empty()) return std::nullopt;
+  // The first point's move flag is not read; it is written 0.
+  if (!f.mover.empty()) f.mover[0] = 0;
+  f.centros = centros;
+  f.codigos = codigos;
+  return f;
+}
+
+std::vector<FiguraInstalada> FigurasTangram() {
+  std::vector<FiguraInstalada> figuras;
+  for (const Diseno& d : kDisenos) {
+    std::array<QPoint, kPiezas + 1> centros{};
+    std::array<int, kPiezas + 1> codigos{};
+    for (int k = 1; k <= kPiezas; ++k) {
+      const Colocacion& c = d.piezas[k - 1];
+      centros[k] = {c.x * kCuadricula, c.y * kCuadricula};
+      codigos[k] = c.codigo;
+    }
+    const auto f = ContornoDePiezas(centros, codigos);
+    if (f) figuras.push_back({d.grupo, d.nombre, *f});
+  }
+  return figuras;
+}
+
+Resultado GrabaFigurasTangram(const QString& carpetaPrograma) {
+  const std::vector<FiguraInstalada> figuras = FigurasTangram();
+  if (figuras.size() != std::size(kDisenos)) return Resultado::Fallo(QStringLiteral("Figura de tangram con piezas solapadas"));
+  std::array<int, 16> cuenta{};
+  for (const FiguraInstalada& f : figuras) {
+    const int n = ++cuenta[f.grupo - 1];
+    const QString carpeta = carpetaPrograma + QStringLiteral("/Tangram/T%1").arg(f.grupo);
+    if (!QDir().mkpath(carpeta)) return Resultado::Fallo(CausaFallo::NoSeCreaCarpeta, {carpeta});
+    const Resultado r = GuardaBytes(carpeta + QStringLiteral("/F%1").arg(n), tangram::BytesFigura(f.figura));
+    if (!r) return r;
+  }
+  return Resultado::Bien();
+}
+
+}  // namespace zev
