@@ -65,13 +65,14 @@ PanelesAjustes ColocaPanelesParquetry(const EntradaPaneles& e) {
   p.propio = {datos.Derecha() + kHueco, datos.arriba, e.propio.ancho, e.propio.alto};
   p.resultados = {p.propio.Derecha() + kHueco, datos.arriba, e.resultados.ancho, e.resultados.alto};
   p.color = {p.propio.izquierda, p.propio.Abajo() + kHueco, e.color.ancho, e.color.alto};
-  if (p.resultados.Derecha() > e.anchoPantallaTw - kHueco) {
-    p.resultados.izquierda = p.propio.izquierda;
-    p.resultados.arriba = p.propio.Abajo() + kHueco;
-    p.color.izquierda = p.propio.Derecha() + kHueco;
-    p.color.arriba = datos.arriba;
+  const double columnaBusca = e.anchoPantallaTw - kHueco - (e.anchoBusca > 0 ? e.anchoBusca + kHueco : 0);
+  if (p.resultados.Derecha() > columnaBusca) {
+    p.resultadosConDeslizador = RectTw{p.propio.izquierda, datos.arriba, e.resultados.ancho, e.resultados.alto};
+    p.resultados.izquierda = datos.izquierda;
+    p.resultados.arriba = datos.Abajo() + kHueco;
   }
-  p.paletas = RectTw{p.propio.izquierda, p.resultados.Abajo() - e.paletas.alto, e.paletas.ancho, e.paletas.alto};
+  RectTw paletas{p.propio.izquierda, p.resultados.Abajo() - e.paletas.alto, e.paletas.ancho, e.paletas.alto};
+  p.paletas = DentroDePantalla(paletas, e.anchoPantallaTw, e.altoPantallaTw);
   return p;
 }
 
@@ -79,11 +80,11 @@ RectTw ColocaPanta(const RectTw& color, double ancho, double alto) {
   return {color.izquierda, color.Abajo() + kHueco, ancho, alto};
 }
 
-RectTw ColocaMuestra(const RectTw& color, const RectTw& resultados, double anchoPantalla, double altoPantalla,
-                     double anchoForm, double altoForm) {
+RectTw ColocaMuestra(const RectTw& color, const RectTw& resultados, const RectTw& giro, double anchoPantalla,
+                     double altoPantalla, double anchoForm, double altoForm) {
   RectTw m;
-  m.izquierda = color.izquierda > resultados.izquierda ? resultados.izquierda : color.Derecha() + kHueco;
-  m.arriba = resultados.Abajo() + kHueco;
+  m.izquierda = color.Derecha() + kHueco;
+  m.arriba = (resultados.izquierda > color.izquierda ? resultados : giro).Abajo() + kHueco;
   m.ancho = anchoPantalla - m.izquierda - kHueco;
   m.alto = m.ancho * altoForm / anchoForm;
   if (m.Abajo() + kHueco > altoPantalla) {

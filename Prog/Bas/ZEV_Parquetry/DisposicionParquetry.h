@@ -53,20 +53,21 @@ inline int YReferenciaEsquema(int H) { return H / 2 + 100; }
 // The settings panels after the data panel: the rotation panel (the
 // arrangement's own panel) 120 right of it, the results panel 120 right of
 // that, both level with its top, the colour panel under the rotation
-// panel. On a screen too narrow for the row, the results panel stands
-// under the rotation panel and the colour panel right of it, at the data
-// panel's top. The palettes open at the rotation panel's left, their
-// bottom on the results panel's bottom.
+// panel. On a screen too narrow for the row (the search's column would
+// cover the results panel), the results panel stands under the data panel,
+// and at the rotation panel's place while the slider shows there. The
+// palettes open at the rotation panel's left, their bottom on the results
+// panel's bottom, within the screen.
 PanelesAjustes ColocaPanelesParquetry(const EntradaPaneles& e);
 // The plan 120 under the colour panel, at its left.
 RectTw ColocaPanta(const RectTw& color, double anchoTw = 2880, double altoTw = 1800);
 
-// The preview: 120 right of the colour panel (or, where the colour panel
-// stands right of the results panel, at the results panel's left) and 120
-// under the results panel, to 120 inside the screen's right edge, in the
-// form's proportions; shrunk in the same proportions to end 120 above the
+// The preview: 120 right of the colour panel and 120 under the results
+// panel (under the rotation panel where the results panel stands under the
+// data panel), to 120 inside the screen's right edge, in the form's
+// proportions; shrunk in the same proportions to end 120 above the
 // screen's bottom.
-RectTw ColocaMuestra(const RectTw& color, const RectTw& resultados, double anchoPantallaTw, double altoPantallaTw,
-                     double anchoFormTw, double altoFormTw);
+RectTw ColocaMuestra(const RectTw& color, const RectTw& resultados, const RectTw& giro, double anchoPantallaTw,
+                     double altoPantallaTw, double anchoFormTw, double altoFormTw);
 
 }  // namespace zev::parquetry

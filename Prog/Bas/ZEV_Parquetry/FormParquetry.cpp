@@ -26,6 +26,7 @@
 #include "Twips.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QLabel>
 #include <QRadioButton>
@@ -108,8 +109,7 @@ DescripcionEjercicio DescripcionParquetry() {
   d.letra.excepciones = {QStringLiteral("LbSyn"), QStringLiteral("Label6"), QStringLiteral("LbR")};
   // Lines another program filled first.
   d.textosPropios = {{TextoPropio::Tabla::Idioma, 353, "Tiempo de presentación", "Presentation time"},
-                     {TextoPropio::Tabla::Idioma, 548, "Se utiliza el ordenador", "Computer is used"},
-                     {TextoPropio::Tabla::Idioma, 549, "Se utiliza juego de mesa", "Board game is used"},
+                     {TextoPropio::Tabla::Idioma, 548, "Ordenador", "Computer"},
                      {TextoPropio::Tabla::Idioma, 552, "Graba", "Save"}};
   d.textosIncorporados = {{QStringLiteral("General"), QStringLiteral("Idioma")},
                           &parquetry::TextosIncorporadosParquetry};
@@ -196,6 +196,18 @@ FormParquetry::FormParquetry(Entorno entorno, QWidget* padre)
     if (j == FilaGrupo) FilaGrupo_Click();
     else FilaJuego_Click();
   });
+  FrmResultados()->installEventFilter(this);
+}
+
+// On a narrow screen the results panel takes the rotation panel's place
+// while the slider shows: the rotation panel steps out of its way.
+bool FormParquetry::eventFilter(QObject* objeto, QEvent* evento) {
+  const auto t = evento->type();
+  if (objeto == FrmResultados() && (t == QEvent::Move || t == QEvent::Show || t == QEvent::Hide) && m_giro) {
+    const QWidget* r = FrmResultados();
+    m_giro->setVisible(!(r->isVisible() && r->geometry().intersects(m_giro->geometry())));
+  }
+  return FormEjercicio::eventFilter(objeto, evento);
 }
 
 FormParquetry::~FormParquetry() = default;

@@ -62,6 +62,7 @@ class FormParquetry final : public FormEjercicio {
   void CmdAjustes_Click() override;
   void Entra_KeyDown(int keyCode) override;
   void ColoreaPanelPropio(const QColor& panel, const QColor& boton, const QColor& texto) override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
 
   // The working settings from the data fields; the figure field bounded by
   // its group's count.
@@ -103,7 +104,7 @@ class FormParquetry final : public FormEjercicio {
   };
   const Ajustes& ajustes() const { return m_ajustes; }
   const parquetry::Distribucion& distribucion() const { return m_distribucion; }
-  const parquetry::ColoresParquetry& colores() const { return m_colores; }
+  const parquetry::ColoresParquetry& coloresPiezas() const { return m_colores; }
   const parquetry::TablaTonos& tonosPiezas() const { return m_tonos; }
   const parquetry::GruposParquetry& grupos() const { return m_grupos; }
   const std::vector<int>& figurasPorGrupo() const { return m_figuras; }

@@ -149,7 +149,7 @@ void FormParquetry::AplicaTema() {
 void FormParquetry::DibujaMuestra() {
   if (!m_muestra || cargando() || (m_tablero && m_tablero->isVisible())) return;
   AplicaColores();
-  const RectTw r = parquetry::ColocaMuestra(GeometriaTw(m_frmColor), GeometriaTw(FrmResultados()),
+  const RectTw r = parquetry::ColocaMuestra(GeometriaTw(m_frmColor), GeometriaTw(FrmResultados()), GeometriaTw(m_giro),
                                             ATwips(width()), ATwips(height()), ATwips(width()), ATwips(height()));
   if (r.ancho <= 0 || r.alto <= 0) {
     m_muestra->hide();
@@ -171,7 +171,7 @@ void FormParquetry::DisponeJuego() {
   FijaSinGrabar(true);
   AplicaColores();
   const double W = ATwips(width()), H = ATwips(height());
-  ColocaTw(m_tablero, {0, 0, W, H});
+  m_tablero->setGeometry(rect());
   const QColor fondo = ColorRGB(m_colores.fondo);
   for (QWidget* w : {m_tablero, m_comandos}) {
     QPalette p = w->palette();
@@ -208,7 +208,9 @@ void FormParquetry::DisponeJuego() {
   ColocaTw(m_cartel, {0, 0, anchoSoporte, 600});
   const double anchoCorrecto = std::min(j.campo.ancho, 4800.0);
   ColocaTw(m_correcto, {(j.campo.ancho - anchoCorrecto) / 2, 0, anchoCorrecto, 600});
+  // The plan and the preview wait under the board.
   m_muestra->hide();
+  m_panta->hide();
   m_centro = QPointF(j.campo.ancho / 2, j.campo.alto / 2);
   CajaEntrada* entra = Entra();
   entra->setParent(m_tablero);
@@ -249,6 +251,7 @@ void FormParquetry::CmdHorizontal_Click() {
 
 void FormParquetry::TerminaJuego() {
   m_tablero->hide();
+  m_panta->show();
   CajaEntrada* entra = Entra();
   if (entra->parentWidget() != this) {
     entra->setParent(this);
