@@ -28,6 +28,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -236,6 +237,44 @@ TEST_F(Parquetry, LosSieteColoresYSusTonos) {
   // No colour picked: the swatch keeps its colour.
   Clic(panel->LblCol(0));
   EXPECT_EQ(f().coloresPiezas().fondo, parquetry::ValorRGB(180, 180, 180));
+}
+
+// The phototherapy caption switches its labels between letter codes and
+// Greek letters only while Ctrl is held; twice gives the first form back.
+TEST_F(Parquetry, LasLetrasGriegasConControl) {
+  Arranca(Defecto());
+  QWidget* syntonic = f().panelColores()->FrmSyntonic();
+  syntonic->show();
+  QWidget* caption = syntonic->findChild<QWidget*>(QStringLiteral("LblSyntonic"));
+  ASSERT_TRUE(caption);
+  const auto textos = [&] {
+    QStringList t;
+    for (const QLabel* l : f().panelColores()->LbSyn()) t << l->text();
+    return t;
+  };
+  const QStringList primero = textos();
+  Clic(caption);
+  EXPECT_EQ(textos(), primero);
+  QTest::mouseClick(caption, Qt::LeftButton, Qt::ControlModifier);
+  EXPECT_NE(textos(), primero);
+  QTest::mouseClick(caption, Qt::LeftButton, Qt::ControlModifier);
+  EXPECT_EQ(textos(), primero);
+  QTest::mouseClick(caption, Qt::LeftButton, Qt::ControlModifier);
+  Clic(caption);
+  EXPECT_NE(textos(), primero);
+}
+
+// The patient comes from the link file alone: an ID that could not name a
+// file safely gives "0", never the ID the settings file keeps.
+TEST_F(Parquetry, ElPacienteVieneDelEnlace) {
+  PrefeParquetry p = parquetry::PrefeDefecto();
+  p.id = QStringLiteral("ana");
+  inst.Escribe(QStringLiteral("Pref/Enlace"), "\"luis-3\",\"\",\"#FALSE#\"\r\n");
+  Arranca(parquetry::BytesPrefeParquetry(p));
+  EXPECT_EQ(f().IDPaciente(), "luis-3");
+  inst.Escribe(QStringLiteral("Pref/Enlace"), "\"../luis\",\"\",\"#FALSE#\"\r\n");
+  Arranca(parquetry::BytesPrefeParquetry(p));
+  EXPECT_EQ(f().IDPaciente(), "0");
 }
 
 // The plan as painted: the yellow box on the strip's side, and each click
