@@ -277,6 +277,18 @@ TEST_F(Parquetry, ElPacienteVieneDelEnlace) {
   EXPECT_EQ(f().IDPaciente(), "0");
 }
 
+// The installed slides in both languages, each ".jpg", in the program's
+// own help sub-folder.
+TEST_F(Parquetry, LaAyudaTraeSusDiapositivas) {
+  EXPECT_TRUE(inst.TomaDiapositivas(QStringLiteral("ZEV_Parquetry"), 5, QStringLiteral(".jpg")).isEmpty());
+  Arranca(Defecto());
+  EXPECT_EQ(f().numeroDiapositivas(), 5);
+  Clic(f().barra()->BotonDe(Boton::Ayuda));
+  const QWidget* pagina = f().findChild<QWidget*>(QStringLiteral("Ayuda0"));
+  ASSERT_TRUE(pagina);
+  EXPECT_TRUE(pagina->isVisible());
+}
+
 // The plan as painted: the yellow box on the strip's side, and each click
 // as it classifies by the colour pressed.
 TEST_F(Parquetry, ElEsquemaYSusClics) {
