@@ -38,7 +38,7 @@ TEST(DisposicionParquetry, LaPantallaDeJuegoParaCadaDistribucion) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(testing::Message() << c.d.ladoComandos << c.d.divisionHorizontal << c.d.modeloPrimero);
-    const PantallaJuego j = DisponeJuego(28800, 16200, c.d);
+    const PantallaJuego j = DisponeJuego(28800, 16200, c.d, 1500);
     EXPECT_EQ(j.dibujo, c.dibujo);
     EXPECT_EQ(j.campo, c.campo);
     EXPECT_EQ(j.comandos, c.comandos);
@@ -50,7 +50,7 @@ TEST(DisposicionParquetry, LaPantallaDeJuegoParaCadaDistribucion) {
 // one size of whole quarters and the strip takes the rest.
 TEST(DisposicionParquetry, LaTiraTomaElResto) {
   for (bool division : {false, true}) {
-    const PantallaJuego j = DisponeJuego(20490, 11520, {false, division, true});
+    const PantallaJuego j = DisponeJuego(20490, 11520, {false, division, true}, 1500);
     EXPECT_EQ(j.dibujo.ancho, division ? 18988 : 9494);
     EXPECT_EQ(j.campo.ancho, j.dibujo.ancho);
     EXPECT_EQ(j.campo.alto, j.dibujo.alto);

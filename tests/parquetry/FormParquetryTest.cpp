@@ -453,6 +453,8 @@ TEST_F(Parquetry, LosTextosDeLasTablas) {
   EXPECT_EQ(f().FrmGiro()->OptGiro(6)->text(), "Aleatorio");
   EXPECT_EQ(f().grupos().nombres[7], "Figuras de ocho piezas");
   EXPECT_EQ(f().FrmColor()->LblJ(3)->text(), "Colores de piezas");
+  EXPECT_EQ(f().Boton(FormParquetry::CmdHecho)->text(), "Hecho");
+  EXPECT_EQ(f().Boton(FormParquetry::CmdSolucion)->text(), f().textos().Idioma(180));
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ struct Distribucion {
   bool operator==(const Distribucion&) const = default;
 };
 
-// The command strip's width as designed.
-inline constexpr double kAnchoComandosTw = 1500;
+// The command strip's width: room for its widest caption.
+inline constexpr double kAnchoComandosTw = 2100;
 
 struct PantallaJuego {
   RectTw dibujo;     // the model picture
