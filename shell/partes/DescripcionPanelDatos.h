@@ -94,6 +94,9 @@ struct DescripcionPanelDatos {
   // The knob's height for the screen's height, both in twips; empty: 1.2
   // slider units. Its width stays 0.4 of its height.
   std::function<double(double altoPantallaTw)> altoMandoTw;
+  // The knob as wide as it is high (a square, as the step buttons are),
+  // with the step buttons level with its top.
+  bool mandoCuadrado = false;
   SegundoPanelDatos segundo;
   Escritura escritura = Escritura::Limitada;
   // A click on the minimum or maximum caption opens its editor; with this

@@ -6,6 +6,7 @@
 #include "EtiquetaClic.h"
 #include "Procedimientos.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -536,6 +537,7 @@ void PanelColores::CmdVerSyn_Click() {
 }
 
 void PanelColores::LblSyntonic_MouseDown() {
+  if (m_letrasConControl && !(QGuiApplication::keyboardModifiers() & Qt::ControlModifier)) return;
   Construye();
   if (VistaActual(m_lbSyn) == VistaSyntonic::Codigos) MuestraLetrasGriegas(m_lbSyn);
   else MuestraCodigos(m_lbSyn);

@@ -149,6 +149,9 @@ class PanelColores : public QObject {
   void CmdOKNorm_Click();
   void CmdOKSyn_Click();
   void LblSyntonic_MouseDown();
+  // The phototherapy caption switches between letter codes and Greek
+  // letters only while Ctrl is held.
+  void FijaLetrasConControl(bool conControl) { m_letrasConControl = conControl; }
   // After every AplicaColores: the view buttons are off, the choice stays.
   void DesactivaVer();
 
@@ -183,6 +186,7 @@ class PanelColores : public QObject {
   std::function<LugarPaleta()> m_juntura;
   std::function<bool()> m_modoSyntonic;
   double m_escala = 1.0;
+  bool m_letrasConControl = false;
   bool m_letraEscalada = false;
   std::vector<std::pair<QWidget*, RectTw>> m_diseno;
   std::optional<std::array<QColor, 3>> m_tema;

@@ -108,12 +108,14 @@ void PanelDatos::ColocaDeslizadorBajo(const RectTw& panel) {
                AltoPantallaTwips() - 120 - bajoPista);
   ColocaTw(m_linDes, {panel.izquierda + 2 * b, arribaPista, panel.ancho - 4 * b, 240});
   const RectTw pista = GeometriaTw(m_linDes);
-  const double anchoMando = RedondeaPar(0.4 * altoMando);
+  const bool cuadrado = m_descripcion.mandoCuadrado;
+  const double anchoMando = cuadrado ? altoMando : RedondeaPar(0.4 * altoMando);
   const double arribaMando = RedondeaPar(pista.arriba + (pista.alto - altoMando) / 2);
   ColocaTw(m_deslizador, {panel.izquierda, arribaMando, anchoMando, altoMando});
   const double lado = RedondeaPar(1.5 * b);
-  ColocaTw(m_datMenos, {panel.izquierda, arribaMando - RedondeaPar(0.15 * b), lado, lado});
-  ColocaTw(m_datMas, {panel.Derecha() - lado, arribaMando - RedondeaPar(0.15 * b), lado, lado});
+  const double arribaPasos = cuadrado ? arribaMando : arribaMando - RedondeaPar(0.15 * b);
+  ColocaTw(m_datMenos, {panel.izquierda, arribaPasos, lado, lado});
+  ColocaTw(m_datMas, {panel.Derecha() - lado, arribaPasos, lado, lado});
   ColocaTw(m_lblMin, {panel.izquierda, pista.arriba + b, 2400, 400});
   ColocaTw(m_lblMax, {panel.Derecha() - 2400, pista.arriba + b, 2400, 400});
   m_lblMax->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

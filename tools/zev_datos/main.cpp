@@ -22,6 +22,8 @@
 #include "DiapositivasSigue.h"
 #include "DiapositivasTangram.h"
 #include "FigurasTangram.h"
+#include "DiapositivasParquetry.h"
+#include "FigurasParquetry.h"
 #include "DiapositivasVergencias.h"
 #include "DiapositivasWorth.h"
 #include "DiapositivasRuvev.h"
@@ -82,6 +84,8 @@ int main(int argc, char* argv[]) {
   if (r) r = zev::GrabaDiapositivasSigue(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaDiapositivasTangram(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaFigurasTangram(argumentos[2] + QStringLiteral("/Prog"));
+  if (r) r = zev::GrabaGruposParquetry(argumentos[2] + QStringLiteral("/Prog"));
+  if (r) r = zev::GrabaDiapositivasParquetry(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaGraficosMemoria(argumentos[2] + QStringLiteral("/Prog/Graficos/Memoria"));
   if (r) r = zev::GrabaConmutadoresMemoria(argumentos[2] + QStringLiteral("/Prog/Graficos"));
   if (r) r = zev::GrabaDiapositivasMemoria(argumentos[2] + QStringLiteral("/Prog"));

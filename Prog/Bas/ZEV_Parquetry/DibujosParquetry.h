@@ -1,0 +1,18 @@
+#pragma once
+
+// The parquetry's own toggle pictures, drawn in code: the two states of
+// its silhouette and board-game toggles, and the toolbar icon of the
+// report.
+
+#include <QPixmap>
+
+namespace zev::parquetry {
+
+// 0: a model of coloured pieces; 1: the same shape as one silhouette.
+QPixmap ImagenSilueta(int valor);
+// 0: a screen; 1: a board with pieces on it.
+QPixmap ImagenMesa(int valor);
+// A page of lines.
+QPixmap ImagenInforme();
+
+}  // namespace zev::parquetry
