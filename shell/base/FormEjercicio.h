@@ -512,8 +512,9 @@ class FormEjercicio : public QWidget {
   // folder made when missing, a name already taken not replaced), then the
   // summary; the program ends only when both are written. While it stays
   // open the end is pending: a later save writes what is still missing.
-  bool GrabaSesionEstandar(const ResumenSesion& resumen, const QString& etiquetaPrograma) {
-    return m_finSesion.GrabaSesionEstandar(resumen, etiquetaPrograma);
+  bool GrabaSesionEstandar(const ResumenSesion& resumen, const QString& etiquetaPrograma,
+                           FinSesion::Orden orden = FinSesion::Orden::ResultadosPrimero) {
+    return m_finSesion.GrabaSesionEstandar(resumen, etiquetaPrograma, orden);
   }
   // The same end for a session with nothing to summarise: the results file
   // alone, then the end.

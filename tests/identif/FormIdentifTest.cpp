@@ -20,6 +20,8 @@
 #include "PanelColores.h"
 #include "PanelDatos.h"
 #include "PanelPregunta.h"
+#include "BuscaResultados.h"
+#include "ResumenSesion.h"
 
 #include "Azar.h"
 #include "Decimales.h"
@@ -30,6 +32,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
 
@@ -320,6 +323,213 @@ TEST_F(Identif, EnlaceEstandarAutomatico) {
   EXPECT_EQ(f().IDPaciente(), QStringLiteral("P1"));
   EXPECT_TRUE(f().enCorrida());
   EXPECT_TRUE(f().BaseRotulo()->isVisible());
+}
+
+// ---- the results file, the search and the standard session's end ----
+
+class FicherosIdentif : public Identif {
+ protected:
+  static constexpr const char* kEnlace = "\"P1\",\"\",#FALSE#\r\n\"\",#FALSE#,#FALSE#\r\n";
+  static constexpr const char* kEstandar = "\"P1\",\"\",#FALSE#\r\n\"B2\",#TRUE#,#TRUE#\r\n";
+  // A whole run from the instruction panel: every third answer an error
+  // on a distractor's character, the others hits, each after 700 ms.
+  void Contesta() {
+    for (int k = 1; f().enCorrida() && k <= 100; ++k) {
+      reloj.Avanza(700);
+      if (k % 3 == 0) QTest::mouseClick(f().Fpunto(), Qt::LeftButton, {}, Pixel(f().CajaLabel(1).center()));
+      else PulsaCeldaBlanco();
+    }
+  }
+  void Corre() {
+    Inicia();
+    Contesta();
+    ASSERT_FALSE(f().enCorrida());
+  }
+  QString Graba() {
+    QTest::mouseClick(f().barra()->BotonDe(Boton::Graba), Qt::LeftButton);
+    EXPECT_TRUE(f().FrmGraba()->isVisible());
+    QTest::mouseClick(f().FrmGraba()->BotonOK(), Qt::LeftButton);
+    EXPECT_FALSE(f().resultadosSinGrabar());
+    return f().ficheroResultados();
+  }
+  QByteArray Fichero(const QString& nombre) { return inst.Lee(QStringLiteral("Resul/Identif/") + nombre); }
+  static QList<QByteArray> Lineas(const QByteArray& bytes) {
+    QList<QByteArray> l = bytes.split('\n');
+    if (!l.isEmpty() && l.back().isEmpty()) l.pop_back();
+    return l;
+  }
+  // The file keeps the times to the digits a number is written with.
+  static void ExpectMismosConjuntos(const identif::Conjuntos& a, const identif::Conjuntos& b) {
+    for (int g = 0; g < 2; ++g)
+      for (int t = 0; t < 4; ++t)
+        for (int d = 0; d < 10; ++d) {
+          const identif::CeldaResultado &x = a.de(g, t)[d], &y = b.de(g, t)[d];
+          EXPECT_EQ(x.aciertos, y.aciertos) << g << t << d;
+          EXPECT_EQ(x.fallos, y.fallos) << g << t << d;
+          for (auto [u, v] : {std::pair{x.sumaAciertos, y.sumaAciertos}, {x.mediaAciertos, y.mediaAciertos},
+                              {x.sumaRespuestas, y.sumaRespuestas}, {x.mediaRespuestas, y.mediaRespuestas}})
+            EXPECT_NEAR(u, v, 1e-9) << g << t << d;
+        }
+  }
+  void EligeFila(int fila) {
+    QListWidget* lista = f().FrmBusca()->ListaFichBusca();
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(fila)).center());
+    QCoreApplication::processEvents();
+  }
+};
+
+// Two stimulus types saved in the notation of the run: n = 7, n + 105
+// lines, the summary's times in that notation, the data fields as numbers;
+// the file reads back to the same bytes, and picked in the search it puts
+// its settings and results back on show.
+TEST_F(FicherosIdentif, GrabaDosTiposEnLasDosNotacionesYReabre) {
+  for (const SignosDecimales s : {SignosDecimales{u'.', u','}, SignosDecimales{u',', u'.'}}) {
+    FijaSignos(s);
+    Arranca(identif::BytesPrefeIdent(PrefePrueba()), kEnlace);
+    Corre();
+    f().OptTipo_Click(2);
+    Corre();
+    const identif::Conjuntos corrida = f().conjuntos();
+    const QString nombre = Graba();
+    ASSERT_EQ(nombre, QStringLiteral("P1(2026-12-28)10h00m"));
+    const QByteArray bytes = Fichero(nombre);
+    const QList<QByteArray> l = Lineas(bytes);
+    ASSERT_EQ(l.size(), 7 + 105);
+    EXPECT_TRUE(bytes.endsWith("\r\n"));
+    EXPECT_EQ(l[0], "\"P1\",\"P1(2026-12-28)10h00m%\",7\r");
+    const QByteArray t = s.local == u'.' ? "0.700" : "0,700";
+    EXPECT_EQ(l[2], QString::fromUtf8("\" Números  Tmax: 0 s Div: 6 NumDistr: 2\"\r").toLatin1());
+    EXPECT_EQ(l[3], "\"  Aciertos = 8  Fallos = 4\"\r");
+    EXPECT_EQ(l[4], "\"  Tiempo medio. Con fallos = " + t + "  Sin fallos = " + t + "\"\r");
+    EXPECT_TRUE(l[8].startsWith(s.local == u'.' ? "\"14.33\"," : "\"14,33\",")) << l[8].constData();
+    EXPECT_EQ(l[9], "3,0,6,2,20\r");
+    EXPECT_EQ(l[14], "0,2,0,\"\",0,\"001\",\"111101111\"\r");
+    identif::FormatoIdentif formato;
+    const auto leido = formato.Lee(bytes);
+    ASSERT_TRUE(leido);
+    EXPECT_EQ(formato.Bytes(*leido), bytes);
+    ExpectMismosConjuntos(identif::FormatoIdentif::DatosDe(*leido).conjuntos, corrida);
+
+    f().CmdBorra_Click();
+    f().FijaTextoDato(1, QStringLiteral("7"));
+    f().OptTipo_Click(0);
+    QTest::mouseClick(f().barra()->BotonDe(Boton::Lee), Qt::LeftButton);
+    ASSERT_TRUE(f().FrmBusca()->isVisible());
+    EXPECT_EQ(f().vista(), 1);
+    ASSERT_EQ(f().FrmBusca()->ListaFichBusca()->count(), 1);
+    EligeFila(0);
+    EXPECT_EQ(f().TextoDato(1), QStringLiteral("3"));
+    ExpectMismosConjuntos(f().conjuntos(), corrida);
+    EXPECT_EQ(f().tipo(), identif::TipoEstimulo::Numeros);
+    EXPECT_TRUE(f().opciones()->marca(3));
+    QTest::mouseClick(f().FrmBusca()->CmdOKLee(), Qt::LeftButton);
+    EXPECT_FALSE(f().FrmBusca()->isVisible());
+    EXPECT_EQ(f().vista(), 0);
+    EXPECT_TRUE(f().CmdPrograma()->text().endsWith(QStringLiteral(" - ") + nombre));
+    EXPECT_FALSE(f().resultadosSinGrabar());
+    EXPECT_TRUE(a->errores.isEmpty()) << a->errores.join(u'\n').toStdString();
+    a.reset();
+    QFile::remove(inst.Resultados(QStringLiteral("Identif/") + nombre));
+  }
+}
+
+// An older 2x2 file shown from the search opens in its quadrants with its
+// one type; Cancel puts the unsaved run back, still unsaved; a file cut
+// short says "Error de lectura" and changes nothing.
+TEST_F(FicherosIdentif, LaBusquedaMuestraUnViejoYCancelarDevuelveLaCorrida) {
+  QByteArray viejo =
+      "\"P1\",\"P1(2004-05-06)09h05m\",1\r\n\"Identificación y Coordinación\"\r\n"
+      "\"14.33\",200,\"50\",\"34.5\",#FALSE#,\"1\"\r\n"
+      "8,6,2,3,0\r\n\"7\",\"B\",\"auto\",\"4\",\"3\"\r\n1,2,3\r\n4,5,6\r\n7,8,9\r\n0,1,\"320\",\"01\"\r\n";
+  for (int t = 0; t < 4; ++t) {
+    viejo += t == 1 ? "\" Caracteres\"\r\n" : "\"\"\r\n";
+    for (int i = 0; i < 10; ++i) viejo += t == 1 && i > 0 ? QByteArray::number(i) + ",0,1,1,1,1\r\n" : "0,0,0,0,0,0\r\n";
+  }
+  inst.Escribe(QStringLiteral("Resul/Identif/P1(2004-05-06)09h05m"), QString::fromUtf8(viejo).toLatin1());
+  identif::PrefeIdent p = PrefePrueba();
+  p.rejilla = 1;
+  p.tipo = 2;
+  p.datos[3] = 6;
+  Arranca(identif::BytesPrefeIdent(p), kEnlace);
+  Corre();
+  const identif::Conjuntos corrida = f().conjuntos();
+  ASSERT_TRUE(f().resultadosSinGrabar());
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Lee), Qt::LeftButton);
+  ASSERT_EQ(f().FrmBusca()->ListaFichBusca()->count(), 1);
+  EligeFila(0);
+  EXPECT_EQ(f().rejilla(), 0);
+  EXPECT_EQ(f().tipo(), identif::TipoEstimulo::Colores);
+  for (auto [division, aciertos] : {std::pair{1, 1}, {3, 2}, {9, 3}, {7, 4}, {2, 0}})
+    EXPECT_EQ(f().conjuntos().de(0, 1)[division].aciertos, aciertos) << division;
+  EXPECT_EQ(f().TextoDato(2), QStringLiteral("8"));  // the maximum wait
+  EXPECT_EQ(f().TextoDato(0), QStringLiteral("50"));
+  EXPECT_EQ(f().tabla()->Valor(10)->text(), QStringLiteral("10"));
+  QTest::mouseClick(f().FrmBusca()->CmdCancelaBusca(), Qt::LeftButton);
+  EXPECT_FALSE(f().FrmBusca()->isVisible());
+  EXPECT_EQ(f().vista(), 0);
+  EXPECT_EQ(f().conjuntos(), corrida);
+  EXPECT_EQ(f().rejilla(), 1);
+  EXPECT_EQ(f().tipo(), identif::TipoEstimulo::Numeros);
+  EXPECT_EQ(f().TextoDato(2), QStringLiteral("0"));
+  EXPECT_TRUE(f().resultadosSinGrabar());
+
+  inst.Escribe(QStringLiteral("Resul/Identif/P1(2004-05-06)09h05m"), viejo.left(viejo.size() - 30));
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Lee), Qt::LeftButton);
+  EligeFila(0);
+  ASSERT_EQ(a->errores.size(), 1);
+  EXPECT_TRUE(a->errores[0].startsWith(QStringLiteral("Error de lectura"))) << a->errores[0].toStdString();
+  EXPECT_EQ(f().conjuntos(), corrida);
+  EXPECT_EQ(f().rejilla(), 1);
+}
+
+// An automatic standard run answered to its end: its summary in Standard
+// and its run in Identif, then the program ends.
+TEST_F(FicherosIdentif, SesionEstandarGrabaResumenYResultadosYTermina) {
+  Arranca(identif::BytesPrefeIdent(PrefePrueba()), kEstandar);
+  ASSERT_TRUE(f().BaseRotulo()->isVisible());
+  QTest::mouseClick(f().BaseRotulo(), Qt::LeftButton, {}, QPoint(10, 10));
+  QCoreApplication::processEvents();
+  Contesta();
+  EXPECT_TRUE(a->terminado);
+  EXPECT_TRUE(a->errores.isEmpty()) << a->errores.join(u'\n').toStdString();
+  const QStringList resumenes = ListaFicheros(inst.Ruta(QStringLiteral("Resul/Standard")));
+  ASSERT_EQ(resumenes, QStringList{QStringLiteral("P1(2026-12-28)10h00mIdeB2")});
+  const QByteArray bytes = inst.Lee(QStringLiteral("Resul/Standard/") + resumenes[0]);
+  const auto r = LeeResumen(bytes);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->id, QStringLiteral("P1"));
+  EXPECT_EQ(r->fecha, QStringLiteral("2026-12-28"));
+  EXPECT_EQ(r->codigo, QStringLiteral("B2"));
+  EXPECT_TRUE(bytes.contains("\r\n2\r\n\"Tiempo medio sin fallos\",.7\r\n\"Tiempo medio con fallos\",.7\r\n"))
+      << bytes.constData();
+  const QByteArray resultados = Fichero(QStringLiteral("P1(2026-12-28)10h00m"));
+  identif::FormatoIdentif formato;
+  const auto leido = formato.Lee(resultados);
+  ASSERT_TRUE(leido);
+  EXPECT_EQ(identif::FormatoIdentif::DatosDe(*leido).conjuntos.de(0, 3)[0].aciertos, 8);
+}
+
+// Esc before any answer ends the program writing nothing; a summary that
+// cannot be written keeps the program open, the run unsaved and no
+// results file written.
+TEST_F(FicherosIdentif, SesionEstandarSinRespuestasOSinResumen) {
+  Arranca(identif::BytesPrefeIdent(PrefePrueba()), kEstandar);
+  QTest::keyClick(f().Entra(), Qt::Key_Escape);
+  EXPECT_TRUE(a->terminado);
+  EXPECT_FALSE(inst.Existe(QStringLiteral("Resul/Standard")));
+  EXPECT_TRUE(ListaFicheros(inst.Ruta(QStringLiteral("Resul/Identif"))).isEmpty());
+  a.reset();
+
+  inst.Escribe(QStringLiteral("Resul/Standard"), "not a folder");
+  Arranca(identif::BytesPrefeIdent(PrefePrueba()), kEstandar);
+  QTest::mouseClick(f().BaseRotulo(), Qt::LeftButton, {}, QPoint(10, 10));
+  QCoreApplication::processEvents();
+  Contesta();
+  EXPECT_FALSE(a->terminado);
+  EXPECT_EQ(a->errores.size(), 1);
+  EXPECT_TRUE(f().resultadosSinGrabar());
+  EXPECT_TRUE(ListaFicheros(inst.Ruta(QStringLiteral("Resul/Identif"))).isEmpty());
+  EXPECT_EQ(f().vista(), 1);
 }
 
 }  // namespace

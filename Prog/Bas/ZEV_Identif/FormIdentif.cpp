@@ -108,6 +108,15 @@ class FormIdentif::Prefe final : public FormatoPrefe {
   }
   void Grabado() override { m_form.m_prefe = m_enUso; }
   void TrasLeer() override { m_form.m_pluma = 2; }
+  // The controls follow the values the snapshot put back.
+  void Repuesto() override {
+    FormIdentif& f = m_form;
+    for (int k = 1; k <= 13; ++k) f.m_panel->FijaDivision(k, f.m_mascara[k]);
+    f.MuestraOpciones();
+    f.conmutadores()->FijaValorOpcion(Sonidos, f.m_sonido ? 1 : 0);
+    f.conmutadores()->FijaValorOpcion(Puntero, f.m_puntero ? 1 : 0);
+    f.AplicaCuadricula(f.m_rejilla);
+  }
 
  private:
   FormIdentif& m_form;
@@ -126,7 +135,17 @@ FormIdentif::FormIdentif(Entorno entorno, QWidget* padre)
     if (m_vista != 1) return std::nullopt;
     return LugarTablaResultados();
   }));
-  ConservaEnInstantanea(m_conjuntos);
+  auto formato = std::make_unique<identif::FormatoIdentif>();
+  formato->FijaCorrida([this] { return ComponeCorrida(); });
+  formato->FijaInforme([this](const identif::ResultadoIdentif& r) { return InformeDe(r); });
+  formato->FijaColores([this] {
+    identif::ColoresIdent c{};
+    for (int modo = 0; modo < 3; ++modo)
+      for (int i = 0; i < 9; ++i) c[modo][i] = tablaColores()[modo][i];
+    return c;
+  });
+  usaFormatoResultados(std::move(formato));
+  ConservaEstado();
   m_panel = new identif::PanelOpcionesIdentif(this);
   m_panelPropio = m_panel;
   connect(m_panel, &identif::PanelOpcionesIdentif::tipoPulsado, this, &FormIdentif::OptTipo_Click);

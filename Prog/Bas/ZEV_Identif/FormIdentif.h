@@ -10,7 +10,9 @@
 // result sets per grid, type and division.
 
 #include "CuadriculaIdentif.h"
+#include "FicheroIdentif.h"
 #include "FigurasIdentif.h"
+#include "InformeIdentif.h"
 #include "OpcionesIdentif.h"
 #include "PrefeIdent.h"
 #include "ResultadosIdentif.h"
@@ -96,6 +98,14 @@ class FormIdentif final : public FormEjercicio {
   void CambiaVista();
   void Previsualiza_Click();
 
+  // ---- results file, search and standard summary (FormIdentif_Fichero.cpp) ----
+  QStringList ComponeInforme() const;
+  bool LeeResultados() override;
+  void GrabaStandard();
+  void CmdLee_Click() override;
+  void CmdOKLee_Click() override;
+  void CmdCancelaBusca_Click() override;
+
   // ---- read access, for tests ----
   const identif::Conjuntos& conjuntos() const { return m_conjuntos; }
   const identif::Divisiones& divisiones() const { return m_divisiones; }
@@ -155,6 +165,11 @@ class FormIdentif final : public FormEjercicio {
   void AlternaPausa();
   void ReiniciaPlan();
   void FinSesionAutomatica();
+  identif::ResultadoIdentif ComponeCorrida() const;
+  QStringList InformeDe(const identif::ResultadoIdentif& r) const;
+  identif::TextosInforme TextosDeInforme(bool estandar) const;
+  void ConservaEstado();
+  void AplicaFichero(const identif::ResultadoIdentif& r);
   int DivisionObjetivo() const;
   double Segundos() const;
   double ValorDato(int k) const;

@@ -84,6 +84,7 @@ void FormIdentif::CalculaResultados() {
   const identif::Evaluacion e = identif::EvaluaTipo(m_conjuntos, m_rejilla, tipo, m_divisiones);
   for (int k = 0; k <= 30; ++k) m_tabla->Valor(k)->clear();
   if (!e.conRespuestas) {
+    FijaResumen(ComponeInforme());
     DibujaGrafico();
     return;
   }
@@ -100,6 +101,7 @@ void FormIdentif::CalculaResultados() {
     m_tabla->Valor(20 + i)->setText(QString::number(e.fallos[i]));
   }
   m_tabla->Valor(30)->setText(TextoLocal(e.maxMin));
+  FijaResumen(ComponeInforme());
   DibujaGrafico();
 }
 
