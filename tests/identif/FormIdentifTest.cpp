@@ -20,6 +20,8 @@
 #include "PanelColores.h"
 #include "PanelDatos.h"
 #include "PanelPregunta.h"
+#include "PanelConmutadores.h"
+#include "ResumenDatos.h"
 #include "BuscaResultados.h"
 #include "ResumenSesion.h"
 
@@ -530,6 +532,37 @@ TEST_F(FicherosIdentif, SesionEstandarSinRespuestasOSinResumen) {
   EXPECT_TRUE(f().resultadosSinGrabar());
   EXPECT_TRUE(ListaFicheros(inst.Ruta(QStringLiteral("Resul/Identif"))).isEmpty());
   EXPECT_EQ(f().vista(), 1);
+}
+
+// The results view: the settings summary with the data fields, shape and
+// type, left of the table; the toolbar's option buttons away until the
+// settings view; a click on the type's caption steps the type on.
+TEST_F(Identif, VistaDeResultadosConResumenSinOpcionesDeBarra) {
+  Arranca();
+  PanelConmutadores* c = f().conmutadores();
+  ASSERT_GT(c->numeroOpciones(), 0);
+  for (int k = 0; k < c->numeroOpciones(); ++k) ASSERT_TRUE(c->BotonOpcion(k)->isVisible()) << k;
+  f().Previsualiza_Click();
+  ASSERT_EQ(f().vista(), 1);
+  for (int k = 0; k < c->numeroOpciones(); ++k) {
+    EXPECT_FALSE(c->BotonOpcion(k)->isVisible()) << k;
+    EXPECT_FALSE(c->CeldaOpcion(k)->isVisible()) << k;
+  }
+  ResumenDatos* s = f().SDatos();
+  ASSERT_TRUE(s->isVisible());
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_EQ(s->LabelS(k)->text(), f().panelDatos()->LabelD(k)->text());
+    EXPECT_EQ(s->SDato(k)->text(), f().TextoDato(k));
+  }
+  EXPECT_TRUE(s->LabelS(6)->text().endsWith(u':' + f().TextoTipo(3))) << s->LabelS(6)->text().toStdString();
+  EXPECT_LE(s->geometry().right(), f().FrmResultados()->geometry().left());
+  EXPECT_FALSE(s->geometry().intersects(f().Grafico()->geometry()));
+  QTest::mouseClick(s->LabelS(6), Qt::LeftButton);
+  EXPECT_EQ(f().tipo(), identif::TipoEstimulo::Simbolos);
+  EXPECT_TRUE(s->LabelS(6)->text().endsWith(u':' + f().TextoTipo(0)));
+  f().Previsualiza_Click();
+  EXPECT_FALSE(s->isVisible());
+  for (int k = 0; k < c->numeroOpciones(); ++k) EXPECT_TRUE(c->BotonOpcion(k)->isVisible()) << k;
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "PanelDatos.h"
 #include "PanelColores.h"
 #include "PanelPregunta.h"
+#include "ResumenDatos.h"
 
 #include "Decimales.h"
 #include "EtiquetaClic.h"
@@ -181,6 +182,9 @@ FormIdentif::FormIdentif(Entorno entorno, QWidget* padre)
   m_lbl3o2->setAlignment(Qt::AlignCenter);
   m_lbl3o2->hide();
   connect(m_lbl3o2, &EtiquetaClic::Click, this, &FormIdentif::Lbl3o2_Click);
+  // The five data fields, the shape and the type, as large as the data panel.
+  m_sDatos = new ResumenDatos(kDatos + 2, 0, 4500, 3000, this);
+  m_sDatos->LabelS(6)->installEventFilter(this);
   for (int i = 1; i <= identif::kMaxDistractores; ++i) {
     m_relojIP[i].setTimerType(Qt::PreciseTimer);
     m_relojIP[i].setInterval(IntervaloDistractorMs(i));
@@ -343,6 +347,7 @@ void FormIdentif::FijaTextosIdentif() {
 void FormIdentif::AplicaTema() {
   FormEjercicio::AplicaTema();
   FrmResultados()->setVisible(m_vista == 1);
+  MuestraOpcionesBarra(m_vista == 0);
   DibujaMuestra();
 }
 

@@ -33,6 +33,7 @@ class Aviso;
 class EtiquetaClic;
 class LienzoEjercicio;
 class PanelPregunta;
+class ResumenDatos;
 
 namespace identif {
 class PanelOpcionesIdentif;
@@ -94,6 +95,8 @@ class FormIdentif final : public FormEjercicio {
   void Grafico_MouseDown(Qt::MouseButton boton);
   void ChkFallos_Click();
   void LblResultados_Click();
+  // The settings summary's captions: the type's (6) steps the type on.
+  void LabelS_Click(int index);
   void Lbl3o2_Click();
   void CambiaVista();
   void Previsualiza_Click();
@@ -137,6 +140,7 @@ class FormIdentif final : public FormEjercicio {
   PanelPregunta* AvisoPrevio() const { return m_aviso; }
   QLabel* Grafico() const { return m_grafico; }
   EtiquetaClic* Lbl3o2() const { return m_lbl3o2; }
+  ResumenDatos* SDatos() const { return m_sDatos; }
   identif::PanelOpcionesIdentif* opciones() const { return m_panel; }
   identif::PanelResultadosIdentif* tabla() const { return m_tabla; }
   QString TextoTipo(int tipo) const;
@@ -153,6 +157,8 @@ class FormIdentif final : public FormEjercicio {
   void MuestraOpciones();
   void MuestraPanelOpciones();
   RectTw LugarTablaResultados() const;
+  void LlenaResumenDatos();
+  void MuestraOpcionesBarra(bool visibles);
   bool ColocaMuestra();
   void PreparaPrueba();
   void PreparaCorrida();
@@ -210,6 +216,7 @@ class FormIdentif final : public FormEjercicio {
   PanelPregunta* m_aviso = nullptr;
   QLabel* m_grafico = nullptr;
   EtiquetaClic* m_lbl3o2 = nullptr;
+  ResumenDatos* m_sDatos = nullptr;
   identif::PanelOpcionesIdentif* m_panel = nullptr;
   identif::PanelResultadosIdentif* m_tabla = nullptr;
 };

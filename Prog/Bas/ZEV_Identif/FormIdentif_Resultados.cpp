@@ -16,6 +16,9 @@
 #include "PanelColores.h"
 #include "PanelPulsable.h"
 #include "BuscaResultados.h"
+#include "PanelConmutadores.h"
+#include "PaletaTema.h"
+#include "ResumenDatos.h"
 
 #include "Decimales.h"
 #include "Disposicion.h"
@@ -41,6 +44,10 @@ constexpr std::array<int, 8> kOrdenGrafico = {1, 2, 3, 6, 9, 8, 7, 4};
 bool FormIdentif::eventFilter(QObject* objeto, QEvent* evento) {
   if (objeto == m_grafico && evento->type() == QEvent::MouseButtonPress) {
     Grafico_MouseDown(static_cast<QMouseEvent*>(evento)->button());
+    return true;
+  }
+  if (m_sDatos && objeto == m_sDatos->LabelS(6) && evento->type() == QEvent::MouseButtonPress) {
+    LabelS_Click(6);
     return true;
   }
   const bool cambia = evento->type() == QEvent::Show || evento->type() == QEvent::Hide;
@@ -155,6 +162,12 @@ void FormIdentif::LblResultados_Click() {
   CalculaResultados();
 }
 
+void FormIdentif::LabelS_Click(int index) {
+  if (index != 6) return;
+  LblResultados_Click();
+  LlenaResumenDatos();
+}
+
 void FormIdentif::Lbl3o2_Click() {
   m_rejilla = 1 - m_rejilla;
   m_lbl3o2->setText(m_rejilla == 1 ? QStringLiteral("3x3") : QStringLiteral("2x2"));
@@ -182,14 +195,39 @@ void FormIdentif::Previsualiza_Click() {
   CambiaVista();
 }
 
-// The table in the results view, the chart beside it, centred in the room
-// the search's column leaves, so that the search opens clear of both.
+// The settings summary, the table right of it and the chart beside the
+// table, centred in the room the search's column leaves, so that the
+// search opens clear of them.
 RectTw FormIdentif::LugarTablaResultados() const {
   const RectTw tabla = GeometriaTw(FrmResultados());
+  const double resumen = GeometriaTw(m_sDatos).ancho + 240;
   const double busca = FrmBusca() ? GeometriaTw(FrmBusca()).ancho + 240 : 0;
   const RectTw datos = GeometriaTw(panelDatos()->FrmDatos());
-  const double izquierda = std::max(datos.izquierda, (AnchoPantallaTwips() - 2 * tabla.ancho - 240 - busca) / 2);
+  const double izquierda =
+      std::max(datos.izquierda, (AnchoPantallaTwips() - resumen - 2 * tabla.ancho - 240 - busca) / 2) + resumen;
   return {izquierda, datos.arriba, tabla.ancho, tabla.alto};
+}
+
+// The data fields as they stand, the shape and the type.
+void FormIdentif::LlenaResumenDatos() {
+  PanelDatos* datos = panelDatos();
+  m_sDatos->Titulo()->setText(datos->LblDatos()->text());
+  m_sDatos->Titulo()->setFont(datos->LblDatos()->font());
+  for (int k = 0; k < identif::kDatos; ++k) m_sDatos->Fija(k, datos->LabelD(k)->text(), TextoDato(k));
+  m_sDatos->Fija(5, Texto(163) + u':' + m_panel->OptForma(static_cast<int>(m_opciones.forma))->text(), {});
+  m_sDatos->Fija(6, Texto(46) + u':' + TextoTipo(static_cast<int>(m_opciones.tipo)), {});
+  const PaletaTema t = PaletaEjercicio(temaOscuro());
+  m_sDatos->Colorea(t.t1, t.t2, t.t3);
+}
+
+// The toolbar's option buttons stand in the settings view only.
+void FormIdentif::MuestraOpcionesBarra(bool visibles) {
+  PanelConmutadores* c = conmutadores();
+  for (int k = 0; k < c->numeroOpciones(); ++k) {
+    c->CeldaOpcion(k)->setVisible(visibles);
+    c->BotonOpcion(k)->setVisible(visibles);
+  }
+  if (!visibles) c->OcultaTips();
 }
 
 // The results view: the table and the chart beside it in place of the
@@ -205,9 +243,14 @@ void FormIdentif::CambiaVista() {
   FrmResultados()->setVisible(resultados);
   m_grafico->setVisible(resultados);
   m_lbl3o2->setVisible(resultados);
+  m_sDatos->setVisible(resultados);
+  MuestraOpcionesBarra(!resultados);
   if (resultados) {
     const RectTw tabla = LugarTablaResultados();
     const double izquierda = tabla.izquierda, arriba = tabla.arriba;
+    LlenaResumenDatos();
+    MueveTw(m_sDatos, izquierda - GeometriaTw(m_sDatos).ancho - 240, arriba);
+    m_sDatos->raise();
     MueveTw(FrmResultados(), izquierda, arriba);
     DibujaGrafico();
     MueveTw(m_grafico, izquierda + tabla.ancho + 240, arriba);
