@@ -71,7 +71,7 @@ RangoProgreso CalculaRango(const ConfigProgreso& c, const std::vector<SesionProg
   for (const SesionProgreso& s : sesiones)
     for (size_t k = 0; k < s.valores.size() && k < mostradas.size(); ++k)
       if (mostradas[k]) alto = std::max(alto, s.valores[k]);
-  return {0, static_cast<double>(Int(alto + c.subeTope))};
+  return {0, std::max(c.topeMinimo, static_cast<double>(Int(alto + c.subeTope)))};
 }
 
 std::vector<bool> EligeSeries(const ConfigProgreso& c, std::vector<bool> marcadas, int pulsada) {

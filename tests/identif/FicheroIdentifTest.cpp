@@ -233,6 +233,9 @@ TEST_F(FicheroIdentif, ValoresDeProgresoDeUnaCaja) {
   ASSERT_TRUE(s);
   EXPECT_EQ(s->etiqueta, QStringLiteral(" 2026-01-02 - 10h05m"));
   EXPECT_EQ(s->valores, (std::vector<double>{80, 1.5, 1.5, 1.375}));
+  formato.FijaTiempoSinFallos(true);
+  EXPECT_EQ(formato.Sesion(*corrida, QStringLiteral("P(2026-01-02)10h05m"))->valores,
+            (std::vector<double>{80, 1.375, 1.5, 1.5}));
   formato.FijaCaja(0, 0);
   EXPECT_FALSE(formato.Sesion(*corrida, QStringLiteral("P(2026-01-02)10h05m")));
 }

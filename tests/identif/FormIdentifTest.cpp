@@ -20,6 +20,9 @@
 #include "PanelColores.h"
 #include "PanelDatos.h"
 #include "PanelPregunta.h"
+#include "CajasProgresoIdentif.h"
+#include "GraficoProgreso.h"
+#include "PanelMensaje.h"
 #include "PanelConmutadores.h"
 #include "ResumenDatos.h"
 #include "BuscaResultados.h"
@@ -563,6 +566,85 @@ TEST_F(Identif, VistaDeResultadosConResumenSinOpcionesDeBarra) {
   f().Previsualiza_Click();
   EXPECT_FALSE(s->isVisible());
   for (int k = 0; k < c->numeroOpciones(); ++k) EXPECT_TRUE(c->BotonOpcion(k)->isVisible()) << k;
+}
+
+// The progress chart by type and grid: five files, three of symbols in
+// the 3x3 grid and two of numbers in the 2x2 grid; the symbols' box opens
+// with its runs oldest first, the numbers' box has too few; the time
+// option swaps the mean times; two runs stay chosen; closing puts the run
+// on show back.
+TEST_F(FicherosIdentif, ProgresoPorTipoYCuadricula) {
+  const auto escribe = [&](int dia, int rejilla, int tipo, int aciertos, int fallos, double t) {
+    identif::ResultadoIdentif r;
+    r.id = QStringLiteral("P1");
+    r.nombre = QStringLiteral("P1(2026-01-0%1)10h00m%").arg(dia);
+    r.comun = {Valor::Texto(QStringLiteral("14.33")), Valor::Numero(200), Valor::Texto(QStringLiteral("40")),
+               Valor::Texto(QStringLiteral("34")), Valor::Booleano(false), Valor::Texto(QStringLiteral("1"))};
+    for (Valor& v : r.datos) v = Valor::Numero(1);
+    r.rejilla = rejilla;
+    r.tipo = tipo;
+    r.conjuntos.descripcion[rejilla][tipo] = QStringLiteral(" T");
+    // Division 1 at t s, division 9 at 2t s for its one hit.
+    r.conjuntos.de(rejilla, tipo)[1] = {aciertos, fallos, aciertos * t, t, (aciertos + fallos) * t, t};
+    r.conjuntos.de(rejilla, tipo)[9] = {1, 0, 2 * t, 2 * t, 2 * t, 2 * t};
+    r.colores = identif::ColoresIdent{};
+    identif::FormatoIdentif formato;
+    formato.FijaCorrida([r] { return r; });
+    inst.Escribe(QStringLiteral("Resul/Identif/P1(2026-01-0%1)10h00m").arg(dia), formato.Bytes(*formato.Corrida()));
+  };
+  escribe(1, 1, 0, 7, 2, 1.0);   // 8 hits of 10: 80 %
+  escribe(2, 0, 2, 3, 0, 1.0);
+  escribe(3, 1, 0, 3, 0, 0.5);
+  escribe(4, 0, 2, 3, 0, 1.0);
+  escribe(5, 1, 0, 1, 1, 2.0);
+  Arranca(identif::BytesPrefeIdent(PrefePrueba()), kEnlace);
+  Corre();
+  const identif::Conjuntos corrida = f().conjuntos();
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Progreso), Qt::LeftButton);
+  PanelProgreso* p = f().FrmProgreso();
+  ASSERT_TRUE(p->isVisible());
+  identif::CajasProgresoIdentif* cajas = f().FrmPresen();
+  ASSERT_TRUE(cajas->isVisible());
+  EXPECT_EQ(cajas->NumD(4)->text(), QStringLiteral("3"));
+  EXPECT_EQ(cajas->NumD(2)->text(), QStringLiteral("2"));
+  EXPECT_EQ(cajas->NumD(3)->text(), QStringLiteral("0"));
+  EXPECT_EQ(f().rejillaProgreso(), 1);
+  EXPECT_EQ(f().tipoProgreso(), 0);
+  const std::vector<SesionProgreso>& s = p->sesiones();
+  ASSERT_EQ(s.size(), 3u);
+  EXPECT_EQ(s[0].etiqueta, QStringLiteral(" 2026-01-01 - 10h00m"));
+  EXPECT_EQ(s[2].etiqueta, QStringLiteral(" 2026-01-05 - 10h00m"));
+  // Per cent, mean answer time, spread, mean hit time.
+  EXPECT_EQ(s[0].valores, (std::vector<double>{80, 1.1, 1, 1.125}));
+  EXPECT_TRUE(p->ListProg()->item(0)->text().contains(QStringLiteral("80.0"))) << p->ListProg()->item(0)->text().toStdString();
+  EXPECT_EQ(p->ListProg()->item(0)->text().indexOf(QStringLiteral("80.0")) + 4, 30);
+
+  QTest::mouseClick(cajas->Casilla(2), Qt::LeftButton);
+  EXPECT_TRUE(f().panelMensaje()->isVisible());
+  EXPECT_EQ(f().tipoProgreso(), 0);
+  EXPECT_EQ(p->sesiones().size(), 3u);
+
+  QTest::mouseClick(cajas->OptFallos(1), Qt::LeftButton);
+  EXPECT_DOUBLE_EQ(p->sesiones()[0].valores[1], 1.125);
+  EXPECT_TRUE(p->ListProg()->item(0)->text().contains(QStringLiteral("1.13")));
+  // Per cent of hits shown, then the spread.
+  f().OptValor_Click(0);
+  EXPECT_EQ(p->curva(), 0);
+  EXPECT_EQ(p->tope(), 100);
+  f().OptValor_Click(2);
+  EXPECT_EQ(p->curva(), 2);
+  EXPECT_EQ(p->tope(), 2);  // spreads 1, 0.5, 2
+
+  // Two runs stay chosen.
+  for (int fila : {0, 1, 2}) p->ListProg_Click(fila);
+  int elegidas = 0;
+  for (const SesionProgreso& e : p->sesiones()) elegidas += e.elegida ? 1 : 0;
+  EXPECT_EQ(elegidas, 2);
+
+  QTest::mouseClick(p->CmdClose(), Qt::LeftButton);
+  EXPECT_FALSE(p->isVisible());
+  EXPECT_EQ(f().conjuntos(), corrida);
+  EXPECT_TRUE(f().resultadosSinGrabar());
 }
 
 }  // namespace

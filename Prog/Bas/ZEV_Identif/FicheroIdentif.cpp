@@ -256,7 +256,9 @@ void FormatoIdentif::ActualizaDe(ResultadoIdentif& r, const QString& nombre) con
 std::optional<SesionProgreso> FormatoIdentif::SesionDe(const ResultadoIdentif& r, const QString& nombre) const {
   const auto p = EvaluaProgreso(r.conjuntos, m_rejilla, m_tipo);
   if (!p) return std::nullopt;
-  return SesionProgreso{EtiquetaSesion(nombre), {p->porcentaje, p->mediaRespuestas, p->maxMin, p->mediaAciertos}};
+  const double tiempo = m_sinFallos ? p->mediaAciertos : p->mediaRespuestas;
+  const double otro = m_sinFallos ? p->mediaRespuestas : p->mediaAciertos;
+  return SesionProgreso{EtiquetaSesion(nombre), {p->porcentaje, tiempo, p->maxMin, otro}};
 }
 
 }  // namespace zev::identif

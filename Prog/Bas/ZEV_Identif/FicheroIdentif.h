@@ -86,13 +86,15 @@ class FormatoIdentif final : public FormatoDe<ResultadoIdentif> {
     m_rejilla = rejilla;
     m_tipo = tipo;
   }
+  // The chart's time: the mean answer time (with errors) or the mean hit time.
+  void FijaTiempoSinFallos(bool sinFallos) { m_sinFallos = sinFallos; }
 
  protected:
   std::optional<ResultadoIdentif> LeeDatos(const QByteArray& bytes) const override;
   QByteArray BytesDe(const ResultadoIdentif& r) const override;
   bool EsViejoDe(const ResultadoIdentif& r) const override { return r.viejo; }
   void ActualizaDe(ResultadoIdentif& r, const QString& nombre) const override;
-  // Per cent of hits, mean answer time, max-min and mean hit time of the
+  // Per cent of hits, the chart's time, max-min and the other time of the
   // chosen grid and type; no point when that type has no answer.
   std::optional<SesionProgreso> SesionDe(const ResultadoIdentif& r, const QString& nombre) const override;
 
@@ -101,6 +103,7 @@ class FormatoIdentif final : public FormatoDe<ResultadoIdentif> {
   std::function<ColoresIdent()> m_colores;
   int m_rejilla = 1;
   int m_tipo = 0;
+  bool m_sinFallos = false;
 };
 
 }  // namespace zev::identif

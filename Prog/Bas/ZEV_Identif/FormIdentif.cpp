@@ -74,6 +74,9 @@ DescripcionEjercicio DescripcionIdentif() {
       {QStringLiteral("Cmd2o3"), {v("IdeM2o3_0.png", "2x2", 393), v("IdeM2o3_1.png", "3x3", 393)}},
       {QStringLiteral("CmdSonidos"), {v("ImgSon0.png", "-", 145), v("ImgSon1.png", "S", 35)}}};
   d.ayuda.subcarpeta = QStringLiteral("ZEV_Identif");
+  d.progreso.maximoFicheros = 101;
+  d.progreso.minimoFicheros = 3;
+  d.progreso.serieInicial = 1;
   d.preguntaGrabar.requiereID = true;
   // Lines that hold other programs' texts.
   d.textosPropios = {{TextoPropio::Tabla::Idioma, 199, "Sin cursor", "No pointer"},
@@ -137,6 +140,7 @@ FormIdentif::FormIdentif(Entorno entorno, QWidget* padre)
     return LugarTablaResultados();
   }));
   auto formato = std::make_unique<identif::FormatoIdentif>();
+  m_formatoIdentif = formato.get();
   formato->FijaCorrida([this] { return ComponeCorrida(); });
   formato->FijaInforme([this](const identif::ResultadoIdentif& r) { return InformeDe(r); });
   formato->FijaColores([this] {
@@ -147,6 +151,7 @@ FormIdentif::FormIdentif(Entorno entorno, QWidget* padre)
   });
   usaFormatoResultados(std::move(formato));
   ConservaEstado();
+  ConfiguraProgreso();
   m_panel = new identif::PanelOpcionesIdentif(this);
   m_panelPropio = m_panel;
   connect(m_panel, &identif::PanelOpcionesIdentif::tipoPulsado, this, &FormIdentif::OptTipo_Click);

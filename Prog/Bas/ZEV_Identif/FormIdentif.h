@@ -36,6 +36,7 @@ class PanelPregunta;
 class ResumenDatos;
 
 namespace identif {
+class CajasProgresoIdentif;
 class PanelOpcionesIdentif;
 class PanelResultadosIdentif;
 }
@@ -109,6 +110,18 @@ class FormIdentif final : public FormEjercicio {
   void CmdOKLee_Click() override;
   void CmdCancelaBusca_Click() override;
 
+  // ---- progress chart (FormIdentif_Progreso.cpp) ----
+  void CmdProgreso_Click() override;
+  void LeeProgreso(int n) override;
+  void MuestraProgreso();
+  void Casilla_Click(int index);
+  void NumD_Click(int index);
+  void OptValor_Click(int index);
+  void OptFallos_Click(int index);
+  identif::CajasProgresoIdentif* FrmPresen() const { return m_cajas; }
+  int rejillaProgreso() const { return m_rejillaProgreso; }
+  int tipoProgreso() const { return m_tipoProgreso; }
+
   // ---- read access, for tests ----
   const identif::Conjuntos& conjuntos() const { return m_conjuntos; }
   const identif::Divisiones& divisiones() const { return m_divisiones; }
@@ -175,6 +188,9 @@ class FormIdentif final : public FormEjercicio {
   QStringList InformeDe(const identif::ResultadoIdentif& r) const;
   identif::TextosInforme TextosDeInforme(bool estandar) const;
   void ConservaEstado();
+  void ConfiguraProgreso();
+  void LlenaSesionesCaja();
+  void MuestraCajas();
   void AplicaFichero(const identif::ResultadoIdentif& r);
   int DivisionObjetivo() const;
   double Segundos() const;
@@ -217,6 +233,13 @@ class FormIdentif final : public FormEjercicio {
   QLabel* m_grafico = nullptr;
   EtiquetaClic* m_lbl3o2 = nullptr;
   ResumenDatos* m_sDatos = nullptr;
+  identif::CajasProgresoIdentif* m_cajas = nullptr;
+  // The results format the form handed the shell; the chart sets its box.
+  identif::FormatoIdentif* m_formatoIdentif = nullptr;
+  int m_ficherosProgreso = 0;
+  int m_rejillaProgreso = 1;
+  int m_tipoProgreso = 0;
+  bool m_tiempoSinFallos = false;
   identif::PanelOpcionesIdentif* m_panel = nullptr;
   identif::PanelResultadosIdentif* m_tabla = nullptr;
 };
