@@ -445,7 +445,8 @@ void PanelProgreso::DibujaProgreso() {
     const QColor c = m_config.series[2].color;
     m_chkTercera->setText(m_config.series[2].nombre);
     m_chkTercera->setStyleSheet(QStringLiteral("color:rgb(%1,%2,%3);").arg(c.red()).arg(c.green()).arg(c.blue()));
-    m_lblFicheros[3]->setText(m_config.series[2].nombre);
+    m_lblFicheros[3]->setText(m_config.series[2].cabecera.isEmpty() ? m_config.series[2].nombre
+                                                                     : m_config.series[2].cabecera);
   }
   // One series shows, or every ticked one.
   std::vector<bool> mostradas = Marcadas();

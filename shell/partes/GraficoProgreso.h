@@ -36,6 +36,8 @@ struct SerieProgreso {
   // The value in the list lines: its pattern and the column it ends at.
   QString patron = QStringLiteral("##0.0");
   int columna = 30;
+  // The list heading over a third series' column; empty: the series' name.
+  QString cabecera;
 };
 
 enum class EscalaProgreso {

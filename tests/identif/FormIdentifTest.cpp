@@ -545,7 +545,7 @@ TEST_F(Identif, VistaDeResultadosConResumenSinOpcionesDeBarra) {
   PanelConmutadores* c = f().conmutadores();
   ASSERT_GT(c->numeroOpciones(), 0);
   for (int k = 0; k < c->numeroOpciones(); ++k) ASSERT_TRUE(c->BotonOpcion(k)->isVisible()) << k;
-  f().Previsualiza_Click();
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Ajustes), Qt::LeftButton);
   ASSERT_EQ(f().vista(), 1);
   for (int k = 0; k < c->numeroOpciones(); ++k) {
     EXPECT_FALSE(c->BotonOpcion(k)->isVisible()) << k;
@@ -563,7 +563,7 @@ TEST_F(Identif, VistaDeResultadosConResumenSinOpcionesDeBarra) {
   QTest::mouseClick(s->LabelS(6), Qt::LeftButton);
   EXPECT_EQ(f().tipo(), identif::TipoEstimulo::Simbolos);
   EXPECT_TRUE(s->LabelS(6)->text().endsWith(u':' + f().TextoTipo(0)));
-  f().Previsualiza_Click();
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Ajustes), Qt::LeftButton);
   EXPECT_FALSE(s->isVisible());
   for (int k = 0; k < c->numeroOpciones(); ++k) EXPECT_TRUE(c->BotonOpcion(k)->isVisible()) << k;
 }
@@ -618,6 +618,7 @@ TEST_F(FicherosIdentif, ProgresoPorTipoYCuadricula) {
   EXPECT_EQ(s[0].valores, (std::vector<double>{80, 1.1, 1, 1.125}));
   EXPECT_TRUE(p->ListProg()->item(0)->text().contains(QStringLiteral("80.0"))) << p->ListProg()->item(0)->text().toStdString();
   EXPECT_EQ(p->ListProg()->item(0)->text().indexOf(QStringLiteral("80.0")) + 4, 30);
+  EXPECT_EQ(p->LblFicheros(3)->text(), QStringLiteral("Dif."));
 
   QTest::mouseClick(cajas->Casilla(2), Qt::LeftButton);
   EXPECT_TRUE(f().panelMensaje()->isVisible());

@@ -83,7 +83,8 @@ DescripcionEjercicio DescripcionIdentif() {
                      {TextoPropio::Tabla::Idioma, 200, "Cursor", "Pointer"},
                      {TextoPropio::Tabla::Idioma, 333, "Máximo tiempo de espera (s)", "Maximum waiting time (s)"},
                      {TextoPropio::Tabla::Idioma, 399, "Número de divisiones en vertical",
-                      "Number of vertical divisions"}};
+                      "Number of vertical divisions"},
+                     {TextoPropio::Tabla::Idioma, 153, "t medio", "Average t"}};
   return d;
 }
 

@@ -101,6 +101,8 @@ class FormIdentif final : public FormEjercicio {
   void Lbl3o2_Click();
   void CambiaVista();
   void Previsualiza_Click();
+  // The view button: the settings or the results view.
+  void CmdAjustes_Click() override { Previsualiza_Click(); }
 
   // ---- results file, search and standard summary (FormIdentif_Fichero.cpp) ----
   QStringList ComponeInforme() const;

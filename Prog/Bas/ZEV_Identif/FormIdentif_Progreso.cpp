@@ -10,6 +10,7 @@
 
 #include "GraficoProgreso.h"
 #include "PanelMensaje.h"
+#include "EtiquetaClic.h"
 
 #include "Disposicion.h"
 #include "NombreResultados.h"
@@ -34,7 +35,7 @@ void FormIdentif::ConfiguraProgreso() {
     c.series = {{t.Idioma(236), QColor(0, 0, 192), QStringLiteral("##0.0"), 30},
                 {textos().Propio("Tiempo medio de respuesta", "Average of response time"), QColor(0, 128, 0),
                  QStringLiteral("##0.00"), 38},
-                {t.Idioma(600), QColor(192, 0, 0), QStringLiteral("##0.00"), 46}};
+                {t.Idioma(600), QColor(192, 0, 0), QStringLiteral("##0.00"), 46, QStringLiteral("Dif.")}};
     c.escala = EscalaProgreso::DesdeCero;
     c.subeTope = 0.99;
     c.topeMinimo = 1;
@@ -42,7 +43,7 @@ void FormIdentif::ConfiguraProgreso() {
     c.sesiones = EleccionSesiones::DejaDos;
     c.suavizada = false;
     c.fondo = QColor(233, 237, 244);
-    ficheros = {t.Idioma(237) + u'%', t.Idioma(153), QStringLiteral("Dif.")};
+    ficheros = {t.Idioma(256), t.Idioma(237) + u'%', t.Idioma(153)};
   });
   m_cajas = new identif::CajasProgresoIdentif(FrmProgreso());
   connect(m_cajas, &identif::CajasProgresoIdentif::casillaPulsada, this, &FormIdentif::Casilla_Click);
@@ -102,8 +103,11 @@ void FormIdentif::MuestraCajas() {
   c->Resalta(Caja(m_rejillaProgreso, m_tipoProgreso), c->palette().color(QPalette::Window));
   c->LblTipoProg()->setText(TextoTipo(m_tipoProgreso).trimmed() + QStringLiteral("  ") +
                             (m_rejillaProgreso == 1 ? QStringLiteral(" 3x3 ") : QStringLiteral(" 2x2 ")));
+  // At the top right, clear of the chart's print and close buttons.
   const RectTw panel = GeometriaTw(FrmProgreso());
-  MueveTw(c, panel.ancho - GeometriaTw(c).ancho - 240, 240);
+  const double botones = std::min(GeometriaTw(FrmProgreso()->CmdPrintProg()).izquierda,
+                                  GeometriaTw(FrmProgreso()->CmdClose()).izquierda);
+  MueveTw(c, std::min(panel.ancho, botones) - GeometriaTw(c).ancho - 240, 240);
   c->show();
   c->raise();
 }

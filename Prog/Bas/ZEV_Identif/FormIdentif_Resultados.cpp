@@ -246,6 +246,8 @@ void FormIdentif::CambiaVista() {
   m_sDatos->setVisible(resultados);
   MuestraOpcionesBarra(!resultados);
   if (resultados) {
+    // The summary as wide as the data panel, as high as the table.
+    m_sDatos->setFixedSize(panelDatos()->FrmDatos()->width(), FrmResultados()->height());
     const RectTw tabla = LugarTablaResultados();
     const double izquierda = tabla.izquierda, arriba = tabla.arriba;
     LlenaResumenDatos();
