@@ -376,6 +376,19 @@ class FicherosIdentif : public Identif {
             EXPECT_NEAR(u, v, 1e-9) << g << t << d;
         }
   }
+  // An older 2x2 file of one type, its quadrants holding 1 to 4 hits.
+  static QByteArray FicheroViejo() {
+    QByteArray viejo =
+        "\"P1\",\"P1(2004-05-06)09h05m\",1\r\n\"Identificación y Coordinación\"\r\n"
+        "\"14.33\",200,\"50\",\"34.5\",#FALSE#,\"1\"\r\n"
+        "8,6,2,3,0\r\n\"7\",\"B\",\"auto\",\"4\",\"3\"\r\n1,2,3\r\n4,5,6\r\n7,8,9\r\n0,1,\"320\",\"01\"\r\n";
+    for (int t = 0; t < 4; ++t) {
+      viejo += t == 1 ? "\" Caracteres\"\r\n" : "\"\"\r\n";
+      for (int i = 0; i < 10; ++i)
+        viejo += t == 1 && i > 0 ? QByteArray::number(i) + ",0,1,1,1,1\r\n" : "0,0,0,0,0,0\r\n";
+    }
+    return QString::fromUtf8(viejo).toLatin1();
+  }
   void EligeFila(int fila) {
     QListWidget* lista = f().FrmBusca()->ListaFichBusca();
     QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(fila)).center());
@@ -442,15 +455,8 @@ TEST_F(FicherosIdentif, GrabaDosTiposEnLasDosNotacionesYReabre) {
 // one type; Cancel puts the unsaved run back, still unsaved; a file cut
 // short says "Error de lectura" and changes nothing.
 TEST_F(FicherosIdentif, LaBusquedaMuestraUnViejoYCancelarDevuelveLaCorrida) {
-  QByteArray viejo =
-      "\"P1\",\"P1(2004-05-06)09h05m\",1\r\n\"Identificación y Coordinación\"\r\n"
-      "\"14.33\",200,\"50\",\"34.5\",#FALSE#,\"1\"\r\n"
-      "8,6,2,3,0\r\n\"7\",\"B\",\"auto\",\"4\",\"3\"\r\n1,2,3\r\n4,5,6\r\n7,8,9\r\n0,1,\"320\",\"01\"\r\n";
-  for (int t = 0; t < 4; ++t) {
-    viejo += t == 1 ? "\" Caracteres\"\r\n" : "\"\"\r\n";
-    for (int i = 0; i < 10; ++i) viejo += t == 1 && i > 0 ? QByteArray::number(i) + ",0,1,1,1,1\r\n" : "0,0,0,0,0,0\r\n";
-  }
-  inst.Escribe(QStringLiteral("Resul/Identif/P1(2004-05-06)09h05m"), QString::fromUtf8(viejo).toLatin1());
+  const QByteArray viejo = FicheroViejo();
+  inst.Escribe(QStringLiteral("Resul/Identif/P1(2004-05-06)09h05m"), viejo);
   identif::PrefeIdent p = PrefePrueba();
   p.rejilla = 1;
   p.tipo = 2;
@@ -646,6 +652,34 @@ TEST_F(FicherosIdentif, ProgresoPorTipoYCuadricula) {
   EXPECT_FALSE(p->isVisible());
   EXPECT_EQ(f().conjuntos(), corrida);
   EXPECT_TRUE(f().resultadosSinGrabar());
+}
+
+// A search of every patient brings an older file to the current layout
+// under its own name, with its ID, common line and values; a current file
+// is left as it is.
+TEST_F(FicherosIdentif, LaBusquedaDeTodosPasaLosViejosAlFormatoActual) {
+  inst.Escribe(QStringLiteral("Resul/Identif/P1(2004-05-06)09h05m"), FicheroViejo());
+  Arranca(identif::BytesPrefeIdent(PrefePrueba()), kEnlace);
+  Corre();
+  const QString nombre = Graba();
+  const QByteArray actual = Fichero(nombre);
+  f().CmdLee_Click();
+  f().FrmBusca()->IDBusca()->clear();
+  f().CmdIniciaBusca_Click();
+  EXPECT_EQ(Fichero(nombre), actual);
+  const QByteArray nuevo = Fichero(QStringLiteral("P1(2004-05-06)09h05m"));
+  const QList<QByteArray> l = Lineas(nuevo);
+  ASSERT_FALSE(l.isEmpty());
+  EXPECT_EQ(l[0], "\"P1\",\"P1(2004-05-06)09h05m%\",4\r");
+  EXPECT_EQ(l[1], (u'"' + f().tituloPrograma() + QStringLiteral(" (2X2)\"\r")).toLatin1());
+  EXPECT_EQ(l[3], "\"  Aciertos = 10  Fallos = 0\"\r");
+  EXPECT_EQ(l[5], "\"14.33\",200,\"50\",\"34.5\",#FALSE#,\"1\"\r");
+  EXPECT_EQ(l.size(), 4 + 105);
+  identif::FormatoIdentif formato;
+  const auto leido = formato.Lee(nuevo);
+  ASSERT_TRUE(leido);
+  EXPECT_FALSE(formato.EsViejo(*leido));
+  EXPECT_EQ(identif::FormatoIdentif::DatosDe(*leido).conjuntos.de(0, 1)[7].aciertos, 4);
 }
 
 }  // namespace
