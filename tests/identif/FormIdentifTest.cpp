@@ -37,6 +37,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
@@ -680,6 +681,30 @@ TEST_F(FicherosIdentif, LaBusquedaDeTodosPasaLosViejosAlFormatoActual) {
   ASSERT_TRUE(leido);
   EXPECT_FALSE(formato.EsViejo(*leido));
   EXPECT_EQ(identif::FormatoIdentif::DatosDe(*leido).conjuntos.de(0, 1)[7].aciertos, 4);
+}
+
+// A number of vertical divisions typed into its field is held to the
+// grid: the nearest multiple of the side, at least 6 - side.
+TEST_F(Identif, DivisionesEscritasSeAjustanALaCuadricula) {
+  Arranca();
+  ASSERT_EQ(f().rejilla(), 0);
+  QLineEdit* dato = f().panelDatos()->Dato(3);
+  const std::pair<const char*, const char*> casos[] = {{"7", "8"}, {"5", "4"}, {"1", "4"}};
+  for (auto [escrito, queda] : casos) {
+    dato->setFocus();
+    dato->selectAll();
+    QTest::keyClicks(dato, QLatin1String(escrito));
+    QTest::keyClick(dato, Qt::Key_Return);
+    EXPECT_EQ(dato->text(), QLatin1String(queda)) << escrito;
+  }
+  f().OptTipo_Click(2);
+  QTest::mouseClick(f().conmutadores()->BotonOpcion(3), Qt::LeftButton);
+  ASSERT_EQ(f().rejilla(), 1);
+  dato->setFocus();
+  dato->selectAll();
+  QTest::keyClicks(dato, QStringLiteral("7"));
+  QTest::keyClick(dato, Qt::Key_Return);
+  EXPECT_EQ(dato->text(), QStringLiteral("6"));
 }
 
 }  // namespace

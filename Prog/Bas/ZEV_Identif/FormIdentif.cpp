@@ -210,6 +210,11 @@ FormIdentif::FormIdentif(Entorno entorno, QWidget* padre)
     }
   });
   PanelDatos* datos = panelDatos();
+  // The vertical divisions a whole multiple of the grid's side.
+  datos->FijaAjusteFila([this](int k, double valor, PanelDatos::Origen origen) {
+    if (k != 3) return valor;
+    return identif::AjustaFilas(valor, m_rejilla == 1 ? 3 : 2, origen == PanelDatos::Origen::Escrito);
+  });
   for (auto senal : {&PanelDatos::datoEscrito, &PanelDatos::datoDeslizado, &PanelDatos::datoPasado})
     connect(datos, senal, this, [this] { DibujaMuestra(); });
   connect(this, &FormEjercicio::coloresAplicados, this, [this] { DibujaMuestra(); });
