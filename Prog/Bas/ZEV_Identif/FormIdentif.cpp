@@ -78,6 +78,12 @@ DescripcionEjercicio DescripcionIdentif() {
   d.progreso.minimoFicheros = 3;
   d.progreso.serieInicial = 1;
   d.preguntaGrabar.requiereID = true;
+  // The question four blanks in, whatever its length; the file name ending
+  // at column 30.
+  d.preguntaGrabar.pregunta = {4, 100000};
+  d.preguntaGrabar.nombre = {30, 1};
+  // A file picked in the search makes its patient the window's.
+  d.busca.listaFijaPaciente = true;
   // Lines that hold other programs' texts.
   d.textosPropios = {{TextoPropio::Tabla::Idioma, 199, "Sin cursor", "No pointer"},
                      {TextoPropio::Tabla::Idioma, 200, "Cursor", "Pointer"},

@@ -173,6 +173,7 @@ class FormIdentif final : public FormEjercicio {
   void MuestraPanelOpciones();
   RectTw LugarTablaResultados() const;
   void LlenaResumenDatos();
+  bool ResumenCabe() const;
   void MuestraOpcionesBarra(bool visibles);
   bool ColocaMuestra();
   void PreparaPrueba();

@@ -60,6 +60,11 @@ bool FormIdentif::eventFilter(QObject* objeto, QEvent* evento) {
   if (objeto == FrmResultados() && evento->type() == QEvent::Show && m_vista == 0) QTimer::singleShot(0, FrmResultados(), &QWidget::hide);
   if (cambia && objeto != m_grafico && objeto != FrmResultados()) QTimer::singleShot(0, this, &FormIdentif::MuestraPanelOpciones);
   if (cambia && objeto == FrmBusca()) QTimer::singleShot(0, this, [this] { DibujaMuestra(); });
+  // The results view makes room for the search as it opens and closes.
+  if (cambia && objeto == FrmBusca() && m_vista == 1)
+    QTimer::singleShot(0, this, [this] {
+      if (m_vista == 1) CambiaVista();
+    });
   return FormEjercicio::eventFilter(objeto, evento);
 }
 
@@ -198,14 +203,22 @@ void FormIdentif::Previsualiza_Click() {
 // The settings summary, the table right of it and the chart beside the
 // table, centred in the room the search's column leaves, so that the
 // search opens clear of them.
+// Where the screen lacks the room (a small screen with the search open),
+// the summary stays away.
 RectTw FormIdentif::LugarTablaResultados() const {
   const RectTw tabla = GeometriaTw(FrmResultados());
-  const double resumen = GeometriaTw(m_sDatos).ancho + 240;
-  const double busca = FrmBusca() ? GeometriaTw(FrmBusca()).ancho + 240 : 0;
+  const double busca = FrmBusca() && FrmBusca()->isVisible() ? GeometriaTw(FrmBusca()).ancho + 240 : 0;
   const RectTw datos = GeometriaTw(panelDatos()->FrmDatos());
-  const double izquierda =
-      std::max(datos.izquierda, (AnchoPantallaTwips() - resumen - 2 * tabla.ancho - 240 - busca) / 2) + resumen;
-  return {izquierda, datos.arriba, tabla.ancho, tabla.alto};
+  const double libre = AnchoPantallaTwips() - 2 * tabla.ancho - 240 - busca;
+  const double resumen = GeometriaTw(m_sDatos).ancho + 240;
+  if (ResumenCabe()) return {(libre - resumen) / 2 + resumen, datos.arriba, tabla.ancho, tabla.alto};
+  return {std::max(datos.izquierda, libre / 2), datos.arriba, tabla.ancho, tabla.alto};
+}
+
+bool FormIdentif::ResumenCabe() const {
+  const double busca = FrmBusca() && FrmBusca()->isVisible() ? GeometriaTw(FrmBusca()).ancho + 240 : 0;
+  const double libre = AnchoPantallaTwips() - 2 * GeometriaTw(FrmResultados()).ancho - 240 - busca;
+  return (libre - GeometriaTw(m_sDatos).ancho - 240) / 2 >= 240;
 }
 
 // The data fields as they stand, the shape and the type.
@@ -243,16 +256,19 @@ void FormIdentif::CambiaVista() {
   FrmResultados()->setVisible(resultados);
   m_grafico->setVisible(resultados);
   m_lbl3o2->setVisible(resultados);
-  m_sDatos->setVisible(resultados);
   MuestraOpcionesBarra(!resultados);
+  m_sDatos->hide();
   if (resultados) {
     // The summary as wide as the data panel, as high as the table.
     m_sDatos->setFixedSize(panelDatos()->FrmDatos()->width(), FrmResultados()->height());
+    m_sDatos->setVisible(ResumenCabe());
     const RectTw tabla = LugarTablaResultados();
     const double izquierda = tabla.izquierda, arriba = tabla.arriba;
     LlenaResumenDatos();
-    MueveTw(m_sDatos, izquierda - GeometriaTw(m_sDatos).ancho - 240, arriba);
-    m_sDatos->raise();
+    if (m_sDatos->isVisible()) {
+      MueveTw(m_sDatos, izquierda - GeometriaTw(m_sDatos).ancho - 240, arriba);
+      m_sDatos->raise();
+    }
     MueveTw(FrmResultados(), izquierda, arriba);
     DibujaGrafico();
     MueveTw(m_grafico, izquierda + tabla.ancho + 240, arriba);
