@@ -1,8 +1,8 @@
 #pragma once
 
 // The ends of a run nobody is asked about: the standard session end (the
-// run's results file, then the summary, the program ending only once both
-// are written) and the end of the system's session (an unsaved run saved
+// run's results file and the summary, in the program's order, the program
+// ending only once both are written) and the end of the system's session (an unsaved run saved
 // under its usual name, with a note its next start tells). The form owns
 // it and hands it the steps it works with.
 
