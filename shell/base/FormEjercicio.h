@@ -515,10 +515,12 @@ class FormEjercicio : public QWidget {
   bool GrabaResumenSesion(const ResumenSesion& resumen, const QString& etiquetaPrograma);
   // The end of a standard session (FinSesion): the run's results file (the
   // folder made when missing, a name already taken not replaced), then the
-  // summary; the program ends only when both are written. While it stays
+  // summary, or the summary first (`orden`); the program ends only when
+  // both are written. While it stays
   // open the end is pending: a later save writes what is still missing.
-  bool GrabaSesionEstandar(const ResumenSesion& resumen, const QString& etiquetaPrograma) {
-    return m_finSesion.GrabaSesionEstandar(resumen, etiquetaPrograma);
+  bool GrabaSesionEstandar(const ResumenSesion& resumen, const QString& etiquetaPrograma,
+                           FinSesion::Orden orden = FinSesion::Orden::ResultadosPrimero) {
+    return m_finSesion.GrabaSesionEstandar(resumen, etiquetaPrograma, orden);
   }
   // The same end for a session with nothing to summarise: the results file
   // alone, then the end.

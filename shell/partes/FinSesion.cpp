@@ -20,20 +20,26 @@ constexpr int kMinutosBuscados = 60;
 FinSesion::FinSesion(Acciones acciones, const TextosEjercicio& textos)
     : m_acciones(std::move(acciones)), m_textos(textos) {}
 
-bool FinSesion::GrabaSesionEstandar(std::optional<ResumenSesion> resumen, const QString& etiqueta) {
-  m_pendiente = Pendiente{std::move(resumen), etiqueta, {}};
+bool FinSesion::GrabaSesionEstandar(std::optional<ResumenSesion> resumen, const QString& etiqueta, Orden orden) {
+  m_pendiente = Pendiente{std::move(resumen), etiqueta, {}, orden, false};
   *m_acciones.fichero = m_acciones.nombreALas(Reloj::Actual().Ahora().time());
   return Completa();
 }
 
 // The results file under the name on show (not replacing a file of that
-// name), then the summary. The run stays unsaved until both are on disk;
-// then the program ends.
+// name) and the summary, in the program's order. The run stays unsaved
+// until both are on disk; then the program ends.
 bool FinSesion::Completa() {
   if (!m_pendiente) return false;
   QString& fichero = *m_acciones.fichero;
   *m_acciones.sinGrabar = true;
   Pendiente& s = *m_pendiente;
+  const auto grabaResumen = [&] {
+    if (!s.resumen || s.resumenEscrito) return true;
+    s.resumenEscrito = m_acciones.grabaResumen(*s.resumen, s.etiqueta);
+    return s.resumenEscrito;
+  };
+  if (s.orden == Orden::ResumenPrimero && !grabaResumen()) return false;
   if (s.resultadosEscritos.isEmpty()) {
     const QString carpeta = m_acciones.carpeta();
     Resultado r = CreaCarpeta(carpeta);
@@ -51,7 +57,7 @@ bool FinSesion::Completa() {
     *m_acciones.sinGrabar = true;
   }
   fichero = s.resultadosEscritos;
-  if (s.resumen && !m_acciones.grabaResumen(*s.resumen, s.etiqueta)) return false;
+  if (!grabaResumen()) return false;
   m_pendiente.reset();
   *m_acciones.sinGrabar = false;
   m_acciones.termina();

@@ -1,8 +1,8 @@
 #pragma once
 
 // The ends of a run nobody is asked about: the standard session end (the
-// run's results file, then the summary, the program ending only once both
-// are written) and the end of the system's session (an unsaved run saved
+// run's results file and the summary, in the program's order, the program
+// ending only once both are written) and the end of the system's session (an unsaved run saved
 // under its usual name, with a note its next start tells). The form owns
 // it and hands it the steps it works with.
 
@@ -35,12 +35,17 @@ class FinSesion {
   };
   FinSesion(Acciones acciones, const TextosEjercicio& textos);
 
+  // Which of the two files a program's session end writes first.
+  enum class Orden { ResultadosPrimero, ResumenPrimero };
+
   // The standard session end: its summary and the program's tag are kept
   // until the results file and the summary are both written. False, each
   // failure reported and the run unsaved, when the program stays open.
   // A session with nothing to summarise (no summary) writes the results
   // file alone before the end.
-  bool GrabaSesionEstandar(std::optional<ResumenSesion> resumen, const QString& etiqueta);
+  // A summary already written is not written again by a later completion.
+  bool GrabaSesionEstandar(std::optional<ResumenSesion> resumen, const QString& etiqueta,
+                           Orden orden = Orden::ResultadosPrimero);
   // Writes what the pending end still lacks (nothing pending: false).
   bool Completa();
   bool pendiente() const { return m_pendiente.has_value(); }
@@ -65,6 +70,8 @@ class FinSesion {
     std::optional<ResumenSesion> resumen;
     QString etiqueta;
     QString resultadosEscritos;
+    Orden orden = Orden::ResultadosPrimero;
+    bool resumenEscrito = false;
   };
   void GrabaAlTerminar();
 

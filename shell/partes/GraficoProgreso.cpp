@@ -71,7 +71,7 @@ RangoProgreso CalculaRango(const ConfigProgreso& c, const std::vector<SesionProg
   for (const SesionProgreso& s : sesiones)
     for (size_t k = 0; k < s.valores.size() && k < mostradas.size(); ++k)
       if (mostradas[k]) alto = std::max(alto, s.valores[k]);
-  return {0, static_cast<double>(Int(alto + c.subeTope))};
+  return {0, std::max(c.topeMinimo, static_cast<double>(Int(alto + c.subeTope)))};
 }
 
 std::vector<bool> EligeSeries(const ConfigProgreso& c, std::vector<bool> marcadas, int pulsada) {
@@ -445,7 +445,8 @@ void PanelProgreso::DibujaProgreso() {
     const QColor c = m_config.series[2].color;
     m_chkTercera->setText(m_config.series[2].nombre);
     m_chkTercera->setStyleSheet(QStringLiteral("color:rgb(%1,%2,%3);").arg(c.red()).arg(c.green()).arg(c.blue()));
-    m_lblFicheros[3]->setText(m_config.series[2].nombre);
+    m_lblFicheros[3]->setText(m_config.series[2].cabecera.isEmpty() ? m_config.series[2].nombre
+                                                                     : m_config.series[2].cabecera);
   }
   // One series shows, or every ticked one.
   std::vector<bool> mostradas = Marcadas();

@@ -36,6 +36,8 @@ struct SerieProgreso {
   // The value in the list lines: its pattern and the column it ends at.
   QString patron = QStringLiteral("##0.0");
   int columna = 30;
+  // The list heading over a third series' column; empty: the series' name.
+  QString cabecera;
 };
 
 enum class EscalaProgreso {
@@ -74,6 +76,8 @@ struct ConfigProgreso {
   // DesdeCero: the top is the whole part of the highest value plus this
   // (0.9: 4.1 gives 5, 4.05 gives 4; 0.999: 5.2 gives 6, 5.0005 gives 5).
   double subeTope = 0.9;
+  // DesdeCero: the top at least this, so a chart of zeros keeps a height.
+  double topeMinimo = 0;
   EleccionSeries eleccion = EleccionSeries::Una;
   // Varias: by the box clicked, the box ticked when the click leaves none;
   // empty: the second after a click on the first, else the first.

@@ -18,6 +18,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -85,6 +86,12 @@ class PanelDatos : public QObject {
   void LimitaDatos();
   // Every field back to the limits of the description.
   void RestableceLimites();
+  // A rule of the exercise's on a field's value, after its limits: what a
+  // typed value (Escrito) or the knob's (Deslizado) becomes, such as a
+  // number of rows held to a multiple of the grid. None by default.
+  enum class Origen { Escrito, Deslizado };
+  using AjusteFila = std::function<double(int k, double valor, Origen origen)>;
+  void FijaAjusteFila(AjusteFila ajuste) { m_ajusteFila = std::move(ajuste); }
   int elegido() const { return m_elegido; }
   bool deslizadorVisible() const;
   // Of the fields that take turns in one band, the one that shows there
@@ -262,6 +269,7 @@ class PanelDatos : public QObject {
   QLineEdit* m_minValor = nullptr;
   QLineEdit* m_maxValor = nullptr;
   std::array<QLabel*, 2> m_labelM{};
+  AjusteFila m_ajusteFila;
 };
 
 }  // namespace zev

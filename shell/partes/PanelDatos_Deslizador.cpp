@@ -216,7 +216,8 @@ void PanelDatos::LimitaDato(int k) {
     return;
   }
   const Limites& l = m_limites[k];
-  const double valor = std::clamp(Valor(k), l.minimo, l.maximo);
+  double valor = std::clamp(Valor(k), l.minimo, l.maximo);
+  if (m_ajusteFila) valor = m_ajusteFila(k, valor, Origen::Escrito);
   m_dato[k]->setText(TextoReal(valor));
   if (k == m_elegido && deslizadorVisible())
     MueveTw(m_deslizador, RedondeaPar(valor * m_escala + m_desplazamiento), GeometriaTw(m_deslizador).arriba);
@@ -251,6 +252,7 @@ void PanelDatos::Deslizador_MouseMove(double xTwips) {
     texto = m_maximoDeslizador;
     izquierda = m_maximoDeslizador * m_escala + m_desplazamiento;
   }
+  if (m_ajusteFila) texto = m_ajusteFila(m_elegido, texto, Origen::Deslizado);
   m_dato[m_elegido]->setText(TextoReal(texto));
   MueveTw(m_deslizador, RedondeaPar(izquierda), mando.arriba);
   emit datoDeslizado(m_elegido);

@@ -157,5 +157,22 @@ TEST(PlanIdentif, UnaDivisionNoRepiteCeldaYDeUnaCeldaLaRepite) {
   EXPECT_TRUE(PlanObjetivos(MarcaDivisiones(1, MascaraDe("1111111111111"), 0), q, azar).empty());
 }
 
+// The rows held to the grid: the nearest multiple of its side, halves to
+// the even multiple; a typed value under the side becomes 6 - side, a
+// dragged one stays.
+TEST(CuadriculaIdentif, FilasAjustadasALaCuadricula) {
+  struct Caso {
+    double valor;
+    int lado;
+    bool conSuelo;
+    double filas;
+  };
+  const Caso casos[] = {{7, 3, true, 6},  {8, 3, true, 9},  {7.5, 3, true, 6}, {1, 3, true, 3}, {1, 3, false, 0},
+                        {5, 2, true, 4},  {7, 2, true, 8},  {3, 2, true, 4},   {1, 2, true, 4}, {1, 2, false, 0},
+                        {12, 3, true, 12}, {30, 2, true, 30}};
+  for (const Caso& c : casos)
+    EXPECT_DOUBLE_EQ(AjustaFilas(c.valor, c.lado, c.conSuelo), c.filas) << c.valor << " " << c.lado;
+}
+
 }  // namespace
 }  // namespace zev::identif

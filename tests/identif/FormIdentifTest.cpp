@@ -20,6 +20,13 @@
 #include "PanelColores.h"
 #include "PanelDatos.h"
 #include "PanelPregunta.h"
+#include "CajasProgresoIdentif.h"
+#include "GraficoProgreso.h"
+#include "PanelMensaje.h"
+#include "PanelConmutadores.h"
+#include "ResumenDatos.h"
+#include "BuscaResultados.h"
+#include "ResumenSesion.h"
 
 #include "Azar.h"
 #include "Decimales.h"
@@ -30,6 +37,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
 
@@ -320,6 +329,391 @@ TEST_F(Identif, EnlaceEstandarAutomatico) {
   EXPECT_EQ(f().IDPaciente(), QStringLiteral("P1"));
   EXPECT_TRUE(f().enCorrida());
   EXPECT_TRUE(f().BaseRotulo()->isVisible());
+}
+
+// ---- the results file, the search and the standard session's end ----
+
+class FicherosIdentif : public Identif {
+ protected:
+  static constexpr const char* kEnlace = "\"P1\",\"\",#FALSE#\r\n\"\",#FALSE#,#FALSE#\r\n";
+  static constexpr const char* kEstandar = "\"P1\",\"\",#FALSE#\r\n\"B2\",#TRUE#,#TRUE#\r\n";
+  // A whole run from the instruction panel: every third answer an error
+  // on a distractor's character, the others hits, each after 700 ms.
+  void Contesta() {
+    for (int k = 1; f().enCorrida() && k <= 100; ++k) {
+      reloj.Avanza(700);
+      if (k % 3 == 0) QTest::mouseClick(f().Fpunto(), Qt::LeftButton, {}, Pixel(f().CajaLabel(1).center()));
+      else PulsaCeldaBlanco();
+    }
+  }
+  void Corre() {
+    Inicia();
+    Contesta();
+    ASSERT_FALSE(f().enCorrida());
+  }
+  QString Graba() {
+    QTest::mouseClick(f().barra()->BotonDe(Boton::Graba), Qt::LeftButton);
+    EXPECT_TRUE(f().FrmGraba()->isVisible());
+    // Four blanks before the question; the name ends at column 30.
+    const QString nombre = f().ficheroResultados();
+    EXPECT_EQ(f().FrmGraba()->Linea(1), QStringLiteral("    ") + f().Mensaje(3));
+    EXPECT_EQ(f().FrmGraba()->Linea(2), QString(30 - nombre.size(), u' ') + nombre + QStringLiteral(" ?"));
+    QTest::mouseClick(f().FrmGraba()->BotonOK(), Qt::LeftButton);
+    EXPECT_FALSE(f().resultadosSinGrabar());
+    return f().ficheroResultados();
+  }
+  QByteArray Fichero(const QString& nombre) { return inst.Lee(QStringLiteral("Resul/Identif/") + nombre); }
+  static QList<QByteArray> Lineas(const QByteArray& bytes) {
+    QList<QByteArray> l = bytes.split('\n');
+    if (!l.isEmpty() && l.back().isEmpty()) l.pop_back();
+    return l;
+  }
+  // The file keeps the times to the digits a number is written with.
+  static void ExpectMismosConjuntos(const identif::Conjuntos& a, const identif::Conjuntos& b) {
+    for (int g = 0; g < 2; ++g)
+      for (int t = 0; t < 4; ++t)
+        for (int d = 0; d < 10; ++d) {
+          const identif::CeldaResultado &x = a.de(g, t)[d], &y = b.de(g, t)[d];
+          EXPECT_EQ(x.aciertos, y.aciertos) << g << t << d;
+          EXPECT_EQ(x.fallos, y.fallos) << g << t << d;
+          for (auto [u, v] : {std::pair{x.sumaAciertos, y.sumaAciertos}, {x.mediaAciertos, y.mediaAciertos},
+                              {x.sumaRespuestas, y.sumaRespuestas}, {x.mediaRespuestas, y.mediaRespuestas}})
+            EXPECT_NEAR(u, v, 1e-9) << g << t << d;
+        }
+  }
+  // An older 2x2 file of one type, its quadrants holding 1 to 4 hits.
+  static QByteArray FicheroViejo() {
+    QByteArray viejo =
+        "\"P1\",\"P1(2004-05-06)09h05m\",1\r\n\"Identificación y Coordinación\"\r\n"
+        "\"14.33\",200,\"50\",\"34.5\",#FALSE#,\"1\"\r\n"
+        "8,6,2,3,0\r\n\"7\",\"B\",\"auto\",\"4\",\"3\"\r\n1,2,3\r\n4,5,6\r\n7,8,9\r\n0,1,\"320\",\"01\"\r\n";
+    for (int t = 0; t < 4; ++t) {
+      viejo += t == 1 ? "\" Caracteres\"\r\n" : "\"\"\r\n";
+      for (int i = 0; i < 10; ++i)
+        viejo += t == 1 && i > 0 ? QByteArray::number(i) + ",0,1,1,1,1\r\n" : "0,0,0,0,0,0\r\n";
+    }
+    return QString::fromUtf8(viejo).toLatin1();
+  }
+  void EligeFila(int fila) {
+    QListWidget* lista = f().FrmBusca()->ListaFichBusca();
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(fila)).center());
+    QCoreApplication::processEvents();
+  }
+};
+
+// Two stimulus types saved in the notation of the run: n = 7, n + 105
+// lines, the summary's times in that notation, the data fields as numbers;
+// the file reads back to the same bytes, and picked in the search it puts
+// its settings and results back on show.
+TEST_F(FicherosIdentif, GrabaDosTiposEnLasDosNotacionesYReabre) {
+  for (const SignosDecimales s : {SignosDecimales{u'.', u','}, SignosDecimales{u',', u'.'}}) {
+    FijaSignos(s);
+    Arranca(identif::BytesPrefeIdent(PrefePrueba()), kEnlace);
+    Corre();
+    f().OptTipo_Click(2);
+    Corre();
+    const identif::Conjuntos corrida = f().conjuntos();
+    const QString nombre = Graba();
+    ASSERT_EQ(nombre, QStringLiteral("P1(2026-12-28)10h00m"));
+    const QByteArray bytes = Fichero(nombre);
+    const QList<QByteArray> l = Lineas(bytes);
+    ASSERT_EQ(l.size(), 7 + 105);
+    EXPECT_TRUE(bytes.endsWith("\r\n"));
+    EXPECT_EQ(l[0], "\"P1\",\"P1(2026-12-28)10h00m%\",7\r");
+    const QByteArray t = s.local == u'.' ? "0.700" : "0,700";
+    EXPECT_EQ(l[2], QString::fromUtf8("\" Números  Tmax: 0 s Div: 6 NumDistr: 2\"\r").toLatin1());
+    EXPECT_EQ(l[3], "\"  Aciertos = 8  Fallos = 4\"\r");
+    EXPECT_EQ(l[4], "\"  Tiempo medio. Con fallos = " + t + "  Sin fallos = " + t + "\"\r");
+    EXPECT_TRUE(l[8].startsWith(s.local == u'.' ? "\"14.33\"," : "\"14,33\",")) << l[8].constData();
+    EXPECT_EQ(l[9], "3,0,6,2,20\r");
+    EXPECT_EQ(l[14], "0,2,0,\"\",0,\"001\",\"111101111\"\r");
+    identif::FormatoIdentif formato;
+    const auto leido = formato.Lee(bytes);
+    ASSERT_TRUE(leido);
+    EXPECT_EQ(formato.Bytes(*leido), bytes);
+    ExpectMismosConjuntos(identif::FormatoIdentif::DatosDe(*leido).conjuntos, corrida);
+
+    f().CmdBorra_Click();
+    f().FijaTextoDato(1, QStringLiteral("7"));
+    f().OptTipo_Click(0);
+    QTest::mouseClick(f().barra()->BotonDe(Boton::Lee), Qt::LeftButton);
+    ASSERT_TRUE(f().FrmBusca()->isVisible());
+    EXPECT_EQ(f().vista(), 1);
+    ASSERT_EQ(f().FrmBusca()->ListaFichBusca()->count(), 1);
+    EligeFila(0);
+    EXPECT_EQ(f().TextoDato(1), QStringLiteral("3"));
+    ExpectMismosConjuntos(f().conjuntos(), corrida);
+    EXPECT_EQ(f().tipo(), identif::TipoEstimulo::Numeros);
+    EXPECT_TRUE(f().opciones()->marca(3));
+    QTest::mouseClick(f().FrmBusca()->CmdOKLee(), Qt::LeftButton);
+    EXPECT_FALSE(f().FrmBusca()->isVisible());
+    EXPECT_EQ(f().vista(), 0);
+    EXPECT_TRUE(f().CmdPrograma()->text().endsWith(QStringLiteral(" - ") + nombre));
+    EXPECT_FALSE(f().resultadosSinGrabar());
+    EXPECT_TRUE(a->errores.isEmpty()) << a->errores.join(u'\n').toStdString();
+    a.reset();
+    QFile::remove(inst.Resultados(QStringLiteral("Identif/") + nombre));
+  }
+}
+
+// An older 2x2 file shown from the search opens in its quadrants with its
+// one type; Cancel puts the unsaved run back, still unsaved; a file cut
+// short says "Error de lectura" and changes nothing.
+TEST_F(FicherosIdentif, LaBusquedaMuestraUnViejoYCancelarDevuelveLaCorrida) {
+  const QByteArray viejo = FicheroViejo();
+  inst.Escribe(QStringLiteral("Resul/Identif/P1(2004-05-06)09h05m"), viejo);
+  identif::PrefeIdent p = PrefePrueba();
+  p.rejilla = 1;
+  p.tipo = 2;
+  p.datos[3] = 6;
+  Arranca(identif::BytesPrefeIdent(p), kEnlace);
+  Corre();
+  const identif::Conjuntos corrida = f().conjuntos();
+  ASSERT_TRUE(f().resultadosSinGrabar());
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Lee), Qt::LeftButton);
+  ASSERT_EQ(f().FrmBusca()->ListaFichBusca()->count(), 1);
+  EligeFila(0);
+  EXPECT_EQ(f().rejilla(), 0);
+  EXPECT_EQ(f().tipo(), identif::TipoEstimulo::Colores);
+  for (auto [division, aciertos] : {std::pair{1, 1}, {3, 2}, {9, 3}, {7, 4}, {2, 0}})
+    EXPECT_EQ(f().conjuntos().de(0, 1)[division].aciertos, aciertos) << division;
+  EXPECT_EQ(f().TextoDato(2), QStringLiteral("8"));  // the maximum wait
+  EXPECT_EQ(f().TextoDato(0), QStringLiteral("50"));
+  EXPECT_EQ(f().tabla()->Valor(10)->text(), QStringLiteral("10"));
+  QTest::mouseClick(f().FrmBusca()->CmdCancelaBusca(), Qt::LeftButton);
+  EXPECT_FALSE(f().FrmBusca()->isVisible());
+  EXPECT_EQ(f().vista(), 0);
+  EXPECT_EQ(f().conjuntos(), corrida);
+  EXPECT_EQ(f().rejilla(), 1);
+  EXPECT_EQ(f().tipo(), identif::TipoEstimulo::Numeros);
+  EXPECT_EQ(f().TextoDato(2), QStringLiteral("0"));
+  EXPECT_TRUE(f().resultadosSinGrabar());
+
+  inst.Escribe(QStringLiteral("Resul/Identif/P1(2004-05-06)09h05m"), viejo.left(viejo.size() - 30));
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Lee), Qt::LeftButton);
+  EligeFila(0);
+  ASSERT_EQ(a->errores.size(), 1);
+  EXPECT_TRUE(a->errores[0].startsWith(QStringLiteral("Error de lectura"))) << a->errores[0].toStdString();
+  EXPECT_EQ(f().conjuntos(), corrida);
+  EXPECT_EQ(f().rejilla(), 1);
+}
+
+// An automatic standard run answered to its end: its summary in Standard
+// and its run in Identif, then the program ends.
+TEST_F(FicherosIdentif, SesionEstandarGrabaResumenYResultadosYTermina) {
+  Arranca(identif::BytesPrefeIdent(PrefePrueba()), kEstandar);
+  ASSERT_TRUE(f().BaseRotulo()->isVisible());
+  QTest::mouseClick(f().BaseRotulo(), Qt::LeftButton, {}, QPoint(10, 10));
+  QCoreApplication::processEvents();
+  Contesta();
+  EXPECT_TRUE(a->terminado);
+  EXPECT_TRUE(a->errores.isEmpty()) << a->errores.join(u'\n').toStdString();
+  const QStringList resumenes = ListaFicheros(inst.Ruta(QStringLiteral("Resul/Standard")));
+  ASSERT_EQ(resumenes, QStringList{QStringLiteral("P1(2026-12-28)10h00mIdeB2")});
+  const QByteArray bytes = inst.Lee(QStringLiteral("Resul/Standard/") + resumenes[0]);
+  const auto r = LeeResumen(bytes);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->id, QStringLiteral("P1"));
+  EXPECT_EQ(r->fecha, QStringLiteral("2026-12-28"));
+  EXPECT_EQ(r->codigo, QStringLiteral("B2"));
+  EXPECT_TRUE(bytes.contains("\r\n2\r\n\"Tiempo medio sin fallos\",.7\r\n\"Tiempo medio con fallos\",.7\r\n"))
+      << bytes.constData();
+  const QByteArray resultados = Fichero(QStringLiteral("P1(2026-12-28)10h00m"));
+  identif::FormatoIdentif formato;
+  const auto leido = formato.Lee(resultados);
+  ASSERT_TRUE(leido);
+  EXPECT_EQ(identif::FormatoIdentif::DatosDe(*leido).conjuntos.de(0, 3)[0].aciertos, 8);
+}
+
+// Esc before any answer ends the program writing nothing; a summary that
+// cannot be written keeps the program open, the run unsaved and no
+// results file written.
+TEST_F(FicherosIdentif, SesionEstandarSinRespuestasOSinResumen) {
+  Arranca(identif::BytesPrefeIdent(PrefePrueba()), kEstandar);
+  QTest::keyClick(f().Entra(), Qt::Key_Escape);
+  EXPECT_TRUE(a->terminado);
+  EXPECT_FALSE(inst.Existe(QStringLiteral("Resul/Standard")));
+  EXPECT_TRUE(ListaFicheros(inst.Ruta(QStringLiteral("Resul/Identif"))).isEmpty());
+  a.reset();
+
+  inst.Escribe(QStringLiteral("Resul/Standard"), "not a folder");
+  Arranca(identif::BytesPrefeIdent(PrefePrueba()), kEstandar);
+  QTest::mouseClick(f().BaseRotulo(), Qt::LeftButton, {}, QPoint(10, 10));
+  QCoreApplication::processEvents();
+  Contesta();
+  EXPECT_FALSE(a->terminado);
+  EXPECT_EQ(a->errores.size(), 1);
+  EXPECT_TRUE(f().resultadosSinGrabar());
+  EXPECT_TRUE(ListaFicheros(inst.Ruta(QStringLiteral("Resul/Identif"))).isEmpty());
+  EXPECT_EQ(f().vista(), 1);
+}
+
+// The results view: the settings summary with the data fields, shape and
+// type, left of the table; the toolbar's option buttons away until the
+// settings view; a click on the type's caption steps the type on.
+TEST_F(Identif, VistaDeResultadosConResumenSinOpcionesDeBarra) {
+  Arranca();
+  PanelConmutadores* c = f().conmutadores();
+  ASSERT_GT(c->numeroOpciones(), 0);
+  for (int k = 0; k < c->numeroOpciones(); ++k) ASSERT_TRUE(c->BotonOpcion(k)->isVisible()) << k;
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Ajustes), Qt::LeftButton);
+  ASSERT_EQ(f().vista(), 1);
+  for (int k = 0; k < c->numeroOpciones(); ++k) {
+    EXPECT_FALSE(c->BotonOpcion(k)->isVisible()) << k;
+    EXPECT_FALSE(c->CeldaOpcion(k)->isVisible()) << k;
+  }
+  // The summary stands where the screen has its room.
+  ResumenDatos* s = f().SDatos();
+  const QRect pantalla = f().rect();
+  if (s->isVisible()) {
+    EXPECT_TRUE(pantalla.contains(s->geometry()));
+    EXPECT_LE(s->geometry().right(), f().FrmResultados()->geometry().left());
+    EXPECT_FALSE(s->geometry().intersects(f().Grafico()->geometry()));
+  }
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_EQ(s->LabelS(k)->text(), f().panelDatos()->LabelD(k)->text());
+    EXPECT_EQ(s->SDato(k)->text(), f().TextoDato(k));
+  }
+  EXPECT_TRUE(s->LabelS(6)->text().endsWith(u':' + f().TextoTipo(3))) << s->LabelS(6)->text().toStdString();
+  if (s->isVisible()) QTest::mouseClick(s->LabelS(6), Qt::LeftButton);
+  else f().LabelS_Click(6);
+  EXPECT_EQ(f().tipo(), identif::TipoEstimulo::Simbolos);
+  EXPECT_TRUE(s->LabelS(6)->text().endsWith(u':' + f().TextoTipo(0)));
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Ajustes), Qt::LeftButton);
+  EXPECT_FALSE(s->isVisible());
+  for (int k = 0; k < c->numeroOpciones(); ++k) EXPECT_TRUE(c->BotonOpcion(k)->isVisible()) << k;
+}
+
+// The progress chart by type and grid: five files, three of symbols in
+// the 3x3 grid and two of numbers in the 2x2 grid; the symbols' box opens
+// with its runs oldest first, the numbers' box has too few; the time
+// option swaps the mean times; two runs stay chosen; closing puts the run
+// on show back.
+TEST_F(FicherosIdentif, ProgresoPorTipoYCuadricula) {
+  const auto escribe = [&](int dia, int rejilla, int tipo, int aciertos, int fallos, double t) {
+    identif::ResultadoIdentif r;
+    r.id = QStringLiteral("P1");
+    r.nombre = QStringLiteral("P1(2026-01-0%1)10h00m%").arg(dia);
+    r.comun = {Valor::Texto(QStringLiteral("14.33")), Valor::Numero(200), Valor::Texto(QStringLiteral("40")),
+               Valor::Texto(QStringLiteral("34")), Valor::Booleano(false), Valor::Texto(QStringLiteral("1"))};
+    for (Valor& v : r.datos) v = Valor::Numero(1);
+    r.rejilla = rejilla;
+    r.tipo = tipo;
+    r.conjuntos.descripcion[rejilla][tipo] = QStringLiteral(" T");
+    // Division 1 at t s, division 9 at 2t s for its one hit.
+    r.conjuntos.de(rejilla, tipo)[1] = {aciertos, fallos, aciertos * t, t, (aciertos + fallos) * t, t};
+    r.conjuntos.de(rejilla, tipo)[9] = {1, 0, 2 * t, 2 * t, 2 * t, 2 * t};
+    r.colores = identif::ColoresIdent{};
+    identif::FormatoIdentif formato;
+    formato.FijaCorrida([r] { return r; });
+    inst.Escribe(QStringLiteral("Resul/Identif/P1(2026-01-0%1)10h00m").arg(dia), formato.Bytes(*formato.Corrida()));
+  };
+  escribe(1, 1, 0, 7, 2, 1.0);   // 8 hits of 10: 80 %
+  escribe(2, 0, 2, 3, 0, 1.0);
+  escribe(3, 1, 0, 3, 0, 0.5);
+  escribe(4, 0, 2, 3, 0, 1.0);
+  escribe(5, 1, 0, 1, 1, 2.0);
+  Arranca(identif::BytesPrefeIdent(PrefePrueba()), kEnlace);
+  Corre();
+  const identif::Conjuntos corrida = f().conjuntos();
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Progreso), Qt::LeftButton);
+  PanelProgreso* p = f().FrmProgreso();
+  ASSERT_TRUE(p->isVisible());
+  identif::CajasProgresoIdentif* cajas = f().FrmPresen();
+  ASSERT_TRUE(cajas->isVisible());
+  EXPECT_EQ(cajas->NumD(4)->text(), QStringLiteral("3"));
+  EXPECT_EQ(cajas->NumD(2)->text(), QStringLiteral("2"));
+  EXPECT_EQ(cajas->NumD(3)->text(), QStringLiteral("0"));
+  EXPECT_EQ(f().rejillaProgreso(), 1);
+  EXPECT_EQ(f().tipoProgreso(), 0);
+  const std::vector<SesionProgreso>& s = p->sesiones();
+  ASSERT_EQ(s.size(), 3u);
+  EXPECT_EQ(s[0].etiqueta, QStringLiteral(" 2026-01-01 - 10h00m"));
+  EXPECT_EQ(s[2].etiqueta, QStringLiteral(" 2026-01-05 - 10h00m"));
+  // Per cent, mean answer time, spread, mean hit time.
+  EXPECT_EQ(s[0].valores, (std::vector<double>{80, 1.1, 1, 1.125}));
+  EXPECT_TRUE(p->ListProg()->item(0)->text().contains(QStringLiteral("80.0"))) << p->ListProg()->item(0)->text().toStdString();
+  EXPECT_EQ(p->ListProg()->item(0)->text().indexOf(QStringLiteral("80.0")) + 4, 30);
+  EXPECT_EQ(p->LblFicheros(3)->text(), QStringLiteral("Dif."));
+
+  QTest::mouseClick(cajas->Casilla(2), Qt::LeftButton);
+  EXPECT_TRUE(f().panelMensaje()->isVisible());
+  EXPECT_EQ(f().tipoProgreso(), 0);
+  EXPECT_EQ(p->sesiones().size(), 3u);
+
+  QTest::mouseClick(cajas->OptFallos(1), Qt::LeftButton);
+  EXPECT_DOUBLE_EQ(p->sesiones()[0].valores[1], 1.125);
+  EXPECT_TRUE(p->ListProg()->item(0)->text().contains(QStringLiteral("1.13")));
+  // Per cent of hits shown, then the spread.
+  f().OptValor_Click(0);
+  EXPECT_EQ(p->curva(), 0);
+  EXPECT_EQ(p->tope(), 100);
+  f().OptValor_Click(2);
+  EXPECT_EQ(p->curva(), 2);
+  EXPECT_EQ(p->tope(), 2);  // spreads 1, 0.5, 2
+
+  // Two runs stay chosen.
+  for (int fila : {0, 1, 2}) p->ListProg_Click(fila);
+  int elegidas = 0;
+  for (const SesionProgreso& e : p->sesiones()) elegidas += e.elegida ? 1 : 0;
+  EXPECT_EQ(elegidas, 2);
+
+  QTest::mouseClick(p->CmdClose(), Qt::LeftButton);
+  EXPECT_FALSE(p->isVisible());
+  EXPECT_EQ(f().conjuntos(), corrida);
+  EXPECT_TRUE(f().resultadosSinGrabar());
+}
+
+// A search of every patient brings an older file to the current layout
+// under its own name, with its ID, common line and values; a current file
+// is left as it is.
+TEST_F(FicherosIdentif, LaBusquedaDeTodosPasaLosViejosAlFormatoActual) {
+  inst.Escribe(QStringLiteral("Resul/Identif/P1(2004-05-06)09h05m"), FicheroViejo());
+  Arranca(identif::BytesPrefeIdent(PrefePrueba()), kEnlace);
+  Corre();
+  const QString nombre = Graba();
+  const QByteArray actual = Fichero(nombre);
+  f().CmdLee_Click();
+  f().FrmBusca()->IDBusca()->clear();
+  f().CmdIniciaBusca_Click();
+  EXPECT_EQ(Fichero(nombre), actual);
+  const QByteArray nuevo = Fichero(QStringLiteral("P1(2004-05-06)09h05m"));
+  const QList<QByteArray> l = Lineas(nuevo);
+  ASSERT_FALSE(l.isEmpty());
+  EXPECT_EQ(l[0], "\"P1\",\"P1(2004-05-06)09h05m%\",4\r");
+  EXPECT_EQ(l[1], (u'"' + f().tituloPrograma() + QStringLiteral(" (2X2)\"\r")).toLatin1());
+  EXPECT_EQ(l[3], "\"  Aciertos = 10  Fallos = 0\"\r");
+  EXPECT_EQ(l[5], "\"14.33\",200,\"50\",\"34.5\",#FALSE#,\"1\"\r");
+  EXPECT_EQ(l.size(), 4 + 105);
+  identif::FormatoIdentif formato;
+  const auto leido = formato.Lee(nuevo);
+  ASSERT_TRUE(leido);
+  EXPECT_FALSE(formato.EsViejo(*leido));
+  EXPECT_EQ(identif::FormatoIdentif::DatosDe(*leido).conjuntos.de(0, 1)[7].aciertos, 4);
+}
+
+// A number of vertical divisions typed into its field is held to the
+// grid: the nearest multiple of the side, at least 6 - side.
+TEST_F(Identif, DivisionesEscritasSeAjustanALaCuadricula) {
+  Arranca();
+  ASSERT_EQ(f().rejilla(), 0);
+  QLineEdit* dato = f().panelDatos()->Dato(3);
+  const std::pair<const char*, const char*> casos[] = {{"7", "8"}, {"5", "4"}, {"1", "4"}};
+  for (auto [escrito, queda] : casos) {
+    dato->setFocus();
+    dato->selectAll();
+    QTest::keyClicks(dato, QLatin1String(escrito));
+    QTest::keyClick(dato, Qt::Key_Return);
+    EXPECT_EQ(dato->text(), QLatin1String(queda)) << escrito;
+  }
+  f().OptTipo_Click(2);
+  QTest::mouseClick(f().conmutadores()->BotonOpcion(3), Qt::LeftButton);
+  ASSERT_EQ(f().rejilla(), 1);
+  dato->setFocus();
+  dato->selectAll();
+  QTest::keyClicks(dato, QStringLiteral("7"));
+  QTest::keyClick(dato, Qt::Key_Return);
+  EXPECT_EQ(dato->text(), QStringLiteral("6"));
 }
 
 }  // namespace

@@ -103,4 +103,9 @@ std::vector<Objetivo> PlanObjetivos(const Divisiones& d, const Cuadricula& q, Az
   return plan;
 }
 
+double AjustaFilas(double valor, int lado, bool conSuelo) {
+  const double filas = lado * RedondeaPar(valor / lado);
+  return conSuelo && filas < lado ? 6 - lado : filas;
+}
+
 }  // namespace zev::identif

@@ -32,6 +32,11 @@ struct Divisiones {
 // From the grid option (0 = 2x2, 1 = 3x3), the mask and the points per
 // division.
 Divisiones MarcaDivisiones(int opcionCuadricula, const Mascara& mascara, int puntos);
+
+// The rows of the field a whole multiple of the grid's side (2 or 3), the
+// nearest one, halves to the even; a typed value (`conSuelo`) below the
+// side becomes 6 - side.
+double AjustaFilas(double valor, int lado, bool conSuelo);
 // Column and row of division d inside its grid.
 int ColumnaDivision(int d, int lado);
 int FilaDivision(int d, int lado);

@@ -15,6 +15,7 @@
 #include "PanelDatos.h"
 #include "PanelColores.h"
 #include "PanelPregunta.h"
+#include "ResumenDatos.h"
 
 #include "Decimales.h"
 #include "EtiquetaClic.h"
@@ -73,13 +74,23 @@ DescripcionEjercicio DescripcionIdentif() {
       {QStringLiteral("Cmd2o3"), {v("IdeM2o3_0.png", "2x2", 393), v("IdeM2o3_1.png", "3x3", 393)}},
       {QStringLiteral("CmdSonidos"), {v("ImgSon0.png", "-", 145), v("ImgSon1.png", "S", 35)}}};
   d.ayuda.subcarpeta = QStringLiteral("ZEV_Identif");
+  d.progreso.maximoFicheros = 101;
+  d.progreso.minimoFicheros = 3;
+  d.progreso.serieInicial = 1;
   d.preguntaGrabar.requiereID = true;
+  // The question four blanks in, whatever its length; the file name ending
+  // at column 30.
+  d.preguntaGrabar.pregunta = {4, 100000};
+  d.preguntaGrabar.nombre = {30, 1};
+  // A file picked in the search makes its patient the window's.
+  d.busca.listaFijaPaciente = true;
   // Lines that hold other programs' texts.
   d.textosPropios = {{TextoPropio::Tabla::Idioma, 199, "Sin cursor", "No pointer"},
                      {TextoPropio::Tabla::Idioma, 200, "Cursor", "Pointer"},
                      {TextoPropio::Tabla::Idioma, 333, "Máximo tiempo de espera (s)", "Maximum waiting time (s)"},
                      {TextoPropio::Tabla::Idioma, 399, "Número de divisiones en vertical",
-                      "Number of vertical divisions"}};
+                      "Number of vertical divisions"},
+                     {TextoPropio::Tabla::Idioma, 153, "t medio", "Average t"}};
   return d;
 }
 
@@ -108,6 +119,15 @@ class FormIdentif::Prefe final : public FormatoPrefe {
   }
   void Grabado() override { m_form.m_prefe = m_enUso; }
   void TrasLeer() override { m_form.m_pluma = 2; }
+  // The controls follow the values the snapshot put back.
+  void Repuesto() override {
+    FormIdentif& f = m_form;
+    for (int k = 1; k <= 13; ++k) f.m_panel->FijaDivision(k, f.m_mascara[k]);
+    f.MuestraOpciones();
+    f.conmutadores()->FijaValorOpcion(Sonidos, f.m_sonido ? 1 : 0);
+    f.conmutadores()->FijaValorOpcion(Puntero, f.m_puntero ? 1 : 0);
+    f.AplicaCuadricula(f.m_rejilla);
+  }
 
  private:
   FormIdentif& m_form;
@@ -126,7 +146,19 @@ FormIdentif::FormIdentif(Entorno entorno, QWidget* padre)
     if (m_vista != 1) return std::nullopt;
     return LugarTablaResultados();
   }));
-  ConservaEnInstantanea(m_conjuntos);
+  auto formato = std::make_unique<identif::FormatoIdentif>();
+  m_formatoIdentif = formato.get();
+  formato->FijaCorrida([this] { return ComponeCorrida(); });
+  formato->FijaInforme([this](const identif::ResultadoIdentif& r) { return InformeDe(r); });
+  formato->FijaColores([this] {
+    identif::ColoresIdent c{};
+    for (int modo = 0; modo < 3; ++modo)
+      for (int i = 0; i < 9; ++i) c[modo][i] = tablaColores()[modo][i];
+    return c;
+  });
+  usaFormatoResultados(std::move(formato));
+  ConservaEstado();
+  ConfiguraProgreso();
   m_panel = new identif::PanelOpcionesIdentif(this);
   m_panelPropio = m_panel;
   connect(m_panel, &identif::PanelOpcionesIdentif::tipoPulsado, this, &FormIdentif::OptTipo_Click);
@@ -162,6 +194,9 @@ FormIdentif::FormIdentif(Entorno entorno, QWidget* padre)
   m_lbl3o2->setAlignment(Qt::AlignCenter);
   m_lbl3o2->hide();
   connect(m_lbl3o2, &EtiquetaClic::Click, this, &FormIdentif::Lbl3o2_Click);
+  // The five data fields, the shape and the type, as large as the data panel.
+  m_sDatos = new ResumenDatos(kDatos + 2, 0, 4500, 3000, this);
+  m_sDatos->LabelS(6)->installEventFilter(this);
   for (int i = 1; i <= identif::kMaxDistractores; ++i) {
     m_relojIP[i].setTimerType(Qt::PreciseTimer);
     m_relojIP[i].setInterval(IntervaloDistractorMs(i));
@@ -181,6 +216,11 @@ FormIdentif::FormIdentif(Entorno entorno, QWidget* padre)
     }
   });
   PanelDatos* datos = panelDatos();
+  // The vertical divisions a whole multiple of the grid's side.
+  datos->FijaAjusteFila([this](int k, double valor, PanelDatos::Origen origen) {
+    if (k != 3) return valor;
+    return identif::AjustaFilas(valor, m_rejilla == 1 ? 3 : 2, origen == PanelDatos::Origen::Escrito);
+  });
   for (auto senal : {&PanelDatos::datoEscrito, &PanelDatos::datoDeslizado, &PanelDatos::datoPasado})
     connect(datos, senal, this, [this] { DibujaMuestra(); });
   connect(this, &FormEjercicio::coloresAplicados, this, [this] { DibujaMuestra(); });
@@ -324,6 +364,7 @@ void FormIdentif::FijaTextosIdentif() {
 void FormIdentif::AplicaTema() {
   FormEjercicio::AplicaTema();
   FrmResultados()->setVisible(m_vista == 1);
+  MuestraOpcionesBarra(m_vista == 0);
   DibujaMuestra();
 }
 

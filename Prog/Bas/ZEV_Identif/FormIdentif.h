@@ -10,7 +10,9 @@
 // result sets per grid, type and division.
 
 #include "CuadriculaIdentif.h"
+#include "FicheroIdentif.h"
 #include "FigurasIdentif.h"
+#include "InformeIdentif.h"
 #include "OpcionesIdentif.h"
 #include "PrefeIdent.h"
 #include "ResultadosIdentif.h"
@@ -31,8 +33,10 @@ class Aviso;
 class EtiquetaClic;
 class LienzoEjercicio;
 class PanelPregunta;
+class ResumenDatos;
 
 namespace identif {
+class CajasProgresoIdentif;
 class PanelOpcionesIdentif;
 class PanelResultadosIdentif;
 }
@@ -92,9 +96,33 @@ class FormIdentif final : public FormEjercicio {
   void Grafico_MouseDown(Qt::MouseButton boton);
   void ChkFallos_Click();
   void LblResultados_Click();
+  // The settings summary's captions: the type's (6) steps the type on.
+  void LabelS_Click(int index);
   void Lbl3o2_Click();
   void CambiaVista();
   void Previsualiza_Click();
+  // The view button: the settings or the results view.
+  void CmdAjustes_Click() override { Previsualiza_Click(); }
+
+  // ---- results file, search and standard summary (FormIdentif_Fichero.cpp) ----
+  QStringList ComponeInforme() const;
+  bool LeeResultados() override;
+  void GrabaStandard();
+  void CmdLee_Click() override;
+  void CmdOKLee_Click() override;
+  void CmdCancelaBusca_Click() override;
+
+  // ---- progress chart (FormIdentif_Progreso.cpp) ----
+  void CmdProgreso_Click() override;
+  void LeeProgreso(int n) override;
+  void MuestraProgreso();
+  void Casilla_Click(int index);
+  void NumD_Click(int index);
+  void OptValor_Click(int index);
+  void OptFallos_Click(int index);
+  identif::CajasProgresoIdentif* FrmPresen() const { return m_cajas; }
+  int rejillaProgreso() const { return m_rejillaProgreso; }
+  int tipoProgreso() const { return m_tipoProgreso; }
 
   // ---- read access, for tests ----
   const identif::Conjuntos& conjuntos() const { return m_conjuntos; }
@@ -127,6 +155,7 @@ class FormIdentif final : public FormEjercicio {
   PanelPregunta* AvisoPrevio() const { return m_aviso; }
   QLabel* Grafico() const { return m_grafico; }
   EtiquetaClic* Lbl3o2() const { return m_lbl3o2; }
+  ResumenDatos* SDatos() const { return m_sDatos; }
   identif::PanelOpcionesIdentif* opciones() const { return m_panel; }
   identif::PanelResultadosIdentif* tabla() const { return m_tabla; }
   QString TextoTipo(int tipo) const;
@@ -143,6 +172,9 @@ class FormIdentif final : public FormEjercicio {
   void MuestraOpciones();
   void MuestraPanelOpciones();
   RectTw LugarTablaResultados() const;
+  void LlenaResumenDatos();
+  bool ResumenCabe() const;
+  void MuestraOpcionesBarra(bool visibles);
   bool ColocaMuestra();
   void PreparaPrueba();
   void PreparaCorrida();
@@ -155,6 +187,14 @@ class FormIdentif final : public FormEjercicio {
   void AlternaPausa();
   void ReiniciaPlan();
   void FinSesionAutomatica();
+  identif::ResultadoIdentif ComponeCorrida() const;
+  QStringList InformeDe(const identif::ResultadoIdentif& r) const;
+  identif::TextosInforme TextosDeInforme(bool estandar) const;
+  void ConservaEstado();
+  void ConfiguraProgreso();
+  void LlenaSesionesCaja();
+  void MuestraCajas();
+  void AplicaFichero(const identif::ResultadoIdentif& r);
   int DivisionObjetivo() const;
   double Segundos() const;
   double ValorDato(int k) const;
@@ -195,6 +235,14 @@ class FormIdentif final : public FormEjercicio {
   PanelPregunta* m_aviso = nullptr;
   QLabel* m_grafico = nullptr;
   EtiquetaClic* m_lbl3o2 = nullptr;
+  ResumenDatos* m_sDatos = nullptr;
+  identif::CajasProgresoIdentif* m_cajas = nullptr;
+  // The results format the form handed the shell; the chart sets its box.
+  identif::FormatoIdentif* m_formatoIdentif = nullptr;
+  int m_ficherosProgreso = 0;
+  int m_rejillaProgreso = 1;
+  int m_tipoProgreso = 0;
+  bool m_tiempoSinFallos = false;
   identif::PanelOpcionesIdentif* m_panel = nullptr;
   identif::PanelResultadosIdentif* m_tabla = nullptr;
 };

@@ -313,12 +313,8 @@ void FormIdentif::TerminaCorrida() {
   CambiaVista();
 }
 
-// The end of an automatic standard run: the session's summary and results
-// file are the second part's; until then the run shows its results.
-void FormIdentif::FinSesionAutomatica() {
-  m_vista = 1;
-  CambiaVista();
-}
+// The end of an automatic standard run: its summary and results file.
+void FormIdentif::FinSesionAutomatica() { GrabaStandard(); }
 
 void FormIdentif::AlternaPausa() {
   FormEjercicio::Entra_KeyDown(Qt::Key_F5);

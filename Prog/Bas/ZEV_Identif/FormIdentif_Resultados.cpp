@@ -16,6 +16,9 @@
 #include "PanelColores.h"
 #include "PanelPulsable.h"
 #include "BuscaResultados.h"
+#include "PanelConmutadores.h"
+#include "PaletaTema.h"
+#include "ResumenDatos.h"
 
 #include "Decimales.h"
 #include "Disposicion.h"
@@ -43,6 +46,10 @@ bool FormIdentif::eventFilter(QObject* objeto, QEvent* evento) {
     Grafico_MouseDown(static_cast<QMouseEvent*>(evento)->button());
     return true;
   }
+  if (m_sDatos && objeto == m_sDatos->LabelS(6) && evento->type() == QEvent::MouseButtonPress) {
+    LabelS_Click(6);
+    return true;
+  }
   const bool cambia = evento->type() == QEvent::Show || evento->type() == QEvent::Hide;
   if (evento->type() == QEvent::MouseButtonPress && modosColor() && modosColor()->FrmColor()->isAncestorOf(qobject_cast<QWidget*>(objeto))) {
     m_panel->hide();
@@ -53,6 +60,11 @@ bool FormIdentif::eventFilter(QObject* objeto, QEvent* evento) {
   if (objeto == FrmResultados() && evento->type() == QEvent::Show && m_vista == 0) QTimer::singleShot(0, FrmResultados(), &QWidget::hide);
   if (cambia && objeto != m_grafico && objeto != FrmResultados()) QTimer::singleShot(0, this, &FormIdentif::MuestraPanelOpciones);
   if (cambia && objeto == FrmBusca()) QTimer::singleShot(0, this, [this] { DibujaMuestra(); });
+  // The results view makes room for the search as it opens and closes.
+  if (cambia && objeto == FrmBusca() && m_vista == 1)
+    QTimer::singleShot(0, this, [this] {
+      if (m_vista == 1) CambiaVista();
+    });
   return FormEjercicio::eventFilter(objeto, evento);
 }
 
@@ -84,6 +96,7 @@ void FormIdentif::CalculaResultados() {
   const identif::Evaluacion e = identif::EvaluaTipo(m_conjuntos, m_rejilla, tipo, m_divisiones);
   for (int k = 0; k <= 30; ++k) m_tabla->Valor(k)->clear();
   if (!e.conRespuestas) {
+    FijaResumen(ComponeInforme());
     DibujaGrafico();
     return;
   }
@@ -100,6 +113,7 @@ void FormIdentif::CalculaResultados() {
     m_tabla->Valor(20 + i)->setText(QString::number(e.fallos[i]));
   }
   m_tabla->Valor(30)->setText(TextoLocal(e.maxMin));
+  FijaResumen(ComponeInforme());
   DibujaGrafico();
 }
 
@@ -153,6 +167,12 @@ void FormIdentif::LblResultados_Click() {
   CalculaResultados();
 }
 
+void FormIdentif::LabelS_Click(int index) {
+  if (index != 6) return;
+  LblResultados_Click();
+  LlenaResumenDatos();
+}
+
 void FormIdentif::Lbl3o2_Click() {
   m_rejilla = 1 - m_rejilla;
   m_lbl3o2->setText(m_rejilla == 1 ? QStringLiteral("3x3") : QStringLiteral("2x2"));
@@ -180,14 +200,47 @@ void FormIdentif::Previsualiza_Click() {
   CambiaVista();
 }
 
-// The table in the results view, the chart beside it, centred in the room
-// the search's column leaves, so that the search opens clear of both.
+// The settings summary, the table right of it and the chart beside the
+// table, centred in the room the search's column leaves, so that the
+// search opens clear of them.
+// Where the screen lacks the room (a small screen with the search open),
+// the summary stays away.
 RectTw FormIdentif::LugarTablaResultados() const {
   const RectTw tabla = GeometriaTw(FrmResultados());
-  const double busca = FrmBusca() ? GeometriaTw(FrmBusca()).ancho + 240 : 0;
+  const double busca = FrmBusca() && FrmBusca()->isVisible() ? GeometriaTw(FrmBusca()).ancho + 240 : 0;
   const RectTw datos = GeometriaTw(panelDatos()->FrmDatos());
-  const double izquierda = std::max(datos.izquierda, (AnchoPantallaTwips() - 2 * tabla.ancho - 240 - busca) / 2);
-  return {izquierda, datos.arriba, tabla.ancho, tabla.alto};
+  const double libre = AnchoPantallaTwips() - 2 * tabla.ancho - 240 - busca;
+  const double resumen = GeometriaTw(m_sDatos).ancho + 240;
+  if (ResumenCabe()) return {(libre - resumen) / 2 + resumen, datos.arriba, tabla.ancho, tabla.alto};
+  return {std::max(datos.izquierda, libre / 2), datos.arriba, tabla.ancho, tabla.alto};
+}
+
+bool FormIdentif::ResumenCabe() const {
+  const double busca = FrmBusca() && FrmBusca()->isVisible() ? GeometriaTw(FrmBusca()).ancho + 240 : 0;
+  const double libre = AnchoPantallaTwips() - 2 * GeometriaTw(FrmResultados()).ancho - 240 - busca;
+  return (libre - GeometriaTw(m_sDatos).ancho - 240) / 2 >= 240;
+}
+
+// The data fields as they stand, the shape and the type.
+void FormIdentif::LlenaResumenDatos() {
+  PanelDatos* datos = panelDatos();
+  m_sDatos->Titulo()->setText(datos->LblDatos()->text());
+  m_sDatos->Titulo()->setFont(datos->LblDatos()->font());
+  for (int k = 0; k < identif::kDatos; ++k) m_sDatos->Fija(k, datos->LabelD(k)->text(), TextoDato(k));
+  m_sDatos->Fija(5, Texto(163) + u':' + m_panel->OptForma(static_cast<int>(m_opciones.forma))->text(), {});
+  m_sDatos->Fija(6, Texto(46) + u':' + TextoTipo(static_cast<int>(m_opciones.tipo)), {});
+  const PaletaTema t = PaletaEjercicio(temaOscuro());
+  m_sDatos->Colorea(t.t1, t.t2, t.t3);
+}
+
+// The toolbar's option buttons stand in the settings view only.
+void FormIdentif::MuestraOpcionesBarra(bool visibles) {
+  PanelConmutadores* c = conmutadores();
+  for (int k = 0; k < c->numeroOpciones(); ++k) {
+    c->CeldaOpcion(k)->setVisible(visibles);
+    c->BotonOpcion(k)->setVisible(visibles);
+  }
+  if (!visibles) c->OcultaTips();
 }
 
 // The results view: the table and the chart beside it in place of the
@@ -203,9 +256,19 @@ void FormIdentif::CambiaVista() {
   FrmResultados()->setVisible(resultados);
   m_grafico->setVisible(resultados);
   m_lbl3o2->setVisible(resultados);
+  MuestraOpcionesBarra(!resultados);
+  m_sDatos->hide();
   if (resultados) {
+    // The summary as wide as the data panel, as high as the table.
+    m_sDatos->setFixedSize(panelDatos()->FrmDatos()->width(), FrmResultados()->height());
+    m_sDatos->setVisible(ResumenCabe());
     const RectTw tabla = LugarTablaResultados();
     const double izquierda = tabla.izquierda, arriba = tabla.arriba;
+    LlenaResumenDatos();
+    if (m_sDatos->isVisible()) {
+      MueveTw(m_sDatos, izquierda - GeometriaTw(m_sDatos).ancho - 240, arriba);
+      m_sDatos->raise();
+    }
     MueveTw(FrmResultados(), izquierda, arriba);
     DibujaGrafico();
     MueveTw(m_grafico, izquierda + tabla.ancho + 240, arriba);
