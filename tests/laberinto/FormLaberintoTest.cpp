@@ -259,6 +259,10 @@ TYPED_TEST(Laberinto, SeisRolesEnLosTresModos) {
       EXPECT_EQ(muestra->grab().toImage().pixelColor(muestra->width() / 2, muestra->height() / 2), esperado);
     }
     this->Banda(0);
+    // The title band shows the palette of the mode it gives.
+    const bool syntonic = this->f().modoColor() == 2;
+    EXPECT_EQ(this->f().panelColores()->FrmSyntonic()->isVisible(), syntonic) << modo;
+    EXPECT_EQ(this->f().panelColores()->FrmNormal()->isVisible(), !syntonic) << modo;
   }
   EXPECT_EQ(this->f().modoColor(), 0);
   // In phototherapy the role's band shows the syntonic palette; in the
@@ -358,8 +362,19 @@ TYPED_TEST(Laberinto, DosClicsEnIDDevuelvenElTema) {
   this->Arranca(this->Defecto());
   ASSERT_TRUE(this->f().arrancado());
   prueba::CompruebaDosClicsEnID(this->f());
-  EXPECT_FALSE(this->f().barra()->Celda(Boton::Progreso)->isVisible());
-  EXPECT_FALSE(this->f().barra()->BotonDe(Boton::Progreso)->isVisible());
+  // Under its last band the data panel shows the theme's first colour;
+  // the header strip keeps its dark blue in both themes.
+  const std::array<QColor, 2> datos = {QColor(78, 62, 57), QColor(79, 129, 189)};
+  for (int k = 0; k < 2; ++k) {
+    QWidget* panel = this->f().FrmDatos();
+    EXPECT_EQ(panel->grab().toImage().pixelColor(1, panel->height() - 1), datos[k]) << k;
+    QWidget* cabeza = this->f().template findChild<QWidget*>(QStringLiteral("Cabeza"));
+    ASSERT_TRUE(cabeza);
+    EXPECT_EQ(cabeza->grab().toImage().pixelColor(cabeza->width() / 3, 2), QColor(60, 60, 100)) << k;
+    EXPECT_FALSE(this->f().barra()->Celda(Boton::Progreso)->isVisible());
+    EXPECT_FALSE(this->f().barra()->BotonDe(Boton::Progreso)->isVisible());
+    this->Clic(this->f().template findChild<QWidget*>(QStringLiteral("LblID")));
+  }
 }
 
 }  // namespace

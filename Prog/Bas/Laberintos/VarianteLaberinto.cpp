@@ -26,6 +26,10 @@ DescripcionEjercicio DescripcionLaberinto(const VarianteLaberinto& v) {
   d.idDesdePrefe = false;
   // Nine frames on an origin of nine slots: the row is centred.
   ConfiguraMarcoPuzle(d, {9, v.panelesALaIzquierda, 5505, v.altoDatosTw, 600});
+  // The data panel on the theme's own first colour in either theme, the
+  // header strip in its dark blue.
+  d.tema.fondoDatos = QColor();
+  d.tema.cabeza = QColor(60, 60, 100);
   const std::vector<Limites>& l = LimitesDefecto(v.programa);
   for (size_t k = 0; k < v.filas.size(); ++k) {
     CampoDato campo{v.filas[k].linea, l[k].maximo, l[k].minimo, v.filas[k].paso, 0};
