@@ -228,6 +228,25 @@ TYPED_TEST(Laberinto, LosAjustesSeGuardanYVuelven) {
   EXPECT_EQ(this->f().IDPaciente(), "luis-3");
 }
 
+// Each toggle's tip names the state it is in: the sound off or on, the
+// maze's entry random, upper, centre or lower, one press after another.
+TYPED_TEST(Laberinto, LosConmutadoresYSusTips) {
+  this->Arranca(this->Defecto());
+  ASSERT_TRUE(this->f().arrancado());
+  PanelConmutadores* c = this->f().conmutadores();
+  const TextosEjercicio& t = this->f().textos();
+  const auto tip = [&](int k) { return c->TipOpcion(k)->text().trimmed(); };
+  EXPECT_EQ(tip(FormLaberinto::Sonido), t.Idioma(145));
+  this->Clic(c->BotonOpcion(FormLaberinto::Sonido));
+  EXPECT_EQ(tip(FormLaberinto::Sonido), t.Idioma(35));
+  if (!this->kMaze) return;
+  for (int linea : {439, 440, 441, 327}) {
+    this->Clic(c->BotonOpcion(FormLaberinto::Entrada));
+    EXPECT_EQ(tip(FormLaberinto::Entrada), t.Idioma(linea).trimmed());
+  }
+  EXPECT_EQ(this->f().entrada(), 0);
+}
+
 // A link file naming an ID that could not name a file safely gives "0",
 // never the ID the settings file keeps.
 TYPED_TEST(Laberinto, UnEnlaceRechazadoDaElPacienteCero) {
