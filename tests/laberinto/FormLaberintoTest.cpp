@@ -347,6 +347,30 @@ TYPED_TEST(Laberinto, SinTablasNiAyudaElProgramaTermina) {
   EXPECT_TRUE(this->a->errores.contains(QStringLiteral("Error en idioma")));
 }
 
+// A colour file that is missing leaves its palette empty and the start
+// goes on; a help folder the tables name outside the program folder gives
+// the language's own.
+TYPED_TEST(Laberinto, SinPaletaYConAyudaFueraArranca) {
+  QFile::remove(this->inst.Pref(QStringLiteral("ColorNormal")));
+  const QByteArray idioma = this->inst.Lee(QStringLiteral("Pref/Idioma0"));
+  for (const char* carpeta : {"../Prog/Fuera", "..", "Ayuda"}) {
+    const bool conPaleta = QByteArray(carpeta) == "Ayuda";
+    if (conPaleta)
+      this->inst.Escribe(QStringLiteral("Pref/ColorNormal"), "1,\"2024-01-01\"\r\n10,20,30\r\n40,50,60\r\n");
+    this->inst.Escribe(QStringLiteral("Pref/Idioma0"), idioma);
+    this->CambiaIdioma({{2, QString::fromLatin1(carpeta)}});
+    this->Arranca(this->Defecto());
+    ASSERT_TRUE(this->f().arrancado()) << carpeta;
+    EXPECT_EQ(this->f().numeroDiapositivas(), 4) << carpeta;
+    // The three anaglyph colours of Color0 after the palette, empty where
+    // its file is missing.
+    int muestras = 0;
+    for (QWidget* w : this->f().panelColores()->FrmNormal()->template findChildren<QWidget*>())
+      if (w->objectName().startsWith(QLatin1String("ColNor")) && !w->isHidden()) ++muestras;
+    EXPECT_EQ(muestras, conPaleta ? 5 : 3) << carpeta;
+  }
+}
+
 // The help button steps through the four slides and the function-key
 // page, then closes the help; F1 shows and hides that page; F11 lowers the
 // metronome's rate by the step of Comunes, never below 1; with nothing
