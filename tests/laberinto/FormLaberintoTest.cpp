@@ -26,6 +26,7 @@
 #include "EtiquetaClic.h"
 #include "Registro.h"
 #include "SistemaFicheros.h"
+#include "Twips.h"
 
 #include <QApplication>
 #include <QDir>
@@ -179,6 +180,28 @@ TYPED_TEST(Laberinto, FilasYColumnasImparesYSalidasLimitadas) {
   this->datos()->LabelD_Click(k);
   this->Clic(this->datos()->DatMas());
   EXPECT_EQ(this->f().ajustes().filas, 7);
+}
+
+// The rows' knob dragged three rows on from the 19 or 11 shown: the even
+// value it reaches is made odd, and the exits follow the new grid.
+TYPED_TEST(Laberinto, ElDeslizadorDejaLasFilasImpares) {
+  this->Arranca(this->Defecto());
+  ASSERT_TRUE(this->f().arrancado());
+  const int k = this->filaFilas();
+  PanelDatos* d = this->datos();
+  const int antes = this->f().ajustes().filas;
+  d->LabelD_Click(k);
+  ASSERT_TRUE(d->deslizadorVisible());
+  const Limites l = d->limites(k);
+  const double escala = GeometriaTw(d->LinDes()).ancho / (l.maximo - l.minimo);
+  d->Deslizador_MouseDown(10);
+  d->Deslizador_MouseMove(10 + 3 * escala);
+  d->Deslizador_MouseUp();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(this->f().ajustes().filas, laberinto::HazImpar(antes + 3));
+  EXPECT_EQ(d->Dato(k)->text().toInt(), laberinto::HazImpar(antes + 3));
+  EXPECT_EQ(this->f().ajustes().salidas,
+            laberinto::LimitaSalidas(this->kMaze ? 4 : 3, this->f().ajustes().filas, this->f().ajustes().columnas));
 }
 
 // Every setting changed as a clinician does it, saved with the
