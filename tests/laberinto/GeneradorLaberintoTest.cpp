@@ -194,6 +194,20 @@ TEST(GeneradorLaberinto, LaSalidaComoUltimaCeldaDaLaRespuesta) {
   }
 }
 
+// Limits edited down to a grid of one row or one cell still give an end:
+// a board, or the generator's error, never a hang.
+TEST(GeneradorLaberinto, UnaRejillaMinimaTermina) {
+  const std::pair<int, int> casos[] = {{1, 1}, {5, 1}, {1, 5}, {2, 2}};
+  for (auto [columnas, filas] : casos)
+    for (int salidas : {1, 4}) {
+      std::mt19937 motor(3);
+      std::uniform_real_distribution<double> u(0.0, 1.0);
+      const Generacion g = GeneraLaberinto(columnas, filas, salidas, 0, [&] { return u(motor); });
+      if (g.valida()) EXPECT_GE(g.tablero.salidaCorrecta, 1) << columnas << "x" << filas;
+      else EXPECT_FALSE(g.error.isEmpty());
+    }
+}
+
 TEST(GeneradorLaberinto, UnaSemillaDaUnTablero) {
   const auto genera = [](uint32_t semilla) {
     std::mt19937 motor(semilla);

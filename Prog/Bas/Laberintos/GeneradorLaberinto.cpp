@@ -63,6 +63,8 @@ void GeneradorLaberinto::PasoAdelante(const Candidatos& c) {
 
 int GeneradorLaberinto::LadoInteriorAlAzar(int x, int y) {
   const CeldaLaberinto& c = m_t.rejilla(x, y);
+  // A grid of one cell has no inner side: the draws would never end.
+  if (c.borde[1] && c.borde[2] && c.borde[3] && c.borde[4]) return 0;
   int d = 0;
   do d = Sorteo(m_azar, 4);
   while (c.borde[d]);
@@ -70,6 +72,7 @@ int GeneradorLaberinto::LadoInteriorAlAzar(int x, int y) {
 }
 
 void GeneradorLaberinto::AbreEntre(int x, int y, int d) {
+  if (d < 1 || d > 4) return;
   m_t.rejilla(x, y).pared[d] = false;
   m_t.rejilla(x + DX[d], y + DY[d]).pared[Opuesto[d]] = false;
   Une(x, y, x + DX[d], y + DY[d]);
