@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
+
 namespace zev::laberinto {
 
 QPixmap ImagenEntrada(int posicion) {
@@ -40,6 +42,29 @@ QPixmap ImagenEntrada(int posicion) {
   flecha.closeSubpath();
   g.setBrush(QColor(0, 160, 0));
   g.drawPath(flecha);
+  return p;
+}
+
+QPixmap ImagenChispa() {
+  constexpr int kLado = 48;
+  QPixmap p(kLado, kLado);
+  p.fill(Qt::transparent);
+  QPainter g(&p);
+  g.setRenderHint(QPainter::Antialiasing);
+  // Long points on the axes, short ones between them.
+  QPainterPath chispa;
+  const QPointF c(kLado / 2.0, kLado / 2.0);
+  for (int k = 0; k < 16; ++k) {
+    const double radio = k % 2 == 1 ? 5.0 : (k % 4 == 0 ? 23.0 : 14.0);
+    const double angulo = k * 3.14159265358979 / 8;
+    const QPointF punto = c + QPointF(radio * std::cos(angulo), -radio * std::sin(angulo));
+    if (k == 0) chispa.moveTo(punto);
+    else chispa.lineTo(punto);
+  }
+  chispa.closeSubpath();
+  g.setPen(QPen(QColor(255, 128, 0), 2));
+  g.setBrush(QColor(255, 230, 0));
+  g.drawPath(chispa);
   return p;
 }
 

@@ -9,5 +9,6 @@
 namespace zev::laberinto {
 
 QPixmap ImagenEntrada(int posicion);
+QPixmap ImagenChispa();
 
 }  // namespace zev::laberinto
