@@ -21,8 +21,11 @@ TEST(DisenosLaberinto, CadaEntradaYLaChispa) {
   for (int k = 1; k <= 3; ++k) {
     const int y = static_cast<int>(8 + 48.0 * (2 * k - 1) / 6.0);
     EXPECT_EQ(entradas[k].pixelColor(8, y), verde) << k;
-    for (int otra = 1; otra <= 3; ++otra)
-      if (otra != k) EXPECT_NE(entradas[otra].pixelColor(8, y), verde) << k << " " << otra;
+    for (int otra = 1; otra <= 3; ++otra) {
+      if (otra != k) {
+        EXPECT_NE(entradas[otra].pixelColor(8, y), verde) << k << " " << otra;
+      }
+    }
   }
   const QImage chispa = ImagenChispa().toImage();
   EXPECT_EQ(chispa.pixelColor(chispa.width() / 2, chispa.height() / 2), QColor(255, 230, 0));

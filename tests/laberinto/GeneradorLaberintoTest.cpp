@@ -96,8 +96,10 @@ void CompruebaTablero(const Generacion& g, TipoTablero tipo, const std::string& 
                                       (d == kDerecha && x == C && filasSalida.count(y)))
               << que << " border " << x << "," << y << " " << d;
       }
-      if (tipo == TipoTablero::Camino) EXPECT_EQ(c.codigo, CodigoCamino(c)) << que;
-      if (tipo == TipoTablero::Camino) EXPECT_NE(c.codigo, 0) << que;
+      if (tipo == TipoTablero::Camino) {
+        EXPECT_EQ(c.codigo, CodigoCamino(c)) << que;
+        EXPECT_NE(c.codigo, 0) << que;
+      }
     }
   // The chain of solution directions from the entry reaches the answer's
   // exit through open sides and leaves it rightwards.
@@ -141,9 +143,13 @@ TEST(GeneradorLaberinto, CadaTableroEstaEntero) {
         // The entry row by the entry position: top, centre, bottom, or one
         // of them drawn.
         const std::array<int, 3> filas = {1, (t.filas + 1) / 2, t.filas};
-        if (tipo == TipoTablero::Camino) EXPECT_EQ(g.tablero.filaEntrada, 1);
-        else if (posicion > 0) EXPECT_EQ(g.tablero.filaEntrada, filas[posicion - 1]) << que;
-        else EXPECT_NE(std::find(filas.begin(), filas.end(), g.tablero.filaEntrada), filas.end()) << que;
+        if (tipo == TipoTablero::Camino) {
+          EXPECT_EQ(g.tablero.filaEntrada, 1);
+        } else if (posicion > 0) {
+          EXPECT_EQ(g.tablero.filaEntrada, filas[posicion - 1]) << que;
+        } else {
+          EXPECT_NE(std::find(filas.begin(), filas.end(), g.tablero.filaEntrada), filas.end()) << que;
+        }
       }
 }
 
@@ -203,8 +209,11 @@ TEST(GeneradorLaberinto, UnaRejillaMinimaTermina) {
       std::mt19937 motor(3);
       std::uniform_real_distribution<double> u(0.0, 1.0);
       const Generacion g = GeneraLaberinto(columnas, filas, salidas, 0, [&] { return u(motor); });
-      if (g.valida()) EXPECT_GE(g.tablero.salidaCorrecta, 1) << columnas << "x" << filas;
-      else EXPECT_FALSE(g.error.isEmpty());
+      if (g.valida()) {
+        EXPECT_GE(g.tablero.salidaCorrecta, 1) << columnas << "x" << filas;
+      } else {
+        EXPECT_FALSE(g.error.isEmpty());
+      }
     }
 }
 
