@@ -56,6 +56,9 @@ struct AjustesBusca {
   // A file of another patient than the one on show when the search opened
   // can be viewed, but OK does not take it as the current run.
   bool eligeSoloDelPaciente = false;
+  // The panel stands at the screen's right edge level with the data
+  // panel's top, not under the toolbar.
+  bool arribaConDatos = false;
   // The format pass's three messages (rewriting, please wait, done) are
   // messages k, k + 1 and k + 2 of the table.
   int mensajesPaso = 28;

@@ -94,7 +94,11 @@ int ModosColor::ColumnaAsignada(int r) const {
 
 QColor ModosColor::ColorRol(int r) const {
   if (r < 0 || r >= roles()) return {};
-  if (rolPropio(r)) return m_propio.color ? m_propio.color(qBound(0, m_modo, 2)) : QColor();
+  if (rolPropio(r)) {
+    const int modo = qBound(0, m_modo, 2);
+    if (m_propio.colorDeRol) return m_propio.colorDeRol(r, modo);
+    return m_propio.color ? m_propio.color(modo) : QColor();
+  }
   const int columna = ColumnaEnUso(r);
   return columna >= 0 && columna <= 9 ? ColorDe(m_tabla[qBound(0, m_modo, 2)], columna) : QColor();
 }
@@ -135,8 +139,9 @@ void ModosColor::AjustaAlModo() {
   DimensionaTw(m_frmColor, m_descripcion.anchoTwips, alto > 0 ? alto : m_descripcion.altoBandaTwips * (roles() + 1));
 }
 
-void ModosColor::AsignaPropio(const QColor& color, bool syntonic) {
-  if (m_propio.fija) m_propio.fija(color, syntonic);
+void ModosColor::AsignaPropio(int r, const QColor& color, bool syntonic) {
+  if (m_propio.fijaDeRol) m_propio.fijaDeRol(r, color, syntonic);
+  else if (m_propio.fija) m_propio.fija(color, syntonic);
 }
 
 void ModosColor::AplicaTema(const QColor& titulo, const QColor& raya1, const QColor& raya2, const QColor& texto) {

@@ -35,6 +35,11 @@ struct ColoresEnUso {
 struct ColorPropio {
   std::function<QColor(int modo)> color;
   std::function<void(const QColor& color, bool syntonic)> fija;
+  // For an exercise that keeps more than one role outside the table: the
+  // same two, told which role (numbered from 0 as the roles are); given,
+  // they stand in for the two above.
+  std::function<QColor(int rol, int modo)> colorDeRol{};
+  std::function<void(int rol, const QColor& color, bool syntonic)> fijaDeRol{};
 };
 
 class ModosColor : public QObject {
@@ -63,8 +68,8 @@ class ModosColor : public QObject {
   // The roles at column -1 take their colour from the exercise.
   void FijaColorPropio(ColorPropio propio) { m_propio = std::move(propio); }
   bool rolPropio(int r) const { return r >= 0 && r < roles() && m_descripcion.roles[r].columna < 0; }
-  // A colour picked for a role the exercise keeps.
-  void AsignaPropio(const QColor& color, bool syntonic);
+  // A colour picked for role r, one the exercise keeps.
+  void AsignaPropio(int r, const QColor& color, bool syntonic);
   // Whether role r has its band in the mode in force.
   bool rolVisible(int r) const;
   // The names of the three modes and the captions of the roles.

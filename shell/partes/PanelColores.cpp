@@ -381,8 +381,8 @@ void PanelColores::AsignaColor(int k) {
   if (m_modos && m_modos->rolPropio(k - 1)) {
     // The exercise keeps this colour: a syntonic pick and a normal one each
     // go to it, the normal one last.
-    if (m_syntonic >= 0) m_modos->AsignaPropio(ColorDe(m_paletaSyntonic[m_syntonic]), true);
-    if (m_normal >= 0) m_modos->AsignaPropio(ColorDe(m_paletaNormal[m_normal]), false);
+    if (m_syntonic >= 0) m_modos->AsignaPropio(k - 1, ColorDe(m_paletaSyntonic[m_syntonic]), true);
+    if (m_normal >= 0) m_modos->AsignaPropio(k - 1, ColorDe(m_paletaNormal[m_normal]), false);
     m_modos->AplicaColores();
   } else if (m_modos && k >= 1 && k <= m_modos->roles()) {
     auto& fila = m_modos->tabla()[qBound(0, m_modos->modo(), 2)];

@@ -373,13 +373,17 @@ void CompruebaMensajeDespejado(Form* form, const QString& estado) {
 // The exercise started on screen `p`, in each state a clinician reaches.
 // `estimulos` names the true-size stimuli that stand where the measurement
 // puts them (centred on the screen), whatever they cover; `estados` the
-// program's own states, each tried on a form of its own.
+// program's own states, each tried on a form of its own. `prepara` adds to
+// the test installation what the program cannot start without (its help,
+// where missing help ends it).
 template <typename Form>
 void CompruebaPantallaAjustes(const PantallaPrueba& p, const QStringList& estimulos = {},
                               const std::vector<EstadoVista<Form>>& estados = {},
-                              const std::vector<FaltaAbierta>& abiertas = {}) {
+                              const std::vector<FaltaAbierta>& abiertas = {},
+                              const std::function<void(const InstalacionPrueba&)>& prepara = {}) {
   InstalacionPrueba inst;
   EscribeComunesPantalla(inst, p);
+  if (prepara) prepara(inst);
   ArranqueEjercicio<Form> a(inst, true, Pantalla(p));
   ASSERT_TRUE(a.form->arrancado());
   Form* form = a.form.get();

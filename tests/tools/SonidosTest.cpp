@@ -111,6 +111,41 @@ TEST(Sonidos, ElSaltoDeLaPersecucionSube) {
   EXPECT_LT(TonoHz(cerca, 0, cerca.size() / 2), TonoHz(cerca, cerca.size() / 2, cerca.size()));
 }
 
+// The mazes' sounds: the tick short and bright, the applause long and made
+// of many separate claps (its loudness rising again and again from near
+// silence), both starting and ending quietly.
+TEST(Sonidos, ElClicYElAplausoDeLosLaberintos) {
+  const auto click = SonidoClick(), aplauso = SonidoAplauso();
+  EXPECT_EQ(click.size(), static_cast<size_t>(MuestrasDe(kDuracionClickMs)));
+  EXPECT_EQ(aplauso.size(), static_cast<size_t>(MuestrasDe(kDuracionAplausoMs)));
+  EXPECT_GT(TonoHz(click, 0, click.size() / 2), 1000);
+  int picoAplauso = 0;
+  for (const auto* m : {&click, &aplauso}) {
+    EXPECT_EQ(m->front(), 0);
+    EXPECT_LE(std::abs(m->back()), 16);
+    int pico = 0;
+    for (int16_t v : *m) pico = std::max(pico, std::abs(static_cast<int>(v)));
+    EXPECT_GT(pico, 32767 / 5);
+    picoAplauso = pico;
+  }
+  // Loudness over 2 ms windows: a clap is a rise from below a twentieth of
+  // the peak to above a quarter of it.
+  const size_t ventana = MuestrasDe(2);
+  int palmadas = 0;
+  bool callado = true;
+  for (size_t i = 0; i + ventana <= aplauso.size(); i += ventana) {
+    int fuerte = 0;
+    for (size_t j = i; j < i + ventana; ++j) fuerte = std::max(fuerte, std::abs(static_cast<int>(aplauso[j])));
+    if (callado && fuerte > picoAplauso / 4) {
+      ++palmadas;
+      callado = false;
+    } else if (fuerte < picoAplauso / 20) {
+      callado = true;
+    }
+  }
+  EXPECT_GE(palmadas, 10);
+}
+
 // Each binaural sound beats at its rate between the ears, and its loop joins
 // without a click: the step from its last sample back to its first is no
 // larger than the steps inside it.

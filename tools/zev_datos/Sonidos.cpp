@@ -160,6 +160,53 @@ std::vector<int16_t> SonidoNang() {
 
 std::vector<int16_t> SonidoCerca() { return SonidoBarrido({900.0, 2400.0, 0.120, kDuracionCercaMs, 66, 110, 1.0, 0.0}); }
 
+std::vector<int16_t> SonidoClick() {
+  const int total = MuestrasDe(kDuracionClickMs);
+  std::vector<int16_t> m(total);
+  for (int i = 0; i < total; ++i) {
+    const double t = static_cast<double>(i) / kMuestrasPorSegundo;
+    // A high partial that dies in a couple of milliseconds over a lower
+    // one that lasts a little longer: a tick, not Claj's knock.
+    const double onda = 0.7 * std::exp(-t / 0.002) * std::sin(kDosPi * 3200.0 * t) +
+                        0.3 * std::exp(-t / 0.006) * std::sin(kDosPi * 1100.0 * t);
+    m[i] = Cuantifica(0.8 * Rampa(i, total, 4, 66) * onda);
+  }
+  return m;
+}
+
+std::vector<int16_t> SonidoAplauso() {
+  constexpr int kPalmadas = 60;
+  constexpr int kDuracionPalmadaMs = 18;
+  const int total = MuestrasDe(kDuracionAplausoMs);
+  const int palmada = MuestrasDe(kDuracionPalmadaMs);
+  std::vector<double> onda(total, 0.0);
+  // A fixed generator: every build writes the same claps.
+  uint32_t semilla = 20261228u;
+  const auto siguiente = [&semilla] {
+    semilla = semilla * 1664525u + 1013904223u;
+    return static_cast<double>(semilla >> 8) / static_cast<double>(1u << 24);
+  };
+  for (int k = 0; k < kPalmadas; ++k) {
+    const int inicio = static_cast<int>(siguiente() * (total - palmada));
+    const double fuerza = 0.4 + 0.6 * siguiente();
+    double filtrado = 0;
+    for (int i = 0; i < palmada; ++i) {
+      // Noise smoothed a little, so a clap is a slap rather than a hiss.
+      filtrado = 0.6 * filtrado + 0.4 * (2.0 * siguiente() - 1.0);
+      const double t = static_cast<double>(i) / kMuestrasPorSegundo;
+      onda[inicio + i] += fuerza * std::exp(-t / 0.004) * filtrado;
+    }
+  }
+  std::vector<int16_t> m(total);
+  for (int i = 0; i < total; ++i) {
+    // Swelling over the first fifth, fading over the last half.
+    const double x = static_cast<double>(i) / total;
+    const double envolvente = std::min(1.0, x / 0.2) * std::min(1.0, (1.0 - x) / 0.5);
+    m[i] = Cuantifica(0.5 * envolvente * onda[i]);
+  }
+  return m;
+}
+
 std::vector<int16_t> SonidoMetronomo(double tonoHz) {
   constexpr double kCaidaS = 0.006;
   constexpr double kVolumen = 0.7;
@@ -271,6 +318,8 @@ Resultado GrabaSonidos(const QString& carpeta) {
       {"Metro1.wav", SonidoMetronomo(kTonoMetro1Hz)},
       {"Metro2.wav", SonidoMetronomo(kTonoMetro2Hz)},
       {"Cerca.wav", SonidoCerca()},
+      {"Click.wav", SonidoClick()},
+      {"Aplauso.wav", SonidoAplauso()},
   };
   for (const auto& sonido : sonidos) {
     const Resultado r = GuardaBytes(carpeta + u'/' + QLatin1String(sonido.nombre), BytesWav(sonido.muestras));

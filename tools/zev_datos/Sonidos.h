@@ -50,6 +50,12 @@ std::vector<int16_t> SonidoUtopia();
 
 // A short rising chirp (the pursued figure jumps).
 std::vector<int16_t> SonidoCerca();
+// The mazes: a bright tick (a step traced) and an applause, a crowd's claps
+// at irregular moments swelling and dying away (a way traced to its end).
+inline constexpr int kDuracionClickMs = 25;
+inline constexpr int kDuracionAplausoMs = 1600;
+std::vector<int16_t> SonidoClick();
+std::vector<int16_t> SonidoAplauso();
 // A metronome tick of the given pitch with a fast decay.
 std::vector<int16_t> SonidoMetronomo(double tonoHz);
 

@@ -24,6 +24,7 @@
 #include "FigurasTangram.h"
 #include "DiapositivasParquetry.h"
 #include "FigurasParquetry.h"
+#include "DiapositivasLaberinto.h"
 #include "DiapositivasVergencias.h"
 #include "DiapositivasWorth.h"
 #include "DiapositivasRuvev.h"
@@ -86,6 +87,7 @@ int main(int argc, char* argv[]) {
   if (r) r = zev::GrabaFigurasTangram(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaGruposParquetry(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaDiapositivasParquetry(argumentos[2] + QStringLiteral("/Prog"));
+  if (r) r = zev::GrabaDiapositivasLaberinto(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaGraficosMemoria(argumentos[2] + QStringLiteral("/Prog/Graficos/Memoria"));
   if (r) r = zev::GrabaConmutadoresMemoria(argumentos[2] + QStringLiteral("/Prog/Graficos"));
   if (r) r = zev::GrabaDiapositivasMemoria(argumentos[2] + QStringLiteral("/Prog"));

@@ -1,0 +1,447 @@
+// The maze and the path on a test installation, driven with real events:
+// the first start and a damaged file, rows and columns kept odd and the
+// exits capped as typed, settings saved and back after a restart with what
+// each program resets, the six colour roles in the three modes, the texts
+// composed from the tables and the end when a table or the help fails,
+// the function keys, the help's pages and the return.
+
+#include "FormMaze.h"
+#include "FormPath.h"
+#include "PrefeLaberinto.h"
+#include "RejillaLaberinto.h"
+
+#include "ArranqueEjercicioPrueba.h"
+#include "InstalacionLaberinto.h"
+#include "TemaPrueba.h"
+
+#include "BarraHerramientas.h"
+#include "Metronomo.h"
+#include "ModosColor.h"
+#include "PanelColores.h"
+#include "PanelConmutadores.h"
+#include "PanelDatos.h"
+#include "PanelPregunta.h"
+#include "PanelMensaje.h"
+
+#include "EtiquetaClic.h"
+#include "Registro.h"
+#include "SistemaFicheros.h"
+#include "Twips.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace zev {
+namespace {
+
+using laberinto::PrefeLaberinto;
+using laberinto::Programa;
+
+template <typename Form>
+class Laberinto : public ::testing::Test {
+ protected:
+  using Arranque = prueba::ArranqueEjercicio<Form>;
+  Laberinto() { EXPECT_TRUE(InstalaAyuda().isEmpty()); }
+  ~Laberinto() override { a.reset(); }
+
+  static constexpr bool kMaze = std::is_same_v<Form, FormMaze>;
+  static Programa programa() { return kMaze ? Programa::Maze : Programa::Path; }
+  QString codigo() const { return kMaze ? QStringLiteral("Maze") : QStringLiteral("Path"); }
+  QStringList InstalaAyuda() {
+    return kMaze ? prueba::InstalaAyudaLaberinto(inst, QStringLiteral("ZEV_Maze"), QStringLiteral(".jpg"))
+                 : prueba::InstalaAyudaLaberinto(inst, QStringLiteral("ZEV_Path"), QStringLiteral(".JPG"));
+  }
+  QString Fichero() const { return QStringLiteral("Prefe") + codigo(); }
+  void Arranca(const QByteArray& prefe) {
+    a.reset();
+    if (prefe.isNull()) QFile::remove(inst.Pref(Fichero()));
+    else inst.Escribe(QStringLiteral("Pref/") + Fichero(), prefe);
+    a = std::make_unique<Arranque>(inst);
+  }
+  Form& f() { return *a->form; }
+  PanelDatos* datos() { return f().panelDatos(); }
+  int filaFilas() { return laberinto::FilaFilas(f().variante()); }
+  void Clic(QWidget* w) {
+    QTest::mouseClick(w, Qt::LeftButton);
+    QCoreApplication::processEvents();
+  }
+  void Escribe(int k, const QString& texto) {
+    QLineEdit* dato = datos()->Dato(k);
+    Clic(dato);
+    dato->selectAll();
+    QTest::keyClicks(dato, texto);
+    QTest::keyClick(dato, Qt::Key_Return);
+    QCoreApplication::processEvents();
+  }
+  void Tecla(Qt::Key tecla) {
+    QWidget* foco = QApplication::focusWidget();
+    QTest::keyClick(foco ? foco : a->form.get(), tecla);
+    QCoreApplication::processEvents();
+  }
+  // The colour panel's band k of seven (0 the title), pressed at its
+  // right end, clear of its swatch and caption.
+  void Banda(int k) {
+    QWidget* panel = f().modosColor()->FrmColor();
+    QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(panel->width() - 3, panel->height() * (2 * k + 1) / 14));
+    QCoreApplication::processEvents();
+  }
+  QByteArray Escrito() { return inst.Lee(QStringLiteral("Pref/") + Fichero()); }
+  QByteArray Defecto() { return laberinto::BytesPrefeLaberinto(laberinto::PrefeDefecto(programa())); }
+  // The Idioma table of Spanish with some lines replaced, or cut to its
+  // first `cuenta` texts.
+  void CambiaIdioma(const std::map<int, QString>& lineas, int cuenta = -1) {
+    const QByteArray idioma = inst.Lee(QStringLiteral("Pref/Idioma0"));
+    LectorRegistros l(idioma);
+    EscritorRegistros e;
+    const int n = *l.LeeEntero();
+    const int hasta = cuenta < 0 ? n : cuenta;
+    e.Entero(hasta).FinLinea();
+    for (int k = 1; k <= hasta; ++k) {
+      const QString texto = *l.LeeTexto();
+      e.Texto(lineas.count(k) ? lineas.at(k) : texto).FinLinea();
+    }
+    inst.Escribe(QStringLiteral("Pref/Idioma0"), e.Bytes());
+  }
+
+  prueba::InstalacionPrueba inst;
+  std::unique_ptr<Arranque> a;
+};
+
+using Programas = ::testing::Types<FormMaze, FormPath>;
+TYPED_TEST_SUITE(Laberinto, Programas);
+
+// Rows and columns odd as the panel shows them: the path's 10 by 16 shows
+// as 11 by 17, and that is what its first settings file holds.
+TYPED_TEST(Laberinto, ElPrimerArranqueGuardaLosDefectosUnSegundoDespues) {
+  this->Arranca(QByteArray());
+  ASSERT_TRUE(this->f().arrancado());
+  EXPECT_TRUE(this->f().defectoAplicado());
+  PrefeLaberinto esperado = laberinto::PrefeDefecto(this->programa());
+  esperado.filas = laberinto::HazImpar(esperado.filas);
+  esperado.columnas = laberinto::HazImpar(esperado.columnas);
+  EXPECT_EQ(this->datos()->LeeValores(), laberinto::ValoresDatos(esperado));
+  EXPECT_EQ(this->f().IDPaciente(), "0");
+  EXPECT_FALSE(ExisteFichero(this->inst.Pref(this->Fichero())));
+  TestFixture::Arranque::Espera([&] { return ExisteFichero(this->inst.Pref(this->Fichero())); }, 5000);
+  EXPECT_EQ(this->Escrito(), laberinto::BytesPrefeLaberinto(esperado));
+  EXPECT_EQ(this->f().panelMensaje()->Linea(1), this->f().Mensaje(10));
+}
+
+TYPED_TEST(Laberinto, UnFicheroDanadoDaLosDefectosYSeGuardaAparte) {
+  QByteArray danado = this->Defecto();
+  danado.replace("164,95,95\r\n160,160,160", "164,95\r\n160,160,160");
+  danado.replace("\"0\"\r\n", "\"ana\"\r\n");
+  danado.replace("164,95,95\r\n", "164,95\r\n");
+  this->Arranca(danado);
+  ASSERT_TRUE(this->f().arrancado());
+  EXPECT_TRUE(this->f().defectoAplicado());
+  TestFixture::Arranque::Espera([&] { return !this->f().defectoAplicado(); }, 5000);
+  EXPECT_EQ(this->inst.Lee(QStringLiteral("Pref/") + this->Fichero() + QStringLiteral(".dañado")), danado);
+  EXPECT_EQ(laberinto::LeePrefeLaberinto(this->programa(), this->Escrito())->colores,
+            laberinto::ColoresDefecto(this->programa()));
+}
+
+// Typed rows, columns and exits as the panel shows them after Enter: rows
+// and columns odd, the exits within what the grid takes.
+TYPED_TEST(Laberinto, FilasYColumnasImparesYSalidasLimitadas) {
+  this->Arranca(this->Defecto());
+  const int k = this->filaFilas();
+  const struct {
+    const char* filas;
+    const char* columnas;
+    const char* salidas;
+    int esperadas[3];
+  } casos[] = {
+      {"20", "6", "4", {21, 7, 4}},   {"5", "41", "4", {5, 41, 2}},   {"7", "31", "3", {7, 31, 2}},
+      {"7", "29", "4", {7, 29, 3}},   {"11", "33", "4", {11, 33, 3}}, {"11", "31", "4", {11, 31, 4}},
+      {"12", "32", "4", {13, 33, 4}}, {"9", "9", "1", {9, 9, 1}},
+  };
+  for (const auto& c : casos) {
+    this->Escribe(k, QString::fromLatin1(c.filas));
+    this->Escribe(k + 1, QString::fromLatin1(c.columnas));
+    this->Escribe(k + 2, QString::fromLatin1(c.salidas));
+    for (int j = 0; j < 3; ++j) EXPECT_EQ(this->datos()->Dato(k + j)->text().toInt(), c.esperadas[j]) << c.filas << " " << j;
+    const auto& a = this->f().ajustes();
+    EXPECT_EQ((std::array<int, 3>{a.filas, a.columnas, a.salidas}),
+              (std::array<int, 3>{c.esperadas[0], c.esperadas[1], c.esperadas[2]}));
+  }
+  // Fewer rows lower the exits already set; the rows' step button goes
+  // two at a time.
+  this->Escribe(k, QStringLiteral("5"));
+  EXPECT_EQ(this->f().ajustes().salidas, 1);
+  this->Escribe(k + 2, QStringLiteral("4"));
+  EXPECT_EQ(this->f().ajustes().salidas, 2);
+  this->datos()->LabelD_Click(k);
+  this->Clic(this->datos()->DatMas());
+  EXPECT_EQ(this->f().ajustes().filas, 7);
+}
+
+// The rows' knob dragged three rows on from the 19 or 11 shown: the even
+// value it reaches is made odd, and the exits follow the new grid.
+TYPED_TEST(Laberinto, ElDeslizadorDejaLasFilasImpares) {
+  this->Arranca(this->Defecto());
+  ASSERT_TRUE(this->f().arrancado());
+  const int k = this->filaFilas();
+  PanelDatos* d = this->datos();
+  const int antes = this->f().ajustes().filas;
+  d->LabelD_Click(k);
+  ASSERT_TRUE(d->deslizadorVisible());
+  const Limites l = d->limites(k);
+  const double escala = GeometriaTw(d->LinDes()).ancho / (l.maximo - l.minimo);
+  d->Deslizador_MouseDown(10);
+  d->Deslizador_MouseMove(10 + 3 * escala);
+  d->Deslizador_MouseUp();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(this->f().ajustes().filas, laberinto::HazImpar(antes + 3));
+  EXPECT_EQ(d->Dato(k)->text().toInt(), laberinto::HazImpar(antes + 3));
+  EXPECT_EQ(this->f().ajustes().salidas,
+            laberinto::LimitaSalidas(this->kMaze ? 4 : 3, this->f().ajustes().filas, this->f().ajustes().columnas));
+}
+
+// Every setting changed as a clinician does it, saved with the
+// preferences question, and back after a restart: the maze keeps its
+// sound and starts its eye and entry position again; the path keeps its
+// eye and starts without sound.
+TYPED_TEST(Laberinto, LosAjustesSeGuardanYVuelven) {
+  this->inst.Escribe(QStringLiteral("Pref/Enlace"), "\"luis-3\",\"\",\"#FALSE#\"\r\n");
+  this->Arranca(this->Defecto());
+  ASSERT_TRUE(this->f().arrancado());
+  this->Escribe(0, QStringLiteral("60"));
+  this->Escribe(1, QStringLiteral("12"));
+  PanelConmutadores* c = this->f().conmutadores();
+  this->Clic(c->BotonOpcion(FormLaberinto::Sonido));
+  if (this->kMaze) {
+    this->Clic(c->BotonOpcion(FormLaberinto::Entrada));
+    this->Clic(c->BotonOpcion(FormLaberinto::Entrada));
+    EXPECT_EQ(this->f().entrada(), 2);
+  }
+  this->Banda(0);
+  EXPECT_EQ(this->f().modoColor(), 1);
+  this->Clic(this->f().template findChild<QWidget*>(QStringLiteral("Ojo")));
+  this->Clic(this->f().barra()->BotonDe(Boton::Prefe));
+  ASSERT_TRUE(this->f().FrmPrefe()->isVisible());
+  this->Clic(this->f().FrmPrefe()->BotonOK());
+  PrefeLaberinto esperado = laberinto::PrefeDefecto(this->programa());
+  esperado.id = QStringLiteral("luis-3");
+  esperado.distancia = 60;
+  esperado.minutos = 12;
+  esperado.filas = laberinto::HazImpar(esperado.filas);
+  esperado.columnas = laberinto::HazImpar(esperado.columnas);
+  esperado.modoColor = 1;
+  esperado.ojo = 1;
+  if (this->kMaze) {
+    esperado.sonido = 1;
+    esperado.entrada = 2;
+  }
+  EXPECT_EQ(this->Escrito(), laberinto::BytesPrefeLaberinto(esperado));
+  EXPECT_EQ(this->f().panelMensaje()->Linea(1), this->f().Mensaje(10));
+
+  this->Arranca(this->Escrito());
+  EXPECT_EQ(this->datos()->LeeValores(), laberinto::ValoresDatos(esperado));
+  EXPECT_EQ(this->f().modoColor(), 1);
+  EXPECT_EQ(this->f().sonido(), this->kMaze ? 1 : 0);
+  EXPECT_EQ(this->f().codigoOjo(), this->kMaze ? 0 : 1);
+  EXPECT_EQ(this->f().entrada(), 0);
+  EXPECT_EQ(this->f().IDPaciente(), "luis-3");
+}
+
+// Each toggle's tip names the state it is in: the sound off or on, the
+// maze's entry random, upper, centre or lower, one press after another.
+TYPED_TEST(Laberinto, LosConmutadoresYSusTips) {
+  this->Arranca(this->Defecto());
+  ASSERT_TRUE(this->f().arrancado());
+  PanelConmutadores* c = this->f().conmutadores();
+  const TextosEjercicio& t = this->f().textos();
+  const auto tip = [&](int k) { return c->TipOpcion(k)->text().trimmed(); };
+  EXPECT_EQ(tip(FormLaberinto::Sonido), t.Idioma(145));
+  this->Clic(c->BotonOpcion(FormLaberinto::Sonido));
+  EXPECT_EQ(tip(FormLaberinto::Sonido), t.Idioma(35));
+  if (!this->kMaze) return;
+  for (int linea : {439, 440, 441, 327}) {
+    this->Clic(c->BotonOpcion(FormLaberinto::Entrada));
+    EXPECT_EQ(tip(FormLaberinto::Entrada), t.Idioma(linea).trimmed());
+  }
+  EXPECT_EQ(this->f().entrada(), 0);
+}
+
+// A link file naming an ID that could not name a file safely gives "0",
+// never the ID the settings file keeps.
+TYPED_TEST(Laberinto, UnEnlaceRechazadoDaElPacienteCero) {
+  PrefeLaberinto p = laberinto::PrefeDefecto(this->programa());
+  p.id = QStringLiteral("ana");
+  this->inst.Escribe(QStringLiteral("Pref/Enlace"), "\"../luis\",\"\",\"#FALSE#\"\r\n");
+  this->Arranca(laberinto::BytesPrefeLaberinto(p));
+  ASSERT_TRUE(this->f().arrancado());
+  EXPECT_EQ(this->f().IDPaciente(), "0");
+  EXPECT_FALSE(this->a->errores.isEmpty());
+}
+
+// Six roles in each of the three modes, the title band stepping through
+// them; the last two roles, kept beside the shell's table, take a picked
+// colour as the others do, and it is what the file keeps.
+TYPED_TEST(Laberinto, SeisRolesEnLosTresModos) {
+  this->inst.Escribe(QStringLiteral("Pref/ColorNormal"), "1,\"2024-01-01\"\r\n10,20,30\r\n40,50,60\r\n");
+  this->Arranca(this->Defecto());
+  ASSERT_TRUE(this->f().arrancado());
+  ModosColor* modos = this->f().modosColor();
+  const auto& defecto = laberinto::ColoresDefecto(this->programa());
+  for (int modo : {0, 1, 2}) {
+    EXPECT_EQ(this->f().modoColor(), modo);
+    for (int r = 0; r < 6; ++r) {
+      const QColor esperado(defecto[modo][3 * r], defecto[modo][3 * r + 1], defecto[modo][3 * r + 2]);
+      EXPECT_EQ(modos->ColorRol(r), esperado) << modo << " " << r;
+      QLabel* muestra = modos->FrmColor()->template findChild<QLabel*>(QStringLiteral("ColFig%1").arg(r + 1));
+      ASSERT_TRUE(muestra);
+      EXPECT_EQ(muestra->grab().toImage().pixelColor(muestra->width() / 2, muestra->height() / 2), esperado);
+    }
+    this->Banda(0);
+    // The title band shows the palette of the mode it gives.
+    const bool syntonic = this->f().modoColor() == 2;
+    EXPECT_EQ(this->f().panelColores()->FrmSyntonic()->isVisible(), syntonic) << modo;
+    EXPECT_EQ(this->f().panelColores()->FrmNormal()->isVisible(), !syntonic) << modo;
+  }
+  EXPECT_EQ(this->f().modoColor(), 0);
+  // In phototherapy the role's band shows the syntonic palette; in the
+  // normal mode the normal one, where a colour picked goes to the role.
+  QWidget* normal = this->f().panelColores()->FrmNormal();
+  this->Banda(6);
+  EXPECT_TRUE(normal->isVisible());
+  this->Clic(normal->findChild<QWidget*>(QStringLiteral("ColNor1")));
+  this->Banda(6);
+  this->Clic(normal->findChild<QWidget*>(QStringLiteral("ColNor0")));
+  this->Banda(2);
+  EXPECT_EQ(this->f().ColorRol(0, 5), QColor(40, 50, 60));
+  EXPECT_EQ(this->f().ColorRol(0, 1), QColor(10, 20, 30));
+  EXPECT_EQ(this->f().ColorRol(1, 5), QColor(defecto[1][15], defecto[1][16], defecto[1][17]));
+  this->Clic(this->f().barra()->BotonDe(Boton::Prefe));
+  this->Clic(this->f().FrmPrefe()->BotonOK());
+  const auto leido = laberinto::LeePrefeLaberinto(this->programa(), this->Escrito());
+  ASSERT_TRUE(leido);
+  EXPECT_EQ((std::array<int, 6>{leido->colores[0][3], leido->colores[0][4], leido->colores[0][5], leido->colores[0][15],
+                                leido->colores[0][16], leido->colores[0][17]}),
+            (std::array<int, 6>{10, 20, 30, 40, 50, 60}));
+}
+
+// The summary captions right-aligned three blanks past the longest of the
+// three lines, each followed by ": "; the counters' stems from the first
+// letters of their lines.
+TYPED_TEST(Laberinto, LosTextosCompuestos) {
+  this->CambiaIdioma({{121, QStringLiteral("Tiempo")},
+                      {364, QStringLiteral("Resueltos")},
+                      {433, QStringLiteral("Recorridos")},
+                      {237, QString()}});
+  this->Arranca(this->Defecto());
+  ASSERT_TRUE(this->f().arrancado());
+  EXPECT_EQ(this->f().Mensaje(17), "       Tiempo: ");
+  EXPECT_EQ(this->f().Mensaje(18), "    Resueltos: ");
+  EXPECT_EQ(this->f().Mensaje(19), "   Recorridos: ");
+  EXPECT_EQ(this->f().Mensaje(20), "(m:s). ");
+  EXPECT_EQ(this->f().prefijoAciertos(), ": ");
+  EXPECT_EQ(this->f().prefijoFallos(), " - F: ");
+  EXPECT_EQ(this->datos()->LabelD(1)->text(), "Tiempo (min)");
+  EXPECT_EQ(this->datos()->LabelD(2)->text(), "Tamaño del tablero");
+  EXPECT_EQ(this->f().CmdPrograma()->text(), this->kMaze ? "Laberintos" : "Caminos");
+}
+
+// No built-in texts: a table short of the program's lines, or a help
+// folder without its slides, ends the program with "Error en idioma".
+TYPED_TEST(Laberinto, SinTablasNiAyudaElProgramaTermina) {
+  const QByteArray prefe = this->Defecto();
+  this->CambiaIdioma({}, 441);
+  this->Arranca(prefe);
+  EXPECT_EQ(this->a->terminado, !this->kMaze);
+  EXPECT_EQ(this->a->errores.contains(QStringLiteral("Error en idioma")), !this->kMaze);
+  this->a.reset();
+  this->CambiaIdioma({}, 440);
+  this->Arranca(prefe);
+  EXPECT_TRUE(this->a->terminado);
+  EXPECT_TRUE(this->a->errores.contains(QStringLiteral("Error en idioma")));
+  this->a.reset();
+  this->inst.Escribe(QStringLiteral("Pref/Idioma0"), this->inst.Lee(QStringLiteral("Pref/Idioma1")));
+  QDir(this->inst.Ruta(QStringLiteral("Prog/Ayuda/ZEV_") + this->codigo())).removeRecursively();
+  this->Arranca(prefe);
+  EXPECT_TRUE(this->a->terminado);
+  EXPECT_TRUE(this->a->errores.contains(QStringLiteral("Error en idioma")));
+}
+
+// A colour file that is missing leaves its palette empty and the start
+// goes on; a help folder the tables name outside the program folder gives
+// the language's own.
+TYPED_TEST(Laberinto, SinPaletaYConAyudaFueraArranca) {
+  QFile::remove(this->inst.Pref(QStringLiteral("ColorNormal")));
+  const QByteArray idioma = this->inst.Lee(QStringLiteral("Pref/Idioma0"));
+  for (const char* carpeta : {"../Prog/Fuera", "..", "Ayuda"}) {
+    const bool conPaleta = QByteArray(carpeta) == "Ayuda";
+    if (conPaleta)
+      this->inst.Escribe(QStringLiteral("Pref/ColorNormal"), "1,\"2024-01-01\"\r\n10,20,30\r\n40,50,60\r\n");
+    this->inst.Escribe(QStringLiteral("Pref/Idioma0"), idioma);
+    this->CambiaIdioma({{2, QString::fromLatin1(carpeta)}});
+    this->Arranca(this->Defecto());
+    ASSERT_TRUE(this->f().arrancado()) << carpeta;
+    EXPECT_EQ(this->f().numeroDiapositivas(), 4) << carpeta;
+    // The three anaglyph colours of Color0 after the palette, empty where
+    // its file is missing.
+    int muestras = 0;
+    for (QWidget* w : this->f().panelColores()->FrmNormal()->template findChildren<QWidget*>())
+      if (w->objectName().startsWith(QLatin1String("ColNor")) && !w->isHidden()) ++muestras;
+    EXPECT_EQ(muestras, conPaleta ? 5 : 3) << carpeta;
+  }
+}
+
+// The help button steps through the four slides and the function-key
+// page, then closes the help; F1 shows and hides that page; F11 lowers the
+// metronome's rate by the step of Comunes, never below 1; with nothing
+// unsaved the return ends the program at once.
+TYPED_TEST(Laberinto, AyudaTeclasYVuelta) {
+  this->inst.Escribe(QStringLiteral("Pref/Comunes"), "\"34.5\",\"19.5\",#FALSE#,0,\"\"\r\n0,12,2,50,900,500\r\n\"\"\r\n");
+  this->Arranca(this->Defecto());
+  ASSERT_TRUE(this->f().arrancado());
+  EXPECT_EQ(this->f().numeroDiapositivas(), 4);
+  for (int j = 0; j <= 5; ++j) {
+    this->Clic(this->f().barra()->BotonDe(Boton::Ayuda));
+    for (int k = 0; k <= 4; ++k) {
+      QWidget* pagina = this->f().template findChild<QWidget*>(QStringLiteral("Ayuda%1").arg(k));
+      ASSERT_TRUE(pagina) << k;
+      EXPECT_EQ(pagina->isVisible(), k == j) << j << " " << k;
+    }
+  }
+  this->Tecla(Qt::Key_F1);
+  EXPECT_TRUE(this->f().Funciones()->isVisible());
+  this->Tecla(Qt::Key_F1);
+  EXPECT_FALSE(this->f().Funciones()->isVisible());
+  for (int k = 0; k < 10; ++k) this->Tecla(Qt::Key_F11);
+  EXPECT_DOUBLE_EQ(this->f().metronomo()->ritmo(), 1);
+  this->Tecla(Qt::Key_F12);
+  EXPECT_DOUBLE_EQ(this->f().metronomo()->ritmo(), 3);
+  EXPECT_FALSE(this->a->terminado);
+  this->Clic(this->f().barra()->BotonDe(Boton::Vuelve));
+  EXPECT_TRUE(this->a->terminado);
+}
+
+TYPED_TEST(Laberinto, DosClicsEnIDDevuelvenElTema) {
+  this->Arranca(this->Defecto());
+  ASSERT_TRUE(this->f().arrancado());
+  prueba::CompruebaDosClicsEnID(this->f());
+  // Under its last band the data panel shows the theme's first colour;
+  // the header strip keeps its dark blue in both themes.
+  const std::array<QColor, 2> datos = {QColor(78, 62, 57), QColor(79, 129, 189)};
+  for (int k = 0; k < 2; ++k) {
+    QWidget* panel = this->f().FrmDatos();
+    EXPECT_EQ(panel->grab().toImage().pixelColor(1, panel->height() - 1), datos[k]) << k;
+    QWidget* cabeza = this->f().template findChild<QWidget*>(QStringLiteral("Cabeza"));
+    ASSERT_TRUE(cabeza);
+    EXPECT_EQ(cabeza->grab().toImage().pixelColor(cabeza->width() / 3, 2), QColor(60, 60, 100)) << k;
+    EXPECT_FALSE(this->f().barra()->Celda(Boton::Progreso)->isVisible());
+    EXPECT_FALSE(this->f().barra()->BotonDe(Boton::Progreso)->isVisible());
+    this->Clic(this->f().template findChild<QWidget*>(QStringLiteral("LblID")));
+  }
+}
+
+}  // namespace
+}  // namespace zev
