@@ -8,11 +8,14 @@
 #include "FormVisPeri.h"
 #include "FiguraVisPeri.h"
 #include "PrefeVisPeri.h"
+#include "ResultadosVisPeri.h"
 
 #include "ArranqueEjercicioPrueba.h"
 
 #include "BarraHerramientas.h"
 #include "CajaEntrada.h"
+#include "BuscaResultados.h"
+#include "PanelPregunta.h"
 #include "LienzoEjercicio.h"
 #include "PanelConmutadores.h"
 
@@ -21,6 +24,7 @@
 #include "EtiquetaClic.h"
 #include "Fotogramas.h"
 #include "Reloj.h"
+#include "SignosPrueba.h"
 #include "SistemaFicheros.h"
 #include "TablasIdioma.h"
 #include "Twips.h"
@@ -29,6 +33,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -97,6 +102,20 @@ class VisPeri : public ::testing::Test {
     f().fases().Vence();
     ASSERT_FALSE(f().presentando());
   }
+  // One trial answered right, then Esc: the run's counts stand unsaved.
+  void UnAcierto() {
+    Inicia();
+    Pulsa(Pixeles(f().objetivo()));
+    Escribe(QString(QChar(f().codigoCaracter())));
+    QTest::keyClick(f().Entra(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+  }
+  void Graba() {
+    QTest::mouseClick(f().barra()->BotonDe(Boton::Graba), Qt::LeftButton);
+    QTest::mouseClick(f().FrmGraba()->BotonOK(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+  }
+  QString Fichero(const QString& nombre) const { return QStringLiteral("Resul/VisPeri/") + nombre; }
   QPoint Pixeles(visperi::PuntoTw p) const { return QPoint(APixeles(p.x), APixeles(p.y)); }
   void Pulsa(QPoint p) {
     QTest::mouseClick(f().CampoPeri(), Qt::LeftButton, {}, p);
@@ -318,6 +337,140 @@ TEST_F(VisPeri, TamanoRealDelIconoYDelAro) {
     EXPECT_NEAR(centro.x(), Pixeles(f().objetivo()).x(), 1.0);
     a.reset();
   }
+}
+
+// A run saved through the save panel in either decimal notation: the data
+// texts as shown, the distance as a number text, the options, counts and
+// colours; then opened again from the search, and the search cancelled
+// back to what was on show.
+TEST_F(VisPeri, GrabaYLeeEnAmbasNotaciones) {
+  for (const QChar signo : {u'.', u','}) {
+    SCOPED_TRACE(signo.toLatin1());
+    prueba::Signos signos(signo);
+    QDir(inst.Ruta(QStringLiteral("Resul/VisPeri"))).removeRecursively();
+    QByteArray prefe = Prefe();
+    prefe.replace("\"100\"\r\n\"01111", "\"57.5\"\r\n\"01111");
+    Arranca(prefe);
+    ASSERT_TRUE(f().arrancado());
+    const QString d = TextoLocal(57.5);
+    ASSERT_EQ(f().TextoDato(0), d);
+    UnAcierto();
+    ASSERT_TRUE(f().resultadosSinGrabar());
+    Graba();
+    EXPECT_FALSE(f().resultadosSinGrabar());
+    EXPECT_TRUE(a->errores.isEmpty()) << a->errores.join(u'|').toStdString();
+    const QStringList nombres = ListaFicheros(inst.Ruta(QStringLiteral("Resul/VisPeri")));
+    ASSERT_EQ(nombres.size(), 1);
+    const QString nombre = nombres[0];
+    const QByteArray grabado = inst.Lee(Fichero(nombre));
+    const visperi::Cuentas c = f().cuentas();
+    const QByteArray esperado =
+        "\"P1\",\"" + nombre.toLatin1() + "\",3\r\n\"" + f().resumen().join("\"\r\n\"").toLatin1() + "\"\r\n" +
+        "\"0\",\"30\",\"20\",\"40\",\"" + d.toLatin1() + "\"\r\n\"011\",\"011\"\r\n1,0," +
+        TextoNumeroEscrito(c.puntos).toLatin1() + "," + TextoNumeroEscrito(visperi::TiempoGrabado(c.tiempoS)).toLatin1() +
+        "\r\n\"" + d.toLatin1() + "\",0\r\n16761024,255,65535,0\r\n606719,52479,606719,0\r\n";
+    EXPECT_EQ(grabado.toStdString(), esperado.toStdString());
+    ASSERT_EQ(f().resumen().size(), 3);
+    EXPECT_EQ(f().resumen()[1], f().LabelR(0)->text() + " = 1  " + f().LabelR(1)->text() + " = 0");
+
+    // Cleared, then the file chosen in the search: its counts come back;
+    // Cancel puts the cleared state back.
+    QTest::mouseClick(f().barra()->BotonDe(Boton::Borra), Qt::LeftButton);
+    ASSERT_EQ(f().cuentas(), visperi::Cuentas{});
+    QTest::mouseClick(f().barra()->BotonDe(Boton::Lee), Qt::LeftButton);
+    ASSERT_TRUE(f().FrmBusca()->isVisible());
+    ASSERT_EQ(f().FrmBusca()->ListaFichBusca()->count(), 1);
+    f().ListaFichBusca_Click(0);
+    EXPECT_EQ(f().cuentas().aciertos, 1);
+    EXPECT_EQ(f().Resul(0)->text(), QStringLiteral("1"));
+    f().CmdCancelaBusca_Click();
+    EXPECT_EQ(f().cuentas(), visperi::Cuentas{});
+    // Chosen with OK it stays, saved.
+    QTest::mouseClick(f().barra()->BotonDe(Boton::Lee), Qt::LeftButton);
+    f().ListaFichBusca_Click(0);
+    f().CmdOKLee_Click();
+    EXPECT_FALSE(f().FrmBusca()->isVisible());
+    EXPECT_EQ(f().cuentas().aciertos, 1);
+    EXPECT_FALSE(f().resultadosSinGrabar());
+    // The format pass of a search of all patients leaves the file as it was.
+    QTest::mouseClick(f().barra()->BotonDe(Boton::Lee), Qt::LeftButton);
+    f().FrmBusca()->IDBusca()->clear();
+    f().BuscaFicheros();
+    EXPECT_EQ(inst.Lee(Fichero(nombre)), grabado);
+    f().CmdCancelaBusca_Click();
+    a.reset();
+  }
+}
+
+// An older file (no distance, colour mode or colours) read over the run on
+// show: its counts and options, colour mode 0, the distance, colours,
+// presentation time and pause left as they were. Cancelling the search
+// brings back the unsaved run, still unsaved; a file that does not read
+// changes nothing and says so.
+TEST_F(VisPeri, FicheroViejoYRunSinGrabar) {
+  Arranca(Prefe("01111", "01115"));
+  ASSERT_TRUE(f().arrancado());
+  ASSERT_EQ(f().modoColor(), 1);
+  QTest::mouseClick(f().conmutadores()->BotonOpcion(FormVisPeri::Pausa), Qt::LeftButton);
+  UnAcierto();
+  ASSERT_TRUE(f().resultadosSinGrabar());
+  const visperi::Cuentas corrida = f().cuentas();
+  const TablaColores colores = f().tablaColores();
+  const QByteArray viejo =
+      "\"P1\",\"P1(2026-01-01)10h00m\",3\r\n\"a\"\r\n\"b\"\r\n\"c\"\r\n"
+      "\"5\",\"0\",\"25\",\"50\",\"80\"\r\n\"320\",\"101\"\r\n7,3,512.5,185.46\r\n";
+  inst.Escribe(Fichero(QStringLiteral("P1(2026-01-01)10h00m")), viejo);
+  inst.Escribe(Fichero(QStringLiteral("P1(2026-01-02)10h00m")), viejo.left(viejo.size() - 12));
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Lee), Qt::LeftButton);
+  QListWidget* lista = f().FrmBusca()->ListaFichBusca();
+  ASSERT_EQ(lista->count(), 2);
+  const auto fila = [&](const char* n) {
+    for (int k = 0; k < lista->count(); ++k)
+      if (lista->item(k)->text() == QLatin1String(n)) return k;
+    return -1;
+  };
+  f().ListaFichBusca_Click(fila("P1(2026-01-01)10h00m"));
+  EXPECT_EQ(f().cuentas(), (visperi::Cuentas{7, 3, 512.5, 185.46}));
+  EXPECT_EQ(f().Resul(3)->text(), QStringLiteral("3:05"));
+  EXPECT_EQ(f().opciones().grupoFotos, 3);
+  EXPECT_EQ(f().codigoOjo(), 2);
+  EXPECT_EQ(f().opciones().leyendas, 0);
+  EXPECT_EQ(f().opciones().sonido, 1);
+  EXPECT_EQ(f().opciones().puntero, 0);
+  // Letter size 0 becomes 20; the distance and the fields the file lacks stay.
+  EXPECT_EQ(f().TextoDato(1), QStringLiteral("5"));
+  EXPECT_EQ(f().TextoDato(2), QStringLiteral("20"));
+  EXPECT_EQ(f().TextoDato(0), QStringLiteral("100"));
+  EXPECT_EQ(f().TextoDato(5), TextoLocal(0.1));
+  EXPECT_EQ(f().conmutadores()->valorOpcion(FormVisPeri::Pausa), 1);
+  EXPECT_EQ(f().modoColor(), 0);
+  EXPECT_EQ(f().tablaColores(), colores);
+  // The damaged file: said, nothing changes.
+  f().ListaFichBusca_Click(fila("P1(2026-01-02)10h00m"));
+  EXPECT_EQ(a->errores.size(), 1);
+  EXPECT_EQ(f().cuentas().aciertos, 7);
+  // Cancel: the unsaved run is back, still unsaved, in its own settings.
+  f().CmdCancelaBusca_Click();
+  EXPECT_EQ(f().cuentas(), corrida);
+  EXPECT_TRUE(f().resultadosSinGrabar());
+  EXPECT_EQ(f().opciones().grupoFotos, 0);
+  EXPECT_EQ(f().codigoOjo(), 1);
+  // OK over the unsaved run asks first; No leaves the search open, and
+  // Cancel still brings the run back.
+  a->respuestaPregunta = false;
+  a->preguntas.clear();
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Lee), Qt::LeftButton);
+  // The older file is kept in its layout by the format pass.
+  f().FrmBusca()->IDBusca()->clear();
+  f().BuscaFicheros();
+  EXPECT_EQ(inst.Lee(Fichero(QStringLiteral("P1(2026-01-01)10h00m"))), viejo);
+  f().ListaFichBusca_Click(fila("P1(2026-01-01)10h00m"));
+  f().CmdOKLee_Click();
+  EXPECT_EQ(a->preguntas.size(), 1);
+  EXPECT_TRUE(f().FrmBusca()->isVisible());
+  f().CmdCancelaBusca_Click();
+  EXPECT_EQ(f().cuentas(), corrida);
+  EXPECT_TRUE(f().resultadosSinGrabar());
 }
 
 }  // namespace

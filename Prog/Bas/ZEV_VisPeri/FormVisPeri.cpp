@@ -69,6 +69,12 @@ DescripcionEjercicio DescripcionVisPeri() {
   // Right answers, wrong answers, points, time.
   d.panelResultados.filas = {{0, 0}, {1, 1}, {2, 2}, {3, 3}};
   d.preguntaGrabar.requiereID = true;
+  d.preguntaGrabar.pregunta = {33, 1};
+  d.preguntaGrabar.nombre = {30, 1};
+  // Every search of all patients writes each listed file back under its
+  // own name; choosing a file over a run not saved asks first.
+  d.busca.pasoEnCadaBusqueda = true;
+  d.busca.preguntaSinGrabar = true;
   // Lines that hold other programs' texts.
   d.textosPropios = {{TextoPropio::Tabla::Idioma, 143, "Ha terminado el tiempo de trabajo", "The working time is over"},
                      {TextoPropio::Tabla::Idioma, 151, "puntos", "points"},
@@ -132,6 +138,9 @@ FormVisPeri::FormVisPeri(Entorno entorno, QWidget* padre)
       }) {
   setObjectName(QStringLiteral("FormVisPeri"));
   usaFormatoPrefe(std::make_unique<Prefe>(*this));
+  auto formato = std::make_unique<visperi::FormatoVisPeri>();
+  formato->FijaCorrida([this] { return ComponeCorrida(); });
+  usaFormatoResultados(std::move(formato));
   ConservaEnInstantanea(m_cuentas);
   CreaCampo();
   CreaPortada();

@@ -12,6 +12,7 @@
 #include "EnsayoVisPeri.h"
 #include "FotosVisPeri.h"
 #include "PrefeVisPeri.h"
+#include "ResultadosVisPeri.h"
 
 #include "FasesCorrida.h"
 #include "FormEjercicio.h"
@@ -53,6 +54,10 @@ class FormVisPeri final : public FormEjercicio {
   void OcultaPaneles() override;
   void CalculaResultados() override;
   void BorraResultados() override;
+
+  // ---- results files (FormVisPeri_Ficheros.cpp) ----
+  bool LeeResultados() override;
+  visperi::ResultadoVisPeri ComponeCorrida() const;
 
   // ---- pictures, splash and the preview (FormVisPeri_Fotos.cpp) ----
   void MuestraPortada();
@@ -124,6 +129,8 @@ class FormVisPeri final : public FormEjercicio {
   double ValorDato(int k) const;
   QColor ColorRol(int rol) const;
   void SincronizaConmutadores();
+  void AplicaFichero(const visperi::ResultadoVisPeri& r);
+  visperi::OpcionesResultado OpcionesEnUso() const;
   void FijaIconoConmutador();
   void PasoFoto();
   void SigueTrasRespuesta();
