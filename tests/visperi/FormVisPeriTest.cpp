@@ -17,6 +17,7 @@
 #include "BuscaResultados.h"
 #include "PanelPregunta.h"
 #include "LienzoEjercicio.h"
+#include "ModosColor.h"
 #include "PanelConmutadores.h"
 
 #include "Azar.h"
@@ -471,6 +472,85 @@ TEST_F(VisPeri, FicheroViejoYRunSinGrabar) {
   f().CmdCancelaBusca_Click();
   EXPECT_EQ(f().cuentas(), corrida);
   EXPECT_TRUE(f().resultadosSinGrabar());
+}
+
+// The preview on the settings screen: the ring and the icon at true size
+// from the screen width of Comunes (the ring measured in what is painted),
+// the character's frame from the letter size, the field below the colour
+// panel in the screen's proportions.
+TEST_F(VisPeri, VistaPreviaATamanoReal) {
+  for (const char* ancho : {"102", "51"}) {
+    SCOPED_TRACE(ancho);
+    QByteArray comunes = inst.Lee(QStringLiteral("Pref/Comunes"));
+    comunes = "\"" + QByteArray(ancho) + "\"" + comunes.mid(comunes.indexOf(','));
+    inst.Escribe(QStringLiteral("Pref/Comunes"), comunes);
+    Arranca();
+    ASSERT_TRUE(f().arrancado());
+    QWidget* vista = f().Campo();
+    ASSERT_TRUE(vista->isVisible());
+    const double pixelesPorMm = f().width() / (std::atof(ancho) * 10);
+    EXPECT_NEAR(vista->width(), f().width() * vista->height() / double(f().height()), 1.0);
+    EXPECT_GE(vista->y(), f().modosColor()->FrmColor()->geometry().bottom());
+    // Icon 20 mm, ring 40 mm of radius, round 0.15 W, 0.2 H of the field.
+    EXPECT_NEAR(f().Saca2()->width(), 20 * pixelesPorMm, 1.0);
+    EXPECT_NEAR(f().ShC0()->width(), 2 * 40 * pixelesPorMm, 1.0);
+    const auto centro = [](const QWidget* w) { return QRectF(w->geometry()).center(); };
+    EXPECT_NEAR(centro(f().ShC0()).x(), 0.15 * f().width(), 1.0);
+    EXPECT_NEAR(centro(f().ShC0()).y(), 0.2 * f().height(), 1.0);
+    const QImage pintado = vista->grab().toImage();
+    const QColor aro = f().ShC0()->borde();
+    const int fila = f().ShC0()->geometry().center().y();
+    int izquierda = -1, derecha = -1;
+    for (int x = 0; x < pintado.width(); ++x) {
+      const QColor c = pintado.pixelColor(x, fila);
+      if (std::abs(c.red() - aro.red()) + std::abs(c.green() - aro.green()) + std::abs(c.blue() - aro.blue()) < 60) {
+        if (izquierda < 0) izquierda = x;
+        derecha = x;
+      }
+    }
+    EXPECT_NEAR(derecha - izquierda + 1, 2 * 40 * pixelesPorMm, 1.0);
+    // The frame: the larger of the letter's height and width plus 300 twips,
+    // centred at 3/4 of the width and half the height.
+    const double mayor = std::max(f().Sale2()->width(), f().Sale2()->height());
+    EXPECT_NEAR(f().ShC2()->width(), mayor + APixeles(300.0), 1.0);
+    EXPECT_NEAR(centro(f().ShC2()).x(), 0.75 * vista->width(), 1.0);
+    EXPECT_NEAR(centro(f().ShC2()).y(), 0.5 * vista->height(), 1.0);
+    EXPECT_EQ(f().Sale2()->text(), QStringLiteral("A"));
+    a.reset();
+  }
+}
+
+// The preview button switches the set's photo in the preview, from photo 0;
+// without a set it leaves the photo off. A letter size of 0 becomes 20;
+// digits show "1".
+TEST_F(VisPeri, BotonDeVistaPrevia) {
+  Arranca(Prefe("11111", "01005"));
+  ASSERT_TRUE(f().arrancado());
+  EXPECT_EQ(f().Sale2()->text(), QStringLiteral("1"));
+  QWidget* boton = f().barra()->BotonDe(Boton::Ajustes);
+  const QColor fondo = f().Campo()->ColorEn(60, 60);
+  QTest::mouseClick(boton, Qt::LeftButton);
+  EXPECT_TRUE(f().vistaFoto());
+  EXPECT_EQ(f().fotoActual(), 0);
+  EXPECT_TRUE(f().SFotico()->isVisible());
+  EXPECT_TRUE(f().SFotico()->text().endsWith(QStringLiteral(" 0")));
+  // Photo 0 of set 1 (green 0, blue 200) over the background colour.
+  EXPECT_NE(f().Campo()->ColorEn(60, 60), fondo);
+  EXPECT_NEAR(f().Campo()->ColorEn(60, 60).blue(), 200, 8);
+  QTest::mouseClick(f().SFotico(), Qt::LeftButton);
+  EXPECT_EQ(f().fotoActual(), 1);
+  QTest::mouseClick(boton, Qt::LeftButton);
+  EXPECT_FALSE(f().vistaFoto());
+  EXPECT_FALSE(f().SFotico()->isVisible());
+  EXPECT_EQ(f().Campo()->ColorEn(60, 60), fondo);
+  // No set: the press leaves the photo off.
+  while (f().opciones().grupoFotos != 0)
+    QTest::mouseClick(f().conmutadores()->BotonOpcion(FormVisPeri::Fotos), Qt::LeftButton);
+  QTest::mouseClick(boton, Qt::LeftButton);
+  EXPECT_FALSE(f().vistaFoto());
+  f().FijaTextoDato(2, QStringLiteral("0"));
+  f().DibujaMuestra();
+  EXPECT_EQ(f().TextoDato(2), QStringLiteral("20"));
 }
 
 }  // namespace

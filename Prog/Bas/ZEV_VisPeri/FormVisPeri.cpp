@@ -67,6 +67,9 @@ DescripcionEjercicio DescripcionVisPeri() {
                              {QStringLiteral("CmdFotos"), grupos},
                              {QStringLiteral("CmdIcono"), {v("", "*")}}};
   // Right answers, wrong answers, points, time.
+  // The preview button switches the set's photo in the preview.
+  d.vistaPrevia.pulsacion = DescripcionVistaPrevia::Pulsacion::Alterna;
+  d.vistaPrevia.sinVista = DescripcionVistaPrevia::SinVista::Apaga;
   d.panelResultados.filas = {{0, 0}, {1, 1}, {2, 2}, {3, 3}};
   d.preguntaGrabar.requiereID = true;
   d.preguntaGrabar.pregunta = {33, 1};
@@ -144,6 +147,7 @@ FormVisPeri::FormVisPeri(Entorno entorno, QWidget* padre)
   ConservaEnInstantanea(m_cuentas);
   CreaCampo();
   CreaPortada();
+  CreaMuestra();
   m_relojLista.setTimerType(Qt::PreciseTimer);
   m_relojLista.setInterval(25);
   connect(&m_relojLista, &QTimer::timeout, this, &FormVisPeri::RelojLista_Timer);

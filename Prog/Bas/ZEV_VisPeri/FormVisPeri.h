@@ -116,6 +116,10 @@ class FormVisPeri final : public FormEjercicio {
   QWidget* Segmento(int i) const { return m_segmentos.at(i); }
   QListWidget* ListFondo() const { return m_listFondo; }
   EtiquetaClic* SFotico() const { return m_sFotico; }
+  QLabel* Sale2() const { return m_sale2; }
+  FiguraVisPeri* ShC2() const { return m_shC2; }
+  FiguraVisPeri* ShC0() const { return m_shC0; }
+  FiguraVisPeri* Saca2() const { return m_saca2; }
   bool vistaFoto() const { return m_vistaFoto; }
 
  private:
@@ -123,6 +127,8 @@ class FormVisPeri final : public FormEjercicio {
   bool eventFilter(QObject* objeto, QEvent* evento) override;
   void CreaCampo();
   void CreaPortada();
+  void CreaMuestra();
+  void ColocaMuestra();
   void AplicaPrefe(const visperi::PrefeVisPeri& p);
   visperi::PrefeVisPeri Recoge() const;
   QString Texto(int linea) const;
@@ -199,6 +205,11 @@ class FormVisPeri final : public FormEjercicio {
   std::array<QWidget*, kSegmentos> m_segmentos{};
   QListWidget* m_listFondo = nullptr;
   EtiquetaClic* m_sFotico = nullptr;
+  // The preview's character, its frame, the ring and the icon.
+  QLabel* m_sale2 = nullptr;
+  FiguraVisPeri* m_shC2 = nullptr;
+  FiguraVisPeri* m_shC0 = nullptr;
+  FiguraVisPeri* m_saca2 = nullptr;
 };
 
 }  // namespace zev

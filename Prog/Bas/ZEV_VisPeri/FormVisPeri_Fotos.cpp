@@ -196,26 +196,4 @@ void FormVisPeri::SFotico_Click() {
   DibujaMuestra();
 }
 
-// The preview field takes the background colour, or the set's photo on
-// show when the preview's photo is on.
-void FormVisPeri::DibujaMuestra() {
-  if (cargando() || !arrancado()) return;
-  LienzoEjercicio* vista = Campo();
-  const QPixmap foto =
-      m_vistaFoto && m_opciones.grupoFotos > 0 ? m_fotos.Foto(m_opciones.grupoFotos, m_fotoActual) : QPixmap();
-  vista->Limpia(ColorRol(RolFondo));
-  if (!foto.isNull()) {
-    QPainter p(&vista->Imagen());
-    p.drawPixmap(QRectF(QPointF(0, 0), QSizeF(vista->size())), foto, QRectF(foto.rect()));
-  }
-  vista->update();
-  m_sFotico->setText(Texto(596) + u' ' + QString::number(m_fotoActual));
-  m_sFotico->setVisible(m_vistaFoto && m_opciones.grupoFotos > 0 && vista->isVisible());
-  if (m_sFotico->isVisible()) {
-    m_sFotico->adjustSize();
-    m_sFotico->move(vista->geometry().bottomLeft() - QPoint(0, m_sFotico->height()));
-    m_sFotico->raise();
-  }
-}
-
 }  // namespace zev
