@@ -19,6 +19,7 @@
 #include "LienzoEjercicio.h"
 #include "ModosColor.h"
 #include "PanelConmutadores.h"
+#include "PanelDatos.h"
 
 #include "Azar.h"
 #include "Decimales.h"
@@ -185,6 +186,30 @@ TEST_F(VisPeri, SinFotosErrorDeLecturaYFin) {
   ASSERT_EQ(a->errores.size(), 1);
   EXPECT_TRUE(a->errores[0].startsWith(QStringLiteral("Error de lectura")));
   EXPECT_TRUE(a->errores[0].contains(QStringLiteral("Fotos")));
+}
+
+// The window is up under the splash while the pictures are checked: the
+// reading error is told over the splash on show.
+TEST_F(VisPeri, LaPortadaSeVeMientrasSeCompruebanLasFotos) {
+  QDir(inst.Ruta(QStringLiteral("Fotos"))).removeRecursively();
+  inst.Escribe(QStringLiteral("Pref/PrefeVisPeri"), Prefe());
+  inst.Escribe(QStringLiteral("Pref/Enlace"), kEnlace);
+  Entorno entorno;
+  entorno.carpeta = inst.Ruta(QStringLiteral("Prog/Exe"));
+  FormVisPeri* form = nullptr;
+  bool terminado = false;
+  QStringList vistos;
+  entorno.avisaError = [&](QWidget*, const QString& texto) {
+    vistos << texto + (form->isVisible() && form->Portada()->isVisible() ? QStringLiteral(" [portada]") : QString());
+  };
+  entorno.termina = [&] { terminado = true; };
+  auto propio = std::make_unique<FormVisPeri>(entorno);
+  form = propio.get();
+  form->Form_Load();
+  Arranque::Espera([&] { return terminado || form->arrancado(); });
+  ASSERT_TRUE(terminado);
+  ASSERT_EQ(vistos.size(), 1);
+  EXPECT_TRUE(vistos[0].endsWith(QStringLiteral(" [portada]"))) << vistos[0].toStdString();
 }
 
 TEST_F(VisPeri, UnaCorridaConClicsYLetras) {
@@ -551,6 +576,35 @@ TEST_F(VisPeri, BotonDeVistaPrevia) {
   f().FijaTextoDato(2, QStringLiteral("0"));
   f().DibujaMuestra();
   EXPECT_EQ(f().TextoDato(2), QStringLiteral("20"));
+}
+
+// The data panel in nine bands: the title hides the slider, rows 0..6
+// open it, row 7 steps the photo set 0, 1, .., 10, 0 and brings the list
+// of sets up below the panel with the set chosen.
+TEST_F(VisPeri, BandasDelPanelDeDatosYFilaDeFondo) {
+  Arranca();
+  ASSERT_TRUE(f().arrancado());
+  QWidget* panel = f().FrmDatos();
+  const auto banda = [&](int b) { return QPoint(panel->width() - 4, (2 * b + 1) * panel->height() / 18); };
+  QTest::mouseClick(panel, Qt::LeftButton, {}, banda(5));
+  EXPECT_TRUE(f().panelDatos()->deslizadorVisible());
+  QTest::mouseClick(panel, Qt::LeftButton, {}, banda(0));
+  EXPECT_FALSE(f().panelDatos()->deslizadorVisible());
+  ASSERT_EQ(f().opciones().grupoFotos, 0);
+  QTest::mouseClick(panel, Qt::LeftButton, {}, banda(8));
+  EXPECT_EQ(f().opciones().grupoFotos, 1);
+  EXPECT_EQ(f().panelDatos()->LabelD(7)->text(), f().textos().Idioma(171) + ": " + f().ListFondo()->item(1)->text());
+  ASSERT_TRUE(f().ListFondo()->isVisible());
+  EXPECT_EQ(f().ListFondo()->currentRow(), 1);
+  // The list slides up to the panel's bottom edge.
+  for (int k = 0; k < 14; ++k) f().RelojLista_Timer();
+  EXPECT_LE(f().ListFondo()->y(), panel->geometry().bottom() + 1);
+  for (int g = 2; g <= 10; ++g) QTest::mouseClick(panel, Qt::LeftButton, {}, banda(8));
+  EXPECT_EQ(f().opciones().grupoFotos, 10);
+  EXPECT_EQ(f().ListFondo()->currentRow(), 10);
+  QTest::mouseClick(f().panelDatos()->LabelD(7), Qt::LeftButton);
+  EXPECT_EQ(f().opciones().grupoFotos, 0);
+  EXPECT_EQ(f().panelDatos()->LabelD(7)->text(), f().textos().Idioma(598));
 }
 
 }  // namespace

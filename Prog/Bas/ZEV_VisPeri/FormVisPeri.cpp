@@ -39,6 +39,8 @@ DescripcionEjercicio DescripcionVisPeri() {
   d.carpetaResultados = QStringLiteral("VisPeri");
   d.lineaTitulo = 130;
   d.intervaloInicioMs = 20;
+  // The splash stands over the window while the pictures are checked.
+  d.arranque.ventanaEnFaseDos = true;
   d.idDesdePrefe = false;
   d.ayuda.subcarpeta = QStringLiteral("ZEV_VisPeri");
   const auto& l = visperi::LimitesDefecto();
@@ -48,6 +50,8 @@ DescripcionEjercicio DescripcionVisPeri() {
   const std::array<double, kDatos> pasos = {10, 1, 1, 1, 1, 0.1, 1};
   for (int k = 0; k < kDatos; ++k)
     d.panelDatos.campos.push_back({lineas[k], l[k].maximo, l[k].minimo, pasos[k], k == 5 ? 1 : 0});
+  // Row 7 steps the photo set; its caption names the set.
+  d.panelDatos.opciones = {598};
   d.panelDatos.filaOrden = false;
   d.panelDatos.filaLetra = false;
   d.componentes.selectorLetra = false;
@@ -165,6 +169,7 @@ FormVisPeri::FormVisPeri(Entorno entorno, QWidget* padre)
     }
     ActualizaBotones();
   });
+  connect(panelDatos(), &PanelDatos::opcionPulsada, this, [this] { FilaFondo_Click(); });
   connect(this, &FormEjercicio::coloresAplicados, this, [this] { DibujaMuestra(); });
 }
 
@@ -286,6 +291,9 @@ bool FormVisPeri::CargaIdioma() {
 
 void FormVisPeri::ActualizaBotones() {
   FormEjercicio::ActualizaBotones();
+  const int g = m_opciones.grupoFotos;
+  panelDatos()->FijaCaption(kDatos, g > 0 ? Texto(171) + QStringLiteral(": ") + m_nombresGrupos[g] : Texto(598));
+  if (m_listFondo->isVisible()) m_listFondo->setCurrentRow(g);
   SincronizaConmutadores();
   FijaIconoConmutador();
   DibujaMuestra();

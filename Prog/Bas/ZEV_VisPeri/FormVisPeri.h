@@ -70,6 +70,8 @@ class FormVisPeri final : public FormEjercicio {
   void DespliegaFondos();
   void RelojLista_Timer();
   void SFotico_Click();
+  // The data panel's photo-background row: the next set, and the list.
+  void FilaFondo_Click();
   void DibujaMuestra() override;
 
   // ---- the trials (FormVisPeri_Corrida.cpp) ----

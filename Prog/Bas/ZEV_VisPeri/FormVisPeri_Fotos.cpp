@@ -6,6 +6,7 @@
 #include "FiguraVisPeri.h"
 
 #include "LienzoEjercicio.h"
+#include "PanelColores.h"
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
 
@@ -172,6 +173,19 @@ void FormVisPeri::ListFondo_Click(int fila) {
   Campo()->show();
   m_listFondo->hide();
   ActualizaBotones();
+}
+
+// The set steps 0, 1, .., 10, 0 and the list of sets comes up with it
+// chosen; the preview starts again from the set's photo 0.
+void FormVisPeri::FilaFondo_Click() {
+  m_opciones.grupoFotos = m_opciones.grupoFotos >= visperi::kGruposFotos ? 0 : m_opciones.grupoFotos + 1;
+  if (panelColores()) panelColores()->OcultaPaletas();
+  m_fotoActual = 0;
+  m_fotos.AnticipaGrupo(m_opciones.grupoFotos);
+  ActualizaBotones();
+  if (!m_listFondo->isVisible()) DespliegaFondos();
+  m_listFondo->setCurrentRow(m_opciones.grupoFotos);
+  OcultaDeslizador();
 }
 
 void FormVisPeri::DespliegaFondos() {
