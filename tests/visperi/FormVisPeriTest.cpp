@@ -607,5 +607,61 @@ TEST_F(VisPeri, BandasDelPanelDeDatosYFilaDeFondo) {
   EXPECT_EQ(f().panelDatos()->LabelD(7)->text(), f().textos().Idioma(598));
 }
 
+// The texts in both languages, from the tables and without them: the
+// captions, the tips with their blanks, the program's own texts where the
+// installed line holds another program's. Without tables the right and
+// wrong notices keep their Spanish words; a table shorter than the lines
+// the program reads ends it with "Error en idioma".
+TEST_F(VisPeri, TextosEnAmbasLenguas) {
+  const QByteArray comunes = inst.Lee(QStringLiteral("Pref/Comunes"));
+  struct Caso {
+    int lengua;
+    bool sinTablas;
+    const char* titulo;
+    const char* tiempo;
+    const char* tipInicio;
+    const char* tipPuntero;
+    const char* correcto;
+    const char* defecto;
+  } casos[] = {
+      {0, false, "Visión Periférica", "Tiempo de trabajo (min)", " Inicia ", " Cursor ", "Correcto",
+       "Se toman preferencias por defecto"},
+      {0, true, "Visión Periférica", "Tiempo de trabajo (min)", " Inicia ", " Cursor ", "Correcto",
+       "Se toman preferencias por defecto"},
+      {1, false, "Peripheral Vision", "Working time (min)", " Start ", " Pointer ", "Right", "Default preferences applied"},
+      {1, true, "Peripheral Vision", "Working time (min)", " Start ", " Pointer ", "Correcto",
+       "Default preferences applied"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.lengua) + (c.sinTablas ? " sin tablas" : ""));
+    QByteArray enUso = comunes;
+    if (c.lengua == 1) enUso.replace("#FALSE#,0,", "#FALSE#,1,");
+    inst.Escribe(QStringLiteral("Pref/Comunes"), enUso);
+    const QString idioma = QStringLiteral("Pref/Idioma%1").arg(c.lengua);
+    const QByteArray tabla = inst.Lee(idioma);
+    if (c.sinTablas) QFile::remove(inst.Ruta(idioma));
+    Arranca();
+    ASSERT_TRUE(f().arrancado());
+    EXPECT_EQ(f().textosIncorporadosEnUso(), c.sinTablas);
+    EXPECT_EQ(f().CmdPrograma()->text().trimmed(), QString::fromUtf8(c.titulo));
+    EXPECT_EQ(f().panelDatos()->LabelD(1)->text(), QString::fromUtf8(c.tiempo));
+    EXPECT_EQ(f().TexCmd(static_cast<int>(Boton::Inicio))->text(), QString::fromUtf8(c.tipInicio));
+    EXPECT_EQ(f().conmutadores()->TipOpcion(FormVisPeri::Puntero)->text(), QString::fromUtf8(c.tipPuntero));
+    EXPECT_EQ(f().Correcto()->text(), QString::fromUtf8(c.correcto));
+    EXPECT_EQ(f().Mensaje(16), QString::fromUtf8(c.defecto));
+    EXPECT_TRUE(a->errores.isEmpty()) << a->errores.join(u'|').toStdString();
+    a.reset();
+    if (c.sinTablas) inst.Escribe(idioma, tabla);
+  }
+  inst.Escribe(QStringLiteral("Pref/Comunes"), comunes);
+  // A table of 598 lines where the program reads 599.
+  QByteArray corta = "598\r\n";
+  for (int k = 1; k <= 598; ++k) corta += "\"t" + QByteArray::number(k) + "\"\r\n";
+  inst.Escribe(QStringLiteral("Pref/Idioma0"), corta);
+  Arranca();
+  EXPECT_TRUE(a->terminado);
+  EXPECT_TRUE(a->errores.contains(QStringLiteral("Error en idioma"))) << a->errores.join(u'|').toStdString();
+}
+
 }  // namespace
 }  // namespace zev

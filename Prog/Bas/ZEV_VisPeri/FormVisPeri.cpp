@@ -3,6 +3,7 @@
 #include "FormVisPeri.h"
 
 #include "FiguraVisPeri.h"
+#include "TextosVisPeri.h"
 
 #include "CajaEntrada.h"
 #include "LienzoEjercicio.h"
@@ -38,6 +39,12 @@ DescripcionEjercicio DescripcionVisPeri() {
   d.codigoPrefe = QStringLiteral("VisPeri");
   d.carpetaResultados = QStringLiteral("VisPeri");
   d.lineaTitulo = 130;
+  // Tables that cannot be read give the program's own texts; a table that
+  // lacks a line it reads ends it ("Error en idioma").
+  d.minimoGeneral = visperi::kLineasGeneral;
+  d.minimoIdioma = visperi::kLineasIdioma;
+  d.textosIncorporados = {{QStringLiteral("General"), QStringLiteral("Idioma")}, &visperi::TextosIncorporadosVisPeri,
+                          false};
   d.intervaloInicioMs = 20;
   // The splash stands over the window while the pictures are checked.
   d.arranque.ventanaEnFaseDos = true;
@@ -59,17 +66,18 @@ DescripcionEjercicio DescripcionVisPeri() {
   d.modosColor.lineasModo = {165, 166, 166};
   d.modosColor.roles = {{0, 171}, {3, 599}, {6, 245}, {9, 452}};
   d.conmutadores.visibles = {};
-  const auto v = [](const char* imagen, const char* texto) { return ValorDe(imagen, texto, 0); };
+  const auto v = [](const char* imagen, const char* texto, int tip) { return ValorDe(imagen, texto, tip); };
   std::vector<ValorOpcion> grupos;
   for (int g = 0; g <= visperi::kGruposFotos; ++g)
     grupos.push_back({QStringLiteral("ImgFot%1.png").arg(g), g == 0 ? QStringLiteral("-") : QString::number(g), 0});
-  d.conmutadores.opciones = {{QStringLiteral("CmdPausa"), {v("ImgPau0.png", "-"), v("ImgPau1.png", "P")}},
-                             {QStringLiteral("CmdSonido"), {v("ImgSon0.png", "-"), v("ImgSon1.png", "S")}},
-                             {QStringLiteral("CmdLeyendas"), {v("ImgLey0.png", "-"), v("ImgLey1.png", "L")}},
-                             {QStringLiteral("CmdLetras"), {v("ImgLet0.png", "9"), v("ImgLet1.png", "A")}},
-                             {QStringLiteral("CmdPuntero"), {v("ImgPun0.png", "-"), v("ImgPun1.png", "+")}},
+  // The tips by state; the photo and icon tips name the set and the icon.
+  d.conmutadores.opciones = {{QStringLiteral("CmdPausa"), {v("ImgPau0.png", "-", 246), v("ImgPau1.png", "P", 247)}},
+                             {QStringLiteral("CmdSonido"), {v("ImgSon0.png", "-", 145), v("ImgSon1.png", "S", 35)}},
+                             {QStringLiteral("CmdLeyendas"), {v("ImgLey0.png", "-", 201), v("ImgLey1.png", "L", 202)}},
+                             {QStringLiteral("CmdLetras"), {v("ImgLet0.png", "9", 157), v("ImgLet1.png", "A", 135)}},
+                             {QStringLiteral("CmdPuntero"), {v("ImgPun0.png", "-", 199), v("ImgPun1.png", "+", 200)}},
                              {QStringLiteral("CmdFotos"), grupos},
-                             {QStringLiteral("CmdIcono"), {v("", "*")}}};
+                             {QStringLiteral("CmdIcono"), {v("", "*", 597)}}};
   // Right answers, wrong answers, points, time.
   // The preview button switches the set's photo in the preview.
   d.vistaPrevia.pulsacion = DescripcionVistaPrevia::Pulsacion::Alterna;
@@ -88,7 +96,14 @@ DescripcionEjercicio DescripcionVisPeri() {
                      {TextoPropio::Tabla::Idioma, 234, "Pulse para continuar", "Click to continue"},
                      {TextoPropio::Tabla::Idioma, 167, "Tiempo de trabajo", "Working time"},
                      {TextoPropio::Tabla::Idioma, 241, "Tamaño de letra", "Letter size"},
-                     {TextoPropio::Tabla::Idioma, 353, "Tiempo de presentación", "Time of presentation"}};
+                     {TextoPropio::Tabla::Idioma, 353, "Tiempo de presentación", "Time of presentation"},
+                     {TextoPropio::Tabla::Idioma, 39, "¿Quiere grabar los datos en ", "      Saving Results in File:"},
+                     {TextoPropio::Tabla::Idioma, 51, "Se han guardado las preferencias", "Preferences saved"},
+                     {TextoPropio::Tabla::Idioma, 52, "Se toman preferencias por defecto", "Default preferences applied"},
+                     {TextoPropio::Tabla::Idioma, 199, "Sin cursor", "No pointer"},
+                     {TextoPropio::Tabla::Idioma, 200, "Cursor", "Pointer"},
+                     {TextoPropio::Tabla::Idioma, 202, "Leyendas", "Legends"},
+                     {TextoPropio::Tabla::Idioma, 217, "Espere...", "Wait..."}};
   return d;
 }
 
@@ -294,6 +309,10 @@ void FormVisPeri::ActualizaBotones() {
   const int g = m_opciones.grupoFotos;
   panelDatos()->FijaCaption(kDatos, g > 0 ? Texto(171) + QStringLiteral(": ") + m_nombresGrupos[g] : Texto(598));
   if (m_listFondo->isVisible()) m_listFondo->setCurrentRow(g);
+  std::vector<QString> tipsFotos{u' ' + Texto(595) + u' '};
+  for (int k = 1; k <= visperi::kGruposFotos; ++k) tipsFotos.push_back(u' ' + m_nombresGrupos[k] + u' ');
+  conmutadores()->FijaTipsOpcion(Fotos, tipsFotos);
+  conmutadores()->FijaTipsOpcion(Icono, {u' ' + Texto(597) + QString::number(m_opciones.icono) + u' '});
   SincronizaConmutadores();
   FijaIconoConmutador();
   DibujaMuestra();
