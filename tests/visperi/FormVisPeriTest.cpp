@@ -30,6 +30,8 @@
 #include "SistemaFicheros.h"
 #include "TablasIdioma.h"
 #include "Twips.h"
+#include "Disposicion.h"
+#include "Numeros.h"
 
 #include <QDir>
 #include <QImage>
@@ -661,6 +663,52 @@ TEST_F(VisPeri, TextosEnAmbasLenguas) {
   Arranca();
   EXPECT_TRUE(a->terminado);
   EXPECT_TRUE(a->errores.contains(QStringLiteral("Error en idioma"))) << a->errores.join(u'|').toStdString();
+}
+
+// The toolbar: ten frames centred on the screen, left to right return,
+// preview, erase, save, load, print, preferences, binaurals, help, start,
+// each 0.09 of the screen height, at 1.2 header heights; no progress chart.
+// On a 1024 x 768 screen at 15 twips a pixel the row spans 2495 to 12865.
+TEST_F(VisPeri, BarraDeDiezCeldasCentradas) {
+  const MedidasBarra m = MedidasBarraCeldas(15360, 11520, 10);
+  EXPECT_EQ(m.lado, 1037);
+  EXPECT_EQ(m.boton, 830);
+  EXPECT_EQ(m.arriba, 829);
+  ASSERT_EQ(m.izquierdas.size(), 10u);
+  EXPECT_EQ(m.izquierdas.back(), 2495);
+  EXPECT_EQ(m.izquierdas.front() + m.lado, 12865);
+  Arranca();
+  ASSERT_TRUE(f().arrancado());
+  BarraHerramientas* b = f().barra();
+  const double W = ATwips(f().width()), H = ATwips(f().height());
+  const double lado = RedondeaPar(0.09 * H);
+  const double izquierda = static_cast<int>(RedondeaPar(W + 10 * lado)) / 2 - 10 * lado;
+  // Each frame with its tip (TexCmd index) and the tip's text.
+  const struct {
+    Boton boton;
+    int tip;
+    const char* texto;
+  } orden[] = {{Boton::Vuelve, 11, " Vuelve al menú "},
+               {Boton::Ajustes, 1, " Vista "},
+               {Boton::Borra, 2, " Inicializa resultados "},
+               {Boton::Graba, 3, " Graba resultados "},
+               {Boton::Lee, 4, " Lee resultados "},
+               {Boton::Imprime, 6, " Imprime pantalla "},
+               {Boton::Prefe, 7, " Graba preferencias "},
+               {Boton::Binaural, 8, " Binaurales "},
+               {Boton::Ayuda, 10, " Ayuda "},
+               {Boton::Inicio, 0, " Inicia "}};
+  const double tw = TwipsPorPixelPantalla();
+  for (int k = 0; k < 10; ++k) {
+    SCOPED_TRACE(k);
+    const RectTw c = GeometriaTw(b->Celda(orden[k].boton));
+    EXPECT_TRUE(b->Celda(orden[k].boton)->isVisible());
+    EXPECT_NEAR(c.izquierda, izquierda + k * lado, tw);
+    EXPECT_NEAR(c.arriba, RedondeaPar(1.2 * RedondeaPar(0.06 * H)), tw);
+    EXPECT_NEAR(c.ancho, lado, tw);
+    EXPECT_EQ(f().TexCmd(orden[k].tip)->text(), QString::fromUtf8(orden[k].texto));
+  }
+  EXPECT_FALSE(b->Celda(Boton::Progreso)->isVisible());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "FiguraVisPeri.h"
 #include "TextosVisPeri.h"
 
+#include "BarraHerramientas.h"
 #include "CajaEntrada.h"
 #include "LienzoEjercicio.h"
 #include "ModosColor.h"
@@ -61,6 +62,15 @@ DescripcionEjercicio DescripcionVisPeri() {
   d.panelDatos.opciones = {598};
   d.panelDatos.filaOrden = false;
   d.panelDatos.filaLetra = false;
+  // Ten cells centred on the screen, listed from the right end: no
+  // progress chart.
+  d.componentes.progreso = false;
+  d.barra.puestos = {{Boton::Inicio, 0}, {Boton::Ayuda, 10}, {Boton::Binaural, 8}, {Boton::Prefe, 7},
+                     {Boton::Imprime, 6}, {Boton::Lee, 4},  {Boton::Graba, 3},    {Boton::Borra, 2},
+                     {Boton::Ajustes, 1}, {Boton::Vuelve, 11}};
+  d.barra.medidas = MedidasBarraCeldas;
+  // The questions and the end dialog centred under their frames.
+  d.barra.preguntas = {ColocacionPreguntas::Regla::BajoMarcos, ColocacionPreguntas::Final::CentradoBajoMarco};
   d.componentes.selectorLetra = false;
   d.modosColor.modos = {0, 1};
   d.modosColor.lineasModo = {165, 166, 166};
