@@ -12,6 +12,7 @@
 
 #include "ArranqueEjercicioPrueba.h"
 
+#include "AyudaEjercicio.h"
 #include "BarraHerramientas.h"
 #include "CajaEntrada.h"
 #include "BuscaResultados.h"
@@ -709,6 +710,38 @@ TEST_F(VisPeri, BarraDeDiezCeldasCentradas) {
     EXPECT_EQ(f().TexCmd(orden[k].tip)->text(), QString::fromUtf8(orden[k].texto));
   }
   EXPECT_FALSE(b->Celda(Boton::Progreso)->isVisible());
+}
+
+// The help button shows the five slides and the function-key page one by
+// one, then closes the help and starts again; a click on the bare window
+// hides the page on show and the photo-set list.
+TEST_F(VisPeri, AyudaYClicEnLaVentana) {
+  ASSERT_EQ(inst.TomaDiapositivas(QStringLiteral("ZEV_VisPeri"), 5, QStringLiteral(".jpg")), QStringList());
+  Arranca();
+  ASSERT_TRUE(f().arrancado());
+  EXPECT_TRUE(a->errores.isEmpty()) << a->errores.join(u'|').toStdString();
+  ASSERT_EQ(f().numeroDiapositivas(), 5);
+  AyudaEjercicio* ayuda = f().ayuda();
+  EtiquetaClic* boton = f().barra()->BotonDe(Boton::Ayuda);
+  for (int vuelta = 0; vuelta < 2; ++vuelta)
+    for (int j = 0; j <= 6; ++j) {
+      QTest::mouseClick(boton, Qt::LeftButton);
+      if (j < 6) {
+        ASSERT_TRUE(ayuda->Pagina(j)->isVisible()) << j;
+      } else {
+        EXPECT_FALSE(ayuda->mostrada());
+        EXPECT_EQ(ayuda->siguiente(), 0);
+      }
+    }
+  QTest::mouseClick(boton, Qt::LeftButton);
+  QTest::mouseClick(f().panelDatos()->LabelD(7), Qt::LeftButton);
+  ASSERT_TRUE(ayuda->mostrada());
+  ASSERT_TRUE(f().ListFondo()->isVisible());
+  const QPoint vacio(f().width() - 5, f().height() - 5);
+  ASSERT_EQ(f().childAt(vacio), nullptr);
+  QTest::mouseClick(&f(), Qt::LeftButton, {}, vacio);
+  EXPECT_FALSE(ayuda->mostrada());
+  EXPECT_FALSE(f().ListFondo()->isVisible());
 }
 
 }  // namespace

@@ -335,6 +335,13 @@ void FormVisPeri::OcultaPaneles() {
   m_listFondo->hide();
 }
 
+// A click on the bare window also puts the photo-set list away.
+void FormVisPeri::Form_Click() {
+  FormEjercicio::Form_Click();
+  m_relojLista.stop();
+  m_listFondo->hide();
+}
+
 void FormVisPeri::BorraResultados() {
   FormEjercicio::BorraResultados();
   m_cuentas = {};

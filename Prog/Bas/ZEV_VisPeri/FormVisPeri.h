@@ -52,6 +52,7 @@ class FormVisPeri final : public FormEjercicio {
   void CreaResultados() override;
   void ActualizaBotones() override;
   void OcultaPaneles() override;
+  void Form_Click() override;
   void CalculaResultados() override;
   void BorraResultados() override;
 
