@@ -14,6 +14,7 @@
 
 #include "AyudaEjercicio.h"
 #include "BarraHerramientas.h"
+#include "PanelMensaje.h"
 #include "CajaEntrada.h"
 #include "BuscaResultados.h"
 #include "PanelPregunta.h"
@@ -23,6 +24,7 @@
 #include "PanelDatos.h"
 
 #include "Azar.h"
+#include "Impresion.h"
 #include "Decimales.h"
 #include "EtiquetaClic.h"
 #include "Fotogramas.h"
@@ -40,6 +42,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -742,6 +748,63 @@ TEST_F(VisPeri, AyudaYClicEnLaVentana) {
   QTest::mouseClick(&f(), Qt::LeftButton, {}, vacio);
   EXPECT_FALSE(ayuda->mostrada());
   EXPECT_FALSE(f().ListFondo()->isVisible());
+}
+
+QString Salida(const QString& programa, const QStringList& argumentos) {
+  QProcess p;
+  p.start(programa, argumentos);
+  p.waitForFinished(30000);
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The screen printed through the print panel: one landscape page that
+// shows the preview's background, then message 2; a printer that cannot
+// be written says so and tells no success.
+TEST_F(VisPeri, ImprimeLaPantalla) {
+  Arranca();
+  ASSERT_TRUE(f().arrancado());
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("pantalla.pdf"));
+  {
+    QPrinter impresora(QPrinter::HighResolution);
+    impresora.setOutputFormat(QPrinter::PdfFormat);
+    impresora.setOutputFileName(pdf);
+    Impresion::InstalaImpresora(&impresora);
+    QTest::mouseClick(f().barra()->BotonDe(Boton::Imprime), Qt::LeftButton);
+    ASSERT_TRUE(f().FrmImprime()->isVisible());
+    QTest::mouseClick(f().FrmImprime()->BotonOK(), Qt::LeftButton);
+    Impresion::InstalaImpresora(nullptr);
+  }
+  EXPECT_TRUE(a->errores.isEmpty()) << a->errores.join(u'|').toStdString();
+  EXPECT_FALSE(f().FrmImprime()->isVisible());
+  EXPECT_EQ(f().panelMensaje()->Linea(1), f().Mensaje(2));
+  const QString info = Salida(QStringLiteral("pdfinfo"), {pdf});
+  EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\b")))) << info.toStdString();
+  Salida(QStringLiteral("pdftoppm"), {"-r", "30", "-png", "-singlefile", pdf, dir.filePath(QStringLiteral("pagina"))});
+  const QImage pagina(dir.filePath(QStringLiteral("pagina.png")));
+  ASSERT_FALSE(pagina.isNull());
+  EXPECT_GT(pagina.width(), pagina.height());
+  const QColor fondo = f().Campo()->ColorEn(60, 60);
+  int deFondo = 0;
+  for (int y = 0; y < pagina.height(); ++y)
+    for (int x = 0; x < pagina.width(); ++x) {
+      const QColor c = pagina.pixelColor(x, y);
+      deFondo += std::abs(c.red() - fondo.red()) + std::abs(c.green() - fondo.green()) + std::abs(c.blue() - fondo.blue()) < 40;
+    }
+  EXPECT_GT(deFondo, pagina.width() * pagina.height() / 10);
+
+  // A printer whose output cannot be written.
+  a->errores.clear();
+  f().panelMensaje()->hide();
+  QPrinter mala(QPrinter::HighResolution);
+  mala.setOutputFormat(QPrinter::PdfFormat);
+  mala.setOutputFileName(dir.filePath(QStringLiteral("no/existe/pantalla.pdf")));
+  Impresion::InstalaImpresora(&mala);
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Imprime), Qt::LeftButton);
+  QTest::mouseClick(f().FrmImprime()->BotonOK(), Qt::LeftButton);
+  Impresion::InstalaImpresora(nullptr);
+  EXPECT_EQ(a->errores.size(), 1);
+  EXPECT_FALSE(f().panelMensaje()->isVisible() && f().panelMensaje()->Linea(1) == f().Mensaje(2));
 }
 
 }  // namespace
