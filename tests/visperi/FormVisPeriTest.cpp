@@ -16,6 +16,7 @@
 #include "BarraHerramientas.h"
 #include "PanelMensaje.h"
 #include "CajaEntrada.h"
+#include "CuadroFinal.h"
 #include "BuscaResultados.h"
 #include "PanelPregunta.h"
 #include "LienzoEjercicio.h"
@@ -805,6 +806,35 @@ TEST_F(VisPeri, ImprimeLaPantalla) {
   Impresion::InstalaImpresora(nullptr);
   EXPECT_EQ(a->errores.size(), 1);
   EXPECT_FALSE(f().panelMensaje()->isVisible() && f().panelMensaje()->Linea(1) == f().Mensaje(2));
+}
+
+// Return: with nothing unsaved the program ends at once; an unsaved run
+// asks with its file name first, Cancel stays, Yes writes it and ends.
+TEST_F(VisPeri, VuelveConYSinResultadosSinGrabar) {
+  Arranca();
+  ASSERT_TRUE(f().arrancado());
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Vuelve), Qt::LeftButton);
+  EXPECT_TRUE(a->terminado);
+  EXPECT_FALSE(f().cuadroFinal()->isVisible());
+  a.reset();
+  Arranca();
+  UnAcierto();
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Vuelve), Qt::LeftButton);
+  ASSERT_FALSE(a->terminado);
+  ASSERT_TRUE(f().cuadroFinal()->isVisible());
+  EXPECT_TRUE(f().cuadroFinal()->Linea(2)->text().contains(f().ficheroResultados() + QStringLiteral(" ?")))
+      << f().cuadroFinal()->Linea(2)->text().toStdString();
+  QTest::mouseClick(f().cuadroFinal()->BotonCancela(), Qt::LeftButton);
+  EXPECT_FALSE(f().cuadroFinal()->isVisible());
+  EXPECT_FALSE(a->terminado);
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Vuelve), Qt::LeftButton);
+  QTest::mouseClick(f().cuadroFinal()->BotonSi(), Qt::LeftButton);
+  EXPECT_TRUE(a->terminado);
+  const QStringList nombres = ListaFicheros(inst.Ruta(QStringLiteral("Resul/VisPeri")));
+  ASSERT_EQ(nombres.size(), 1);
+  const auto leido = visperi::LeeResultadoVisPeri(inst.Lee(Fichero(nombres[0])));
+  ASSERT_TRUE(leido);
+  EXPECT_EQ(leido->aciertos, 1);
 }
 
 }  // namespace

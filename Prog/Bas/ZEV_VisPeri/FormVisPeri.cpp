@@ -94,6 +94,8 @@ DescripcionEjercicio DescripcionVisPeri() {
   d.vistaPrevia.sinVista = DescripcionVistaPrevia::SinVista::Apaga;
   d.panelResultados.filas = {{0, 0}, {1, 1}, {2, 2}, {3, 3}};
   d.preguntaGrabar.requiereID = true;
+  // Leaving (or asking to) stops a binaural sound that plays.
+  d.binaural.cierraAlSalir = true;
   d.preguntaGrabar.pregunta = {33, 1};
   d.preguntaGrabar.nombre = {30, 1};
   // Every search of all patients writes each listed file back under its
