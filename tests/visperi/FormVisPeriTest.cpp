@@ -20,6 +20,7 @@
 #include "BuscaResultados.h"
 #include "PanelPregunta.h"
 #include "LienzoEjercicio.h"
+#include "Metronomo.h"
 #include "ModosColor.h"
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
@@ -835,6 +836,23 @@ TEST_F(VisPeri, VuelveConYSinResultadosSinGrabar) {
   const auto leido = visperi::LeeResultadoVisPeri(inst.Lee(Fichero(nombres[0])));
   ASSERT_TRUE(leido);
   EXPECT_EQ(leido->aciertos, 1);
+}
+
+// A metronome tick gives the keys back to the typed answer while it is
+// asked.
+TEST_F(VisPeri, ElMetronomoDevuelveElFocoALaRespuesta) {
+  Arranca();
+  ASSERT_TRUE(f().metronomo());
+  Inicia();
+  Pulsa(Pixeles(f().objetivo()));
+  ASSERT_TRUE(f().Sale()->isVisible());
+  f().activateWindow();
+  f().Entra()->setFocus();
+  ASSERT_TRUE(f().Entra()->hasFocus());
+  f().metronomo()->Metro_Timer();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(f().Sale()->hasFocus());
+  f().metronomo()->Para();
 }
 
 }  // namespace

@@ -197,6 +197,9 @@ FormVisPeri::FormVisPeri(Entorno entorno, QWidget* padre)
     ActualizaBotones();
   });
   connect(panelDatos(), &PanelDatos::opcionPulsada, this, [this] { FilaFondo_Click(); });
+  // After a metronome tick or a function key the typed answer, while it is
+  // asked, takes the keys again; else the key box.
+  FijaControlFoco([this]() -> QWidget* { return m_sale->isVisible() ? static_cast<QWidget*>(m_sale) : Entra(); });
   connect(this, &FormEjercicio::coloresAplicados, this, [this] { DibujaMuestra(); });
 }
 
