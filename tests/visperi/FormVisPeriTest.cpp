@@ -22,6 +22,8 @@
 #include "LienzoEjercicio.h"
 #include "Metronomo.h"
 #include "ModosColor.h"
+#include "PanelColores.h"
+#include "PanelPulsable.h"
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
 
@@ -853,6 +855,42 @@ TEST_F(VisPeri, ElMetronomoDevuelveElFocoALaRespuesta) {
   QCoreApplication::processEvents();
   EXPECT_TRUE(f().Sale()->hasFocus());
   f().metronomo()->Para();
+}
+
+// The colour panel: its title band switches between normal colour and
+// phototherapy, each with its palette (the syntonic one for mode 1); a
+// normal and a syntonic colour picked before a role's band is pressed go
+// to that role of mode 0 and of mode 1, and both markers go.
+TEST_F(VisPeri, ColoresEnLosDosModos) {
+  Arranca();
+  ASSERT_TRUE(f().arrancado());
+  ASSERT_EQ(f().modoColor(), 0);
+  PanelPulsable* panel = f().modosColor()->FrmColor();
+  PanelColores* paletas = f().panelColores();
+  const auto banda = [&](int b) { return QPoint(panel->width() - 3, APixeles(615.0 * b + 300)); };
+  QTest::mouseClick(panel, Qt::LeftButton, {}, banda(0));
+  EXPECT_EQ(f().modoColor(), 1);
+  EXPECT_TRUE(paletas->FrmSyntonic()->isVisible());
+  EXPECT_FALSE(paletas->FrmNormal()->isVisible());
+  QTest::mouseClick(panel, Qt::LeftButton, {}, banda(0));
+  EXPECT_EQ(f().modoColor(), 0);
+  EXPECT_TRUE(paletas->FrmNormal()->isVisible());
+  EXPECT_FALSE(paletas->FrmSyntonic()->isVisible());
+  ASSERT_GT(paletas->numeroNormal(), 2);
+  ASSERT_GT(paletas->numeroSyntonic(), 3);
+  paletas->ColNor_Click(2);
+  paletas->ColSyn_Click(3);
+  const QColor normal = *paletas->ColorElegidoEn(false);
+  const QColor syntonic = *paletas->ColorElegidoEn(true);
+  ASSERT_NE(normal, syntonic);
+  // Role 1 (the ring), columns 3..5 of each mode's row.
+  QTest::mouseClick(panel, Qt::LeftButton, {}, banda(2));
+  const TablaColores& t = f().tablaColores();
+  EXPECT_EQ(QColor(t[0][3], t[0][4], t[0][5]), normal);
+  EXPECT_EQ(QColor(t[1][3], t[1][4], t[1][5]), syntonic);
+  EXPECT_FALSE(paletas->ShN()->isVisible());
+  EXPECT_FALSE(paletas->ShS()->isVisible());
+  EXPECT_EQ(f().ShC0()->borde(), normal);
 }
 
 }  // namespace

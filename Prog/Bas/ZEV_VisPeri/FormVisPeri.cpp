@@ -75,6 +75,12 @@ DescripcionEjercicio DescripcionVisPeri() {
   d.modosColor.modos = {0, 1};
   d.modosColor.lineasModo = {165, 166, 166};
   d.modosColor.roles = {{0, 171}, {3, 599}, {6, 245}, {9, 452}};
+  // Phototherapy is mode 1, with the syntonic palette; a colour picked in
+  // each palette goes to its own mode. Title and four roles in bands of 615.
+  d.modosColor.modoSyntonic = 1;
+  d.modosColor.eleccionEnSuModo = true;
+  d.modosColor.anchoTwips = 3075;
+  d.modosColor.altoBandaTwips = 615;
   d.conmutadores.visibles = {};
   const auto v = [](const char* imagen, const char* texto, int tip) { return ValorDe(imagen, texto, tip); };
   std::vector<ValorOpcion> grupos;
