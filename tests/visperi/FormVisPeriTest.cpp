@@ -893,5 +893,55 @@ TEST_F(VisPeri, ColoresEnLosDosModos) {
   EXPECT_EQ(f().ShC0()->borde(), normal);
 }
 
+// Typing in a data field: Enter takes the number held to the row's limits
+// (the presentation time to 0.01); a text that is no number leaves the
+// value as it was; the knob dragged gives values of the row's decimals. A
+// row whose limits are equal opens a slider that drags nothing.
+TEST_F(VisPeri, CamposYDeslizador) {
+  QByteArray prefe = Prefe();
+  prefe += "10\r\n\"\",\"\"\r\n";
+  for (int g = 1; g <= 10; ++g) prefe += "\"S\",\"S\"\r\n";
+  prefe += "600,0\r\n100,0\r\n100,1\r\n300,1\r\n300,3\r\n10,.01\r\n5,5\r\n";
+  Arranca(prefe);
+  ASSERT_TRUE(f().arrancado());
+  PanelDatos* datos = f().panelDatos();
+  const auto escribe = [&](int k, const char* texto) {
+    QTest::mouseClick(datos->Dato(k), Qt::LeftButton);
+    datos->Dato(k)->clear();
+    QTest::keyClicks(datos->Dato(k), QString::fromLatin1(texto));
+    QTest::keyClick(datos->Dato(k), Qt::Key_Return);
+    QCoreApplication::processEvents();
+  };
+  escribe(5, "0.005");
+  EXPECT_EQ(f().TextoDato(5), TextoLocal(0.01));
+  escribe(2, "abc");
+  EXPECT_EQ(f().TextoDato(2), QStringLiteral("30"));
+  escribe(4, "55");
+  EXPECT_EQ(f().TextoDato(4), QStringLiteral("55"));
+  // The preview's ring follows the tolerance typed.
+  EXPECT_NEAR(f().ShC0()->width(), 2 * 55 * f().width() / (std::atof(inst.Lee(QStringLiteral("Pref/Comunes")).mid(1).constData()) * 10), 2.0);
+  // A drag of the presentation time's knob: one decimal.
+  QTest::mouseClick(datos->LabelD(5), Qt::LeftButton);
+  ASSERT_TRUE(datos->Deslizador()->isVisible());
+  QWidget* mando = datos->Deslizador();
+  const QPoint centro = mando->rect().center();
+  QTest::mousePress(mando, Qt::LeftButton, {}, centro);
+  QMouseEvent mueve(QEvent::MouseMove, QPointF(centro + QPoint(37, 0)), mando->mapToGlobal(QPointF(centro + QPoint(37, 0))),
+                    Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(mando, &mueve);
+  QTest::mouseRelease(mando, Qt::LeftButton, {}, centro + QPoint(37, 0));
+  const double tras = Rdecimal(f().TextoDato(5), kDecimalDoble).valor();
+  EXPECT_GT(tras, 0.01);
+  EXPECT_DOUBLE_EQ(tras, RedondeaDecimales(tras, 1));
+  // Equal limits: the slider opens, a drag leaves the value.
+  QTest::mouseClick(datos->LabelD(6), Qt::LeftButton);
+  ASSERT_TRUE(datos->Deslizador()->isVisible());
+  const QString antes = f().TextoDato(6);
+  QTest::mousePress(mando, Qt::LeftButton, {}, centro);
+  QCoreApplication::sendEvent(mando, &mueve);
+  QTest::mouseRelease(mando, Qt::LeftButton, {}, centro + QPoint(37, 0));
+  EXPECT_EQ(f().TextoDato(6), antes);
+}
+
 }  // namespace
 }  // namespace zev
