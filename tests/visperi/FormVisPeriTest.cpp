@@ -662,6 +662,13 @@ TEST_F(VisPeri, TextosEnAmbasLenguas) {
     EXPECT_EQ(f().conmutadores()->TipOpcion(FormVisPeri::Puntero)->text(), QString::fromUtf8(c.tipPuntero));
     EXPECT_EQ(f().Correcto()->text(), QString::fromUtf8(c.correcto));
     EXPECT_EQ(f().Mensaje(16), QString::fromUtf8(c.defecto));
+    // The two-line questions centred on 36 characters: 18 - length / 2 blanks.
+    for (PanelPregunta* panel : {f().FrmPrefe(), f().FrmImprime()})
+      for (int k : {1, 2}) {
+        const QString linea = panel->Linea(k);
+        const QString texto = linea.trimmed();
+        EXPECT_EQ(linea, QString(std::max<qsizetype>(0, 18 - texto.size() / 2), u' ') + texto) << linea.toStdString();
+      }
     EXPECT_TRUE(a->errores.isEmpty()) << a->errores.join(u'|').toStdString();
     a.reset();
     if (c.sinTablas) inst.Escribe(idioma, tabla);

@@ -99,6 +99,8 @@ DescripcionEjercicio DescripcionVisPeri() {
   d.vistaPrevia.pulsacion = DescripcionVistaPrevia::Pulsacion::Alterna;
   d.vistaPrevia.sinVista = DescripcionVistaPrevia::SinVista::Apaga;
   d.panelResultados.filas = {{0, 0}, {1, 1}, {2, 2}, {3, 3}};
+  // The preferences and print questions centred on 36 characters.
+  d.rellenoPreguntas = {18, 2};
   d.preguntaGrabar.requiereID = true;
   // Leaving (or asking to) stops a binaural sound that plays.
   d.binaural.cierraAlSalir = true;
