@@ -103,6 +103,10 @@ struct DescripcionArranque {
   // The preferences are read in the first phase, before the start-up
   // timer, instead of at the start of the second.
   bool prefeEnFaseUno = false;
+  // The window comes up at the start of the second phase instead of at
+  // its end, so that a splash the exercise puts over it is seen while the
+  // texts, preferences and pictures load.
+  bool ventanaEnFaseDos = false;
 };
 
 struct DescripcionEjercicio {

@@ -156,6 +156,10 @@ void FormEjercicio::RelojInicio_Timer() {
   // Drawn here when the idle wait did not come first.
   m_barra->PintaBotones();
   Sonido::Actual().EnviaOrden(QStringLiteral("close all"));
+  if (m_descripcion.arranque.ventanaEnFaseDos) {
+    showFullScreen();
+    raise();
+  }
   AvisaSonidoPerdido(m_mensaje, [this] { return lengua(); });
   MueveTw(m_mensaje, Centrado(GeometriaTw(this).ancho, GeometriaTw(m_mensaje).ancho),
           Centrado(GeometriaTw(this).alto, GeometriaTw(m_mensaje).alto));

@@ -74,6 +74,14 @@ struct DescripcionModosColor {
   // A palette file that is missing or damaged gives an empty palette
   // instead of the default one.
   bool paletasVaciasSinFichero = false;
+  // The phototherapy mode: the one whose palette is the syntonic one (the
+  // other modes show the normal palette).
+  int modoSyntonic = 2;
+  // A colour picked in a palette goes to the role in that palette's own
+  // mode (the normal palette's to mode 0, the syntonic palette's to the
+  // phototherapy mode), both when one is picked in each; false: to the
+  // mode on show, the normal colour last.
+  bool eleccionEnSuModo = false;
 };
 
 }  // namespace zev

@@ -385,16 +385,18 @@ void PanelColores::AsignaColor(int k) {
     if (m_normal >= 0) m_modos->AsignaPropio(k - 1, ColorDe(m_paletaNormal[m_normal]), false);
     m_modos->AplicaColores();
   } else if (m_modos && k >= 1 && k <= m_modos->roles()) {
-    auto& fila = m_modos->tabla()[qBound(0, m_modos->modo(), 2)];
+    const DescripcionModosColor& d = m_modos->descripcion();
     const int columna = m_modos->ColumnaAsignada(k - 1);
-    const auto copia = [&](const ColorPaleta& c) {
+    const auto copia = [&](const ColorPaleta& c, int modo) {
       if (columna < 0 || columna > 9) return;
+      auto& fila = m_modos->tabla()[qBound(0, modo, 2)];
       fila[columna] = c.rojo;
       fila[columna + 1] = c.verde;
       fila[columna + 2] = c.azul;
     };
-    if (m_syntonic >= 0) copia(m_paletaSyntonic[m_syntonic]);
-    if (m_normal >= 0) copia(m_paletaNormal[m_normal]);
+    const int enUso = m_modos->modo();
+    if (m_syntonic >= 0) copia(m_paletaSyntonic[m_syntonic], d.eleccionEnSuModo ? d.modoSyntonic : enUso);
+    if (m_normal >= 0) copia(m_paletaNormal[m_normal], d.eleccionEnSuModo ? 0 : enUso);
     m_modos->AplicaColores();
   }
   emit ColorCambiado();
@@ -402,7 +404,7 @@ void PanelColores::AsignaColor(int k) {
 }
 
 bool PanelColores::EnSyntonic() const {
-  if (m_modos) return m_modos->modo() == 2;
+  if (m_modos) return m_modos->modo() == m_modos->descripcion().modoSyntonic;
   return m_modoSyntonic && m_modoSyntonic();
 }
 

@@ -8,28 +8,48 @@
 #include "FormVisPeri.h"
 #include "FiguraVisPeri.h"
 #include "PrefeVisPeri.h"
+#include "ResultadosVisPeri.h"
 
 #include "ArranqueEjercicioPrueba.h"
 
+#include "AyudaEjercicio.h"
 #include "BarraHerramientas.h"
+#include "PanelMensaje.h"
 #include "CajaEntrada.h"
+#include "CuadroFinal.h"
+#include "BuscaResultados.h"
+#include "PanelPregunta.h"
 #include "LienzoEjercicio.h"
+#include "Metronomo.h"
+#include "ModosColor.h"
+#include "PanelColores.h"
+#include "PanelPulsable.h"
 #include "PanelConmutadores.h"
+#include "PanelDatos.h"
 
 #include "Azar.h"
+#include "Impresion.h"
 #include "Decimales.h"
 #include "EtiquetaClic.h"
 #include "Fotogramas.h"
 #include "Reloj.h"
+#include "SignosPrueba.h"
 #include "SistemaFicheros.h"
 #include "TablasIdioma.h"
 #include "Twips.h"
+#include "Disposicion.h"
+#include "Numeros.h"
 
 #include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -97,6 +117,20 @@ class VisPeri : public ::testing::Test {
     f().fases().Vence();
     ASSERT_FALSE(f().presentando());
   }
+  // One trial answered right, then Esc: the run's counts stand unsaved.
+  void UnAcierto() {
+    Inicia();
+    Pulsa(Pixeles(f().objetivo()));
+    Escribe(QString(QChar(f().codigoCaracter())));
+    QTest::keyClick(f().Entra(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+  }
+  void Graba() {
+    QTest::mouseClick(f().barra()->BotonDe(Boton::Graba), Qt::LeftButton);
+    QTest::mouseClick(f().FrmGraba()->BotonOK(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+  }
+  QString Fichero(const QString& nombre) const { return QStringLiteral("Resul/VisPeri/") + nombre; }
   QPoint Pixeles(visperi::PuntoTw p) const { return QPoint(APixeles(p.x), APixeles(p.y)); }
   void Pulsa(QPoint p) {
     QTest::mouseClick(f().CampoPeri(), Qt::LeftButton, {}, p);
@@ -165,6 +199,30 @@ TEST_F(VisPeri, SinFotosErrorDeLecturaYFin) {
   ASSERT_EQ(a->errores.size(), 1);
   EXPECT_TRUE(a->errores[0].startsWith(QStringLiteral("Error de lectura")));
   EXPECT_TRUE(a->errores[0].contains(QStringLiteral("Fotos")));
+}
+
+// The window is up under the splash while the pictures are checked: the
+// reading error is told over the splash on show.
+TEST_F(VisPeri, LaPortadaSeVeMientrasSeCompruebanLasFotos) {
+  QDir(inst.Ruta(QStringLiteral("Fotos"))).removeRecursively();
+  inst.Escribe(QStringLiteral("Pref/PrefeVisPeri"), Prefe());
+  inst.Escribe(QStringLiteral("Pref/Enlace"), kEnlace);
+  Entorno entorno;
+  entorno.carpeta = inst.Ruta(QStringLiteral("Prog/Exe"));
+  FormVisPeri* form = nullptr;
+  bool terminado = false;
+  QStringList vistos;
+  entorno.avisaError = [&](QWidget*, const QString& texto) {
+    vistos << texto + (form->isVisible() && form->Portada()->isVisible() ? QStringLiteral(" [portada]") : QString());
+  };
+  entorno.termina = [&] { terminado = true; };
+  auto propio = std::make_unique<FormVisPeri>(entorno);
+  form = propio.get();
+  form->Form_Load();
+  Arranque::Espera([&] { return terminado || form->arrancado(); });
+  ASSERT_TRUE(terminado);
+  ASSERT_EQ(vistos.size(), 1);
+  EXPECT_TRUE(vistos[0].endsWith(QStringLiteral(" [portada]"))) << vistos[0].toStdString();
 }
 
 TEST_F(VisPeri, UnaCorridaConClicsYLetras) {
@@ -318,6 +376,578 @@ TEST_F(VisPeri, TamanoRealDelIconoYDelAro) {
     EXPECT_NEAR(centro.x(), Pixeles(f().objetivo()).x(), 1.0);
     a.reset();
   }
+}
+
+// A run saved through the save panel in either decimal notation: the data
+// texts as shown, the distance as a number text, the options, counts and
+// colours; then opened again from the search, and the search cancelled
+// back to what was on show.
+TEST_F(VisPeri, GrabaYLeeEnAmbasNotaciones) {
+  for (const QChar signo : {u'.', u','}) {
+    SCOPED_TRACE(signo.toLatin1());
+    prueba::Signos signos(signo);
+    QDir(inst.Ruta(QStringLiteral("Resul/VisPeri"))).removeRecursively();
+    QByteArray prefe = Prefe();
+    prefe.replace("\"100\"\r\n\"01111", "\"57.5\"\r\n\"01111");
+    Arranca(prefe);
+    ASSERT_TRUE(f().arrancado());
+    const QString d = TextoLocal(57.5);
+    ASSERT_EQ(f().TextoDato(0), d);
+    UnAcierto();
+    ASSERT_TRUE(f().resultadosSinGrabar());
+    Graba();
+    EXPECT_FALSE(f().resultadosSinGrabar());
+    EXPECT_TRUE(a->errores.isEmpty()) << a->errores.join(u'|').toStdString();
+    const QStringList nombres = ListaFicheros(inst.Ruta(QStringLiteral("Resul/VisPeri")));
+    ASSERT_EQ(nombres.size(), 1);
+    const QString nombre = nombres[0];
+    const QByteArray grabado = inst.Lee(Fichero(nombre));
+    const visperi::Cuentas c = f().cuentas();
+    const QByteArray esperado =
+        "\"P1\",\"" + nombre.toLatin1() + "\",3\r\n\"" + f().resumen().join("\"\r\n\"").toLatin1() + "\"\r\n" +
+        "\"0\",\"30\",\"20\",\"40\",\"" + d.toLatin1() + "\"\r\n\"011\",\"011\"\r\n1,0," +
+        TextoNumeroEscrito(c.puntos).toLatin1() + "," + TextoNumeroEscrito(visperi::TiempoGrabado(c.tiempoS)).toLatin1() +
+        "\r\n\"" + d.toLatin1() + "\",0\r\n16761024,255,65535,0\r\n606719,52479,606719,0\r\n";
+    EXPECT_EQ(grabado.toStdString(), esperado.toStdString());
+    ASSERT_EQ(f().resumen().size(), 3);
+    EXPECT_EQ(f().resumen()[1], f().LabelR(0)->text() + " = 1  " + f().LabelR(1)->text() + " = 0");
+
+    // Cleared, then the file chosen in the search: its counts come back;
+    // Cancel puts the cleared state back.
+    QTest::mouseClick(f().barra()->BotonDe(Boton::Borra), Qt::LeftButton);
+    ASSERT_EQ(f().cuentas(), visperi::Cuentas{});
+    QTest::mouseClick(f().barra()->BotonDe(Boton::Lee), Qt::LeftButton);
+    ASSERT_TRUE(f().FrmBusca()->isVisible());
+    ASSERT_EQ(f().FrmBusca()->ListaFichBusca()->count(), 1);
+    f().ListaFichBusca_Click(0);
+    EXPECT_EQ(f().cuentas().aciertos, 1);
+    EXPECT_EQ(f().Resul(0)->text(), QStringLiteral("1"));
+    f().CmdCancelaBusca_Click();
+    EXPECT_EQ(f().cuentas(), visperi::Cuentas{});
+    // Chosen with OK it stays, saved.
+    QTest::mouseClick(f().barra()->BotonDe(Boton::Lee), Qt::LeftButton);
+    f().ListaFichBusca_Click(0);
+    f().CmdOKLee_Click();
+    EXPECT_FALSE(f().FrmBusca()->isVisible());
+    EXPECT_EQ(f().cuentas().aciertos, 1);
+    EXPECT_FALSE(f().resultadosSinGrabar());
+    // The format pass of a search of all patients leaves the file as it was.
+    QTest::mouseClick(f().barra()->BotonDe(Boton::Lee), Qt::LeftButton);
+    f().FrmBusca()->IDBusca()->clear();
+    f().BuscaFicheros();
+    EXPECT_EQ(inst.Lee(Fichero(nombre)), grabado);
+    f().CmdCancelaBusca_Click();
+    a.reset();
+  }
+}
+
+// An older file (no distance, colour mode or colours) read over the run on
+// show: its counts and options, colour mode 0, the distance, colours,
+// presentation time and pause left as they were. Cancelling the search
+// brings back the unsaved run, still unsaved; a file that does not read
+// changes nothing and says so.
+TEST_F(VisPeri, FicheroViejoYRunSinGrabar) {
+  Arranca(Prefe("01111", "01115"));
+  ASSERT_TRUE(f().arrancado());
+  ASSERT_EQ(f().modoColor(), 1);
+  QTest::mouseClick(f().conmutadores()->BotonOpcion(FormVisPeri::Pausa), Qt::LeftButton);
+  UnAcierto();
+  ASSERT_TRUE(f().resultadosSinGrabar());
+  const visperi::Cuentas corrida = f().cuentas();
+  const TablaColores colores = f().tablaColores();
+  const QByteArray viejo =
+      "\"P1\",\"P1(2026-01-01)10h00m\",3\r\n\"a\"\r\n\"b\"\r\n\"c\"\r\n"
+      "\"5\",\"0\",\"25\",\"50\",\"80\"\r\n\"320\",\"101\"\r\n7,3,512.5,185.46\r\n";
+  inst.Escribe(Fichero(QStringLiteral("P1(2026-01-01)10h00m")), viejo);
+  inst.Escribe(Fichero(QStringLiteral("P1(2026-01-02)10h00m")), viejo.left(viejo.size() - 12));
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Lee), Qt::LeftButton);
+  QListWidget* lista = f().FrmBusca()->ListaFichBusca();
+  ASSERT_EQ(lista->count(), 2);
+  const auto fila = [&](const char* n) {
+    for (int k = 0; k < lista->count(); ++k)
+      if (lista->item(k)->text() == QLatin1String(n)) return k;
+    return -1;
+  };
+  f().ListaFichBusca_Click(fila("P1(2026-01-01)10h00m"));
+  EXPECT_EQ(f().cuentas(), (visperi::Cuentas{7, 3, 512.5, 185.46}));
+  EXPECT_EQ(f().Resul(3)->text(), QStringLiteral("3:05"));
+  EXPECT_EQ(f().opciones().grupoFotos, 3);
+  EXPECT_EQ(f().codigoOjo(), 2);
+  EXPECT_EQ(f().opciones().leyendas, 0);
+  EXPECT_EQ(f().opciones().sonido, 1);
+  EXPECT_EQ(f().opciones().puntero, 0);
+  // Letter size 0 becomes 20; the distance and the fields the file lacks stay.
+  EXPECT_EQ(f().TextoDato(1), QStringLiteral("5"));
+  EXPECT_EQ(f().TextoDato(2), QStringLiteral("20"));
+  EXPECT_EQ(f().TextoDato(0), QStringLiteral("100"));
+  EXPECT_EQ(f().TextoDato(5), TextoLocal(0.1));
+  EXPECT_EQ(f().conmutadores()->valorOpcion(FormVisPeri::Pausa), 1);
+  EXPECT_EQ(f().modoColor(), 0);
+  EXPECT_EQ(f().tablaColores(), colores);
+  // The damaged file: said, nothing changes.
+  f().ListaFichBusca_Click(fila("P1(2026-01-02)10h00m"));
+  EXPECT_EQ(a->errores.size(), 1);
+  EXPECT_EQ(f().cuentas().aciertos, 7);
+  // Cancel: the unsaved run is back, still unsaved, in its own settings.
+  f().CmdCancelaBusca_Click();
+  EXPECT_EQ(f().cuentas(), corrida);
+  EXPECT_TRUE(f().resultadosSinGrabar());
+  EXPECT_EQ(f().opciones().grupoFotos, 0);
+  EXPECT_EQ(f().codigoOjo(), 1);
+  // OK over the unsaved run asks first; No leaves the search open, and
+  // Cancel still brings the run back.
+  a->respuestaPregunta = false;
+  a->preguntas.clear();
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Lee), Qt::LeftButton);
+  // The older file is kept in its layout by the format pass.
+  f().FrmBusca()->IDBusca()->clear();
+  f().BuscaFicheros();
+  EXPECT_EQ(inst.Lee(Fichero(QStringLiteral("P1(2026-01-01)10h00m"))), viejo);
+  f().ListaFichBusca_Click(fila("P1(2026-01-01)10h00m"));
+  f().CmdOKLee_Click();
+  EXPECT_EQ(a->preguntas.size(), 1);
+  EXPECT_TRUE(f().FrmBusca()->isVisible());
+  f().CmdCancelaBusca_Click();
+  EXPECT_EQ(f().cuentas(), corrida);
+  EXPECT_TRUE(f().resultadosSinGrabar());
+}
+
+// The preview on the settings screen: the ring and the icon at true size
+// from the screen width of Comunes (the ring measured in what is painted),
+// the character's frame from the letter size, the field below the colour
+// panel in the screen's proportions.
+TEST_F(VisPeri, VistaPreviaATamanoReal) {
+  for (const char* ancho : {"102", "51"}) {
+    SCOPED_TRACE(ancho);
+    QByteArray comunes = inst.Lee(QStringLiteral("Pref/Comunes"));
+    comunes = "\"" + QByteArray(ancho) + "\"" + comunes.mid(comunes.indexOf(','));
+    inst.Escribe(QStringLiteral("Pref/Comunes"), comunes);
+    Arranca();
+    ASSERT_TRUE(f().arrancado());
+    QWidget* vista = f().Campo();
+    ASSERT_TRUE(vista->isVisible());
+    const double pixelesPorMm = f().width() / (std::atof(ancho) * 10);
+    EXPECT_NEAR(vista->width(), f().width() * vista->height() / double(f().height()), 1.0);
+    EXPECT_GE(vista->y(), f().modosColor()->FrmColor()->geometry().bottom());
+    // Icon 20 mm, ring 40 mm of radius, round 0.15 W, 0.2 H of the field.
+    EXPECT_NEAR(f().Saca2()->width(), 20 * pixelesPorMm, 1.0);
+    EXPECT_NEAR(f().ShC0()->width(), 2 * 40 * pixelesPorMm, 1.0);
+    const auto centro = [](const QWidget* w) { return QRectF(w->geometry()).center(); };
+    EXPECT_NEAR(centro(f().ShC0()).x(), 0.15 * f().width(), 1.0);
+    EXPECT_NEAR(centro(f().ShC0()).y(), 0.2 * f().height(), 1.0);
+    const QImage pintado = vista->grab().toImage();
+    const QColor aro = f().ShC0()->borde();
+    const int fila = f().ShC0()->geometry().center().y();
+    int izquierda = -1, derecha = -1;
+    for (int x = 0; x < pintado.width(); ++x) {
+      const QColor c = pintado.pixelColor(x, fila);
+      if (std::abs(c.red() - aro.red()) + std::abs(c.green() - aro.green()) + std::abs(c.blue() - aro.blue()) < 60) {
+        if (izquierda < 0) izquierda = x;
+        derecha = x;
+      }
+    }
+    EXPECT_NEAR(derecha - izquierda + 1, 2 * 40 * pixelesPorMm, 1.0);
+    // The frame: the larger of the letter's height and width plus 300 twips,
+    // centred at 3/4 of the width and half the height.
+    const double mayor = std::max(f().Sale2()->width(), f().Sale2()->height());
+    EXPECT_NEAR(f().ShC2()->width(), mayor + APixeles(300.0), 1.0);
+    EXPECT_NEAR(centro(f().ShC2()).x(), 0.75 * vista->width(), 1.0);
+    EXPECT_NEAR(centro(f().ShC2()).y(), 0.5 * vista->height(), 1.0);
+    EXPECT_EQ(f().Sale2()->text(), QStringLiteral("A"));
+    a.reset();
+  }
+}
+
+// The preview button switches the set's photo in the preview, from photo 0;
+// without a set it leaves the photo off. A letter size of 0 becomes 20;
+// digits show "1".
+TEST_F(VisPeri, BotonDeVistaPrevia) {
+  Arranca(Prefe("11111", "01005"));
+  ASSERT_TRUE(f().arrancado());
+  EXPECT_EQ(f().Sale2()->text(), QStringLiteral("1"));
+  QWidget* boton = f().barra()->BotonDe(Boton::Ajustes);
+  const QColor fondo = f().Campo()->ColorEn(60, 60);
+  QTest::mouseClick(boton, Qt::LeftButton);
+  EXPECT_TRUE(f().vistaFoto());
+  EXPECT_EQ(f().fotoActual(), 0);
+  EXPECT_TRUE(f().SFotico()->isVisible());
+  EXPECT_TRUE(f().SFotico()->text().endsWith(QStringLiteral(" 0")));
+  // Photo 0 of set 1 (green 0, blue 200) over the background colour.
+  EXPECT_NE(f().Campo()->ColorEn(60, 60), fondo);
+  EXPECT_NEAR(f().Campo()->ColorEn(60, 60).blue(), 200, 8);
+  QTest::mouseClick(f().SFotico(), Qt::LeftButton);
+  EXPECT_EQ(f().fotoActual(), 1);
+  QTest::mouseClick(boton, Qt::LeftButton);
+  EXPECT_FALSE(f().vistaFoto());
+  EXPECT_FALSE(f().SFotico()->isVisible());
+  EXPECT_EQ(f().Campo()->ColorEn(60, 60), fondo);
+  // No set: the press leaves the photo off.
+  while (f().opciones().grupoFotos != 0)
+    QTest::mouseClick(f().conmutadores()->BotonOpcion(FormVisPeri::Fotos), Qt::LeftButton);
+  QTest::mouseClick(boton, Qt::LeftButton);
+  EXPECT_FALSE(f().vistaFoto());
+  f().FijaTextoDato(2, QStringLiteral("0"));
+  f().DibujaMuestra();
+  EXPECT_EQ(f().TextoDato(2), QStringLiteral("20"));
+}
+
+// The data panel in nine bands: the title hides the slider, rows 0..6
+// open it, row 7 steps the photo set 0, 1, .., 10, 0 and brings the list
+// of sets up below the panel with the set chosen.
+TEST_F(VisPeri, BandasDelPanelDeDatosYFilaDeFondo) {
+  Arranca();
+  ASSERT_TRUE(f().arrancado());
+  QWidget* panel = f().FrmDatos();
+  const auto banda = [&](int b) { return QPoint(panel->width() - 4, (2 * b + 1) * panel->height() / 18); };
+  QTest::mouseClick(panel, Qt::LeftButton, {}, banda(5));
+  EXPECT_TRUE(f().panelDatos()->deslizadorVisible());
+  QTest::mouseClick(panel, Qt::LeftButton, {}, banda(0));
+  EXPECT_FALSE(f().panelDatos()->deslizadorVisible());
+  ASSERT_EQ(f().opciones().grupoFotos, 0);
+  QTest::mouseClick(panel, Qt::LeftButton, {}, banda(8));
+  EXPECT_EQ(f().opciones().grupoFotos, 1);
+  EXPECT_EQ(f().panelDatos()->LabelD(7)->text(), f().textos().Idioma(171) + ": " + f().ListFondo()->item(1)->text());
+  ASSERT_TRUE(f().ListFondo()->isVisible());
+  EXPECT_EQ(f().ListFondo()->currentRow(), 1);
+  // The list slides up to the panel's bottom edge.
+  for (int k = 0; k < 14; ++k) f().RelojLista_Timer();
+  EXPECT_LE(f().ListFondo()->y(), panel->geometry().bottom() + 1);
+  for (int g = 2; g <= 10; ++g) QTest::mouseClick(panel, Qt::LeftButton, {}, banda(8));
+  EXPECT_EQ(f().opciones().grupoFotos, 10);
+  EXPECT_EQ(f().ListFondo()->currentRow(), 10);
+  QTest::mouseClick(f().panelDatos()->LabelD(7), Qt::LeftButton);
+  EXPECT_EQ(f().opciones().grupoFotos, 0);
+  EXPECT_EQ(f().panelDatos()->LabelD(7)->text(), f().textos().Idioma(598));
+}
+
+// The texts in both languages, from the tables and without them: the
+// captions, the tips with their blanks, the program's own texts where the
+// installed line holds another program's. Without tables the right and
+// wrong notices keep their Spanish words; a table shorter than the lines
+// the program reads ends it with "Error en idioma".
+TEST_F(VisPeri, TextosEnAmbasLenguas) {
+  const QByteArray comunes = inst.Lee(QStringLiteral("Pref/Comunes"));
+  struct Caso {
+    int lengua;
+    bool sinTablas;
+    const char* titulo;
+    const char* tiempo;
+    const char* tipInicio;
+    const char* tipPuntero;
+    const char* correcto;
+    const char* defecto;
+  } casos[] = {
+      {0, false, "Visión Periférica", "Tiempo de trabajo (min)", " Inicia ", " Cursor ", "Correcto",
+       "Se toman preferencias por defecto"},
+      {0, true, "Visión Periférica", "Tiempo de trabajo (min)", " Inicia ", " Cursor ", "Correcto",
+       "Se toman preferencias por defecto"},
+      {1, false, "Peripheral Vision", "Working time (min)", " Start ", " Pointer ", "Right", "Default preferences applied"},
+      {1, true, "Peripheral Vision", "Working time (min)", " Start ", " Pointer ", "Correcto",
+       "Default preferences applied"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.lengua) + (c.sinTablas ? " sin tablas" : ""));
+    QByteArray enUso = comunes;
+    if (c.lengua == 1) enUso.replace("#FALSE#,0,", "#FALSE#,1,");
+    inst.Escribe(QStringLiteral("Pref/Comunes"), enUso);
+    const QString idioma = QStringLiteral("Pref/Idioma%1").arg(c.lengua);
+    const QByteArray tabla = inst.Lee(idioma);
+    if (c.sinTablas) QFile::remove(inst.Ruta(idioma));
+    Arranca();
+    ASSERT_TRUE(f().arrancado());
+    EXPECT_EQ(f().textosIncorporadosEnUso(), c.sinTablas);
+    EXPECT_EQ(f().CmdPrograma()->text().trimmed(), QString::fromUtf8(c.titulo));
+    EXPECT_EQ(f().panelDatos()->LabelD(1)->text(), QString::fromUtf8(c.tiempo));
+    EXPECT_EQ(f().TexCmd(static_cast<int>(Boton::Inicio))->text(), QString::fromUtf8(c.tipInicio));
+    EXPECT_EQ(f().conmutadores()->TipOpcion(FormVisPeri::Puntero)->text(), QString::fromUtf8(c.tipPuntero));
+    EXPECT_EQ(f().Correcto()->text(), QString::fromUtf8(c.correcto));
+    EXPECT_EQ(f().Mensaje(16), QString::fromUtf8(c.defecto));
+    // The two-line questions centred on 36 characters: 18 - length / 2 blanks.
+    for (PanelPregunta* panel : {f().FrmPrefe(), f().FrmImprime()})
+      for (int k : {1, 2}) {
+        const QString linea = panel->Linea(k);
+        const QString texto = linea.trimmed();
+        EXPECT_EQ(linea, QString(std::max<qsizetype>(0, 18 - texto.size() / 2), u' ') + texto) << linea.toStdString();
+      }
+    EXPECT_TRUE(a->errores.isEmpty()) << a->errores.join(u'|').toStdString();
+    a.reset();
+    if (c.sinTablas) inst.Escribe(idioma, tabla);
+  }
+  inst.Escribe(QStringLiteral("Pref/Comunes"), comunes);
+  // A table of 598 lines where the program reads 599.
+  QByteArray corta = "598\r\n";
+  for (int k = 1; k <= 598; ++k) corta += "\"t" + QByteArray::number(k) + "\"\r\n";
+  inst.Escribe(QStringLiteral("Pref/Idioma0"), corta);
+  Arranca();
+  EXPECT_TRUE(a->terminado);
+  EXPECT_TRUE(a->errores.contains(QStringLiteral("Error en idioma"))) << a->errores.join(u'|').toStdString();
+}
+
+// The toolbar: ten frames centred on the screen, left to right return,
+// preview, erase, save, load, print, preferences, binaurals, help, start,
+// each 0.09 of the screen height, at 1.2 header heights; no progress chart.
+// On a 1024 x 768 screen at 15 twips a pixel the row spans 2495 to 12865.
+TEST_F(VisPeri, BarraDeDiezCeldasCentradas) {
+  const MedidasBarra m = MedidasBarraCeldas(15360, 11520, 10);
+  EXPECT_EQ(m.lado, 1037);
+  EXPECT_EQ(m.boton, 830);
+  EXPECT_EQ(m.arriba, 829);
+  ASSERT_EQ(m.izquierdas.size(), 10u);
+  EXPECT_EQ(m.izquierdas.back(), 2495);
+  EXPECT_EQ(m.izquierdas.front() + m.lado, 12865);
+  Arranca();
+  ASSERT_TRUE(f().arrancado());
+  BarraHerramientas* b = f().barra();
+  const double W = ATwips(f().width()), H = ATwips(f().height());
+  const double lado = RedondeaPar(0.09 * H);
+  const double izquierda = static_cast<int>(RedondeaPar(W + 10 * lado)) / 2 - 10 * lado;
+  // Each frame with its tip (TexCmd index) and the tip's text.
+  const struct {
+    Boton boton;
+    int tip;
+    const char* texto;
+  } orden[] = {{Boton::Vuelve, 11, " Vuelve al menú "},
+               {Boton::Ajustes, 1, " Vista "},
+               {Boton::Borra, 2, " Inicializa resultados "},
+               {Boton::Graba, 3, " Graba resultados "},
+               {Boton::Lee, 4, " Lee resultados "},
+               {Boton::Imprime, 6, " Imprime pantalla "},
+               {Boton::Prefe, 7, " Graba preferencias "},
+               {Boton::Binaural, 8, " Binaurales "},
+               {Boton::Ayuda, 10, " Ayuda "},
+               {Boton::Inicio, 0, " Inicia "}};
+  const double tw = TwipsPorPixelPantalla();
+  for (int k = 0; k < 10; ++k) {
+    SCOPED_TRACE(k);
+    const RectTw c = GeometriaTw(b->Celda(orden[k].boton));
+    EXPECT_TRUE(b->Celda(orden[k].boton)->isVisible());
+    EXPECT_NEAR(c.izquierda, izquierda + k * lado, tw);
+    EXPECT_NEAR(c.arriba, RedondeaPar(1.2 * RedondeaPar(0.06 * H)), tw);
+    EXPECT_NEAR(c.ancho, lado, tw);
+    EXPECT_EQ(f().TexCmd(orden[k].tip)->text(), QString::fromUtf8(orden[k].texto));
+  }
+  EXPECT_FALSE(b->Celda(Boton::Progreso)->isVisible());
+}
+
+// The help button shows the five slides and the function-key page one by
+// one, then closes the help and starts again; a click on the bare window
+// hides the page on show and the photo-set list.
+TEST_F(VisPeri, AyudaYClicEnLaVentana) {
+  ASSERT_EQ(inst.TomaDiapositivas(QStringLiteral("ZEV_VisPeri"), 5, QStringLiteral(".jpg")), QStringList());
+  Arranca();
+  ASSERT_TRUE(f().arrancado());
+  EXPECT_TRUE(a->errores.isEmpty()) << a->errores.join(u'|').toStdString();
+  ASSERT_EQ(f().numeroDiapositivas(), 5);
+  AyudaEjercicio* ayuda = f().ayuda();
+  EtiquetaClic* boton = f().barra()->BotonDe(Boton::Ayuda);
+  for (int vuelta = 0; vuelta < 2; ++vuelta)
+    for (int j = 0; j <= 6; ++j) {
+      QTest::mouseClick(boton, Qt::LeftButton);
+      if (j < 6) {
+        ASSERT_TRUE(ayuda->Pagina(j)->isVisible()) << j;
+      } else {
+        EXPECT_FALSE(ayuda->mostrada());
+        EXPECT_EQ(ayuda->siguiente(), 0);
+      }
+    }
+  QTest::mouseClick(boton, Qt::LeftButton);
+  QTest::mouseClick(f().panelDatos()->LabelD(7), Qt::LeftButton);
+  ASSERT_TRUE(ayuda->mostrada());
+  ASSERT_TRUE(f().ListFondo()->isVisible());
+  const QPoint vacio(f().width() - 5, f().height() - 5);
+  ASSERT_EQ(f().childAt(vacio), nullptr);
+  QTest::mouseClick(&f(), Qt::LeftButton, {}, vacio);
+  EXPECT_FALSE(ayuda->mostrada());
+  EXPECT_FALSE(f().ListFondo()->isVisible());
+}
+
+QString Salida(const QString& programa, const QStringList& argumentos) {
+  QProcess p;
+  p.start(programa, argumentos);
+  p.waitForFinished(30000);
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The screen printed through the print panel: one landscape page that
+// shows the preview's background, then message 2; a printer that cannot
+// be written says so and tells no success.
+TEST_F(VisPeri, ImprimeLaPantalla) {
+  Arranca();
+  ASSERT_TRUE(f().arrancado());
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("pantalla.pdf"));
+  {
+    QPrinter impresora(QPrinter::HighResolution);
+    impresora.setOutputFormat(QPrinter::PdfFormat);
+    impresora.setOutputFileName(pdf);
+    Impresion::InstalaImpresora(&impresora);
+    QTest::mouseClick(f().barra()->BotonDe(Boton::Imprime), Qt::LeftButton);
+    ASSERT_TRUE(f().FrmImprime()->isVisible());
+    QTest::mouseClick(f().FrmImprime()->BotonOK(), Qt::LeftButton);
+    Impresion::InstalaImpresora(nullptr);
+  }
+  EXPECT_TRUE(a->errores.isEmpty()) << a->errores.join(u'|').toStdString();
+  EXPECT_FALSE(f().FrmImprime()->isVisible());
+  EXPECT_EQ(f().panelMensaje()->Linea(1), f().Mensaje(2));
+  const QString info = Salida(QStringLiteral("pdfinfo"), {pdf});
+  EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\b")))) << info.toStdString();
+  Salida(QStringLiteral("pdftoppm"), {"-r", "30", "-png", "-singlefile", pdf, dir.filePath(QStringLiteral("pagina"))});
+  const QImage pagina(dir.filePath(QStringLiteral("pagina.png")));
+  ASSERT_FALSE(pagina.isNull());
+  EXPECT_GT(pagina.width(), pagina.height());
+  const QColor fondo = f().Campo()->ColorEn(60, 60);
+  int deFondo = 0;
+  for (int y = 0; y < pagina.height(); ++y)
+    for (int x = 0; x < pagina.width(); ++x) {
+      const QColor c = pagina.pixelColor(x, y);
+      deFondo += std::abs(c.red() - fondo.red()) + std::abs(c.green() - fondo.green()) + std::abs(c.blue() - fondo.blue()) < 40;
+    }
+  EXPECT_GT(deFondo, pagina.width() * pagina.height() / 10);
+
+  // A printer whose output cannot be written.
+  a->errores.clear();
+  f().panelMensaje()->hide();
+  QPrinter mala(QPrinter::HighResolution);
+  mala.setOutputFormat(QPrinter::PdfFormat);
+  mala.setOutputFileName(dir.filePath(QStringLiteral("no/existe/pantalla.pdf")));
+  Impresion::InstalaImpresora(&mala);
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Imprime), Qt::LeftButton);
+  QTest::mouseClick(f().FrmImprime()->BotonOK(), Qt::LeftButton);
+  Impresion::InstalaImpresora(nullptr);
+  EXPECT_EQ(a->errores.size(), 1);
+  EXPECT_FALSE(f().panelMensaje()->isVisible() && f().panelMensaje()->Linea(1) == f().Mensaje(2));
+}
+
+// Return: with nothing unsaved the program ends at once; an unsaved run
+// asks with its file name first, Cancel stays, Yes writes it and ends.
+TEST_F(VisPeri, VuelveConYSinResultadosSinGrabar) {
+  Arranca();
+  ASSERT_TRUE(f().arrancado());
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Vuelve), Qt::LeftButton);
+  EXPECT_TRUE(a->terminado);
+  EXPECT_FALSE(f().cuadroFinal()->isVisible());
+  a.reset();
+  Arranca();
+  UnAcierto();
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Vuelve), Qt::LeftButton);
+  ASSERT_FALSE(a->terminado);
+  ASSERT_TRUE(f().cuadroFinal()->isVisible());
+  EXPECT_TRUE(f().cuadroFinal()->Linea(2)->text().contains(f().ficheroResultados() + QStringLiteral(" ?")))
+      << f().cuadroFinal()->Linea(2)->text().toStdString();
+  QTest::mouseClick(f().cuadroFinal()->BotonCancela(), Qt::LeftButton);
+  EXPECT_FALSE(f().cuadroFinal()->isVisible());
+  EXPECT_FALSE(a->terminado);
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Vuelve), Qt::LeftButton);
+  QTest::mouseClick(f().cuadroFinal()->BotonSi(), Qt::LeftButton);
+  EXPECT_TRUE(a->terminado);
+  const QStringList nombres = ListaFicheros(inst.Ruta(QStringLiteral("Resul/VisPeri")));
+  ASSERT_EQ(nombres.size(), 1);
+  const auto leido = visperi::LeeResultadoVisPeri(inst.Lee(Fichero(nombres[0])));
+  ASSERT_TRUE(leido);
+  EXPECT_EQ(leido->aciertos, 1);
+}
+
+// A metronome tick gives the keys back to the typed answer while it is
+// asked.
+TEST_F(VisPeri, ElMetronomoDevuelveElFocoALaRespuesta) {
+  Arranca();
+  ASSERT_TRUE(f().metronomo());
+  Inicia();
+  Pulsa(Pixeles(f().objetivo()));
+  ASSERT_TRUE(f().Sale()->isVisible());
+  f().activateWindow();
+  f().Entra()->setFocus();
+  ASSERT_TRUE(f().Entra()->hasFocus());
+  f().metronomo()->Metro_Timer();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(f().Sale()->hasFocus());
+  f().metronomo()->Para();
+}
+
+// The colour panel: its title band switches between normal colour and
+// phototherapy, each with its palette (the syntonic one for mode 1); a
+// normal and a syntonic colour picked before a role's band is pressed go
+// to that role of mode 0 and of mode 1, and both markers go.
+TEST_F(VisPeri, ColoresEnLosDosModos) {
+  Arranca();
+  ASSERT_TRUE(f().arrancado());
+  ASSERT_EQ(f().modoColor(), 0);
+  PanelPulsable* panel = f().modosColor()->FrmColor();
+  PanelColores* paletas = f().panelColores();
+  const auto banda = [&](int b) { return QPoint(panel->width() - 3, APixeles(615.0 * b + 300)); };
+  QTest::mouseClick(panel, Qt::LeftButton, {}, banda(0));
+  EXPECT_EQ(f().modoColor(), 1);
+  EXPECT_TRUE(paletas->FrmSyntonic()->isVisible());
+  EXPECT_FALSE(paletas->FrmNormal()->isVisible());
+  QTest::mouseClick(panel, Qt::LeftButton, {}, banda(0));
+  EXPECT_EQ(f().modoColor(), 0);
+  EXPECT_TRUE(paletas->FrmNormal()->isVisible());
+  EXPECT_FALSE(paletas->FrmSyntonic()->isVisible());
+  ASSERT_GT(paletas->numeroNormal(), 2);
+  ASSERT_GT(paletas->numeroSyntonic(), 3);
+  paletas->ColNor_Click(2);
+  paletas->ColSyn_Click(3);
+  const QColor normal = *paletas->ColorElegidoEn(false);
+  const QColor syntonic = *paletas->ColorElegidoEn(true);
+  ASSERT_NE(normal, syntonic);
+  // Role 1 (the ring), columns 3..5 of each mode's row.
+  QTest::mouseClick(panel, Qt::LeftButton, {}, banda(2));
+  const TablaColores& t = f().tablaColores();
+  EXPECT_EQ(QColor(t[0][3], t[0][4], t[0][5]), normal);
+  EXPECT_EQ(QColor(t[1][3], t[1][4], t[1][5]), syntonic);
+  EXPECT_FALSE(paletas->ShN()->isVisible());
+  EXPECT_FALSE(paletas->ShS()->isVisible());
+  EXPECT_EQ(f().ShC0()->borde(), normal);
+}
+
+// Typing in a data field: Enter takes the number held to the row's limits
+// (the presentation time to 0.01); a text that is no number leaves the
+// value as it was; the knob dragged gives values of the row's decimals. A
+// row whose limits are equal opens a slider that drags nothing.
+TEST_F(VisPeri, CamposYDeslizador) {
+  QByteArray prefe = Prefe();
+  prefe += "10\r\n\"\",\"\"\r\n";
+  for (int g = 1; g <= 10; ++g) prefe += "\"S\",\"S\"\r\n";
+  prefe += "600,0\r\n100,0\r\n100,1\r\n300,1\r\n300,3\r\n10,.01\r\n5,5\r\n";
+  Arranca(prefe);
+  ASSERT_TRUE(f().arrancado());
+  PanelDatos* datos = f().panelDatos();
+  const auto escribe = [&](int k, const char* texto) {
+    QTest::mouseClick(datos->Dato(k), Qt::LeftButton);
+    datos->Dato(k)->clear();
+    QTest::keyClicks(datos->Dato(k), QString::fromLatin1(texto));
+    QTest::keyClick(datos->Dato(k), Qt::Key_Return);
+    QCoreApplication::processEvents();
+  };
+  escribe(5, "0.005");
+  EXPECT_EQ(f().TextoDato(5), TextoLocal(0.01));
+  escribe(2, "abc");
+  EXPECT_EQ(f().TextoDato(2), QStringLiteral("30"));
+  escribe(4, "55");
+  EXPECT_EQ(f().TextoDato(4), QStringLiteral("55"));
+  // The preview's ring follows the tolerance typed.
+  EXPECT_NEAR(f().ShC0()->width(), 2 * 55 * f().width() / (std::atof(inst.Lee(QStringLiteral("Pref/Comunes")).mid(1).constData()) * 10), 2.0);
+  // A drag of the presentation time's knob: one decimal.
+  QTest::mouseClick(datos->LabelD(5), Qt::LeftButton);
+  ASSERT_TRUE(datos->Deslizador()->isVisible());
+  QWidget* mando = datos->Deslizador();
+  const QPoint centro = mando->rect().center();
+  QTest::mousePress(mando, Qt::LeftButton, {}, centro);
+  QMouseEvent mueve(QEvent::MouseMove, QPointF(centro + QPoint(37, 0)), mando->mapToGlobal(QPointF(centro + QPoint(37, 0))),
+                    Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(mando, &mueve);
+  QTest::mouseRelease(mando, Qt::LeftButton, {}, centro + QPoint(37, 0));
+  const double tras = Rdecimal(f().TextoDato(5), kDecimalDoble).valor();
+  EXPECT_GT(tras, 0.01);
+  EXPECT_DOUBLE_EQ(tras, RedondeaDecimales(tras, 1));
+  // Equal limits: the slider opens, a drag leaves the value.
+  QTest::mouseClick(datos->LabelD(6), Qt::LeftButton);
+  ASSERT_TRUE(datos->Deslizador()->isVisible());
+  const QString antes = f().TextoDato(6);
+  QTest::mousePress(mando, Qt::LeftButton, {}, centro);
+  QCoreApplication::sendEvent(mando, &mueve);
+  QTest::mouseRelease(mando, Qt::LeftButton, {}, centro + QPoint(37, 0));
+  EXPECT_EQ(f().TextoDato(6), antes);
 }
 
 }  // namespace

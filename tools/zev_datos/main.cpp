@@ -18,6 +18,7 @@
 #include "DiapositivasDispar.h"
 #include "DiapositivasFlechas.h"
 #include "DiapositivasFormas.h"
+#include "DiapositivasVisPeri.h"
 #include "DiapositivasPingPong.h"
 #include "DiapositivasSigue.h"
 #include "DiapositivasTangram.h"
@@ -93,6 +94,7 @@ int main(int argc, char* argv[]) {
   if (r) r = zev::GrabaDiapositivasMemoria(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaFotosVisPeri(argumentos[2] + QStringLiteral("/Fotos"));
   if (r) r = zev::GrabaDiapositivasFormas(argumentos[2] + QStringLiteral("/Prog"));
+  if (r) r = zev::GrabaDiapositivasVisPeri(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaDiapositivasMetronomo(argumentos[2] + QStringLiteral("/Prog"));
   if (!r) {
     std::fprintf(stderr, "zev_datos: error: %s\n", qUtf8Printable(r.mensaje));

@@ -3,7 +3,9 @@
 #include "FormVisPeri.h"
 
 #include "FiguraVisPeri.h"
+#include "TextosVisPeri.h"
 
+#include "BarraHerramientas.h"
 #include "CajaEntrada.h"
 #include "LienzoEjercicio.h"
 #include "ModosColor.h"
@@ -38,7 +40,15 @@ DescripcionEjercicio DescripcionVisPeri() {
   d.codigoPrefe = QStringLiteral("VisPeri");
   d.carpetaResultados = QStringLiteral("VisPeri");
   d.lineaTitulo = 130;
+  // Tables that cannot be read give the program's own texts; a table that
+  // lacks a line it reads ends it ("Error en idioma").
+  d.minimoGeneral = visperi::kLineasGeneral;
+  d.minimoIdioma = visperi::kLineasIdioma;
+  d.textosIncorporados = {{QStringLiteral("General"), QStringLiteral("Idioma")}, &visperi::TextosIncorporadosVisPeri,
+                          false};
   d.intervaloInicioMs = 20;
+  // The splash stands over the window while the pictures are checked.
+  d.arranque.ventanaEnFaseDos = true;
   d.idDesdePrefe = false;
   d.ayuda.subcarpeta = QStringLiteral("ZEV_VisPeri");
   const auto& l = visperi::LimitesDefecto();
@@ -48,34 +58,72 @@ DescripcionEjercicio DescripcionVisPeri() {
   const std::array<double, kDatos> pasos = {10, 1, 1, 1, 1, 0.1, 1};
   for (int k = 0; k < kDatos; ++k)
     d.panelDatos.campos.push_back({lineas[k], l[k].maximo, l[k].minimo, pasos[k], k == 5 ? 1 : 0});
+  // Row 7 steps the photo set; its caption names the set.
+  d.panelDatos.opciones = {598};
   d.panelDatos.filaOrden = false;
   d.panelDatos.filaLetra = false;
+  // Ten cells centred on the screen, listed from the right end: no
+  // progress chart.
+  d.componentes.progreso = false;
+  d.barra.puestos = {{Boton::Inicio, 0}, {Boton::Ayuda, 10}, {Boton::Binaural, 8}, {Boton::Prefe, 7},
+                     {Boton::Imprime, 6}, {Boton::Lee, 4},  {Boton::Graba, 3},    {Boton::Borra, 2},
+                     {Boton::Ajustes, 1}, {Boton::Vuelve, 11}};
+  d.barra.medidas = MedidasBarraCeldas;
+  // The questions and the end dialog centred under their frames.
+  d.barra.preguntas = {ColocacionPreguntas::Regla::BajoMarcos, ColocacionPreguntas::Final::CentradoBajoMarco};
   d.componentes.selectorLetra = false;
   d.modosColor.modos = {0, 1};
   d.modosColor.lineasModo = {165, 166, 166};
   d.modosColor.roles = {{0, 171}, {3, 599}, {6, 245}, {9, 452}};
+  // Phototherapy is mode 1, with the syntonic palette; a colour picked in
+  // each palette goes to its own mode. Title and four roles in bands of 615.
+  d.modosColor.modoSyntonic = 1;
+  d.modosColor.eleccionEnSuModo = true;
+  d.modosColor.anchoTwips = 3075;
+  d.modosColor.altoBandaTwips = 615;
   d.conmutadores.visibles = {};
-  const auto v = [](const char* imagen, const char* texto) { return ValorDe(imagen, texto, 0); };
+  const auto v = [](const char* imagen, const char* texto, int tip) { return ValorDe(imagen, texto, tip); };
   std::vector<ValorOpcion> grupos;
   for (int g = 0; g <= visperi::kGruposFotos; ++g)
     grupos.push_back({QStringLiteral("ImgFot%1.png").arg(g), g == 0 ? QStringLiteral("-") : QString::number(g), 0});
-  d.conmutadores.opciones = {{QStringLiteral("CmdPausa"), {v("ImgPau0.png", "-"), v("ImgPau1.png", "P")}},
-                             {QStringLiteral("CmdSonido"), {v("ImgSon0.png", "-"), v("ImgSon1.png", "S")}},
-                             {QStringLiteral("CmdLeyendas"), {v("ImgLey0.png", "-"), v("ImgLey1.png", "L")}},
-                             {QStringLiteral("CmdLetras"), {v("ImgLet0.png", "9"), v("ImgLet1.png", "A")}},
-                             {QStringLiteral("CmdPuntero"), {v("ImgPun0.png", "-"), v("ImgPun1.png", "+")}},
+  // The tips by state; the photo and icon tips name the set and the icon.
+  d.conmutadores.opciones = {{QStringLiteral("CmdPausa"), {v("ImgPau0.png", "-", 246), v("ImgPau1.png", "P", 247)}},
+                             {QStringLiteral("CmdSonido"), {v("ImgSon0.png", "-", 145), v("ImgSon1.png", "S", 35)}},
+                             {QStringLiteral("CmdLeyendas"), {v("ImgLey0.png", "-", 201), v("ImgLey1.png", "L", 202)}},
+                             {QStringLiteral("CmdLetras"), {v("ImgLet0.png", "9", 157), v("ImgLet1.png", "A", 135)}},
+                             {QStringLiteral("CmdPuntero"), {v("ImgPun0.png", "-", 199), v("ImgPun1.png", "+", 200)}},
                              {QStringLiteral("CmdFotos"), grupos},
-                             {QStringLiteral("CmdIcono"), {v("", "*")}}};
+                             {QStringLiteral("CmdIcono"), {v("", "*", 597)}}};
   // Right answers, wrong answers, points, time.
+  // The preview button switches the set's photo in the preview.
+  d.vistaPrevia.pulsacion = DescripcionVistaPrevia::Pulsacion::Alterna;
+  d.vistaPrevia.sinVista = DescripcionVistaPrevia::SinVista::Apaga;
   d.panelResultados.filas = {{0, 0}, {1, 1}, {2, 2}, {3, 3}};
+  // The preferences and print questions centred on 36 characters.
+  d.rellenoPreguntas = {18, 2};
   d.preguntaGrabar.requiereID = true;
+  // Leaving (or asking to) stops a binaural sound that plays.
+  d.binaural.cierraAlSalir = true;
+  d.preguntaGrabar.pregunta = {33, 1};
+  d.preguntaGrabar.nombre = {30, 1};
+  // Every search of all patients writes each listed file back under its
+  // own name; choosing a file over a run not saved asks first.
+  d.busca.pasoEnCadaBusqueda = true;
+  d.busca.preguntaSinGrabar = true;
   // Lines that hold other programs' texts.
   d.textosPropios = {{TextoPropio::Tabla::Idioma, 143, "Ha terminado el tiempo de trabajo", "The working time is over"},
                      {TextoPropio::Tabla::Idioma, 151, "puntos", "points"},
                      {TextoPropio::Tabla::Idioma, 234, "Pulse para continuar", "Click to continue"},
                      {TextoPropio::Tabla::Idioma, 167, "Tiempo de trabajo", "Working time"},
                      {TextoPropio::Tabla::Idioma, 241, "Tamaño de letra", "Letter size"},
-                     {TextoPropio::Tabla::Idioma, 353, "Tiempo de presentación", "Time of presentation"}};
+                     {TextoPropio::Tabla::Idioma, 353, "Tiempo de presentación", "Time of presentation"},
+                     {TextoPropio::Tabla::Idioma, 39, "¿Quiere grabar los datos en ", "      Saving Results in File:"},
+                     {TextoPropio::Tabla::Idioma, 51, "Se han guardado las preferencias", "Preferences saved"},
+                     {TextoPropio::Tabla::Idioma, 52, "Se toman preferencias por defecto", "Default preferences applied"},
+                     {TextoPropio::Tabla::Idioma, 199, "Sin cursor", "No pointer"},
+                     {TextoPropio::Tabla::Idioma, 200, "Cursor", "Pointer"},
+                     {TextoPropio::Tabla::Idioma, 202, "Leyendas", "Legends"},
+                     {TextoPropio::Tabla::Idioma, 217, "Espere...", "Wait..."}};
   return d;
 }
 
@@ -132,9 +180,13 @@ FormVisPeri::FormVisPeri(Entorno entorno, QWidget* padre)
       }) {
   setObjectName(QStringLiteral("FormVisPeri"));
   usaFormatoPrefe(std::make_unique<Prefe>(*this));
+  auto formato = std::make_unique<visperi::FormatoVisPeri>();
+  formato->FijaCorrida([this] { return ComponeCorrida(); });
+  usaFormatoResultados(std::move(formato));
   ConservaEnInstantanea(m_cuentas);
   CreaCampo();
   CreaPortada();
+  CreaMuestra();
   m_relojLista.setTimerType(Qt::PreciseTimer);
   m_relojLista.setInterval(25);
   connect(&m_relojLista, &QTimer::timeout, this, &FormVisPeri::RelojLista_Timer);
@@ -152,6 +204,10 @@ FormVisPeri::FormVisPeri(Entorno entorno, QWidget* padre)
     }
     ActualizaBotones();
   });
+  connect(panelDatos(), &PanelDatos::opcionPulsada, this, [this] { FilaFondo_Click(); });
+  // After a metronome tick or a function key the typed answer, while it is
+  // asked, takes the keys again; else the key box.
+  FijaControlFoco([this]() -> QWidget* { return m_sale->isVisible() ? static_cast<QWidget*>(m_sale) : Entra(); });
   connect(this, &FormEjercicio::coloresAplicados, this, [this] { DibujaMuestra(); });
 }
 
@@ -273,6 +329,13 @@ bool FormVisPeri::CargaIdioma() {
 
 void FormVisPeri::ActualizaBotones() {
   FormEjercicio::ActualizaBotones();
+  const int g = m_opciones.grupoFotos;
+  panelDatos()->FijaCaption(kDatos, g > 0 ? Texto(171) + QStringLiteral(": ") + m_nombresGrupos[g] : Texto(598));
+  if (m_listFondo->isVisible()) m_listFondo->setCurrentRow(g);
+  std::vector<QString> tipsFotos{u' ' + Texto(595) + u' '};
+  for (int k = 1; k <= visperi::kGruposFotos; ++k) tipsFotos.push_back(u' ' + m_nombresGrupos[k] + u' ');
+  conmutadores()->FijaTipsOpcion(Fotos, tipsFotos);
+  conmutadores()->FijaTipsOpcion(Icono, {u' ' + Texto(597) + QString::number(m_opciones.icono) + u' '});
   SincronizaConmutadores();
   FijaIconoConmutador();
   DibujaMuestra();
@@ -281,6 +344,13 @@ void FormVisPeri::ActualizaBotones() {
 // Closing the panels also puts the photo-set list away.
 void FormVisPeri::OcultaPaneles() {
   FormEjercicio::OcultaPaneles();
+  m_relojLista.stop();
+  m_listFondo->hide();
+}
+
+// A click on the bare window also puts the photo-set list away.
+void FormVisPeri::Form_Click() {
+  FormEjercicio::Form_Click();
   m_relojLista.stop();
   m_listFondo->hide();
 }

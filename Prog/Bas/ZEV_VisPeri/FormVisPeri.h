@@ -12,6 +12,7 @@
 #include "EnsayoVisPeri.h"
 #include "FotosVisPeri.h"
 #include "PrefeVisPeri.h"
+#include "ResultadosVisPeri.h"
 
 #include "FasesCorrida.h"
 #include "FormEjercicio.h"
@@ -51,8 +52,13 @@ class FormVisPeri final : public FormEjercicio {
   void CreaResultados() override;
   void ActualizaBotones() override;
   void OcultaPaneles() override;
+  void Form_Click() override;
   void CalculaResultados() override;
   void BorraResultados() override;
+
+  // ---- results files (FormVisPeri_Ficheros.cpp) ----
+  bool LeeResultados() override;
+  visperi::ResultadoVisPeri ComponeCorrida() const;
 
   // ---- pictures, splash and the preview (FormVisPeri_Fotos.cpp) ----
   void MuestraPortada();
@@ -65,6 +71,8 @@ class FormVisPeri final : public FormEjercicio {
   void DespliegaFondos();
   void RelojLista_Timer();
   void SFotico_Click();
+  // The data panel's photo-background row: the next set, and the list.
+  void FilaFondo_Click();
   void DibujaMuestra() override;
 
   // ---- the trials (FormVisPeri_Corrida.cpp) ----
@@ -111,6 +119,10 @@ class FormVisPeri final : public FormEjercicio {
   QWidget* Segmento(int i) const { return m_segmentos.at(i); }
   QListWidget* ListFondo() const { return m_listFondo; }
   EtiquetaClic* SFotico() const { return m_sFotico; }
+  QLabel* Sale2() const { return m_sale2; }
+  FiguraVisPeri* ShC2() const { return m_shC2; }
+  FiguraVisPeri* ShC0() const { return m_shC0; }
+  FiguraVisPeri* Saca2() const { return m_saca2; }
   bool vistaFoto() const { return m_vistaFoto; }
 
  private:
@@ -118,12 +130,16 @@ class FormVisPeri final : public FormEjercicio {
   bool eventFilter(QObject* objeto, QEvent* evento) override;
   void CreaCampo();
   void CreaPortada();
+  void CreaMuestra();
+  void ColocaMuestra();
   void AplicaPrefe(const visperi::PrefeVisPeri& p);
   visperi::PrefeVisPeri Recoge() const;
   QString Texto(int linea) const;
   double ValorDato(int k) const;
   QColor ColorRol(int rol) const;
   void SincronizaConmutadores();
+  void AplicaFichero(const visperi::ResultadoVisPeri& r);
+  visperi::OpcionesResultado OpcionesEnUso() const;
   void FijaIconoConmutador();
   void PasoFoto();
   void SigueTrasRespuesta();
@@ -192,6 +208,11 @@ class FormVisPeri final : public FormEjercicio {
   std::array<QWidget*, kSegmentos> m_segmentos{};
   QListWidget* m_listFondo = nullptr;
   EtiquetaClic* m_sFotico = nullptr;
+  // The preview's character, its frame, the ring and the icon.
+  QLabel* m_sale2 = nullptr;
+  FiguraVisPeri* m_shC2 = nullptr;
+  FiguraVisPeri* m_shC0 = nullptr;
+  FiguraVisPeri* m_saca2 = nullptr;
 };
 
 }  // namespace zev

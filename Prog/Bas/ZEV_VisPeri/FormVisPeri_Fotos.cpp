@@ -6,6 +6,7 @@
 #include "FiguraVisPeri.h"
 
 #include "LienzoEjercicio.h"
+#include "PanelColores.h"
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
 
@@ -174,6 +175,19 @@ void FormVisPeri::ListFondo_Click(int fila) {
   ActualizaBotones();
 }
 
+// The set steps 0, 1, .., 10, 0 and the list of sets comes up with it
+// chosen; the preview starts again from the set's photo 0.
+void FormVisPeri::FilaFondo_Click() {
+  m_opciones.grupoFotos = m_opciones.grupoFotos >= visperi::kGruposFotos ? 0 : m_opciones.grupoFotos + 1;
+  if (panelColores()) panelColores()->OcultaPaletas();
+  m_fotoActual = 0;
+  m_fotos.AnticipaGrupo(m_opciones.grupoFotos);
+  ActualizaBotones();
+  if (!m_listFondo->isVisible()) DespliegaFondos();
+  m_listFondo->setCurrentRow(m_opciones.grupoFotos);
+  OcultaDeslizador();
+}
+
 void FormVisPeri::DespliegaFondos() {
   const double H = ATwips(height());
   const QRect datos = FrmDatos()->geometry();
@@ -194,28 +208,6 @@ void FormVisPeri::RelojLista_Timer() {
 void FormVisPeri::SFotico_Click() {
   m_fotoActual = m_fotoActual >= 9 ? 0 : m_fotoActual + 1;
   DibujaMuestra();
-}
-
-// The preview field takes the background colour, or the set's photo on
-// show when the preview's photo is on.
-void FormVisPeri::DibujaMuestra() {
-  if (cargando() || !arrancado()) return;
-  LienzoEjercicio* vista = Campo();
-  const QPixmap foto =
-      m_vistaFoto && m_opciones.grupoFotos > 0 ? m_fotos.Foto(m_opciones.grupoFotos, m_fotoActual) : QPixmap();
-  vista->Limpia(ColorRol(RolFondo));
-  if (!foto.isNull()) {
-    QPainter p(&vista->Imagen());
-    p.drawPixmap(QRectF(QPointF(0, 0), QSizeF(vista->size())), foto, QRectF(foto.rect()));
-  }
-  vista->update();
-  m_sFotico->setText(Texto(596) + u' ' + QString::number(m_fotoActual));
-  m_sFotico->setVisible(m_vistaFoto && m_opciones.grupoFotos > 0 && vista->isVisible());
-  if (m_sFotico->isVisible()) {
-    m_sFotico->adjustSize();
-    m_sFotico->move(vista->geometry().bottomLeft() - QPoint(0, m_sFotico->height()));
-    m_sFotico->raise();
-  }
 }
 
 }  // namespace zev
