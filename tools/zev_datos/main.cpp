@@ -21,6 +21,7 @@
 #include "DiapositivasPingPong.h"
 #include "DiapositivasSigue.h"
 #include "DiapositivasTangram.h"
+#include "DiapositivasGeoboard.h"
 #include "DiapositivasVergencias.h"
 #include "DiapositivasWorth.h"
 #include "DiapositivasRuvev.h"
@@ -80,6 +81,8 @@ int main(int argc, char* argv[]) {
   if (r) r = zev::GrabaConmutadoresFlechas(argumentos[2] + QStringLiteral("/Prog/Graficos"));
   if (r) r = zev::GrabaDiapositivasSigue(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaDiapositivasTangram(argumentos[2] + QStringLiteral("/Prog"));
+  if (r) r = zev::GrabaDiapositivasGeoboard(argumentos[2] + QStringLiteral("/Prog"));
+  if (r) r = zev::GrabaGeoplanos(argumentos[1], argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaGraficosMemoria(argumentos[2] + QStringLiteral("/Prog/Graficos/Memoria"));
   if (r) r = zev::GrabaConmutadoresMemoria(argumentos[2] + QStringLiteral("/Prog/Graficos"));
   if (r) r = zev::GrabaDiapositivasMemoria(argumentos[2] + QStringLiteral("/Prog"));
