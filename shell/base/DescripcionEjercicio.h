@@ -42,10 +42,10 @@ namespace zev {
 // strip; an invalid colour keeps the shell's.
 struct DescripcionTema {
   QColor fondoDatos;
+  QColor cabeza;
   // The data panel's background in the light theme where it differs from
   // the dark one's; invalid: fondoDatos in both.
   QColor fondoDatosClaro;
-  QColor cabeza;
 };
 
 // A text the program takes instead of the installed line, where that line

@@ -4,11 +4,14 @@
 
 #include "ColocaComandos.h"
 #include "FigurasGeoboard.h"
+#include "GeometriaGeoboard.h"
 #include "TextosGeoboard.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include "InstalacionPrueba.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +39,35 @@ TEST(FigurasGeoboard, CuentaLaSerieDeFicherosYLeeUnaFigura) {
   QString fallo;
   EXPECT_FALSE(LeeFigura(programa, 4, &fallo));
   EXPECT_EQ(fallo, "GeoBoard/F4");
+}
+
+// The installed library: at least eight figures, each one readable and on
+// the default board of 16 columns and 14 rows; figure 3 the square of
+// 2 x 2 pegs whose area is 4.
+TEST(FigurasGeoboard, LaBibliotecaInstalada) {
+  const QString programa = prueba::InstalacionConstruida() + QStringLiteral("/Prog/");
+  const int n = CuentaFiguras(programa);
+  EXPECT_GE(n, 8);
+  for (int k = 1; k <= n; ++k) {
+    QString fallo;
+    const auto f = LeeFigura(programa, k, &fallo);
+    ASSERT_TRUE(f) << fallo.toStdString();
+    for (const QPoint& v : f->vertices) {
+      EXPECT_GE(v.x() + 16 / 2 + 1, 1) << k;
+      EXPECT_LE(v.x() + 16 / 2 + 1, 16) << k;
+      EXPECT_GE(v.y() + 14 / 2 + 1, 1) << k;
+      EXPECT_LE(v.y() + 14 / 2 + 1, 14) << k;
+    }
+    std::vector<QPoint> enTwips = f->vertices;
+    for (QPoint& v : enTwips) v *= 100;
+    EXPECT_GT(AreaPoligono(enTwips, 100), 0) << k;
+  }
+  const auto cuadrado = LeeFigura(programa, 3);
+  ASSERT_TRUE(cuadrado);
+  EXPECT_EQ(cuadrado->vertices, (std::vector<QPoint>{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}));
+  std::vector<QPoint> enTwips = cuadrado->vertices;
+  for (QPoint& v : enTwips) v *= 100;
+  EXPECT_FLOAT_EQ(AreaPoligono(enTwips, 100), 4);
 }
 
 TEST(FigurasGeoboard, UnaFiguraDanadaNoSeCarga) {

@@ -239,6 +239,11 @@ TEST_F(Geoboard, ElNumeroDeFiguraCargaSuFigura) {
   ASSERT_EQ(a->errores.size(), 1);
   EXPECT_TRUE(a->errores[0].contains("GeoBoard/F3")) << a->errores[0].toStdString();
   EXPECT_FALSE(a->terminado);
+  // Started on the damaged figure: told once.
+  p.figura = 3;
+  Arranca(geoboard::BytesPrefeGeoboard(p));
+  EXPECT_FALSE(f().figura());
+  EXPECT_EQ(a->errores.filter(QStringLiteral("GeoBoard/F3")).size(), 1);
 }
 
 // The title band switches the mode, which only chooses the palette: the

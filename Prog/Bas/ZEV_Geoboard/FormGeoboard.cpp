@@ -268,8 +268,9 @@ void FormGeoboard::RelojInicio_Timer() {
   if (terminado()) return;
   FijaTextosGeoboard();
   panelDatos()->FijaLimites(7, {static_cast<double>(std::max(1, m_figuras)), 1});
+  // From here on a figure number loads its figure, the first one now.
+  m_figurasListas = true;
   ActualizaBotones();
-  CargaFigura();
 }
 
 bool FormGeoboard::CargaIdioma() {
@@ -356,7 +357,7 @@ void FormGeoboard::LeeDatos() {
   std::array<double, kDatos> valores{};
   std::copy_n(v.begin(), kDatos, valores.begin());
   geoboard::FijaValoresDatos(m_ajustes, valores);
-  if (arrancado() && m_ajustes.figura != m_figuraCargada) CargaFigura();
+  if (m_figurasListas && m_ajustes.figura != m_figuraCargada) CargaFigura();
 }
 
 // The figure of the current number; a file missing or damaged is told by

@@ -82,6 +82,7 @@ class FormGeoboard final : public FormEjercicio {
   int m_modo = 0;
   int m_figuras = 0;
   int m_figuraCargada = 0;
+  bool m_figurasListas = false;
   std::optional<geoboard::Figura> m_figura;
   geoboard::PanelColorGeoboard* m_frmColor = nullptr;
   QLabel* m_marcoInforme = nullptr;
