@@ -43,6 +43,9 @@ namespace zev {
 struct DescripcionTema {
   QColor fondoDatos;
   QColor cabeza;
+  // The data panel's background in the light theme where it differs from
+  // the dark one's; invalid: fondoDatos in both.
+  QColor fondoDatosClaro;
 };
 
 // A text the program takes instead of the installed line, where that line
@@ -81,6 +84,8 @@ struct LetraControles {
   double puntos = 11;
   // Controls whose name starts with one of these keep their font.
   QStringList excepciones{QStringLiteral("LbSyn")};
+  // Command buttons in bold Arial as the labels, not plain.
+  bool botonesNegrita = false;
 };
 
 // What closing the panels (before a run, a search, the help...) also puts
@@ -109,6 +114,13 @@ struct DescripcionArranque {
   bool ventanaEnFaseDos = false;
 };
 
+// The metronome of the function keys: which of F11 and F12 speeds it up,
+// and whether its rate shows for a second after each key.
+struct AjustesTeclasMetronomo {
+  bool f11Acelera = false;
+  bool muestraRitmo = true;
+};
+
 struct DescripcionEjercicio {
   DescripcionTema tema;
   DescripcionArranque arranque;
@@ -130,6 +142,7 @@ struct DescripcionEjercicio {
   // texts, only when above 0 (a program that reads it itself leaves 0).
   int minimoGrupos = 0;
   int intervaloInicioMs = 40;  // the one-shot start-up timer
+  AjustesTeclasMetronomo teclasMetronomo;
   // A load timer, one shot, that runs before the start-up timer; 0: none.
   int intervaloCargaMs = 0;
   // The patient of the preferences file stands when no link file gives one.

@@ -98,7 +98,7 @@ void FormEjercicio::AplicaLetra(QWidget* w) const {
   QFont letra = d.puntos > 0 ? QFont(QStringLiteral("Arial")) : w->font();
   letra.setFamily(QStringLiteral("Arial"));
   if (d.puntos > 0) letra.setPointSizeF(d.puntos);
-  letra.setBold(negrita);
+  letra.setBold(negrita || (d.botonesNegrita && qobject_cast<QPushButton*>(w)));
   w->setFont(letra);
 }
 

@@ -100,7 +100,7 @@ void FormEjercicio::CreaServicios() {
   m_metronomo = new Metronomo(this);
   m_hercios = CreaEtiqueta(this, QStringLiteral("Hercios"));
   m_hercios->hide();
-  m_metronomo->FijaEtiqueta(m_hercios);
+  if (m_descripcion.teclasMetronomo.muestraRitmo) m_metronomo->FijaEtiqueta(m_hercios);
   connect(m_metronomo, &Metronomo::DevuelveFoco, this, &FormEjercicio::DevuelveFocoEntra);
 
   connect(m_funciones, &EtiquetaClic::Click, this, &FormEjercicio::Funciones_Click);

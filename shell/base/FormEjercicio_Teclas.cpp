@@ -53,10 +53,12 @@ void FormEjercicio::Entra_KeyDown(int keyCode) {
       m_metronomo->Conmuta();
       break;
     case Qt::Key_F11:
-      m_metronomo->MasLento();
+      if (m_descripcion.teclasMetronomo.f11Acelera) m_metronomo->MasRapido();
+      else m_metronomo->MasLento();
       break;
     case Qt::Key_F12:
-      m_metronomo->MasRapido();
+      if (m_descripcion.teclasMetronomo.f11Acelera) m_metronomo->MasLento();
+      else m_metronomo->MasRapido();
       break;
     default:
       return;

@@ -39,6 +39,7 @@ namespace {
 PaletaTema Paleta(bool oscuro, const DescripcionTema& d) {
   PaletaTema t = PaletaEjercicio(oscuro);
   if (d.fondoDatos.isValid()) t.t0 = d.fondoDatos;
+  if (!oscuro && d.fondoDatosClaro.isValid()) t.t0 = d.fondoDatosClaro;
   return t;
 }
 

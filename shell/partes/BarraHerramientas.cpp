@@ -165,11 +165,12 @@ void BarraHerramientas::ColocaPreguntas(const ColocacionPreguntas& regla,
   const auto izquierda = [&](const RectTw& c) { return -regla.marcosALaIzquierda * c.ancho; };
   for (const auto& [panel, boton] : preguntas) {
     const RectTw c = celda(boton);
-    MueveEnPantalla(panel, c.izquierda + Centrado(c.ancho, GeometriaTw(panel).ancho) + izquierda(c), c.Abajo());
+    const double centrado = regla.preguntasDesdeMarco ? 0 : Centrado(c.ancho, GeometriaTw(panel).ancho);
+    MueveEnPantalla(panel, c.izquierda + centrado + izquierda(c), c.Abajo());
   }
   const double izquierdaFinal =
       regla.cuadroFinal == ColocacionPreguntas::Final::CentradoBajoMarco
-          ? vuelve.izquierda + Centrado(vuelve.ancho, anchoFinal) + izquierda(vuelve)
+          ? vuelve.izquierda + Centrado(vuelve.ancho, anchoFinal) + (regla.preguntasDesdeMarco ? 0 : izquierda(vuelve))
           : vuelve.izquierda - Centrado(anchoFinal, GeometriaTw(BotonDe(Boton::Vuelve)).ancho);
   MueveEnPantalla(cuadroFinal, izquierdaFinal, vuelve.Abajo());
 }

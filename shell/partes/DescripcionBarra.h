@@ -74,6 +74,10 @@ struct ColocacionPreguntas {
   // BajoMarcos: the questions, and the end dialog centred under its frame,
   // this many frames' sides left of centred.
   double marcosALaIzquierda = 0;
+  // BajoMarcos: each question stands from its frame's left edge, those
+  // frames' sides back, instead of centred under it; the end dialog is
+  // centred under the return frame with no shift.
+  bool preguntasDesdeMarco = false;
 };
 
 struct DescripcionBarra {

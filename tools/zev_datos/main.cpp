@@ -26,6 +26,7 @@
 #include "DiapositivasParquetry.h"
 #include "FigurasParquetry.h"
 #include "DiapositivasLaberinto.h"
+#include "DiapositivasGeoboard.h"
 #include "DiapositivasVergencias.h"
 #include "DiapositivasWorth.h"
 #include "DiapositivasRuvev.h"
@@ -89,6 +90,8 @@ int main(int argc, char* argv[]) {
   if (r) r = zev::GrabaGruposParquetry(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaDiapositivasParquetry(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaDiapositivasLaberinto(argumentos[2] + QStringLiteral("/Prog"));
+  if (r) r = zev::GrabaDiapositivasGeoboard(argumentos[2] + QStringLiteral("/Prog"));
+  if (r) r = zev::GrabaGeoplanos(argumentos[1], argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaGraficosMemoria(argumentos[2] + QStringLiteral("/Prog/Graficos/Memoria"));
   if (r) r = zev::GrabaConmutadoresMemoria(argumentos[2] + QStringLiteral("/Prog/Graficos"));
   if (r) r = zev::GrabaDiapositivasMemoria(argumentos[2] + QStringLiteral("/Prog"));

@@ -61,7 +61,7 @@ void ConfiguraMarcoPuzle(DescripcionEjercicio& d, const DescripcionMarcoPuzle& m
     return MedidasBarraPuzle(ancho, alto, puestos, origen);
   };
   d.barra.preguntas = {ColocacionPreguntas::Regla::BajoMarcos, ColocacionPreguntas::Final::CentradoBajoMarco,
-                       marco.panelesALaIzquierda};
+                       marco.panelesALaIzquierda, marco.panelesDesdeMarco};
   d.componentes.progreso = false;
   d.componentes.selectorLetra = false;
   // Half a unit in, three units down, one toggle a slot: the shell's

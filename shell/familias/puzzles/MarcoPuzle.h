@@ -31,6 +31,10 @@ struct DescripcionMarcoPuzle {
   double anchoDatosTw = 6735;
   double altoDatosTw = 4235;
   double altoFilaDatosTw = 600;
+  // The pop-up questions stand from their frames' left edges, that many
+  // slots back, instead of centred; the end dialog stays centred under its
+  // frame.
+  bool panelesDesdeMarco = false;
 };
 
 // The frame's quantities for a screen, in whole twips.

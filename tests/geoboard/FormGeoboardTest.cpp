@@ -1,0 +1,472 @@
+// The geoboard on a test installation, driven with real events: the first
+// start and a damaged file, settings changed by keys, step buttons, toggles
+// and the colour panel and kept across a restart, the figure field bounded
+// by the library and loading its figure, the two colour modes and the
+// twenty slots, the function keys, the help slides, the return, the two
+// themes, and the texts when the tables fail.
+
+#include "FormGeoboard.h"
+#include "PanelColorGeoboard.h"
+#include "PrefeGeoboard.h"
+
+#include "ArranqueEjercicioPrueba.h"
+#include "TemaPrueba.h"
+
+#include "BarraHerramientas.h"
+#include "Metronomo.h"
+#include "PanelColores.h"
+#include "PanelConmutadores.h"
+#include "PanelDatos.h"
+#include "PanelPregunta.h"
+
+#include "EtiquetaClic.h"
+#include "Registro.h"
+#include "SistemaFicheros.h"
+#include "Twips.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace zev {
+namespace {
+
+using Arranque = prueba::ArranqueEjercicio<FormGeoboard>;
+using geoboard::PrefeGeoboard;
+
+QByteArray Figura(int ancho) {
+  return "4\r\n0,0\r\n" + QByteArray::number(ancho) + ",0\r\n" + QByteArray::number(ancho) + ",2\r\n0,2\r\n";
+}
+
+class Geoboard : public ::testing::Test {
+ protected:
+  Geoboard() { Figuras(4); }
+  ~Geoboard() override { a.reset(); }
+  void Arranca(const QByteArray& prefe) {
+    a.reset();
+    if (prefe.isNull()) QFile::remove(inst.Pref(QStringLiteral("PrefeGeoboard")));
+    else inst.Escribe(QStringLiteral("Pref/PrefeGeoboard"), prefe);
+    a = std::make_unique<Arranque>(inst);
+    ASSERT_TRUE(f().arrancado());
+  }
+  FormGeoboard& f() { return *a->form; }
+  PanelDatos* datos() { return f().panelDatos(); }
+  void Clic(QWidget* w, Qt::MouseButton boton = Qt::LeftButton) {
+    QTest::mouseClick(w, boton);
+    QCoreApplication::processEvents();
+  }
+  void Escribe(int k, const QString& texto) {
+    QLineEdit* dato = datos()->Dato(k);
+    Clic(dato);
+    dato->selectAll();
+    QTest::keyClicks(dato, texto);
+    QTest::keyClick(dato, Qt::Key_Return);
+    QCoreApplication::processEvents();
+  }
+  void Tecla(Qt::Key tecla) {
+    QWidget* foco = QApplication::focusWidget();
+    QTest::keyClick(foco ? foco : a->form.get(), tecla);
+    QCoreApplication::processEvents();
+  }
+  // The figure library GeoBoard/F1..Fn, figure k a rectangle k pegs wide.
+  void Figuras(int n) {
+    QDir(inst.Ruta(QStringLiteral("Prog/GeoBoard"))).removeRecursively();
+    QDir().mkpath(inst.Ruta(QStringLiteral("Prog/GeoBoard")));
+    for (int k = 1; k <= n; ++k) inst.Escribe(QStringLiteral("Prog/GeoBoard/F%1").arg(k), Figura(k));
+  }
+  // A language table cut to its first n texts.
+  void Corta(const QString& tabla, int n) {
+    QList<QByteArray> lineas = inst.Lee(QStringLiteral("Pref/") + tabla).split('\n');
+    lineas[0] = QByteArray::number(n) + '\r';
+    inst.Escribe(QStringLiteral("Pref/") + tabla, lineas.mid(0, n + 1).join('\n') + '\n');
+  }
+  void Lengua(int lengua) {
+    inst.Escribe(QStringLiteral("Pref/Comunes"), "\"34.5\",\"25.9\",#FALSE#," + QByteArray::number(lengua) +
+                                                     ",\"\"\r\n0,60,5,50,900,500\r\n\"\"\r\n");
+  }
+  QByteArray Escrito() { return inst.Lee(QStringLiteral("Pref/PrefeGeoboard")); }
+  QWidget* Titulo() { return f().FrmColor(); }
+  // A press on the colour panel's band k (0 the title), left of centre.
+  void PulsaBanda(int k) {
+    QWidget* panel = f().FrmColor();
+    const int y = static_cast<int>((k + 0.5) * panel->height() / 10.0);
+    QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(panel->width() - 4, y));
+    QCoreApplication::processEvents();
+  }
+
+  prueba::InstalacionPrueba inst;
+  std::unique_ptr<Arranque> a;
+};
+
+TEST_F(Geoboard, ElPrimerArranqueTomaLosDefectosYLosGuarda) {
+  Arranca(QByteArray());
+  EXPECT_TRUE(f().defectoAplicado());
+  EXPECT_EQ(datos()->LeeValores(), (std::vector<double>{10, 5, 100, 100, 3, 14, 16, 1}));
+  EXPECT_EQ(f().lado(), 1);
+  EXPECT_EQ(f().sonido(), 1);
+  EXPECT_EQ(f().ayuda(), 1);
+  // No patient handed over: "0", whatever a settings file would keep.
+  EXPECT_EQ(f().IDPaciente(), "0");
+  EXPECT_EQ(f().numeroFiguras(), 4);
+  ASSERT_TRUE(f().figura());
+  EXPECT_EQ(f().figura()->vertices.size(), 4u);
+  Arranque::Espera([&] { return ExisteFichero(inst.Pref(QStringLiteral("PrefeGeoboard"))); }, 5000);
+  EXPECT_EQ(Escrito(), geoboard::BytesPrefeGeoboard(geoboard::PrefeDefecto()));
+  EXPECT_TRUE(Escrito().contains("\r\n5,10,1,1,1,1\r\n16,14,100,3,100,0,0\r\n19\r\n"));
+}
+
+// The patient comes from the link file alone: an ID that could not name a
+// file safely gives "0", never the ID the settings file keeps.
+TEST_F(Geoboard, ElPacienteVieneDelEnlace) {
+  PrefeGeoboard p = geoboard::PrefeDefecto();
+  p.id = QStringLiteral("ana");
+  const QByteArray prefe = geoboard::BytesPrefeGeoboard(p);
+  inst.Escribe(QStringLiteral("Pref/Enlace"), "\"luis-3\",\"\",\"#FALSE#\"\r\n");
+  Arranca(prefe);
+  EXPECT_EQ(f().IDPaciente(), "luis-3");
+  inst.Escribe(QStringLiteral("Pref/Enlace"), "\"../luis\",\"\",\"#FALSE#\"\r\n");
+  Arranca(prefe);
+  EXPECT_EQ(f().IDPaciente(), "0");
+}
+
+TEST_F(Geoboard, UnFicheroDanadoDaLosDefectosYSeGuardaAparte) {
+  QByteArray danado = geoboard::BytesPrefeGeoboard(geoboard::PrefeDefecto());
+  danado.replace("42,255,255\r\n", "42,255\r\n");
+  danado.replace("16,14,100", "20,10,100");
+  Arranca(danado);
+  EXPECT_TRUE(f().defectoAplicado());
+  EXPECT_EQ(datos()->LeeValores(), (std::vector<double>{10, 5, 100, 100, 3, 14, 16, 1}));
+  Arranque::Espera([&] { return !f().defectoAplicado(); }, 5000);
+  EXPECT_EQ(inst.Lee(QStringLiteral("Pref/PrefeGeoboard.dañado")), danado);
+  EXPECT_EQ(Escrito(), geoboard::BytesPrefeGeoboard(geoboard::PrefeDefecto()));
+}
+
+// Every setting changed as a clinician does it, saved with the preferences
+// question, and back after a restart.
+TEST_F(Geoboard, LosAjustesSeGuardanYVuelven) {
+  Arranca(geoboard::BytesPrefeGeoboard(geoboard::PrefeDefecto()));
+  Escribe(0, QStringLiteral("45"));
+  Escribe(1, QStringLiteral("12"));
+  Escribe(4, QStringLiteral("7"));
+  // Rows step by 2 on the slider's plus button; columns by 2 down.
+  datos()->LabelD_Click(5);
+  Clic(datos()->DatMas());
+  EXPECT_EQ(datos()->Dato(5)->text(), "16");
+  datos()->LabelD_Click(6);
+  Clic(datos()->DatMenos());
+  EXPECT_EQ(datos()->Dato(6)->text(), "14");
+  // A typed value beyond the limits is held to them.
+  Escribe(2, QStringLiteral("50"));
+  EXPECT_EQ(datos()->Dato(2)->text(), "80");
+  PanelConmutadores* c = f().conmutadores();
+  for (int k : {FormGeoboard::Sonido, FormGeoboard::Lado, FormGeoboard::Ayuda}) Clic(c->BotonOpcion(k));
+  PulsaBanda(0);
+  EXPECT_EQ(f().modoColor(), 0) << "the program keeps its mode itself";
+  Clic(f().findChild<QWidget*>(QStringLiteral("Ojo")));
+  Clic(f().findChild<QWidget*>(QStringLiteral("Ojo")));
+  Clic(f().barra()->BotonDe(Boton::Prefe));
+  ASSERT_TRUE(f().FrmPrefe()->isVisible());
+  Clic(f().FrmPrefe()->BotonOK());
+  PrefeGeoboard esperado = geoboard::PrefeDefecto();
+  esperado.distancia = 45;
+  esperado.minutos = 12;
+  esperado.grosor = 7;
+  esperado.filas = 16;
+  esperado.columnas = 14;
+  esperado.tamano = 80;
+  esperado.sonido = esperado.lado = esperado.ayuda = 0;
+  esperado.modoColor = 1;
+  esperado.ojo = 2;
+  EXPECT_EQ(Escrito(), geoboard::BytesPrefeGeoboard(esperado));
+
+  Arranca(Escrito());
+  EXPECT_EQ(datos()->LeeValores(), (std::vector<double>{45, 12, 80, 100, 7, 16, 14, 1}));
+  EXPECT_EQ(f().ajustes().filas, 16);
+  EXPECT_EQ(f().codigoOjo(), 2);
+  EXPECT_EQ(f().sonido(), 0);
+  EXPECT_EQ(f().lado(), 0);
+  EXPECT_EQ(f().ayuda(), 0);
+  EXPECT_EQ(f().prefe().modoColor, 1);
+}
+
+// Each toggle shows the tip of its value under its frame.
+TEST_F(Geoboard, CadaConmutadorDiceSuValor) {
+  Arranca(geoboard::BytesPrefeGeoboard(geoboard::PrefeDefecto()));
+  PanelConmutadores* c = f().conmutadores();
+  const struct {
+    int opcion;
+    const char* encendido;
+    const char* apagado;
+  } casos[] = {{FormGeoboard::Sonido, " Sonido ", " Sin sonido "},
+               {FormGeoboard::Lado, " derecha ", " izquierda "},
+               {FormGeoboard::Ayuda, " Ayuda ", " Sin ayuda "}};
+  for (const auto& caso : casos) {
+    EXPECT_EQ(c->TipOpcion(caso.opcion)->text(), caso.encendido);
+    Clic(c->BotonOpcion(caso.opcion));
+    EXPECT_EQ(c->valorOpcion(caso.opcion), 0);
+    EXPECT_EQ(c->TipOpcion(caso.opcion)->text(), caso.apagado);
+  }
+}
+
+// The figure field reaches the last installed figure; a new number loads
+// its figure at once; a damaged figure file is told by name and leaves no
+// figure loaded.
+TEST_F(Geoboard, ElNumeroDeFiguraCargaSuFigura) {
+  Figuras(6);
+  inst.Escribe(QStringLiteral("Prog/GeoBoard/F3"), "2\r\n0,0\r\n1,1\r\n");
+  PrefeGeoboard p = geoboard::PrefeDefecto();
+  p.figura = 9;
+  Arranca(geoboard::BytesPrefeGeoboard(p));
+  EXPECT_EQ(datos()->limites(7), (Limites{6, 1}));
+  EXPECT_EQ(datos()->Dato(7)->text(), "6");
+  ASSERT_TRUE(f().figura());
+  EXPECT_EQ(f().figura()->vertices[1], QPoint(6, 0));
+  Escribe(7, QStringLiteral("1"));
+  datos()->LabelD_Click(7);
+  Clic(datos()->DatMas());
+  EXPECT_EQ(f().ajustes().figura, 2);
+  ASSERT_TRUE(f().figura());
+  EXPECT_EQ(f().figura()->vertices[1], QPoint(2, 0));
+  a->errores.clear();
+  Clic(datos()->DatMas());
+  EXPECT_FALSE(f().figura());
+  ASSERT_EQ(a->errores.size(), 1);
+  EXPECT_TRUE(a->errores[0].contains("GeoBoard/F3")) << a->errores[0].toStdString();
+  EXPECT_FALSE(a->terminado);
+  // Started on the damaged figure: told once.
+  p.figura = 3;
+  Arranca(geoboard::BytesPrefeGeoboard(p));
+  EXPECT_FALSE(f().figura());
+  EXPECT_EQ(a->errores.filter(QStringLiteral("GeoBoard/F3")).size(), 1);
+}
+
+// The title band switches the mode, which only chooses the palette: the
+// syntonic one in phototherapy, the normal one otherwise. A role row or a
+// band swatch first opens the palette; with a colour picked there it takes
+// it, in the one table of twenty slots.
+TEST_F(Geoboard, LosModosEligenLaPaletaYLosSlotsTomanElColor) {
+  inst.Escribe(QStringLiteral("Pref/ColorNormal"), "1,\"2024-01-01\"\r\n10,20,30\r\n40,50,60\r\n");
+  Arranca(geoboard::BytesPrefeGeoboard(geoboard::PrefeDefecto()));
+  PanelColores* paletas = f().panelColores();
+  QWidget* normal = paletas->FrmNormal();
+  QWidget* syntonic = paletas->FrmSyntonic();
+  auto* panel = f().FrmColor();
+  EXPECT_EQ(panel->LblColor()->text(), "Color normal");
+  PulsaBanda(0);
+  EXPECT_EQ(panel->LblColor()->text(), "Fototerapia");
+  EXPECT_TRUE(syntonic->isVisible());
+  EXPECT_FALSE(normal->isVisible());
+  PulsaBanda(0);
+  EXPECT_EQ(panel->LblColor()->text(), "Color normal");
+  EXPECT_TRUE(normal->isVisible());
+  EXPECT_FALSE(syntonic->isVisible());
+  const geoboard::ColoresGeoplano antes = f().coloresGeoplano();
+  // The pegs' row (band 3): with the palette on show and a colour picked.
+  Clic(normal->findChild<QWidget*>(QStringLiteral("ColNor0")));
+  PulsaBanda(3);
+  EXPECT_EQ(geoboard::ColorSlot(f().coloresGeoplano(), 2), QColor(10, 20, 30));
+  // Band swatch 12 with the palette closed only opens it.
+  Clic(paletas->CmdOKNorm());
+  EXPECT_FALSE(paletas->paletaVisible());
+  Clic(panel->LblCol(12));
+  EXPECT_TRUE(normal->isVisible());
+  EXPECT_EQ(f().coloresGeoplano()[12], antes[12]);
+  Clic(normal->findChild<QWidget*>(QStringLiteral("ColNor1")));
+  Clic(panel->LblCol(12));
+  EXPECT_EQ(geoboard::ColorSlot(f().coloresGeoplano(), 12), QColor(40, 50, 60));
+  // The swatch shows it; the pick is gone, so the next press changes nothing.
+  EXPECT_TRUE(panel->LblCol(12)->styleSheet().contains(QColor(40, 50, 60).name()));
+  Clic(panel->LblCol(13));
+  EXPECT_EQ(f().coloresGeoplano()[13], antes[13]);
+  // The row press numbers bands by tenths of the panel's height.
+  const struct {
+    double y;
+    int fila;
+  } filas[] = {{0, -1}, {657, -1}, {658, 0}, {3287, 3}, {3288, 4}, {6574, 8}};
+  for (const auto& c : filas)
+    EXPECT_EQ(geoboard::PanelColorGeoboard::FilaDe(c.y, geoboard::PanelColorGeoboard::kAltoTw), c.fila) << c.y;
+}
+
+// F11 speeds the metronome up by the step of Comunes, F12 slows it down,
+// never below 1; no rate is shown.
+TEST_F(Geoboard, F11AceleraYF12FrenaElMetronomo) {
+  Lengua(0);
+  Arranca(geoboard::BytesPrefeGeoboard(geoboard::PrefeDefecto()));
+  Metronomo& m = *f().metronomo();
+  Tecla(Qt::Key_F11);
+  Tecla(Qt::Key_F11);
+  EXPECT_DOUBLE_EQ(m.ritmo(), 70);
+  EXPECT_EQ(IntervaloMetronomoMs(m.ritmo()), 857);
+  for (int k = 0; k < 20; ++k) Tecla(Qt::Key_F12);
+  EXPECT_DOUBLE_EQ(m.ritmo(), 1);
+  EXPECT_FALSE(f().findChild<QLabel*>(QStringLiteral("Hercios"))->isVisible());
+  Tecla(Qt::Key_F1);
+  EXPECT_TRUE(f().Funciones()->isVisible());
+  Tecla(Qt::Key_F1);
+  EXPECT_FALSE(f().Funciones()->isVisible());
+}
+
+// The help button steps the slides; after the last it shows nothing and
+// the next press starts again at the first.
+TEST_F(Geoboard, LaAyudaPasaSusDiapositivas) {
+  EXPECT_TRUE(inst.TomaDiapositivas(QStringLiteral("ZEV_Geoboard"), 2, QStringLiteral(".jpg")).isEmpty());
+  Arranca(geoboard::BytesPrefeGeoboard(geoboard::PrefeDefecto()));
+  ASSERT_EQ(f().numeroDiapositivas(), 2);
+  const auto visible = [&](int k) {
+    const QWidget* w = f().findChild<QWidget*>(QStringLiteral("Ayuda%1").arg(k));
+    return w && w->isVisible();
+  };
+  QWidget* boton = f().barra()->BotonDe(Boton::Ayuda);
+  const bool esperado[][2] = {{true, false}, {false, true}, {false, false}, {true, false}};
+  for (const auto& e : esperado) {
+    Clic(boton);
+    EXPECT_EQ(visible(0), e[0]);
+    EXPECT_EQ(visible(1), e[1]);
+  }
+  EXPECT_FALSE(a->terminado);
+}
+
+// No slides in the help folder: a message naming it, and the program runs
+// without slides. The folder the tables name is one folder of the program
+// folder: a line that leads elsewhere gives the language's own.
+TEST_F(Geoboard, SinDiapositivasLoDiceYSigue) {
+  const QByteArray prefe = geoboard::BytesPrefeGeoboard(geoboard::PrefeDefecto());
+  QDir(inst.Ruta(QStringLiteral("Prog/Ayuda/ZEV_Geoboard"))).removeRecursively();
+  Arranca(prefe);
+  EXPECT_EQ(f().numeroDiapositivas(), 0);
+  ASSERT_FALSE(a->errores.isEmpty());
+  EXPECT_TRUE(a->errores.join(u' ').contains(QStringLiteral("ZEV_Geoboard"))) << a->errores.join(u' ').toStdString();
+  EXPECT_FALSE(a->terminado);
+  Clic(f().barra()->BotonDe(Boton::Ayuda));
+  EXPECT_FALSE(a->terminado);
+
+  QDir().mkpath(inst.Ruta(QStringLiteral("Prog/Fuera/ZEV_Geoboard")));
+  inst.Escribe(QStringLiteral("Prog/Fuera/ZEV_Geoboard/Diapositiva1.jpg"), "x");
+  EXPECT_TRUE(inst.TomaDiapositivas(QStringLiteral("ZEV_Geoboard"), 2, QStringLiteral(".jpg")).isEmpty());
+  const QByteArray idioma = inst.Lee(QStringLiteral("Pref/Idioma0"));
+  for (const char* linea : {"../Prog/Fuera", "Fuera/ZEV_Geoboard/..", ".."}) {
+    LectorRegistros l(idioma);
+    EscritorRegistros e;
+    const int n = *l.LeeEntero();
+    e.Entero(n).FinLinea();
+    for (int k = 1; k <= n; ++k) e.Texto(k == 2 ? QString::fromLatin1(linea) : *l.LeeTexto()).FinLinea();
+    inst.Escribe(QStringLiteral("Pref/Idioma0"), e.Bytes());
+    Arranca(prefe);
+    EXPECT_EQ(f().numeroDiapositivas(), 2) << linea;
+  }
+}
+
+// With nothing to save the return ends the program at once.
+TEST_F(Geoboard, VolverSinResultadosTermina) {
+  Arranca(geoboard::BytesPrefeGeoboard(geoboard::PrefeDefecto()));
+  Clic(f().barra()->BotonDe(Boton::Vuelve));
+  EXPECT_TRUE(a->terminado);
+}
+
+TEST_F(Geoboard, DosClicsEnIDDevuelvenElTema) {
+  Arranca(geoboard::BytesPrefeGeoboard(geoboard::PrefeDefecto()));
+  prueba::CompruebaDosClicsEnID(f());
+  // The data panel's own colour in each theme, under its last band.
+  for (const QColor esperado : {QColor(78, 62, 57), QColor(79, 129, 189), QColor(78, 62, 57)}) {
+    QWidget* panel = f().FrmDatos();
+    EXPECT_EQ(panel->grab().toImage().pixelColor(1, panel->height() - 1), esperado);
+    EXPECT_EQ(f().Cabeza()->grab().toImage().pixelColor(1, 1), QColor(60, 60, 100));
+    Clic(f().findChild<QWidget*>(QStringLiteral("LblID")));
+  }
+}
+
+// Tables missing, cut short by one line, in either language: the built-in
+// texts, never "Error en idioma", never the end.
+TEST_F(Geoboard, LosTextosNuncaFallan) {
+  const QByteArray prefe = geoboard::BytesPrefeGeoboard(geoboard::PrefeDefecto());
+  const struct {
+    int lengua;
+    const char* tabla;
+    int lineas;  // 0: removed
+    const char* tiempo;
+    const char* tablero;
+  } casos[] = {{1, "Idioma1", 0, "Working Time (min)", "Board Size"},
+               {0, "Idioma0", 380, "Tiempo de trabajo (min)", "Tamaño del tablero"},
+               {0, "General0", 306, "Tiempo de trabajo (min)", "Tamaño del tablero"},
+               {1, "Idioma1", 200, "Working Time (min)", "Board Size"}};
+  const QByteArray idioma[2] = {inst.Lee(QStringLiteral("Pref/Idioma0")), inst.Lee(QStringLiteral("Pref/Idioma1"))};
+  const QByteArray general = inst.Lee(QStringLiteral("Pref/General0"));
+  for (const auto& c : casos) {
+    inst.Escribe(QStringLiteral("Pref/Idioma0"), idioma[0]);
+    inst.Escribe(QStringLiteral("Pref/Idioma1"), idioma[1]);
+    inst.Escribe(QStringLiteral("Pref/General0"), general);
+    Lengua(c.lengua);
+    const QString tabla = QString::fromLatin1(c.tabla);
+    if (c.lineas == 0) QFile::remove(inst.Pref(tabla));
+    else Corta(tabla, c.lineas);
+    Arranca(prefe);
+    EXPECT_TRUE(f().textosIncorporadosEnUso()) << c.tabla;
+    EXPECT_FALSE(a->terminado) << c.tabla;
+    EXPECT_FALSE(a->errores.contains(QStringLiteral("Error en idioma"))) << c.tabla;
+    EXPECT_EQ(datos()->LabelD(1)->text(), QString::fromUtf8(c.tiempo)) << c.tabla;
+    EXPECT_EQ(datos()->LabelD(2)->text(), QString::fromUtf8(c.tablero)) << c.tabla;
+    EXPECT_EQ(f().CmdPrograma()->text(), "Geoboard") << c.tabla;
+    EXPECT_EQ(f().TexCmd(8)->text(), " Binaural ") << c.tabla;
+  }
+}
+
+// The installed tables: this program's own text where a line holds
+// another program's, and the installed line elsewhere.
+TEST_F(Geoboard, LasTablasInstaladasConSusTextosPropios) {
+  Lengua(1);
+  Arranca(geoboard::BytesPrefeGeoboard(geoboard::PrefeDefecto()));
+  EXPECT_FALSE(f().textosIncorporadosEnUso());
+  EXPECT_EQ(datos()->LabelD(2)->text(), "Board Size");
+  EXPECT_EQ(datos()->LabelD(3)->text(), "Dots Size");
+  EXPECT_EQ(datos()->LabelD(7)->text(), "Figure number");
+  EXPECT_EQ(f().LabelR(2)->text(), "Geoboards solved");
+  EXPECT_EQ(f().FrmColor()->LblJ(2)->text(), "Dots");
+  EXPECT_EQ(f().TexCmd(FormGeoboard::kTipEditor)->text(), " Models Editor ");
+  EXPECT_EQ(f().TexCmd(8)->text(), " Binaural ");
+}
+
+// Fonts by control type: command buttons bold Arial as labels are; the
+// title, the letters of Pick's formula and the summation sign keep theirs.
+TEST_F(Geoboard, LasLetrasPorTipoDeControl) {
+  Arranca(geoboard::BytesPrefeGeoboard(geoboard::PrefeDefecto()));
+  const struct {
+    const char* nombre;
+    const char* familia;
+    bool negrita;
+    bool comando;
+  } casos[] = {{"CmdComprueba", "Arial", true, true},
+               {"Label6", "Times New Roman", false, false},
+               {"Sumatorio", "Symbol", false, false},
+               {"Label2", "Arial", true, false}};
+  std::vector<QWidget*> controles;
+  for (const auto& c : casos) {
+    QWidget* w = c.comando ? static_cast<QWidget*>(new QPushButton(&f())) : new QLabel(&f());
+    w->setObjectName(QString::fromLatin1(c.nombre));
+    QFont letra(QStringLiteral("Times New Roman"));
+    letra.setBold(false);
+    w->setFont(letra);
+    if (QString::fromLatin1(c.nombre) == "Sumatorio") {
+      letra.setFamily(QStringLiteral("Symbol"));
+      w->setFont(letra);
+    }
+    controles.push_back(w);
+  }
+  const QFont titulo = f().CmdPrograma()->font();
+  f().TipoComando();
+  for (size_t i = 0; i < controles.size(); ++i) {
+    EXPECT_EQ(controles[i]->font().family(), casos[i].familia) << casos[i].nombre;
+    EXPECT_EQ(controles[i]->font().bold(), casos[i].negrita) << casos[i].nombre;
+  }
+  EXPECT_EQ(f().CmdPrograma()->font(), titulo);
+  // A text box Arial.
+  EXPECT_EQ(datos()->Dato(0)->font().family(), "Arial");
+}
+
+}  // namespace
+}  // namespace zev

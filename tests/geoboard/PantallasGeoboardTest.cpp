@@ -1,0 +1,95 @@
+// The geoboard's settings screen on every screen size, laid out by the
+// puzzles' frame: eleven frames on an origin of ten slots, the toggle
+// column with its tips under the frames, the data panel and the chain
+// after it, the print, preferences and save questions 1.75 slots left of
+// their frames and the binaural list and end dialog centred under theirs.
+
+#include "FormGeoboard.h"
+#include "PanelColorGeoboard.h"
+
+#include "MarcoPuzle.h"
+
+#include "BarraHerramientas.h"
+#include "CuadroFinal.h"
+#include "PanelConmutadores.h"
+#include "PanelDatos.h"
+#include "PanelPregunta.h"
+
+#include "EtiquetaClic.h"
+
+#include "PantallasEjercicio.h"
+
+namespace zev {
+namespace {
+
+const bool g_pantallas = (prueba::PidePantallasPrueba(), true);
+
+class PantallasGeoboard : public ::testing::TestWithParam<prueba::PantallaPrueba> {};
+
+TEST_P(PantallasGeoboard, PanelesEnPantalla) { prueba::CompruebaPantallaAjustes<FormGeoboard>(GetParam()); }
+
+// Within a pixel: twips become whole pixels once.
+void EsperaCerca(double tw, int px, const char* que) { EXPECT_LE(std::abs(APixeles(tw) - px), 1) << que; }
+
+TEST_P(PantallasGeoboard, ElMarcoColocaCadaParte) {
+  prueba::InstalacionPrueba inst;
+  prueba::EscribeComunesPantalla(inst, GetParam());
+  prueba::ArranqueEjercicio<FormGeoboard> a(inst, true, prueba::Pantalla(GetParam()));
+  ASSERT_TRUE(a.form->arrancado());
+  FormGeoboard& f = *a.form;
+  const MedidasMarcoPuzle m = CalculaMarcoPuzle(ATwips(f.width()), ATwips(f.height()), 10);
+  BarraHerramientas* b = f.barra();
+  // The eleven frames from the right: start in place 1, return in place 11.
+  const std::vector<QWidget*> marcos = {b->Celda(Boton::Inicio), b->Celda(Boton::Ayuda),   b->Celda(Boton::Binaural),
+                                        b->Celda(Boton::Prefe),  b->Celda(Boton::Imprime), f.findChild<QWidget*>("Minforme"),
+                                        b->Celda(Boton::Lee),    b->Celda(Boton::Graba),   b->Celda(Boton::Borra),
+                                        b->Celda(Boton::Ajustes), b->Celda(Boton::Vuelve)};
+  for (int k = 1; k <= 11; ++k) {
+    QWidget* marco = marcos[k - 1];
+    ASSERT_TRUE(marco && marco->isVisible()) << k;
+    EsperaCerca(m.X0 - k * m.S, marco->x(), "frame left");
+    EsperaCerca(m.T, marco->y(), "frame top");
+    EsperaCerca(m.S, marco->width(), "frame side");
+  }
+  EXPECT_FALSE(b->Celda(Boton::Progreso)->isVisible());
+  // The report's tip centred under its frame.
+  QLabel* tip = f.TexCmd(FormGeoboard::kTipInforme);
+  EXPECT_LE(std::abs(tip->geometry().center().x() - marcos[5]->geometry().center().x()), 1);
+  EsperaCerca(m.Y, tip->y(), "tip top");
+  // Sound, side, help: a slot apart from three units down.
+  PanelConmutadores* c = f.conmutadores();
+  for (int k = 0; k < 3; ++k) {
+    EsperaCerca(0.5 * m.U, c->CeldaOpcion(k)->x(), "toggle left");
+    EsperaCerca(3 * m.U + k * m.S, c->CeldaOpcion(k)->y(), "toggle top");
+    const QRect celda = c->CeldaOpcion(k)->geometry();
+    const QRect t = c->TipOpcion(k)->geometry();
+    EXPECT_LE(std::abs(t.center().x() - celda.center().x()), 1) << k;
+  }
+  const QWidget* datos = f.FrmDatos();
+  EsperaCerca(2.5 * m.U, datos->x(), "data left");
+  EsperaCerca(3.5 * m.U, datos->y(), "data top");
+  const QWidget* color = f.FrmColor();
+  ASSERT_TRUE(color->isVisible());
+  EXPECT_EQ(color->y(), datos->y());
+  EXPECT_GT(color->x(), datos->geometry().right());
+  // The panel's ten bands, the last swatch inside it.
+  EXPECT_LE(f.FrmColor()->LblCol(19)->geometry().bottom(), color->height());
+  // The questions from their frames' left edges, 1.75 slots back; the end
+  // dialog centred under the return frame. A question the screen's edge
+  // would cut is moved in, and not checked.
+  for (auto [panel, marco] : {std::pair<QWidget*, QWidget*>{f.FrmGraba(), marcos[7]}, {f.FrmPrefe(), marcos[3]},
+                              {f.FrmImprime(), marcos[4]}}) {
+    if (panel->x() <= 0 || panel->geometry().right() >= f.width() - 1) continue;
+    EsperaCerca(ATwips(marco->x()) - 1.75 * m.S, panel->x(), qPrintable(panel->objectName()));
+    EXPECT_LE(std::abs(panel->y() - marco->geometry().bottom() - 1), 1) << panel->objectName().toStdString();
+  }
+  QWidget* fin = f.cuadroFinal();
+  if (fin->x() > 0 && fin->geometry().right() < f.width() - 1)
+    EXPECT_LE(std::abs(fin->geometry().center().x() - marcos[10]->geometry().center().x()), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pantallas, PantallasGeoboard, ::testing::ValuesIn(prueba::kPantallasPrueba),
+                         prueba::NombrePantalla);
+
+}  // namespace
+}  // namespace zev
