@@ -113,6 +113,7 @@ DescripcionEjercicio DescripcionGeoboard() {
   d.textosPropios = {{TextoPropio::Tabla::Idioma, 151, "Puntos", "Dots"},
                      {TextoPropio::Tabla::Idioma, 169, "Tamaño del tablero", "Board Size"},
                      {TextoPropio::Tabla::Idioma, 364, "Geoboards resueltos", "Geoboards solved"},
+                     {TextoPropio::Tabla::Idioma, 367, "Errores (área)", "Solved (area)"},
                      {TextoPropio::Tabla::Idioma, 369, "Tamaño de los puntos", "Dots Size"}};
   // Any failure of the tables, a short one included, gives the built-in
   // texts: the program always comes up.
