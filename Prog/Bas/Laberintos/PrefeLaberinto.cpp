@@ -1,5 +1,6 @@
 #include "PrefeLaberinto.h"
 
+#include "CamposPrefe.h"
 #include "FicheroPrefe.h"
 
 #include "Decimales.h"
@@ -27,34 +28,6 @@ constexpr ColoresLaberinto kColoresPath = {{
     {160, 160, 160, 164, 95, 95, 70, 140, 140, 164, 95, 95, 164, 95, 95, 70, 140, 140},
     {180, 10, 40, 255, 15, 0, 255, 204, 0, 44, 0, 140, 153, 204, 255, 70, 140, 140},
 }};
-
-// A field as a number: a bare number as written, a text through the
-// locale number parser; a text that is no number is no value.
-std::optional<double> Numero(const Valor& v) {
-  if (v.tipo() == TipoValor::Numero) return v.numero();
-  if (v.tipo() == TipoValor::Vacio) return 0.0;
-  if (v.tipo() == TipoValor::Booleano) return v.booleano().value_or(false) ? -1.0 : 0.0;
-  const Decimal d = Rdecimal(v.texto(), kDecimalVacio);
-  if (d.numero && std::isfinite(*d.numero)) return d.numero;
-  return std::nullopt;
-}
-
-std::optional<double> LeeReal(LectorRegistros& l) {
-  const auto v = l.Lee();
-  if (!v) return std::nullopt;
-  const auto n = Numero(*v);
-  if (!n || std::abs(*n) > 3.4e38) return std::nullopt;
-  return n;
-}
-
-// A whole number of 16 bits, as the programs keep their counts and codes.
-std::optional<int> LeeEntero(LectorRegistros& l) {
-  const auto n = LeeReal(l);
-  if (!n) return std::nullopt;
-  const double r = RedondeaPar(*n);
-  if (r < -32768 || r > 32767) return std::nullopt;
-  return static_cast<int>(r);
-}
 
 int Cifra(const QString& t, int k) { return t.size() > k && t[k].isDigit() ? t[k].digitValue() : 0; }
 
@@ -96,16 +69,16 @@ std::optional<PrefeLaberinto> LeePrefeLaberinto(Programa programa, const QByteAr
   PrefeLaberinto p = PrefeDefecto(programa);
   const auto id = l.Lee();
   if (!id) return std::nullopt;
-  const auto minutos = LeeReal(l);
-  const auto columnas = LeeEntero(l);
-  const auto filas = LeeEntero(l);
-  const auto salidas = LeeEntero(l);
-  const auto modo = LeeEntero(l);
-  const auto reservado = LeeEntero(l);
-  const auto anchoLinea = LeeReal(l);
-  const auto reservadoReal = LeeReal(l);
-  const auto distancia = LeeReal(l);
-  const auto tamano = LeeReal(l);
+  const auto minutos = LeeRealCampo(l);
+  const auto columnas = LeeEnteroCampo(l);
+  const auto filas = LeeEnteroCampo(l);
+  const auto salidas = LeeEnteroCampo(l);
+  const auto modo = LeeEnteroCampo(l);
+  const auto reservado = LeeEnteroCampo(l);
+  const auto anchoLinea = LeeRealCampo(l);
+  const auto reservadoReal = LeeRealCampo(l);
+  const auto distancia = LeeRealCampo(l);
+  const auto tamano = LeeRealCampo(l);
   if (!minutos || !columnas || !filas || !salidas || !modo || !reservado || !anchoLinea || !reservadoReal ||
       !distancia || !tamano || *modo < 0 || *modo > 2)
     return std::nullopt;
@@ -118,8 +91,8 @@ std::optional<PrefeLaberinto> LeePrefeLaberinto(Programa programa, const QByteAr
     p.sonido = i.sonido >= 1 ? 1 : 0;
     p.entrada = i.entrada;
   } else {
-    const auto anchoCamino = LeeReal(l);
-    const auto ojo = LeeEntero(l);
+    const auto anchoCamino = LeeRealCampo(l);
+    const auto ojo = LeeEnteroCampo(l);
     if (!anchoCamino || !ojo || *ojo < 0 || *ojo > 2) return std::nullopt;
     p.anchoCamino = RedondeaPar(*anchoCamino);
     p.ojo = *ojo;
@@ -156,10 +129,10 @@ QByteArray BytesPrefeLaberinto(const PrefeLaberinto& p) {
   const bool maze = p.programa == Programa::Maze;
   EscritorRegistros e;
   e.Texto(p.id).FinLinea();
-  e.Numero(p.minutos, s).Entero(p.columnas).Entero(p.filas).Entero(p.salidas).Entero(p.modoColor);
-  e.Entero(p.reservado).Numero(p.anchoLinea, s).Numero(p.reservadoReal, s).Numero(p.distancia, s);
+  e.NumeroCampo(p.minutos, s).Entero(p.columnas).Entero(p.filas).Entero(p.salidas).Entero(p.modoColor);
+  e.Entero(p.reservado).NumeroCampo(p.anchoLinea, s).NumeroCampo(p.reservadoReal, s).NumeroCampo(p.distancia, s);
   if (maze) e.Entero(static_cast<int>(RedondeaPar(p.tamano))).Texto(TextoIndicadores({p.ojo, p.sonido, p.entrada}));
-  else e.Numero(p.tamano, s).Numero(p.anchoCamino, s).Entero(p.ojo);
+  else e.NumeroCampo(p.tamano, s).NumeroCampo(p.anchoCamino, s).Entero(p.ojo);
   e.FinLinea();
   for (const auto& m : p.colores)
     for (int rol = 0; rol < kRoles; ++rol) e.Entero(m[3 * rol]).Entero(m[3 * rol + 1]).Entero(m[3 * rol + 2]).FinLinea();

@@ -1,5 +1,6 @@
 #include "PrefeGeoboard.h"
 
+#include "CamposPrefe.h"
 #include "FicheroPrefe.h"
 
 #include "Decimales.h"
@@ -40,35 +41,6 @@ constexpr ColoresGeoplano kColores = {{{224, 224, 224},
                                        {0, 192, 192},
                                        {0, 0, 128}}};
 
-// A field as a number: a bare number as written, a text through the
-// locale number parser; a text that is no number is no value.
-std::optional<double> Numero(const Valor& v) {
-  if (v.tipo() == TipoValor::Numero) return v.numero();
-  if (v.tipo() == TipoValor::Vacio) return 0.0;
-  if (v.tipo() == TipoValor::Booleano) return v.booleano().value_or(false) ? -1.0 : 0.0;
-  const Decimal d = Rdecimal(v.texto(), kDecimalVacio);
-  if (d.numero && std::isfinite(*d.numero)) return d.numero;
-  return std::nullopt;
-}
-
-std::optional<double> LeeReal(LectorRegistros& l) {
-  const auto v = l.Lee();
-  if (!v) return std::nullopt;
-  const auto n = Numero(*v);
-  if (!n || std::abs(*n) > 3.4e38) return std::nullopt;
-  return n;
-}
-
-// A whole number within the bounds of the type the program keeps it in
-// (16 bits for its integers, 32 for the point size).
-std::optional<int> LeeEntero(LectorRegistros& l, double menor = -32768, double mayor = 32767) {
-  const auto n = LeeReal(l);
-  if (!n) return std::nullopt;
-  const double r = RedondeaPar(*n);
-  if (r < menor || r > mayor) return std::nullopt;
-  return static_cast<int>(r);
-}
-
 int Opcion(int v, int defecto) { return v == 0 || v == 1 ? v : defecto; }
 
 }  // namespace
@@ -95,20 +67,20 @@ std::optional<PrefeGeoboard> LeePrefeGeoboard(const QByteArray& bytes) {
   PrefeGeoboard p = d;
   const auto id = l.Lee();
   if (!id) return std::nullopt;
-  const auto minutos = LeeReal(l);
-  const auto distancia = LeeReal(l);
-  const auto lado = LeeEntero(l);
-  const auto figura = LeeEntero(l);
-  const auto sonido = LeeEntero(l);
-  const auto ayuda = LeeEntero(l);
-  const auto columnas = LeeEntero(l);
-  const auto filas = LeeEntero(l);
-  const auto puntos = LeeEntero(l, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
-  const auto grosor = LeeEntero(l);
-  const auto tamano = LeeEntero(l);
-  const auto modo = LeeEntero(l);
-  const auto ojo = LeeEntero(l);
-  const auto ultimo = LeeEntero(l);
+  const auto minutos = LeeRealCampo(l);
+  const auto distancia = LeeRealCampo(l);
+  const auto lado = LeeEnteroCampo(l);
+  const auto figura = LeeEnteroCampo(l);
+  const auto sonido = LeeEnteroCampo(l);
+  const auto ayuda = LeeEnteroCampo(l);
+  const auto columnas = LeeEnteroCampo(l);
+  const auto filas = LeeEnteroCampo(l);
+  const auto puntos = LeeEnteroCampo(l, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+  const auto grosor = LeeEnteroCampo(l);
+  const auto tamano = LeeEnteroCampo(l);
+  const auto modo = LeeEnteroCampo(l);
+  const auto ojo = LeeEnteroCampo(l);
+  const auto ultimo = LeeEnteroCampo(l);
   if (!minutos || !distancia || !lado || !figura || !sonido || !ayuda || !columnas || !filas || !puntos || !grosor ||
       !tamano || !modo || !ojo || !ultimo || *ultimo < 0 || *ultimo >= kSlots)
     return std::nullopt;
@@ -146,7 +118,7 @@ QByteArray BytesPrefeGeoboard(const PrefeGeoboard& p) {
   constexpr auto s = Precision::Simple;
   EscritorRegistros e;
   e.Texto(p.id).FinLinea();
-  e.Numero(p.minutos, s).Numero(p.distancia, s).Entero(p.lado).Entero(p.figura).Entero(p.sonido).Entero(p.ayuda);
+  e.NumeroCampo(p.minutos, s).NumeroCampo(p.distancia, s).Entero(p.lado).Entero(p.figura).Entero(p.sonido).Entero(p.ayuda);
   e.FinLinea();
   e.Entero(p.columnas).Entero(p.filas).Entero(p.puntos).Entero(p.grosor).Entero(p.tamano).Entero(p.modoColor);
   e.Entero(p.ojo).FinLinea();

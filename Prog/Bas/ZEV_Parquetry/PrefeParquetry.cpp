@@ -1,5 +1,6 @@
 #include "PrefeParquetry.h"
 
+#include "CamposPrefe.h"
 #include "FicheroPrefe.h"
 
 #include "Decimales.h"
@@ -20,36 +21,8 @@ const ColoresParquetry kColores = {ValorRGB(180, 180, 180),
                                    {ValorRGB(255, 0, 0), ValorRGB(0, 255, 0), ValorRGB(0, 0, 255),
                                     ValorRGB(255, 255, 0)}};
 
-// A field as a number: a bare number as written, a text through the locale
-// number parser; a text that is no number is no value.
-std::optional<double> Numero(const Valor& v) {
-  if (v.tipo() == TipoValor::Numero) return v.numero();
-  if (v.tipo() == TipoValor::Vacio) return 0.0;
-  if (v.tipo() == TipoValor::Booleano) return v.booleano().value_or(false) ? -1.0 : 0.0;
-  const Decimal d = Rdecimal(v.texto(), kDecimalVacio);
-  if (d.numero && std::isfinite(*d.numero)) return d.numero;
-  return std::nullopt;
-}
-
-std::optional<double> LeeReal(LectorRegistros& l) {
-  const auto v = l.Lee();
-  if (!v) return std::nullopt;
-  const auto n = Numero(*v);
-  if (!n || std::abs(*n) > 3.4e38) return std::nullopt;
-  return n;
-}
-
-// A whole number of 16 bits, as the program keeps its counts and codes.
-std::optional<int> LeeEntero(LectorRegistros& l) {
-  const auto n = LeeReal(l);
-  if (!n) return std::nullopt;
-  const double r = RedondeaPar(*n);
-  if (r < -32768 || r > 32767) return std::nullopt;
-  return static_cast<int>(r);
-}
-
 std::optional<int> LeeColor(LectorRegistros& l) {
-  const auto n = LeeReal(l);
+  const auto n = LeeRealCampo(l);
   if (!n) return std::nullopt;
   const double r = RedondeaPar(*n);
   if (r < 0 || r > 0xFFFFFF) return std::nullopt;
@@ -77,18 +50,18 @@ std::optional<PrefeParquetry> LeePrefeParquetry(const QByteArray& bytes) {
   PrefeParquetry p = PrefeDefecto();
   const auto id = l.Lee();
   if (!id) return std::nullopt;
-  const auto trabajo = LeeReal(l);
-  const auto tamano = LeeReal(l);
-  const auto presentacion = LeeReal(l);
-  const auto grupo = LeeEntero(l);
-  const auto figura = LeeEntero(l);
-  const auto giro = LeeEntero(l);
-  const auto sonido = LeeEntero(l);
-  const auto lado = LeeEntero(l);
-  const auto division = LeeEntero(l);
-  const auto colores = LeeEntero(l);
-  const auto primero = LeeEntero(l);
-  const auto ojo = LeeEntero(l);
+  const auto trabajo = LeeRealCampo(l);
+  const auto tamano = LeeRealCampo(l);
+  const auto presentacion = LeeRealCampo(l);
+  const auto grupo = LeeEnteroCampo(l);
+  const auto figura = LeeEnteroCampo(l);
+  const auto giro = LeeEnteroCampo(l);
+  const auto sonido = LeeEnteroCampo(l);
+  const auto lado = LeeEnteroCampo(l);
+  const auto division = LeeEnteroCampo(l);
+  const auto colores = LeeEnteroCampo(l);
+  const auto primero = LeeEnteroCampo(l);
+  const auto ojo = LeeEnteroCampo(l);
   const auto opciones = l.Lee();
   if (!trabajo || !tamano || !presentacion || !grupo || !figura || !giro || !sonido || !lado || !division ||
       !colores || !primero || !ojo || !opciones)
@@ -139,7 +112,7 @@ QByteArray BytesPrefeParquetry(const PrefeParquetry& p) {
   constexpr auto s = Precision::Simple;
   EscritorRegistros e;
   e.Texto(p.id).FinLinea();
-  e.Numero(p.tiempoTrabajo, s).Numero(p.tamanoPiezas, s).Numero(p.tiempoPresentacion, s);
+  e.NumeroCampo(p.tiempoTrabajo, s).NumeroCampo(p.tamanoPiezas, s).NumeroCampo(p.tiempoPresentacion, s);
   e.Entero(p.grupo).Entero(p.figura).Entero(p.opcionGiro).FinLinea();
   e.Entero(Conmuta(p.sonido)).Entero(p.ladoComandos ? 1 : 0).Entero(p.divisionHorizontal ? 1 : 0);
   e.Entero(p.numeroColores).Entero(p.modeloPrimero ? 1 : 0).Entero(p.ojo);

@@ -1,5 +1,6 @@
 #include "PrefeTangram.h"
 
+#include "CamposPrefe.h"
 #include "FicheroPrefe.h"
 
 #include "Decimales.h"
@@ -20,34 +21,6 @@ constexpr ColoresTangram kColores = {{
     {160, 160, 160, 164, 95, 95, 70, 140, 140, 164, 95, 95, 164, 95, 95},
     {180, 10, 40, 255, 15, 0, 255, 204, 0, 44, 0, 140, 153, 204, 255},
 }};
-
-// A field as a number: a bare number as written, a text through the
-// locale number parser; a text that is no number is no value.
-std::optional<double> Numero(const Valor& v) {
-  if (v.tipo() == TipoValor::Numero) return v.numero();
-  if (v.tipo() == TipoValor::Vacio) return 0.0;
-  if (v.tipo() == TipoValor::Booleano) return v.booleano().value_or(false) ? -1.0 : 0.0;
-  const Decimal d = Rdecimal(v.texto(), kDecimalVacio);
-  if (d.numero && std::isfinite(*d.numero)) return d.numero;
-  return std::nullopt;
-}
-
-std::optional<double> LeeReal(LectorRegistros& l) {
-  const auto v = l.Lee();
-  if (!v) return std::nullopt;
-  const auto n = Numero(*v);
-  if (!n || std::abs(*n) > 3.4e38) return std::nullopt;
-  return n;
-}
-
-// A whole number of 16 bits, as the program keeps its counts and codes.
-std::optional<int> LeeEntero(LectorRegistros& l) {
-  const auto n = LeeReal(l);
-  if (!n) return std::nullopt;
-  const double r = RedondeaPar(*n);
-  if (r < -32768 || r > 32767) return std::nullopt;
-  return static_cast<int>(r);
-}
 
 int Conmuta(int v) { return v >= 1 ? 1 : 0; }
 
@@ -84,19 +57,19 @@ std::optional<PrefeTangram> LeePrefeTangram(const QByteArray& bytes) {
   PrefeTangram p = PrefeDefecto();
   const auto id = l.Lee();
   if (!id) return std::nullopt;
-  const auto minutos = LeeReal(l);
-  const auto tamano = LeeReal(l);
-  const auto grupo = LeeEntero(l);
-  const auto figura = LeeEntero(l);
-  const auto circulo = LeeReal(l);
-  const auto zona = LeeReal(l);
-  const auto sonido = LeeEntero(l);
-  const auto centro = LeeEntero(l);
-  const auto ojo = LeeEntero(l);
+  const auto minutos = LeeRealCampo(l);
+  const auto tamano = LeeRealCampo(l);
+  const auto grupo = LeeEnteroCampo(l);
+  const auto figura = LeeEnteroCampo(l);
+  const auto circulo = LeeRealCampo(l);
+  const auto zona = LeeRealCampo(l);
+  const auto sonido = LeeEnteroCampo(l);
+  const auto centro = LeeEnteroCampo(l);
+  const auto ojo = LeeEnteroCampo(l);
   // Line 3: the sound again, the colour mode and the option digits; the
   // colours and sizes after them are the file's own copy, not read back.
-  const auto sonido3 = LeeEntero(l);
-  const auto modo = LeeEntero(l);
+  const auto sonido3 = LeeEnteroCampo(l);
+  const auto modo = LeeEnteroCampo(l);
   const auto opciones = l.Lee();
   const auto resto = l.LeeVarios(4);
   if (!minutos || !tamano || !grupo || !figura || !circulo || !zona || !sonido || !centro || !ojo || !sonido3 ||
@@ -136,12 +109,12 @@ QByteArray BytesPrefeTangram(const PrefeTangram& p) {
   constexpr auto s = Precision::Simple;
   EscritorRegistros e;
   e.Texto(p.id).FinLinea();
-  e.Numero(p.minutos, s).Numero(p.tamano, s).Entero(p.grupo).Entero(p.figura).Numero(p.circulo, s);
-  e.Numero(p.zona, s).Entero(p.sonido).Entero(p.centro).Entero(p.ojo).FinLinea();
+  e.NumeroCampo(p.minutos, s).NumeroCampo(p.tamano, s).Entero(p.grupo).Entero(p.figura).NumeroCampo(p.circulo, s);
+  e.NumeroCampo(p.zona, s).Entero(p.sonido).Entero(p.centro).Entero(p.ojo).FinLinea();
   const auto& modo = p.colores[qBound(0, p.modoColor, 2)];
   e.Entero(p.sonido).Entero(p.modoColor).Texto(DigitosOpciones(p.mesa, p.lineas));
   e.Entero(ValorRGB(modo[9], modo[10], modo[11])).Entero(ValorRGB(modo[12], modo[13], modo[14]));
-  e.Numero(p.circulo, s).Numero(p.zona, s).FinLinea();
+  e.NumeroCampo(p.circulo, s).NumeroCampo(p.zona, s).FinLinea();
   for (const auto& m : p.colores)
     for (int rol = 0; rol < kRoles; ++rol) e.Entero(m[3 * rol]).Entero(m[3 * rol + 1]).Entero(m[3 * rol + 2]).FinLinea();
   EscribeLimites(e, p.limites);
