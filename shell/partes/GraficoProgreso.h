@@ -37,7 +37,7 @@ struct SerieProgreso {
   QString patron = QStringLiteral("##0.0");
   int columna = 30;
   // The list heading over a third series' column; empty: the series' name.
-  QString cabecera;
+  QString cabecera = QString();
 };
 
 enum class EscalaProgreso {
