@@ -129,10 +129,10 @@ QByteArray BytesPrefeLaberinto(const PrefeLaberinto& p) {
   const bool maze = p.programa == Programa::Maze;
   EscritorRegistros e;
   e.Texto(p.id).FinLinea();
-  e.NumeroCampo(p.minutos, s).Entero(p.columnas).Entero(p.filas).Entero(p.salidas).Entero(p.modoColor);
-  e.Entero(p.reservado).NumeroCampo(p.anchoLinea, s).NumeroCampo(p.reservadoReal, s).NumeroCampo(p.distancia, s);
+  e.Numero(p.minutos, s).Entero(p.columnas).Entero(p.filas).Entero(p.salidas).Entero(p.modoColor);
+  e.Entero(p.reservado).Numero(p.anchoLinea, s).Numero(p.reservadoReal, s).Numero(p.distancia, s);
   if (maze) e.Entero(static_cast<int>(RedondeaPar(p.tamano))).Texto(TextoIndicadores({p.ojo, p.sonido, p.entrada}));
-  else e.NumeroCampo(p.tamano, s).NumeroCampo(p.anchoCamino, s).Entero(p.ojo);
+  else e.Numero(p.tamano, s).Numero(p.anchoCamino, s).Entero(p.ojo);
   e.FinLinea();
   for (const auto& m : p.colores)
     for (int rol = 0; rol < kRoles; ++rol) e.Entero(m[3 * rol]).Entero(m[3 * rol + 1]).Entero(m[3 * rol + 2]).FinLinea();

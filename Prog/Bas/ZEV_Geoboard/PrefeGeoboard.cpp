@@ -118,7 +118,7 @@ QByteArray BytesPrefeGeoboard(const PrefeGeoboard& p) {
   constexpr auto s = Precision::Simple;
   EscritorRegistros e;
   e.Texto(p.id).FinLinea();
-  e.NumeroCampo(p.minutos, s).NumeroCampo(p.distancia, s).Entero(p.lado).Entero(p.figura).Entero(p.sonido).Entero(p.ayuda);
+  e.Numero(p.minutos, s).Numero(p.distancia, s).Entero(p.lado).Entero(p.figura).Entero(p.sonido).Entero(p.ayuda);
   e.FinLinea();
   e.Entero(p.columnas).Entero(p.filas).Entero(p.puntos).Entero(p.grosor).Entero(p.tamano).Entero(p.modoColor);
   e.Entero(p.ojo).FinLinea();

@@ -112,7 +112,7 @@ QByteArray BytesPrefeParquetry(const PrefeParquetry& p) {
   constexpr auto s = Precision::Simple;
   EscritorRegistros e;
   e.Texto(p.id).FinLinea();
-  e.NumeroCampo(p.tiempoTrabajo, s).NumeroCampo(p.tamanoPiezas, s).NumeroCampo(p.tiempoPresentacion, s);
+  e.Numero(p.tiempoTrabajo, s).Numero(p.tamanoPiezas, s).Numero(p.tiempoPresentacion, s);
   e.Entero(p.grupo).Entero(p.figura).Entero(p.opcionGiro).FinLinea();
   e.Entero(Conmuta(p.sonido)).Entero(p.ladoComandos ? 1 : 0).Entero(p.divisionHorizontal ? 1 : 0);
   e.Entero(p.numeroColores).Entero(p.modeloPrimero ? 1 : 0).Entero(p.ojo);

@@ -109,12 +109,12 @@ QByteArray BytesPrefeTangram(const PrefeTangram& p) {
   constexpr auto s = Precision::Simple;
   EscritorRegistros e;
   e.Texto(p.id).FinLinea();
-  e.NumeroCampo(p.minutos, s).NumeroCampo(p.tamano, s).Entero(p.grupo).Entero(p.figura).NumeroCampo(p.circulo, s);
-  e.NumeroCampo(p.zona, s).Entero(p.sonido).Entero(p.centro).Entero(p.ojo).FinLinea();
+  e.Numero(p.minutos, s).Numero(p.tamano, s).Entero(p.grupo).Entero(p.figura).Numero(p.circulo, s);
+  e.Numero(p.zona, s).Entero(p.sonido).Entero(p.centro).Entero(p.ojo).FinLinea();
   const auto& modo = p.colores[qBound(0, p.modoColor, 2)];
   e.Entero(p.sonido).Entero(p.modoColor).Texto(DigitosOpciones(p.mesa, p.lineas));
   e.Entero(ValorRGB(modo[9], modo[10], modo[11])).Entero(ValorRGB(modo[12], modo[13], modo[14]));
-  e.NumeroCampo(p.circulo, s).NumeroCampo(p.zona, s).FinLinea();
+  e.Numero(p.circulo, s).Numero(p.zona, s).FinLinea();
   for (const auto& m : p.colores)
     for (int rol = 0; rol < kRoles; ++rol) e.Entero(m[3 * rol]).Entero(m[3 * rol + 1]).Entero(m[3 * rol + 2]).FinLinea();
   EscribeLimites(e, p.limites);
