@@ -83,9 +83,12 @@ TEST(PiezasParquetry, CadaTipoEnCadaIndice) {
     const int n = NumeroVertices(t);
     const std::vector<Punto> esquinas(propios.begin(), propios.begin() + n);
     const std::vector<Punto> vuelta = PuntosGirados(t, UltimoGiro(t) + 1, m, false);
+    const std::vector<Punto> esquinasOrdenadas = ordenados(esquinas);
+    const std::vector<Punto> vueltaOrdenada = ordenados(vuelta);
+    ASSERT_EQ(esquinasOrdenadas.size(), vueltaOrdenada.size()) << int(t);
     for (size_t i = 0; i < vuelta.size(); ++i) {
-      const auto& e = ordenados(esquinas)[i];
-      const auto& v = ordenados(vuelta)[i];
+      const Punto& e = esquinasOrdenadas[i];
+      const Punto& v = vueltaOrdenada[i];
       EXPECT_LE(std::abs(e.x - v.x) + std::abs(e.y - v.y), 2) << int(t) << " " << Texto(e) << " " << Texto(v);
     }
     for (int k = 0; k <= UltimoGiro(t); ++k) {
