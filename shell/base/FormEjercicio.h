@@ -116,11 +116,6 @@ class FormEjercicio : public QWidget {
   // and the summary lines; sets the results-unsaved flag when there are results.
   virtual void CalculaResultados() {}
 
-  // The load step at the end of phase 1, before the start-up timer runs:
-  // what a program loads before its window exists (the tic-tac exercise's
-  // pattern file, the stereo viewer's picture sets).
-  virtual void CargaInicial() {}
-
   // ---- shell procedures an exercise may replace ----
   // The load phase of a program that has one (intervaloCargaMs), between
   // phase 1 and the start-up timer; it ends by starting that timer, unless

@@ -93,8 +93,6 @@ void FormEjercicio::Form_Load() {
   m_ayuda->FijaSiguiente(0);
   if (m_descripcion.arranque.formaFecha) m_fechaHoy = NombreResultados::TextoFecha(Reloj::Actual().Ahora().date());
   if (m_descripcion.arranque.prefeEnFaseUno) LeePreferencias();
-  CargaInicial();
-  if (m_terminado) return;
   if (m_descripcion.intervaloCargaMs > 0) m_relojCarga.start();
   else m_relojInicio.start();
   QTimer::singleShot(0, this, &FormEjercicio::AnticipaPantalla);

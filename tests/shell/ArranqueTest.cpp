@@ -277,34 +277,6 @@ TEST(ArranqueEjercicio, LaFaseDeCargaVaAntesDelRelojDeInicioYPuedeTerminar) {
   EXPECT_FALSE(arrancado);
 }
 
-// A load step at the end of phase 1, recorded; it may end the program.
-template <bool terminaEnCarga>
-class EjercicioConCargaInicial final : public FormEjercicio {
- public:
-  explicit EjercicioConCargaInicial(Entorno entorno) : FormEjercicio(prueba::DescripcionPrueba(), std::move(entorno)) {}
-  QStringList llamadas;
-
- private:
-  void CargaInicial() override {
-    llamadas << QStringLiteral("CargaInicial");
-    if (terminaEnCarga) Termina();
-  }
-  void RelojInicio_Timer() override {
-    llamadas << QStringLiteral("RelojInicio");
-    FormEjercicio::RelojInicio_Timer();
-  }
-  void MuestraPeriferia() override { llamadas << QStringLiteral("MuestraPeriferia"); }
-};
-
-TEST(ArranqueEjercicio, LaCargaInicialVaAlFinDeLaFaseUnoYPuedeTerminar) {
-  bool arrancado = false;
-  EXPECT_EQ((PasosDeArranque<EjercicioConCargaInicial<false>>(&arrancado)),
-            QStringLiteral("CargaInicial,RelojInicio,MuestraPeriferia"));
-  EXPECT_TRUE(arrancado);
-  EXPECT_EQ((PasosDeArranque<EjercicioConCargaInicial<true>>(&arrancado)), QStringLiteral("CargaInicial"));
-  EXPECT_FALSE(arrancado);
-}
-
 }  // namespace
 }  // namespace zev
 

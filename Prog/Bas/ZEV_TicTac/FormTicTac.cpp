@@ -43,6 +43,8 @@ DescripcionEjercicio DescripcionTicTac() {
   d.etiquetaPreset = QStringLiteral("Tic");
   d.lineaTitulo = 127;
   d.intervaloInicioMs = 20;
+  // The pattern file is read in the load phase, at once after phase 1.
+  d.intervaloCargaMs = 1;
   // Of line 2 of Comunes the beep: its duration and its two frequencies.
   d.camposComunes = {TipoComun::Ninguno, TipoComun::Ninguno, TipoComun::Real, TipoComun::Entero16};
   // Distance, presentations, presentation time, board size, symbols; the
@@ -256,10 +258,12 @@ bool FormTicTac::permisoEstandar() const { return sesionEnlace().llamador == QSt
 
 void FormTicTac::CreaResultados() { QDir().mkpath(CarpetaResultadosEjercicio()); }
 
-// The load step: the patterns, with the board's tables built in code.
-void FormTicTac::CargaInicial() {
+// The shell's load phase: the patterns, with the board's tables built in
+// code, before the start-up timer runs.
+void FormTicTac::RelojCarga_Timer() {
   BorraResultados();
   LeeDatosTicTac();
+  FormEjercicio::RelojCarga_Timer();
 }
 
 // DatosTicTac as read; a file that is missing or does not read whole gives

@@ -45,7 +45,7 @@ class FormTicTac final : public FormEjercicio {
   ~FormTicTac() override;
 
   // ---- start-up, preferences, texts, options (FormTicTac.cpp) ----
-  void CargaInicial() override;
+  void RelojCarga_Timer() override;
   void RelojInicio_Timer() override;
   void LeeEnlace() override;
   bool CargaIdioma() override;
