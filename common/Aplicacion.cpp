@@ -14,6 +14,10 @@
 #include <QTimer>
 #include <QWidget>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace zev {
 namespace {
 
@@ -49,6 +53,13 @@ class VigiaPintura : public QObject {
 void PreparaAplicacion(QApplication& app, const QString& nombre) {
   app.setApplicationName(nombre);
   app.setQuitOnLastWindowClosed(true);
+}
+
+void ReservaCrecimientoMemoria() {
+#ifdef __GLIBC__
+  // The padding every growth of an arena's top takes beyond the request.
+  mallopt(M_TOP_PAD, 8 * 1024 * 1024);
+#endif
 }
 
 void AnticipaFuentes() {

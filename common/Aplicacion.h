@@ -17,6 +17,14 @@ namespace zev {
 
 void PreparaAplicacion(QApplication& app, const QString& nombre);
 
+// The administrator and the menu list the results folders on worker
+// threads at start. Each worker allocates from a memory arena of its own,
+// which the system library grows a page range at a time by a call that
+// takes the process's memory-map lock: tens of thousands of names listed on
+// several workers at once queued there. Arenas grow by several MiB at a
+// time after this (address space only; memory is used as it is touched).
+void ReservaCrecimientoMemoria();
+
 // Reads the system's font list on a worker thread, so that the first
 // caption a form lays out finds it read instead of reading it then on the
 // event loop. Called once the application object exists.
@@ -72,6 +80,7 @@ template <typename Form, typename... Argumentos>
 int EjecutaPrograma(int argc, char* argv[], MuestraVentana muestra = MuestraVentana::AlCargar,
                     const Argumentos&... argumentos) {
   int codigo = 0;
+  if (muestra == MuestraVentana::AlCargar) ReservaCrecimientoMemoria();
   {
     QApplication app(argc, argv);
     PreparaAplicacion(app, QStringLiteral("ZEV"));

@@ -1,7 +1,6 @@
 #include "ListadoResultados.h"
 
 #include "FechaResultados.h"
-#include "NombreResultados.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -9,15 +8,19 @@ namespace zev {
 
 ResumenCarpeta ResumeCarpeta(const QStringList& nombres) {
   ResumenCarpeta resumen;
+  // Nearly every name is a results file of an ID of its own in a folder:
+  // the table is made once at its full size, and only the ID part of each
+  // name is copied (a results file's ID is its name before the first "(").
+  resumen.resultadosPorID.reserve(nombres.size());
   for (qsizetype i = 0; i < nombres.size(); ++i) {
     const QString& nombre = nombres[i];
     if (auto nuevo = NombreOrdenActual(nombre)) resumen.ordenAntiguo.emplace_back(i, std::move(*nuevo));
     // Hidden files are not results files.
     if (nombre.startsWith(u'.')) continue;
-    const auto n = NombreResultados::Lee(nombre);
-    if (!n) continue;
+    const qsizetype parentesis = nombre.indexOf(u'(');
+    if (parentesis < 0) continue;
     ++resumen.resultados;
-    ++resumen.resultadosPorID[n->id()];
+    ++resumen.resultadosPorID[nombre.left(parentesis)];
   }
   return resumen;
 }
