@@ -17,8 +17,8 @@ namespace zev {
 
 void PreparaAplicacion(QApplication& app, const QString& nombre);
 
-// The administrator and the menu list the results folders on worker
-// threads at start. Each worker allocates from a memory arena of its own,
+// The administrator lists the results folders on several worker threads at
+// start; a program calls this first thing. Each worker allocates from a memory arena of its own,
 // which the system library grows a page range at a time by a call that
 // takes the process's memory-map lock: tens of thousands of names listed on
 // several workers at once queued there. Arenas grow by several MiB at a
@@ -80,7 +80,6 @@ template <typename Form, typename... Argumentos>
 int EjecutaPrograma(int argc, char* argv[], MuestraVentana muestra = MuestraVentana::AlCargar,
                     const Argumentos&... argumentos) {
   int codigo = 0;
-  if (muestra == MuestraVentana::AlCargar) ReservaCrecimientoMemoria();
   {
     QApplication app(argc, argv);
     PreparaAplicacion(app, QStringLiteral("ZEV"));
