@@ -143,7 +143,7 @@ TEST(GeometriaDispar, PosicionesAlAzarDentroDeSusMargenes) {
     ASSERT_GE(std::abs(dy), 0.03 * my - 1e-9);
     ASSERT_LE(std::abs(dy), 0.10 * my + 1e-9);
     // Left of the cross, the arrow is also above it.
-    if (dx < 0) ASSERT_LT(dy, 0);
+    if (dx < 0) { ASSERT_LT(dy, 0); }
     izquierda |= dx < 0;
     derecha |= dx > 0;
   }

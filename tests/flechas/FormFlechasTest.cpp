@@ -393,7 +393,7 @@ TEST_F(Flechas, LaColumnaDeOpciones) {
   for (int k = 0; k < 5; ++k) {
     EXPECT_EQ(columna[k]->objectName(), QLatin1String(nombres[k]));
     EXPECT_TRUE(columna[k]->isVisible()) << k;
-    if (k > 0) EXPECT_EQ(columna[k]->y() - columna[k - 1]->y(), c->CeldaOpcion(0)->height()) << k;
+    if (k > 0) { EXPECT_EQ(columna[k]->y() - columna[k - 1]->y(), c->CeldaOpcion(0)->height()) << k; }
   }
   EXPECT_EQ(c->fila(Conmutador::Ayuda), 2);
   for (Conmutador otro : {Conmutador::Pausa, Conmutador::Sonido, Conmutador::Leyendas})

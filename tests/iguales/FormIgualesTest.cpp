@@ -292,7 +292,7 @@ TEST_F(FormIgualesTest, UnaCorridaPuntuaYLasSeriesSeSuman) {
 // Esc end the run.
 TEST_F(FormIgualesTest, LasPistasComoTabla) {
   ArrancaCon(Ajustes(10, 4, 2, 8));
-  const double W = RedondeaPar(ATwips(form().width())), H = RedondeaPar(ATwips(form().height()));
+  const double W = RedondeaPar(ATwips(form().width()));
   const struct {
     const char* caso;
     std::function<void()> pista;
@@ -322,7 +322,7 @@ TEST_F(FormIgualesTest, LasPistasComoTabla) {
     EXPECT_FALSE(form().pistaVista());
     Pulsa(50, 50);
     EXPECT_FALSE(form().corriendo());
-    if (k.ayudas > 0) EXPECT_EQ(form().Pulsar()->text(), QStringLiteral("1") + form().Mensaje(25));
+    if (k.ayudas > 0) { EXPECT_EQ(form().Pulsar()->text(), QStringLiteral("1") + form().Mensaje(25)); }
   }
 }
 
@@ -383,7 +383,7 @@ TEST_F(FormIgualesTest, UnInicioRechazadoNoDejaCorrida) {
     ArrancaCon(k.p);
     form().CmdInicio_Click();
     EXPECT_FALSE(form().corriendo());
-    if (k.mensaje) EXPECT_EQ(form().panelMensaje()->Linea(0), form().textos().Idioma(416));
+    if (k.mensaje) { EXPECT_EQ(form().panelMensaje()->Linea(0), form().textos().Idioma(416)); }
     QTest::mouseClick(form().Campo(), Qt::LeftButton, {}, form().Campo()->rect().center());
     EXPECT_EQ(Letras().pantallas, 0);
     iguales.arranque.reset();

@@ -89,7 +89,7 @@ TEST(GruposIguales, UnModeloRepetidoNoDaUnGrupoIgual) {
     if (p.grupos[0] != QStringLiteral("333") && p.grupos[0][0] != p.grupos[0][1]) continue;
     ++vistos;
     for (int i = 1; i <= 4; ++i)
-      if (i != p.respuesta) EXPECT_EQ(Diferencias(p.grupos[i], p.grupos[0]), 1);
+      if (i != p.respuesta) { EXPECT_EQ(Diferencias(p.grupos[i], p.grupos[0]), 1); }
   }
   EXPECT_GT(vistos, 0);
 }

@@ -580,8 +580,9 @@ TEST_F(Gestion, UnRotuloNoSeLeeSobreElDoctor) {
       QWidget* tip = C(QStringLiteral("LbM(%1)").arg(i));
       if (!tip || !tip->isVisible() || i == 8 || i == 9) continue;
       alguno = true;
-      if (C("Tdoctor1")->isVisible())
+      if (C("Tdoctor1")->isVisible()) {
         EXPECT_FALSE(rect(tip).intersects(rect(C("Tdoctor1")))) << comando << " tip " << i;
+      }
     }
   }
   EXPECT_TRUE(alguno);

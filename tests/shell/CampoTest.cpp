@@ -90,7 +90,7 @@ TEST(Campo, SoloLaPiezaBajoElPunteroYConElBotonIzquierdoSeArrastra) {
     QTest::mouseMove(p.campo, Pixel(c.suelta.x(), c.suelta.y()));
     QTest::mouseRelease(p.campo, c.boton, {}, Pixel(c.suelta.x(), c.suelta.y()));
     ASSERT_EQ(static_cast<int>(p.a.form->soltadas.size()), c.soltadas) << c.nombre;
-    if (c.soltadas) EXPECT_EQ(p.a.form->soltadas[0].destino, c.destino) << c.nombre;
+    if (c.soltadas) { EXPECT_EQ(p.a.form->soltadas[0].destino, c.destino) << c.nombre; }
     EXPECT_EQ(PosicionDe(p.campo, EjercicioCampo::kPieza), c.posicionFinal) << c.nombre;
     EXPECT_EQ(p.campo->ColorEn(c.posicionFinal.x(), c.posicionFinal.y()), EjercicioCampo::kColorPieza) << c.nombre;
   }

@@ -111,8 +111,8 @@ TEST_F(Cierre, AlTerminarLaSesionSeGrabaYElSiguienteArranqueLoDice) {
       EXPECT_TRUE(a->terminado);
       EXPECT_TRUE(a->errores.isEmpty());
       EXPECT_FALSE(a->form->cuadroFinal()->isVisible());
-      if (c.ocupado) EXPECT_EQ(inst.Lee(QStringLiteral("Resul/Prueba/") + kNombre), "anterior");
-      if (*c.grabado) EXPECT_TRUE(inst.Existe(QStringLiteral("Resul/Prueba/") + QString::fromLatin1(c.grabado)));
+      if (c.ocupado) { EXPECT_EQ(inst.Lee(QStringLiteral("Resul/Prueba/") + kNombre), "anterior"); }
+      if (*c.grabado) { EXPECT_TRUE(inst.Existe(QStringLiteral("Resul/Prueba/") + QString::fromLatin1(c.grabado))); }
     }
     {
       Arranque siguiente(inst);

@@ -42,7 +42,7 @@ void Recorre(const std::vector<Paso>& pasos, bool mideBorroso, bool conRaton) {
     EXPECT_EQ(a.pitido, p.pitido);
     for (int k = 0; k < 3; ++k) {
       ASSERT_EQ(a.marcas[k].has_value(), p.marcas[k].has_value()) << k;
-      if (p.marcas[k]) EXPECT_DOUBLE_EQ(*a.marcas[k], *p.marcas[k]) << k;
+      if (p.marcas[k]) { EXPECT_DOUBLE_EQ(*a.marcas[k], *p.marcas[k]) << k; }
     }
     EXPECT_EQ(a.programaCambio, p.programaCambio);
     EXPECT_EQ(a.acumula, p.acumula);
@@ -103,7 +103,7 @@ TEST(MarcasVergencias, AnotacionesDeTeclado) {
       const Accion a = AnotaManual(e, {d[i], 0.001, -1, -1, false}, c.mideBorroso);
       for (int k = 0; k < 3; ++k) {
         ASSERT_EQ(a.marcas[k].has_value(), c.marcas[i][k].has_value()) << i << " " << k;
-        if (a.marcas[k]) EXPECT_NEAR(*a.marcas[k], *c.marcas[i][k], 1e-12);
+        if (a.marcas[k]) { EXPECT_NEAR(*a.marcas[k], *c.marcas[i][k], 1e-12); }
       }
       EXPECT_EQ(a.acumula, i + 1 == c.marcas.size()) << i;
     }

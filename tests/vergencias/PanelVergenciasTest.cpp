@@ -172,7 +172,7 @@ TEST_F(PanelVergencias, UnaSolaPistaALaVez) {
     QTest::mouseMove(b, b->rect().center() + QPoint(1, 1));
     EXPECT_FALSE(f().TexCmd(0)->isVisible()) << k;
     for (int j = 0; j < f().conmutadores()->numeroOpciones(); ++j)
-      if (QLabel* tip = f().conmutadores()->TipOpcion(j)) EXPECT_EQ(tip->isVisible(), j == k) << k << " " << j;
+      if (QLabel* tip = f().conmutadores()->TipOpcion(j)) { EXPECT_EQ(tip->isVisible(), j == k) << k << " " << j; }
   }
 }
 

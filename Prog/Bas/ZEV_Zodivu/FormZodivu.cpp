@@ -81,7 +81,7 @@ DescripcionEjercicio DescripcionZodivu() {
   d.barra.preguntas = {ColocacionPreguntas::Regla::BajoMarcos, ColocacionPreguntas::Final::DesdeMarcoPorBoton};
   // The data panel's background is the same in both themes; the header
   // strip is a darker blue.
-  d.tema = {QColor(60, 60, 100), QColor(37, 40, 80)};
+  d.tema = {QColor(60, 60, 100), QColor(37, 40, 80), QColor()};
   d.conmutadores.visibles = {Conmutador::Pausa, Conmutador::Sonido, Conmutador::Capital, Conmutador::Negrita};
   // The column stands half a cell in, its first frame three data rows down.
   d.conmutadores.izquierdaDeCelda = [](int lado) { return static_cast<double>(lado / 2); };
