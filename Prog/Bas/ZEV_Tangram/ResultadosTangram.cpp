@@ -1,0 +1,201 @@
+#include "ResultadosTangram.h"
+
+#include "Decimales.h"
+#include "Numeros.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace zev::tangram {
+namespace {
+
+constexpr int kMaximoResumen = 100;
+// More figure lines than a day of work could give is a damaged count.
+constexpr int kMaximoFiguras = 100000;
+constexpr double kMaximoSegundos = 1e9;
+
+// A number field, or a text holding a number in either notation.
+std::optional<double> NumeroDe(const Valor& v) {
+  if (v.tipo() == TipoValor::Numero) return v.numero();
+  if (v.tipo() == TipoValor::Vacio) return 0.0;
+  if (v.tipo() == TipoValor::Booleano) return std::nullopt;
+  if (v.texto().trimmed().isEmpty()) return 0.0;
+  return Rdecimal(v.texto(), kDecimalVacio).numero;
+}
+
+std::optional<double> RealEn(const Valor& v, double minimo, double maximo) {
+  const auto n = NumeroDe(v);
+  if (!n || !std::isfinite(*n) || *n < minimo || *n > maximo) return std::nullopt;
+  return n;
+}
+
+std::optional<int> EnteroEn(const Valor& v, double minimo, double maximo) {
+  const auto n = RealEn(v, minimo, maximo);
+  if (!n) return std::nullopt;
+  return static_cast<int>(RedondeaPar(*n));
+}
+
+template <size_t N>
+bool LeeCampos(LectorRegistros& l, std::array<Valor, N>& campos) {
+  for (Valor& c : campos) {
+    const auto v = l.Lee();
+    if (!v) return false;
+    c = *v;
+  }
+  return true;
+}
+
+bool SonDigitos(const QString& t) {
+  if (t.isEmpty()) return false;
+  for (QChar c : t)
+    if (c < u'0' || c > u'9') return false;
+  return true;
+}
+
+bool AjustesValidos(const std::array<Valor, 7>& a) {
+  return RealEn(a[0], 0, 1e6) && RealEn(a[1], 0, 1e6) && EnteroEn(a[2], 0, kGrupos) && EnteroEn(a[3], 0, 32767) &&
+         EnteroEn(a[4], 0, 32767) && RealEn(a[5], -1e30, 1e30) && SonDigitos(a[6].texto());
+}
+
+bool TotalesValidos(const std::array<Valor, 6>& t) {
+  return RealEn(t[0], 0, kMaximoSegundos) && EnteroEn(t[1], 0, kMaximoFiguras) && EnteroEn(t[2], 0, kMaximoFiguras) &&
+         RealEn(t[3], -kMaximoSegundos, kMaximoSegundos) && RealEn(t[4], -kMaximoSegundos, kMaximoSegundos) &&
+         EnteroEn(t[5], 0, kMaximoFiguras);
+}
+
+bool FiguraValida(const std::array<Valor, 3>& f) {
+  return EnteroEn(f[0], 1, kGrupos) && EnteroEn(f[1], 1, 32767) && RealEn(f[2], -kMaximoSegundos, kMaximoSegundos);
+}
+
+int Digito(const QString& t, int k, int defecto) { return k < t.size() ? t.at(k).digitValue() : defecto; }
+
+Valor Real(double x) { return Valor::Numero(x, Precision::Simple); }
+
+}  // namespace
+
+QString DigitosCorrida(int sonido, int ojo, int centro) {
+  return QString::number(std::clamp(sonido, 0, 9)) + QString::number(std::clamp(ojo, 0, 9)) +
+         QString::number(std::clamp(centro, 0, 9));
+}
+
+AjustesCorrida ResultadoTangram::ajustesCorrida() const {
+  AjustesCorrida a;
+  a.minutos = RealEn(ajustes[0], 0, 1e6).value_or(0);
+  a.tamano = RedondeaPar(RealEn(ajustes[1], 0, 1e6).value_or(0));
+  a.grupo = EnteroEn(ajustes[2], 0, kGrupos).value_or(0);
+  a.figura = EnteroEn(ajustes[3], 0, 32767).value_or(0);
+  if (a.grupo == 0 || a.figura == 0) {
+    a.grupo = figuras.empty() ? 1 : EnteroEn(figuras.back()[0], 1, kGrupos).value_or(1);
+    a.figura = figuras.empty() ? 1 : EnteroEn(figuras.back()[1], 1, 32767).value_or(1);
+  }
+  // As the settings file takes it: a mode above 1 is the normal mode.
+  const int modo = EnteroEn(ajustes[4], 0, 32767).value_or(0);
+  a.modoColor = modo > 1 ? 0 : modo;
+  const QString digitos = ajustes[6].texto();
+  a.sonido = Digito(digitos, 0, 0);
+  a.ojo = Digito(digitos, 1, 0);
+  a.centro = Digito(digitos, 2, 1);
+  return a;
+}
+
+std::array<int, kRoles> ResultadoTangram::coloresRGB() const {
+  std::array<int, kRoles> c{};
+  for (int k = 0; k < kRoles; ++k) c[k] = static_cast<int>(NumeroDe(colores[k]).value_or(0));
+  return c;
+}
+
+CorridaTangram ResultadoTangram::corrida() const {
+  CorridaTangram c;
+  c.total = RealEn(totales[0], 0, kMaximoSegundos).value_or(0);
+  c.presentadas = EnteroEn(totales[1], 0, kMaximoFiguras).value_or(0);
+  c.resueltas = EnteroEn(totales[2], 0, kMaximoFiguras).value_or(0);
+  c.ultimo = NumeroDe(totales[3]).value_or(0);
+  c.suma = NumeroDe(totales[4]).value_or(0);
+  std::map<std::pair<int, int>, double> tiempos;
+  for (const auto& f : figuras) {
+    const LineaFigura l{EnteroEn(f[0], 1, kGrupos).value_or(1), EnteroEn(f[1], 1, 32767).value_or(1),
+                        NumeroDe(f[2]).value_or(0)};
+    tiempos[{l.grupo, l.figura}] = l.tiempo;
+    c.lista.push_back(l);
+  }
+  for (LineaFigura& l : c.lista) l.tiempo = tiempos[{l.grupo, l.figura}];
+  return c;
+}
+
+ResultadoTangram ComponeResultado(const QString& id, const QString& nombre, const QStringList& resumen,
+                                  const AjustesCorrida& a, const std::array<int, kRoles>& colores,
+                                  const CorridaTangram& c, const std::map<std::pair<int, int>, double>& tiempos) {
+  ResultadoTangram r;
+  r.id = id;
+  r.nombre = nombre;
+  r.resumen = resumen;
+  r.ajustes = {Real(a.minutos),        Real(a.tamano),    Valor::Numero(a.grupo),
+               Valor::Numero(a.figura), Valor::Numero(a.modoColor), Valor::Numero(1),
+               Valor::Texto(DigitosCorrida(a.sonido, a.ojo, a.centro))};
+  for (int k = 0; k < kRoles; ++k) r.colores[k] = Valor::Numero(colores[k]);
+  r.totales = {Real(c.total),  Valor::Numero(c.presentadas), Valor::Numero(c.resueltas),
+               Real(c.ultimo), Real(c.suma),                  Valor::Numero(static_cast<double>(c.lista.size()))};
+  for (const LineaFigura& l : c.lista) {
+    const auto t = tiempos.find({l.grupo, l.figura});
+    r.figuras.push_back({Valor::Numero(l.grupo), Valor::Numero(l.figura), Real(t != tiempos.end() ? t->second : l.tiempo)});
+  }
+  return r;
+}
+
+// Everything the program takes from a file is checked here, so a file that
+// reads is one the run, the figure-times panel and the report can use as it
+// stands.
+std::optional<ResultadoTangram> FormatoTangram::LeeDatos(const QByteArray& bytes) const {
+  LectorRegistros l(bytes);
+  ResultadoTangram r;
+  const auto id = l.Lee();
+  const auto nombre = l.Lee();
+  const auto cuenta = l.Lee();
+  if (!id || !nombre || !cuenta || cuenta->tipo() != TipoValor::Numero) return std::nullopt;
+  const auto lineas = EnteroEn(*cuenta, 0, kMaximoResumen);
+  if (!lineas) return std::nullopt;
+  r.id = id->texto();
+  r.nombre = nombre->texto();
+  for (int i = 0; i < *lineas; ++i) {
+    const auto v = l.Lee();
+    if (!v) return std::nullopt;
+    r.resumen << v->texto();
+  }
+  if (!LeeCampos(l, r.ajustes) || !AjustesValidos(r.ajustes)) return std::nullopt;
+  if (!LeeCampos(l, r.colores)) return std::nullopt;
+  for (const Valor& v : r.colores) {
+    const auto n = NumeroDe(v);
+    if (!n || *n != std::floor(*n) || *n < INT32_MIN || *n > INT32_MAX) return std::nullopt;
+  }
+  if (!LeeCampos(l, r.totales) || !TotalesValidos(r.totales)) return std::nullopt;
+  const int n = *EnteroEn(r.totales[5], 0, kMaximoFiguras);
+  for (int k = 0; k < n; ++k) {
+    std::array<Valor, 3> f;
+    if (!LeeCampos(l, f) || !FiguraValida(f)) return std::nullopt;
+    r.figuras.push_back(std::move(f));
+  }
+  return r;
+}
+
+QByteArray FormatoTangram::BytesDe(const ResultadoTangram& r) const {
+  EscritorRegistros e;
+  e.Texto(r.id).Texto(r.nombre).Entero(r.resumen.size()).FinLinea();
+  for (const QString& linea : r.resumen) e.Texto(linea).FinLinea();
+  for (const Valor& v : r.ajustes) e.Campo(v);
+  e.FinLinea();
+  for (const Valor& v : r.colores) e.Campo(v);
+  e.FinLinea();
+  for (const Valor& v : r.totales) e.Campo(v);
+  e.FinLinea();
+  for (const auto& f : r.figuras) e.Campo(f[0]).Campo(f[1]).Campo(f[2]).FinLinea();
+  return e.Bytes();
+}
+
+// The file keeps its own ID, settings, colours and figure lines; its line
+// 1 names it, and its summary is composed again from its own records.
+void FormatoTangram::ActualizaDe(ResultadoTangram& r, const QString& nombre) const {
+  r.nombre = nombre;
+  if (m_resumen) r.resumen = m_resumen(r);
+}
+
+}  // namespace zev::tangram
