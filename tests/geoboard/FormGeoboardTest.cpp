@@ -645,11 +645,37 @@ TEST_F(Juego, UnaSecuenciaConElAreaComprobada) {
   EXPECT_EQ(f().Resul(4)->text(), "16X14");
   EXPECT_EQ(f().Resul(5)->text(), "P");
   EXPECT_TRUE(f().resultadosSinGrabar());
+  // Saved in the program's own layout: 27 lines and one an attempt.
+  Clic(f().barra()->BotonDe(Boton::Graba));
+  ASSERT_TRUE(f().FrmGraba()->isVisible());
+  Clic(f().FrmGraba()->BotonOK());
+  EXPECT_FALSE(f().resultadosSinGrabar());
+  QFile fichero(f().CarpetaResultadosEjercicio() + u'/' + f().ficheroResultados());
+  ASSERT_TRUE(fichero.open(QIODevice::ReadOnly)) << fichero.fileName().toStdString();
+  const QList<QByteArray> lineas = fichero.readAll().split('\n');
+  ASSERT_EQ(lineas.size(), 30);  // 29 lines and the empty rest after the last CRLF
+  EXPECT_EQ(lineas[0], "\"0\",\"" + f().ficheroResultados().toLatin1() + "\",2\r");
+  EXPECT_EQ(lineas[1], "\"Geoboard 16X14\"\r");
+  EXPECT_EQ(lineas[2], "\"  Working Time: 1:30 Geoboards solved: 1/2  Time Average: 0:25\"\r");
+  EXPECT_EQ(lineas[3], "\"5\",\"10\",\"1\",\"1\",\"1\",\"1\"\r");
+  EXPECT_EQ(lineas[4], "16,14,100,3,100,0,0\r");
+  EXPECT_EQ(lineas[5], "19\r");
+  EXPECT_EQ(lineas[26], "90,25,2,1,1\r");
+  EXPECT_EQ(lineas[27], "1,20,#TRUE#,1,\"\",\"0\"\r");
+  EXPECT_EQ(lineas[28], "2,30,#FALSE#,0,\"P\",\"0\"\r");
 }
 
 TEST_F(Juego, ElBotonDeFinYLaEsquina) {
   Arranca(geoboard::BytesPrefeGeoboard(geoboard::PrefeDefecto()));
   Empieza();
+  // The side option on: the command panel against the right edge and the
+  // help panel at the left; the side button swaps them during play.
+  const geoboard::MesaGeoboard& m = f().mesa();
+  EXPECT_EQ(m.Comandos->geometry().right(), f().width() - 1);
+  EXPECT_EQ(m.CuadroAyuda->x(), 0);
+  Clic(m.CmdLado);
+  EXPECT_EQ(m.Comandos->x(), 0);
+  EXPECT_EQ(m.CuadroAyuda->geometry().right(), f().width() - 1);
   reloj = 1065;
   Clic(f().mesa().CmdFin);
   EXPECT_FALSE(f().tableroVivo());

@@ -44,12 +44,10 @@ void Contorno(TableroPixel& t, const std::vector<QPoint>& v, const QColor& color
   }
 }
 
-void Discos(TableroPixel& t, const std::vector<QPoint>& v, const QColor& color, int radio, int grosor,
+void Discos(TableroPixel& t, const std::vector<QPoint>& v, const QColor& color, int radio,
             const std::optional<QPointF>& sonda, QColor& bajo, int* indice) {
   for (size_t j = 0; j < v.size(); ++j) {
     t.Circulo(v[j].x(), v[j].y(), radio, color, true);
-    // The drawing width widens the disc's edge as it does the lines.
-    if (grosor > 1) t.Circulo(v[j].x(), v[j].y(), radio, color, false, grosor);
     if (sonda && indice) {
       const QColor ahora = t.ColorEn(sonda->x(), sonda->y());
       if (!Igual(ahora, bajo)) {
@@ -158,19 +156,19 @@ int DibujaTablero(TableroPixel& t, const Trazo& trazo, const ColoresTablero& c, 
       t.Circulo(p.x(), p.y(), trazo.radio, c.puntos, true);
     }
   QColor h = sonda ? t.ColorEn(sonda->x(), sonda->y()) : QColor();
-  Discos(t, modelo.vertices, c.vertices, trazo.radio, L, sonda, h, &indice);
+  Discos(t, modelo.vertices, c.vertices, trazo.radio, sonda, h, &indice);
   if (gomas.empty()) return indice;
   for (size_t k = 0; k < gomas.size(); ++k) {
     if (static_cast<int>(k) + 1 == seleccionada) continue;
     QColor nada;
     Contorno(t, gomas[k].vertices, gomas[k].linea, L, std::nullopt, nada, nullptr);
-    Discos(t, gomas[k].vertices, gomas[k].vertice, trazo.radio, L, std::nullopt, nada, nullptr);
+    Discos(t, gomas[k].vertices, gomas[k].vertice, trazo.radio, std::nullopt, nada, nullptr);
   }
   if (seleccionada < 1 || seleccionada > static_cast<int>(gomas.size())) return indice;
   const Poligono& g = gomas[seleccionada - 1];
   QColor b = sonda ? t.ColorEn(sonda->x(), sonda->y()) : QColor();
   Contorno(t, g.vertices, g.linea, L, sonda, b, &indice);
-  Discos(t, g.vertices, g.vertice, trazo.radio, L, sonda, b, &indice);
+  Discos(t, g.vertices, g.vertice, trazo.radio, sonda, b, &indice);
   return indice;
 }
 
@@ -213,7 +211,7 @@ bool DibujaGeoplano(TableroPixel& campo, const Trazo& trazo, const ColoresGeopla
     for (int64_t columna = 0; columna < nc; ++columna)
       campo.Circulo(static_cast<double>(mx + columna * paso), static_cast<double>(my + fila * paso), trazo.radio,
                     c.puntos, true);
-  Discos(campo, v, c.lados, trazo.radio, L, std::nullopt, nada, nullptr);
+  Discos(campo, v, c.lados, trazo.radio, std::nullopt, nada, nullptr);
   campo.Refresca();
   return lleno;
 }

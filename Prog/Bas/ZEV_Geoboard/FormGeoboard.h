@@ -71,6 +71,7 @@ class FormGeoboard final : public FormEjercicio {
   void Entra_KeyPress(int keyAscii, bool* tragada) override;
   void CalculaResultados() override;
   void BorraResultados() override;
+  bool GrabaResultados() override;
   void CmdFigMenos_Click();
   void CmdFigMas_Click();
   void RArea_KeyPress(int keyAscii);

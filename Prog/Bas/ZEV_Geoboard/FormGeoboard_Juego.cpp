@@ -96,6 +96,8 @@ void FormGeoboard::CreaJuego() {
   m_mensajero->setInterval(1000);
   connect(m_mensajero, &QTimer::timeout, this, [this] { m_mesa->OK->hide(); });
   connect(m_campo, &TableroPixel::Pulsa, this, [this](int, int, double x, double y) { Campo_MouseDown(x, y); });
+  // F3 shows or hides the pointer over the board.
+  usaCampoPuntero(m_tablero);
   MesaGeoboard& m = *m_mesa;
   connect(m.CmdFigMenos, &QPushButton::clicked, this, &FormGeoboard::CmdFigMenos_Click);
   connect(m.CmdFigMas, &QPushButton::clicked, this, &FormGeoboard::CmdFigMas_Click);
@@ -453,6 +455,20 @@ void FormGeoboard::CalculaResultados() {
   m_resultados = m_juego.CalculaResultados(m_ajustes.columnas, m_ajustes.filas, CaptionsResumen());
   for (int k = 0; k < 6; ++k)
     if (QLabel* r = Resul(k)) r->setText(m_resultados.valor[k]);
+}
+
+// The results file in this program's own layout; the working settings as
+// the fields show them, the patient of the header.
+bool FormGeoboard::GrabaResultados() {
+  geoboard::PrefeGeoboard p = m_ajustes;
+  p.id = IDPaciente();
+  p.colores = m_colores;
+  p.modoColor = m_modo;
+  p.ojo = codigoOjo();
+  p.lado = lado();
+  p.sonido = sonido();
+  p.ayuda = ayuda();
+  return GrabaBytesResultados(BytesResultadosGeoboard(ficheroResultados(), p, m_resultados, m_juego));
 }
 
 void FormGeoboard::BorraResultados() {

@@ -2,6 +2,7 @@
 
 #include "Decimales.h"
 #include "Numeros.h"
+#include "Registro.h"
 
 #include <cmath>
 
@@ -72,6 +73,28 @@ void JuegoGeoboard::Termina(double ahora) {
   m_enPeriodo = false;
 }
 
+QByteArray BytesResultadosGeoboard(const QString& nombre, const PrefeGeoboard& p, const ResultadosGeoboard& r,
+                                   const JuegoGeoboard& j) {
+  constexpr auto s = Precision::Simple;
+  EscritorRegistros e;
+  e.Texto(p.id).Texto(nombre).Entero(2).FinLinea();
+  e.Texto(r.resumen1).FinLinea();
+  e.Texto(r.resumen2).FinLinea();
+  e.Texto(TextoLocal(p.minutos)).Texto(TextoLocal(p.distancia)).Texto(TextoLocal(p.lado));
+  e.Texto(TextoLocal(p.figura)).Texto(TextoLocal(p.sonido)).Texto(TextoLocal(p.ayuda)).FinLinea();
+  e.Entero(p.columnas).Entero(p.filas).Entero(p.puntos).Entero(p.grosor).Entero(p.tamano).Entero(p.modoColor);
+  e.Entero(p.ojo).FinLinea();
+  e.Entero(kSlots - 1).FinLinea();
+  for (const auto& c : p.colores) e.Entero(c[0]).Entero(c[1]).Entero(c[2]).FinLinea();
+  e.Numero(j.totalTrabajo(), s).Numero(j.media(), s).Entero(static_cast<int64_t>(j.intentos().size()));
+  e.Entero(j.resueltos()).Entero(j.errores()).FinLinea();
+  for (const IntentoFigura& i : j.intentos()) {
+    e.Entero(i.figura).Numero(i.tiempo, s).Booleano(i.resuelto).Entero(i.errores).Texto(i.ayudas).Texto(i.gomas);
+    e.FinLinea();
+  }
+  return e.Bytes();
+}
+
 void JuegoGeoboard::Borra() { *this = JuegoGeoboard(); }
 
 ResultadosGeoboard JuegoGeoboard::CalculaResultados(int columnas, int filas, const QStringList& captions) {
@@ -96,6 +119,7 @@ ResultadosGeoboard JuegoGeoboard::CalculaResultados(int columnas, int filas, con
   if (suma > m_total) m_total = suma;
   const QChar signo = SignosActuales().local;
   const double media = suma / static_cast<double>(m_intentos.size());
+  m_media = media;
   r.valor[0] = TextoMinutosSegundos(m_total, signo);
   r.valor[1] = QString::number(resueltos) + u'/' + QString::number(m_intentos.size());
   r.valor[2] = TextoMinutosSegundos(media, signo);

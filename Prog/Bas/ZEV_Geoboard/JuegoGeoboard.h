@@ -7,6 +7,9 @@
 // seconds on the monotonic clock the caller reads, so a period across
 // midnight counts right.
 
+#include "PrefeGeoboard.h"
+
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -59,6 +62,8 @@ class JuegoGeoboard {
 
   ResultadosGeoboard CalculaResultados(int columnas, int filas, const QStringList& captions);
 
+  // The mean time per attempt of the last results computed.
+  double media() const { return m_media; }
   const std::vector<IntentoFigura>& intentos() const { return m_intentos; }
   bool abierta() const { return m_abierta; }
   bool resuelta() const { return m_resuelta; }
@@ -83,6 +88,16 @@ class JuegoGeoboard {
   double m_inicioFigura = 0;
   double m_ultimoPeriodo = 0;
   double m_total = 0;
+  double m_media = 0;
 };
+
+// The results file: the patient, the file's name and 2; the two summary
+// lines; working time, distance, side, figure, sound and help as texts in
+// the local notation; columns, rows, point size, line width, board size,
+// colour mode and eye; 19 and the twenty colour lines; the total working
+// time, the mean time, the attempts, the solved and the errors; one line
+// an attempt (figure, time, solved, errors, help letters, bands).
+QByteArray BytesResultadosGeoboard(const QString& nombre, const PrefeGeoboard& p, const ResultadosGeoboard& r,
+                                   const JuegoGeoboard& j);
 
 }  // namespace zev::geoboard
