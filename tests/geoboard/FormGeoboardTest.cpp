@@ -623,10 +623,15 @@ TEST_F(Juego, UnaSecuenciaConElAreaComprobada) {
   Clic(m.CmdFigMenos);
   EXPECT_EQ(f().ajustes().figura, 1);
   EXPECT_FALSE(m.CmdFigMenos->isEnabled());
-  // Esc in the key box ends play.
+  // Esc in the key box ends play: a press on the board gives it the keys
+  // back from the formula's boxes, and the commands never take them.
   reloj = 1090;
-  f().Entra()->setFocus();
-  QTest::keyClick(f().Entra(), Qt::Key_Escape);
+  QTest::mouseClick(t, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(QApplication::focusWidget(), f().Entra());
+  Clic(m.CmdFigMas);
+  Clic(m.CmdFigMenos);
+  EXPECT_EQ(QApplication::focusWidget(), f().Entra());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
   QCoreApplication::processEvents();
   EXPECT_FALSE(f().tableroVivo());
   EXPECT_FALSE(t->isVisible());

@@ -96,6 +96,10 @@ void FormGeoboard::CreaJuego() {
   m_mensajero->setInterval(1000);
   connect(m_mensajero, &QTimer::timeout, this, [this] { m_mesa->OK->hide(); });
   connect(m_campo, &TableroPixel::Pulsa, this, [this](int, int, double x, double y) { Campo_MouseDown(x, y); });
+  // A press on the board gives the keys back to the key box.
+  connect(m_tablero, &TableroPixel::Pulsa, this, [this] {
+    if (CajaEntrada* entra = Entra(); entra && m_vivo) entra->setFocus();
+  });
   // F3 shows or hides the pointer over the board.
   usaCampoPuntero(m_tablero);
   MesaGeoboard& m = *m_mesa;
@@ -122,6 +126,11 @@ void FormGeoboard::FijaTextosJuego() {
   m.Label2[0]->setText(Texto(381));
   m.Label2[1]->setText(Texto(374));
   for (int k = 0; k < 3; ++k) m.Label5[k]->setText(Texto(373 + k));
+  // The verdict large, whatever the faces by control type gave it.
+  QFont grande = m.OKn->font();
+  grande.setPointSize(20);
+  grande.setBold(true);
+  m.OKn->setFont(grande);
   MuestraResueltos();
 }
 
@@ -384,6 +393,8 @@ void FormGeoboard::CmdNuevo_Click() {
   } else {
     m.Pick->clear();
     m.ResulSuma->clear();
+    // The list of the bands' areas: none while the board holds no band.
+    m.Listado->hide();
     m.CuadroAyuda->move(m.CuadroAyuda->x(), (height() - m.CuadroAyuda->height()) / 2);
     ColocaComandos();
     m.CuadroAyuda->show();

@@ -49,14 +49,13 @@ MesaGeoboard::MesaGeoboard(QWidget* form) {
   CmdLado->setText(QString(QChar(0x2194)));
   CmdFin = Crea<QPushButton>(Comandos, QStringLiteral("CmdFin"), 120, 6480, 2160, 420);
   for (QLabel* l : Label2) l->setAlignment(Qt::AlignCenter);
+  // A click on a command leaves the keys with the key box (Esc ends play).
+  for (QPushButton* b : {CmdFigMenos, CmdFigMas, CmdNuevo, CmdCalcula, CmdComprueba, CmdFin, CmdLado})
+    b->setFocusPolicy(Qt::NoFocus);
 
   OK = Crea<QFrame>(form, QStringLiteral("OK"), 0, 0, 1200, 720);
   OKn = Crea<QLabel>(OK, QStringLiteral("OKn"), 0, 0, 1200, 720);
   OKn->setAlignment(Qt::AlignCenter);
-  QFont grande = OKn->font();
-  grande.setPointSize(20);
-  grande.setBold(true);
-  OKn->setFont(grande);
   Nfigura = Crea<QLabel>(form, QStringLiteral("Nfigura"), 0, 120, 1800, 420);
   Nfigura->setAlignment(Qt::AlignCenter);
 
