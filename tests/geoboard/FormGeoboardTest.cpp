@@ -609,12 +609,15 @@ TEST_F(Juego, UnaSecuenciaConElAreaComprobada) {
   // Pick's formula from the help panel: I = 0, B = 3 gives 0.5.
   Clic(m.CmdNuevo);
   EXPECT_TRUE(m.CuadroAyuda->isVisible());
+  // The sum sign, the Symbol face's capital sigma, waits for the bands.
+  EXPECT_EQ(m.Sumatorio->text(), QString(QChar(0x03A3)));
+  EXPECT_FALSE(m.Sumatorio->isVisible());
   m.Entrada[0]->setText(QStringLiteral("0"));
   m.Entrada[1]->setText(QStringLiteral("3"));
   Clic(m.TFormula);
   EXPECT_EQ(m.Pick->text(), "A = 0.5");
   m.Entrada[1]->setText(QStringLiteral("x"));
-  Clic(m.TFormula);
+  QTest::mouseClick(m.Formula, Qt::LeftButton, {}, QPoint(2, 2));
   EXPECT_TRUE(m.Entrada[1]->text().isEmpty());
   EXPECT_EQ(m.Pick->text(), "A = 0.5");
   // Back to figure 1 and below it: figure 1 again, its button off.

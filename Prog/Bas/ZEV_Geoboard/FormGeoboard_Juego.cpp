@@ -111,7 +111,8 @@ void FormGeoboard::CreaJuego() {
   connect(m.CmdFin, &QPushButton::clicked, this, &FormGeoboard::CmdFin_Click);
   connect(m.CmdLado, &QPushButton::clicked, this, &FormGeoboard::CmdLado_Click);
   m.RArea->installEventFilter(new TeclasRespuesta(this, [this](int k) { RArea_KeyPress(k); }));
-  connect(m.TFormula, &EtiquetaClic::Click, this, &FormGeoboard::CalculaPick);
+  // The formula, its box and the panel's captions evaluate it.
+  for (EtiquetaClic* l : {m.TFormula, m.Formula}) connect(l, &EtiquetaClic::Click, this, &FormGeoboard::CalculaPick);
   for (EtiquetaClic* l : m.Label5) connect(l, &EtiquetaClic::Click, this, &FormGeoboard::CalculaPick);
   connect(m.Sumatorio, &EtiquetaClic::Click, this, &FormGeoboard::Sumatorio_Click);
 }

@@ -62,7 +62,7 @@ MesaGeoboard::MesaGeoboard(QWidget* form) {
   // The help panel: Pick's formula, then the bands' areas and their sum.
   CuadroAyuda = Crea<QFrame>(form, QStringLiteral("CuadroAyuda"), 0, 0, 4200, 4800);
   Label5[2] = Crea<EtiquetaClic>(CuadroAyuda, QStringLiteral("Label5"), 120, 120, 3960, 360);
-  Formula = Crea<QFrame>(CuadroAyuda, QStringLiteral("Formula"), 120, 540, 3960, 480);
+  Formula = Crea<EtiquetaClic>(CuadroAyuda, QStringLiteral("Formula"), 120, 540, 3960, 480);
   Formula->setFrameShape(QFrame::Box);
   TFormula = Crea<EtiquetaClic>(Formula, QStringLiteral("TFormula"), 60, 60, 3840, 360);
   TFormula->setText(QStringLiteral("A = I + B/2 -1"));

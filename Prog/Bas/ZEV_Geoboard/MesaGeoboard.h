@@ -44,7 +44,7 @@ struct MesaGeoboard {
   std::array<QLineEdit*, 2> Entrada{};
   std::array<EtiquetaClic*, 3> Label5{};
   std::array<QLabel*, 2> Label6{};
-  QFrame* Formula = nullptr;
+  EtiquetaClic* Formula = nullptr;
   EtiquetaClic* TFormula = nullptr;
   QLabel* Pick = nullptr;
   TableroPixel* Listado = nullptr;
