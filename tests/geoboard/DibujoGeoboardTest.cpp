@@ -28,6 +28,12 @@ TEST(DibujoGeoboard, ElPasoYElLugarDelTablero) {
                {0, 16200, 100, 16, 14, 0}};
   for (const auto& c : casos)
     EXPECT_EQ(CalculaPaso(c.ancho, c.alto, c.tamano, c.columnas, c.filas), c.paso) << c.ancho << " " << c.tamano;
+  // Beside a panel 2515 twips wide: 1024 x 768 lowers the step, 1920 x
+  // 1080 keeps it.
+  EXPECT_EQ(PasoJuntoAlPanel(768, 15360, 2515, 16), 688);
+  EXPECT_EQ(PasoJuntoAlPanel(1080, 28800, 2515, 16), 1080);
+  EXPECT_EQ(PasoJuntoAlPanel(1080, 28800, 2515, 1), 1080);
+  EXPECT_EQ(PasoJuntoAlPanel(768, 3000, 2515, 16), 0);
   const LugarTablero l = ColocaTablero(15360, 11520, 768, 16, 14);
   EXPECT_EQ(l.ancho, 13056);
   EXPECT_EQ(l.alto, 11520);

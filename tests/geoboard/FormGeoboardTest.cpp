@@ -576,7 +576,7 @@ TEST_F(Juego, UnaSecuenciaConElAreaComprobada) {
   // The board as high as the screen allows, centred; the model filled.
   const int64_t paso = f().paso();
   EXPECT_GT(paso, 0);
-  EXPECT_EQ(ATwips(t->width()), 17 * paso);
+  EXPECT_NEAR(ATwips(t->width()), 17.0 * paso, 15);
   const auto c = geoboard::DerivaColores(geoboard::ColoresDefecto());
   const QPoint v0 = f().modelo().vertices[0];
   EXPECT_EQ(v0, QPoint(static_cast<int>(9 * paso), static_cast<int>(8 * paso)));

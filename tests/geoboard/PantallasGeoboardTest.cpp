@@ -88,8 +88,9 @@ TEST_P(PantallasGeoboard, ElMarcoColocaCadaParte) {
     EXPECT_LE(std::abs(panel->y() - marco->geometry().bottom() - 1), 1) << panel->objectName().toStdString();
   }
   QWidget* fin = f.cuadroFinal();
-  if (fin->x() > 0 && fin->geometry().right() < f.width() - 1)
+  if (fin->x() > 0 && fin->geometry().right() < f.width() - 1) {
     EXPECT_LE(std::abs(fin->geometry().center().x() - marcos[10]->geometry().center().x()), 1);
+  }
 }
 
 // The preview stands under the results panel, inside the form and clear
@@ -123,7 +124,13 @@ TEST_P(PantallasGeoboard, LaVistaPreviaYElTablero) {
   const int64_t paso = f.paso();
   const bool porAlto = std::abs(ATwips(f.height()) - 15 * paso) < paso;
   const bool porAncho = std::abs(ATwips(f.width()) - 17 * paso) < paso;
-  EXPECT_TRUE(porAlto || porAncho) << paso;
+  // Or, on a screen narrower than 16:9, as large as the command panel
+  // beside it allows: no peg under the panel.
+  const QWidget* panel = f.mesa().Comandos;
+  const double ultimo = ATwips(t->x()) + 16.0 * paso + f.ajustes().puntos;
+  const bool junto = ATwips(panel->x()) - ultimo < 2.0 * paso;
+  EXPECT_TRUE(porAlto || porAncho || junto) << paso;
+  EXPECT_LT(ultimo, ATwips(panel->x())) << "a peg under the command panel";
   EXPECT_LE(std::abs(t->geometry().center().x() - f.width() / 2), 1);
   const auto c = geoboard::DerivaColores(geoboard::ColoresDefecto());
   // A peg round: its middle, and the pixel a radius away along both axes

@@ -71,6 +71,15 @@ int64_t CalculaPaso(double anchoForm, double altoForm, int tamano, int columnas,
   return std::max<int64_t>(0, paso);
 }
 
+int64_t PasoJuntoAlPanel(int64_t paso, double anchoForm, double anchoPanel, int columnas) {
+  // Centred, the board leaves (W - (C + 1) p) / 2 at either side and its
+  // first peg one step in: the panel clears it while W - 2 x panel is at
+  // least (C - 1) p. Below the peg's own radius nothing is gained.
+  if (columnas < 2) return paso;
+  const int64_t cabe = static_cast<int64_t>(std::floor((anchoForm - 2 * anchoPanel) / (columnas - 1)));
+  return std::max<int64_t>(0, std::min(paso, cabe));
+}
+
 LugarTablero ColocaTablero(double anchoCampo, double altoCampo, int64_t paso, int columnas, int filas) {
   LugarTablero l;
   l.ancho = (columnas + 1) * paso;

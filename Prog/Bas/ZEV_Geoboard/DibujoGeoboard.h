@@ -32,6 +32,12 @@ namespace zev::geoboard {
 // screen or the settings give no board.
 int64_t CalculaPaso(double anchoForm, double altoForm, int tamano, int columnas, int filas);
 
+// The step of play where the command panel stands at the form's edge: the
+// board centred, the panel may cover its margin but no peg, so on a screen
+// narrower than the design's the step is made as much smaller as that
+// needs (never larger than the step given).
+int64_t PasoJuntoAlPanel(int64_t paso, double anchoForm, double anchoPanel, int columnas);
+
 struct LugarTablero {
   int64_t izquierda = 0, arriba = 0, ancho = 0, alto = 0;
 };

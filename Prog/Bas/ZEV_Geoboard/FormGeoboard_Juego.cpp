@@ -43,6 +43,9 @@ namespace {
 
 int64_t CLng(double x) { return static_cast<int64_t>(RedondeaPar(x)); }
 
+// The room a peg's disc takes beside its centre, and a pixel.
+double HolguraDisco(int radio) { return radio + 15.0; }
+
 void FondoCaja(QLineEdit* caja, const QColor& fondo) {
   QPalette p = caja->palette();
   p.setColor(QPalette::Base, fondo);
@@ -255,6 +258,10 @@ void FormGeoboard::CmdInicio_Click() {
   const ColoresTablero c = DerivaColores(m_colores);
   const double W = ATwips(width()), H = ATwips(height());
   m_paso = CalculaPaso(W, H, m_ajustes.tamano, m_ajustes.columnas, m_ajustes.filas);
+  // No peg under the command panel: on a screen narrower than 16:9 the
+  // board is made a little smaller.
+  m_paso = PasoJuntoAlPanel(m_paso, W, ATwips(m.Comandos->width()) + HolguraDisco(m_ajustes.puntos),
+                            m_ajustes.columnas);
   ColocaTwips(m_campo, 0, 0, W, H);
   m_campo->Borra(c.fondo);
   m_campo->show();
