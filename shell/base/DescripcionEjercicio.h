@@ -11,6 +11,7 @@
 #include "BuscaResultados.h"
 #include "DescripcionBarra.h"
 #include "DescripcionConmutadores.h"
+#include "DescripcionMetronomo.h"
 #include "DescripcionModosColor.h"
 #include "DescripcionPanelDatos.h"
 #include "DescripcionPanelOpciones.h"
@@ -114,13 +115,6 @@ struct DescripcionArranque {
   bool ventanaEnFaseDos = false;
 };
 
-// The metronome of the function keys: which of F11 and F12 speeds it up,
-// and whether its rate shows for a second after each key.
-struct AjustesTeclasMetronomo {
-  bool f11Acelera = false;
-  bool muestraRitmo = true;
-};
-
 struct DescripcionEjercicio {
   DescripcionTema tema;
   DescripcionArranque arranque;
@@ -142,7 +136,6 @@ struct DescripcionEjercicio {
   // texts, only when above 0 (a program that reads it itself leaves 0).
   int minimoGrupos = 0;
   int intervaloInicioMs = 40;  // the one-shot start-up timer
-  AjustesTeclasMetronomo teclasMetronomo;
   // A load timer, one shot, that runs before the start-up timer; 0: none.
   int intervaloCargaMs = 0;
   // The patient of the preferences file stands when no link file gives one.
@@ -177,6 +170,7 @@ struct DescripcionEjercicio {
   AjustesProgreso progreso;
   AjustesOcultaPaneles ocultaPaneles;
   AjustesBinaural binaural;
+  AjustesTeclasMetronomo metronomo;
   DescripcionPanelOpciones panelOpciones;
 };
 

@@ -100,7 +100,8 @@ void FormEjercicio::CreaServicios() {
   m_metronomo = new Metronomo(this);
   m_hercios = CreaEtiqueta(this, QStringLiteral("Hercios"));
   m_hercios->hide();
-  if (m_descripcion.teclasMetronomo.muestraRitmo) m_metronomo->FijaEtiqueta(m_hercios);
+  m_metronomo->FijaTeclas(m_descripcion.metronomo);
+  m_metronomo->FijaEtiqueta(m_hercios);
   connect(m_metronomo, &Metronomo::DevuelveFoco, this, &FormEjercicio::DevuelveFocoEntra);
 
   connect(m_funciones, &EtiquetaClic::Click, this, &FormEjercicio::Funciones_Click);

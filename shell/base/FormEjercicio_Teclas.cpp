@@ -53,12 +53,10 @@ void FormEjercicio::Entra_KeyDown(int keyCode) {
       m_metronomo->Conmuta();
       break;
     case Qt::Key_F11:
-      if (m_descripcion.teclasMetronomo.f11Acelera) m_metronomo->MasRapido();
-      else m_metronomo->MasLento();
+      m_metronomo->F11();
       break;
     case Qt::Key_F12:
-      if (m_descripcion.teclasMetronomo.f11Acelera) m_metronomo->MasLento();
-      else m_metronomo->MasRapido();
+      m_metronomo->F12();
       break;
     default:
       return;

@@ -35,6 +35,9 @@ struct DescripcionPanelResultados {
   // captions, the table starting 60 twips right of them.
   std::vector<double> anchosColumnasTwips{};
   double anchoCaptionTwips = 2700;
+  // The row captions the panel holds: LabelR(0..4) by default; above five
+  // the further ones are LabelR(6) on, LabelR(5) staying the title.
+  int captions = 5;
   // A press on the panel or on one of its captions shows the exercise's
   // preview again (FrmResultados_Click); false: the panel takes no clicks.
   bool pulsarMuestra = false;

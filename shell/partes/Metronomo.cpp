@@ -77,7 +77,7 @@ void Metronomo::AplicaPeriodo() {
 
 void Metronomo::MuestraRitmo() {
   AplicaPeriodo();
-  if (m_hercios) {
+  if (m_hercios && m_teclas.muestraRitmo) {
     m_hercios->setText(QString::number(m_ritmo));
     m_hercios->adjustSize();
     m_hercios->show();
@@ -131,6 +131,16 @@ void Metronomo::MasRapido() {
   }
   m_ritmo += m_paso;
   MuestraRitmo();
+}
+
+void Metronomo::F11() {
+  if (m_teclas.f11Acelera) MasRapido();
+  else MasLento();
+}
+
+void Metronomo::F12() {
+  if (m_teclas.f11Acelera) MasLento();
+  else MasRapido();
 }
 
 void Metronomo::Para() {

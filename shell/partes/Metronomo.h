@@ -15,6 +15,7 @@
 // due. The two waves are decoded when the ticks start, so each tick sounds
 // at once.
 
+#include "DescripcionMetronomo.h"
 #include "RelojFases.h"
 
 #include <QString>
@@ -56,9 +57,16 @@ class Metronomo : public QObject {
   // Decodes a wave ahead of its first tick; tests leave it empty.
   void FijaPrecarga(std::function<void(const QString&)> precarga) { m_precarga = std::move(precarga); }
 
+  // Which key speeds it up (F12 by default) and whether a key shows the
+  // rate (the label handed in by FijaEtiqueta).
+  void FijaTeclas(const AjustesTeclasMetronomo& teclas) { m_teclas = teclas; }
+  const AjustesTeclasMetronomo& teclas() const { return m_teclas; }
   void Conmuta();     // F10
-  void MasLento();    // F11
-  void MasRapido();   // F12
+  void MasLento();    // F11 by default
+  void MasRapido();   // F12 by default
+  // The keys as the settings give them.
+  void F11();
+  void F12();
   void Para();        // the end of a run
   // The metronome button of a program: the interval of the current rate,
   // then on if it was off and off if it was on; the rate label stays hidden.
@@ -114,6 +122,7 @@ class Metronomo : public QObject {
   RelojFases m_reloj;
   QTimer m_quitaH;
   QLabel* m_hercios = nullptr;
+  AjustesTeclasMetronomo m_teclas;
   std::function<void(const QString&)> m_reproduce;
   std::function<void(const QString&)> m_precarga;
 };

@@ -19,9 +19,11 @@ PanelResultadosEjercicio::PanelResultadosEjercicio(const DescripcionPanelResulta
     l->hide();
     return l;
   };
-  for (size_t k = 0; k < m_resul.size(); ++k) {
+  // Five captions and the title, then any further captions.
+  m_labelR.resize(static_cast<size_t>(std::max(5, panel.captions) + 1));
+  for (size_t k = 0; k < m_resul.size() || k < m_labelR.size(); ++k) {
     if (k < m_labelR.size()) m_labelR[k] = etiqueta(QStringLiteral("LabelR%1").arg(k));
-    m_resul[k] = etiqueta(QStringLiteral("Resul%1").arg(k));
+    if (k < m_resul.size()) m_resul[k] = etiqueta(QStringLiteral("Resul%1").arg(k));
   }
   // The title, then the described rows: caption, value, percentage.
   ColocaTw(m_labelR[5], {120, 120, 4335, 400});
@@ -36,7 +38,7 @@ PanelResultadosEjercicio::PanelResultadosEjercicio(const DescripcionPanelResulta
   for (size_t f = 0; f < filas.size(); ++f) {
     const double arriba = primera + paso * f;
     const FilaResultados& fila = filas[f];
-    if (fila.caption >= 0 && fila.caption < 5) {
+    if (fila.caption >= 0 && fila.caption != 5 && fila.caption < static_cast<int>(m_labelR.size())) {
       ColocaTw(m_labelR[fila.caption], {120, arriba, panel.anchoCaptionTwips, altoFila});
       m_labelR[fila.caption]->show();
     }
@@ -69,9 +71,9 @@ PanelResultadosEjercicio::PanelResultadosEjercicio(const DescripcionPanelResulta
 
 std::vector<QLabel*> PanelResultadosEjercicio::etiquetas() const {
   std::vector<QLabel*> todas;
-  for (size_t k = 0; k < m_resul.size(); ++k) {
+  for (size_t k = 0; k < m_resul.size() || k < m_labelR.size(); ++k) {
     if (k < m_labelR.size()) todas.push_back(m_labelR[k]);
-    todas.push_back(m_resul[k]);
+    if (k < m_resul.size()) todas.push_back(m_resul[k]);
   }
   return todas;
 }

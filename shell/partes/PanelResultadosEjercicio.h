@@ -29,7 +29,8 @@ class PanelResultadosEjercicio : public PanelPulsable {
  public:
   PanelResultadosEjercicio(const DescripcionPanelResultados& descripcion, QWidget* padre);
 
-  QLabel* LabelR(int k) const { return m_labelR[k]; }
+  // The title LabelR(5) and the row captions; nullptr past the last.
+  QLabel* LabelR(int k) const { return k >= 0 && k < static_cast<int>(m_labelR.size()) ? m_labelR[k] : nullptr; }
   QLabel* Resul(int k) const { return m_resul[k]; }
   // Its labels, which take the base fonts of the shell's controls.
   virtual std::vector<QLabel*> etiquetas() const;
@@ -42,7 +43,7 @@ class PanelResultadosEjercicio : public PanelPulsable {
   virtual void Borra();
 
  private:
-  std::array<QLabel*, 6> m_labelR{};
+  std::vector<QLabel*> m_labelR;
   std::array<QLabel*, kResultadosPanel> m_resul{};
 };
 

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -28,6 +29,29 @@ int Indice(double v) {
   if (!std::isfinite(i)) return std::numeric_limits<int>::min();
   return static_cast<int>(std::clamp(i, -1e9, 1e9));
 }
+
+// The picture's pixels, taken once for a whole line: asking the picture
+// for each row would detach-check it at every pixel.
+struct Pixeles {
+  uint32_t* bits;
+  qsizetype paso;
+  int ancho, alto;
+  explicit Pixeles(QImage& imagen)
+      : bits(reinterpret_cast<uint32_t*>(imagen.bits())),
+        paso(imagen.bytesPerLine() / 4),
+        ancho(imagen.width()),
+        alto(imagen.height()) {}
+  // A square of `lado` pixels around the point, cut to the picture.
+  void Marca(int x, int y, uint32_t valor, int lado) const {
+    const int desde = -(lado - 1) / 2, hasta = lado / 2;
+    const int j0 = std::max(0, y + desde), j1 = std::min(alto - 1, y + hasta);
+    const int i0 = std::max(0, x + desde), i1 = std::min(ancho - 1, x + hasta);
+    for (int j = j0; j <= j1; ++j) {
+      uint32_t* fila = bits + j * paso;
+      for (int i = i0; i <= i1; ++i) fila[i] = valor;
+    }
+  }
+};
 
 }  // namespace
 
@@ -67,17 +91,7 @@ QPointF TableroPixel::Punto(QPoint pixel) const {
 void TableroPixel::Borra(const QColor& fondo) { Limpia(fondo); }
 
 // A point of the given width: a square of that many pixels around it.
-void TableroPixel::Marca(int x, int y, uint32_t valor, int ancho) {
-  QImage& imagen = Imagen();
-  const int w = imagen.width(), h = imagen.height();
-  const int desde = -(ancho - 1) / 2, hasta = ancho / 2;
-  for (int j = y + desde; j <= y + hasta; ++j) {
-    if (j < 0 || j >= h) continue;
-    auto* fila = reinterpret_cast<uint32_t*>(imagen.scanLine(j));
-    for (int i = x + desde; i <= x + hasta; ++i)
-      if (i >= 0 && i < w) fila[i] = valor;
-  }
-}
+void TableroPixel::Marca(int x, int y, uint32_t valor, int ancho) { Pixeles(Imagen()).Marca(x, y, valor, ancho); }
 
 // Bresenham's line, both ends included: the same two points always give
 // the same pixels, whatever else is on the picture.
@@ -105,8 +119,9 @@ void TableroPixel::TrazaLinea(QPoint a, QPoint b, uint32_t valor, int ancho) {
   const int dx = std::abs(b.x() - x), dy = -std::abs(b.y() - y);
   const int sx = x < b.x() ? 1 : -1, sy = y < b.y() ? 1 : -1;
   int error = dx + dy;
+  const Pixeles pixeles(Imagen());
   for (;;) {
-    Marca(x, y, valor, ancho);
+    pixeles.Marca(x, y, valor, ancho);
     if (x == b.x() && y == b.y()) break;
     const int e2 = 2 * error;
     if (e2 >= dy) {

@@ -6,6 +6,7 @@
 // themes, and the texts when the tables fail.
 
 #include "FormGeoboard.h"
+#include "MesaGeoboard.h"
 #include "PanelColorGeoboard.h"
 #include "PrefeGeoboard.h"
 
@@ -13,11 +14,13 @@
 #include "TemaPrueba.h"
 
 #include "BarraHerramientas.h"
+#include "CajaEntrada.h"
 #include "Metronomo.h"
 #include "PanelColores.h"
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
 #include "PanelPregunta.h"
+#include "TableroPixel.h"
 
 #include "EtiquetaClic.h"
 #include "Registro.h"
@@ -27,6 +30,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -466,6 +470,232 @@ TEST_F(Geoboard, LasLetrasPorTipoDeControl) {
   EXPECT_EQ(f().CmdPrograma()->font(), titulo);
   // A text box Arial.
   EXPECT_EQ(datos()->Dato(0)->font().family(), "Arial");
+}
+
+// The dialog buttons' fixed faces: the palettes' in Arial 14, the save
+// question's and the search's in Arial 12, the questions' texts navy.
+TEST_F(Geoboard, LosBotonesDeLosDialogosEnArial) {
+  Arranca(geoboard::BytesPrefeGeoboard(geoboard::PrefeDefecto()));
+  PanelColores* p = f().panelColores();
+  for (QWidget* w : {static_cast<QWidget*>(p->CmdVerSyn()), static_cast<QWidget*>(p->CmdOKSyn()),
+                     static_cast<QWidget*>(p->CmdVerNor()), static_cast<QWidget*>(p->CmdOKNorm())}) {
+    EXPECT_EQ(w->font().family(), "Arial") << w->objectName().toStdString();
+    EXPECT_DOUBLE_EQ(w->font().pointSizeF(), 14) << w->objectName().toStdString();
+  }
+  for (PanelPregunta* q : {f().FrmPrefe(), f().FrmGraba()}) {
+    for (QWidget* w : {static_cast<QWidget*>(q->BotonOK()), static_cast<QWidget*>(q->BotonCancela())}) {
+      EXPECT_EQ(w->font().family(), "Arial") << w->objectName().toStdString();
+      EXPECT_DOUBLE_EQ(w->font().pointSizeF(), 12) << w->objectName().toStdString();
+    }
+    EXPECT_EQ(q->Mensa()->font().family(), "Arial");
+    EXPECT_EQ(q->Mensa()->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+  }
+  // Kept through two changes of theme.
+  Clic(f().findChild<QWidget*>(QStringLiteral("LblID")));
+  Clic(f().findChild<QWidget*>(QStringLiteral("LblID")));
+  EXPECT_EQ(p->CmdVerSyn()->font().family(), "Arial");
+  EXPECT_DOUBLE_EQ(p->CmdVerSyn()->font().pointSizeF(), 14);
+}
+
+// A settings file that cannot be written (a folder stands where it goes)
+// is reported, the program goes on and nothing there is lost.
+TEST_F(Geoboard, UnaGrabacionFallidaDeLosAjustesLoDice) {
+  Arranca(geoboard::BytesPrefeGeoboard(geoboard::PrefeDefecto()));
+  QFile::remove(inst.Pref(QStringLiteral("PrefeGeoboard")));
+  ASSERT_TRUE(QDir().mkpath(inst.Pref(QStringLiteral("PrefeGeoboard"))));
+  inst.Escribe(QStringLiteral("Pref/PrefeGeoboard/dentro"), "x");
+  a->errores.clear();
+  Clic(f().barra()->BotonDe(Boton::Prefe));
+  ASSERT_TRUE(f().FrmPrefe()->isVisible());
+  Clic(f().FrmPrefe()->BotonOK());
+  ASSERT_EQ(a->errores.size(), 1);
+  EXPECT_TRUE(a->errores[0].startsWith("Error")) << a->errores[0].toStdString();
+  EXPECT_FALSE(a->terminado);
+  EXPECT_EQ(inst.Lee(QStringLiteral("Pref/PrefeGeoboard/dentro")), "x");
+}
+
+// The results panel's six captions, each on its row inside the panel: the
+// sixth ("Dimensions") past the shell's usual five.
+TEST_F(Geoboard, ElPanelDeResultadosTieneSeisFilas) {
+  Lengua(1);
+  Arranca(geoboard::BytesPrefeGeoboard(geoboard::PrefeDefecto()));
+  const struct {
+    int caption;
+    int valor;
+    const char* texto;
+  } filas[] = {{1, 0, "Working Time"}, {2, 1, "Geoboards solved"}, {3, 2, "Time Average"},
+               {4, 3, "Solved (area)"}, {6, 4, "Dimensions"},      {0, 5, "Help used"}};
+  QWidget* panel = f().FrmResultados();
+  int arriba = -1;
+  for (const auto& fila : filas) {
+    QLabel* c = f().LabelR(fila.caption);
+    ASSERT_TRUE(c) << fila.caption;
+    EXPECT_EQ(c->text(), fila.texto);
+    EXPECT_TRUE(c->isVisible()) << fila.texto;
+    EXPECT_TRUE(panel->rect().contains(c->geometry())) << fila.texto;
+    EXPECT_GT(c->y(), arriba) << fila.texto;
+    arriba = c->y();
+    EXPECT_EQ(f().Resul(fila.valor)->y(), c->y()) << fila.texto;
+    EXPECT_TRUE(f().Resul(fila.valor)->isVisible()) << fila.texto;
+  }
+}
+
+// One played sequence with real events: the board laid out and drawn with
+// the model filled, wrong and right areas typed with either decimal sign,
+// the true area shown, the figures changed both ways, Pick's formula, and
+// the end by Esc with the results panel; then the end button and the hot
+// corner.
+class Juego : public Geoboard {
+ protected:
+  void Empieza() {
+    f().FijaReloj([this] { return reloj; });
+    Clic(f().barra()->BotonDe(Boton::Inicio));
+    ASSERT_TRUE(f().tableroVivo());
+  }
+  void Responde(const QString& texto) {
+    QLineEdit* caja = f().mesa().RArea;
+    caja->setFocus();
+    caja->selectAll();
+    QTest::keyClicks(caja, texto);
+    QTest::keyClick(caja, Qt::Key_Return);
+    QCoreApplication::processEvents();
+  }
+  QColor FondoRespuesta() { return f().mesa().RArea->palette().color(QPalette::Base); }
+  double reloj = 1000;
+};
+
+TEST_F(Juego, UnaSecuenciaConElAreaComprobada) {
+  Lengua(1);
+  Arranca(geoboard::BytesPrefeGeoboard(geoboard::PrefeDefecto()));
+  Empieza();
+  const geoboard::MesaGeoboard& m = f().mesa();
+  TableroPixel* t = f().Tablero();
+  EXPECT_TRUE(t->isVisible());
+  EXPECT_TRUE(m.Comandos->isVisible());
+  EXPECT_EQ(m.Nfigura->text(), "Fig 1");
+  // The board as high as the screen allows, centred; the model filled.
+  const int64_t paso = f().paso();
+  EXPECT_GT(paso, 0);
+  EXPECT_NEAR(ATwips(t->width()), 17.0 * paso, 15);
+  const auto c = geoboard::DerivaColores(geoboard::ColoresDefecto());
+  const QPoint v0 = f().modelo().vertices[0];
+  EXPECT_EQ(v0, QPoint(static_cast<int>(9 * paso), static_cast<int>(8 * paso)));
+  EXPECT_EQ(t->ColorEn(v0.x() + paso / 2.0, v0.y() + paso / 2.0), c.relleno);
+  // Figure 1 is 1 x 2 pegs: area 2.
+  reloj = 1010;
+  Responde(QStringLiteral("3"));
+  EXPECT_EQ(m.OKn->text(), "NO");
+  EXPECT_TRUE(m.OK->isVisible());
+  EXPECT_EQ(FondoRespuesta(), QColor(255, 128, 128));
+  reloj = 1020;
+  Responde(QStringLiteral("1,95"));
+  EXPECT_EQ(m.OKn->text(), "OK");
+  EXPECT_EQ(FondoRespuesta(), QColor(192, 255, 255));
+  EXPECT_EQ(m.Label2[2]->text(), "Geoboards solved: 1");
+  // The verdict goes after a second.
+  Arranque::Espera([&] { return !m.OK->isVisible(); }, 3000);
+  // Figure 2 (area 4), the true area shown: the check is off.
+  reloj = 1030;
+  Clic(m.CmdFigMas);
+  EXPECT_EQ(m.Nfigura->text(), "Fig 2");
+  EXPECT_EQ(f().ajustes().figura, 2);
+  Clic(m.CmdCalcula);
+  EXPECT_EQ(m.RArea->text(), "4.00") << f().modelo().vertices.size() << " " << f().modelo().vertices[1].x() << " " << f().modelo().vertices[2].y() << " paso " << f().paso();
+  EXPECT_EQ(m.RPerimetro->text(), "8.00");
+  EXPECT_FALSE(m.CmdComprueba->isEnabled());
+  Responde(QStringLiteral("4"));
+  EXPECT_EQ(f().juego().intentos().size(), 2u);
+  EXPECT_EQ(f().juego().intentos()[1].errores, 0);
+  // Pick's formula from the help panel: I = 0, B = 3 gives 0.5.
+  Clic(m.CmdNuevo);
+  EXPECT_TRUE(m.CuadroAyuda->isVisible());
+  // The sum sign, the Symbol face's capital sigma, waits for the bands.
+  EXPECT_EQ(m.Sumatorio->text(), QString(QChar(0x03A3)));
+  EXPECT_FALSE(m.Sumatorio->isVisible());
+  m.Entrada[0]->setText(QStringLiteral("0"));
+  m.Entrada[1]->setText(QStringLiteral("3"));
+  Clic(m.TFormula);
+  EXPECT_EQ(m.Pick->text(), "A = 0.5");
+  m.Entrada[1]->setText(QStringLiteral("x"));
+  QTest::mouseClick(m.Formula, Qt::LeftButton, {}, QPoint(2, 2));
+  EXPECT_TRUE(m.Entrada[1]->text().isEmpty());
+  EXPECT_EQ(m.Pick->text(), "A = 0.5");
+  // Back to figure 1 and below it: figure 1 again, its button off.
+  reloj = 1060;
+  Clic(m.CmdFigMenos);
+  Clic(m.CmdFigMenos);
+  EXPECT_EQ(f().ajustes().figura, 1);
+  EXPECT_FALSE(m.CmdFigMenos->isEnabled());
+  // Esc in the key box ends play: a press on the board gives it the keys
+  // back from the formula's boxes, and the commands never take them.
+  reloj = 1090;
+  QTest::mouseClick(t, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(QApplication::focusWidget(), f().Entra());
+  Clic(m.CmdFigMas);
+  Clic(m.CmdFigMenos);
+  EXPECT_EQ(QApplication::focusWidget(), f().Entra());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(f().tableroVivo());
+  EXPECT_FALSE(t->isVisible());
+  EXPECT_TRUE(f().Campo()->isVisible());
+  const auto& i = f().juego().intentos();
+  ASSERT_EQ(i.size(), 2u);
+  EXPECT_TRUE(i[0].resuelto);
+  EXPECT_FLOAT_EQ(i[0].tiempo, 20);
+  EXPECT_FALSE(i[1].resuelto);
+  EXPECT_FLOAT_EQ(i[1].tiempo, 30);
+  EXPECT_EQ(i[1].ayudas, "P");
+  EXPECT_EQ(f().Resul(0)->text(), "1:30");
+  EXPECT_EQ(f().Resul(1)->text(), "1/2");
+  EXPECT_EQ(f().Resul(2)->text(), "0:25");
+  EXPECT_EQ(f().Resul(3)->text(), "1");
+  EXPECT_EQ(f().Resul(4)->text(), "16X14");
+  EXPECT_EQ(f().Resul(5)->text(), "P");
+  EXPECT_TRUE(f().resultadosSinGrabar());
+  // Saved in the program's own layout: 27 lines and one an attempt.
+  Clic(f().barra()->BotonDe(Boton::Graba));
+  ASSERT_TRUE(f().FrmGraba()->isVisible());
+  Clic(f().FrmGraba()->BotonOK());
+  EXPECT_FALSE(f().resultadosSinGrabar());
+  QFile fichero(f().CarpetaResultadosEjercicio() + u'/' + f().ficheroResultados());
+  ASSERT_TRUE(fichero.open(QIODevice::ReadOnly)) << fichero.fileName().toStdString();
+  const QList<QByteArray> lineas = fichero.readAll().split('\n');
+  ASSERT_EQ(lineas.size(), 30);  // 29 lines and the empty rest after the last CRLF
+  EXPECT_EQ(lineas[0], "\"0\",\"" + f().ficheroResultados().toLatin1() + "\",2\r");
+  EXPECT_EQ(lineas[1], "\"Geoboard 16X14\"\r");
+  EXPECT_EQ(lineas[2], "\"  Working Time: 1:30 Geoboards solved: 1/2  Time Average: 0:25\"\r");
+  EXPECT_EQ(lineas[3], "\"5\",\"10\",\"1\",\"1\",\"1\",\"1\"\r");
+  EXPECT_EQ(lineas[4], "16,14,100,3,100,0,0\r");
+  EXPECT_EQ(lineas[5], "19\r");
+  EXPECT_EQ(lineas[26], "90,25,2,1,1\r");
+  EXPECT_EQ(lineas[27], "1,20,#TRUE#,1,\"\",\"0\"\r");
+  EXPECT_EQ(lineas[28], "2,30,#FALSE#,0,\"P\",\"0\"\r");
+}
+
+TEST_F(Juego, ElBotonDeFinYLaEsquina) {
+  Arranca(geoboard::BytesPrefeGeoboard(geoboard::PrefeDefecto()));
+  Empieza();
+  // The side option on: the command panel against the right edge and the
+  // help panel at the left; the side button swaps them during play.
+  const geoboard::MesaGeoboard& m = f().mesa();
+  EXPECT_EQ(m.Comandos->geometry().right(), f().width() - 1);
+  EXPECT_EQ(m.CuadroAyuda->x(), 0);
+  Clic(m.CmdLado);
+  EXPECT_EQ(m.Comandos->x(), 0);
+  EXPECT_EQ(m.CuadroAyuda->geometry().right(), f().width() - 1);
+  reloj = 1065;
+  Clic(f().mesa().CmdFin);
+  EXPECT_FALSE(f().tableroVivo());
+  EXPECT_EQ(f().juego().totalTrabajo(), 65);
+  // A press on the field at its top left corner ends play too; elsewhere
+  // nothing.
+  Empieza();
+  QTest::mouseClick(f().Campo(), Qt::LeftButton, {}, QPoint(f().width() / 2, 2));
+  EXPECT_TRUE(f().tableroVivo());
+  QTest::mouseClick(f().Campo(), Qt::LeftButton, {}, QPoint(2, 2));
+  EXPECT_FALSE(f().tableroVivo());
+  EXPECT_FALSE(f().Tablero()->isVisible());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // their frames and the binaural list and end dialog centred under theirs.
 
 #include "FormGeoboard.h"
+#include "MesaGeoboard.h"
 #include "PanelColorGeoboard.h"
 
 #include "MarcoPuzle.h"
@@ -14,8 +15,11 @@
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
 #include "PanelPregunta.h"
+#include "TableroPixel.h"
 
 #include "EtiquetaClic.h"
+
+#include <QDir>
 
 #include "PantallasEjercicio.h"
 
@@ -84,8 +88,66 @@ TEST_P(PantallasGeoboard, ElMarcoColocaCadaParte) {
     EXPECT_LE(std::abs(panel->y() - marco->geometry().bottom() - 1), 1) << panel->objectName().toStdString();
   }
   QWidget* fin = f.cuadroFinal();
-  if (fin->x() > 0 && fin->geometry().right() < f.width() - 1)
+  if (fin->x() > 0 && fin->geometry().right() < f.width() - 1) {
     EXPECT_LE(std::abs(fin->geometry().center().x() - marcos[10]->geometry().center().x()), 1);
+  }
+}
+
+// The preview stands under the results panel, inside the form and clear
+// of the panels, filled; play lays the board out as large as the screen
+// allows, centred, with the command panel beside it and the pegs round.
+TEST_P(PantallasGeoboard, LaVistaPreviaYElTablero) {
+  prueba::InstalacionPrueba inst;
+  prueba::EscribeComunesPantalla(inst, GetParam());
+  // Figure 1 a rectangle 3 pegs wide and 2 high.
+  QDir(inst.Ruta(QStringLiteral("Prog/GeoBoard"))).removeRecursively();
+  QDir().mkpath(inst.Ruta(QStringLiteral("Prog/GeoBoard")));
+  inst.Escribe(QStringLiteral("Prog/GeoBoard/F1"), "4\r\n-1,-1\r\n2,-1\r\n2,1\r\n-1,1\r\n");
+  prueba::ArranqueEjercicio<FormGeoboard> a(inst, true, prueba::Pantalla(GetParam()));
+  ASSERT_TRUE(a.form->arrancado());
+  FormGeoboard& f = *a.form;
+  QWidget* campo = f.Campo();
+  ASSERT_TRUE(campo->isVisible());
+  const QRect previa = campo->geometry();
+  EXPECT_TRUE(f.rect().contains(previa));
+  for (QWidget* panel : {static_cast<QWidget*>(f.FrmDatos()), static_cast<QWidget*>(f.FrmColor()),
+                         static_cast<QWidget*>(f.FrmResultados())})
+    EXPECT_FALSE(previa.intersects(panel->geometry())) << panel->objectName().toStdString();
+  EXPECT_GT(previa.height(), 100);
+  EXPECT_TRUE(f.previaRellena());
+
+  f.CmdInicio_Click();
+  ASSERT_TRUE(f.tableroVivo());
+  TableroPixel* t = f.Tablero();
+  EXPECT_TRUE(f.rect().contains(t->geometry()));
+  // As wide or as high as the form, but for the one step of margin.
+  const int64_t paso = f.paso();
+  const bool porAlto = std::abs(ATwips(f.height()) - 15 * paso) < paso;
+  const bool porAncho = std::abs(ATwips(f.width()) - 17 * paso) < paso;
+  // Or, on a screen narrower than 16:9, as large as the command panel
+  // beside it allows: no peg under the panel.
+  const QWidget* panel = f.mesa().Comandos;
+  const double ultimo = ATwips(t->x()) + 16.0 * paso + f.ajustes().puntos;
+  const bool junto = ATwips(panel->x()) - ultimo < 2.0 * paso;
+  EXPECT_TRUE(porAlto || porAncho || junto) << paso;
+  EXPECT_LT(ultimo, ATwips(panel->x())) << "a peg under the command panel";
+  EXPECT_LE(std::abs(t->geometry().center().x() - f.width() / 2), 1);
+  const auto c = geoboard::DerivaColores(geoboard::ColoresDefecto());
+  // A peg round: its middle, and the pixel a radius away along both axes
+  // and none along the diagonal.
+  const double r = f.ajustes().puntos;
+  const QPoint peg(static_cast<int>(paso), static_cast<int>(paso));
+  EXPECT_EQ(t->ColorEn(peg.x(), peg.y()), c.puntos);
+  EXPECT_EQ(t->ColorEn(peg.x() + r - 15, peg.y()), c.puntos);
+  EXPECT_EQ(t->ColorEn(peg.x(), peg.y() + r - 15), c.puntos);
+  EXPECT_NE(t->ColorEn(peg.x() + 0.9 * r, peg.y() + 0.9 * r), c.puntos);
+  // The model filled.
+  ASSERT_EQ(f.modelo().vertices.size(), 4u);
+  const QPoint v0 = f.modelo().vertices[0];
+  EXPECT_EQ(t->ColorEn(v0.x() + paso / 2.0, v0.y() + paso / 2.0), c.relleno);
+  const QWidget* comandos = f.mesa().Comandos;
+  EXPECT_TRUE(comandos->isVisible());
+  EXPECT_TRUE(f.rect().contains(comandos->geometry()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pantallas, PantallasGeoboard, ::testing::ValuesIn(prueba::kPantallasPrueba),

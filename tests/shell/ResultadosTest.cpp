@@ -418,3 +418,40 @@ TEST(PanelResultadosEjercicio, UnPanelDelEjercicioEstaDondeElDeLaShell) {
 
 }  // namespace
 }  // namespace zev
+
+namespace zev {
+namespace {
+
+// The panel holds five row captions unless told more: a sixth row takes
+// LabelR(6), the title staying LabelR(5); rows share the designed height.
+TEST(PanelResultados, MasDeCincoCaptionsSiSePiden) {
+  QWidget ventana;
+  DescripcionPanelResultados cinco;
+  PanelResultadosEjercicio normal(cinco, &ventana);
+  EXPECT_TRUE(normal.LabelR(5));
+  EXPECT_FALSE(normal.LabelR(6));
+  EXPECT_EQ(normal.etiquetas().size(), 30u);
+
+  DescripcionPanelResultados seis;
+  seis.captions = 6;
+  seis.filas = {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {6, 4}, {0, 5}};
+  seis.anchoTwips = 5655;
+  seis.altoTwips = 3015;
+  PanelResultadosEjercicio panel(seis, &ventana);
+  ventana.show();
+  ASSERT_TRUE(panel.LabelR(6));
+  EXPECT_FALSE(panel.LabelR(7));
+  EXPECT_EQ(panel.LabelR(6)->objectName(), "LabelR6");
+  EXPECT_EQ(panel.etiquetas().size(), 31u);
+  int arriba = panel.LabelR(5)->geometry().bottom();
+  for (int k : {1, 2, 3, 4, 6, 0}) {
+    QLabel* c = panel.LabelR(k);
+    EXPECT_TRUE(c->isVisible()) << k;
+    EXPECT_GT(c->y(), arriba) << k;
+    EXPECT_LE(c->geometry().bottom(), panel.height()) << k;
+    arriba = c->geometry().bottom();
+  }
+}
+
+}  // namespace
+}  // namespace zev

@@ -4,6 +4,7 @@
 #include "FormGeoboard.h"
 
 #include "DisenosGeoboard.h"
+#include "MesaGeoboard.h"
 #include "PanelColorGeoboard.h"
 #include "TextosGeoboard.h"
 
@@ -44,7 +45,7 @@ DescripcionEjercicio DescripcionGeoboard() {
   d.minimoIdioma = geoboard::kLineasIdioma;
   d.intervaloInicioMs = 50;
   // F11 speeds the metronome up, F12 slows it down; no rate is shown.
-  d.teclasMetronomo = {true, false};
+  d.metronomo = {true, false};
   // Of line 2 of Comunes the metronome's rate and its step, a whole number.
   d.camposComunes = {TipoComun::Real, TipoComun::Entero16};
   // A link file missing or refused gives patient "0", never the ID the
@@ -88,7 +89,10 @@ DescripcionEjercicio DescripcionGeoboard() {
        {valor("I", 347, [] { return geoboard::ImagenLado(0); }), valor("D", 348, [] { return geoboard::ImagenLado(1); })}},
       {QStringLiteral("CmdHelp"),
        {valor("-", 330, [] { return geoboard::ImagenAyuda(0); }), valor("A", 74, [] { return geoboard::ImagenAyuda(1); })}}};
-  d.panelResultados.filas = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}};
+  // Six rows in the order of the values: working time, solved, mean time,
+  // errors, dimensions (the sixth caption, LabelR(6)) and the help used.
+  d.panelResultados.captions = 6;
+  d.panelResultados.filas = {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {6, 4}, {0, 5}};
   d.panelResultados.anchoTwips = 5655;
   d.panelResultados.altoTwips = 3015;
   // From the right end: start, help, binaural, preferences, print, the
@@ -111,6 +115,8 @@ DescripcionEjercicio DescripcionGeoboard() {
   d.letra.botonesNegrita = true;
   // Lines another program filled first.
   d.textosPropios = {{TextoPropio::Tabla::Idioma, 151, "Puntos", "Dots"},
+                     {TextoPropio::Tabla::Idioma, 152, "Promedio de tiempo", "Time Average"},
+                     {TextoPropio::Tabla::Idioma, 167, "Tiempo de trabajo", "Working Time"},
                      {TextoPropio::Tabla::Idioma, 169, "Tamaño del tablero", "Board Size"},
                      {TextoPropio::Tabla::Idioma, 364, "Geoboards resueltos", "Geoboards solved"},
                      {TextoPropio::Tabla::Idioma, 367, "Errores (área)", "Solved (area)"},
@@ -216,6 +222,7 @@ FormGeoboard::FormGeoboard(Entorno entorno, QWidget* padre)
   ConservaEnInstantanea(m_modo);
   CreaBotones();
   CreaPanelColor();
+  CreaJuego();
   connect(conmutadores(), &PanelConmutadores::OpcionCambiada, this, [this](int, int) { ActualizaBotones(); });
   PanelDatos* datos = panelDatos();
   for (auto senal : {&PanelDatos::datoEscrito, &PanelDatos::datoDeslizado, &PanelDatos::datoPasado})
@@ -224,8 +231,6 @@ FormGeoboard::FormGeoboard(Entorno entorno, QWidget* padre)
       DibujaMuestra();
     });
 }
-
-FormGeoboard::~FormGeoboard() = default;
 
 const geoboard::PrefeGeoboard& FormGeoboard::prefe() const { return m_formato->estado(); }
 int FormGeoboard::sonido() const { return conmutadores()->valorOpcion(Sonido); }
@@ -274,9 +279,15 @@ void FormGeoboard::RelojInicio_Timer() {
   ActualizaBotones();
 }
 
+FormGeoboard::~FormGeoboard() = default;
+
 bool FormGeoboard::CargaIdioma() {
+  // The questions' texts navy Arial 12, every dialog button Arial (the
+  // palettes' at 14), the title in Tahoma.
+  FijaLetrasPaneles(LetraPrograma::Tahoma, QStringLiteral("Arial"));
   if (!FormEjercicio::CargaIdioma()) return false;
   FijaTextosGeoboard();
+  FijaTextosJuego();
   return true;
 }
 
@@ -292,9 +303,11 @@ void FormGeoboard::CargaAyuda() {
 void FormGeoboard::FijaTextosGeoboard() {
   const TextosEjercicio& t = textos();
   panelDatos()->FijaCaption(1, geoboard::CaptionTiempo(t));
-  const std::array<int, 5> resultados = {0, 167, 364, 152, 367};
+  // Label3(0) "Help used" is the form's own caption; Label3(1..5) come
+  // from the tables, the fifth of them in the panel's sixth caption.
   LabelR(0)->setText(lengua() == 0 ? QStringLiteral("Ayudas usadas") : QStringLiteral("Help used"));
-  for (int k = 1; k < 5; ++k) LabelR(k)->setText(Texto(resultados[k]));
+  const std::array<std::pair<int, int>, 5> resultados = {{{1, 167}, {2, 364}, {3, 152}, {4, 367}, {6, 368}}};
+  for (const auto& [k, linea] : resultados) LabelR(k)->setText(Texto(linea));
   TexCmd(kTipInforme)->setText(geoboard::Acolchado(Texto(144)));
   TexCmd(kTipEditor)->setText(geoboard::Acolchado(Texto(366)));
   TexCmd(11)->setText(geoboard::Acolchado(Texto(75)));

@@ -7,22 +7,34 @@
 // offered, the sound, side and help toggles, the figure library GeoBoard/F<n>
 // and its texts, which never fail.
 
+#include "DibujoGeoboard.h"
 #include "FigurasGeoboard.h"
+#include "JuegoGeoboard.h"
 #include "PrefeGeoboard.h"
 
 #include "FormEjercicio.h"
 
+#include "Disposicion.h"
+
+#include <QElapsedTimer>
+
 #include <array>
+#include <functional>
+#include <memory>
 #include <optional>
 
 class QLabel;
+class QTimer;
 
 namespace zev {
 
 class EtiquetaClic;
 
+class TableroPixel;
+
 namespace geoboard {
 class PanelColorGeoboard;
+struct MesaGeoboard;
 }
 
 class FormGeoboard final : public FormEjercicio {
@@ -53,6 +65,39 @@ class FormGeoboard final : public FormEjercicio {
   void AsignaColor(int slot);
   void AplicaColores();
 
+  // ---- play (FormGeoboard_Juego.cpp) ----
+  void DibujaMuestra() override;
+  void CmdInicio_Click() override;
+  void Entra_KeyPress(int keyAscii, bool* tragada) override;
+  void CalculaResultados() override;
+  void BorraResultados() override;
+  bool GrabaResultados() override;
+  void CmdFigMenos_Click();
+  void CmdFigMas_Click();
+  void RArea_KeyPress(int keyAscii);
+  void CmdComprueba_Click();
+  void CompruebaArea();
+  void CmdCalcula_Click();
+  void CmdNuevo_Click();
+  void CalculaPick();
+  void Sumatorio_Click();
+  void CmdFin_Click();
+  void CmdLado_Click();
+  void Campo_MouseDown(double x, double y);
+  void MuestraResueltos();
+  void DibujaTablero();
+  // The clock in seconds (monotonic by default), for tests.
+  void FijaReloj(std::function<double()> reloj) { m_ahora = std::move(reloj); }
+  bool tableroVivo() const { return m_vivo; }
+  const geoboard::JuegoGeoboard& juego() const { return m_juego; }
+  const geoboard::ResultadosGeoboard& resultados() const { return m_resultados; }
+  TableroPixel* Campo() const { return m_campo; }
+  TableroPixel* Tablero() const { return m_tablero; }
+  const geoboard::MesaGeoboard& mesa() const { return *m_mesa; }
+  int64_t paso() const { return m_paso; }
+  const geoboard::Poligono& modelo() const { return m_modelo; }
+  bool previaRellena() const { return m_previaRellena; }
+
   // ---- read access, for tests ----
   const geoboard::PrefeGeoboard& prefe() const;
   // The working settings as the fields give them (id, colours and limits
@@ -76,6 +121,16 @@ class FormGeoboard final : public FormEjercicio {
   void FijaTextosGeoboard();
   void CargaFigura();
   QString Texto(int linea) const;
+  void CreaJuego();
+  void FijaTextosJuego();
+  void ColocaComandos();
+  void MuestraFigura();
+  void FinDeJuego(bool ocultaCampo);
+  RectTw LugarVistaPrevia() const;
+  void Suena(const QString& onda) const;
+  double Ahora() const;
+  geoboard::Trazo TrazoActual() const;
+  QStringList CaptionsResumen() const;
 
   geoboard::PrefeGeoboard m_ajustes;
   geoboard::ColoresGeoplano m_colores{};
@@ -85,6 +140,20 @@ class FormGeoboard final : public FormEjercicio {
   bool m_figurasListas = false;
   std::optional<geoboard::Figura> m_figura;
   geoboard::PanelColorGeoboard* m_frmColor = nullptr;
+  TableroPixel* m_campo = nullptr;
+  TableroPixel* m_tablero = nullptr;
+  std::unique_ptr<geoboard::MesaGeoboard> m_mesa;
+  QTimer* m_mensajero = nullptr;
+  geoboard::JuegoGeoboard m_juego;
+  geoboard::ResultadosGeoboard m_resultados;
+  geoboard::Poligono m_modelo;
+  int64_t m_paso = 0;
+  bool m_vivo = false;
+  bool m_derecha = true;
+  bool m_previaRellena = false;
+  QPoint m_esquina;
+  QElapsedTimer m_monotono;
+  std::function<double()> m_ahora;
   QLabel* m_marcoInforme = nullptr;
   EtiquetaClic* m_cmdInforme = nullptr;
 };

@@ -1,0 +1,136 @@
+#include "JuegoGeoboard.h"
+
+#include "Decimales.h"
+#include "Numeros.h"
+#include "Registro.h"
+
+#include <cmath>
+
+namespace zev::geoboard {
+
+IntentoFigura* JuegoGeoboard::Actual() { return m_abierta && !m_intentos.empty() ? &m_intentos.back() : nullptr; }
+
+void JuegoGeoboard::Empieza(double ahora, int figura) {
+  m_inicioPeriodo = m_inicioFigura = ahora;
+  m_enPeriodo = true;
+  m_figura = figura;
+  m_abierta = false;
+  m_resuelta = false;
+}
+
+void JuegoGeoboard::CambiaFigura(double ahora, int figura, const QString& gomas) {
+  if (IntentoFigura* i = Actual(); i && !m_resuelta) {
+    i->tiempo = static_cast<float>(ahora - m_inicioFigura);
+    i->resuelto = false;
+    i->gomas = gomas;
+  }
+  m_abierta = false;
+  m_resuelta = false;
+  m_figura = figura;
+  m_inicioFigura = ahora;
+}
+
+bool JuegoGeoboard::Abre() {
+  if (m_abierta) return true;
+  if (static_cast<int>(m_intentos.size()) >= kMaximoIntentos) return false;
+  IntentoFigura i;
+  i.figura = m_figura;
+  m_intentos.push_back(i);
+  m_abierta = true;
+  m_resuelta = false;
+  return true;
+}
+
+JuegoGeoboard::Veredicto JuegoGeoboard::Comprueba(double ahora, float area, float respuesta, const QString& gomas) {
+  if (!Abre()) return Veredicto::Lleno;
+  if (m_resuelta) return Veredicto::Nada;
+  IntentoFigura& i = m_intentos.back();
+  if (std::abs(area - respuesta) < 0.1f) {
+    i.tiempo = static_cast<float>(ahora - m_inicioFigura);
+    i.resuelto = true;
+    i.gomas = gomas;
+    ++m_resueltos;
+    m_resuelta = true;
+    return Veredicto::Bien;
+  }
+  ++m_errores;
+  ++i.errores;
+  return Veredicto::Mal;
+}
+
+bool JuegoGeoboard::Calcula() { return Abre(); }
+
+bool JuegoGeoboard::AnotaAyuda(QChar letra, bool cadaVez) {
+  if (!Abre()) return false;
+  QString& a = m_intentos.back().ayudas;
+  if (cadaVez || !a.contains(letra)) a += letra;
+  return true;
+}
+
+void JuegoGeoboard::Termina(double ahora) {
+  if (!m_enPeriodo) return;
+  m_ultimoPeriodo = ahora - m_inicioPeriodo;
+  m_enPeriodo = false;
+}
+
+QByteArray BytesResultadosGeoboard(const QString& nombre, const PrefeGeoboard& p, const ResultadosGeoboard& r,
+                                   const JuegoGeoboard& j) {
+  constexpr auto s = Precision::Simple;
+  EscritorRegistros e;
+  e.Texto(p.id).Texto(nombre).Entero(2).FinLinea();
+  e.Texto(r.resumen1).FinLinea();
+  e.Texto(r.resumen2).FinLinea();
+  e.Texto(TextoLocal(p.minutos)).Texto(TextoLocal(p.distancia)).Texto(TextoLocal(p.lado));
+  e.Texto(TextoLocal(p.figura)).Texto(TextoLocal(p.sonido)).Texto(TextoLocal(p.ayuda)).FinLinea();
+  e.Entero(p.columnas).Entero(p.filas).Entero(p.puntos).Entero(p.grosor).Entero(p.tamano).Entero(p.modoColor);
+  e.Entero(p.ojo).FinLinea();
+  e.Entero(kSlots - 1).FinLinea();
+  for (const auto& c : p.colores) e.Entero(c[0]).Entero(c[1]).Entero(c[2]).FinLinea();
+  e.Numero(j.totalTrabajo(), s).Numero(j.media(), s).Entero(static_cast<int64_t>(j.intentos().size()));
+  e.Entero(j.resueltos()).Entero(j.errores()).FinLinea();
+  for (const IntentoFigura& i : j.intentos()) {
+    e.Entero(i.figura).Numero(i.tiempo, s).Booleano(i.resuelto).Entero(i.errores).Texto(i.ayudas).Texto(i.gomas);
+    e.FinLinea();
+  }
+  return e.Bytes();
+}
+
+void JuegoGeoboard::Borra() { *this = JuegoGeoboard(); }
+
+ResultadosGeoboard JuegoGeoboard::CalculaResultados(int columnas, int filas, const QStringList& captions) {
+  ResultadosGeoboard r;
+  m_total += m_ultimoPeriodo;
+  m_ultimoPeriodo = 0;
+  const QString dimensiones = QString::number(columnas) + u'X' + QString::number(filas);
+  r.resumen1 = QStringLiteral("Geoboard ") + dimensiones;
+  if (m_intentos.empty()) return r;
+  int resueltos = 0, errores = 0;
+  double suma = 0;
+  QString ayudas;
+  for (const IntentoFigura& i : m_intentos) {
+    if (i.resuelto) ++resueltos;
+    errores += i.errores;
+    suma += i.tiempo;
+    for (QChar letra : {u'P', u'A', u'S'})
+      if (i.ayudas.contains(letra) && !ayudas.contains(letra)) ayudas += letra;
+  }
+  m_resueltos = resueltos;
+  m_errores = errores;
+  if (suma > m_total) m_total = suma;
+  const QChar signo = SignosActuales().local;
+  const double media = suma / static_cast<double>(m_intentos.size());
+  m_media = media;
+  r.valor[0] = TextoMinutosSegundos(m_total, signo);
+  r.valor[1] = QString::number(resueltos) + u'/' + QString::number(m_intentos.size());
+  r.valor[2] = TextoMinutosSegundos(media, signo);
+  r.valor[3] = QString::number(errores);
+  r.valor[4] = dimensiones;
+  r.valor[5] = ayudas;
+  const auto caption = [&](int k) { return captions.value(k); };
+  r.resumen2 = QStringLiteral("  ") + caption(0) + QStringLiteral(": ") + r.valor[0] + u' ' + caption(1) +
+               QStringLiteral(": ") + r.valor[1] + QStringLiteral("  ") + caption(2) + QStringLiteral(": ") +
+               r.valor[2];
+  return r;
+}
+
+}  // namespace zev::geoboard
