@@ -1,6 +1,9 @@
 #include "DibujosParquetry.h"
 
 #include "IconosBarra.h"
+#include "PiezasParquetry.h"
+
+#include <algorithm>
 
 #include <QPainter>
 #include <QPolygonF>
@@ -77,6 +80,28 @@ QPixmap ImagenInforme() {
     const double y = (0.27 + 0.09 * k) * s.height();
     p.drawLine(QPointF(0.32 * s.width(), y), QPointF((k % 2 ? 0.6 : 0.68) * s.width(), y));
   }
+  return imagen;
+}
+
+}  // namespace zev::parquetry
+
+namespace zev::parquetry {
+
+QPixmap ImagenPieza(int tipo, const QColor& color, const QColor& perfil, int lado) {
+  QPixmap imagen(lado, lado);
+  imagen.fill(Qt::transparent);
+  const auto t = static_cast<TipoPieza>(std::clamp(tipo, 0, kTiposPieza - 1));
+  // The shape at rotation 0, scaled to fill the picture less a margin.
+  const MedidasPiezas m = CalculaMedidasPiezas(100);
+  const std::vector<Punto> puntos = PuntosPropios(t, m, false);
+  const double escala = 0.9 * lado / (2 * std::max({m.medioLado, m.h, static_cast<double>(m.p)}));
+  QPolygonF poligono;
+  for (const Punto& q : puntos) poligono << QPointF(lado / 2.0 + q.x * escala, lado / 2.0 + q.y * escala);
+  QPainter p(&imagen);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(perfil, 1));
+  p.setBrush(color);
+  p.drawPolygon(poligono);
   return imagen;
 }
 

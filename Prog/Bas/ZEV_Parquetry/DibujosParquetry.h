@@ -4,6 +4,7 @@
 // its silhouette and board-game toggles, and the toolbar icon of the
 // report.
 
+#include <QColor>
 #include <QPixmap>
 
 namespace zev::parquetry {
@@ -14,5 +15,7 @@ QPixmap ImagenSilueta(int valor);
 QPixmap ImagenMesa(int valor);
 // A page of lines.
 QPixmap ImagenInforme();
+// A piece button's picture: the shape of a type in a colour, outlined.
+QPixmap ImagenPieza(int tipo, const QColor& color, const QColor& perfil, int lado);
 
 }  // namespace zev::parquetry

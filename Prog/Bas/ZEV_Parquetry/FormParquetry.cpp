@@ -343,6 +343,10 @@ void FormParquetry::LeeDatos() {
   m_ajustes.numeroColores = static_cast<int>(v[3]);
   m_ajustes.grupo = static_cast<int>(v[4]);
   m_ajustes.figura = static_cast<int>(v[5]);
+  if (m_medidas.lado != 16 * m_ajustes.tamanoPiezas) {
+    m_medidas = parquetry::CalculaMedidasPiezas(m_ajustes.tamanoPiezas);
+    m_construccion.FijaMedidas(m_medidas);
+  }
   const int g = m_ajustes.grupo;
   const int figuras = g >= 1 && g <= static_cast<int>(m_figuras.size()) ? m_figuras[g - 1] : 0;
   if (!m_figuras.empty()) {
