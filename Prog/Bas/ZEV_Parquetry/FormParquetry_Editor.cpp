@@ -175,8 +175,8 @@ void FormParquetry::CmdGrabaModelo_Click() {
   }
   m_aviso->hide();
   m_figuraLeida = {-1, -1, -1};
-  const QString mensaje = Mensaje(17).isEmpty() ? Texto(545) : Mensaje(17);
-  MuestraMensaje(QString(), mensaje + QString::number(n), QString());
+  // Message 17, line 545, with the figure's number.
+  MuestraMensaje(QString(), Texto(545) + QString::number(n), QString());
 }
 
 // The level label: message 15, the group and " Fig " and the figure.
@@ -185,8 +185,8 @@ void FormParquetry::RotulaFigura() {
   p.setColor(QPalette::Window, ColorRGB(m_colores.fondo));
   p.setColor(QPalette::WindowText, ColorRGB(m_colores.perfil));
   m_estamos->setPalette(p);
-  const QString nivel = Mensaje(15).isEmpty() ? Texto(47) : Mensaje(15);
-  m_estamos->setText(nivel + u' ' + QString::number(m_ajustes.grupo) + QStringLiteral(" Fig ") +
+  // Message 15 is line 47.
+  m_estamos->setText(Texto(47) + u' ' + QString::number(m_ajustes.grupo) + QStringLiteral(" Fig ") +
                      QString::number(m_ajustes.figura));
 }
 
