@@ -106,3 +106,20 @@ QPixmap ImagenPieza(int tipo, const QColor& color, const QColor& perfil, int lad
 }
 
 }  // namespace zev::parquetry
+
+namespace zev::parquetry {
+
+QPixmap ImagenSigno(const QString& signo, int lado) {
+  QPixmap imagen(lado, lado);
+  imagen.fill(Qt::transparent);
+  QPainter p(&imagen);
+  QFont letra = p.font();
+  letra.setPixelSize(std::max(6, lado * 3 / 4));
+  letra.setBold(true);
+  p.setFont(letra);
+  p.setPen(Qt::black);
+  p.drawText(imagen.rect(), Qt::AlignCenter, signo);
+  return imagen;
+}
+
+}  // namespace zev::parquetry

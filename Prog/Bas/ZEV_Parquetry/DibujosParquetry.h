@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QPixmap>
+#include <QString>
 
 namespace zev::parquetry {
 
@@ -17,5 +18,8 @@ QPixmap ImagenMesa(int valor);
 QPixmap ImagenInforme();
 // A piece button's picture: the shape of a type in a colour, outlined.
 QPixmap ImagenPieza(int tipo, const QColor& color, const QColor& perfil, int lado);
+// A sign (an arrow) drawn centred on a square picture, for the turn and
+// nudge buttons.
+QPixmap ImagenSigno(const QString& signo, int lado);
 
 }  // namespace zev::parquetry

@@ -248,6 +248,11 @@ void FormParquetry::PintaBotonesPiezas() {
       b->setIcon(parquetry::ImagenPieza(t, ColorRGB(m_colores.piezas[k]), ColorRGB(m_colores.perfil), lado.height()));
       b->setIconSize(lado);
     }
+  // The turn and nudge buttons show their arrows as pictures.
+  for (QPushButton* b : m_cmdG) b->setIcon(parquetry::ImagenSigno(b->property("signo").toString(), b->height()));
+  for (QPushButton* b : m_cmdM) b->setIcon(parquetry::ImagenSigno(b->property("signo").toString(), b->height()));
+  for (QPushButton* b : m_cmdG) b->setIconSize(QSize(b->height() - 6, b->height() - 6));
+  for (QPushButton* b : m_cmdM) b->setIconSize(QSize(b->height() - 6, b->height() - 6));
 }
 
 }  // namespace zev

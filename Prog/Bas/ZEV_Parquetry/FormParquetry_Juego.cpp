@@ -115,11 +115,11 @@ void FormParquetry::CreaTablero() {
                                           QString(QChar(0x2193))};
   for (int k = 0; k < 4; ++k) {
     m_cmdM[k] = NuevoBoton(m_comandos, QStringLiteral("CmdM") + QString::number(k));
-    m_cmdM[k]->setText(flechas[k]);
+    m_cmdM[k]->setProperty("signo", flechas[k]);
     connect(m_cmdM[k], &QPushButton::clicked, this, [this, k] { CmdM_Click(k); });
   }
-  m_cmdG[0]->setText(QString(QChar(0x21BA)));
-  m_cmdG[1]->setText(QString(QChar(0x21BB)));
+  m_cmdG[0]->setProperty("signo", QString(QChar(0x21BA)));
+  m_cmdG[1]->setProperty("signo", QString(QChar(0x21BB)));
   m_cmd[CmdVertical]->setText(QStringLiteral("V"));
   m_cmd[CmdHorizontal]->setText(QStringLiteral("H"));
   m_cmd[CmdQuita]->setText(QStringLiteral("X"));
@@ -230,7 +230,6 @@ void FormParquetry::ColocaComandos(double anchoTw, double altoTw, bool editor) {
     for (QPushButton* b : fila) b->setStyleSheet(estilo);
   for (QPushButton* b : m_cmdG) b->setStyleSheet(estilo);
   for (QPushButton* b : m_cmdM) b->setStyleSheet(estilo);
-  PintaBotonesPiezas();
   // The commands stacked down the strip, then the piece buttons four to a
   // row, the turn and nudge rows and "Quita"; "Menu" one and a half of its
   // heights above the strip's foot.
@@ -255,6 +254,7 @@ void FormParquetry::ColocaComandos(double anchoTw, double altoTw, bool editor) {
   fila(m_cmdM);
   ColocaTw(m_cmd[CmdQuita], {margen, arriba, ancho, alto});
   ColocaTw(m_cmd[CmdTermina], {margen, altoTw - 2.5 * alto, ancho, alto});
+  PintaBotonesPiezas();
 }
 
 // The play screen: the board over the whole form, the model picture and
