@@ -226,6 +226,7 @@ TEST_F(CampoParquetry, ElEditorGrabaUnaFiguraNueva) {
   EXPECT_EQ(f().construccion().numero(), 0);
   Clic(f().BotonPieza(TipoPieza::Triangulo, 2));
   Clic(f().BotonPieza(TipoPieza::Rombo, 3));
+  EXPECT_EQ(f().Boton(FormParquetry::CmdGrabaModelo)->text(), "Graba");
   Clic(f().Boton(FormParquetry::CmdGrabaModelo));
   EXPECT_TRUE(a->errores.isEmpty());
   const auto guardada = parquetry::LeeFiguraParquetry(Lee(QStringLiteral("Prog/Parquetry/P1/F2")));

@@ -366,6 +366,9 @@ void FormParquetry::TerminaJuego() {
     entra->setParent(this);
     entra->hide();
   }
+  // The editor may have stepped to a figure not yet saved: the settings
+  // are those the data panel shows.
+  LeeDatos();
   DibujaMuestra();
 }
 
