@@ -8,6 +8,7 @@
 
 #include "FormParquetry.h"
 #include "ModeloParquetry.h"
+#include "TextosParquetry.h"
 #include "PrefeParquetry.h"
 
 #include "ArranqueEjercicioPrueba.h"
@@ -291,6 +292,8 @@ TEST_F(CampoParquetry, LaAnimacionTerminaEnLaRespuesta) {
     Arranca(3, 0, codigo);
     Clic(f().barra()->BotonDe(Boton::Inicio));
     ASSERT_EQ(f().codigoTransformacion(), codigo);
+    EXPECT_FALSE(f().Figurita()->pixmap().isNull());
+    EXPECT_EQ(f().findChild<QLabel*>(QStringLiteral("Cartel"))->text(), parquetry::NombreTransformacion(codigo));
     f().AnimaTransformacion();
     EXPECT_TRUE(f().transformacionMostrada());
     TableroPixel* d = f().Dibujo();

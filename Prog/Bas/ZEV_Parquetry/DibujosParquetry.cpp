@@ -123,3 +123,28 @@ QPixmap ImagenSigno(const QString& signo, int lado) {
 }
 
 }  // namespace zev::parquetry
+
+namespace zev::parquetry {
+
+QPixmap ImagenTransformacion(int codigo, int lado) {
+  QPixmap imagen(lado, lado);
+  imagen.fill(Qt::transparent);
+  QPainter p(&imagen);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.translate(lado / 2.0, lado / 2.0);
+  // An F, which shows every turn and mirroring: turned clockwise by the
+  // code's quarter turns, or mirrored top to bottom (4) or left to right (5).
+  constexpr double kGrados[4] = {0, 90, 180, -90};
+  if (codigo >= 0 && codigo < 4) p.rotate(kGrados[codigo]);
+  else if (codigo == 4) p.scale(1, -1);
+  else if (codigo == 5) p.scale(-1, 1);
+  const double u = lado / 10.0;
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0, 0, 160));
+  p.drawRect(QRectF(-2.5 * u, -4 * u, 1.6 * u, 8 * u));
+  p.drawRect(QRectF(-2.5 * u, -4 * u, 5.5 * u, 1.6 * u));
+  p.drawRect(QRectF(-2.5 * u, -0.8 * u, 4 * u, 1.6 * u));
+  return imagen;
+}
+
+}  // namespace zev::parquetry

@@ -21,5 +21,7 @@ QPixmap ImagenPieza(int tipo, const QColor& color, const QColor& perfil, int lad
 // A sign (an arrow) drawn centred on a square picture, for the turn and
 // nudge buttons.
 QPixmap ImagenSigno(const QString& signo, int lado);
+// The icon of a transformation code 0..5: an F as the code leaves it.
+QPixmap ImagenTransformacion(int codigo, int lado);
 
 }  // namespace zev::parquetry

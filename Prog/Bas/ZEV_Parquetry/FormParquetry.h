@@ -168,6 +168,7 @@ class FormParquetry final : public FormEjercicio {
   QPushButton* BotonM(int index) const { return m_cmdM[index]; }
   QLabel* Estamos() const { return m_estamos; }
   QLabel* Aviso() const { return m_aviso; }
+  QLabel* Figurita() const { return m_figurita; }
   const parquetry::Modelo& modelo() const { return m_modelo; }
   const parquetry::Construccion& construccion() const { return m_construccion; }
   const parquetry::MedidasPiezas& medidas() const { return m_medidas; }
@@ -222,6 +223,7 @@ class FormParquetry final : public FormEjercicio {
   TableroPixel* m_campoJuego = nullptr;
   QWidget* m_soporte = nullptr;
   QLabel* m_cartel = nullptr;
+  QLabel* m_figurita = nullptr;
   QLabel* m_correcto = nullptr;
   std::array<QPushButton*, kComandos> m_cmd{};
   std::array<std::array<QPushButton*, 4>, parquetry::kTiposPieza> m_cmdPieza{};

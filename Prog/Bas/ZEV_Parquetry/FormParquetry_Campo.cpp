@@ -99,6 +99,7 @@ void FormParquetry::DibujaModelo() {
 
 void FormParquetry::EligeTransformacion() {
   m_codigo = parquetry::EligeTransformacion(opcionGiro(), m_codigo, Azar::Actual());
+  m_figurita->setPixmap(parquetry::ImagenTransformacion(m_codigo, std::max(8, m_figurita->height())));
   m_cartel->setText(parquetry::NombreTransformacion(m_codigo));
 }
 

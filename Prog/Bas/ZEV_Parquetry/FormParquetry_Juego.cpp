@@ -81,6 +81,8 @@ void FormParquetry::CreaTablero() {
   m_cartel = new QLabel(m_soporte);
   m_cartel->setObjectName(QStringLiteral("Cartel"));
   m_cartel->setAlignment(Qt::AlignCenter);
+  m_figurita = new QLabel(m_soporte);
+  m_figurita->setObjectName(QStringLiteral("Figurita"));
   m_correcto = new QLabel(m_campoJuego);
   m_correcto->setObjectName(QStringLiteral("Correcto"));
   m_correcto->setAlignment(Qt::AlignCenter);
@@ -286,7 +288,9 @@ void FormParquetry::DisponeJuego() {
   // field, each centred across it.
   const double anchoSoporte = std::min(j.dibujo.ancho, 4800.0);
   ColocaTw(m_soporte, {(j.dibujo.ancho - anchoSoporte) / 2, 0, anchoSoporte, 600});
-  ColocaTw(m_cartel, {0, 0, anchoSoporte, 600});
+  // The transformation's icon at the left, its caption beside it.
+  ColocaTw(m_figurita, {0, 0, 600, 600});
+  ColocaTw(m_cartel, {600, 0, anchoSoporte - 1200, 600});
   const double anchoCorrecto = std::min(j.campo.ancho, 4800.0);
   ColocaTw(m_correcto, {(j.campo.ancho - anchoCorrecto) / 2, 0, anchoCorrecto, 600});
   ColocaTw(m_aviso, {(j.campo.ancho - anchoCorrecto) / 2, 600, anchoCorrecto, 600});
