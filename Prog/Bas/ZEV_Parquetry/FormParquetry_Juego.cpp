@@ -282,6 +282,10 @@ void FormParquetry::DisponeJuego() {
   m_cmd[CmdVertical]->setVisible(j.verV);
   m_cmd[CmdHorizontal]->setVisible(!j.verV);
   ColocaComandos(j.comandos.ancho, j.comandos.alto, false);
+  // The caption over the model in the outline's colour, on the background.
+  QPalette pc = m_cartel->palette();
+  pc.setColor(QPalette::WindowText, ColorRGB(m_colores.perfil));
+  m_cartel->setPalette(pc);
   m_tablero->show();
   m_tablero->raise();
   // The caption at the top of the model, the verdict at the top of the
