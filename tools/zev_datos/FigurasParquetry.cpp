@@ -6,8 +6,12 @@
 
 #include <QDir>
 
+#include <QPointF>
+
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <vector>
 
 namespace zev {
@@ -223,11 +227,58 @@ int GrupoDe(int piezas) {
   return 9;
 }
 
+// The corners on the figure's outline, as the silhouette's outline tracer
+// takes them (points closer than 50 twips are one): a corner where the
+// pieces meeting at it (a corner lying on another piece's side counts a
+// half turn) do not make a full turn. The tracer holds at most 50.
+int PuntosContorno(const std::vector<Colocada>& v) {
+  const auto m = parquetry::CalculaMedidasPiezas(100);
+  std::vector<std::vector<QPointF>> poligonos;
+  for (const Colocada& c : v) {
+    std::vector<QPointF> p;
+    for (const Punto& q : parquetry::PuntosGirados(c.tipo, c.giro, m, false)) p.emplace_back(c.x + q.x, c.y + q.y);
+    poligonos.push_back(p);
+  }
+  std::vector<QPointF> puntos;
+  for (const auto& p : poligonos)
+    for (const QPointF& q : p) {
+      const bool visto = std::any_of(puntos.begin(), puntos.end(), [&](const QPointF& r) {
+        return std::hypot(r.x() - q.x(), r.y() - q.y()) < 50;
+      });
+      if (!visto) puntos.push_back(q);
+    }
+  int contorno = 0;
+  for (const QPointF& q : puntos) {
+    double giro = 0;
+    for (const auto& p : poligonos) {
+      const int n = static_cast<int>(p.size());
+      for (int i = 0; i < n; ++i) {
+        const QPointF a = p[(i + n - 1) % n], b = p[i], c = p[(i + 1) % n];
+        if (std::hypot(b.x() - q.x(), b.y() - q.y()) < 50) {
+          const double u = std::atan2(a.y() - b.y(), a.x() - b.x()), w = std::atan2(c.y() - b.y(), c.x() - b.x());
+          double angulo = std::abs(u - w);
+          if (angulo > std::numbers::pi) angulo = 2 * std::numbers::pi - angulo;
+          giro += angulo;
+          continue;
+        }
+        // On the side from b to c, away from its ends.
+        const double lx = c.x() - b.x(), ly = c.y() - b.y(), largo = std::hypot(lx, ly);
+        const double t = ((q.x() - b.x()) * lx + (q.y() - b.y()) * ly) / (largo * largo);
+        const double d = std::abs((q.x() - b.x()) * ly - (q.y() - b.y()) * lx) / largo;
+        if (t > 0 && t < 1 && d < 4 && std::hypot(q.x() - c.x(), q.y() - c.y()) >= 50) giro += std::numbers::pi;
+      }
+    }
+    if (giro < 2 * std::numbers::pi - 0.01) ++contorno;
+  }
+  return contorno;
+}
+
 // The file's pieces about the middle of their corners' box, in file units;
 // nullopt when a piece shares no snap point with another (a figure that
-// could not be rebuilt) or the figure holds more than 50 pieces.
+// could not be rebuilt), the figure holds more than 50 pieces, or its
+// outline more points than the outline tracer takes.
 std::optional<std::vector<PiezaFichero>> Figura(const std::vector<Colocada>& v) {
-  if (v.size() > static_cast<size_t>(parquetry::kMaximoPiezas)) return std::nullopt;
+  if (v.size() > static_cast<size_t>(parquetry::kMaximoPiezas) || PuntosContorno(v) > 50) return std::nullopt;
   const auto m = parquetry::CalculaMedidasPiezas(100);
   double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
   std::vector<std::vector<Punto>> puntos;
