@@ -313,5 +313,47 @@ TEST_F(CampoParquetry, LaAnimacionTerminaEnLaRespuesta) {
   }
 }
 
+
+// In the editor "↔" puts the strip on the other side and the field beside
+// it; in play "V" and "H" keep the construction centred in the new field.
+TEST_F(CampoParquetry, LosCambiosDeLado) {
+  inst.Escribe(QStringLiteral("Prog/Parquetry/P1/F1"), kDosCuadrados);
+  Arranca(1);
+  Clic(f().barra()->BotonDe(Boton::Ajustes));
+  ASSERT_TRUE(f().distribucion().ladoComandos);
+  EXPECT_EQ(c()->x(), 0);
+  EXPECT_EQ(f().Comandos()->x(), c()->width());
+  EXPECT_EQ(ATwips(c()->width()), 4 * std::floor((ATwips(f().width()) - parquetry::kAnchoComandosTw) / 4));
+  Clic(f().Boton(FormParquetry::CmdLado));
+  EXPECT_FALSE(f().distribucion().ladoComandos);
+  EXPECT_EQ(f().Comandos()->x(), 0);
+  EXPECT_EQ(c()->x(), f().Comandos()->width());
+  EXPECT_EQ(f().construccion().numero(), 2);
+  EXPECT_EQ(Rgb(c()->ColorEn(Centro(1).x(), Centro(1).y())), 65280);
+  Clic(f().Boton(FormParquetry::CmdTermina));
+  Clic(f().barra()->BotonDe(Boton::Inicio));
+  Clic(f().BotonPieza(TipoPieza::Cuadrado, 0));
+  Clic(f().BotonPieza(TipoPieza::Triangulo, 1));
+  for (QPushButton* b : {f().Boton(FormParquetry::CmdHorizontal), f().Boton(FormParquetry::CmdVertical)}) {
+    ASSERT_TRUE(b->isVisible());
+    Clic(b);
+    const auto& k = f().construccion();
+    EXPECT_EQ(k.cx(), static_cast<int>(std::floor(ATwips(c()->width()) / 2)));
+    int minX = 1 << 30, maxX = -(1 << 30), minY = 1 << 30, maxY = -(1 << 30);
+    for (const auto& p : k.piezas())
+      for (int j = 0; j < parquetry::NumeroVertices(p.tipo); ++j) {
+        minX = std::min(minX, p.puntos[j].x);
+        maxX = std::max(maxX, p.puntos[j].x);
+        minY = std::min(minY, p.puntos[j].y);
+        maxY = std::max(maxY, p.puntos[j].y);
+      }
+    EXPECT_NEAR((minX + maxX) / 2.0, k.cx(), 1);
+    EXPECT_NEAR((minY + maxY) / 2.0, k.cy(), 1);
+    // The triangle, drawn last over the square it came in on, shows at
+    // its centre.
+    EXPECT_EQ(Rgb(c()->ColorEn(Centro(1).x(), Centro(1).y())), f().tonosPiezas()[1][1]);
+  }
+}
+
 }  // namespace
 }  // namespace zev
