@@ -10,11 +10,13 @@
 #include "TextosParquetry.h"
 
 #include "ArranqueEjercicioPrueba.h"
+#include "DiscoLleno.h"
 #include "TemaPrueba.h"
 
 #include "BarraHerramientas.h"
 #include "CajaEntrada.h"
 #include "LienzoEjercicio.h"
+#include "TableroPixel.h"
 #include "Metronomo.h"
 #include "PanelColores.h"
 #include "PanelConmutadores.h"
@@ -28,6 +30,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -172,6 +175,41 @@ TEST_F(Parquetry, LosAjustesSeGuardanYVuelven) {
   EXPECT_EQ(f().distribucion(), (parquetry::Distribucion{true, true, false}));
   EXPECT_EQ(datos()->LabelD(datos()->filaOpcion(FormParquetry::FilaJuego))->text(), "Juego de mesa");
   EXPECT_EQ(datos()->LabelD(datos()->filaOpcion(FormParquetry::FilaGrupo))->text(), "Grupo: 6 Piezas");
+}
+
+// A save that cannot be written says so and leaves the question open:
+// with a folder where the file goes, and on a full disk, where the old
+// file stays whole and nothing is shown as saved.
+TEST_F(Parquetry, UnaGrabacionFallidaSeAvisaYElFicheroQuedaEntero) {
+  Arranca(Defecto());
+  const QString ruta = inst.Pref(QStringLiteral("PrefeParquetry"));
+  ASSERT_TRUE(QFile::remove(ruta));
+  ASSERT_TRUE(QDir().mkpath(ruta));
+  Escribe(0, QStringLiteral("12"));
+  Clic(f().barra()->BotonDe(Boton::Prefe));
+  Clic(f().FrmPrefe()->BotonOK());
+  ASSERT_EQ(a->errores.size(), 1);
+  EXPECT_TRUE(a->errores[0].startsWith(QStringLiteral("Error")));
+  EXPECT_TRUE(f().FrmPrefe()->isVisible());
+  EXPECT_TRUE(QFileInfo(ruta).isDir());
+  ASSERT_TRUE(QDir(ruta).removeRecursively());
+
+  inst.Escribe(QStringLiteral("Pref/PrefeParquetry"), Defecto());
+  a->errores.clear();
+  const int salida = prueba::EnDiscoLleno(40, [&] {
+    Clic(f().FrmPrefe()->BotonOK());
+    const bool avisado = a->errores.size() == 1 && a->errores[0].startsWith(QStringLiteral("Error"));
+    return avisado && f().FrmPrefe()->isVisible() ? 0 : 1;
+  });
+  EXPECT_EQ(salida, 0);
+  EXPECT_EQ(Escrito(), Defecto());
+  // With room again the same question saves the changed setting.
+  Clic(f().FrmPrefe()->BotonOK());
+  EXPECT_FALSE(f().FrmPrefe()->isVisible());
+  PrefeParquetry esperado = parquetry::PrefeDefecto();
+  esperado.tiempoTrabajo = 12;
+  esperado.limites[5] = {1, 1};
+  EXPECT_EQ(Escrito(), parquetry::BytesPrefeParquetry(esperado));
 }
 
 // The group row steps to the next group, after the last one to the first,

@@ -13,6 +13,7 @@
 #include "BarraHerramientas.h"
 #include "CuadroFinal.h"
 #include "LienzoEjercicio.h"
+#include "TableroPixel.h"
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
 #include "PanelGiro.h"

@@ -13,5 +13,9 @@ namespace zev {
 
 QByteArray BytesGruposParquetry();
 Resultado GrabaGruposParquetry(const QString& carpetaPrograma);
+// The figure library P1..P9: designed figures sorted into the groups by
+// their number of pieces, each checked to be rebuildable (every piece
+// shares a snap point with another).
+Resultado GrabaFigurasParquetry(const QString& carpetaPrograma);
 
 }  // namespace zev

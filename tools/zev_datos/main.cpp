@@ -88,6 +88,7 @@ int main(int argc, char* argv[]) {
   if (r) r = zev::GrabaDiapositivasTangram(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaFigurasTangram(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaGruposParquetry(argumentos[2] + QStringLiteral("/Prog"));
+  if (r) r = zev::GrabaFigurasParquetry(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaDiapositivasParquetry(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaDiapositivasLaberinto(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaDiapositivasGeoboard(argumentos[2] + QStringLiteral("/Prog"));

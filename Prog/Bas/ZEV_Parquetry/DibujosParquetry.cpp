@@ -1,6 +1,9 @@
 #include "DibujosParquetry.h"
 
 #include "IconosBarra.h"
+#include "PiezasParquetry.h"
+
+#include <algorithm>
 
 #include <QPainter>
 #include <QPolygonF>
@@ -77,6 +80,70 @@ QPixmap ImagenInforme() {
     const double y = (0.27 + 0.09 * k) * s.height();
     p.drawLine(QPointF(0.32 * s.width(), y), QPointF((k % 2 ? 0.6 : 0.68) * s.width(), y));
   }
+  return imagen;
+}
+
+}  // namespace zev::parquetry
+
+namespace zev::parquetry {
+
+QPixmap ImagenPieza(int tipo, const QColor& color, const QColor& perfil, int lado) {
+  QPixmap imagen(lado, lado);
+  imagen.fill(Qt::transparent);
+  const auto t = static_cast<TipoPieza>(std::clamp(tipo, 0, kTiposPieza - 1));
+  // The shape at rotation 0, scaled to fill the picture less a margin.
+  const MedidasPiezas m = CalculaMedidasPiezas(100);
+  const std::vector<Punto> puntos = PuntosPropios(t, m, false);
+  const double escala = 0.9 * lado / (2 * std::max({m.medioLado, m.h, static_cast<double>(m.p)}));
+  QPolygonF poligono;
+  for (const Punto& q : puntos) poligono << QPointF(lado / 2.0 + q.x * escala, lado / 2.0 + q.y * escala);
+  QPainter p(&imagen);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(perfil, 1));
+  p.setBrush(color);
+  p.drawPolygon(poligono);
+  return imagen;
+}
+
+}  // namespace zev::parquetry
+
+namespace zev::parquetry {
+
+QPixmap ImagenSigno(const QString& signo, int lado) {
+  QPixmap imagen(lado, lado);
+  imagen.fill(Qt::transparent);
+  QPainter p(&imagen);
+  QFont letra = p.font();
+  letra.setPixelSize(std::max(6, lado * 3 / 4));
+  letra.setBold(true);
+  p.setFont(letra);
+  p.setPen(Qt::black);
+  p.drawText(imagen.rect(), Qt::AlignCenter, signo);
+  return imagen;
+}
+
+}  // namespace zev::parquetry
+
+namespace zev::parquetry {
+
+QPixmap ImagenTransformacion(int codigo, int lado) {
+  QPixmap imagen(lado, lado);
+  imagen.fill(Qt::transparent);
+  QPainter p(&imagen);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.translate(lado / 2.0, lado / 2.0);
+  // An F, which shows every turn and mirroring: turned clockwise by the
+  // code's quarter turns, or mirrored top to bottom (4) or left to right (5).
+  constexpr double kGrados[4] = {0, 90, 180, -90};
+  if (codigo >= 0 && codigo < 4) p.rotate(kGrados[codigo]);
+  else if (codigo == 4) p.scale(1, -1);
+  else if (codigo == 5) p.scale(-1, 1);
+  const double u = lado / 10.0;
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0, 0, 160));
+  p.drawRect(QRectF(-2.5 * u, -4 * u, 1.6 * u, 8 * u));
+  p.drawRect(QRectF(-2.5 * u, -4 * u, 5.5 * u, 1.6 * u));
+  p.drawRect(QRectF(-2.5 * u, -0.8 * u, 4 * u, 1.6 * u));
   return imagen;
 }
 

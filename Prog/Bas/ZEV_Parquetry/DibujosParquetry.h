@@ -4,7 +4,9 @@
 // its silhouette and board-game toggles, and the toolbar icon of the
 // report.
 
+#include <QColor>
 #include <QPixmap>
+#include <QString>
 
 namespace zev::parquetry {
 
@@ -14,5 +16,12 @@ QPixmap ImagenSilueta(int valor);
 QPixmap ImagenMesa(int valor);
 // A page of lines.
 QPixmap ImagenInforme();
+// A piece button's picture: the shape of a type in a colour, outlined.
+QPixmap ImagenPieza(int tipo, const QColor& color, const QColor& perfil, int lado);
+// A sign (an arrow) drawn centred on a square picture, for the turn and
+// nudge buttons.
+QPixmap ImagenSigno(const QString& signo, int lado);
+// The icon of a transformation code 0..5: an F as the code leaves it.
+QPixmap ImagenTransformacion(int codigo, int lado);
 
 }  // namespace zev::parquetry

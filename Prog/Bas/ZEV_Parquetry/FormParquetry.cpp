@@ -310,9 +310,9 @@ void FormParquetry::FijaTextosParquetry() {
   if (propios) m_frmColor->FijaTextos(Texto(332), {Texto(171), es ? QStringLiteral("Silueta") : QStringLiteral("Silhouette"),
                                                    Texto(558), Texto(559)});
   // The play screen's commands.
-  const std::array<std::pair<Comando, int>, 7> comandos = {{{CmdTermina, 75}, {CmdSolucion, 180}, {CmdHecho, 557},
+  const std::array<std::pair<Comando, int>, 8> comandos = {{{CmdTermina, 75}, {CmdSolucion, 180}, {CmdHecho, 557},
                                                             {CmdCambiaGiro, 325}, {CmdColor, 332}, {CmdSi, 91},
-                                                            {CmdNo, 92}}};
+                                                            {CmdNo, 92}, {CmdGrabaModelo, 552}}};
   for (const auto& [c, linea] : comandos) m_cmd[c]->setText(Texto(linea));
   m_cmd[CmdLado]->setText(QString::fromUtf8("↔"));
   FijaCaptionsDatos();
@@ -343,6 +343,10 @@ void FormParquetry::LeeDatos() {
   m_ajustes.numeroColores = static_cast<int>(v[3]);
   m_ajustes.grupo = static_cast<int>(v[4]);
   m_ajustes.figura = static_cast<int>(v[5]);
+  if (m_medidas.lado != 16 * m_ajustes.tamanoPiezas) {
+    m_medidas = parquetry::CalculaMedidasPiezas(m_ajustes.tamanoPiezas);
+    m_construccion.FijaMedidas(m_medidas);
+  }
   const int g = m_ajustes.grupo;
   const int figuras = g >= 1 && g <= static_cast<int>(m_figuras.size()) ? m_figuras[g - 1] : 0;
   if (!m_figuras.empty()) {

@@ -9,7 +9,10 @@
 // the small plan of the play screen, the preview, and the play screen with
 // its layout commands.
 
+#include "ConstruccionParquetry.h"
 #include "DisposicionParquetry.h"
+#include "ModeloParquetry.h"
+#include "PintaParquetry.h"
 #include "PrefeParquetry.h"
 #include "TextosParquetry.h"
 #include "TonosPiezas.h"
@@ -29,6 +32,7 @@ namespace zev {
 class EtiquetaClic;
 class LienzoEjercicio;
 class PanelGiro;
+class TableroPixel;
 
 namespace parquetry {
 class PanelColorParquetry;
@@ -44,9 +48,11 @@ class FormParquetry final : public FormEjercicio {
   // The TexCmd line of the report button, the program's own.
   static constexpr int kTipInforme = 5;
   // The commands of the play screen's strip.
+  // The turn (CmdG), nudge (CmdM) and piece buttons are arrays of their
+  // own (BotonG, BotonM, BotonPieza).
   enum Comando {
-    CmdSolucion, CmdNuevo, CmdAnterior, CmdCambiaGiro, CmdColor, CmdG, CmdM, CmdTermina, CmdLado,
-    CmdHorizontal, CmdVertical, CmdHecho, CmdQuita, CmdSi, CmdNo, CmdCuadrado, CmdRombo, CmdTriangulo,
+    CmdSolucion, CmdNuevo, CmdAnterior, CmdCambiaGiro, CmdColor, CmdTermina, CmdLado,
+    CmdHorizontal, CmdVertical, CmdHecho, CmdQuita, CmdSi, CmdNo, CmdGrabaModelo,
     kComandos
   };
 
@@ -91,6 +97,41 @@ class FormParquetry final : public FormEjercicio {
   // The board put away and the preview drawn again (Esc, "Menu").
   void TerminaJuego();
 
+  // ---- the model ----
+  // The current figure read into the model and centred; a damaged file
+  // gives an empty model and a message naming it.
+  void LeeFigura();
+  void ColoreaPiezas();
+  // The model picture: the model at its stored places, in its colours or as
+  // a silhouette.
+  void DibujaModelo();
+  void EligeTransformacion();
+  // The transformation shown in the model picture: reflections in 40
+  // frames, turns in 25 or 50, 5 ms a frame and piece.
+  void AnimaTransformacion();
+  void Dibujo_Click();
+
+  // ---- the work field ----
+  void CmdPieza_Click(parquetry::TipoPieza tipo, int index);
+  void EntraPieza(int n);
+  void Campo_MouseDown(int boton, int teclas, double x, double y);
+  void Campo_MouseMove(int botones, int teclas, double x, double y);
+  void Campo_MouseUp(int boton, int teclas, double x, double y);
+  void CmdG_Click(int index);
+  void CmdM_Click(int index);
+  void CmdQuita_Click();
+  void CentraConstruccion();
+  void DibujaCampo();
+
+  // ---- the model editor ----
+  void CargaFiguraEditor();
+  void DisponeEditor();
+  void CmdNuevo_Click();
+  void CmdAnterior_Click();
+  void Estamos_Click();
+  void CmdGrabaModelo_Click();
+  void RotulaFigura();
+
   // ---- read access, for tests ----
   const parquetry::PrefeParquetry& prefe() const;
   struct Ajustes {
@@ -116,12 +157,26 @@ class FormParquetry final : public FormEjercicio {
   parquetry::PanelColorParquetry* FrmColor() const { return m_frmColor; }
   LienzoEjercicio* Panta() const { return m_panta; }
   EtiquetaClic* LbMod() const { return m_lbMod; }
-  LienzoEjercicio* Muestra() const { return m_muestra; }
+  TableroPixel* Muestra() const { return m_muestra; }
   QWidget* Tablero() const { return m_tablero; }
   QWidget* Comandos() const { return m_comandos; }
-  LienzoEjercicio* Dibujo() const { return m_dibujo; }
-  LienzoEjercicio* CampoJuego() const { return m_campoJuego; }
+  TableroPixel* Dibujo() const { return m_dibujo; }
+  TableroPixel* CampoJuego() const { return m_campoJuego; }
   QPushButton* Boton(Comando c) const { return m_cmd[c]; }
+  QPushButton* BotonPieza(parquetry::TipoPieza t, int index) const { return m_cmdPieza[static_cast<int>(t)][index]; }
+  QPushButton* BotonG(int index) const { return m_cmdG[index]; }
+  QPushButton* BotonM(int index) const { return m_cmdM[index]; }
+  QLabel* Estamos() const { return m_estamos; }
+  QLabel* Aviso() const { return m_aviso; }
+  QLabel* Figurita() const { return m_figurita; }
+  const parquetry::Modelo& modelo() const { return m_modelo; }
+  const parquetry::Construccion& construccion() const { return m_construccion; }
+  const parquetry::MedidasPiezas& medidas() const { return m_medidas; }
+  const parquetry::TablaTransformaciones& tablaTransformaciones() const { return m_tablaGiros; }
+  int codigoTransformacion() const { return m_codigo; }
+  bool editorActivo() const { return m_editor; }
+  bool transformacionMostrada() const { return m_transformacionMostrada; }
+  bool figuraTrabajada() const { return m_trabajada; }
   EtiquetaClic* CmdInforme() const { return m_cmdInforme; }
   // The middle of the work field, in twips of the field.
   QPointF centroCampo() const { return m_centro; }
@@ -141,6 +196,13 @@ class FormParquetry final : public FormEjercicio {
   void ColocaPantaYMuestra();
   QString Texto(int linea) const;
   QColor ColorRGB(int rgb) const;
+  parquetry::ColoresDibujo ColoresPintura() const;
+  QString RutaFigura(int grupo, int figura) const;
+  int FigurasDelGrupo(int grupo) const;
+  void ColocaComandos(double anchoTw, double altoTw, bool editor);
+  void Suena(const char* onda) const;
+  bool SiluetaEnVigor() const;
+  void PintaBotonesPiezas();
 
   Ajustes m_ajustes;
   parquetry::Distribucion m_distribucion;
@@ -154,15 +216,33 @@ class FormParquetry final : public FormEjercicio {
   parquetry::PanelColorParquetry* m_frmColor = nullptr;
   LienzoEjercicio* m_panta = nullptr;
   EtiquetaClic* m_lbMod = nullptr;
-  LienzoEjercicio* m_muestra = nullptr;
+  TableroPixel* m_muestra = nullptr;
   QWidget* m_tablero = nullptr;
   QWidget* m_comandos = nullptr;
-  LienzoEjercicio* m_dibujo = nullptr;
-  LienzoEjercicio* m_campoJuego = nullptr;
+  TableroPixel* m_dibujo = nullptr;
+  TableroPixel* m_campoJuego = nullptr;
   QWidget* m_soporte = nullptr;
   QLabel* m_cartel = nullptr;
+  QLabel* m_figurita = nullptr;
   QLabel* m_correcto = nullptr;
   std::array<QPushButton*, kComandos> m_cmd{};
+  std::array<std::array<QPushButton*, 4>, parquetry::kTiposPieza> m_cmdPieza{};
+  std::array<QPushButton*, 2> m_cmdG{};
+  std::array<QPushButton*, 4> m_cmdM{};
+  QLabel* m_estamos = nullptr;
+  QLabel* m_aviso = nullptr;
+
+  parquetry::MedidasPiezas m_medidas = parquetry::CalculaMedidasPiezas(100);
+  parquetry::Modelo m_modelo;
+  parquetry::Construccion m_construccion;
+  parquetry::TablaTransformaciones m_tablaGiros = parquetry::CreaTablaTransformaciones();
+  // The figure the model was last read from (group, figure, piece size).
+  std::array<double, 3> m_figuraLeida{-1, -1, -1};
+  int m_codigo = 0;
+  bool m_editor = false;
+  bool m_transformacionMostrada = false;
+  bool m_respuestaDada = false;
+  bool m_trabajada = false;
   QLabel* m_marcoInforme = nullptr;
   EtiquetaClic* m_cmdInforme = nullptr;
   QPointF m_centro;

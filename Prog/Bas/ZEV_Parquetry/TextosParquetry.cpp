@@ -99,13 +99,12 @@ constexpr LineaIncorporada kLineas[] = {
 
 constexpr const char* kTransformaciones[] = {"Rot 0", "Rot 90", "Rot 180", "Rot -90", "Refl V", "Refl H", "Random"};
 
-// A group's folder must be one entry of the figure folder.
+}  // namespace
+
 bool EsCarpetaSimple(const QString& nombre) {
   return !nombre.isEmpty() && !nombre.contains(u'/') && !nombre.contains(u'\\') && !nombre.contains(u':') &&
          nombre != QLatin1String(".") && nombre != QLatin1String("..");
 }
-
-}  // namespace
 
 TextosEjercicio TextosIncorporadosParquetry(int lengua) {
   return TextosDeLineas({LineasComunes(), kLineas}, kLineasGeneral, kLineasIdioma, lengua);

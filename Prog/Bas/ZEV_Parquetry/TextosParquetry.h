@@ -45,6 +45,10 @@ std::optional<GruposParquetry> LeeGrupos(const QByteArray& bytes);
 // ones for any other.
 QStringList NombresEnLengua(const GruposParquetry& g, int lengua);
 
+// A group's folder must be one entry of the figure folder: no separator,
+// not "." or "..".
+bool EsCarpetaSimple(const QString& nombre);
+
 // The figures of each group 1..n: the run of files F1, F2, ... in the
 // group's folder up to the first number missing (names found whatever
 // their case); a group whose folder is missing holds none. Entry 0 is
