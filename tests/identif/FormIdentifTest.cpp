@@ -30,6 +30,7 @@
 
 #include "Azar.h"
 #include "Decimales.h"
+#include "Glifos.h"
 #include "Reloj.h"
 #include "SistemaFicheros.h"
 #include "Twips.h"
@@ -310,6 +311,42 @@ TEST_F(Identif, EleccionDelBlancoYExclusiones) {
   EXPECT_TRUE(f().divisionMarcada(10));
 }
 
+// The target editors follow the chooser's steps and stay hidden: the
+// digit after 0 is 1 and before 1 is 0, the letter after Y is Z and after
+// Z is A, the symbol before 1 is 24 (Wingdings code 93).
+TEST_F(Identif, EditoresDelBlancoOcultosSiguenAlSelector) {
+  Arranca();
+  identif::PanelOpcionesIdentif* o = f().opciones();
+  EXPECT_EQ(o->Dato6()->text(), QStringLiteral("B"));
+  Marca(o->OptTipo(2));
+  QTest::mouseClick(o->CmdMas(), Qt::LeftButton);
+  EXPECT_EQ(o->Dato5()->text(), QStringLiteral("1"));
+  QTest::mouseClick(o->CmdMenos(), Qt::LeftButton);
+  EXPECT_EQ(o->Dato5()->text(), QStringLiteral("0"));
+  Marca(o->OptTipo(3));
+  const std::pair<EtiquetaClic*, const char*> letras[] = {{o->CmdMenos(), "A"}, {o->CmdMenos(), "Z"},
+                                                          {o->CmdMenos(), "Y"}, {o->CmdMas(), "Z"},
+                                                          {o->CmdMas(), "A"}};
+  for (auto [boton, queda] : letras) {
+    QTest::mouseClick(boton, Qt::LeftButton);
+    EXPECT_EQ(o->Dato6()->text(), QLatin1String(queda));
+  }
+  Marca(o->OptTipo(0));
+  ASSERT_EQ(f().blanco().simbolo, 1);
+  QTest::mouseClick(o->CmdMenos(), Qt::LeftButton);
+  EXPECT_EQ(o->Ventana()->text(), QString(GlifoUnicode(QStringLiteral("Wingdings"), QChar(93))));
+  for (QWidget* w : std::initializer_list<QWidget*>{o->Dato5(), o->Dato6(), o->Ventana(), o->SHT()})
+    EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+  EXPECT_TRUE(o->CmdMas()->isVisible());
+  // The target kept in the preferences is the one the editors show.
+  f().CmdOKPrefe_Click();
+  const auto p = identif::LeePrefeIdent(inst.Lee(QStringLiteral("Pref/PrefeIdent")));
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->blanco[0], o->Dato5()->text());
+  EXPECT_EQ(p->blanco[1], o->Dato6()->text());
+  EXPECT_EQ(p->blanco[4], QStringLiteral("24"));
+}
+
 // Nothing to plan: the start is refused with a message.
 TEST_F(Identif, SinDivisionesNoArranca) {
   identif::PrefeIdent p = PrefePrueba();
@@ -556,7 +593,7 @@ TEST_F(Identif, VistaDeResultadosConResumenSinOpcionesDeBarra) {
   PanelConmutadores* c = f().conmutadores();
   ASSERT_GT(c->numeroOpciones(), 0);
   for (int k = 0; k < c->numeroOpciones(); ++k) ASSERT_TRUE(c->BotonOpcion(k)->isVisible()) << k;
-  QTest::mouseClick(f().barra()->BotonDe(Boton::Ajustes), Qt::LeftButton);
+  QTest::mouseClick(f().Previsualiza(), Qt::LeftButton);
   ASSERT_EQ(f().vista(), 1);
   for (int k = 0; k < c->numeroOpciones(); ++k) {
     EXPECT_FALSE(c->BotonOpcion(k)->isVisible()) << k;
@@ -579,9 +616,68 @@ TEST_F(Identif, VistaDeResultadosConResumenSinOpcionesDeBarra) {
   else f().LabelS_Click(6);
   EXPECT_EQ(f().tipo(), identif::TipoEstimulo::Simbolos);
   EXPECT_TRUE(s->LabelS(6)->text().endsWith(u':' + f().TextoTipo(0)));
-  QTest::mouseClick(f().barra()->BotonDe(Boton::Ajustes), Qt::LeftButton);
+  QTest::mouseClick(f().Previsualiza(), Qt::LeftButton);
   EXPECT_FALSE(s->isVisible());
   for (int k = 0; k < c->numeroOpciones(); ++k) EXPECT_TRUE(c->BotonOpcion(k)->isVisible()) << k;
+}
+
+// A press on the summary steps the type only in its lowest ninth, the
+// band of its type line: row floor(9 y / height) - 1 of 7 or more.
+TEST_F(Identif, ResumenPasaElTipoSoloEnSuBandaInferior) {
+  Arranca();
+  f().Previsualiza_Click();
+  ResumenDatos* s = f().SDatos();
+  s->show();
+  const int alto = s->height();
+  const struct {
+    int y;
+    bool pasa;
+  } casos[] = {{alto / 2, false}, {alto * 7 / 9 + 2, false}, {alto * 8 / 9 + 2, true}, {alto - 2, true}};
+  for (const auto& c : casos) {
+    const identif::TipoEstimulo antes = f().tipo();
+    // Beside the captions, where the summary takes the press itself.
+    QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(s->width() - 3, c.y));
+    const bool paso = f().tipo() != antes;
+    EXPECT_EQ(paso, c.pasa) << c.y << " of " << alto;
+    if (paso) EXPECT_EQ(static_cast<int>(f().tipo()), (static_cast<int>(antes) + 1) % 4);
+  }
+}
+
+// The results view's grid frame stands on the toolbar's row over the side
+// column, the grid caption centred on it; the pointer over it shows its
+// tip alone; a click on the caption switches the grid. The view button's
+// tip names the view a click brings.
+TEST_F(Identif, MarcoDeCuadriculaYBotonDeVista) {
+  Arranca();
+  EXPECT_EQ(f().TipVista()->text().trimmed(), f().textos().Idioma(94));
+  EXPECT_FALSE(f().M3o2()->isVisible());
+  QTest::mouseClick(f().Previsualiza(), Qt::LeftButton);
+  ASSERT_EQ(f().vista(), 1);
+  EXPECT_EQ(f().TipVista()->text().trimmed(), f().textos().Idioma(129));
+  QLabel* marco = f().M3o2();
+  ASSERT_TRUE(marco->isVisible());
+  const MedidasBarra m = MedidasBarraCeldas(AnchoPantallaTwips(), AltoPantallaTwips(), 10);
+  const RectTw g = GeometriaTw(marco);
+  EXPECT_NEAR(g.izquierda, static_cast<int>(m.lado) / 2, 15);
+  EXPECT_NEAR(g.arriba, m.arriba, 15);
+  EXPECT_NEAR(g.ancho, m.lado, 15);
+  EXPECT_EQ(f().Lbl3o2()->text(), QStringLiteral("2x2"));
+  EXPECT_LE(std::abs(f().Lbl3o2()->geometry().center().x() - marco->geometry().center().x()), 1);
+  EXPECT_LE(std::abs(f().Lbl3o2()->geometry().center().y() - marco->geometry().center().y()), 1);
+  f().TexCmd(0)->show();
+  QTest::mouseMove(marco, marco->rect().center());
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(f().TexCmd(18)->isVisible());
+  EXPECT_FALSE(f().TexCmd(0)->isVisible());
+  EXPECT_EQ(f().TexCmd(18)->text().trimmed(), f().textos().Idioma(393));
+  EXPECT_GE(f().TexCmd(18)->geometry().top(), marco->geometry().bottom());
+  QTest::mouseClick(f().Lbl3o2(), Qt::LeftButton);
+  EXPECT_EQ(f().rejilla(), 1);
+  EXPECT_EQ(f().Lbl3o2()->text(), QStringLiteral("3x3"));
+  QTest::mouseClick(f().Previsualiza(), Qt::LeftButton);
+  EXPECT_FALSE(marco->isVisible());
+  EXPECT_FALSE(f().Lbl3o2()->isVisible());
+  EXPECT_FALSE(f().TexCmd(18)->isVisible());
 }
 
 // The progress chart by type and grid: five files, three of symbols in

@@ -9,6 +9,7 @@
 
 #include "Aviso.h"
 #include "BarraHerramientas.h"
+#include "BotonVista.h"
 #include "LienzoEjercicio.h"
 #include "ModosColor.h"
 #include "PanelConmutadores.h"
@@ -21,6 +22,7 @@
 #include "EtiquetaClic.h"
 #include "Glifos.h"
 #include "Numeros.h"
+#include "Twips.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -33,7 +35,7 @@ namespace {
 using identif::kDatos;
 
 // The program's option toggles, top down.
-enum OpcionIdentif { Puntero, Forma, Tipo, Rejilla, Sonidos };
+enum OpcionIdentif { Puntero, Sonidos, Rejilla, Forma, Tipo };
 
 DescripcionEjercicio DescripcionIdentif() {
   DescripcionEjercicio d;
@@ -65,14 +67,28 @@ DescripcionEjercicio DescripcionIdentif() {
   };
   d.conmutadores.opciones = {
       {QStringLiteral("CmdPuntero"), {v("ImgPun0.png", "-", 199), v("ImgPun1.png", "P", 200)}},
+      {QStringLiteral("CmdSonidos"), {v("ImgSon0.png", "-", 145), v("ImgSon1.png", "S", 35)}},
+      {QStringLiteral("Cmd2o3"), {v("IdeM2o3_0.png", "2x2", 393), v("IdeM2o3_1.png", "3x3", 393)}},
       // The shape and type pictures have names of their own: the shared
       // pictures folder holds other programs' ImgFor and ImgTipo.
       {QStringLiteral("CmdForma"), {v("IdeFor0.png", "O", 411), v("IdeFor1.png", "[]", 412),
                                     v("IdeFor2.png", "()", 413), v("IdeFor3.png", "-", 397)}},
       {QStringLiteral("CmdTipo"), {v("IdeTip0.png", "S", 408), v("IdeTip1.png", "C", 332),
-                                   v("IdeTip2.png", "1", 157), v("IdeTip3.png", "A", 135)}},
-      {QStringLiteral("Cmd2o3"), {v("IdeM2o3_0.png", "2x2", 393), v("IdeM2o3_1.png", "3x3", 393)}},
-      {QStringLiteral("CmdSonidos"), {v("ImgSon0.png", "-", 145), v("ImgSon1.png", "S", 35)}}};
+                                   v("IdeTip2.png", "1", 157), v("IdeTip3.png", "A", 135)}}};
+  // The column half a cell in from the left edge, from the data panel's
+  // top (3.2 header heights), each tip hung under its frame.
+  d.conmutadores.izquierdaDeCelda = [](int lado) { return static_cast<double>(lado / 2); };
+  d.conmutadores.arribaDeCabeza = [](int altoCabeza) { return 3.2 * altoCabeza; };
+  d.conmutadores.tipsBajoMarco = true;
+  // Ten cells centred on the screen, from the right end; the view button
+  // stands apart at the right end of the row.
+  d.barra.puestos = {{Boton::Inicio, 0}, {Boton::Ayuda, 7},  {Boton::Binaural, 9}, {Boton::Prefe, 6},
+                     {Boton::Imprime, 5}, {Boton::Progreso, 10}, {Boton::Lee, 4},   {Boton::Graba, 3},
+                     {Boton::Borra, 2},  {Boton::Vuelve, 8}};
+  d.barra.medidas = MedidasBarraCeldas;
+  // The print, preferences and save questions centred under their frames,
+  // the end dialog under the return frame.
+  d.barra.preguntas = {ColocacionPreguntas::Regla::BajoMarcos, ColocacionPreguntas::Final::CentradoBajoMarco};
   d.ayuda.subcarpeta = QStringLiteral("ZEV_Identif");
   d.progreso.maximoFicheros = 101;
   d.progreso.minimoFicheros = 3;
@@ -124,6 +140,7 @@ class FormIdentif::Prefe final : public FormatoPrefe {
     FormIdentif& f = m_form;
     for (int k = 1; k <= 13; ++k) f.m_panel->FijaDivision(k, f.m_mascara[k]);
     f.MuestraOpciones();
+    f.m_panel->MuestraBlanco(f.m_blanco);
     f.conmutadores()->FijaValorOpcion(Sonidos, f.m_sonido ? 1 : 0);
     f.conmutadores()->FijaValorOpcion(Puntero, f.m_puntero ? 1 : 0);
     f.AplicaCuadricula(f.m_rejilla);
@@ -194,9 +211,19 @@ FormIdentif::FormIdentif(Entorno entorno, QWidget* padre)
   m_lbl3o2->setAlignment(Qt::AlignCenter);
   m_lbl3o2->hide();
   connect(m_lbl3o2, &EtiquetaClic::Click, this, &FormIdentif::Lbl3o2_Click);
+  connect(m_lbl3o2, &EtiquetaClic::MouseMove, this, &FormIdentif::MuestraTipRejilla);
+  m_m3o2 = new QLabel(this);
+  m_m3o2->setObjectName(QStringLiteral("M3o2"));
+  m_m3o2->setScaledContents(true);
+  m_m3o2->setMouseTracking(true);
+  m_m3o2->installEventFilter(this);
+  m_m3o2->hide();
+  m_botonVista = new BotonVista(this, TexCmd(11));
+  connect(m_botonVista, &BotonVista::Click, this, &FormIdentif::Previsualiza_Click);
   // The five data fields, the shape and the type, as large as the data panel.
   m_sDatos = new ResumenDatos(kDatos + 2, 0, 4500, 3000, this);
   m_sDatos->LabelS(6)->installEventFilter(this);
+  m_sDatos->installEventFilter(this);
   for (int i = 1; i <= identif::kMaxDistractores; ++i) {
     m_relojIP[i].setTimerType(Qt::PreciseTimer);
     m_relojIP[i].setInterval(IntervaloDistractorMs(i));
@@ -262,6 +289,8 @@ void FormIdentif::AplicaPrefe(const identif::PrefeIdent& p) {
   m_blanco.color = std::clamp(static_cast<int>(Rdecimal(p.blanco[3])), 0, 11);
   m_blanco.simbolo = a.simbolo;
   m_prefe.blanco = p.blanco;
+  m_panel->MuestraBlanco(m_blanco);
+  m_panel->OcultaBlanco();
   m_sonido = a.sonido;
   m_puntero = a.puntero;
   conmutadores()->FijaValorOpcion(Sonidos, m_sonido ? 1 : 0);
@@ -353,6 +382,9 @@ void FormIdentif::FijaTextosIdentif() {
   const bool ingles = lengua() != 0;
   const QStringList& g = grupos();
   const auto grupo = [&](int linea) { return linea <= g.size() ? g[linea - 1] : QString(); };
+  m_botonVista->FijaTextos(u' ' + Texto(94) + u' ', u' ' + Texto(129) + u' ');
+  m_botonVista->MuestraTexto(m_vista);
+  TexCmd(18)->setText(u' ' + Texto(393) + u' ');
   m_rotulo->FijaTexto(1, grupo(96));
   m_rotulo->FijaTexto(2, grupo(97) + u' ' + grupo(98));
   m_rotulo->FijaTexto(3, ingles ? QStringLiteral("Click on this frame to begin")
@@ -363,6 +395,9 @@ void FormIdentif::FijaTextosIdentif() {
 // puts the results panel; the results stand only in the results view.
 void FormIdentif::AplicaTema() {
   FormEjercicio::AplicaTema();
+  m_botonVista->ColocaEnTema(AnchoPantallaTwips(), CalculaMedidasTema(static_cast<int>(AltoPantallaTwips())));
+  m_botonVista->MuestraTexto(m_vista);
+  ColocaM3o2();
   FrmResultados()->setVisible(m_vista == 1);
   MuestraOpcionesBarra(m_vista == 0);
   DibujaMuestra();
@@ -439,11 +474,13 @@ void FormIdentif::Divi_Click(int index) {
 
 void FormIdentif::CmdMas_Click() {
   m_blanco = identif::PasaBlanco(m_blanco, m_opciones.tipo, identif::Sentido::Siguiente);
+  m_panel->MuestraBlanco(m_blanco);
   DibujaMuestra();
 }
 
 void FormIdentif::CmdMenos_Click() {
   m_blanco = identif::PasaBlanco(m_blanco, m_opciones.tipo, identif::Sentido::Anterior);
+  m_panel->MuestraBlanco(m_blanco);
   DibujaMuestra();
 }
 

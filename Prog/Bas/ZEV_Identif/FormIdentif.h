@@ -30,6 +30,7 @@ class QLabel;
 namespace zev {
 
 class Aviso;
+class BotonVista;
 class EtiquetaClic;
 class LienzoEjercicio;
 class PanelPregunta;
@@ -98,6 +99,8 @@ class FormIdentif final : public FormEjercicio {
   void LblResultados_Click();
   // The settings summary's captions: the type's (6) steps the type on.
   void LabelS_Click(int index);
+  // A press on the summary at yTw twips from its top.
+  void SDatos_MouseDown(double yTw);
   void Lbl3o2_Click();
   void CambiaVista();
   void Previsualiza_Click();
@@ -155,6 +158,11 @@ class FormIdentif final : public FormEjercicio {
   PanelPregunta* AvisoPrevio() const { return m_aviso; }
   QLabel* Grafico() const { return m_grafico; }
   EtiquetaClic* Lbl3o2() const { return m_lbl3o2; }
+  // The grid frame of the results view, on the toolbar's row.
+  QLabel* M3o2() const { return m_m3o2; }
+  // The view button at the right end of the toolbar's row, and its tip.
+  EtiquetaClic* Previsualiza() const;
+  QLabel* TipVista() const;
   ResumenDatos* SDatos() const { return m_sDatos; }
   identif::PanelOpcionesIdentif* opciones() const { return m_panel; }
   identif::PanelResultadosIdentif* tabla() const { return m_tabla; }
@@ -175,6 +183,8 @@ class FormIdentif final : public FormEjercicio {
   void LlenaResumenDatos();
   bool ResumenCabe() const;
   void MuestraOpcionesBarra(bool visibles);
+  void ColocaM3o2();
+  void MuestraTipRejilla();
   bool ColocaMuestra();
   void PreparaPrueba();
   void PreparaCorrida();
@@ -235,6 +245,8 @@ class FormIdentif final : public FormEjercicio {
   PanelPregunta* m_aviso = nullptr;
   QLabel* m_grafico = nullptr;
   EtiquetaClic* m_lbl3o2 = nullptr;
+  QLabel* m_m3o2 = nullptr;
+  BotonVista* m_botonVista = nullptr;
   ResumenDatos* m_sDatos = nullptr;
   identif::CajasProgresoIdentif* m_cajas = nullptr;
   // The results format the form handed the shell; the chart sets its box.

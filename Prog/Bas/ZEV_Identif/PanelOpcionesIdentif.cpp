@@ -4,7 +4,9 @@
 #include "Glifos.h"
 
 #include <QButtonGroup>
+#include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
 
@@ -117,6 +119,26 @@ PanelOpcionesIdentif::PanelOpcionesIdentif(QWidget* padre) : QWidget(padre) {
     b->setAutoFillBackground(true);
     b->setFont(QFont(QStringLiteral("Arial"), 14, QFont::Bold));
   }
+  // The target window between the step buttons: the symbol's character in
+  // its frame, the digit and the letter fields over the same place.
+  const QRect ventana(kColumna + 144, yBlanco + kFila, 40, kFila + 4);
+  m_sht = new QFrame(this);
+  m_sht->setObjectName(QStringLiteral("SHT"));
+  m_sht->setFrameShape(QFrame::Box);
+  m_ventana = new QLabel(this);
+  m_ventana->setObjectName(QStringLiteral("Ventana"));
+  m_ventana->setAlignment(Qt::AlignCenter);
+  m_ventana->setFont(QFont(FuenteSustituta(QStringLiteral("Wingdings")), 14));
+  m_dato5 = new QLineEdit(this);
+  m_dato5->setObjectName(QStringLiteral("Dato5"));
+  m_dato6 = new QLineEdit(this);
+  m_dato6->setObjectName(QStringLiteral("Dato6"));
+  for (QWidget* w : std::initializer_list<QWidget*>{m_sht, m_ventana, m_dato5, m_dato6}) w->setGeometry(ventana);
+  for (QLineEdit* e : {m_dato5, m_dato6}) {
+    e->setReadOnly(true);
+    e->setFont(QFont(QStringLiteral("Arial"), 12));
+  }
+  OcultaBlanco();
   connect(m_mas, &EtiquetaClic::Click, this, &PanelOpcionesIdentif::masPulsado);
   connect(m_menos, &EtiquetaClic::Click, this, &PanelOpcionesIdentif::menosPulsado);
   setFixedSize(2 * kColumna, yForma + 5 * kFila + 8);
@@ -126,6 +148,17 @@ void PanelOpcionesIdentif::FijaMarca(int tipo, bool conRespuestas) {
   m_marcas.at(tipo) = conRespuestas;
   const QString w = QStringLiteral("Wingdings");
   m_lbR[tipo]->setText(QString(GlifoUnicode(w, QChar(conRespuestas ? 254 : 168))));
+}
+
+void PanelOpcionesIdentif::MuestraBlanco(const Blanco& b) {
+  m_dato5->setText(b.digito);
+  m_dato6->setText(b.letra);
+  const int k = std::clamp(b.simbolo, 1, 24);
+  m_ventana->setText(QString(GlifoUnicode(QStringLiteral("Wingdings"), QChar(CodigosSimbolos()[k]))));
+}
+
+void PanelOpcionesIdentif::OcultaBlanco() {
+  for (QWidget* w : std::initializer_list<QWidget*>{m_dato5, m_dato6, m_ventana, m_sht}) w->hide();
 }
 
 void PanelOpcionesIdentif::FijaDivision(int k, bool activa) {
