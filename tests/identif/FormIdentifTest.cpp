@@ -347,6 +347,47 @@ TEST_F(Identif, EditoresDelBlancoOcultosSiguenAlSelector) {
   EXPECT_EQ(p->blanco[4], QStringLiteral("24"));
 }
 
+// Tables that cannot be read, or an Idioma of 599 lines where the program
+// reads line 600, give the program's own texts and the program goes on:
+// Spanish for language 0, English for language 3; the instruction lines,
+// the captions, the eye label, the title and the preferences question
+// centred on 36 characters.
+TEST_F(Identif, SinTablasTomaSusPropiosTextos) {
+  QByteArray corta = "599\r\n";
+  for (int k = 1; k <= 599; ++k) corta += "\"x\"\r\n";
+  const QByteArray instalada = inst.Lee(QStringLiteral("Pref/Idioma0"));
+  ASSERT_FALSE(instalada.isEmpty());
+  for (const QByteArray& idioma : {QByteArray(), corta}) {
+    if (idioma.isEmpty()) QFile::remove(inst.Pref(QStringLiteral("Idioma0")));
+    else inst.Escribe(QStringLiteral("Pref/Idioma0"), idioma);
+    Arranca();
+    ASSERT_FALSE(a->terminado);
+    EXPECT_TRUE(f().textosIncorporadosEnUso());
+    EXPECT_EQ(f().CmdPrograma()->text().trimmed(), QStringLiteral("Identificación y coordinación"));
+    EXPECT_EQ(f().panelDatos()->LabelD(1)->text(), QStringLiteral("Puntos por cuadrante"));
+    EXPECT_EQ(f().panelDatos()->LabelD(4)->text(), QStringLiteral("Numero de distracciones (<6)"));
+    EXPECT_EQ(f().opciones()->OptForma(3)->text(), QStringLiteral("nada"));
+    EXPECT_EQ(f().opciones()->Titulo(3)->text(), QStringLiteral("Elige blanco"));
+    EXPECT_EQ(f().BaseRotulo()->LblAviso(1)->text(), QStringLiteral("Pulse sobre la figura como la que se muestra"));
+    EXPECT_EQ(f().FrmPrefe()->Linea(1), QString(7, u' ') + QStringLiteral("¿Graba las preferencias"));
+    EXPECT_EQ(f().textos().Idioma(2), QStringLiteral("Ayuda"));
+    a.reset();
+  }
+  inst.Escribe(QStringLiteral("Pref/Idioma0"), instalada);
+  QByteArray comunes = inst.Lee(QStringLiteral("Pref/Comunes"));
+  comunes.replace("#FALSE#,0,", "#FALSE#,3,");
+  inst.Escribe(QStringLiteral("Pref/Comunes"), comunes);
+  Arranca();
+  ASSERT_EQ(f().lengua(), 3);
+  EXPECT_TRUE(f().textosIncorporadosEnUso());
+  EXPECT_EQ(f().CmdPrograma()->text().trimmed(), QStringLiteral("Identification - Coordination"));
+  EXPECT_EQ(f().panelDatos()->LabelD(4)->text(), QStringLiteral("Number of distracting stimuli"));
+  EXPECT_EQ(f().textos().Idioma(34), QStringLiteral("O.U."));
+  EXPECT_EQ(f().textos().Idioma(39), QStringLiteral("         Save Results in File:"));
+  EXPECT_EQ(f().BaseRotulo()->LblAviso(3)->text(), QStringLiteral("Click on this frame to begin"));
+  EXPECT_EQ(f().TipVista()->text(), QStringLiteral(" Results "));
+}
+
 // Nothing to plan: the start is refused with a message.
 TEST_F(Identif, SinDivisionesNoArranca) {
   identif::PrefeIdent p = PrefePrueba();
@@ -803,7 +844,8 @@ TEST_F(Identif, DivisionesEscritasSeAjustanALaCuadricula) {
     EXPECT_EQ(dato->text(), QLatin1String(queda)) << escrito;
   }
   f().OptTipo_Click(2);
-  QTest::mouseClick(f().conmutadores()->BotonOpcion(3), Qt::LeftButton);
+  // The grid toggle, third in the column.
+  QTest::mouseClick(f().conmutadores()->BotonOpcion(2), Qt::LeftButton);
   ASSERT_EQ(f().rejilla(), 1);
   dato->setFocus();
   dato->selectAll();

@@ -6,6 +6,7 @@
 #include "ArregloIdentif.h"
 #include "PanelOpcionesIdentif.h"
 #include "PanelResultadosIdentif.h"
+#include "TextosIdentif.h"
 
 #include "Aviso.h"
 #include "BarraHerramientas.h"
@@ -43,9 +44,15 @@ DescripcionEjercicio DescripcionIdentif() {
   d.carpetaResultados = QStringLiteral("Identif");
   d.etiquetaPreset = QStringLiteral("Ide");
   d.lineaTitulo = 138;
-  d.minimoGeneral = 138;
-  d.minimoIdioma = 402;
+  d.minimoGeneral = 307;
+  d.minimoIdioma = 600;
   d.minimoGrupos = 99;
+  // The preferences question centred on 36 characters.
+  d.rellenoPreguntas = {18, 2};
+  // Tables that cannot be read, or lack a line it reads, give the
+  // program's own texts; the program goes on.
+  d.textosIncorporados = {{QStringLiteral("General"), QStringLiteral("Idioma"), QStringLiteral("Grupos")},
+                          &identif::TextosIncorporadosIdentif, true};
   d.intervaloInicioMs = 40;
   d.camposComunes = {TipoComun::Real, TipoComun::Entero16, TipoComun::Entero32, TipoComun::Entero16};
   // Distance, points per division, maximum wait, vertical divisions,
@@ -216,6 +223,10 @@ FormIdentif::FormIdentif(Entorno entorno, QWidget* padre)
   m_m3o2->setObjectName(QStringLiteral("M3o2"));
   m_m3o2->setScaledContents(true);
   m_m3o2->setMouseTracking(true);
+  // The pointer over the frame or its caption shows the grid's tip; the
+  // window behind does not take the move and hide it again.
+  m_m3o2->setAttribute(Qt::WA_NoMousePropagation);
+  m_lbl3o2->setAttribute(Qt::WA_NoMousePropagation);
   m_m3o2->installEventFilter(this);
   m_m3o2->hide();
   m_botonVista = new BotonVista(this, TexCmd(11));
@@ -372,23 +383,25 @@ void FormIdentif::FijaTextosIdentif() {
   m_panel->Titulo(1)->setText(Texto(163));
   m_panel->Titulo(2)->setText(Texto(393));
   m_panel->Titulo(3)->setText(Texto(407));
-  panelDatos()->FijaCaption(4, Texto(400) + QStringLiteral(" (<6)"));
+  // The program's own English caption has no bound after it.
+  const bool incorporados = textosIncorporadosEnUso();
+  panelDatos()->FijaCaption(4, Texto(400) + (incorporados && lengua() != 0 ? QString() : QStringLiteral(" (<6)")));
   m_tabla->FijaTextos(textos());
   m_aviso->Mensa()->setText(Texto(394) + u'\n' + Texto(395) + u'\n' + Texto(396));
   m_aviso->BotonOK()->setText(Texto(91));
   m_aviso->BotonCancela()->setText(Texto(93));
   m_aviso->BotonTercero()->setText(QStringLiteral("NO"));
-  // Line 99 of Grupos holds another program's text: this program's own.
-  const bool ingles = lengua() != 0;
-  const QStringList& g = grupos();
-  const auto grupo = [&](int linea) { return linea <= g.size() ? g[linea - 1] : QString(); };
   m_botonVista->FijaTextos(u' ' + Texto(94) + u' ', u' ' + Texto(129) + u' ');
   m_botonVista->MuestraTexto(m_vista);
   TexCmd(18)->setText(u' ' + Texto(393) + u' ');
-  m_rotulo->FijaTexto(1, grupo(96));
-  m_rotulo->FijaTexto(2, grupo(97) + u' ' + grupo(98));
-  m_rotulo->FijaTexto(3, ingles ? QStringLiteral("Click on this frame to begin")
-                                : QStringLiteral("Pulse sobre este cuadro para comenzar"));
+  // Line 99 of Grupos holds another program's text: this program's own.
+  // Without a table that reads whole, the program's own lines.
+  const QStringList& g = grupos();
+  const bool gruposLeidos = !incorporados && g.size() >= 98;
+  const auto grupo = [&](int linea) { return linea <= g.size() ? g[linea - 1] : QString(); };
+  m_rotulo->FijaTexto(1, gruposLeidos ? grupo(96) : identif::RotuloIncorporado(1, lengua()));
+  m_rotulo->FijaTexto(2, gruposLeidos ? grupo(97) + u' ' + grupo(98) : identif::RotuloIncorporado(2, lengua()));
+  m_rotulo->FijaTexto(3, identif::RotuloIncorporado(3, lengua()));
 }
 
 // The settings view shows the options panel where the shell's layout
