@@ -277,6 +277,12 @@ TEST_F(Identif, AvisoDeResultadosPrevios) {
   QTest::mouseClick(f().barra()->BotonDe(Boton::Inicio), Qt::LeftButton);
   ASSERT_TRUE(f().AvisoPrevio()->isVisible());
   EXPECT_FALSE(f().BaseRotulo()->isVisible());
+  // Under the start button's frame, from two cells left of it, kept on
+  // the screen with its margin.
+  const RectTw inicio = GeometriaTw(f().barra()->Celda(Boton::Inicio));
+  const RectTw aviso = GeometriaTw(f().AvisoPrevio());
+  EXPECT_NEAR(aviso.arriba, inicio.Abajo(), 15);
+  EXPECT_NEAR(aviso.izquierda, std::min(inicio.izquierda - 2 * inicio.ancho, AnchoPantallaTwips() - aviso.ancho - 120), 15);
   f().AvisoPrevio()->BotonCancela()->Click();
   EXPECT_FALSE(f().AvisoPrevio()->isVisible());
   EXPECT_FALSE(f().enCorrida());
@@ -357,6 +363,14 @@ TEST_F(Identif, SinTablasTomaSusPropiosTextos) {
   for (int k = 1; k <= 599; ++k) corta += "\"x\"\r\n";
   const QByteArray instalada = inst.Lee(QStringLiteral("Pref/Idioma0"));
   ASSERT_FALSE(instalada.isEmpty());
+  // With the installed tables, its own texts where a line holds another
+  // program's.
+  Arranca();
+  EXPECT_FALSE(f().textosIncorporadosEnUso());
+  const std::pair<int, const char*> propias[] = {{64, "Distancia de trabajo (cm)"}, {69, "Progreso"}, {75, "Menú"},
+                                                 {245, "Cuadro"}, {399, "Número de divisiones en vertical"}};
+  for (auto [linea, texto] : propias) EXPECT_EQ(f().textos().Idioma(linea), QString::fromUtf8(texto)) << linea;
+  a.reset();
   for (const QByteArray& idioma : {QByteArray(), corta}) {
     if (idioma.isEmpty()) QFile::remove(inst.Pref(QStringLiteral("Idioma0")));
     else inst.Escribe(QStringLiteral("Pref/Idioma0"), idioma);

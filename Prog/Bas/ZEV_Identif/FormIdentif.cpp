@@ -17,6 +17,7 @@
 #include "PanelDatos.h"
 #include "PanelColores.h"
 #include "PanelPregunta.h"
+#include "PaletaTema.h"
 #include "ResumenDatos.h"
 
 #include "Decimales.h"
@@ -113,7 +114,19 @@ DescripcionEjercicio DescripcionIdentif() {
                      {TextoPropio::Tabla::Idioma, 333, "Máximo tiempo de espera (s)", "Maximum waiting time (s)"},
                      {TextoPropio::Tabla::Idioma, 399, "Número de divisiones en vertical",
                       "Number of vertical divisions"},
-                     {TextoPropio::Tabla::Idioma, 153, "t medio", "Average t"}};
+                     {TextoPropio::Tabla::Idioma, 153, "t medio", "Average t"},
+                     {TextoPropio::Tabla::Idioma, 64, "Distancia de trabajo (cm)", "Working distance"},
+                     {TextoPropio::Tabla::Idioma, 66, "Inicializa resultados", "Erase Results"},
+                     {TextoPropio::Tabla::Idioma, 67, "Graba resultados", "Save Results"},
+                     {TextoPropio::Tabla::Idioma, 68, "Lee resultados", "Load Results"},
+                     {TextoPropio::Tabla::Idioma, 69, "Progreso", "Progress"},
+                     {TextoPropio::Tabla::Idioma, 70, "Imprime pantalla", "Print Screen"},
+                     {TextoPropio::Tabla::Idioma, 71, "Graba preferencias", "Save Preferences"},
+                     {TextoPropio::Tabla::Idioma, 75, "Menú", "Menu"},
+                     {TextoPropio::Tabla::Idioma, 115, "para hacer el gráfico de progreso", "to make the progress graph"},
+                     {TextoPropio::Tabla::Idioma, 152, "Tiempo medio", "Average Time"},
+                     {TextoPropio::Tabla::Idioma, 236, "Porcentaje de aciertos", "Percentage of right response"},
+                     {TextoPropio::Tabla::Idioma, 245, "Cuadro", "Shape"}};
   return d;
 }
 
@@ -408,6 +421,7 @@ void FormIdentif::FijaTextosIdentif() {
 // puts the results panel; the results stand only in the results view.
 void FormIdentif::AplicaTema() {
   FormEjercicio::AplicaTema();
+  PintaPregunta(m_aviso);
   m_botonVista->ColocaEnTema(AnchoPantallaTwips(), CalculaMedidasTema(static_cast<int>(AltoPantallaTwips())));
   m_botonVista->MuestraTexto(m_vista);
   ColocaM3o2();
