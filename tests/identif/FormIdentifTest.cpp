@@ -698,6 +698,35 @@ TEST_F(Identif, ResumenPasaElTipoSoloEnSuBandaInferior) {
   }
 }
 
+// A press on the window's background inside the square of the chart's
+// side from its top left changes the chart's line: left thicker, right
+// thinner but never below 1; elsewhere it leaves it. A press on the
+// quadrant frame's title switches the grid.
+TEST_F(Identif, FondoCambiaElGrosorYTituloDeCuadrantesLaCuadricula) {
+  Arranca();
+  f().Previsualiza_Click();
+  const int lado = f().Grafico()->width();
+  ASSERT_GT(lado, 40);
+  const QPoint dentro(3, lado - 5);
+  ASSERT_EQ(f().childAt(dentro), nullptr) << f().childAt(dentro)->objectName().toStdString();
+  ASSERT_EQ(f().anchoPluma(), 2);
+  QTest::mouseClick(&f(), Qt::LeftButton, {}, dentro);
+  EXPECT_EQ(f().anchoPluma(), 3);
+  for (int k = 0; k < 4; ++k) QTest::mouseClick(&f(), Qt::RightButton, {}, dentro);
+  EXPECT_EQ(f().anchoPluma(), 1);
+  const QPoint fuera(3, f().height() - 3);
+  if (!f().childAt(fuera) && fuera.y() > lado) {
+    QTest::mouseClick(&f(), Qt::LeftButton, {}, fuera);
+    EXPECT_EQ(f().anchoPluma(), 1);
+  }
+  f().Previsualiza_Click();
+  ASSERT_EQ(f().rejilla(), 0);
+  QTest::mouseClick(f().opciones()->Titulo(2), Qt::LeftButton);
+  EXPECT_EQ(f().rejilla(), 1);
+  EXPECT_TRUE(f().opciones()->C3X3()->isVisible());
+  EXPECT_EQ(f().conmutadores()->valorOpcion(2), 1);
+}
+
 // The results view's grid frame stands on the toolbar's row over the side
 // column, the grid caption centred on it; the pointer over it shows its
 // tip alone; a click on the caption switches the grid. The view button's

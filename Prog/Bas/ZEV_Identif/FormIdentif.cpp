@@ -203,6 +203,7 @@ FormIdentif::FormIdentif(Entorno entorno, QWidget* padre)
   connect(m_panel, &identif::PanelOpcionesIdentif::divisionPulsada, this, &FormIdentif::Divi_Click);
   connect(m_panel, &identif::PanelOpcionesIdentif::masPulsado, this, &FormIdentif::CmdMas_Click);
   connect(m_panel, &identif::PanelOpcionesIdentif::menosPulsado, this, &FormIdentif::CmdMenos_Click);
+  m_panel->Titulo(2)->installEventFilter(this);
   connect(m_tabla, &identif::PanelResultadosIdentif::tituloPulsado, this, &FormIdentif::LblResultados_Click);
   connect(m_tabla, &identif::PanelResultadosIdentif::fallosPulsado, this, &FormIdentif::ChkFallos_Click);
 

@@ -95,6 +95,10 @@ class FormIdentif final : public FormEjercicio {
   void MarcaTipos();
   void DibujaGrafico();
   void Grafico_MouseDown(Qt::MouseButton boton);
+  // A press on the window's background at (xTw, yTw) twips.
+  void Form_MouseDown(Qt::MouseButton boton, double xTw, double yTw);
+  // The quadrant frame's title (8) switches the grid.
+  void Label2_Click(int index);
   void ChkFallos_Click();
   void LblResultados_Click();
   // The settings summary's captions: the type's (6) steps the type on.
@@ -170,6 +174,7 @@ class FormIdentif final : public FormEjercicio {
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
+  void mousePressEvent(QMouseEvent* evento) override;
 
  private:
   class Prefe;
@@ -236,6 +241,8 @@ class FormIdentif final : public FormEjercicio {
   bool m_sonidoRun = true;
   int m_vista = 0;
   int m_pluma = 2;
+  // The side of the chart's box as last drawn, in twips (0 before).
+  double m_ladoGraficoTw = 0;
   identif::Conjuntos m_conjuntos;
 
   std::array<QTimer, identif::kFiguras> m_relojIP;  // 1..5 used

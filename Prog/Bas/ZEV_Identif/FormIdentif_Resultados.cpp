@@ -45,6 +45,10 @@ constexpr std::array<int, 8> kOrdenGrafico = {1, 2, 3, 6, 9, 8, 7, 4};
 
 bool FormIdentif::eventFilter(QObject* objeto, QEvent* evento) {
   if (objeto == m_m3o2 && evento->type() == QEvent::MouseMove) MuestraTipRejilla();
+  if (objeto == m_panel->Titulo(2) && evento->type() == QEvent::MouseButtonPress) {
+    Label2_Click(8);
+    return true;
+  }
   if (objeto == m_grafico && evento->type() == QEvent::MouseButtonPress) {
     Grafico_MouseDown(static_cast<QMouseEvent*>(evento)->button());
     return true;
@@ -157,12 +161,36 @@ void FormIdentif::DibujaGrafico() {
   DibujaGraficoPolar(p, ATwips(lado), v);
   p.end();
   m_grafico->setFixedSize(lado, lado);
+  m_ladoGraficoTw = ATwips(lado);
   m_grafico->setPixmap(lienzo);
 }
 
 void FormIdentif::Grafico_MouseDown(Qt::MouseButton boton) {
   m_pluma = boton == Qt::LeftButton ? m_pluma + 1 : std::max(m_pluma - 1, 1);
   DibujaGrafico();
+}
+
+void FormIdentif::mousePressEvent(QMouseEvent* evento) {
+  if (!childAt(evento->position().toPoint()))
+    Form_MouseDown(evento->button(), ATwips(static_cast<int>(evento->position().x())),
+                   ATwips(static_cast<int>(evento->position().y())));
+  FormEjercicio::mousePressEvent(evento);
+}
+
+// Inside the square of the chart's side from the window's top left, a
+// left press thickens the chart's line and any other thins it (never
+// below 1); every press on the background draws the chart again.
+void FormIdentif::Form_MouseDown(Qt::MouseButton boton, double xTw, double yTw) {
+  if (m_ladoGraficoTw > 0 && xTw <= m_ladoGraficoTw && yTw <= m_ladoGraficoTw)
+    m_pluma = boton == Qt::LeftButton ? m_pluma + 1 : std::max(m_pluma - 1, 1);
+  DibujaGrafico();
+}
+
+void FormIdentif::Label2_Click(int index) {
+  if (index != 8) return;
+  // The grid toggle follows in ActualizaBotones.
+  m_rejilla = 1 - m_rejilla;
+  ActualizaBotones();
 }
 
 void FormIdentif::ChkFallos_Click() {
