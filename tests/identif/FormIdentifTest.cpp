@@ -402,6 +402,27 @@ TEST_F(Identif, SinTablasTomaSusPropiosTextos) {
   EXPECT_EQ(f().TipVista()->text(), QStringLiteral(" Results "));
 }
 
+// Every control in Arial: text boxes plain, labels and options bold; the
+// type marks and the target window keep their symbol font, also after two
+// theme switches.
+TEST_F(Identif, LetrasPorClaseDeControl) {
+  Arranca();
+  for (int vuelta = 0; vuelta < 3; ++vuelta) {
+    const QFont dato = f().panelDatos()->Dato(0)->font();
+    EXPECT_EQ(dato.family(), QStringLiteral("Arial"));
+    EXPECT_FALSE(dato.bold());
+    for (QWidget* w : std::initializer_list<QWidget*>{f().opciones()->OptTipo(0), f().opciones()->Titulo(0),
+                                                      f().panelDatos()->LabelD(0)}) {
+      EXPECT_EQ(w->font().family(), QStringLiteral("Arial")) << w->objectName().toStdString();
+      EXPECT_TRUE(w->font().bold()) << w->objectName().toStdString();
+    }
+    const QString simbolos = FuenteSustituta(QStringLiteral("Wingdings"));
+    EXPECT_EQ(f().opciones()->LbR(0)->font().family(), simbolos);
+    EXPECT_EQ(f().opciones()->Ventana()->font().family(), simbolos);
+    f().LblID_Click();
+  }
+}
+
 // Nothing to plan: the start is refused with a message.
 TEST_F(Identif, SinDivisionesNoArranca) {
   identif::PrefeIdent p = PrefePrueba();

@@ -50,6 +50,11 @@ DescripcionEjercicio DescripcionIdentif() {
   d.minimoGrupos = 99;
   // The preferences question centred on 36 characters.
   d.rellenoPreguntas = {18, 2};
+  // Every control in Arial 11, bold but for the text boxes
+  // and command buttons; the type marks, the target window, the syntonic
+  // codes and the title keep their faces.
+  d.letra = {LetraControles::Alcance::TodaLaVentana, 11,
+             {QStringLiteral("LbR"), QStringLiteral("Ventana"), QStringLiteral("LbSyn"), QStringLiteral("CmdPrograma")}};
   // Tables that cannot be read, or lack a line it reads, give the
   // program's own texts; the program goes on.
   d.textosIncorporados = {{QStringLiteral("General"), QStringLiteral("Idioma"), QStringLiteral("Grupos")},
@@ -69,6 +74,10 @@ DescripcionEjercicio DescripcionIdentif() {
   d.componentes.selectorLetra = false;
   // Background, character and figure.
   d.modosColor.roles = {{0, 171}, {3, 173}, {6, 245}};
+  // 3100 x 2485: the title band and three rows of 615.
+  d.modosColor.anchoTwips = 3100;
+  d.modosColor.altoBandaTwips = 615;
+  d.modosColor.altoPorModoTwips = {2485, 2485, 2485};
   d.conmutadores.visibles = {};
   const auto v = [](const char* imagen, const char* texto, int linea) {
     return ValorOpcion{QLatin1String(imagen), QString::fromUtf8(texto), linea};
