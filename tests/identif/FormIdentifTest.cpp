@@ -748,6 +748,32 @@ TEST_F(Identif, FondoCambiaElGrosorYTituloDeCuadrantesLaCuadricula) {
   EXPECT_EQ(f().conmutadores()->valorOpcion(2), 1);
 }
 
+// One tip at a time: the view button's, then the erase button's, then
+// none over the window's background.
+TEST_F(Identif, UnSoloTipALaVez) {
+  Arranca();
+  const auto visibles = [&] {
+    int n = 0;
+    for (int k = 0; k <= 18; ++k) n += f().TexCmd(k) && f().TexCmd(k)->isVisible();
+    return n;
+  };
+  QTest::mouseMove(f().Previsualiza(), f().Previsualiza()->rect().center());
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(f().TipVista()->isVisible());
+  EXPECT_EQ(visibles(), 1);
+  QWidget* borra = f().barra()->BotonDe(Boton::Borra);
+  QTest::mouseMove(borra, borra->rect().center());
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(f().TipVista()->isVisible());
+  EXPECT_TRUE(f().TexCmd(2)->isVisible());
+  EXPECT_EQ(visibles(), 1);
+  const QPoint fondo(3, f().height() - 3);
+  ASSERT_EQ(f().childAt(fondo), nullptr);
+  QTest::mouseMove(&f(), fondo);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(visibles(), 0);
+}
+
 // The results view's grid frame stands on the toolbar's row over the side
 // column, the grid caption centred on it; the pointer over it shows its
 // tip alone; a click on the caption switches the grid. The view button's
