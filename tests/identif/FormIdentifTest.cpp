@@ -17,6 +17,7 @@
 #include "CajaEntrada.h"
 #include "EtiquetaClic.h"
 #include "LienzoEjercicio.h"
+#include "ModosColor.h"
 #include "PanelColores.h"
 #include "PanelDatos.h"
 #include "PanelPregunta.h"
@@ -421,6 +422,45 @@ TEST_F(Identif, LetrasPorClaseDeControl) {
     EXPECT_EQ(f().opciones()->Ventana()->font().family(), simbolos);
     f().LblID_Click();
   }
+}
+
+// The settings panels as the program configures them: a typed 2,5 in the
+// maximum wait on a point system gives 2.5, 7 gives the maximum 5, and
+// letters are refused, the last accepted value kept; the + step from 4.95 stops at 5; a press on the data
+// panel's title band hides the slider; a press on the colour panel's
+// title band in mode 1 names the next mode "Fototerapia" and shows the
+// syntonic palette.
+TEST_F(Identif, PanelesDeAjustesComoLosDaLaParte) {
+  FijaSignos({u'.', u','});
+  Arranca();
+  PanelDatos* datos = f().panelDatos();
+  QLineEdit* espera = datos->Dato(2);
+  const std::pair<const char*, const char*> escritos[] = {{"2,5", "2.5"}, {"7", "5"}, {"abc", "5"}};
+  for (auto [escrito, queda] : escritos) {
+    espera->setFocus();
+    espera->selectAll();
+    QTest::keyClicks(espera, QLatin1String(escrito));
+    QTest::keyClick(espera, Qt::Key_Return);
+    EXPECT_EQ(espera->text(), QLatin1String(queda)) << escrito;
+  }
+  datos->LabelD_Click(2);
+  ASSERT_TRUE(datos->LinDes()->isVisible());
+  f().FijaTextoDato(2, QStringLiteral("4.95"));
+  QTest::mouseClick(datos->DatMas(), Qt::LeftButton);
+  EXPECT_EQ(espera->text(), QStringLiteral("5"));
+  QTest::mouseClick(datos->FrmDatos(), Qt::LeftButton, {}, QPoint(datos->FrmDatos()->width() / 2, 3));
+  EXPECT_FALSE(datos->LinDes()->isVisible());
+
+  ModosColor* modos = f().modosColor();
+  ASSERT_TRUE(modos);
+  modos->FijaModo(1);
+  QTest::mouseClick(modos->FrmColor(), Qt::LeftButton, {}, QPoint(modos->FrmColor()->width() - 4, 4));
+  EXPECT_EQ(modos->modo(), 2);
+  auto* titulo = modos->FrmColor()->findChild<QLabel*>(QStringLiteral("LblColor"));
+  ASSERT_TRUE(titulo);
+  EXPECT_EQ(titulo->text(), QStringLiteral("Fototerapia"));
+  ASSERT_TRUE(f().panelColores());
+  EXPECT_TRUE(f().panelColores()->FrmSyntonic()->isVisible());
 }
 
 // Nothing to plan: the start is refused with a message.
