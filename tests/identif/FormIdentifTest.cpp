@@ -354,6 +354,43 @@ TEST_F(Identif, EditoresDelBlancoOcultosSiguenAlSelector) {
   EXPECT_EQ(p->blanco[4], QStringLiteral("24"));
 }
 
+// The target chooser stands 120 under the colour panel, as wide, its step
+// buttons at a seventh and four sevenths of its width; the preview beside
+// the colour panel is as high as the data panel and the chooser together
+// where the screen has the room; the results view and the search put the
+// chooser away.
+TEST_F(Identif, SelectorDelBlancoBajoElPanelDeColor) {
+  Arranca();
+  QWidget* blanco = f().opciones()->FrmBlanco();
+  ASSERT_TRUE(blanco->isVisible());
+  const RectTw color = GeometriaTw(f().modosColor()->FrmColor());
+  const RectTw b = GeometriaTw(blanco);
+  EXPECT_NEAR(b.izquierda, color.izquierda, 15);
+  EXPECT_NEAR(b.arriba, color.Abajo() + 120, 15);
+  EXPECT_NEAR(b.ancho, color.ancho, 15);
+  EXPECT_NEAR(GeometriaTw(f().opciones()->CmdMas()).izquierda, 4 * static_cast<int>(b.ancho) / 7, 15);
+  EXPECT_NEAR(GeometriaTw(f().opciones()->CmdMenos()).izquierda, static_cast<int>(b.ancho) / 7, 15);
+  // (The platform's 800 x 800 screen has no room for it right of the
+  // colour panel.)
+  if (f().Campo()->isVisible()) {
+    const RectTw campo = GeometriaTw(f().Campo());
+    const double alto = GeometriaTw(f().panelDatos()->FrmDatos()).alto + b.alto;
+    EXPECT_NEAR(campo.alto,
+                std::min({alto, AnchoPantallaTwips() - campo.izquierda - 240, AltoPantallaTwips() - campo.arriba - 240}),
+                15);
+  }
+  f().Previsualiza_Click();
+  EXPECT_FALSE(blanco->isVisible());
+  f().Previsualiza_Click();
+  EXPECT_TRUE(blanco->isVisible());
+  f().CmdLee_Click();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(blanco->isVisible());
+  f().CmdCancelaBusca_Click();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(blanco->isVisible());
+}
+
 // Tables that cannot be read, or an Idioma of 599 lines where the program
 // reads line 600, give the program's own texts and the program goes on:
 // Spanish for language 0, English for language 3; the instruction lines,

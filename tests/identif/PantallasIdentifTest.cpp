@@ -6,6 +6,11 @@
 
 #include "BarraHerramientas.h"
 #include "BotonVista.h"
+#include "ModosColor.h"
+#include "PanelDatos.h"
+#include "PanelOpcionesIdentif.h"
+#include "LienzoEjercicio.h"
+#include "PanelColores.h"
 #include "PanelConmutadores.h"
 #include "EtiquetaClic.h"
 #include "Twips.h"
@@ -56,6 +61,14 @@ TEST(PantallaIdentif, NumerosDeLaBarraEnPantallaDe15360) {
   EXPECT_NEAR(columna.arriba, 3.2 * 691, kPixel);
   for (int k = 1; k < 5; ++k)
     EXPECT_NEAR(GeometriaTw(f.conmutadores()->CeldaOpcion(k)).arriba, columna.arriba + k * 1037, kPixel) << k;
+  // The preview right of the colour panel, as high as the data panel and
+  // the target chooser under the colour panel, within the screen.
+  ASSERT_TRUE(f.Campo()->isVisible());
+  const RectTw campo = GeometriaTw(f.Campo());
+  const RectTw color = GeometriaTw(f.modosColor()->FrmColor());
+  EXPECT_NEAR(campo.izquierda, color.Derecha() + 240, kPixel);
+  const double alto = GeometriaTw(f.panelDatos()->FrmDatos()).alto + identif::PanelOpcionesIdentif::kAltoBlancoTw;
+  EXPECT_NEAR(campo.alto, std::min(alto, 15360 - campo.izquierda - 240), kPixel);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pantallas, PantallasIdentif, ::testing::ValuesIn(prueba::kPantallasPrueba),

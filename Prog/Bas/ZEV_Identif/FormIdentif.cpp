@@ -205,7 +205,7 @@ FormIdentif::FormIdentif(Entorno entorno, QWidget* padre)
   usaFormatoResultados(std::move(formato));
   ConservaEstado();
   ConfiguraProgreso();
-  m_panel = new identif::PanelOpcionesIdentif(this);
+  m_panel = new identif::PanelOpcionesIdentif(this, this);
   m_panelPropio = m_panel;
   connect(m_panel, &identif::PanelOpcionesIdentif::tipoPulsado, this, &FormIdentif::OptTipo_Click);
   connect(m_panel, &identif::PanelOpcionesIdentif::formaPulsada, this, &FormIdentif::OptForma_Click);

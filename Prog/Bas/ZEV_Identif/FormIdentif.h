@@ -184,6 +184,7 @@ class FormIdentif final : public FormEjercicio {
   void SeleccionaTipo(identif::TipoEstimulo tipo);
   void MuestraOpciones();
   void MuestraPanelOpciones();
+  bool BlancoVisible() const;
   RectTw LugarTablaResultados() const;
   void LlenaResumenDatos();
   bool ResumenCabe() const;

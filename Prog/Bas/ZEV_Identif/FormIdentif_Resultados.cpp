@@ -92,6 +92,15 @@ void FormIdentif::MuestraPanelOpciones() {
     colores->FrmSyntonic()->installEventFilter(this);
   }
   m_panel->setVisible(m_vista == 0 && !m_corriendo && !tapado);
+  m_panel->FrmBlanco()->setVisible(BlancoVisible());
+}
+
+// The target chooser in the settings view, away while a run, the search
+// or a palette stands there.
+bool FormIdentif::BlancoVisible() const {
+  const bool busca = FrmBusca() && FrmBusca()->isVisible();
+  const bool paleta = panelColores() && panelColores()->paletaVisible();
+  return m_vista == 0 && !m_corriendo && !busca && !paleta && modosColor();
 }
 
 void FormIdentif::MarcaTipos() {
@@ -360,12 +369,21 @@ void FormIdentif::CambiaVista() {
 // the search is open, under the colour panel in the room the search
 // leaves. False when there is no room.
 bool FormIdentif::ColocaMuestra() {
-  if (!modosColor()) return false;
+  QWidget* blanco = m_panel->FrmBlanco();
+  if (!modosColor()) {
+    blanco->hide();
+    return false;
+  }
   const RectTw color = GeometriaTw(modosColor()->FrmColor());
   const double W = AnchoPantallaTwips(), H = AltoPantallaTwips();
+  // The target chooser 120 under the colour panel, as wide.
+  m_panel->DimensionaBlanco(color.ancho);
+  MueveTw(blanco, color.izquierda, color.Abajo() + 120);
+  blanco->setVisible(BlancoVisible());
+  const bool busca = FrmBusca() && FrmBusca()->isVisible();
   double izquierda = color.Derecha() + 240, arriba = color.arriba;
-  double lado = GeometriaTw(panelDatos()->FrmDatos()).alto;
-  if (FrmBusca() && FrmBusca()->isVisible()) {
+  double lado = GeometriaTw(panelDatos()->FrmDatos()).alto + GeometriaTw(blanco).alto;
+  if (busca) {
     izquierda = color.izquierda;
     arriba = color.Abajo() + 240;
     lado = std::min(W - GeometriaTw(FrmBusca()).ancho - izquierda - 360, H - arriba - 240);

@@ -30,7 +30,10 @@ namespace zev::identif {
 class PanelOpcionesIdentif final : public QWidget {
   Q_OBJECT
  public:
-  explicit PanelOpcionesIdentif(QWidget* padre);
+  // The chooser's height, three rows of 615 twips.
+  static constexpr double kAltoBlancoTw = 3 * 615;
+  // The chooser's frame is made on `ventana`, the options on `padre`.
+  PanelOpcionesIdentif(QWidget* padre, QWidget* ventana);
 
   QRadioButton* OptTipo(int k) const { return m_optTipo.at(k); }
   QRadioButton* OptForma(int k) const { return m_optForma.at(k); }
@@ -42,6 +45,12 @@ class PanelOpcionesIdentif final : public QWidget {
   EtiquetaClic* CmdMas() const { return m_mas; }
   EtiquetaClic* CmdMenos() const { return m_menos; }
   QLabel* Titulo(int k) const { return m_titulos.at(k); }
+  // The target chooser, a frame of its own on the window (FrmBlanco),
+  // which the form places under the colour panel.
+  QWidget* FrmBlanco() const { return m_frmBlanco; }
+  // Its size in twips: the colour panel's width, three rows high; the step
+  // buttons at a seventh and four sevenths of the width, two fifths down.
+  void DimensionaBlanco(double anchoTw);
   // The target editors: Dato(5), Dato(6), Ventana and its frame SHT.
   QLineEdit* Dato5() const { return m_dato5; }
   QLineEdit* Dato6() const { return m_dato6; }
@@ -80,6 +89,7 @@ class PanelOpcionesIdentif final : public QWidget {
   QWidget* m_c2x2 = nullptr;
   EtiquetaClic* m_mas = nullptr;
   EtiquetaClic* m_menos = nullptr;
+  QWidget* m_frmBlanco = nullptr;
   QLineEdit* m_dato5 = nullptr;
   QLineEdit* m_dato6 = nullptr;
   QLabel* m_ventana = nullptr;
