@@ -438,6 +438,9 @@ TEST_F(Identif, SinTablasTomaSusPropiosTextos) {
   EXPECT_EQ(f().textos().Idioma(39), QStringLiteral("         Save Results in File:"));
   EXPECT_EQ(f().BaseRotulo()->LblAviso(3)->text(), QStringLiteral("Click on this frame to begin"));
   EXPECT_EQ(f().TipVista()->text(), QStringLiteral(" Results "));
+  // The progress chart's own words (its controls made on first call).
+  EXPECT_EQ(f().FrmProgreso()->LblFicheros(1)->text(), QStringLiteral("Percent"));
+  EXPECT_EQ(f().FrmProgreso()->LblFicheros(2)->text(), QStringLiteral("AvTime"));
 }
 
 // Every control in Arial: text boxes plain, labels and options bold; the
@@ -939,6 +942,7 @@ TEST_F(FicherosIdentif, ProgresoPorTipoYCuadricula) {
   EXPECT_TRUE(p->ListProg()->item(0)->text().contains(QStringLiteral("80.0"))) << p->ListProg()->item(0)->text().toStdString();
   EXPECT_EQ(p->ListProg()->item(0)->text().indexOf(QStringLiteral("80.0")) + 4, 30);
   EXPECT_EQ(p->LblFicheros(3)->text(), QStringLiteral("Dif."));
+  EXPECT_EQ(p->LblFicheros(2)->text(), QStringLiteral("t medio"));
 
   QTest::mouseClick(cajas->Casilla(2), Qt::LeftButton);
   EXPECT_TRUE(f().panelMensaje()->isVisible());
