@@ -17,6 +17,7 @@
 #include "CajaEntrada.h"
 #include "EtiquetaClic.h"
 #include "LienzoEjercicio.h"
+#include "ModosColor.h"
 #include "PanelColores.h"
 #include "PanelDatos.h"
 #include "PanelPregunta.h"
@@ -30,6 +31,7 @@
 
 #include "Azar.h"
 #include "Decimales.h"
+#include "Glifos.h"
 #include "Reloj.h"
 #include "SistemaFicheros.h"
 #include "Twips.h"
@@ -276,6 +278,12 @@ TEST_F(Identif, AvisoDeResultadosPrevios) {
   QTest::mouseClick(f().barra()->BotonDe(Boton::Inicio), Qt::LeftButton);
   ASSERT_TRUE(f().AvisoPrevio()->isVisible());
   EXPECT_FALSE(f().BaseRotulo()->isVisible());
+  // Under the start button's frame, from two cells left of it, kept on
+  // the screen with its margin.
+  const RectTw inicio = GeometriaTw(f().barra()->Celda(Boton::Inicio));
+  const RectTw aviso = GeometriaTw(f().AvisoPrevio());
+  EXPECT_NEAR(aviso.arriba, inicio.Abajo(), 15);
+  EXPECT_NEAR(aviso.izquierda, std::min(inicio.izquierda - 2 * inicio.ancho, AnchoPantallaTwips() - aviso.ancho - 120), 15);
   f().AvisoPrevio()->BotonCancela()->Click();
   EXPECT_FALSE(f().AvisoPrevio()->isVisible());
   EXPECT_FALSE(f().enCorrida());
@@ -308,6 +316,191 @@ TEST_F(Identif, EleccionDelBlancoYExclusiones) {
   EXPECT_FALSE(f().divisionMarcada(10));
   QTest::mouseClick(f().opciones()->Divi(10), Qt::LeftButton);
   EXPECT_TRUE(f().divisionMarcada(10));
+}
+
+// The target editors follow the chooser's steps and stay hidden: the
+// digit after 0 is 1 and before 1 is 0, the letter after Y is Z and after
+// Z is A, the symbol before 1 is 24 (Wingdings code 93).
+TEST_F(Identif, EditoresDelBlancoOcultosSiguenAlSelector) {
+  Arranca();
+  identif::PanelOpcionesIdentif* o = f().opciones();
+  EXPECT_EQ(o->Dato6()->text(), QStringLiteral("B"));
+  Marca(o->OptTipo(2));
+  QTest::mouseClick(o->CmdMas(), Qt::LeftButton);
+  EXPECT_EQ(o->Dato5()->text(), QStringLiteral("1"));
+  QTest::mouseClick(o->CmdMenos(), Qt::LeftButton);
+  EXPECT_EQ(o->Dato5()->text(), QStringLiteral("0"));
+  Marca(o->OptTipo(3));
+  const std::pair<EtiquetaClic*, const char*> letras[] = {{o->CmdMenos(), "A"}, {o->CmdMenos(), "Z"},
+                                                          {o->CmdMenos(), "Y"}, {o->CmdMas(), "Z"},
+                                                          {o->CmdMas(), "A"}};
+  for (auto [boton, queda] : letras) {
+    QTest::mouseClick(boton, Qt::LeftButton);
+    EXPECT_EQ(o->Dato6()->text(), QLatin1String(queda));
+  }
+  Marca(o->OptTipo(0));
+  ASSERT_EQ(f().blanco().simbolo, 1);
+  QTest::mouseClick(o->CmdMenos(), Qt::LeftButton);
+  EXPECT_EQ(o->Ventana()->text(), QString(GlifoUnicode(QStringLiteral("Wingdings"), QChar(93))));
+  for (QWidget* w : std::initializer_list<QWidget*>{o->Dato5(), o->Dato6(), o->Ventana(), o->SHT()})
+    EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+  EXPECT_TRUE(o->CmdMas()->isVisible());
+  // The target kept in the preferences is the one the editors show.
+  f().CmdOKPrefe_Click();
+  const auto p = identif::LeePrefeIdent(inst.Lee(QStringLiteral("Pref/PrefeIdent")));
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->blanco[0], o->Dato5()->text());
+  EXPECT_EQ(p->blanco[1], o->Dato6()->text());
+  EXPECT_EQ(p->blanco[4], QStringLiteral("24"));
+}
+
+// The target chooser stands 120 under the colour panel, as wide, its step
+// buttons at a seventh and four sevenths of its width; the preview beside
+// the colour panel is as high as the data panel and the chooser together
+// where the screen has the room; the results view and the search put the
+// chooser away.
+TEST_F(Identif, SelectorDelBlancoBajoElPanelDeColor) {
+  Arranca();
+  QWidget* blanco = f().opciones()->FrmBlanco();
+  ASSERT_TRUE(blanco->isVisible());
+  const RectTw color = GeometriaTw(f().modosColor()->FrmColor());
+  const RectTw b = GeometriaTw(blanco);
+  EXPECT_NEAR(b.izquierda, color.izquierda, 15);
+  EXPECT_NEAR(b.arriba, color.Abajo() + 120, 15);
+  EXPECT_NEAR(b.ancho, color.ancho, 15);
+  EXPECT_NEAR(GeometriaTw(f().opciones()->CmdMas()).izquierda, 4 * static_cast<int>(b.ancho) / 7, 15);
+  EXPECT_NEAR(GeometriaTw(f().opciones()->CmdMenos()).izquierda, static_cast<int>(b.ancho) / 7, 15);
+  // (The platform's 800 x 800 screen has no room for it right of the
+  // colour panel.)
+  if (f().Campo()->isVisible()) {
+    const RectTw campo = GeometriaTw(f().Campo());
+    const double alto = GeometriaTw(f().panelDatos()->FrmDatos()).alto + b.alto;
+    EXPECT_NEAR(campo.alto,
+                std::min({alto, AnchoPantallaTwips() - campo.izquierda - 240, AltoPantallaTwips() - campo.arriba - 240}),
+                15);
+  }
+  f().Previsualiza_Click();
+  EXPECT_FALSE(blanco->isVisible());
+  f().Previsualiza_Click();
+  EXPECT_TRUE(blanco->isVisible());
+  f().CmdLee_Click();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(blanco->isVisible());
+  f().CmdCancelaBusca_Click();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(blanco->isVisible());
+}
+
+// Tables that cannot be read, or an Idioma of 599 lines where the program
+// reads line 600, give the program's own texts and the program goes on:
+// Spanish for language 0, English for language 3; the instruction lines,
+// the captions, the eye label, the title and the preferences question
+// centred on 36 characters.
+TEST_F(Identif, SinTablasTomaSusPropiosTextos) {
+  QByteArray corta = "599\r\n";
+  for (int k = 1; k <= 599; ++k) corta += "\"x\"\r\n";
+  const QByteArray instalada = inst.Lee(QStringLiteral("Pref/Idioma0"));
+  ASSERT_FALSE(instalada.isEmpty());
+  // With the installed tables, its own texts where a line holds another
+  // program's.
+  Arranca();
+  EXPECT_FALSE(f().textosIncorporadosEnUso());
+  const std::pair<int, const char*> propias[] = {{64, "Distancia de trabajo (cm)"}, {69, "Progreso"}, {75, "Menú"},
+                                                 {245, "Cuadro"}, {399, "Número de divisiones en vertical"}};
+  for (auto [linea, texto] : propias) EXPECT_EQ(f().textos().Idioma(linea), QString::fromUtf8(texto)) << linea;
+  a.reset();
+  for (const QByteArray& idioma : {QByteArray(), corta}) {
+    if (idioma.isEmpty()) QFile::remove(inst.Pref(QStringLiteral("Idioma0")));
+    else inst.Escribe(QStringLiteral("Pref/Idioma0"), idioma);
+    Arranca();
+    ASSERT_FALSE(a->terminado);
+    EXPECT_TRUE(f().textosIncorporadosEnUso());
+    EXPECT_EQ(f().CmdPrograma()->text().trimmed(), QStringLiteral("Identificación y coordinación"));
+    EXPECT_EQ(f().panelDatos()->LabelD(1)->text(), QStringLiteral("Puntos por cuadrante"));
+    EXPECT_EQ(f().panelDatos()->LabelD(4)->text(), QStringLiteral("Numero de distracciones (<6)"));
+    EXPECT_EQ(f().opciones()->OptForma(3)->text(), QStringLiteral("nada"));
+    EXPECT_EQ(f().opciones()->Titulo(3)->text(), QStringLiteral("Elige blanco"));
+    EXPECT_EQ(f().BaseRotulo()->LblAviso(1)->text(), QStringLiteral("Pulse sobre la figura como la que se muestra"));
+    EXPECT_EQ(f().FrmPrefe()->Linea(1), QString(7, u' ') + QStringLiteral("¿Graba las preferencias"));
+    EXPECT_EQ(f().textos().Idioma(2), QStringLiteral("Ayuda"));
+    a.reset();
+  }
+  inst.Escribe(QStringLiteral("Pref/Idioma0"), instalada);
+  QByteArray comunes = inst.Lee(QStringLiteral("Pref/Comunes"));
+  comunes.replace("#FALSE#,0,", "#FALSE#,3,");
+  inst.Escribe(QStringLiteral("Pref/Comunes"), comunes);
+  Arranca();
+  ASSERT_EQ(f().lengua(), 3);
+  EXPECT_TRUE(f().textosIncorporadosEnUso());
+  EXPECT_EQ(f().CmdPrograma()->text().trimmed(), QStringLiteral("Identification - Coordination"));
+  EXPECT_EQ(f().panelDatos()->LabelD(4)->text(), QStringLiteral("Number of distracting stimuli"));
+  EXPECT_EQ(f().textos().Idioma(34), QStringLiteral("O.U."));
+  EXPECT_EQ(f().textos().Idioma(39), QStringLiteral("         Save Results in File:"));
+  EXPECT_EQ(f().BaseRotulo()->LblAviso(3)->text(), QStringLiteral("Click on this frame to begin"));
+  EXPECT_EQ(f().TipVista()->text(), QStringLiteral(" Results "));
+  // The progress chart's own words (its controls made on first call).
+  EXPECT_EQ(f().FrmProgreso()->LblFicheros(1)->text(), QStringLiteral("Percent"));
+  EXPECT_EQ(f().FrmProgreso()->LblFicheros(2)->text(), QStringLiteral("AvTime"));
+}
+
+// Every control in Arial: text boxes plain, labels and options bold; the
+// type marks and the target window keep their symbol font, also after two
+// theme switches.
+TEST_F(Identif, LetrasPorClaseDeControl) {
+  Arranca();
+  for (int vuelta = 0; vuelta < 3; ++vuelta) {
+    const QFont dato = f().panelDatos()->Dato(0)->font();
+    EXPECT_EQ(dato.family(), QStringLiteral("Arial"));
+    EXPECT_FALSE(dato.bold());
+    for (QWidget* w : std::initializer_list<QWidget*>{f().opciones()->OptTipo(0), f().opciones()->Titulo(0),
+                                                      f().panelDatos()->LabelD(0)}) {
+      EXPECT_EQ(w->font().family(), QStringLiteral("Arial")) << w->objectName().toStdString();
+      EXPECT_TRUE(w->font().bold()) << w->objectName().toStdString();
+    }
+    const QString simbolos = FuenteSustituta(QStringLiteral("Wingdings"));
+    EXPECT_EQ(f().opciones()->LbR(0)->font().family(), simbolos);
+    EXPECT_EQ(f().opciones()->Ventana()->font().family(), simbolos);
+    f().LblID_Click();
+  }
+}
+
+// The settings panels as the program configures them: a typed 2,5 in the
+// maximum wait on a point system gives 2.5, 7 gives the maximum 5, and
+// letters are refused, the last accepted value kept; the + step from 4.95 stops at 5; a press on the data
+// panel's title band hides the slider; a press on the colour panel's
+// title band in mode 1 names the next mode "Fototerapia" and shows the
+// syntonic palette.
+TEST_F(Identif, PanelesDeAjustesComoLosDaLaParte) {
+  FijaSignos({u'.', u','});
+  Arranca();
+  PanelDatos* datos = f().panelDatos();
+  QLineEdit* espera = datos->Dato(2);
+  const std::pair<const char*, const char*> escritos[] = {{"2,5", "2.5"}, {"7", "5"}, {"abc", "5"}};
+  for (auto [escrito, queda] : escritos) {
+    espera->setFocus();
+    espera->selectAll();
+    QTest::keyClicks(espera, QLatin1String(escrito));
+    QTest::keyClick(espera, Qt::Key_Return);
+    EXPECT_EQ(espera->text(), QLatin1String(queda)) << escrito;
+  }
+  datos->LabelD_Click(2);
+  ASSERT_TRUE(datos->LinDes()->isVisible());
+  f().FijaTextoDato(2, QStringLiteral("4.95"));
+  QTest::mouseClick(datos->DatMas(), Qt::LeftButton);
+  EXPECT_EQ(espera->text(), QStringLiteral("5"));
+  QTest::mouseClick(datos->FrmDatos(), Qt::LeftButton, {}, QPoint(datos->FrmDatos()->width() / 2, 3));
+  EXPECT_FALSE(datos->LinDes()->isVisible());
+
+  ModosColor* modos = f().modosColor();
+  ASSERT_TRUE(modos);
+  modos->FijaModo(1);
+  QTest::mouseClick(modos->FrmColor(), Qt::LeftButton, {}, QPoint(modos->FrmColor()->width() - 4, 4));
+  EXPECT_EQ(modos->modo(), 2);
+  auto* titulo = modos->FrmColor()->findChild<QLabel*>(QStringLiteral("LblColor"));
+  ASSERT_TRUE(titulo);
+  EXPECT_EQ(titulo->text(), QStringLiteral("Fototerapia"));
+  ASSERT_TRUE(f().panelColores());
+  EXPECT_TRUE(f().panelColores()->FrmSyntonic()->isVisible());
 }
 
 // Nothing to plan: the start is refused with a message.
@@ -556,7 +749,7 @@ TEST_F(Identif, VistaDeResultadosConResumenSinOpcionesDeBarra) {
   PanelConmutadores* c = f().conmutadores();
   ASSERT_GT(c->numeroOpciones(), 0);
   for (int k = 0; k < c->numeroOpciones(); ++k) ASSERT_TRUE(c->BotonOpcion(k)->isVisible()) << k;
-  QTest::mouseClick(f().barra()->BotonDe(Boton::Ajustes), Qt::LeftButton);
+  QTest::mouseClick(f().Previsualiza(), Qt::LeftButton);
   ASSERT_EQ(f().vista(), 1);
   for (int k = 0; k < c->numeroOpciones(); ++k) {
     EXPECT_FALSE(c->BotonOpcion(k)->isVisible()) << k;
@@ -579,9 +772,123 @@ TEST_F(Identif, VistaDeResultadosConResumenSinOpcionesDeBarra) {
   else f().LabelS_Click(6);
   EXPECT_EQ(f().tipo(), identif::TipoEstimulo::Simbolos);
   EXPECT_TRUE(s->LabelS(6)->text().endsWith(u':' + f().TextoTipo(0)));
-  QTest::mouseClick(f().barra()->BotonDe(Boton::Ajustes), Qt::LeftButton);
+  QTest::mouseClick(f().Previsualiza(), Qt::LeftButton);
   EXPECT_FALSE(s->isVisible());
   for (int k = 0; k < c->numeroOpciones(); ++k) EXPECT_TRUE(c->BotonOpcion(k)->isVisible()) << k;
+}
+
+// A press on the summary steps the type only in its lowest ninth, the
+// band of its type line: row floor(9 y / height) - 1 of 7 or more.
+TEST_F(Identif, ResumenPasaElTipoSoloEnSuBandaInferior) {
+  Arranca();
+  f().Previsualiza_Click();
+  ResumenDatos* s = f().SDatos();
+  s->show();
+  const int alto = s->height();
+  const struct {
+    int y;
+    bool pasa;
+  } casos[] = {{alto / 2, false}, {alto * 7 / 9 + 2, false}, {alto * 8 / 9 + 2, true}, {alto - 2, true}};
+  for (const auto& c : casos) {
+    const identif::TipoEstimulo antes = f().tipo();
+    // Beside the captions, where the summary takes the press itself.
+    QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(s->width() - 3, c.y));
+    const bool paso = f().tipo() != antes;
+    EXPECT_EQ(paso, c.pasa) << c.y << " of " << alto;
+    if (paso) EXPECT_EQ(static_cast<int>(f().tipo()), (static_cast<int>(antes) + 1) % 4);
+  }
+}
+
+// A press on the window's background inside the square of the chart's
+// side from its top left changes the chart's line: left thicker, right
+// thinner but never below 1; elsewhere it leaves it. A press on the
+// quadrant frame's title switches the grid.
+TEST_F(Identif, FondoCambiaElGrosorYTituloDeCuadrantesLaCuadricula) {
+  Arranca();
+  f().Previsualiza_Click();
+  const int lado = f().Grafico()->width();
+  ASSERT_GT(lado, 40);
+  const QPoint dentro(3, lado - 5);
+  ASSERT_EQ(f().childAt(dentro), nullptr) << f().childAt(dentro)->objectName().toStdString();
+  ASSERT_EQ(f().anchoPluma(), 2);
+  QTest::mouseClick(&f(), Qt::LeftButton, {}, dentro);
+  EXPECT_EQ(f().anchoPluma(), 3);
+  for (int k = 0; k < 4; ++k) QTest::mouseClick(&f(), Qt::RightButton, {}, dentro);
+  EXPECT_EQ(f().anchoPluma(), 1);
+  const QPoint fuera(3, f().height() - 3);
+  if (!f().childAt(fuera) && fuera.y() > lado) {
+    QTest::mouseClick(&f(), Qt::LeftButton, {}, fuera);
+    EXPECT_EQ(f().anchoPluma(), 1);
+  }
+  f().Previsualiza_Click();
+  ASSERT_EQ(f().rejilla(), 0);
+  QTest::mouseClick(f().opciones()->Titulo(2), Qt::LeftButton);
+  EXPECT_EQ(f().rejilla(), 1);
+  EXPECT_TRUE(f().opciones()->C3X3()->isVisible());
+  EXPECT_EQ(f().conmutadores()->valorOpcion(2), 1);
+}
+
+// One tip at a time: the view button's, then the erase button's, then
+// none over the window's background.
+TEST_F(Identif, UnSoloTipALaVez) {
+  Arranca();
+  const auto visibles = [&] {
+    int n = 0;
+    for (int k = 0; k <= 18; ++k) n += f().TexCmd(k) && f().TexCmd(k)->isVisible();
+    return n;
+  };
+  QTest::mouseMove(f().Previsualiza(), f().Previsualiza()->rect().center());
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(f().TipVista()->isVisible());
+  EXPECT_EQ(visibles(), 1);
+  QWidget* borra = f().barra()->BotonDe(Boton::Borra);
+  QTest::mouseMove(borra, borra->rect().center());
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(f().TipVista()->isVisible());
+  EXPECT_TRUE(f().TexCmd(2)->isVisible());
+  EXPECT_EQ(visibles(), 1);
+  const QPoint fondo(3, f().height() - 3);
+  ASSERT_EQ(f().childAt(fondo), nullptr);
+  QTest::mouseMove(&f(), fondo);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(visibles(), 0);
+}
+
+// The results view's grid frame stands on the toolbar's row over the side
+// column, the grid caption centred on it; the pointer over it shows its
+// tip alone; a click on the caption switches the grid. The view button's
+// tip names the view a click brings.
+TEST_F(Identif, MarcoDeCuadriculaYBotonDeVista) {
+  Arranca();
+  EXPECT_EQ(f().TipVista()->text().trimmed(), f().textos().Idioma(94));
+  EXPECT_FALSE(f().M3o2()->isVisible());
+  QTest::mouseClick(f().Previsualiza(), Qt::LeftButton);
+  ASSERT_EQ(f().vista(), 1);
+  EXPECT_EQ(f().TipVista()->text().trimmed(), f().textos().Idioma(129));
+  QLabel* marco = f().M3o2();
+  ASSERT_TRUE(marco->isVisible());
+  const MedidasBarra m = MedidasBarraCeldas(AnchoPantallaTwips(), AltoPantallaTwips(), 10);
+  const RectTw g = GeometriaTw(marco);
+  EXPECT_NEAR(g.izquierda, static_cast<int>(m.lado) / 2, 15);
+  EXPECT_NEAR(g.arriba, m.arriba, 15);
+  EXPECT_NEAR(g.ancho, m.lado, 15);
+  EXPECT_EQ(f().Lbl3o2()->text(), QStringLiteral("2x2"));
+  EXPECT_LE(std::abs(f().Lbl3o2()->geometry().center().x() - marco->geometry().center().x()), 1);
+  EXPECT_LE(std::abs(f().Lbl3o2()->geometry().center().y() - marco->geometry().center().y()), 1);
+  f().TexCmd(0)->show();
+  QTest::mouseMove(marco, marco->rect().center());
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(f().TexCmd(18)->isVisible());
+  EXPECT_FALSE(f().TexCmd(0)->isVisible());
+  EXPECT_EQ(f().TexCmd(18)->text().trimmed(), f().textos().Idioma(393));
+  EXPECT_GE(f().TexCmd(18)->geometry().top(), marco->geometry().bottom());
+  QTest::mouseClick(f().Lbl3o2(), Qt::LeftButton);
+  EXPECT_EQ(f().rejilla(), 1);
+  EXPECT_EQ(f().Lbl3o2()->text(), QStringLiteral("3x3"));
+  QTest::mouseClick(f().Previsualiza(), Qt::LeftButton);
+  EXPECT_FALSE(marco->isVisible());
+  EXPECT_FALSE(f().Lbl3o2()->isVisible());
+  EXPECT_FALSE(f().TexCmd(18)->isVisible());
 }
 
 // The progress chart by type and grid: five files, three of symbols in
@@ -635,6 +942,7 @@ TEST_F(FicherosIdentif, ProgresoPorTipoYCuadricula) {
   EXPECT_TRUE(p->ListProg()->item(0)->text().contains(QStringLiteral("80.0"))) << p->ListProg()->item(0)->text().toStdString();
   EXPECT_EQ(p->ListProg()->item(0)->text().indexOf(QStringLiteral("80.0")) + 4, 30);
   EXPECT_EQ(p->LblFicheros(3)->text(), QStringLiteral("Dif."));
+  EXPECT_EQ(p->LblFicheros(2)->text(), QStringLiteral("t medio"));
 
   QTest::mouseClick(cajas->Casilla(2), Qt::LeftButton);
   EXPECT_TRUE(f().panelMensaje()->isVisible());
@@ -707,7 +1015,8 @@ TEST_F(Identif, DivisionesEscritasSeAjustanALaCuadricula) {
     EXPECT_EQ(dato->text(), QLatin1String(queda)) << escrito;
   }
   f().OptTipo_Click(2);
-  QTest::mouseClick(f().conmutadores()->BotonOpcion(3), Qt::LeftButton);
+  // The grid toggle, third in the column.
+  QTest::mouseClick(f().conmutadores()->BotonOpcion(2), Qt::LeftButton);
   ASSERT_EQ(f().rejilla(), 1);
   dato->setFocus();
   dato->selectAll();

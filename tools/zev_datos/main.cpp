@@ -31,6 +31,7 @@
 #include "DiapositivasWorth.h"
 #include "DiapositivasRuvev.h"
 #include "DiapositivasZorIR.h"
+#include "DiapositivasIdentif.h"
 #include "DiapositivasZedU.h"
 #include "GraficosEstereo.h"
 #include "GraficosFlechas.h"
@@ -99,6 +100,8 @@ int main(int argc, char* argv[]) {
   if (r) r = zev::GrabaFotosVisPeri(argumentos[2] + QStringLiteral("/Fotos"));
   if (r) r = zev::GrabaDiapositivasFormas(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaDiapositivasVisPeri(argumentos[2] + QStringLiteral("/Prog"));
+  if (r) r = zev::GrabaDiapositivasIdentif(argumentos[2] + QStringLiteral("/Prog"));
+  if (r) r = zev::GrabaConmutadoresIdentif(argumentos[2] + QStringLiteral("/Prog/Graficos"));
   if (r) r = zev::GrabaDiapositivasMetronomo(argumentos[2] + QStringLiteral("/Prog"));
   if (!r) {
     std::fprintf(stderr, "zev_datos: error: %s\n", qUtf8Printable(r.mensaje));

@@ -6,21 +6,25 @@
 #include "ArregloIdentif.h"
 #include "PanelOpcionesIdentif.h"
 #include "PanelResultadosIdentif.h"
+#include "TextosIdentif.h"
 
 #include "Aviso.h"
 #include "BarraHerramientas.h"
+#include "BotonVista.h"
 #include "LienzoEjercicio.h"
 #include "ModosColor.h"
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
 #include "PanelColores.h"
 #include "PanelPregunta.h"
+#include "PaletaTema.h"
 #include "ResumenDatos.h"
 
 #include "Decimales.h"
 #include "EtiquetaClic.h"
 #include "Glifos.h"
 #include "Numeros.h"
+#include "Twips.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -33,7 +37,7 @@ namespace {
 using identif::kDatos;
 
 // The program's option toggles, top down.
-enum OpcionIdentif { Puntero, Forma, Tipo, Rejilla, Sonidos };
+enum OpcionIdentif { Puntero, Sonidos, Rejilla, Forma, Tipo };
 
 DescripcionEjercicio DescripcionIdentif() {
   DescripcionEjercicio d;
@@ -41,9 +45,20 @@ DescripcionEjercicio DescripcionIdentif() {
   d.carpetaResultados = QStringLiteral("Identif");
   d.etiquetaPreset = QStringLiteral("Ide");
   d.lineaTitulo = 138;
-  d.minimoGeneral = 138;
-  d.minimoIdioma = 402;
+  d.minimoGeneral = 307;
+  d.minimoIdioma = 600;
   d.minimoGrupos = 99;
+  // The preferences question centred on 36 characters.
+  d.rellenoPreguntas = {18, 2};
+  // Every control in Arial 11, bold but for the text boxes
+  // and command buttons; the type marks, the target window, the syntonic
+  // codes and the title keep their faces.
+  d.letra = {LetraControles::Alcance::TodaLaVentana, 11,
+             {QStringLiteral("LbR"), QStringLiteral("Ventana"), QStringLiteral("LbSyn"), QStringLiteral("CmdPrograma")}};
+  // Tables that cannot be read, or lack a line it reads, give the
+  // program's own texts; the program goes on.
+  d.textosIncorporados = {{QStringLiteral("General"), QStringLiteral("Idioma"), QStringLiteral("Grupos")},
+                          &identif::TextosIncorporadosIdentif, true};
   d.intervaloInicioMs = 40;
   d.camposComunes = {TipoComun::Real, TipoComun::Entero16, TipoComun::Entero32, TipoComun::Entero16};
   // Distance, points per division, maximum wait, vertical divisions,
@@ -59,20 +74,38 @@ DescripcionEjercicio DescripcionIdentif() {
   d.componentes.selectorLetra = false;
   // Background, character and figure.
   d.modosColor.roles = {{0, 171}, {3, 173}, {6, 245}};
+  // 3100 x 2485: the title band and three rows of 615.
+  d.modosColor.anchoTwips = 3100;
+  d.modosColor.altoBandaTwips = 615;
+  d.modosColor.altoPorModoTwips = {2485, 2485, 2485};
   d.conmutadores.visibles = {};
   const auto v = [](const char* imagen, const char* texto, int linea) {
     return ValorOpcion{QLatin1String(imagen), QString::fromUtf8(texto), linea};
   };
   d.conmutadores.opciones = {
       {QStringLiteral("CmdPuntero"), {v("ImgPun0.png", "-", 199), v("ImgPun1.png", "P", 200)}},
+      {QStringLiteral("CmdSonidos"), {v("ImgSon0.png", "-", 145), v("ImgSon1.png", "S", 35)}},
+      {QStringLiteral("Cmd2o3"), {v("IdeM2o3_0.png", "2x2", 393), v("IdeM2o3_1.png", "3x3", 393)}},
       // The shape and type pictures have names of their own: the shared
       // pictures folder holds other programs' ImgFor and ImgTipo.
       {QStringLiteral("CmdForma"), {v("IdeFor0.png", "O", 411), v("IdeFor1.png", "[]", 412),
                                     v("IdeFor2.png", "()", 413), v("IdeFor3.png", "-", 397)}},
       {QStringLiteral("CmdTipo"), {v("IdeTip0.png", "S", 408), v("IdeTip1.png", "C", 332),
-                                   v("IdeTip2.png", "1", 157), v("IdeTip3.png", "A", 135)}},
-      {QStringLiteral("Cmd2o3"), {v("IdeM2o3_0.png", "2x2", 393), v("IdeM2o3_1.png", "3x3", 393)}},
-      {QStringLiteral("CmdSonidos"), {v("ImgSon0.png", "-", 145), v("ImgSon1.png", "S", 35)}}};
+                                   v("IdeTip2.png", "1", 157), v("IdeTip3.png", "A", 135)}}};
+  // The column half a cell in from the left edge, from the data panel's
+  // top (3.2 header heights), each tip hung under its frame.
+  d.conmutadores.izquierdaDeCelda = [](int lado) { return static_cast<double>(lado / 2); };
+  d.conmutadores.arribaDeCabeza = [](int altoCabeza) { return 3.2 * altoCabeza; };
+  d.conmutadores.tipsBajoMarco = true;
+  // Ten cells centred on the screen, from the right end; the view button
+  // stands apart at the right end of the row.
+  d.barra.puestos = {{Boton::Inicio, 0}, {Boton::Ayuda, 7},  {Boton::Binaural, 9}, {Boton::Prefe, 6},
+                     {Boton::Imprime, 5}, {Boton::Progreso, 10}, {Boton::Lee, 4},   {Boton::Graba, 3},
+                     {Boton::Borra, 2},  {Boton::Vuelve, 8}};
+  d.barra.medidas = MedidasBarraCeldas;
+  // The print, preferences and save questions centred under their frames,
+  // the end dialog under the return frame.
+  d.barra.preguntas = {ColocacionPreguntas::Regla::BajoMarcos, ColocacionPreguntas::Final::CentradoBajoMarco};
   d.ayuda.subcarpeta = QStringLiteral("ZEV_Identif");
   d.progreso.maximoFicheros = 101;
   d.progreso.minimoFicheros = 3;
@@ -90,7 +123,19 @@ DescripcionEjercicio DescripcionIdentif() {
                      {TextoPropio::Tabla::Idioma, 333, "Máximo tiempo de espera (s)", "Maximum waiting time (s)"},
                      {TextoPropio::Tabla::Idioma, 399, "Número de divisiones en vertical",
                       "Number of vertical divisions"},
-                     {TextoPropio::Tabla::Idioma, 153, "t medio", "Average t"}};
+                     {TextoPropio::Tabla::Idioma, 153, "t medio", "Average t"},
+                     {TextoPropio::Tabla::Idioma, 64, "Distancia de trabajo (cm)", "Working distance"},
+                     {TextoPropio::Tabla::Idioma, 66, "Inicializa resultados", "Erase Results"},
+                     {TextoPropio::Tabla::Idioma, 67, "Graba resultados", "Save Results"},
+                     {TextoPropio::Tabla::Idioma, 68, "Lee resultados", "Load Results"},
+                     {TextoPropio::Tabla::Idioma, 69, "Progreso", "Progress"},
+                     {TextoPropio::Tabla::Idioma, 70, "Imprime pantalla", "Print Screen"},
+                     {TextoPropio::Tabla::Idioma, 71, "Graba preferencias", "Save Preferences"},
+                     {TextoPropio::Tabla::Idioma, 75, "Menú", "Menu"},
+                     {TextoPropio::Tabla::Idioma, 115, "para hacer el gráfico de progreso", "to make the progress graph"},
+                     {TextoPropio::Tabla::Idioma, 152, "Tiempo medio", "Average Time"},
+                     {TextoPropio::Tabla::Idioma, 236, "Porcentaje de aciertos", "Percentage of right response"},
+                     {TextoPropio::Tabla::Idioma, 245, "Cuadro", "Shape"}};
   return d;
 }
 
@@ -124,6 +169,7 @@ class FormIdentif::Prefe final : public FormatoPrefe {
     FormIdentif& f = m_form;
     for (int k = 1; k <= 13; ++k) f.m_panel->FijaDivision(k, f.m_mascara[k]);
     f.MuestraOpciones();
+    f.m_panel->MuestraBlanco(f.m_blanco);
     f.conmutadores()->FijaValorOpcion(Sonidos, f.m_sonido ? 1 : 0);
     f.conmutadores()->FijaValorOpcion(Puntero, f.m_puntero ? 1 : 0);
     f.AplicaCuadricula(f.m_rejilla);
@@ -159,13 +205,14 @@ FormIdentif::FormIdentif(Entorno entorno, QWidget* padre)
   usaFormatoResultados(std::move(formato));
   ConservaEstado();
   ConfiguraProgreso();
-  m_panel = new identif::PanelOpcionesIdentif(this);
+  m_panel = new identif::PanelOpcionesIdentif(this, this);
   m_panelPropio = m_panel;
   connect(m_panel, &identif::PanelOpcionesIdentif::tipoPulsado, this, &FormIdentif::OptTipo_Click);
   connect(m_panel, &identif::PanelOpcionesIdentif::formaPulsada, this, &FormIdentif::OptForma_Click);
   connect(m_panel, &identif::PanelOpcionesIdentif::divisionPulsada, this, &FormIdentif::Divi_Click);
   connect(m_panel, &identif::PanelOpcionesIdentif::masPulsado, this, &FormIdentif::CmdMas_Click);
   connect(m_panel, &identif::PanelOpcionesIdentif::menosPulsado, this, &FormIdentif::CmdMenos_Click);
+  m_panel->Titulo(2)->installEventFilter(this);
   connect(m_tabla, &identif::PanelResultadosIdentif::tituloPulsado, this, &FormIdentif::LblResultados_Click);
   connect(m_tabla, &identif::PanelResultadosIdentif::fallosPulsado, this, &FormIdentif::ChkFallos_Click);
 
@@ -194,9 +241,23 @@ FormIdentif::FormIdentif(Entorno entorno, QWidget* padre)
   m_lbl3o2->setAlignment(Qt::AlignCenter);
   m_lbl3o2->hide();
   connect(m_lbl3o2, &EtiquetaClic::Click, this, &FormIdentif::Lbl3o2_Click);
+  connect(m_lbl3o2, &EtiquetaClic::MouseMove, this, &FormIdentif::MuestraTipRejilla);
+  m_m3o2 = new QLabel(this);
+  m_m3o2->setObjectName(QStringLiteral("M3o2"));
+  m_m3o2->setScaledContents(true);
+  m_m3o2->setMouseTracking(true);
+  // The pointer over the frame or its caption shows the grid's tip; the
+  // window behind does not take the move and hide it again.
+  m_m3o2->setAttribute(Qt::WA_NoMousePropagation);
+  m_lbl3o2->setAttribute(Qt::WA_NoMousePropagation);
+  m_m3o2->installEventFilter(this);
+  m_m3o2->hide();
+  m_botonVista = new BotonVista(this, TexCmd(11));
+  connect(m_botonVista, &BotonVista::Click, this, &FormIdentif::Previsualiza_Click);
   // The five data fields, the shape and the type, as large as the data panel.
   m_sDatos = new ResumenDatos(kDatos + 2, 0, 4500, 3000, this);
   m_sDatos->LabelS(6)->installEventFilter(this);
+  m_sDatos->installEventFilter(this);
   for (int i = 1; i <= identif::kMaxDistractores; ++i) {
     m_relojIP[i].setTimerType(Qt::PreciseTimer);
     m_relojIP[i].setInterval(IntervaloDistractorMs(i));
@@ -262,6 +323,8 @@ void FormIdentif::AplicaPrefe(const identif::PrefeIdent& p) {
   m_blanco.color = std::clamp(static_cast<int>(Rdecimal(p.blanco[3])), 0, 11);
   m_blanco.simbolo = a.simbolo;
   m_prefe.blanco = p.blanco;
+  m_panel->MuestraBlanco(m_blanco);
+  m_panel->OcultaBlanco();
   m_sonido = a.sonido;
   m_puntero = a.puntero;
   conmutadores()->FijaValorOpcion(Sonidos, m_sonido ? 1 : 0);
@@ -343,26 +406,35 @@ void FormIdentif::FijaTextosIdentif() {
   m_panel->Titulo(1)->setText(Texto(163));
   m_panel->Titulo(2)->setText(Texto(393));
   m_panel->Titulo(3)->setText(Texto(407));
-  panelDatos()->FijaCaption(4, Texto(400) + QStringLiteral(" (<6)"));
+  // The program's own English caption has no bound after it.
+  const bool incorporados = textosIncorporadosEnUso();
+  panelDatos()->FijaCaption(4, Texto(400) + (incorporados && lengua() != 0 ? QString() : QStringLiteral(" (<6)")));
   m_tabla->FijaTextos(textos());
   m_aviso->Mensa()->setText(Texto(394) + u'\n' + Texto(395) + u'\n' + Texto(396));
   m_aviso->BotonOK()->setText(Texto(91));
   m_aviso->BotonCancela()->setText(Texto(93));
   m_aviso->BotonTercero()->setText(QStringLiteral("NO"));
+  m_botonVista->FijaTextos(u' ' + Texto(94) + u' ', u' ' + Texto(129) + u' ');
+  m_botonVista->MuestraTexto(m_vista);
+  TexCmd(18)->setText(u' ' + Texto(393) + u' ');
   // Line 99 of Grupos holds another program's text: this program's own.
-  const bool ingles = lengua() != 0;
+  // Without a table that reads whole, the program's own lines.
   const QStringList& g = grupos();
+  const bool gruposLeidos = !incorporados && g.size() >= 98;
   const auto grupo = [&](int linea) { return linea <= g.size() ? g[linea - 1] : QString(); };
-  m_rotulo->FijaTexto(1, grupo(96));
-  m_rotulo->FijaTexto(2, grupo(97) + u' ' + grupo(98));
-  m_rotulo->FijaTexto(3, ingles ? QStringLiteral("Click on this frame to begin")
-                                : QStringLiteral("Pulse sobre este cuadro para comenzar"));
+  m_rotulo->FijaTexto(1, gruposLeidos ? grupo(96) : identif::RotuloIncorporado(1, lengua()));
+  m_rotulo->FijaTexto(2, gruposLeidos ? grupo(97) + u' ' + grupo(98) : identif::RotuloIncorporado(2, lengua()));
+  m_rotulo->FijaTexto(3, identif::RotuloIncorporado(3, lengua()));
 }
 
 // The settings view shows the options panel where the shell's layout
 // puts the results panel; the results stand only in the results view.
 void FormIdentif::AplicaTema() {
   FormEjercicio::AplicaTema();
+  PintaPregunta(m_aviso);
+  m_botonVista->ColocaEnTema(AnchoPantallaTwips(), CalculaMedidasTema(static_cast<int>(AltoPantallaTwips())));
+  m_botonVista->MuestraTexto(m_vista);
+  ColocaM3o2();
   FrmResultados()->setVisible(m_vista == 1);
   MuestraOpcionesBarra(m_vista == 0);
   DibujaMuestra();
@@ -439,11 +511,13 @@ void FormIdentif::Divi_Click(int index) {
 
 void FormIdentif::CmdMas_Click() {
   m_blanco = identif::PasaBlanco(m_blanco, m_opciones.tipo, identif::Sentido::Siguiente);
+  m_panel->MuestraBlanco(m_blanco);
   DibujaMuestra();
 }
 
 void FormIdentif::CmdMenos_Click() {
   m_blanco = identif::PasaBlanco(m_blanco, m_opciones.tipo, identif::Sentido::Anterior);
+  m_panel->MuestraBlanco(m_blanco);
   DibujaMuestra();
 }
 

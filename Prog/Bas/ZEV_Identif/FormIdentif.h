@@ -30,6 +30,7 @@ class QLabel;
 namespace zev {
 
 class Aviso;
+class BotonVista;
 class EtiquetaClic;
 class LienzoEjercicio;
 class PanelPregunta;
@@ -94,10 +95,16 @@ class FormIdentif final : public FormEjercicio {
   void MarcaTipos();
   void DibujaGrafico();
   void Grafico_MouseDown(Qt::MouseButton boton);
+  // A press on the window's background at (xTw, yTw) twips.
+  void Form_MouseDown(Qt::MouseButton boton, double xTw, double yTw);
+  // The quadrant frame's title (8) switches the grid.
+  void Label2_Click(int index);
   void ChkFallos_Click();
   void LblResultados_Click();
   // The settings summary's captions: the type's (6) steps the type on.
   void LabelS_Click(int index);
+  // A press on the summary at yTw twips from its top.
+  void SDatos_MouseDown(double yTw);
   void Lbl3o2_Click();
   void CambiaVista();
   void Previsualiza_Click();
@@ -155,6 +162,11 @@ class FormIdentif final : public FormEjercicio {
   PanelPregunta* AvisoPrevio() const { return m_aviso; }
   QLabel* Grafico() const { return m_grafico; }
   EtiquetaClic* Lbl3o2() const { return m_lbl3o2; }
+  // The grid frame of the results view, on the toolbar's row.
+  QLabel* M3o2() const { return m_m3o2; }
+  // The view button at the right end of the toolbar's row, and its tip.
+  EtiquetaClic* Previsualiza() const;
+  QLabel* TipVista() const;
   ResumenDatos* SDatos() const { return m_sDatos; }
   identif::PanelOpcionesIdentif* opciones() const { return m_panel; }
   identif::PanelResultadosIdentif* tabla() const { return m_tabla; }
@@ -162,6 +174,7 @@ class FormIdentif final : public FormEjercicio {
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
+  void mousePressEvent(QMouseEvent* evento) override;
 
  private:
   class Prefe;
@@ -171,10 +184,13 @@ class FormIdentif final : public FormEjercicio {
   void SeleccionaTipo(identif::TipoEstimulo tipo);
   void MuestraOpciones();
   void MuestraPanelOpciones();
+  bool BlancoVisible() const;
   RectTw LugarTablaResultados() const;
   void LlenaResumenDatos();
   bool ResumenCabe() const;
   void MuestraOpcionesBarra(bool visibles);
+  void ColocaM3o2();
+  void MuestraTipRejilla();
   bool ColocaMuestra();
   void PreparaPrueba();
   void PreparaCorrida();
@@ -226,6 +242,8 @@ class FormIdentif final : public FormEjercicio {
   bool m_sonidoRun = true;
   int m_vista = 0;
   int m_pluma = 2;
+  // The side of the chart's box as last drawn, in twips (0 before).
+  double m_ladoGraficoTw = 0;
   identif::Conjuntos m_conjuntos;
 
   std::array<QTimer, identif::kFiguras> m_relojIP;  // 1..5 used
@@ -235,6 +253,8 @@ class FormIdentif final : public FormEjercicio {
   PanelPregunta* m_aviso = nullptr;
   QLabel* m_grafico = nullptr;
   EtiquetaClic* m_lbl3o2 = nullptr;
+  QLabel* m_m3o2 = nullptr;
+  BotonVista* m_botonVista = nullptr;
   ResumenDatos* m_sDatos = nullptr;
   identif::CajasProgresoIdentif* m_cajas = nullptr;
   // The results format the form handed the shell; the chart sets its box.

@@ -5,6 +5,10 @@
 
 #include "FormIdentif.h"
 
+#include "PaletaTema.h"
+#include "MedidasTema.h"
+#include "BarraHerramientas.h"
+
 #include "PanelOpcionesIdentif.h"
 
 #include "Aviso.h"
@@ -61,8 +65,9 @@ void FormIdentif::IniciaPrueba() {
   m_visible.fill(false);
   const int tipo = static_cast<int>(m_opciones.tipo);
   if (identif::PicoMedias(m_conjuntos, m_rejilla, tipo) > 0) {
-    MueveTw(m_aviso, Centrado(GeometriaTw(this).ancho, GeometriaTw(m_aviso).ancho),
-            Centrado(GeometriaTw(this).alto, GeometriaTw(m_aviso).alto));
+    // Under the start button's frame, its left edge two cells left of it.
+    const RectTw inicio = GeometriaTw(barra()->Celda(Boton::Inicio));
+    MueveEnPantalla(m_aviso, inicio.izquierda - 2 * inicio.ancho, inicio.Abajo());
     m_aviso->show();
     m_aviso->raise();
     return;
@@ -103,7 +108,10 @@ void FormIdentif::PreparaCorrida() {
     PintaFigura(p, 0, QRectF(0, 0, ATwips(lado), ATwips(lado)));
   }
   m_rotulo->FijaImagenes(muestra, 4, QPixmap());
-  m_rotulo->Muestra(ColorFondo(), ColorTexto());
+  // The instruction screen in the theme's colours: its background entry
+  // 2, its lines entry 3.
+  const PaletaTema tema = PaletaEjercicio(temaOscuro());
+  m_rotulo->Muestra(tema.t2, tema.t3);
   if (Entra()->isVisible()) Entra()->setFocus();
 }
 

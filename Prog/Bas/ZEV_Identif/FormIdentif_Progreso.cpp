@@ -32,10 +32,14 @@ int Caja(int rejilla, int tipo) { return tipo + 4 * rejilla; }
 
 void FormIdentif::ConfiguraProgreso() {
   FrmProgreso()->Ajusta([this](const TextosEjercicio& t, ConfigProgreso& c, std::array<QString, 3>& ficheros) {
+    // The program's own texts, where they stand in for the tables, name
+    // the mean time and the list's columns in words of their own.
+    const bool propios = textosIncorporadosEnUso();
+    const QString tiempo = propios ? t.Propio("Tiempo medio de respuesta", "Average of response time") : t.Idioma(152);
     c.series = {{t.Idioma(236), QColor(0, 0, 192), QStringLiteral("##0.0"), 30},
-                {textos().Propio("Tiempo medio de respuesta", "Average of response time"), QColor(0, 128, 0),
-                 QStringLiteral("##0.00"), 38},
-                {t.Idioma(600), QColor(192, 0, 0), QStringLiteral("##0.00"), 46, QStringLiteral("Dif.")}};
+                {tiempo, QColor(0, 128, 0), QStringLiteral("##0.00"), 38},
+                {t.Idioma(600), QColor(192, 0, 0), QStringLiteral("##0.00"), 46,
+                 propios ? t.Propio("Difer.", "MaxDif") : QStringLiteral("Dif.")}};
     c.escala = EscalaProgreso::DesdeCero;
     c.subeTope = 0.99;
     c.topeMinimo = 1;
@@ -43,7 +47,8 @@ void FormIdentif::ConfiguraProgreso() {
     c.sesiones = EleccionSesiones::DejaDos;
     c.suavizada = false;
     c.fondo = QColor(233, 237, 244);
-    ficheros = {t.Idioma(256), t.Idioma(237) + u'%', t.Idioma(153)};
+    ficheros = propios ? std::array<QString, 3>{t.Idioma(256), t.Propio("Porcent", "Percent"), t.Propio("Tiempo", "AvTime")}
+                       : std::array<QString, 3>{t.Idioma(256), t.Idioma(237) + u'%', t.Idioma(153)};
   });
   m_cajas = new identif::CajasProgresoIdentif(FrmProgreso());
   connect(m_cajas, &identif::CajasProgresoIdentif::casillaPulsada, this, &FormIdentif::Casilla_Click);

@@ -16,6 +16,8 @@
 #include "PanelColores.h"
 #include "PanelPulsable.h"
 #include "BuscaResultados.h"
+#include "BotonVista.h"
+#include "BarraHerramientas.h"
 #include "PanelConmutadores.h"
 #include "PaletaTema.h"
 #include "ResumenDatos.h"
@@ -42,12 +44,22 @@ constexpr std::array<int, 8> kOrdenGrafico = {1, 2, 3, 6, 9, 8, 7, 4};
 }  // namespace
 
 bool FormIdentif::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == m_m3o2 && evento->type() == QEvent::MouseMove) MuestraTipRejilla();
+  if (objeto == m_panel->Titulo(2) && evento->type() == QEvent::MouseButtonPress) {
+    Label2_Click(8);
+    return true;
+  }
   if (objeto == m_grafico && evento->type() == QEvent::MouseButtonPress) {
     Grafico_MouseDown(static_cast<QMouseEvent*>(evento)->button());
     return true;
   }
   if (m_sDatos && objeto == m_sDatos->LabelS(6) && evento->type() == QEvent::MouseButtonPress) {
     LabelS_Click(6);
+    return true;
+  }
+  // A press on the summary, or on a caption of it, which passes it on.
+  if (objeto == m_sDatos && evento->type() == QEvent::MouseButtonPress) {
+    SDatos_MouseDown(ATwips(static_cast<int>(static_cast<QMouseEvent*>(evento)->position().y())));
     return true;
   }
   const bool cambia = evento->type() == QEvent::Show || evento->type() == QEvent::Hide;
@@ -80,6 +92,15 @@ void FormIdentif::MuestraPanelOpciones() {
     colores->FrmSyntonic()->installEventFilter(this);
   }
   m_panel->setVisible(m_vista == 0 && !m_corriendo && !tapado);
+  m_panel->FrmBlanco()->setVisible(BlancoVisible());
+}
+
+// The target chooser in the settings view, away while a run, the search
+// or a palette stands there.
+bool FormIdentif::BlancoVisible() const {
+  const bool busca = FrmBusca() && FrmBusca()->isVisible();
+  const bool paleta = panelColores() && panelColores()->paletaVisible();
+  return m_vista == 0 && !m_corriendo && !busca && !paleta && modosColor();
 }
 
 void FormIdentif::MarcaTipos() {
@@ -149,12 +170,36 @@ void FormIdentif::DibujaGrafico() {
   DibujaGraficoPolar(p, ATwips(lado), v);
   p.end();
   m_grafico->setFixedSize(lado, lado);
+  m_ladoGraficoTw = ATwips(lado);
   m_grafico->setPixmap(lienzo);
 }
 
 void FormIdentif::Grafico_MouseDown(Qt::MouseButton boton) {
   m_pluma = boton == Qt::LeftButton ? m_pluma + 1 : std::max(m_pluma - 1, 1);
   DibujaGrafico();
+}
+
+void FormIdentif::mousePressEvent(QMouseEvent* evento) {
+  if (!childAt(evento->position().toPoint()))
+    Form_MouseDown(evento->button(), ATwips(static_cast<int>(evento->position().x())),
+                   ATwips(static_cast<int>(evento->position().y())));
+  FormEjercicio::mousePressEvent(evento);
+}
+
+// Inside the square of the chart's side from the window's top left, a
+// left press thickens the chart's line and any other thins it (never
+// below 1); every press on the background draws the chart again.
+void FormIdentif::Form_MouseDown(Qt::MouseButton boton, double xTw, double yTw) {
+  if (m_ladoGraficoTw > 0 && xTw <= m_ladoGraficoTw && yTw <= m_ladoGraficoTw)
+    m_pluma = boton == Qt::LeftButton ? m_pluma + 1 : std::max(m_pluma - 1, 1);
+  DibujaGrafico();
+}
+
+void FormIdentif::Label2_Click(int index) {
+  if (index != 8) return;
+  // The grid toggle follows in ActualizaBotones.
+  m_rejilla = 1 - m_rejilla;
+  ActualizaBotones();
 }
 
 void FormIdentif::ChkFallos_Click() {
@@ -171,6 +216,13 @@ void FormIdentif::LabelS_Click(int index) {
   if (index != 6) return;
   LblResultados_Click();
   LlenaResumenDatos();
+}
+
+// The lowest ninth of the summary, its type line's band, steps the type.
+void FormIdentif::SDatos_MouseDown(double yTw) {
+  const double alto = ATwips(m_sDatos->height());
+  if (alto <= 0 || static_cast<int>(9 * yTw / alto) - 1 < 7) return;
+  LabelS_Click(6);
 }
 
 void FormIdentif::Lbl3o2_Click() {
@@ -233,6 +285,34 @@ void FormIdentif::LlenaResumenDatos() {
   m_sDatos->Colorea(t.t1, t.t2, t.t3);
 }
 
+// The results view's grid frame on the toolbar's row, over the side
+// column's place, with its grid caption centred on it and its tip under it.
+void FormIdentif::ColocaM3o2() {
+  const MedidasBarra m = MedidasBarraCeldas(AnchoPantallaTwips(), AltoPantallaTwips(), 10);
+  const int lado = static_cast<int>(m.lado);
+  const RectTw marco{static_cast<double>(lado / 2), m.arriba, m.lado, m.lado};
+  m_m3o2->setPixmap(conmutadores()->CeldaOpcion(0)->pixmap());
+  ColocaTw(m_m3o2, marco);
+  AjustaATexto(m_lbl3o2);
+  const RectTw c = GeometriaTw(m_lbl3o2);
+  MueveTw(m_lbl3o2, marco.izquierda + (marco.ancho - c.ancho) / 2, marco.arriba + (marco.alto - c.alto) / 2);
+  m_lbl3o2->raise();
+  AjustaATexto(TexCmd(18));
+  MueveTw(TexCmd(18), marco.izquierda + (marco.ancho - GeometriaTw(TexCmd(18)).ancho) / 2, marco.Abajo());
+}
+
+// Tip 18 over the grid frame, the one tip on show.
+void FormIdentif::MuestraTipRejilla() {
+  for (int k = 0; k <= 18; ++k)
+    if (TexCmd(k)) TexCmd(k)->hide();
+  conmutadores()->OcultaTips();
+  TexCmd(18)->show();
+  TexCmd(18)->raise();
+}
+
+EtiquetaClic* FormIdentif::Previsualiza() const { return m_botonVista->boton(); }
+QLabel* FormIdentif::TipVista() const { return m_botonVista->tip(); }
+
 // The toolbar's option buttons stand in the settings view only.
 void FormIdentif::MuestraOpcionesBarra(bool visibles) {
   PanelConmutadores* c = conmutadores();
@@ -256,6 +336,9 @@ void FormIdentif::CambiaVista() {
   FrmResultados()->setVisible(resultados);
   m_grafico->setVisible(resultados);
   m_lbl3o2->setVisible(resultados);
+  m_m3o2->setVisible(resultados);
+  if (!resultados) TexCmd(18)->hide();
+  m_botonVista->MuestraTexto(m_vista);
   MuestraOpcionesBarra(!resultados);
   m_sDatos->hide();
   if (resultados) {
@@ -273,10 +356,9 @@ void FormIdentif::CambiaVista() {
     DibujaGrafico();
     MueveTw(m_grafico, izquierda + tabla.ancho + 240, arriba);
     m_lbl3o2->setText(m_rejilla == 1 ? QStringLiteral("3x3") : QStringLiteral("2x2"));
-    ColocaTw(m_lbl3o2, {izquierda + tabla.ancho + 240, arriba + tabla.ancho + 60, tabla.ancho, 360});
+    ColocaM3o2();
     FrmResultados()->raise();
     m_grafico->raise();
-    m_lbl3o2->raise();
   } else {
     ColocaPaneles();
     DibujaMuestra();
@@ -287,12 +369,21 @@ void FormIdentif::CambiaVista() {
 // the search is open, under the colour panel in the room the search
 // leaves. False when there is no room.
 bool FormIdentif::ColocaMuestra() {
-  if (!modosColor()) return false;
+  QWidget* blanco = m_panel->FrmBlanco();
+  if (!modosColor()) {
+    blanco->hide();
+    return false;
+  }
   const RectTw color = GeometriaTw(modosColor()->FrmColor());
   const double W = AnchoPantallaTwips(), H = AltoPantallaTwips();
+  // The target chooser 120 under the colour panel, as wide.
+  m_panel->DimensionaBlanco(color.ancho);
+  MueveTw(blanco, color.izquierda, color.Abajo() + 120);
+  blanco->setVisible(BlancoVisible());
+  const bool busca = FrmBusca() && FrmBusca()->isVisible();
   double izquierda = color.Derecha() + 240, arriba = color.arriba;
-  double lado = GeometriaTw(panelDatos()->FrmDatos()).alto;
-  if (FrmBusca() && FrmBusca()->isVisible()) {
+  double lado = GeometriaTw(panelDatos()->FrmDatos()).alto + GeometriaTw(blanco).alto;
+  if (busca) {
     izquierda = color.izquierda;
     arriba = color.Abajo() + 240;
     lado = std::min(W - GeometriaTw(FrmBusca()).ancho - izquierda - 360, H - arriba - 240);

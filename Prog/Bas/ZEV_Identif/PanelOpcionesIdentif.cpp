@@ -2,9 +2,13 @@
 
 #include "EtiquetaClic.h"
 #include "Glifos.h"
+#include "Twips.h"
+#include "Disposicion.h"
 
 #include <QButtonGroup>
+#include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
 
@@ -43,7 +47,7 @@ QPixmap DibujoForma(int forma, int lado, const QColor& color) {
   return pix;
 }
 
-PanelOpcionesIdentif::PanelOpcionesIdentif(QWidget* padre) : QWidget(padre) {
+PanelOpcionesIdentif::PanelOpcionesIdentif(QWidget* padre, QWidget* ventana) : QWidget(padre) {
   setObjectName(QStringLiteral("FrmOpciones"));
   setAutoFillBackground(true);
   auto* tipos = new QButtonGroup(this);
@@ -102,30 +106,76 @@ PanelOpcionesIdentif::PanelOpcionesIdentif(QWidget* padre) : QWidget(padre) {
     FijaDivision(k, true);
     connect(d, &EtiquetaClic::Click, this, [this, k] { emit divisionPulsada(k); });
   }
-  const int yBlanco = yDivi + kFila + 104;
-  m_titulos[3] = CreaTitulo(this, "Label2_7", yBlanco);
-  m_titulos[3]->setGeometry(kColumna + 6, yBlanco, 180, kFila);
-  m_menos = new EtiquetaClic(this);
+  m_frmBlanco = new QWidget(ventana);
+  m_frmBlanco->setObjectName(QStringLiteral("FrmBlanco"));
+  m_frmBlanco->setAutoFillBackground(true);
+  m_titulos[3] = CreaTitulo(m_frmBlanco, "Label2_7", 4);
+  m_titulos[3]->setAlignment(Qt::AlignCenter);
+  m_menos = new EtiquetaClic(m_frmBlanco);
   m_menos->setObjectName(QStringLiteral("CmdMenos"));
   m_menos->setText(QStringLiteral("<"));
-  m_mas = new EtiquetaClic(this);
+  m_mas = new EtiquetaClic(m_frmBlanco);
   m_mas->setObjectName(QStringLiteral("CmdMas"));
   m_mas->setText(QStringLiteral(">"));
-  for (auto [b, x] : {std::pair{m_menos, kColumna + 30}, std::pair{m_mas, kColumna + 90}}) {
-    b->setGeometry(x, yBlanco + kFila, 50, kFila + 4);
+  for (EtiquetaClic* b : {m_menos, m_mas}) {
     b->setAlignment(Qt::AlignCenter);
     b->setAutoFillBackground(true);
     b->setFont(QFont(QStringLiteral("Arial"), 14, QFont::Bold));
   }
+  // The target window between the step buttons: the symbol's character in
+  // its frame, the digit and the letter fields over the same place.
+  m_sht = new QFrame(m_frmBlanco);
+  m_sht->setObjectName(QStringLiteral("SHT"));
+  m_sht->setFrameShape(QFrame::Box);
+  m_ventana = new QLabel(m_frmBlanco);
+  m_ventana->setObjectName(QStringLiteral("Ventana"));
+  m_ventana->setAlignment(Qt::AlignCenter);
+  m_ventana->setFont(QFont(FuenteSustituta(QStringLiteral("Wingdings")), 14));
+  m_dato5 = new QLineEdit(m_frmBlanco);
+  m_dato5->setObjectName(QStringLiteral("Dato5"));
+  m_dato6 = new QLineEdit(m_frmBlanco);
+  m_dato6->setObjectName(QStringLiteral("Dato6"));
+  for (QLineEdit* e : {m_dato5, m_dato6}) {
+    e->setReadOnly(true);
+    e->setFont(QFont(QStringLiteral("Arial"), 12));
+  }
+  OcultaBlanco();
+  DimensionaBlanco(3100);
+  m_frmBlanco->hide();
   connect(m_mas, &EtiquetaClic::Click, this, &PanelOpcionesIdentif::masPulsado);
   connect(m_menos, &EtiquetaClic::Click, this, &PanelOpcionesIdentif::menosPulsado);
-  setFixedSize(2 * kColumna, yForma + 5 * kFila + 8);
+  setFixedSize(kColumna + 6 + 188, yForma + 5 * kFila + 8);
 }
 
 void PanelOpcionesIdentif::FijaMarca(int tipo, bool conRespuestas) {
   m_marcas.at(tipo) = conRespuestas;
   const QString w = QStringLiteral("Wingdings");
   m_lbR[tipo]->setText(QString(GlifoUnicode(w, QChar(conRespuestas ? 254 : 168))));
+}
+
+void PanelOpcionesIdentif::DimensionaBlanco(double anchoTw) {
+  constexpr double kFilaTw = 615, kBotonTw = 922.5;
+  const double alto = kAltoBlancoTw;
+  ColocaTw(m_frmBlanco, {GeometriaTw(m_frmBlanco).izquierda, GeometriaTw(m_frmBlanco).arriba, anchoTw, alto});
+  ColocaTw(m_titulos[3], {0, 0, anchoTw, kFilaTw});
+  const double arriba = 2 * alto / 5;
+  ColocaTw(m_menos, {static_cast<double>(static_cast<int>(anchoTw) / 7), arriba, kBotonTw, kBotonTw});
+  ColocaTw(m_mas, {static_cast<double>(4 * static_cast<int>(anchoTw) / 7), arriba, kBotonTw, kBotonTw});
+  // The target window between them, where the editors stand hidden.
+  const double izquierda = static_cast<int>(anchoTw) / 7 + kBotonTw;
+  const RectTw ventana{izquierda, arriba, 4 * static_cast<int>(anchoTw) / 7 - izquierda, kBotonTw};
+  for (QWidget* w : std::initializer_list<QWidget*>{m_sht, m_ventana, m_dato5, m_dato6}) ColocaTw(w, ventana);
+}
+
+void PanelOpcionesIdentif::MuestraBlanco(const Blanco& b) {
+  m_dato5->setText(b.digito);
+  m_dato6->setText(b.letra);
+  const int k = std::clamp(b.simbolo, 1, 24);
+  m_ventana->setText(QString(GlifoUnicode(QStringLiteral("Wingdings"), QChar(CodigosSimbolos()[k]))));
+}
+
+void PanelOpcionesIdentif::OcultaBlanco() {
+  for (QWidget* w : std::initializer_list<QWidget*>{m_dato5, m_dato6, m_ventana, m_sht}) w->hide();
 }
 
 void PanelOpcionesIdentif::FijaDivision(int k, bool activa) {
@@ -145,6 +195,11 @@ void PanelOpcionesIdentif::Colorea(const QColor& panel, const QColor& boton, con
   p.setColor(QPalette::WindowText, texto);
   p.setColor(QPalette::ButtonText, texto);
   setPalette(p);
+  QPalette pf = m_frmBlanco->palette();
+  pf.setColor(QPalette::Window, panel);
+  pf.setColor(QPalette::WindowText, texto);
+  m_frmBlanco->setPalette(pf);
+  m_titulos[3]->setPalette(pf);
   for (EtiquetaClic* b : {m_mas, m_menos}) {
     QPalette pb = b->palette();
     pb.setColor(QPalette::Window, boton);

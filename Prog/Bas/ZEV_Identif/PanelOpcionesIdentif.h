@@ -4,14 +4,21 @@
 // stimulus type with its result marks (FrmTipo: OptTipo, LbR), the shape
 // of the figures with their pictures (FrmForma: OptForma, LblForma), the
 // screen divisions that take part (FrmCuadrantes: Divi(1..9) in C3X3,
-// Divi(10..13) in C2X2) and the target chooser's step buttons (FrmBlanco:
-// CmdMas, CmdMenos). It reports clicks; the form decides what follows.
+// Divi(10..13) in C2X2) and the target chooser (FrmBlanco: the step
+// buttons CmdMas and CmdMenos, and the target editors Dato(5) the digit,
+// Dato(6) the letter and Ventana the symbol's character in a frame SHT,
+// which stay hidden: the target is seen in the preview). It reports
+// clicks; the form decides what follows.
+
+#include "OpcionesIdentif.h"
 
 #include <QWidget>
 
 #include <array>
 
+class QFrame;
 class QLabel;
+class QLineEdit;
 class QRadioButton;
 
 namespace zev {
@@ -23,7 +30,10 @@ namespace zev::identif {
 class PanelOpcionesIdentif final : public QWidget {
   Q_OBJECT
  public:
-  explicit PanelOpcionesIdentif(QWidget* padre);
+  // The chooser's height, three rows of 615 twips.
+  static constexpr double kAltoBlancoTw = 3 * 615;
+  // The chooser's frame is made on `ventana`, the options on `padre`.
+  PanelOpcionesIdentif(QWidget* padre, QWidget* ventana);
 
   QRadioButton* OptTipo(int k) const { return m_optTipo.at(k); }
   QRadioButton* OptForma(int k) const { return m_optForma.at(k); }
@@ -35,6 +45,21 @@ class PanelOpcionesIdentif final : public QWidget {
   EtiquetaClic* CmdMas() const { return m_mas; }
   EtiquetaClic* CmdMenos() const { return m_menos; }
   QLabel* Titulo(int k) const { return m_titulos.at(k); }
+  // The target chooser, a frame of its own on the window (FrmBlanco),
+  // which the form places under the colour panel.
+  QWidget* FrmBlanco() const { return m_frmBlanco; }
+  // Its size in twips: the colour panel's width, three rows high; the step
+  // buttons at a seventh and four sevenths of the width, two fifths down.
+  void DimensionaBlanco(double anchoTw);
+  // The target editors: Dato(5), Dato(6), Ventana and its frame SHT.
+  QLineEdit* Dato5() const { return m_dato5; }
+  QLineEdit* Dato6() const { return m_dato6; }
+  QLabel* Ventana() const { return m_ventana; }
+  QFrame* SHT() const { return m_sht; }
+  // The target's digit, letter and symbol character into the editors.
+  void MuestraBlanco(const Blanco& b);
+  // The editors hidden (OcultaBlanco).
+  void OcultaBlanco();
 
   // The type marks: a checked box for a type with answers in the grid.
   void FijaMarca(int tipo, bool conRespuestas);
@@ -64,6 +89,11 @@ class PanelOpcionesIdentif final : public QWidget {
   QWidget* m_c2x2 = nullptr;
   EtiquetaClic* m_mas = nullptr;
   EtiquetaClic* m_menos = nullptr;
+  QWidget* m_frmBlanco = nullptr;
+  QLineEdit* m_dato5 = nullptr;
+  QLineEdit* m_dato6 = nullptr;
+  QLabel* m_ventana = nullptr;
+  QFrame* m_sht = nullptr;
 };
 
 // The picture of shape k (0 circle, 1 square, 2 rounded square), drawn in
