@@ -3,6 +3,7 @@
 
 #include "FormLaberinto.h"
 
+#include "MesaLaberinto.h"
 #include "RejillaLaberinto.h"
 
 #include "MarcoPuzle.h"
@@ -120,8 +121,9 @@ FormLaberinto::FormLaberinto(laberinto::VarianteLaberinto variante, Entorno ento
   for (auto senal : {&PanelDatos::datoEscrito, &PanelDatos::datoDeslizado, &PanelDatos::datoPasado})
     connect(datos, senal, this, [this] {
       LeeDatos();
-      DibujaMuestra();
+      DibujaMuestra(false);
     });
+  CreaJuego();
 }
 
 FormLaberinto::~FormLaberinto() = default;
@@ -171,11 +173,12 @@ void FormLaberinto::FijaTextosLaberinto() {
   // The counters read "A: 10 - F: 20" with the usual lines.
   m_prefijoAciertos = t.Idioma(237).left(1) + QStringLiteral(": ");
   m_prefijoFallos = QStringLiteral(" - ") + t.Idioma(158).left(1) + QStringLiteral(": ");
+  FijaTextosJuego();
 }
 
 void FormLaberinto::AplicaTema() {
   FormEjercicio::AplicaTema();
-  DibujaMuestra();
+  DibujaMuestra(false);
 }
 
 void FormLaberinto::LeeDatos() {
@@ -200,7 +203,7 @@ void FormLaberinto::LeeDatos() {
 void FormLaberinto::ActualizaBotones() {
   FormEjercicio::ActualizaBotones();
   LeeDatos();
-  DibujaMuestra();
+  DibujaMuestra(false);
 }
 
 }  // namespace zev
