@@ -121,7 +121,7 @@ FormLaberinto::FormLaberinto(laberinto::VarianteLaberinto variante, Entorno ento
   for (auto senal : {&PanelDatos::datoEscrito, &PanelDatos::datoDeslizado, &PanelDatos::datoPasado})
     connect(datos, senal, this, [this] {
       LeeDatos();
-      DibujaMuestra(false);
+      DibujaMuestra();
     });
   CreaJuego();
 }
@@ -177,8 +177,12 @@ void FormLaberinto::FijaTextosLaberinto() {
 }
 
 void FormLaberinto::AplicaTema() {
+  m_conservaMuestra = true;
   FormEjercicio::AplicaTema();
-  DibujaMuestra(false);
+  m_conservaMuestra = false;
+  // The layout may move the results panel: the preview follows it with
+  // the board it shows.
+  PintaMuestra(false);
 }
 
 void FormLaberinto::LeeDatos() {
@@ -201,9 +205,12 @@ void FormLaberinto::LeeDatos() {
 }
 
 void FormLaberinto::ActualizaBotones() {
+  m_conservaMuestra = true;
   FormEjercicio::ActualizaBotones();
+  m_conservaMuestra = false;
   LeeDatos();
-  DibujaMuestra(false);
+  // A toggle or the theme: the board on show in the new look.
+  PintaMuestra(false);
 }
 
 }  // namespace zev

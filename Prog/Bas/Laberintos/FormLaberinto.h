@@ -49,9 +49,11 @@ class FormLaberinto : public FormEjercicio {
   // Starts a run: the field over the whole window, a board of the
   // settings' size with its exit boxes, the counters and the board buttons.
   void CmdInicio_Click() override;
-  // The preview: a new 7 x 5 board of one exit under the results panel.
-  // The path keeps the board it holds unless `nuevo`.
-  void DibujaMuestra() override { DibujaMuestra(true); }
+  // The preview: a 7 x 5 board of one exit under the results panel, new
+  // at every call in the maze; the path keeps the board it holds unless
+  // `nuevo`. While the toggles, the theme or the layout are brought up to
+  // date the board on show is kept.
+  void DibujaMuestra() override { DibujaMuestra(false); }
   void DibujaMuestra(bool nuevo);
   // Esc ends the run; every typed character is dropped.
   void Entra_KeyPress(int keyAscii, bool* tragada) override;
@@ -146,6 +148,8 @@ class FormLaberinto : public FormEjercicio {
   bool GeneraTablero(int columnas, int filas, int salidas);
   void DibujaTablero(bool conSalidas);
   void ColocaCampoMuestra();
+  // The preview drawn again, on a new board or on the one it holds.
+  void PintaMuestra(bool nuevo);
   void TextosContadores();
   void FinDeTiempo();
   void Suena(const char* onda) const;
@@ -166,6 +170,7 @@ class FormLaberinto : public FormEjercicio {
   Contadores m_contadores;
   bool m_enMuestra = true;
   bool m_dibujandoCamino = false;
+  bool m_conservaMuestra = false;
   double m_inicioCorrida = 0;
   QPointF m_esquina;
 };

@@ -173,7 +173,9 @@ void FormLaberinto::DibujaTablero(bool conSalidas) {
   }
   const int lado = std::max(1, APixeles(0.2 * L));
   m.Tio->resize(lado, lado);
-  if (CajaEntrada* entra = Entra(); entra && entra->isVisible()) entra->setFocus();
+  // In a run the keys go to the hidden key box; the preview leaves the
+  // focus where the settings screen has it.
+  if (CajaEntrada* entra = Entra(); conSalidas && entra && entra->isVisible()) entra->setFocus();
 }
 
 void FormLaberinto::CmdInicio_Click() {
@@ -261,7 +263,13 @@ void FormLaberinto::ColocaCampoMuestra() {
   m.Tablero->setGeometry(0, 0, m.Campo->width(), m.Campo->height());
 }
 
+// The maze's preview is a new board at every call; the path's only when
+// asked.
 void FormLaberinto::DibujaMuestra(bool nuevo) {
+  PintaMuestra(nuevo || (m_variante.programa == Programa::Maze && !m_conservaMuestra));
+}
+
+void FormLaberinto::PintaMuestra(bool nuevo) {
   if (!m_mesa || cargando() || !m_enMuestra || m_dibujandoCamino) return;
   MesaLaberinto& m = *m_mesa;
   AplicaColores();
@@ -279,7 +287,7 @@ void FormLaberinto::DibujaMuestra(bool nuevo) {
   m.Chispa->hide();
   m.Tio->hide();
   const bool maze = m_variante.programa == Programa::Maze;
-  if (maze || nuevo || m_tablero.columnas != 7) {
+  if (nuevo || m_tablero.columnas != 7 || m_tablero.filas != 5) {
     if (!GeneraTablero(7, 5, 1)) {
       m.Tablero->Borra(c.fondo);
       m.Tablero->Refresca();
