@@ -23,6 +23,7 @@
 
 namespace zev {
 
+class LienzoEjercicio;
 class TableroPixel;
 namespace laberinto {
 struct MesaLaberinto;
@@ -129,7 +130,7 @@ class FormLaberinto : public FormEjercicio {
   const Contadores& contadores() const { return m_contadores; }
   const laberinto::MesaLaberinto& mesa() const { return *m_mesa; }
   TableroPixel* Tablero() const;
-  QWidget* CampoJuego() const;
+  LienzoEjercicio* CampoJuego() const;
   // The hot corner of the run, in board twips.
   QPointF esquina() const { return m_esquina; }
   // The colours of the mode in force, by role.

@@ -8,6 +8,7 @@
 #include "MesaLaberinto.h"
 
 #include "CajaEntrada.h"
+#include "LienzoEjercicio.h"
 #include "PaletaTema.h"
 #include "PanelResultadosEjercicio.h"
 #include "TableroPixel.h"
@@ -38,7 +39,7 @@ double R(double x) { return RedondeaPar(x); }
 }  // namespace
 
 TableroPixel* FormLaberinto::Tablero() const { return m_mesa->Tablero; }
-QWidget* FormLaberinto::CampoJuego() const { return m_mesa->Campo; }
+LienzoEjercicio* FormLaberinto::CampoJuego() const { return m_mesa->Campo; }
 
 double FormLaberinto::Ahora() const { return static_cast<double>(Reloj::Actual().MonotonicoNs()) / 1e9; }
 
@@ -244,27 +245,34 @@ void FormLaberinto::CmdInicio_Click() {
 
 void FormLaberinto::ColocaCampoMuestra() {
   MesaLaberinto& m = *m_mesa;
-  double izquierda = 240, arriba = 240, ancho = 6000;
+  double izquierda = 240, arriba = 240, ancho = 6000, derecha = 6000;
   if (PanelResultadosEjercicio* r = FrmResultados()) {
     const QRect g = r->geometry();
     izquierda = ATwips(g.x());
     arriba = ATwips(g.y() + g.height()) + 120;
     ancho = ATwips(g.width());
+    derecha = ATwips(g.x() + g.width()) + 120;
   }
-  const double anchoForm = std::max(1.0, ATwips(width())), altoForm = ATwips(height());
+  const double anchoForm = std::max(1.0, ATwips(width())), altoForm = std::max(1.0, ATwips(height()));
   double alto = ancho * altoForm / anchoForm;
-  // On a screen whose panels leave less room below, the field keeps the
-  // screen's proportions inside the window.
+  // Where the panels leave too little room below the results panel (its
+  // place under the data panel on a small screen), the field stands beside
+  // it, level with its top; either way in the screen's proportions and
+  // inside the window.
+  if (arriba + alto > altoForm - 120 && arriba + 0.5 * alto > altoForm - 120) {
+    arriba -= 120 + ATwips(FrmResultados() ? FrmResultados()->height() : 0);
+    izquierda = derecha;
+    ancho = std::min(ancho, anchoForm - 120 - izquierda);
+    alto = ancho * altoForm / anchoForm;
+  }
   if (arriba + alto > altoForm - 120) {
     alto = std::max(600.0, altoForm - 120 - arriba);
-    ancho = alto * anchoForm / std::max(1.0, altoForm);
+    ancho = alto * anchoForm / altoForm;
   }
-  ColocaTwips(m.Campo, izquierda, arriba, ancho, alto);
+  ColocaTwips(m.Campo, izquierda, arriba, std::max(600.0, ancho), alto);
   m.Tablero->setGeometry(0, 0, m.Campo->width(), m.Campo->height());
 }
 
-// The maze's preview is a new board at every call; the path's only when
-// asked.
 void FormLaberinto::DibujaMuestra(bool nuevo) {
   PintaMuestra(nuevo || (m_variante.programa == Programa::Maze && !m_conservaMuestra));
 }
@@ -276,7 +284,7 @@ void FormLaberinto::PintaMuestra(bool nuevo) {
   const ColoresTablero c = coloresTablero();
   ColocaCampoMuestra();
   m.Campo->show();
-  PintaFondo(m.Campo, c.fondo);
+  m.Campo->Limpia(c.fondo);
   if (CajaEntrada* entra = Entra()) {
     PintaColores(entra, c.fondo, c.fondo);
     if (m_variante.programa == Programa::Maze) entra->move(m.Campo->geometry().bottomRight());

@@ -2,6 +2,7 @@
 
 #include "DisenosLaberinto.h"
 
+#include "LienzoEjercicio.h"
 #include "PaletaTema.h"
 #include "TableroPixel.h"
 
@@ -27,9 +28,8 @@ QFont Letra(int puntos) {
 }  // namespace
 
 MesaLaberinto::MesaLaberinto(QWidget* form) {
-  Campo = new QWidget(form);
+  Campo = new LienzoEjercicio(form, LienzoEjercicio::Resolucion::Logica);
   Campo->setObjectName(QStringLiteral("Campo"));
-  Campo->setAutoFillBackground(true);
   Tablero = new TableroPixel(Campo);
   Tablero->setObjectName(QStringLiteral("Tablero"));
   Control = new QFrame(Campo);
@@ -84,7 +84,8 @@ MesaLaberinto::MesaLaberinto(QWidget* form) {
 }
 
 void MesaLaberinto::Colorea(const QColor& fondo, const QColor& paredes, const QColor& botones, const QColor& texto) {
-  PintaFondo(Campo, fondo);
+  Campo->Limpia(fondo);
+  Campo->update();
   for (QFrame* f : {Control, Comandos}) PintaColores(f, paredes, fondo);
   for (QLabel* l : Label5) PintaColores(l, paredes, fondo);
   for (int k = 0; k < 3; ++k) {

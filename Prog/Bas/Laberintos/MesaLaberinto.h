@@ -20,6 +20,7 @@ class QWidget;
 namespace zev {
 
 class EtiquetaClic;
+class LienzoEjercicio;
 class TableroPixel;
 
 namespace laberinto {
@@ -27,7 +28,9 @@ namespace laberinto {
 struct MesaLaberinto {
   enum Boton { Camino, Nuevo, Termina };
 
-  QWidget* Campo = nullptr;
+  // The field: the board's background over the whole window in a run, the
+  // preview's place on the settings screen.
+  LienzoEjercicio* Campo = nullptr;
   TableroPixel* Tablero = nullptr;
   QFrame* Control = nullptr;
   std::array<QLabel*, 4> Label5{};
