@@ -469,12 +469,17 @@ TYPED_TEST(Laberinto, LaMuestraBajoLosResultadosSigueALosAjustes) {
   QWidget* campo = f.CampoJuego();
   ASSERT_TRUE(campo->isVisible());
   const QRect r = f.FrmResultados()->geometry();
-  EXPECT_EQ(campo->x(), r.x());
-  EXPECT_NEAR(campo->y(), r.bottom() + 1 + APixeles(120), 1);
-  // The results panel's width where the window has room below it, in the
-  // screen's proportions.
-  EXPECT_LE(campo->width(), r.width());
-  if (campo->width() < r.width() - 1) EXPECT_NEAR(campo->geometry().bottom(), f.height() - 1 - APixeles(120), 2);
+  // Under the results panel at its width where the window has room, else
+  // beside it, level with its top.
+  if (campo->x() == r.x()) {
+    EXPECT_NEAR(campo->y(), r.bottom() + 1 + APixeles(120), 1);
+    EXPECT_LE(campo->width(), r.width());
+  } else {
+    EXPECT_NEAR(campo->x(), r.right() + 1 + APixeles(120), 1);
+    EXPECT_NEAR(campo->y(), r.y(), 1);
+  }
+  EXPECT_LE(campo->geometry().bottom(), f.height() - 1);
+  EXPECT_LE(campo->geometry().right(), f.width() - 1);
   EXPECT_NEAR(campo->height(), campo->width() * f.height() / double(f.width()), 1);
   const laberinto::Tablero& b = f.tablero();
   EXPECT_EQ(b.columnas, 7);
@@ -486,9 +491,12 @@ TYPED_TEST(Laberinto, LaMuestraBajoLosResultadosSigueALosAjustes) {
     const laberinto::ColoresTablero c = f.coloresTablero();
     const QImage imagen = f.Tablero()->Imagen();
     EXPECT_EQ(imagen.pixelColor(1, 1), c.fondo) << paso;
-    // The top outline of the grid, in the walls colour.
+    // The maze's top outline in the walls colour; the path's entry arrow,
+    // in the walls colour on a new board.
     const laberinto::DibujoTablero& d = f.dibujo();
-    const QPoint borde = f.Tablero()->Pixel(d.g.x0 + 1.5 * d.g.lado, d.g.y0);
+    const QPoint borde = this->kMaze ? f.Tablero()->Pixel(d.g.x0 + 1.5 * d.g.lado, d.g.y0)
+                                     : f.Tablero()->Pixel(RedondeaPar(d.g.x0 - d.g.lado) + 0.3 * d.g.lado,
+                                                          RedondeaPar(d.g.y0) + 0.5 * d.g.lado);
     EXPECT_EQ(imagen.pixelColor(borde), c.paredes) << paso;
     this->Banda(0);
     EXPECT_EQ(f.modoColor(), (paso + 1) % 3);
@@ -605,6 +613,7 @@ TYPED_TEST(Laberinto, LaCorridaTerminaPorBotonEscYEsquina) {
   FormLaberinto& f = this->f();
   RelojDePrueba reloj;
   const laberinto::MesaLaberinto& m = f.mesa();
+  const QRect muestra = f.CampoJuego()->geometry();
   for (int forma = 0; forma < 4; ++forma) {
     this->Clic(f.barra()->BotonDe(Boton::Inicio));
     ASSERT_FALSE(f.enMuestra()) << forma;
@@ -622,7 +631,7 @@ TYPED_TEST(Laberinto, LaCorridaTerminaPorBotonEscYEsquina) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(f.enMuestra()) << forma;
     EXPECT_TRUE(f.CampoJuego()->isVisible()) << forma;
-    EXPECT_EQ(f.CampoJuego()->x(), f.FrmResultados()->x()) << forma;
+    EXPECT_EQ(f.CampoJuego()->geometry(), muestra) << forma;
     EXPECT_FALSE(m.Control->isVisible());
     EXPECT_NEAR(f.contadores().minutos, 0.5 * (forma + 1), 1e-6) << forma;
     EXPECT_EQ(f.contadores().presentados, forma + 1);
