@@ -2,7 +2,9 @@
 
 #include "TableroPixel.h"
 
+#include "Espera.h"
 #include "Numeros.h"
+#include "Reloj.h"
 
 namespace zev::laberinto {
 namespace {
@@ -142,6 +144,15 @@ void SolucionLaberinto::Fin(TableroPixel& t) {
   t.Caja(m_previo.x(), m_previo.y(), m_previo.x() + 0.6 * L, m_previo.y() + 0.2 * L, m_camino);
 }
 
+QRect ZonaTramo(const TableroPixel& t, const DibujoTablero& d, const TramoSolucion& s) {
+  const double L = d.g.lado;
+  const int px = s.x - (s.entra >= 1 && s.entra <= 4 ? DX[s.entra] : 0);
+  const int py = s.y - (s.entra >= 1 && s.entra <= 4 ? DY[s.entra] : 0);
+  const double x1 = d.g.x0 + (std::min(s.x, px) - 1) * L - 0.5 * L, y1 = d.g.y0 + (std::min(s.y, py) - 1) * L - 0.5 * L;
+  const double x2 = d.g.x0 + std::max(s.x, px) * L + 0.5 * L, y2 = d.g.y0 + std::max(s.y, py) * L + 0.5 * L;
+  return QRect(t.Pixel(x1, y1), t.Pixel(x2, y2)).adjusted(-d.anchoLinea, -d.anchoLinea, d.anchoLinea, d.anchoLinea);
+}
+
 void TramoCamino(TableroPixel& t, const DibujoTablero& d, const Tablero& b, const TablaFormas& formas,
                  const TramoSolucion& s, const QColor& camino) {
   const double L = d.g.lado, J = R(0.5 * L);
@@ -167,6 +178,23 @@ void TramoCamino(TableroPixel& t, const DibujoTablero& d, const Tablero& b, cons
     case 6: dos(cx, cy + J, cx + J, cy); break;
     default: t.Linea(cx - J, cy, cx + J, cy, camino, w); break;
   }
+}
+
+std::vector<int64_t> DibujaAlPaso(int n, int64_t periodoNs, const std::function<void(int)>& dibuja,
+                                  const std::function<void()>& muestra) {
+  std::vector<int64_t> tardanzas;
+  tardanzas.reserve(std::max(0, n));
+  // Cell k is due k + 1 periods after the start, so the pace holds however
+  // long a cell takes to draw.
+  const int64_t inicio = Reloj::Actual().MonotonicoNs();
+  for (int k = 0; k < n; ++k) {
+    dibuja(k);
+    const int64_t debida = inicio + static_cast<int64_t>(k + 1) * periodoNs;
+    EsperaHastaNs(debida);
+    muestra();
+    tardanzas.push_back(Reloj::Actual().MonotonicoNs() - debida);
+  }
+  return tardanzas;
 }
 
 }  // namespace zev::laberinto

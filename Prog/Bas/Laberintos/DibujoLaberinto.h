@@ -12,7 +12,10 @@
 
 #include <QColor>
 #include <QPointF>
+#include <QRect>
 
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace zev {
@@ -90,9 +93,21 @@ class SolucionLaberinto {
   QPointF m_previo;
 };
 
+// The board pixels a cell of the way may change: the cell and the one it
+// was entered from, with a margin for the pen; repainting only these keeps
+// each cell's showing short.
+QRect ZonaTramo(const TableroPixel& t, const DibujoTablero& d, const TramoSolucion& s);
+
 // The path's way: each cell's corridor by the shape table, straight halves
 // through the centre at a crossing, a T or a dead end.
 void TramoCamino(TableroPixel& t, const DibujoTablero& d, const Tablero& b, const TablaFormas& formas,
                  const TramoSolucion& s, const QColor& camino);
+
+// The way's pace: for each of n cells, `dibuja(k)`, then the hold until
+// k + 1 periods after the start on the monotonic clock (the blocking wait,
+// so input stays queued), then `muestra()`. Gives, per cell, how late its
+// showing ended against its due moment, in nanoseconds.
+std::vector<int64_t> DibujaAlPaso(int n, int64_t periodoNs, const std::function<void(int)>& dibuja,
+                                  const std::function<void()>& muestra);
 
 }  // namespace zev::laberinto

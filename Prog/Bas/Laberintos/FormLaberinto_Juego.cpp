@@ -17,7 +17,6 @@
 #include "SistemaFicheros.h"
 
 #include "Azar.h"
-#include "Espera.h"
 #include "Numeros.h"
 #include "Reloj.h"
 #include "Sonido.h"
@@ -316,16 +315,17 @@ void FormLaberinto::DibujaSolucion() {
   FlechaEntrada(t, m_dibujo, maze ? m_tablero.filaEntrada : 1, c.camino);
   const auto tramos = RecorridoSolucion(m_tablero, columnas);
   SolucionLaberinto banda(m_dibujo, m_tablero.filaEntrada, c.camino);
-  // Cell k shows k periods after the way began, on the monotonic clock, so
-  // the pace holds however long a cell takes to draw.
   const int64_t periodoNs = static_cast<int64_t>(RedondeaPar(SegundosPorCelda() * 1e9));
-  const int64_t inicioNs = Reloj::Actual().MonotonicoNs();
-  for (size_t k = 0; k < tramos.size(); ++k) {
-    if (maze) banda.Tramo(t, tramos[k]);
-    else TramoCamino(t, m_dibujo, m_tablero, m_formas, tramos[k], c.camino);
-    EsperaHastaNs(inicioNs + static_cast<int64_t>(k + 1) * periodoNs);
-    t.Refresca();
-  }
+  // Each cell shows the part of the board it changed.
+  QRect zona;
+  DibujaAlPaso(
+      static_cast<int>(tramos.size()), periodoNs,
+      [&](int k) {
+        zona = ZonaTramo(t, m_dibujo, tramos[k]);
+        if (maze) banda.Tramo(t, tramos[k]);
+        else TramoCamino(t, m_dibujo, m_tablero, m_formas, tramos[k], c.camino);
+      },
+      [&] { t.repaint(zona); });
   if (maze) {
     banda.Fin(t);
   } else if (m_tablero.salidaCorrecta >= 1 && m_tablero.salidaCorrecta < static_cast<int>(m_tablero.filaSalida.size())) {
