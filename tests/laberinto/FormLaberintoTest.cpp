@@ -8,6 +8,7 @@
 #include "FormMaze.h"
 #include "FormPath.h"
 #include "MesaLaberinto.h"
+#include "PanelResultadosLaberinto.h"
 #include "PrefeLaberinto.h"
 #include "RejillaLaberinto.h"
 
@@ -635,7 +636,45 @@ TYPED_TEST(Laberinto, LaCorridaTerminaPorBotonEscYEsquina) {
     EXPECT_FALSE(m.Control->isVisible());
     EXPECT_NEAR(f.contadores().minutos, 0.5 * (forma + 1), 1e-6) << forma;
     EXPECT_EQ(f.contadores().presentados, forma + 1);
+    // The results panel shows the set's time and boards.
+    auto* r = qobject_cast<laberinto::PanelResultadosLaberinto*>(f.FrmResultados());
+    ASSERT_TRUE(r);
+    const std::array<const char*, 4> tiempos = {"0:30", "1:00", "1:30", "2:00"};
+    EXPECT_EQ(r->Valor(0)->text(), QLatin1String(tiempos[forma]));
+    EXPECT_EQ(r->Valor(1)->text(), QString::number(forma + 1));
+    EXPECT_EQ(r->Valor(4)->text().size(), 3);
+    EXPECT_EQ(r->Valor(8)->text(), this->kMaze ? QStringLiteral("15X19") : QStringLiteral("11x17"));
   }
+  // The erase clears the counters with the panel; the next run counts
+  // from nothing.
+  this->Clic(f.barra()->BotonDe(Boton::Borra));
+  EXPECT_EQ(f.contadores(), FormLaberinto::Contadores{});
+  auto* r = qobject_cast<laberinto::PanelResultadosLaberinto*>(f.FrmResultados());
+  EXPECT_TRUE(r->Valor(0)->text().isEmpty());
+  EXPECT_FALSE(f.resultadosSinGrabar());
+}
+
+// The results panel's own captions: the working time, the program's title
+// over the boards presented, the column heads, the solved and the traced
+// rows in each program's order, the path's steps.
+TYPED_TEST(Laberinto, LosTitulosDelPanelDeResultados) {
+  this->Arranca(this->Defecto());
+  ASSERT_TRUE(this->f().arrancado());
+  FormLaberinto& f = this->f();
+  auto* r = qobject_cast<laberinto::PanelResultadosLaberinto*>(f.FrmResultados());
+  ASSERT_TRUE(r);
+  const TextosEjercicio& t = f.textos();
+  EXPECT_EQ(r->Label3(1)->text(), t.Idioma(167));
+  EXPECT_EQ(r->Label3(2)->text(), f.tituloPrograma());
+  EXPECT_EQ(r->Label3(3)->text(), t.Idioma(364));
+  EXPECT_EQ(r->Label3(4)->text(), t.Idioma(433));
+  EXPECT_EQ(r->Label3(7)->text(), t.Idioma(153) + QStringLiteral(" ") + t.Idioma(316));
+  EXPECT_EQ(r->Label3(6)->text(), t.Idioma(158));
+  // The solved row above the traced one in the maze, below it in the path.
+  EXPECT_EQ(r->Label3(3)->y() < r->Label3(4)->y(), this->kMaze);
+  if (this->kMaze) EXPECT_EQ(r->Label3(9), nullptr);
+  else EXPECT_EQ(r->Label3(9)->text(), t.Idioma(450));
+  for (int i : {1, 2, 3, 4, 6, 7}) EXPECT_TRUE(r->Label3(i)->isVisible()) << i;
 }
 
 // The working time ends a run when a new board is asked for after it:

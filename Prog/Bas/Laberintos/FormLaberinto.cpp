@@ -4,6 +4,7 @@
 #include "FormLaberinto.h"
 
 #include "MesaLaberinto.h"
+#include "PanelResultadosLaberinto.h"
 #include "RejillaLaberinto.h"
 
 #include "MarcoPuzle.h"
@@ -103,10 +104,13 @@ FormLaberinto::FormLaberinto(laberinto::VarianteLaberinto variante, Entorno ento
   m_formato = formato.get();
   usaFormatoPrefe(std::move(formato));
   usaArregloPaneles(ArregloPuzle());
+  usaPanelResultados(std::make_unique<laberinto::PanelResultadosLaberinto>(
+      m_variante.programa == laberinto::Programa::Maze, m_variante.lineaTitulo, this));
   const auto& defecto = laberinto::ColoresDefecto(m_variante.programa);
   for (int modo = 0; modo < 3; ++modo)
     for (int i = 0; i < 6; ++i) m_propios[modo][i] = defecto[modo][12 + i];
   ConservaEnInstantanea(m_propios);
+  ConservaEnInstantanea(m_contadores);
   if (ModosColor* modos = modosColor())
     modos->FijaColorPropio({{}, {}, [this](int rol, int modo) { return ColorRol(modo, rol); },
                             [this](int rol, const QColor& color, bool) {

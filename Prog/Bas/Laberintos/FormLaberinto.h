@@ -42,6 +42,10 @@ class FormLaberinto : public FormEjercicio {
   void AplicaTema() override;
   void ActualizaBotones() override;
   void CreaResultados() override;
+  // The erase: the counters zeroed with the panel.
+  void BorraResultados() override;
+  // The results panel filled from the counters.
+  void MuestraResultados();
   // The data fields into the working settings: rows and columns made odd,
   // the exits capped, the three written back.
   void LeeDatos();

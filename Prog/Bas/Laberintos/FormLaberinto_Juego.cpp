@@ -6,6 +6,7 @@
 #include "FormLaberinto.h"
 
 #include "MesaLaberinto.h"
+#include "PanelResultadosLaberinto.h"
 
 #include "CajaEntrada.h"
 #include "LienzoEjercicio.h"
@@ -15,6 +16,8 @@
 
 #include "EtiquetaClic.h"
 #include "SistemaFicheros.h"
+
+#include "Decimales.h"
 
 #include "Azar.h"
 #include "Numeros.h"
@@ -356,6 +359,7 @@ void FormLaberinto::TerminaEjercicio() {
   // counters do.
   m_contadores.minutos += (Ahora() - m_inicioCorrida) / 60;
   m_mesa->OcultaSalidas();
+  MuestraResultados();
   DibujaMuestra(true);
 }
 
@@ -374,6 +378,7 @@ void FormLaberinto::FinDeTiempo() {
   m_mesa->OcultaSalidas();
   m_mesa->Campo->hide();
   m_contadores.minutos += (Ahora() - m_inicioCorrida) / 60;
+  MuestraResultados();
 }
 
 void FormLaberinto::CmdNuevo_Click() {
@@ -399,6 +404,44 @@ void FormLaberinto::CmdCamino_Click() {
   if (!m_mesa || m_enMuestra || !m_mesa->Cmd[MesaLaberinto::Camino]->isEnabled()) return;
   m_mesa->Tio->hide();
   DibujaSolucion();
+}
+
+void FormLaberinto::BorraResultados() {
+  FormEjercicio::BorraResultados();
+  m_contadores = {};
+}
+
+void FormLaberinto::MuestraResultados() {
+  auto* panel = qobject_cast<PanelResultadosLaberinto*>(FrmResultados());
+  if (!panel) return;
+  const Contadores& c = m_contadores;
+  const bool maze = m_variante.programa == Programa::Maze;
+  panel->Borra();
+  if (!maze && c.presentados == 0) return;
+  const QChar signo = SignosActuales().local;
+  const auto media = [&](double suma, int n) {
+    return Formatea(n > 0 ? suma / n : 0.0, QStringLiteral("##0.0"), signo);
+  };
+  // The maze lists the solved first, the path the traced.
+  const std::array<QString, 2> cuentas = {QString::number(c.resueltos), QString::number(c.trazados)};
+  const std::array<QString, 2> medias = {media(c.tiempoSolucion, c.resueltos), media(c.tiempoTrazado, c.trazados)};
+  const std::array<QString, 2> errores = {QString::number(c.erroresSolucion), QString::number(c.erroresTrazado)};
+  const int a = maze ? 0 : 1, b = 1 - a;
+  panel->Valor(0)->setText(TextoMinutosSegundos(c.minutos * 60, signo));
+  panel->Valor(1)->setText(QString::number(c.presentados));
+  panel->Valor(2)->setText(cuentas[a]);
+  panel->Valor(3)->setText(cuentas[b]);
+  panel->Valor(4)->setText(medias[a]);
+  panel->Valor(5)->setText(medias[b]);
+  panel->Valor(6)->setText(errores[a]);
+  panel->Valor(7)->setText(errores[b]);
+  panel->Valor(8)->setText(maze ? QStringLiteral("%1X%2").arg(m_ajustes.columnas).arg(m_ajustes.filas)
+                                : QStringLiteral("%1x%2").arg(m_ajustes.filas).arg(m_ajustes.columnas));
+  if (!maze && c.sumaMovimientos > 0)
+    panel->Valor(9)->setText(QStringLiteral("%1/%2 (%3%)")
+                                 .arg(c.sumaMovimientos)
+                                 .arg(c.sumaCortos)
+                                 .arg(Formatea(c.sumaCortos * 100.0 / c.sumaMovimientos, QStringLiteral("##0"), signo)));
 }
 
 void FormLaberinto::Entra_KeyPress(int keyAscii, bool* tragada) {
