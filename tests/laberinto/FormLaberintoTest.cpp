@@ -729,5 +729,31 @@ TYPED_TEST(Laberinto, ConUnaCorridaSinGrabarLaVueltaPregunta) {
   EXPECT_TRUE(QDir(this->inst.Resultados(this->codigo())).entryList(QDir::Files).isEmpty());
 }
 
+// Yes in the end dialog writes the run in the program's own layout, under
+// the name the dialog shows, then ends.
+TYPED_TEST(Laberinto, ElSiDelFinalGrabaLaCorridaEnSuFormato) {
+  this->Arranca(this->Defecto());
+  ASSERT_TRUE(this->f().arrancado());
+  FormLaberinto& f = this->f();
+  this->Clic(f.barra()->BotonDe(Boton::Inicio));
+  this->Tecla(Qt::Key_Escape);
+  this->Clic(f.barra()->BotonDe(Boton::Vuelve));
+  ASSERT_TRUE(f.cuadroFinal()->isVisible());
+  QString nombre = f.cuadroFinal()->Linea(2)->text();
+  nombre.chop(2);
+  this->Clic(f.cuadroFinal()->BotonSi());
+  EXPECT_TRUE(this->a->terminado);
+  const QStringList escritos = QDir(this->inst.Resultados(this->codigo())).entryList(QDir::Files);
+  ASSERT_EQ(escritos.size(), 1);
+  EXPECT_EQ(escritos[0], nombre.trimmed());
+  const QByteArray bytes = this->inst.Lee(QStringLiteral("Resul/") + this->codigo() + u'/' + escritos[0]);
+  EXPECT_EQ(bytes.count("\r\n"), this->kMaze ? 26 : 21);
+  LectorRegistros l(bytes);
+  EXPECT_EQ(*l.LeeTexto(), "0");
+  EXPECT_EQ(*l.LeeTexto(), escritos[0]);
+  EXPECT_EQ(*l.LeeEntero(), this->kMaze ? -4 : 4);
+  EXPECT_EQ(*l.LeeTexto(), f.tituloPrograma() + QStringLiteral(". ") + f.textos().Idioma(165));
+}
+
 }  // namespace
 }  // namespace zev

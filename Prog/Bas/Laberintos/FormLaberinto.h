@@ -46,6 +46,9 @@ class FormLaberinto : public FormEjercicio {
   void BorraResultados() override;
   // The results panel filled from the counters.
   void MuestraResultados();
+  // The run as the program's results file, in its own layout.
+  bool GrabaResultados() override;
+  QByteArray BytesResultados() const;
   // The data fields into the working settings: rows and columns made odd,
   // the exits capped, the three written back.
   void LeeDatos();
@@ -90,6 +93,10 @@ class FormLaberinto : public FormEjercicio {
     double tiempoTrazado = 0;
     int sumaCortos = 0;  // the path's shortest routes and moves
     int sumaMovimientos = 0;
+    // The clock, in seconds since midnight, when the last board was shown
+    // and when its tracing began (0: not begun).
+    double relojPresentacion = 0;
+    double relojTrazado = 0;
     bool operator==(const Contadores&) const = default;
   };
   // The board in force and how it was drawn.

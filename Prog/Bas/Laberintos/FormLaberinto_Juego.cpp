@@ -5,6 +5,7 @@
 
 #include "FormLaberinto.h"
 
+#include "FicheroLaberinto.h"
 #include "MesaLaberinto.h"
 #include "PanelResultadosLaberinto.h"
 
@@ -25,6 +26,7 @@
 #include "Sonido.h"
 #include "Twips.h"
 
+#include <QDir>
 #include <QFrame>
 #include <QLabel>
 
@@ -164,6 +166,10 @@ void FormLaberinto::DibujaTablero(bool conSalidas) {
   e = {};
   e.respuestaAbierta = true;
   e.relojPresentacion = Ahora();
+  if (conSalidas) {
+    m_contadores.relojPresentacion = Reloj::Actual().Ahora().time().msecsSinceStartOfDay() / 1000.0;
+    m_contadores.relojTrazado = 0;
+  }
   e.marcadorX = 0;
   e.marcadorY = maze ? m_tablero.filaEntrada : 1;
   if (maze) {
@@ -442,6 +448,75 @@ void FormLaberinto::MuestraResultados() {
                                  .arg(c.sumaMovimientos)
                                  .arg(c.sumaCortos)
                                  .arg(Formatea(c.sumaCortos * 100.0 / c.sumaMovimientos, QStringLiteral("##0"), signo)));
+}
+
+QByteArray FormLaberinto::BytesResultados() const {
+  const bool maze = m_variante.programa == Programa::Maze;
+  auto* panel = qobject_cast<PanelResultadosLaberinto*>(FrmResultados());
+  const auto valor = [&](int i) { return panel ? panel->Valor(i)->text() : QString(); };
+  const TextosEjercicio& t = textos();
+  const QString titulo = tituloPrograma();
+  const std::array<int, 3> lineasModo = {165, 60, 166};
+  const QString medio = t.Idioma(153), segundos = t.Idioma(316), errores = t.Idioma(158);
+  DatosFicheroLaberinto d;
+  d.programa = m_variante.programa;
+  d.id = IDPaciente();
+  d.nombre = ficheroResultados();
+  // The summary from the panel's texts: the solved row, then the traced.
+  d.resumen[0] = titulo + QStringLiteral(". ") + t.Idioma(lineasModo[qBound(0, modoColor(), 2)]);
+  d.resumen[1] = Mensaje(17) + valor(0) + u' ' + Mensaje(20) + titulo + QStringLiteral(": ") + valor(1);
+  if (maze) {
+    d.resumen[2] = Mensaje(18) + valor(2) + QStringLiteral(". ") + medio + QStringLiteral(": ") + valor(4) + u' ' +
+                   segundos + QStringLiteral("  ") + errores + QStringLiteral(": ") + valor(6);
+    d.resumen[3] = Mensaje(19) + valor(3) + QStringLiteral(". ") + medio + QStringLiteral(": ") + valor(5) + u' ' +
+                   segundos + QStringLiteral("  ") + errores + QStringLiteral(": ") + valor(7);
+  } else {
+    d.resumen[2] = Mensaje(18) + valor(3) + QStringLiteral(". ") + medio + QStringLiteral(": ") + valor(5) +
+                   QStringLiteral("  ") + errores + QStringLiteral(": ") + valor(7);
+    d.resumen[3] = Mensaje(19) + valor(2) + QStringLiteral(". ") + medio + QStringLiteral(": ") + valor(4) +
+                   QStringLiteral("  ") + errores + QStringLiteral(": ") + valor(6) + QStringLiteral("  ") +
+                   t.Idioma(450) + QStringLiteral(": ") + valor(9);
+  }
+  d.modoColor = modoColor();
+  d.minutos = m_ajustes.minutos;
+  d.columnas = m_ajustes.columnas;
+  d.filas = m_ajustes.filas;
+  d.salidas = m_ajustes.salidas;
+  d.reservadoReal = prefe().reservadoReal;
+  d.distancia = m_ajustes.distancia;
+  d.tamano = m_ajustes.tamano;
+  d.anchoCamino = m_ajustes.anchoCamino;
+  d.ojo = codigoOjo();
+  d.sonido = sonido();
+  d.entrada = entrada();
+  const Contadores& c = m_contadores;
+  d.transcurrido = c.minutos;
+  d.relojPresentacion = c.relojPresentacion;
+  d.resueltos = c.resueltos;
+  d.erroresSolucion = c.erroresSolucion;
+  d.tiempoSolucion = c.tiempoSolucion;
+  d.presentados = c.presentados;
+  d.relojTrazado = c.relojTrazado;
+  d.trazados = c.trazados;
+  d.erroresTrazado = c.erroresTrazado;
+  d.tiempoTrazado = c.tiempoTrazado;
+  d.sumaCortos = c.sumaCortos;
+  d.sumaMovimientos = c.sumaMovimientos;
+  for (int modo = 0; modo < 3; ++modo)
+    for (int r = 0; r < 6; ++r) {
+      const QColor color = ColorRol(modo, r);
+      d.colores[modo][3 * r] = color.red();
+      d.colores[modo][3 * r + 1] = color.green();
+      d.colores[modo][3 * r + 2] = color.blue();
+    }
+  return BytesFicheroLaberinto(d);
+}
+
+// The folder made where it is missing; the write atomic, a failure told
+// and the run kept unsaved.
+bool FormLaberinto::GrabaResultados() {
+  QDir().mkpath(CarpetaResultadosEjercicio());
+  return GrabaBytesResultados(BytesResultados());
 }
 
 void FormLaberinto::Entra_KeyPress(int keyAscii, bool* tragada) {
