@@ -84,5 +84,24 @@ TEST(FicheroLaberinto, ElCaminoConSusSumasYCuatroRoles) {
   EXPECT_EQ(bytes.split('\n').at(8), "30,40\r");
 }
 
+// The format keeps a file as read and never takes one for an older
+// layout; bytes that are not such a file do not open.
+TEST(FicheroLaberinto, ElFormatoGuardaCadaFicheroTalCual) {
+  const FormatoLaberinto formato([] { return BytesFicheroLaberinto(Datos(Programa::Path)); });
+  for (Programa p : {Programa::Maze, Programa::Path}) {
+    const QByteArray bytes = BytesFicheroLaberinto(Datos(p));
+    const auto leido = formato.Lee(bytes);
+    ASSERT_TRUE(leido);
+    EXPECT_FALSE(formato.EsViejo(*leido));
+    EXPECT_EQ(formato.Bytes(*leido), bytes);
+    EXPECT_FALSE(formato.Sesion(*leido, QStringLiteral("a(2026-03-02)10h05m")));
+  }
+  for (const QByteArray& malo : {QByteArray(), QByteArray("\"a\",\"b\",3\r\n"), QByteArray("\"a\",\"b\",-4\r\n\"x\"\r\n")})
+    EXPECT_FALSE(formato.Lee(malo)) << malo.toStdString();
+  const auto corrida = formato.Corrida();
+  ASSERT_TRUE(corrida);
+  EXPECT_EQ(formato.Bytes(*corrida), BytesFicheroLaberinto(Datos(Programa::Path)));
+}
+
 }  // namespace
 }  // namespace zev::laberinto

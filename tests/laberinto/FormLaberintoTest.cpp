@@ -23,6 +23,7 @@
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
 #include "PanelPregunta.h"
+#include "BuscaResultados.h"
 #include "PanelMensaje.h"
 #include "CuadroFinal.h"
 #include "PanelResultadosEjercicio.h"
@@ -753,6 +754,33 @@ TYPED_TEST(Laberinto, ElSiDelFinalGrabaLaCorridaEnSuFormato) {
   EXPECT_EQ(*l.LeeTexto(), escritos[0]);
   EXPECT_EQ(*l.LeeEntero(), this->kMaze ? -4 : 4);
   EXPECT_EQ(*l.LeeTexto(), f.tituloPrograma() + QStringLiteral(". ") + f.textos().Idioma(165));
+}
+
+// A saved run's file stays as written through a search of every patient
+// and a click on it in the list (the program does not read its files
+// back yet): nothing is rewritten in another layout.
+TYPED_TEST(Laberinto, UnaBusquedaNoReescribeLosFicheros) {
+  this->Arranca(this->Defecto());
+  ASSERT_TRUE(this->f().arrancado());
+  FormLaberinto& f = this->f();
+  this->Clic(f.barra()->BotonDe(Boton::Inicio));
+  this->Tecla(Qt::Key_Escape);
+  f.CmdGraba_Click();
+  f.CmdOKGraba_Click();
+  ASSERT_FALSE(f.resultadosSinGrabar());
+  const QString ruta = QStringLiteral("Resul/") + this->codigo() + u'/' + f.ficheroResultados();
+  const QByteArray antes = this->inst.Lee(ruta);
+  ASSERT_FALSE(antes.isEmpty());
+  f.CmdLee_Click();
+  f.FrmBusca()->IDBusca()->clear();
+  f.CmdIniciaBusca_Click();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(this->inst.Lee(ruta), antes);
+  f.ListaFichBusca_Click(0);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(this->inst.Lee(ruta), antes);
+  f.CmdCancelaBusca_Click();
+  EXPECT_FALSE(this->a->terminado);
 }
 
 }  // namespace

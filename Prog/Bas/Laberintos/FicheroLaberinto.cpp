@@ -33,4 +33,39 @@ QByteArray BytesFicheroLaberinto(const DatosFicheroLaberinto& d) {
   return e.Bytes();
 }
 
+namespace {
+
+struct BytesLeidos final : FicheroLeido {
+  QByteArray bytes;
+};
+
+}  // namespace
+
+bool EsFicheroLaberinto(const QByteArray& bytes) {
+  LectorRegistros l(bytes);
+  const auto id = l.LeeTexto();
+  const auto nombre = l.LeeTexto();
+  const auto cuenta = l.LeeEntero();
+  if (!id || !nombre || !cuenta || (*cuenta != 4 && *cuenta != -4)) return false;
+  for (int k = 0; k < 4; ++k)
+    if (!l.LeeTexto()) return false;
+  return true;
+}
+
+std::unique_ptr<FicheroLeido> FormatoLaberinto::Lee(const QByteArray& bytes) const {
+  if (!EsFicheroLaberinto(bytes)) return nullptr;
+  auto f = std::make_unique<BytesLeidos>();
+  f->bytes = bytes;
+  return f;
+}
+
+QByteArray FormatoLaberinto::Bytes(const FicheroLeido& f) const { return static_cast<const BytesLeidos&>(f).bytes; }
+
+std::unique_ptr<FicheroLeido> FormatoLaberinto::Corrida() const {
+  if (!m_corrida) return nullptr;
+  auto f = std::make_unique<BytesLeidos>();
+  f->bytes = m_corrida();
+  return f;
+}
+
 }  // namespace zev::laberinto

@@ -9,10 +9,13 @@
 
 #include "PrefeLaberinto.h"
 
+#include "FormatoResultados.h"
+
 #include <QByteArray>
 #include <QString>
 
 #include <array>
+#include <functional>
 
 namespace zev::laberinto {
 
@@ -51,5 +54,27 @@ struct DatosFicheroLaberinto {
 };
 
 QByteArray BytesFicheroLaberinto(const DatosFicheroLaberinto& d);
+
+// Whether the bytes open as this program's results file: line 1 the
+// patient, the file name and the summary count (the maze's -4 or 4, the
+// path's 4 or -4), then that many summary lines.
+bool EsFicheroLaberinto(const QByteArray& bytes);
+
+// The layout behind the shell's save, search and format pass: a file is
+// kept byte for byte as read, never taken for an older layout and never
+// rewritten; the run on show is composed by the form.
+class FormatoLaberinto final : public FormatoResultados {
+ public:
+  explicit FormatoLaberinto(std::function<QByteArray()> corrida) : m_corrida(std::move(corrida)) {}
+  std::unique_ptr<FicheroLeido> Lee(const QByteArray& bytes) const override;
+  QByteArray Bytes(const FicheroLeido& f) const override;
+  bool EsViejo(const FicheroLeido&) const override { return false; }
+  void AFormatoActual(FicheroLeido&, const QString&) const override {}
+  std::optional<SesionProgreso> Sesion(const FicheroLeido&, const QString&) const override { return std::nullopt; }
+  std::unique_ptr<FicheroLeido> Corrida() const override;
+
+ private:
+  std::function<QByteArray()> m_corrida;
+};
 
 }  // namespace zev::laberinto

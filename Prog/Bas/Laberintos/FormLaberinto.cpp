@@ -3,6 +3,7 @@
 
 #include "FormLaberinto.h"
 
+#include "FicheroLaberinto.h"
 #include "MesaLaberinto.h"
 #include "PanelResultadosLaberinto.h"
 #include "RejillaLaberinto.h"
@@ -104,6 +105,9 @@ FormLaberinto::FormLaberinto(laberinto::VarianteLaberinto variante, Entorno ento
   m_formato = formato.get();
   usaFormatoPrefe(std::move(formato));
   usaArregloPaneles(ArregloPuzle());
+  // Its results files are its own layout: the shell's format pass never
+  // takes one for an older layout of another.
+  usaFormatoResultados(std::make_unique<laberinto::FormatoLaberinto>([this] { return BytesResultados(); }));
   usaPanelResultados(std::make_unique<laberinto::PanelResultadosLaberinto>(
       m_variante.programa == laberinto::Programa::Maze, m_variante.lineaTitulo, this));
   const auto& defecto = laberinto::ColoresDefecto(m_variante.programa);

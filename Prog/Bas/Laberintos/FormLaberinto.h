@@ -48,6 +48,7 @@ class FormLaberinto : public FormEjercicio {
   void MuestraResultados();
   // The run as the program's results file, in its own layout.
   bool GrabaResultados() override;
+  bool LeeResultados() override;
   QByteArray BytesResultados() const;
   // The data fields into the working settings: rows and columns made odd,
   // the exits capped, the three written back.

@@ -519,6 +519,13 @@ bool FormLaberinto::GrabaResultados() {
   return GrabaBytesResultados(BytesResultados());
 }
 
+// Its files are not read back into the screen yet: one chosen in the
+// search is told unreadable, and nothing on show changes.
+bool FormLaberinto::LeeResultados() {
+  AvisaError(QStringLiteral("Error en lectura\n") + ficheroResultados());
+  return false;
+}
+
 void FormLaberinto::Entra_KeyPress(int keyAscii, bool* tragada) {
   if (tragada) *tragada = true;
   if (keyAscii == 27) TerminaEjercicio();
