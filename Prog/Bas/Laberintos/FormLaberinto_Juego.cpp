@@ -294,8 +294,11 @@ void FormLaberinto::PintaMuestra(bool nuevo) {
   m.Campo->show();
   m.Campo->Limpia(c.fondo);
   if (CajaEntrada* entra = Entra()) {
+    // In the field's last pixels, in its colour and without a frame: it
+    // takes the keys unseen.
     PintaColores(entra, c.fondo, c.fondo);
-    if (m_variante.programa == Programa::Maze) entra->move(m.Campo->geometry().bottomRight());
+    entra->setStyleSheet(QStringLiteral("border: none;"));
+    if (m_variante.programa == Programa::Maze) entra->move(m.Campo->geometry().bottomRight() - QPoint(entra->width() - 1, entra->height() - 1));
     else entra->move(width(), height());
   }
   m.Comandos->hide();
