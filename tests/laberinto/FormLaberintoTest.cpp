@@ -41,6 +41,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -538,6 +539,39 @@ TYPED_TEST(Laberinto, UnClicEnLaMuestraDibujaElCaminoASuPaso) {
   const auto& e = f.tablero().rejilla(1, f.tablero().filaEntrada);
   if (e.codigo < 3 || e.codigo > 6)
     EXPECT_NE(t->ColorEn(d.g.x0 + 0.5 * L, d.g.y0 + (f.tablero().filaEntrada - 0.5) * L), f.coloresTablero().camino);
+  EXPECT_TRUE(f.enMuestra());
+}
+
+// A click while the way is drawn waits in the queue: the board stays as it
+// is until the way is whole, then the right click draws a new preview.
+TYPED_TEST(Laberinto, UnClicDuranteElCaminoEsperaSuTurno) {
+  this->Arranca(this->Defecto());
+  ASSERT_TRUE(this->f().arrancado());
+  FormLaberinto& f = this->f();
+  TableroPixel* t = f.Tablero();
+  const laberinto::Tablero antes = f.tablero();
+  const QPoint medio(t->width() / 2, t->height() / 2);
+  RelojPasos reloj(1'000'000);
+  bool enviado = false, cambiado = false;
+  reloj.espia = [&] {
+    if (!enviado) {
+      enviado = true;
+      QCoreApplication::postEvent(t, new QMouseEvent(QEvent::MouseButtonPress, QPointF(medio), t->mapToGlobal(QPointF(medio)),
+                                                     Qt::RightButton, Qt::RightButton, Qt::NoModifier));
+      QCoreApplication::postEvent(t, new QMouseEvent(QEvent::MouseButtonRelease, QPointF(medio), t->mapToGlobal(QPointF(medio)),
+                                                     Qt::RightButton, Qt::NoButton, Qt::NoModifier));
+    }
+    cambiado = cambiado || !(f.tablero() == antes);
+  };
+  Reloj::Instala(&reloj);
+  QTest::mouseClick(t, Qt::LeftButton, {}, medio);
+  reloj.espia = nullptr;
+  EXPECT_TRUE(enviado);
+  EXPECT_FALSE(cambiado);
+  EXPECT_EQ(f.tablero(), antes);
+  QCoreApplication::processEvents();
+  Reloj::Instala(nullptr);
+  EXPECT_FALSE(f.tablero() == antes);
   EXPECT_TRUE(f.enMuestra());
 }
 
