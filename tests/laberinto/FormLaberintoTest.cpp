@@ -7,6 +7,8 @@
 
 #include "FormMaze.h"
 #include "FormPath.h"
+#include "MesaLaberinto.h"
+#include "PanelResultadosLaberinto.h"
 #include "PrefeLaberinto.h"
 #include "RejillaLaberinto.h"
 
@@ -21,10 +23,16 @@
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
 #include "PanelPregunta.h"
+#include "BuscaResultados.h"
 #include "PanelMensaje.h"
+#include "CuadroFinal.h"
+#include "PanelResultadosEjercicio.h"
+#include "TableroPixel.h"
+#include "CajaEntrada.h"
 
 #include "EtiquetaClic.h"
 #include "Registro.h"
+#include "Reloj.h"
 #include "SistemaFicheros.h"
 #include "Twips.h"
 
@@ -33,6 +41,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -441,6 +450,371 @@ TYPED_TEST(Laberinto, DosClicsEnIDDevuelvenElTema) {
     EXPECT_FALSE(this->f().barra()->BotonDe(Boton::Progreso)->isVisible());
     this->Clic(this->f().template findChild<QWidget*>(QStringLiteral("LblID")));
   }
+}
+
+// ---- the preview and the run ----
+
+// A clock that moves only when told, installed for one test.
+struct RelojDePrueba {
+  RelojFijo reloj{QDateTime(QDate(2026, 3, 2), QTime(10, 0))};
+  RelojDePrueba() { Reloj::Instala(&reloj); }
+  ~RelojDePrueba() { Reloj::Instala(nullptr); }
+  double Segundos() const { return reloj.MonotonicoNs() / 1e9; }
+};
+
+// The preview stands under the results panel in the screen's proportions,
+// holds a 7 x 5 board of one exit drawn in the mode's colours, follows the
+// colour mode and the path width, and shows no exit box.
+TYPED_TEST(Laberinto, LaMuestraBajoLosResultadosSigueALosAjustes) {
+  this->Arranca(this->Defecto());
+  ASSERT_TRUE(this->f().arrancado());
+  FormLaberinto& f = this->f();
+  QWidget* campo = f.CampoJuego();
+  ASSERT_TRUE(campo->isVisible());
+  const QRect r = f.FrmResultados()->geometry();
+  // Under the results panel at its width where the window has room, else
+  // beside it, level with its top.
+  if (campo->x() == r.x()) {
+    EXPECT_NEAR(campo->y(), r.bottom() + 1 + APixeles(120), 1);
+    EXPECT_LE(campo->width(), r.width());
+  } else {
+    EXPECT_NEAR(campo->x(), r.right() + 1 + APixeles(120), 1);
+    EXPECT_NEAR(campo->y(), r.y(), 1);
+  }
+  EXPECT_LE(campo->geometry().bottom(), f.height() - 1);
+  EXPECT_LE(campo->geometry().right(), f.width() - 1);
+  EXPECT_NEAR(campo->height(), campo->width() * f.height() / double(f.width()), 1);
+  const laberinto::Tablero& b = f.tablero();
+  EXPECT_EQ(b.columnas, 7);
+  EXPECT_EQ(b.filas, 5);
+  EXPECT_EQ(b.salidas, 1);
+  EXPECT_EQ(b.salidaCorrecta, 1);
+  for (int i = 1; i <= 4; ++i) EXPECT_FALSE(f.mesa().NumSal[i]->isVisible()) << i;
+  for (int paso = 0; paso < 3; ++paso) {
+    const laberinto::ColoresTablero c = f.coloresTablero();
+    const QImage imagen = f.Tablero()->Imagen();
+    EXPECT_EQ(imagen.pixelColor(1, 1), c.fondo) << paso;
+    // The maze's top outline in the walls colour; the path's entry arrow,
+    // in the walls colour on a new board.
+    const laberinto::DibujoTablero& d = f.dibujo();
+    const QPoint borde = this->kMaze ? f.Tablero()->Pixel(d.g.x0 + 1.5 * d.g.lado, d.g.y0)
+                                     : f.Tablero()->Pixel(RedondeaPar(d.g.x0 - d.g.lado) + 0.3 * d.g.lado,
+                                                          RedondeaPar(d.g.y0) + 0.5 * d.g.lado);
+    EXPECT_EQ(imagen.pixelColor(borde), c.paredes) << paso;
+    this->Banda(0);
+    EXPECT_EQ(f.modoColor(), (paso + 1) % 3);
+  }
+  if (!this->kMaze) {
+    this->Escribe(3, QStringLiteral("50"));
+    EXPECT_EQ(f.dibujo().anchoLinea, laberinto::AnchoCamino(f.ajustes().columnas, f.ajustes().filas, 50));
+  }
+}
+
+// A click on the preview draws its way at the pace of the settings' grid,
+// 8 / (rows x columns) s a cell on the clock, ending at the exit; a right
+// click draws a new board.
+TYPED_TEST(Laberinto, UnClicEnLaMuestraDibujaElCaminoASuPaso) {
+  this->Arranca(this->Defecto());
+  ASSERT_TRUE(this->f().arrancado());
+  FormLaberinto& f = this->f();
+  RelojDePrueba reloj;
+  const laberinto::Tablero b = f.tablero();
+  const auto tramos = laberinto::RecorridoSolucion(b, 7);
+  ASSERT_GE(tramos.size(), 7u);
+  const double antes = reloj.Segundos();
+  TableroPixel* t = f.Tablero();
+  QTest::mouseClick(t, Qt::LeftButton, {}, QPoint(t->width() / 2, t->height() / 2));
+  const double periodo = 8.0 / (f.ajustes().filas * f.ajustes().columnas);
+  EXPECT_NEAR(reloj.Segundos() - antes, periodo * tramos.size(), 1e-4);
+  const laberinto::DibujoTablero& d = f.dibujo();
+  const double L = d.g.lado;
+  for (const auto& s : tramos) {
+    const laberinto::CeldaLaberinto& c = b.rejilla(s.x, s.y);
+    if (!this->kMaze && c.codigo >= 3 && c.codigo <= 6) continue;
+    EXPECT_EQ(t->ColorEn(d.g.x0 + (s.x - 0.5) * L, d.g.y0 + (s.y - 0.5) * L), f.coloresTablero().camino)
+        << s.x << "," << s.y;
+  }
+  EXPECT_TRUE(f.enMuestra());
+  QTest::mouseClick(t, Qt::RightButton, {}, QPoint(t->width() / 2, t->height() / 2));
+  const auto& e = f.tablero().rejilla(1, f.tablero().filaEntrada);
+  if (e.codigo < 3 || e.codigo > 6)
+    EXPECT_NE(t->ColorEn(d.g.x0 + 0.5 * L, d.g.y0 + (f.tablero().filaEntrada - 0.5) * L), f.coloresTablero().camino);
+  EXPECT_TRUE(f.enMuestra());
+}
+
+// A click while the way is drawn waits in the queue: the board stays as it
+// is until the way is whole, then the right click draws a new preview.
+TYPED_TEST(Laberinto, UnClicDuranteElCaminoEsperaSuTurno) {
+  this->Arranca(this->Defecto());
+  ASSERT_TRUE(this->f().arrancado());
+  FormLaberinto& f = this->f();
+  TableroPixel* t = f.Tablero();
+  const laberinto::Tablero antes = f.tablero();
+  const QPoint medio(t->width() / 2, t->height() / 2);
+  RelojPasos reloj(1'000'000);
+  bool enviado = false, cambiado = false;
+  reloj.espia = [&] {
+    if (!enviado) {
+      enviado = true;
+      QCoreApplication::postEvent(t, new QMouseEvent(QEvent::MouseButtonPress, QPointF(medio), t->mapToGlobal(QPointF(medio)),
+                                                     Qt::RightButton, Qt::RightButton, Qt::NoModifier));
+      QCoreApplication::postEvent(t, new QMouseEvent(QEvent::MouseButtonRelease, QPointF(medio), t->mapToGlobal(QPointF(medio)),
+                                                     Qt::RightButton, Qt::NoButton, Qt::NoModifier));
+    }
+    cambiado = cambiado || !(f.tablero() == antes);
+  };
+  Reloj::Instala(&reloj);
+  QTest::mouseClick(t, Qt::LeftButton, {}, medio);
+  reloj.espia = nullptr;
+  EXPECT_TRUE(enviado);
+  EXPECT_FALSE(cambiado);
+  EXPECT_EQ(f.tablero(), antes);
+  QCoreApplication::processEvents();
+  Reloj::Instala(nullptr);
+  EXPECT_FALSE(f.tablero() == antes);
+  EXPECT_TRUE(f.enMuestra());
+}
+
+// A run at each grid size: the field over the window, the board inset by
+// the board size, boxes numbered 1..S from the top with one "OK" kept
+// hidden in the right exit's box, the way's button disabled, the counters
+// shown and the run unsaved.
+TYPED_TEST(Laberinto, UnaCorridaMuestraElTableroYSusSalidas) {
+  this->Arranca(this->Defecto());
+  ASSERT_TRUE(this->f().arrancado());
+  FormLaberinto& f = this->f();
+  const int k = this->filaFilas();
+  const struct {
+    int filas, columnas, salidas, tamano;
+  } casos[] = {{5, 5, 1, 100}, {5, 5, 2, 90}, {19, 15, 4, 80}, {31, 41, 4, 100}, {11, 33, 3, 95}};
+  for (const auto& c : casos) {
+    this->Escribe(2, QString::number(c.tamano));
+    this->Escribe(k, QString::number(c.filas));
+    this->Escribe(k + 1, QString::number(c.columnas));
+    this->Escribe(k + 2, QString::number(c.salidas));
+    ASSERT_EQ(f.ajustes().salidas, c.salidas);
+    this->Clic(f.barra()->BotonDe(Boton::Inicio));
+    const std::string que = std::to_string(c.columnas) + "x" + std::to_string(c.filas) + "/" + std::to_string(c.salidas);
+    ASSERT_FALSE(f.enMuestra()) << que;
+    EXPECT_TRUE(f.resultadosSinGrabar());
+    EXPECT_EQ(f.CampoJuego()->geometry(), f.rect()) << que;
+    const double W = RedondeaPar(ATwips(f.width())), H = RedondeaPar(ATwips(f.height()));
+    const double margen = (100 - c.tamano) / 100.0;
+    EXPECT_NEAR(f.Tablero()->x(), APixeles(RedondeaPar(W * margen)), 1) << que;
+    EXPECT_NEAR(f.Tablero()->y(), APixeles(RedondeaPar(H * margen)), 1) << que;
+    const laberinto::Tablero& b = f.tablero();
+    EXPECT_EQ(b.columnas, c.columnas);
+    EXPECT_EQ(b.filas, c.filas);
+    const laberinto::MesaLaberinto& m = f.mesa();
+    int arriba = -1, ok = 0;
+    for (int n = 1; n <= 4; ++n) {
+      const int caja = c.salidas + 1 - n;  // box of exit n
+      if (n > c.salidas) {
+        EXPECT_FALSE(m.NumSal[n]->isVisible()) << que << " box " << n;
+        continue;
+      }
+      ASSERT_TRUE(m.NumSal[caja]->isVisible()) << que << " exit " << n;
+      EXPECT_EQ(m.LblS[caja]->text(), QStringLiteral(" %1 ").arg(n)) << que;
+      EXPECT_GT(m.NumSal[caja]->y(), arriba) << que << " exit " << n;
+      arriba = m.NumSal[caja]->y();
+      EXPECT_FALSE(m.ResOK[caja]->isVisible());
+      const bool buena = n == b.salidaCorrecta;
+      EXPECT_EQ(m.ResOK[caja]->text(), buena ? QStringLiteral("OK") : QStringLiteral("NO")) << que;
+      ok += buena;
+      // The box stands right of the grid, on its exit's row.
+      const laberinto::DibujoTablero& d = f.dibujo();
+      EXPECT_NEAR(ATwips(m.NumSal[caja]->x()), d.g.x0 + (b.columnas + 1) * d.g.lado, 30) << que;
+      EXPECT_NEAR(ATwips(m.NumSal[caja]->geometry().center().y()), d.g.y0 + (b.filaSalida[n] - 0.5) * d.g.lado, 45)
+          << que;
+    }
+    EXPECT_EQ(ok, 1) << que;
+    EXPECT_FALSE(m.Cmd[laberinto::MesaLaberinto::Camino]->isEnabled());
+    EXPECT_TRUE(m.Control->isVisible());
+    EXPECT_EQ(m.Label5[1]->text(), f.prefijoAciertos() + u'0' + f.prefijoFallos() + u'0');
+    EXPECT_EQ(QApplication::focusWidget(), f.Entra());
+    // The board is drawn as the settings' grid asks: line or road width.
+    EXPECT_EQ(f.dibujo().anchoLinea, this->kMaze ? laberinto::AnchoLineaLaberinto(c.columnas, c.filas)
+                                                 : laberinto::AnchoCamino(c.columnas, c.filas, f.ajustes().anchoCamino));
+    this->Clic(m.Cmd[laberinto::MesaLaberinto::Termina]);
+    EXPECT_TRUE(f.enMuestra()) << que;
+  }
+}
+
+// The run ends by the end button, by its caption, by Esc and by a click in
+// the board's hot corner; each gives the preview back, and the working
+// time of the results set adds up over its runs.
+TYPED_TEST(Laberinto, LaCorridaTerminaPorBotonEscYEsquina) {
+  this->Arranca(this->Defecto());
+  ASSERT_TRUE(this->f().arrancado());
+  FormLaberinto& f = this->f();
+  RelojDePrueba reloj;
+  const laberinto::MesaLaberinto& m = f.mesa();
+  const QRect muestra = f.CampoJuego()->geometry();
+  for (int forma = 0; forma < 4; ++forma) {
+    this->Clic(f.barra()->BotonDe(Boton::Inicio));
+    ASSERT_FALSE(f.enMuestra()) << forma;
+    // A click outside the hot corner ends nothing.
+    TableroPixel* t = f.Tablero();
+    QTest::mouseClick(t, Qt::LeftButton, {}, QPoint(t->width() / 2, t->height() / 2));
+    EXPECT_FALSE(f.enMuestra()) << forma;
+    reloj.reloj.Avanza(30'000);
+    switch (forma) {
+      case 0: this->Clic(m.Cmd[laberinto::MesaLaberinto::Termina]); break;
+      case 1: this->Clic(m.Lb[laberinto::MesaLaberinto::Termina]); break;
+      case 2: this->Tecla(Qt::Key_Escape); break;
+      default: QTest::mouseClick(t, Qt::LeftButton, {}, QPoint(3, 3)); break;
+    }
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f.enMuestra()) << forma;
+    EXPECT_TRUE(f.CampoJuego()->isVisible()) << forma;
+    EXPECT_EQ(f.CampoJuego()->geometry(), muestra) << forma;
+    EXPECT_FALSE(m.Control->isVisible());
+    EXPECT_NEAR(f.contadores().minutos, 0.5 * (forma + 1), 1e-6) << forma;
+    EXPECT_EQ(f.contadores().presentados, forma + 1);
+    // The results panel shows the set's time and boards.
+    auto* r = qobject_cast<laberinto::PanelResultadosLaberinto*>(f.FrmResultados());
+    ASSERT_TRUE(r);
+    const std::array<const char*, 4> tiempos = {"0:30", "1:00", "1:30", "2:00"};
+    EXPECT_EQ(r->Valor(0)->text(), QLatin1String(tiempos[forma]));
+    EXPECT_EQ(r->Valor(1)->text(), QString::number(forma + 1));
+    EXPECT_EQ(r->Valor(4)->text().size(), 3);
+    EXPECT_EQ(r->Valor(8)->text(), this->kMaze ? QStringLiteral("15X19") : QStringLiteral("11x17"));
+  }
+  // The erase clears the counters with the panel; the next run counts
+  // from nothing.
+  this->Clic(f.barra()->BotonDe(Boton::Borra));
+  EXPECT_EQ(f.contadores(), FormLaberinto::Contadores{});
+  auto* r = qobject_cast<laberinto::PanelResultadosLaberinto*>(f.FrmResultados());
+  EXPECT_TRUE(r->Valor(0)->text().isEmpty());
+  EXPECT_FALSE(f.resultadosSinGrabar());
+}
+
+// The results panel's own captions: the working time, the program's title
+// over the boards presented, the column heads, the solved and the traced
+// rows in each program's order, the path's steps.
+TYPED_TEST(Laberinto, LosTitulosDelPanelDeResultados) {
+  this->Arranca(this->Defecto());
+  ASSERT_TRUE(this->f().arrancado());
+  FormLaberinto& f = this->f();
+  auto* r = qobject_cast<laberinto::PanelResultadosLaberinto*>(f.FrmResultados());
+  ASSERT_TRUE(r);
+  const TextosEjercicio& t = f.textos();
+  EXPECT_EQ(r->Label3(1)->text(), t.Idioma(167));
+  EXPECT_EQ(r->Label3(2)->text(), f.tituloPrograma());
+  EXPECT_EQ(r->Label3(3)->text(), t.Idioma(364));
+  EXPECT_EQ(r->Label3(4)->text(), t.Idioma(433));
+  EXPECT_EQ(r->Label3(7)->text(), t.Idioma(153) + QStringLiteral(" ") + t.Idioma(316));
+  EXPECT_EQ(r->Label3(6)->text(), t.Idioma(158));
+  // The solved row above the traced one in the maze, below it in the path.
+  EXPECT_EQ(r->Label3(3)->y() < r->Label3(4)->y(), this->kMaze);
+  if (this->kMaze) EXPECT_EQ(r->Label3(9), nullptr);
+  else EXPECT_EQ(r->Label3(9)->text(), t.Idioma(450));
+  for (int i : {1, 2, 3, 4, 6, 7}) EXPECT_TRUE(r->Label3(i)->isVisible()) << i;
+}
+
+// The working time ends a run when a new board is asked for after it:
+// before, a new board; after, the field hidden and the preview mode back.
+TYPED_TEST(Laberinto, ElTiempoDeTrabajoTerminaAlPedirOtroTablero) {
+  this->Arranca(this->Defecto());
+  ASSERT_TRUE(this->f().arrancado());
+  FormLaberinto& f = this->f();
+  RelojDePrueba reloj;
+  this->Escribe(1, QStringLiteral("1"));
+  this->Clic(f.barra()->BotonDe(Boton::Inicio));
+  ASSERT_FALSE(f.enMuestra());
+  EtiquetaClic* nuevo = f.mesa().Lb[laberinto::MesaLaberinto::Nuevo];
+  reloj.reloj.Avanza(59'000);
+  this->Clic(nuevo);
+  EXPECT_FALSE(f.enMuestra());
+  EXPECT_EQ(f.contadores().presentados, 2);
+  reloj.reloj.Avanza(1'000);
+  this->Clic(nuevo);
+  EXPECT_TRUE(f.enMuestra());
+  EXPECT_FALSE(f.CampoJuego()->isVisible());
+  EXPECT_EQ(f.contadores().presentados, 3);
+  EXPECT_NEAR(f.contadores().minutos, 1, 1e-6);
+  // A working time of 0 sets no limit.
+  this->Escribe(1, QStringLiteral("0"));
+  this->Clic(f.barra()->BotonDe(Boton::Inicio));
+  reloj.reloj.Avanza(3'600'000);
+  this->Clic(nuevo);
+  EXPECT_FALSE(f.enMuestra());
+}
+
+// After a run the return asks the end dialog (the results unsaved); its
+// Cancel keeps the program with the run's counters; its No ends it.
+TYPED_TEST(Laberinto, ConUnaCorridaSinGrabarLaVueltaPregunta) {
+  this->Arranca(this->Defecto());
+  ASSERT_TRUE(this->f().arrancado());
+  FormLaberinto& f = this->f();
+  this->Clic(f.barra()->BotonDe(Boton::Inicio));
+  this->Tecla(Qt::Key_Escape);
+  ASSERT_TRUE(f.enMuestra());
+  this->Clic(f.barra()->BotonDe(Boton::Vuelve));
+  EXPECT_FALSE(this->a->terminado);
+  ASSERT_TRUE(f.cuadroFinal()->isVisible());
+  EXPECT_TRUE(f.cuadroFinal()->Linea(2)->text().endsWith(QStringLiteral(" ?")));
+  this->Clic(f.cuadroFinal()->BotonCancela());
+  EXPECT_FALSE(f.cuadroFinal()->isVisible());
+  EXPECT_FALSE(this->a->terminado);
+  EXPECT_EQ(f.contadores().presentados, 1);
+  this->Clic(f.barra()->BotonDe(Boton::Vuelve));
+  this->Clic(f.cuadroFinal()->BotonNo());
+  EXPECT_TRUE(this->a->terminado);
+  EXPECT_TRUE(QDir(this->inst.Resultados(this->codigo())).entryList(QDir::Files).isEmpty());
+}
+
+// Yes in the end dialog writes the run in the program's own layout, under
+// the name the dialog shows, then ends.
+TYPED_TEST(Laberinto, ElSiDelFinalGrabaLaCorridaEnSuFormato) {
+  this->Arranca(this->Defecto());
+  ASSERT_TRUE(this->f().arrancado());
+  FormLaberinto& f = this->f();
+  this->Clic(f.barra()->BotonDe(Boton::Inicio));
+  this->Tecla(Qt::Key_Escape);
+  this->Clic(f.barra()->BotonDe(Boton::Vuelve));
+  ASSERT_TRUE(f.cuadroFinal()->isVisible());
+  QString nombre = f.cuadroFinal()->Linea(2)->text();
+  nombre.chop(2);
+  this->Clic(f.cuadroFinal()->BotonSi());
+  EXPECT_TRUE(this->a->terminado);
+  const QStringList escritos = QDir(this->inst.Resultados(this->codigo())).entryList(QDir::Files);
+  ASSERT_EQ(escritos.size(), 1);
+  EXPECT_EQ(escritos[0], nombre.trimmed());
+  const QByteArray bytes = this->inst.Lee(QStringLiteral("Resul/") + this->codigo() + u'/' + escritos[0]);
+  EXPECT_EQ(bytes.count("\r\n"), this->kMaze ? 26 : 21);
+  LectorRegistros l(bytes);
+  EXPECT_EQ(*l.LeeTexto(), "0");
+  EXPECT_EQ(*l.LeeTexto(), escritos[0]);
+  EXPECT_EQ(*l.LeeEntero(), this->kMaze ? -4 : 4);
+  EXPECT_EQ(*l.LeeTexto(), f.tituloPrograma() + QStringLiteral(". ") + f.textos().Idioma(165));
+}
+
+// A saved run's file stays as written through a search of every patient
+// and a click on it in the list (the program does not read its files
+// back yet): nothing is rewritten in another layout.
+TYPED_TEST(Laberinto, UnaBusquedaNoReescribeLosFicheros) {
+  this->Arranca(this->Defecto());
+  ASSERT_TRUE(this->f().arrancado());
+  FormLaberinto& f = this->f();
+  this->Clic(f.barra()->BotonDe(Boton::Inicio));
+  this->Tecla(Qt::Key_Escape);
+  f.CmdGraba_Click();
+  f.CmdOKGraba_Click();
+  ASSERT_FALSE(f.resultadosSinGrabar());
+  const QString ruta = QStringLiteral("Resul/") + this->codigo() + u'/' + f.ficheroResultados();
+  const QByteArray antes = this->inst.Lee(ruta);
+  ASSERT_FALSE(antes.isEmpty());
+  f.CmdLee_Click();
+  f.FrmBusca()->IDBusca()->clear();
+  f.CmdIniciaBusca_Click();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(this->inst.Lee(ruta), antes);
+  f.ListaFichBusca_Click(0);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(this->inst.Lee(ruta), antes);
+  f.CmdCancelaBusca_Click();
+  EXPECT_FALSE(this->a->terminado);
 }
 
 }  // namespace

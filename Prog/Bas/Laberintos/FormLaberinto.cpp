@@ -3,6 +3,9 @@
 
 #include "FormLaberinto.h"
 
+#include "FicheroLaberinto.h"
+#include "MesaLaberinto.h"
+#include "PanelResultadosLaberinto.h"
 #include "RejillaLaberinto.h"
 
 #include "MarcoPuzle.h"
@@ -102,10 +105,16 @@ FormLaberinto::FormLaberinto(laberinto::VarianteLaberinto variante, Entorno ento
   m_formato = formato.get();
   usaFormatoPrefe(std::move(formato));
   usaArregloPaneles(ArregloPuzle());
+  // Its results files are its own layout: the shell's format pass never
+  // takes one for an older layout of another.
+  usaFormatoResultados(std::make_unique<laberinto::FormatoLaberinto>([this] { return BytesResultados(); }));
+  usaPanelResultados(std::make_unique<laberinto::PanelResultadosLaberinto>(
+      m_variante.programa == laberinto::Programa::Maze, m_variante.lineaTitulo, this));
   const auto& defecto = laberinto::ColoresDefecto(m_variante.programa);
   for (int modo = 0; modo < 3; ++modo)
     for (int i = 0; i < 6; ++i) m_propios[modo][i] = defecto[modo][12 + i];
   ConservaEnInstantanea(m_propios);
+  ConservaEnInstantanea(m_contadores);
   if (ModosColor* modos = modosColor())
     modos->FijaColorPropio({{}, {}, [this](int rol, int modo) { return ColorRol(modo, rol); },
                             [this](int rol, const QColor& color, bool) {
@@ -122,6 +131,7 @@ FormLaberinto::FormLaberinto(laberinto::VarianteLaberinto variante, Entorno ento
       LeeDatos();
       DibujaMuestra();
     });
+  CreaJuego();
 }
 
 FormLaberinto::~FormLaberinto() = default;
@@ -171,11 +181,16 @@ void FormLaberinto::FijaTextosLaberinto() {
   // The counters read "A: 10 - F: 20" with the usual lines.
   m_prefijoAciertos = t.Idioma(237).left(1) + QStringLiteral(": ");
   m_prefijoFallos = QStringLiteral(" - ") + t.Idioma(158).left(1) + QStringLiteral(": ");
+  FijaTextosJuego();
 }
 
 void FormLaberinto::AplicaTema() {
+  m_conservaMuestra = true;
   FormEjercicio::AplicaTema();
-  DibujaMuestra();
+  m_conservaMuestra = false;
+  // The layout may move the results panel: the preview follows it with
+  // the board it shows.
+  PintaMuestra(false);
 }
 
 void FormLaberinto::LeeDatos() {
@@ -198,9 +213,12 @@ void FormLaberinto::LeeDatos() {
 }
 
 void FormLaberinto::ActualizaBotones() {
+  m_conservaMuestra = true;
   FormEjercicio::ActualizaBotones();
+  m_conservaMuestra = false;
   LeeDatos();
-  DibujaMuestra();
+  // A toggle or the theme: the board on show in the new look.
+  PintaMuestra(false);
 }
 
 }  // namespace zev

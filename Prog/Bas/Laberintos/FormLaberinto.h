@@ -9,14 +9,25 @@
 // the counters' stems, the entry positions). Each program hands its table
 // of what differs.
 
+#include "DibujoLaberinto.h"
+#include "GeneradorLaberinto.h"
 #include "PrefeLaberinto.h"
 #include "VarianteLaberinto.h"
 
 #include "FormEjercicio.h"
 
+#include <QPointF>
+
 #include <array>
+#include <memory>
 
 namespace zev {
+
+class LienzoEjercicio;
+class TableroPixel;
+namespace laberinto {
+struct MesaLaberinto;
+}
 
 class FormLaberinto : public FormEjercicio {
   Q_OBJECT
@@ -31,9 +42,74 @@ class FormLaberinto : public FormEjercicio {
   void AplicaTema() override;
   void ActualizaBotones() override;
   void CreaResultados() override;
+  // The erase: the counters zeroed with the panel.
+  void BorraResultados() override;
+  // The results panel filled from the counters.
+  void MuestraResultados();
+  // The run as the program's results file, in its own layout.
+  bool GrabaResultados() override;
+  bool LeeResultados() override;
+  QByteArray BytesResultados() const;
   // The data fields into the working settings: rows and columns made odd,
   // the exits capped, the three written back.
   void LeeDatos();
+
+  // ---- the preview and the run ----
+  // Starts a run: the field over the whole window, a board of the
+  // settings' size with its exit boxes, the counters and the board buttons.
+  void CmdInicio_Click() override;
+  // The preview: a 7 x 5 board of one exit under the results panel, new
+  // at every call in the maze; the path keeps the board it holds unless
+  // `nuevo`. While the toggles, the theme or the layout are brought up to
+  // date the board on show is kept.
+  void DibujaMuestra() override { DibujaMuestra(false); }
+  void DibujaMuestra(bool nuevo);
+  // Esc ends the run; every typed character is dropped.
+  void Entra_KeyPress(int keyAscii, bool* tragada) override;
+  // The run's end: its time, then the preview again.
+  void TerminaEjercicio();
+  void CmdTermina_Click();
+  void LbTermina_Click();
+  // A new board, or the run's end once its working time is over.
+  void CmdNuevo_Click();
+  void CmdCamino_Click();
+  // In the preview the right button draws a new preview, any other the
+  // preview's way; in a run the hot corner ends it.
+  void Tablero_MouseDown(int boton, double x, double y);
+  // The way from the entry to the right exit, one cell per
+  // 8 / (rows x columns of the settings) s on the blocking wait, the board
+  // shown after each cell.
+  void DibujaSolucion();
+
+  // The counters of a results set; they run on from run to run until they
+  // are erased.
+  struct Contadores {
+    double minutos = 0;  // the elapsed working time
+    int presentados = 0;
+    int resueltos = 0;
+    int erroresSolucion = 0;
+    double tiempoSolucion = 0;
+    int trazados = 0;
+    int erroresTrazado = 0;
+    double tiempoTrazado = 0;
+    int sumaCortos = 0;  // the path's shortest routes and moves
+    int sumaMovimientos = 0;
+    // The clock, in seconds since midnight, when the last board was shown
+    // and when its tracing began (0: not begun).
+    double relojPresentacion = 0;
+    double relojTrazado = 0;
+    bool operator==(const Contadores&) const = default;
+  };
+  // The board in force and how it was drawn.
+  struct EstadoTablero {
+    bool respuestaAbierta = false;
+    bool trazando = false;
+    double relojPresentacion = 0;
+    double relojTrazado = 0;
+    int marcadorX = 0;
+    int marcadorY = 0;
+    QPointF puntoMarcador;
+  };
 
   // ---- read access, for tests ----
   const laberinto::VarianteLaberinto& variante() const { return m_variante; }
@@ -58,6 +134,21 @@ class FormLaberinto : public FormEjercicio {
   // The counters' stems: rights, then wrongs.
   const QString& prefijoAciertos() const { return m_prefijoAciertos; }
   const QString& prefijoFallos() const { return m_prefijoFallos; }
+  // The play state, for tests.
+  bool enMuestra() const { return m_enMuestra; }
+  const laberinto::Tablero& tablero() const { return m_tablero; }
+  const laberinto::DibujoTablero& dibujo() const { return m_dibujo; }
+  const EstadoTablero& estadoTablero() const { return m_estado; }
+  const Contadores& contadores() const { return m_contadores; }
+  const laberinto::MesaLaberinto& mesa() const { return *m_mesa; }
+  TableroPixel* Tablero() const;
+  LienzoEjercicio* CampoJuego() const;
+  // The hot corner of the run, in board twips.
+  QPointF esquina() const { return m_esquina; }
+  // The colours of the mode in force, by role.
+  laberinto::ColoresTablero coloresTablero() const;
+  // The seconds a cell of the way takes: 8 / (rows x columns).
+  double SegundosPorCelda() const;
 
  private:
   class Prefe;
@@ -65,6 +156,17 @@ class FormLaberinto : public FormEjercicio {
   friend class Prefe;
   void FijaTextosLaberinto();
   void FijaTipEntrada();
+  void CreaJuego();
+  void FijaTextosJuego();
+  bool GeneraTablero(int columnas, int filas, int salidas);
+  void DibujaTablero(bool conSalidas);
+  void ColocaCampoMuestra();
+  // The preview drawn again, on a new board or on the one it holds.
+  void PintaMuestra(bool nuevo);
+  void TextosContadores();
+  void FinDeTiempo();
+  void Suena(const char* onda) const;
+  double Ahora() const;
 
   laberinto::VarianteLaberinto m_variante;
   Ajustes m_ajustes;
@@ -72,6 +174,18 @@ class FormLaberinto : public FormEjercicio {
   std::array<std::array<int, 6>, 3> m_propios{};
   QString m_prefijoAciertos;
   QString m_prefijoFallos;
+
+  std::unique_ptr<laberinto::MesaLaberinto> m_mesa;
+  laberinto::TablaFormas m_formas{};
+  laberinto::Tablero m_tablero;
+  laberinto::DibujoTablero m_dibujo;
+  EstadoTablero m_estado;
+  Contadores m_contadores;
+  bool m_enMuestra = true;
+  bool m_dibujandoCamino = false;
+  bool m_conservaMuestra = false;
+  double m_inicioCorrida = 0;
+  QPointF m_esquina;
 };
 
 }  // namespace zev
