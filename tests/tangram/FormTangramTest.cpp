@@ -6,6 +6,7 @@
 
 #include "FormTangram.h"
 #include "BibliotecaTangram.h"
+#include "PanelEsquema.h"
 #include "PrefeTangram.h"
 
 #include "ArranqueEjercicioPrueba.h"
@@ -350,6 +351,39 @@ TEST_F(Tangram, LaAyudaTraeSusDiapositivas) {
   ASSERT_TRUE(pagina);
   EXPECT_TRUE(pagina->isVisible());
   EXPECT_FALSE(a->terminado);
+}
+
+// The figure-times panel is laid out at start-up, hidden: a column per
+// group under its name, a row per installed figure with its number and an
+// empty time cell directly right of it, down to the window's bottom.
+TEST_F(Tangram, ElPanelDeTiemposSeHaceAlArrancar) {
+  Figuras(1, 3);
+  Figuras(16, 35);
+  Arranca(tangram::BytesPrefeTangram(tangram::PrefeDefecto()));
+  const tangram::PanelEsquema* informe = f().Informe();
+  ASSERT_TRUE(informe);
+  EXPECT_FALSE(informe->isVisible());
+  EXPECT_EQ(informe->size(), f().size());
+  ASSERT_EQ(informe->total(), 38);
+  EXPECT_EQ(informe->LGru(1)->text(), "Personas");
+  EXPECT_EQ(informe->LGru(16)->text(), "Varios");
+  const int paso = informe->LGru(2)->x() - informe->LGru(1)->x();
+  EXPECT_EQ(informe->LGru(1)->x(), 16);
+  EXPECT_LE(informe->LGru(16)->geometry().right(), f().width());
+  const struct { int i, grupo, figura; } celdas[] = {{1, 1, 1}, {3, 1, 3}, {4, 16, 1}, {38, 16, 35}};
+  for (const auto& c : celdas) {
+    const QLabel* fig = informe->LFig(c.i);
+    const QLabel* si = informe->LSi(c.i);
+    EXPECT_EQ(fig->text(), QString::number(c.figura)) << c.i;
+    EXPECT_TRUE(si->text().isEmpty()) << c.i;
+    EXPECT_LE(std::abs(fig->x() - informe->LGru(c.grupo)->x()), 1) << c.i;
+    EXPECT_LE(std::abs(si->x() - fig->geometry().right() - 1), 1) << c.i;
+    EXPECT_EQ(si->y(), fig->y()) << c.i;
+    EXPECT_LE(si->geometry().right(), informe->LGru(c.grupo)->geometry().right() + 1) << c.i;
+  }
+  EXPECT_GE(paso, informe->LGru(1)->width());
+  EXPECT_GT(informe->LFig(1)->y(), informe->LGru(1)->geometry().bottom() - 1);
+  EXPECT_LE(informe->LSi(38)->geometry().bottom(), f().height());
 }
 
 TEST(BibliotecaTangram, CuentaLasFigurasYColocaSusColumnas) {

@@ -50,6 +50,25 @@ const Diseno kDisenos[] = {
     // A sailing boat: mainsail and jib on the mast, a pennant at its top,
     // the hull with its bow and stern.
     {4, "Velero", {{{1, 6, 0}, {1, 13, 9}, {4, 10, 4}, {2, 8, 10}, {3, 7, 7}, {6, 4, 9}, {2, 2, 9}}}},
+    // A trophy: the flame over the rim, the bowl with its two handles, the
+    // stem and the foot.
+    {9, "Trofeo", {{{1, 0, 4}, {1, 0, -3}, {2, 0, 0}, {6, 0, 8}, {1, 0, -5}, {4, 5, -1}, {8, -5, -1}}}},
+    // A car: the body with its sloping bonnet, the roof, a spoiler and the
+    // two wheels.
+    {11, "Coche", {{{1, 5, 3}, {1, 2, -3}, {6, 0, 0}, {2, 4, 0}, {7, -3, -1}, {2, -2, 3}, {6, -3, -3}}}},
+    // A runner: the head, the chest narrowing to the waist, the hips, one
+    // leg stretched back and one forward, the arms swinging.
+    {12, "Corredor", {{{1, 0, -8}, {1, 5, 3}, {2, 0, -4}, {6, 0, 0}, {7, -1, 3}, {8, -5, -5}, {6, 5, -7}}}},
+    // Four dancers on one body (head, chest, skirt), told apart by their
+    // arms and legs: both arms raised; one arm out and a leg kicked back;
+    // turning with the arms out and the legs together; leaping.
+    {13, "Bailarina", {{{1, 0, -8}, {1, 4, 3}, {2, 0, -4}, {6, 0, 0}, {7, -1, 3}, {6, -5, -7}, {6, 5, -7}}}},
+    {13, "Bailarin", {{{1, 0, -8}, {8, -4, 3}, {2, 0, -4}, {6, 0, 0}, {5, 1, 3}, {6, -5, -7}, {4, 5, -5}}}},
+    {13, "Giro", {{{1, 0, -8}, {3, -1, 5}, {2, 0, -4}, {6, 0, 0}, {5, 1, 3}, {8, -5, -5}, {4, 5, -5}}}},
+    {13, "Salto", {{{1, 0, -8}, {8, -5, 3}, {2, 0, -4}, {6, 0, 0}, {7, 3, 3}, {6, 5, -7}, {2, -6, -5}}}},
+    // A tulip: the bloom with a petal opening on each side, two long
+    // leaves, the pot and its foot.
+    {14, "Tulipan", {{{1, 0, -6}, {1, 0, 7}, {8, -2, 0}, {4, 2, 2}, {5, 3, -7}, {2, 0, 9}, {8, -3, -6}}}},
 };
 
 double Area(const QPolygonF& p) {
