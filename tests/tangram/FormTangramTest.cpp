@@ -217,6 +217,35 @@ TEST_F(Tangram, LaFiguraSeAcotaPorSuGrupo) {
   EXPECT_EQ(datos()->limites(3), (Limites{1, 1}));
 }
 
+// A group or figure typed in the preview shows that figure at once; the
+// slider does the same.
+TEST_F(Tangram, LaMuestraCambiaConLaFigura) {
+  tangram::FicheroFigura a;
+  a.puntos = {{0, 0}, {3000, 0}, {3000, 3000}, {0, 3000}};
+  a.mover = {0, 0, 0, 0};
+  for (int k = 1; k <= 7; ++k) {
+    a.centros[k] = {1500, 1500};
+    a.codigos[k] = 1;
+  }
+  tangram::FicheroFigura b = a;
+  b.puntos = {{0, 0}, {6000, 0}, {3000, 3000}};
+  b.mover = {0, 0, 0};
+  Figuras(2, 1);
+  Figuras(5, 2);
+  inst.Escribe(QStringLiteral("Prog/Tangram/T5/F1"), tangram::BytesFigura(a));
+  inst.Escribe(QStringLiteral("Prog/Tangram/T5/F2"), tangram::BytesFigura(b));
+  Arranca(tangram::BytesPrefeTangram(tangram::PrefeDefecto()));
+  Escribe(2, QStringLiteral("5"));
+  EXPECT_EQ(f().figura().fichero, a);
+  Escribe(3, QStringLiteral("2"));
+  EXPECT_EQ(f().figura().fichero, b);
+  datos()->Dato_Click(3);
+  QTest::mouseClick(datos()->DatMenos(), Qt::LeftButton);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(f().ajustes().figura, 1);
+  EXPECT_EQ(f().figura().fichero, a);
+}
+
 // Five roles numbered from 0, the border kept beside the shell's table;
 // in phototherapy the title band gives the normal colours.
 TEST_F(Tangram, LosCincoRolesYLosModos) {

@@ -217,7 +217,7 @@ FormTangram::FormTangram(Entorno entorno, QWidget* padre)
   for (auto senal : {&PanelDatos::datoEscrito, &PanelDatos::datoDeslizado, &PanelDatos::datoPasado})
     connect(datos, senal, this, [this] {
       LeeDatos();
-      DibujaMuestra();
+      RenuevaMuestra();
     });
   connect(datos, &PanelDatos::opcionPulsada, this, [this](int) { CmdCentro_Click(); });
 }
@@ -359,6 +359,16 @@ void FormTangram::ActualizaBotones() {
   // The fifth row: the circle with the centre mode on, the zone with it off.
   datos->FijaCampoEnTurno(centro() == 1 ? 4 : 5);
   LeeDatos();
+  RenuevaMuestra();
+}
+
+// In the preview, the figure the group and figure fields name is read
+// again before the sample is drawn, so a new group or figure shows at once.
+void FormTangram::RenuevaMuestra() {
+  if (m_enMuestra && m_figura.cargada) {
+    LeeFigura();
+    CalculaRectasModelo(m_figura);
+  }
   DibujaMuestra();
 }
 

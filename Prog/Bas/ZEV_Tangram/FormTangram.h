@@ -58,6 +58,8 @@ class FormTangram final : public FormEjercicio {
   void LeeDatos();
   // The centre mode toggled from the toolbar or the data panel's last row.
   void CmdCentro_Click();
+  // The preview's figure read again from the fields, then drawn.
+  void RenuevaMuestra();
   void CmdMesa_Click();
 
   // ---- the working period ----
