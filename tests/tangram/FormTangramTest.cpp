@@ -26,6 +26,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -413,6 +414,11 @@ TEST_F(Tangram, ElPanelDeTiemposSeHaceAlArrancar) {
   EXPECT_GE(paso, informe->LGru(1)->width());
   EXPECT_GT(informe->LFig(1)->y(), informe->LGru(1)->geometry().bottom() - 1);
   EXPECT_LE(informe->LSi(38)->geometry().bottom(), f().height());
+  // Painted: the cells white inside their frames, on the panel's grey.
+  const QImage imagen = const_cast<tangram::PanelEsquema*>(informe)->grab().toImage();
+  const QRect celda = informe->LSi(2)->geometry();
+  EXPECT_EQ(imagen.pixelColor(celda.center()), QColor(255, 255, 255));
+  EXPECT_EQ(imagen.pixelColor(celda.center().x(), informe->LGru(1)->y() - 2), QColor(240, 240, 240));
 }
 
 TEST(BibliotecaTangram, CuentaLasFigurasYColocaSusColumnas) {
