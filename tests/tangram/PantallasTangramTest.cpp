@@ -4,6 +4,7 @@
 // and the chain after it, the pop-ups under their frames.
 
 #include "FormTangram.h"
+#include "PanelEsquema.h"
 #include "TableroPixel.h"
 
 #include "MarcoPuzle.h"
@@ -73,6 +74,16 @@ TEST_P(PantallasTangram, ElMarcoColocaCadaParte) {
   EXPECT_LE(std::abs(binaural->geometry().center().x() - marcos[2]->geometry().center().x()), 1);
   EsperaCerca(m.Y, binaural->y(), "binaural top");
   EsperaCerca(2535, binaural->width(), "binaural width");
+  // The figure-times panel: every group name's words fit its column, the
+  // last figure's row stays on the screen.
+  const tangram::PanelEsquema* informe = f.Informe();
+  for (int g = 1; g <= 16; ++g) {
+    const QLabel* l = informe->LGru(g);
+    for (const QString& palabra : l->text().split(u' ', Qt::SkipEmptyParts))
+      EXPECT_LE(l->fontMetrics().horizontalAdvance(palabra), l->width()) << g << " " << palabra.toStdString();
+    EXPECT_LE(l->geometry().right(), f.width()) << g;
+  }
+  if (informe->total() > 0) EXPECT_LE(informe->LSi(informe->total())->geometry().bottom(), f.height());
   EXPECT_FALSE(f.barra()->Celda(Boton::Progreso)->isVisible());
   EXPECT_FALSE(f.barra()->BotonDe(Boton::Progreso)->isVisible());
   // A toolbar tip centred under its frame.

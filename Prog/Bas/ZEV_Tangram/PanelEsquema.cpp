@@ -7,6 +7,7 @@
 #include "Twips.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 
 #include <algorithm>
@@ -53,14 +54,17 @@ void PanelEsquema::Crea(const std::array<int, 16>& cuenta, const QStringList& no
   // Sixteen columns from 240 twips in, 2 apart, across the window; the
   // rows of a group of 35 figures reach down to the window's bottom.
   const double anchoGrupo = std::floor((anchoTw - 480) / 16) - 2;
-  const double altoGrupo = std::round(0.025 * altoTw);
+  // The group names take two lines where one is too narrow for them.
+  const double altoGrupo = std::round(0.05 * altoTw);
   const double altoFigura = std::floor((0.88 * altoTw - altoGrupo) / 35);
   const double anchoFigura = std::round(0.4 * anchoGrupo);
   const EsquemaTangram e = ColocaEsquema(cuenta, altoTw, anchoGrupo, altoGrupo, altoFigura);
-  const QFont letraGrupo = LetraCelda(altoGrupo);
+  const QFont letraGrupo = LetraCelda(altoGrupo / 2);
+  m_letraGrupoPx = letraGrupo.pixelSize();
   const QFont letraFigura = LetraCelda(altoFigura);
   for (int g = 0; g < 16; ++g) {
     m_grupos[g] = Celda(this, QStringLiteral("LGru%1").arg(g + 1), Qt::AlignCenter, letraGrupo);
+    m_grupos[g]->setWordWrap(true);
     ColocaTw(m_grupos[g], {e.izquierdaGrupo[g], e.arribaGrupos, anchoGrupo, altoGrupo});
   }
   const int n = std::min(static_cast<int>(e.figuras.size()), kMaxCeldasEsquema);
@@ -78,9 +82,25 @@ void PanelEsquema::Crea(const std::array<int, 16>& cuenta, const QStringList& no
   ColocaTw(this, {0, 0, anchoTw, altoTw});
 }
 
+// Each name in the letters that let its longest word fit its column.
 void PanelEsquema::Nombra(const QStringList& nombres) {
-  for (int g = 0; g < 16; ++g)
-    if (m_grupos[g]) m_grupos[g]->setText(nombres.value(g));
+  for (int g = 0; g < 16; ++g) {
+    QLabel* l = m_grupos[g];
+    if (!l) continue;
+    const QString nombre = nombres.value(g);
+    l->setText(nombre);
+    QFont letra = l->font();
+    letra.setPixelSize(m_letraGrupoPx);
+    const int ancho = l->width() - 4;
+    const auto cabe = [&](const QFont& f) {
+      const QFontMetrics m(f);
+      for (const QString& palabra : nombre.split(u' ', Qt::SkipEmptyParts))
+        if (m.horizontalAdvance(palabra) > ancho) return false;
+      return true;
+    };
+    while (letra.pixelSize() > 6 && !cabe(letra)) letra.setPixelSize(letra.pixelSize() - 1);
+    l->setFont(letra);
+  }
 }
 
 }  // namespace zev::tangram

@@ -28,7 +28,8 @@ class PanelEsquema final : public QWidget {
   // the group labels named by `nombres` (1..16 in order); made anew each
   // time.
   void Crea(const std::array<int, 16>& cuenta, const QStringList& nombres, double anchoTw, double altoTw);
-  // The group names again (another language).
+  // The group names again (another language), each in letters small
+  // enough for its longest word to fit its column.
   void Nombra(const QStringList& nombres);
 
   // g = 1..16; i = 1..total, the figures of all groups numbered in order.
@@ -41,6 +42,8 @@ class PanelEsquema final : public QWidget {
   std::array<QLabel*, 16> m_grupos{};
   std::vector<QLabel*> m_figuras;
   std::vector<QLabel*> m_tiempos;
+  // The group names' letters before a name is fitted to its column.
+  int m_letraGrupoPx = 8;
 };
 
 }  // namespace zev::tangram
