@@ -121,15 +121,15 @@ void BarraHerramientas::Coloca(const std::vector<PuestoBarra>& puestos, const Me
       if (p.propio >= static_cast<int>(m_propios.size()) || !m_propios[p.propio].first) continue;
       std::tie(celda, boton) = m_propios[p.propio];
     }
-    ColocaPuesto(celda, boton, m.izquierdas[k], p.hundidoTw, m, p.tip >= 0 ? tip(p.tip) : nullptr);
+    ColocaPuesto(celda, boton, m.izquierdas[k], p.hundidoTw, m, p.tip >= 0 ? tip(p.tip) : nullptr, p.corridoTw);
   }
 }
 
 void BarraHerramientas::ColocaPuesto(QLabel* celda, QWidget* boton, double izquierda, double hundidoTw,
-                                     const MedidasBarra& m, QLabel* tip) {
+                                     const MedidasBarra& m, QLabel* tip, double corridoTw) {
   const double h = hundidoTw;
   ColocaTw(celda, {izquierda, m.arriba, m.lado, m.lado});
-  ColocaTw(boton, {izquierda + m.margen + h, m.arriba + m.margen + h, m.boton - 2 * h, m.boton - 2 * h});
+  ColocaTw(boton, {izquierda + m.margen + h + corridoTw, m.arriba + m.margen + h, m.boton - 2 * h, m.boton - 2 * h});
   celda->show();
   boton->show();
   celda->raise();

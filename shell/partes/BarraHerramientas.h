@@ -68,9 +68,10 @@ class BarraHerramientas : public QObject {
   // frames as placed.
   void ColocaPreguntas(const ColocacionPreguntas& regla, const std::vector<std::pair<QWidget*, Boton>>& preguntas,
                        QWidget* cuadroFinal) const;
-  // One frame and button at izquierda on the row's line, with its tip.
+  // One frame and button at izquierda on the row's line, with its tip; the
+  // button corridoTw further right than its inset.
   static void ColocaPuesto(QLabel* celda, QWidget* boton, double izquierda, double hundidoTw, const MedidasBarra& m,
-                           QLabel* tip);
+                           QLabel* tip, double corridoTw = 0);
 
  private:
   std::array<QLabel*, kBotonesBarra> m_celdas{};

@@ -39,12 +39,14 @@ struct MedidasBarra {
 
 // A place of the toolbar row: a shell button or, with propio >= 0, the
 // exercise's own button of that number; the TexCmd line of its tip (-1:
-// no tip is placed) and how much further the button sits inside its frame.
+// no tip is placed) and how much further the button sits inside its frame
+// (its side shorter by twice that), and how much further right beyond that.
 struct PuestoBarra {
   Boton boton = Boton::Inicio;
   int tip = -1;
   int propio = -1;
   double hundidoTw = 0;
+  double corridoTw = 0;
 };
 
 // A toggle that stands on the toolbar's line rather than in the side

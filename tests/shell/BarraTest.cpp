@@ -1,6 +1,7 @@
 // The toolbar as described by an exercise: its places in order from the
 // right end, an own button in its frame, the tips each place names, and
 // the buttons no place names hidden.
+// An own button may sit deeper in its frame and further right.
 
 #include "ArranqueEjercicioPrueba.h"
 #include "EjercicioPrueba.h"
@@ -37,7 +38,7 @@ MedidasBarra Rejilla(double, double, int puestos) {
 
 DescripcionEjercicio DescripcionConBarra() {
   DescripcionEjercicio d = prueba::DescripcionPrueba();
-  d.barra.puestos = {{Boton::Vuelve, 3}, {Boton::Inicio, 8, 0, 50}, {Boton::Ayuda, -1}, {Boton::Graba, 0}};
+  d.barra.puestos = {{Boton::Vuelve, 3}, {Boton::Inicio, 8, 0, 50, 30}, {Boton::Ayuda, -1}, {Boton::Graba, 0}};
   d.barra.medidas = Rejilla;
   return d;
 }
@@ -69,10 +70,11 @@ TEST(BarraHerramientas, ColocaLosPuestosDescritosConSusTipsYOcultaLosDemas) {
     QWidget* celda;
     QWidget* boton;
     double hundido;
-  } puestos[] = {{f.CeldaBarra(Boton::Vuelve), f.BotonBarra(Boton::Vuelve), 0},
-                 {a.form->m_marco, a.form->m_propio, 50},
-                 {f.CeldaBarra(Boton::Ayuda), f.BotonBarra(Boton::Ayuda), 0},
-                 {f.CeldaBarra(Boton::Graba), f.BotonBarra(Boton::Graba), 0}};
+    double corrido;
+  } puestos[] = {{f.CeldaBarra(Boton::Vuelve), f.BotonBarra(Boton::Vuelve), 0, 0},
+                 {a.form->m_marco, a.form->m_propio, 50, 30},
+                 {f.CeldaBarra(Boton::Ayuda), f.BotonBarra(Boton::Ayuda), 0, 0},
+                 {f.CeldaBarra(Boton::Graba), f.BotonBarra(Boton::Graba), 0, 0}};
   for (int k = 0; k < 4; ++k) {
     const RectTw celda = GeometriaTw(puestos[k].celda);
     const RectTw boton = GeometriaTw(puestos[k].boton);
@@ -80,8 +82,11 @@ TEST(BarraHerramientas, ColocaLosPuestosDescritosConSusTipsYOcultaLosDemas) {
     EXPECT_DOUBLE_EQ(celda.izquierda, 9000 - 1000.0 * k) << k;
     EXPECT_DOUBLE_EQ(celda.arriba, 1500) << k;
     EXPECT_DOUBLE_EQ(celda.ancho, 1000) << k;
-    EXPECT_DOUBLE_EQ(boton.izquierda, celda.izquierda + 100 + h) << k;
+    // Sunk h into its frame, and further right by its own shift.
+    EXPECT_DOUBLE_EQ(boton.izquierda, celda.izquierda + 100 + h + puestos[k].corrido) << k;
+    EXPECT_DOUBLE_EQ(boton.arriba, celda.arriba + 100 + h) << k;
     EXPECT_DOUBLE_EQ(boton.ancho, 800 - 2 * h) << k;
+    EXPECT_DOUBLE_EQ(boton.alto, 800 - 2 * h) << k;
     EXPECT_TRUE(puestos[k].boton->isVisible()) << k;
   }
   for (Boton b : {Boton::Ajustes, Boton::Borra, Boton::Lee, Boton::Imprime, Boton::Prefe, Boton::Binaural})

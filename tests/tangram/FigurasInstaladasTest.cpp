@@ -1,7 +1,8 @@
 // Every figure of the installed library is solvable: drawn on the pixel
 // board, its model shows at the scan points, and the seven pieces placed at
 // its solution leave no model pixel at any of them, at several piece sizes;
-// every outline point is a vertex of a piece at its solution.
+// every outline point is a vertex of a piece at its solution; every group
+// holds 4 to 35 figures.
 
 #include "BibliotecaTangram.h"
 #include "DibujoTangram.h"
@@ -25,6 +26,11 @@ QString Biblioteca() { return QString::fromLocal8Bit(qgetenv("ZEV_DATOS")) + QSt
 
 TEST(FigurasInstaladas, CadaFiguraTieneSolucion) {
   const auto cuenta = CuentaFiguras(QString::fromLocal8Bit(qgetenv("ZEV_DATOS")) + QStringLiteral("/Prog"));
+  // Every group holds between 4 and 35 figures (the chooser's page).
+  for (int g = 1; g <= 16; ++g) {
+    EXPECT_GE(cuenta[g - 1], 4) << g;
+    EXPECT_LE(cuenta[g - 1], 35) << g;
+  }
   int total = 0;
   TableroPixel t;
   t.resize(1600, 1000);

@@ -6,6 +6,7 @@
 
 #include "FormTangram.h"
 #include "BibliotecaTangram.h"
+#include "PanelEsquema.h"
 #include "PrefeTangram.h"
 
 #include "ArranqueEjercicioPrueba.h"
@@ -25,6 +26,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -216,6 +218,35 @@ TEST_F(Tangram, LaFiguraSeAcotaPorSuGrupo) {
   EXPECT_EQ(datos()->limites(3), (Limites{1, 1}));
 }
 
+// A group or figure typed in the preview shows that figure at once; the
+// slider does the same.
+TEST_F(Tangram, LaMuestraCambiaConLaFigura) {
+  tangram::FicheroFigura a;
+  a.puntos = {{0, 0}, {3000, 0}, {3000, 3000}, {0, 3000}};
+  a.mover = {0, 0, 0, 0};
+  for (int k = 1; k <= 7; ++k) {
+    a.centros[k] = {1500, 1500};
+    a.codigos[k] = 1;
+  }
+  tangram::FicheroFigura b = a;
+  b.puntos = {{0, 0}, {6000, 0}, {3000, 3000}};
+  b.mover = {0, 0, 0};
+  Figuras(2, 1);
+  Figuras(5, 2);
+  inst.Escribe(QStringLiteral("Prog/Tangram/T5/F1"), tangram::BytesFigura(a));
+  inst.Escribe(QStringLiteral("Prog/Tangram/T5/F2"), tangram::BytesFigura(b));
+  Arranca(tangram::BytesPrefeTangram(tangram::PrefeDefecto()));
+  Escribe(2, QStringLiteral("5"));
+  EXPECT_EQ(f().figura().fichero, a);
+  Escribe(3, QStringLiteral("2"));
+  EXPECT_EQ(f().figura().fichero, b);
+  datos()->Dato_Click(3);
+  QTest::mouseClick(datos()->DatMenos(), Qt::LeftButton);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(f().ajustes().figura, 1);
+  EXPECT_EQ(f().figura().fichero, a);
+}
+
 // Five roles numbered from 0, the border kept beside the shell's table;
 // in phototherapy the title band gives the normal colours.
 TEST_F(Tangram, LosCincoRolesYLosModos) {
@@ -350,6 +381,44 @@ TEST_F(Tangram, LaAyudaTraeSusDiapositivas) {
   ASSERT_TRUE(pagina);
   EXPECT_TRUE(pagina->isVisible());
   EXPECT_FALSE(a->terminado);
+}
+
+// The figure-times panel is laid out at start-up, hidden: a column per
+// group under its name, a row per installed figure with its number and an
+// empty time cell directly right of it, down to the window's bottom.
+TEST_F(Tangram, ElPanelDeTiemposSeHaceAlArrancar) {
+  Figuras(1, 3);
+  Figuras(16, 35);
+  Arranca(tangram::BytesPrefeTangram(tangram::PrefeDefecto()));
+  const tangram::PanelEsquema* informe = f().Informe();
+  ASSERT_TRUE(informe);
+  EXPECT_FALSE(informe->isVisible());
+  EXPECT_EQ(informe->size(), f().size());
+  ASSERT_EQ(informe->total(), 38);
+  EXPECT_EQ(informe->LGru(1)->text(), "Personas");
+  EXPECT_EQ(informe->LGru(16)->text(), "Varios");
+  const int paso = informe->LGru(2)->x() - informe->LGru(1)->x();
+  EXPECT_EQ(informe->LGru(1)->x(), 16);
+  EXPECT_LE(informe->LGru(16)->geometry().right(), f().width());
+  const struct { int i, grupo, figura; } celdas[] = {{1, 1, 1}, {3, 1, 3}, {4, 16, 1}, {38, 16, 35}};
+  for (const auto& c : celdas) {
+    const QLabel* fig = informe->LFig(c.i);
+    const QLabel* si = informe->LSi(c.i);
+    EXPECT_EQ(fig->text(), QString::number(c.figura)) << c.i;
+    EXPECT_TRUE(si->text().isEmpty()) << c.i;
+    EXPECT_LE(std::abs(fig->x() - informe->LGru(c.grupo)->x()), 1) << c.i;
+    EXPECT_LE(std::abs(si->x() - fig->geometry().right() - 1), 1) << c.i;
+    EXPECT_EQ(si->y(), fig->y()) << c.i;
+    EXPECT_LE(si->geometry().right(), informe->LGru(c.grupo)->geometry().right() + 1) << c.i;
+  }
+  EXPECT_GE(paso, informe->LGru(1)->width());
+  EXPECT_GT(informe->LFig(1)->y(), informe->LGru(1)->geometry().bottom() - 1);
+  EXPECT_LE(informe->LSi(38)->geometry().bottom(), f().height());
+  // Painted: the cells white inside their frames, on the panel's grey.
+  const QImage imagen = const_cast<tangram::PanelEsquema*>(informe)->grab().toImage();
+  const QRect celda = informe->LSi(2)->geometry();
+  EXPECT_EQ(imagen.pixelColor(celda.center()), QColor(255, 255, 255));
+  EXPECT_EQ(imagen.pixelColor(celda.center().x(), informe->LGru(1)->y() - 2), QColor(240, 240, 240));
 }
 
 TEST(BibliotecaTangram, CuentaLasFigurasYColocaSusColumnas) {

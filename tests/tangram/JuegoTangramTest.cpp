@@ -125,6 +125,18 @@ TEST_F(JuegoTangram, ElPeriodoEmpiezaEnLaFiguraElegida) {
   EXPECT_EQ(m().Label5[0]->text(), "0 / 1");
   EXPECT_EQ(m().Label5[2]->text(), "0:00");
   const auto c = f().coloresTablero();
+  // The key box past the board's corner in the background colour both
+  // ways; the metronome's rate in the board's bottom right corner, model
+  // colour on the background.
+  QWidget* entra = f().Entra();
+  EXPECT_EQ(entra->pos(), QPoint(t()->width(), t()->height()));
+  EXPECT_EQ(entra->palette().color(QPalette::Base), c.fondo);
+  EXPECT_EQ(entra->palette().color(QPalette::Text), c.fondo);
+  QLabel* hercios = f().Hercios();
+  EXPECT_LE(std::abs(hercios->x() - (f().width() - 1.2 * hercios->width())), 1);
+  EXPECT_LE(std::abs(hercios->y() - (f().height() - 1.2 * hercios->height())), 1);
+  EXPECT_EQ(hercios->palette().color(QPalette::WindowText), c.modelo);
+  EXPECT_EQ(hercios->palette().color(QPalette::Window), c.fondo);
   EXPECT_TRUE(tangram::QuedaModelo(*t(), f().figura(), f().medidas().paso, c.modelo));
   // Each piece shows in its own colour at its centre.
   for (int k = 1; k <= 7; ++k) {

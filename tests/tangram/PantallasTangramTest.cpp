@@ -4,6 +4,7 @@
 // and the chain after it, the pop-ups under their frames.
 
 #include "FormTangram.h"
+#include "PanelEsquema.h"
 #include "TableroPixel.h"
 
 #include "MarcoPuzle.h"
@@ -16,6 +17,8 @@
 #include "PanelPregunta.h"
 
 #include "EtiquetaClic.h"
+
+#include <QListWidget>
 
 #include "PantallasEjercicio.h"
 
@@ -58,6 +61,29 @@ TEST_P(PantallasTangram, ElMarcoColocaCadaParte) {
     EsperaCerca(m.T, marco->y(), "frame top");
     EsperaCerca(m.S, marco->width(), "frame side");
   }
+  // The chooser's button 40 twips smaller than the others, 20 lower and 40
+  // further right in its frame.
+  const QWidget* figuras = f.CmdFiguras();
+  EsperaCerca(m.X0 - 6 * m.S + m.I + 40, figuras->x(), "chooser left");
+  EsperaCerca(m.T + m.I + 20, figuras->y(), "chooser top");
+  EsperaCerca(m.B - 40, figuras->width(), "chooser width");
+  EsperaCerca(m.B - 40, figuras->height(), "chooser height");
+  EsperaCerca(m.B, f.CmdEsquema()->width(), "figure-times button");
+  // The binaural list hangs centred under its frame.
+  const QWidget* binaural = f.Binaurales();
+  EXPECT_LE(std::abs(binaural->geometry().center().x() - marcos[2]->geometry().center().x()), 1);
+  EsperaCerca(m.Y, binaural->y(), "binaural top");
+  EsperaCerca(2535, binaural->width(), "binaural width");
+  // The figure-times panel: every group name's words fit its column, the
+  // last figure's row stays on the screen.
+  const tangram::PanelEsquema* informe = f.Informe();
+  for (int g = 1; g <= 16; ++g) {
+    const QLabel* l = informe->LGru(g);
+    for (const QString& palabra : l->text().split(u' ', Qt::SkipEmptyParts))
+      EXPECT_LE(l->fontMetrics().horizontalAdvance(palabra), l->width()) << g << " " << palabra.toStdString();
+    EXPECT_LE(l->geometry().right(), f.width()) << g;
+  }
+  if (informe->total() > 0) EXPECT_LE(informe->LSi(informe->total())->geometry().bottom(), f.height());
   EXPECT_FALSE(f.barra()->Celda(Boton::Progreso)->isVisible());
   EXPECT_FALSE(f.barra()->BotonDe(Boton::Progreso)->isVisible());
   // A toolbar tip centred under its frame.

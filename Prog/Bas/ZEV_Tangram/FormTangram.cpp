@@ -5,6 +5,7 @@
 
 #include "DisenosTangram.h"
 #include "MesaTangram.h"
+#include "PanelEsquema.h"
 #include "TextosTangram.h"
 
 #include "MarcoPuzle.h"
@@ -18,11 +19,13 @@
 
 #include "EtiquetaClic.h"
 #include "Numeros.h"
+#include "Twips.h"
 
 #include <QDir>
 #include <QLabel>
 
 #include <algorithm>
+#include <exception>
 
 namespace zev {
 namespace {
@@ -87,7 +90,9 @@ DescripcionEjercicio DescripcionTangram() {
                      {Boton::Binaural, 8},
                      {Boton::Prefe, 7},
                      {Boton::Imprime, 6},
-                     {Boton::Inicio, FormTangram::kTipFiguras, 0},
+                     // The chooser's button 40 twips smaller than the
+                     // others, 20 lower and 40 further right in its frame.
+                     {Boton::Inicio, FormTangram::kTipFiguras, 0, 20, 20},
                      {Boton::Inicio, FormTangram::kTipEsquema, 1},
                      {Boton::Inicio, FormTangram::kTipInforme, 2},
                      {Boton::Lee, 4},
@@ -203,6 +208,7 @@ FormTangram::FormTangram(Entorno entorno, QWidget* padre)
                             }});
   CreaBotones();
   CreaJuego();
+  m_esquema = new tangram::PanelEsquema(this);
   connect(conmutadores(), &PanelConmutadores::OpcionCambiada, this, [this](int k, int) {
     ActualizaBotones();
     if (k == Centro) panelDatos()->OcultaDeslizador();
@@ -211,7 +217,7 @@ FormTangram::FormTangram(Entorno entorno, QWidget* padre)
   for (auto senal : {&PanelDatos::datoEscrito, &PanelDatos::datoDeslizado, &PanelDatos::datoPasado})
     connect(datos, senal, this, [this] {
       LeeDatos();
-      DibujaMuestra();
+      RenuevaMuestra();
     });
   connect(datos, &PanelDatos::opcionPulsada, this, [this](int) { CmdCentro_Click(); });
 }
@@ -258,17 +264,34 @@ void FormTangram::CreaBotones() {
 
 void FormTangram::CreaResultados() { QDir().mkpath(CarpetaResultadosEjercicio()); }
 
+// The start-up keeps a step count: a step that fails (no memory left for
+// the figure-times panel's labels, say) is told as "Error <step>" and the
+// program ends, rather than leaving a half-made window.
 void FormTangram::RelojInicio_Timer() {
-  // The figures of each group before the settings bound the figure field.
-  m_figuras = tangram::CuentaFiguras(carpetas().programa);
-  FormEjercicio::RelojInicio_Timer();
-  if (terminado()) return;
-  FijaTextosTangram();
-  // The preview shows the chosen figure from the start.
-  CalculaMedidasPiezas();
-  LeeFigura();
-  CalculaRectasModelo(m_figura);
-  ActualizaBotones();
+  m_pasoArranque = 0;
+  try {
+    // The figures of each group before the settings bound the figure field.
+    m_pasoArranque = 5;
+    m_figuras = tangram::CuentaFiguras(carpetas().programa);
+    m_pasoArranque = 1;
+    FormEjercicio::RelojInicio_Timer();
+    if (terminado()) return;
+    // The figure-times panel: a column per group, a row per figure.
+    m_pasoArranque = 3;
+    m_esquema->Crea(m_figuras, m_nombresGrupos, AnchoPantallaTwips(), AltoPantallaTwips());
+    m_pasoArranque = 6;
+    FijaTextosTangram();
+    // The preview shows the chosen figure from the start.
+    m_pasoArranque = 7;
+    CalculaMedidasPiezas();
+    LeeFigura();
+    CalculaRectasModelo(m_figura);
+    m_pasoArranque = 8;
+    ActualizaBotones();
+  } catch (const std::exception&) {
+    AvisaError(QStringLiteral("Error %1").arg(m_pasoArranque));
+    Termina();
+  }
 }
 
 bool FormTangram::CargaIdioma() {
@@ -280,6 +303,7 @@ bool FormTangram::CargaIdioma() {
 void FormTangram::FijaTextosTangram() {
   const TextosEjercicio& t = textos();
   m_nombresGrupos = tangram::NombresGrupos(grupos());
+  if (m_esquema) m_esquema->Nombra(m_nombresGrupos);
   panelDatos()->FijaCaption(0, textosIncorporadosEnUso() ? CaptionTiempoTrabajoIncorporado(lengua())
                                                          : Texto(167) + QStringLiteral(" (min)"));
   const std::array<int, 4> resultados = {121, 494, 364, 153};
@@ -335,6 +359,16 @@ void FormTangram::ActualizaBotones() {
   // The fifth row: the circle with the centre mode on, the zone with it off.
   datos->FijaCampoEnTurno(centro() == 1 ? 4 : 5);
   LeeDatos();
+  RenuevaMuestra();
+}
+
+// In the preview, the figure the group and figure fields name is read
+// again before the sample is drawn, so a new group or figure shows at once.
+void FormTangram::RenuevaMuestra() {
+  if (m_enMuestra && m_figura.cargada) {
+    LeeFigura();
+    CalculaRectasModelo(m_figura);
+  }
   DibujaMuestra();
 }
 

@@ -32,6 +32,7 @@ class TableroPixel;
 namespace tangram {
 struct MesaTangram;
 struct ColoresTablero;
+class PanelEsquema;
 }
 
 class FormTangram final : public FormEjercicio {
@@ -57,6 +58,8 @@ class FormTangram final : public FormEjercicio {
   void LeeDatos();
   // The centre mode toggled from the toolbar or the data panel's last row.
   void CmdCentro_Click();
+  // The preview's figure read again from the fields, then drawn.
+  void RenuevaMuestra();
   void CmdMesa_Click();
 
   // ---- the working period ----
@@ -144,6 +147,10 @@ class FormTangram final : public FormEjercicio {
   EtiquetaClic* CmdFiguras() const { return m_botones[0]; }
   EtiquetaClic* CmdEsquema() const { return m_botones[1]; }
   EtiquetaClic* CmdInforme() const { return m_botones[2]; }
+  // The figure-times panel, laid out at start-up for the library's figures.
+  tangram::PanelEsquema* Informe() const { return m_esquema; }
+  // The start-up's step, told by "Error <step>" when a step fails.
+  int pasoArranque() const { return m_pasoArranque; }
 
  private:
   class Prefe;
@@ -205,6 +212,8 @@ class FormTangram final : public FormEjercicio {
   // Per colour mode the border's R, G, B, kept beside the shell's table.
   std::array<std::array<int, 3>, 3> m_bordes{};
   std::array<QLabel*, 3> m_marcos{};
+  tangram::PanelEsquema* m_esquema = nullptr;
+  int m_pasoArranque = 0;
   std::array<EtiquetaClic*, 3> m_botones{};
 };
 

@@ -14,6 +14,7 @@
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
 #include "PanelPulsable.h"
+#include "PaletaTema.h"
 #include "PanelResultadosEjercicio.h"
 #include "TableroPixel.h"
 
@@ -193,11 +194,23 @@ void FormTangram::CmdInicio_Click() {
   m.Lb[MesaTangram::Correcto]->setEnabled(true);
   m_sonido = conmutadores()->valorOpcion(Sonido) == 1;
   const ColoresTablero c = coloresTablero();
-  // The key box just past the board's corner: it takes the keys unseen.
+  // The key box just past the board's corner, in the background colour
+  // both ways: it takes the keys unseen.
   if (CajaEntrada* entra = Entra()) {
+    QPalette paleta = entra->palette();
+    for (const QPalette::ColorRole rol : {QPalette::Text, QPalette::Base, QPalette::WindowText, QPalette::Window})
+      paleta.setColor(rol, c.fondo);
+    entra->setPalette(paleta);
     entra->move(m_tablero->width(), m_tablero->height());
     entra->show();
     entra->raise();
+  }
+  // The metronome's rate in the board's bottom right corner, in the
+  // model's colour on the background.
+  if (QLabel* hercios = Hercios()) {
+    PintaColores(hercios, c.modelo, c.fondo);
+    ColocaHerciosEnEsquina();
+    hercios->raise();
   }
   m.Colorea(c.fondo, c.modelo, c.punto);
   m.Salida->show();
