@@ -71,6 +71,9 @@ struct TextosIncorporados {
   // counts as unreadable too, and gives these texts; false: it ends the
   // program.
   bool cortaComoIlegible = false;
+  // Shown when a table that reads whole but is short gave these texts
+  // (the program then goes on with them); empty: no message.
+  QString avisoCorta;
 };
 
 // The base fonts the shell gives the controls at start-up: Arial, bold but
@@ -112,6 +115,9 @@ struct DescripcionArranque {
   // its end, so that a splash the exercise puts over it is seen while the
   // texts, preferences and pictures load.
   bool ventanaEnFaseDos = false;
+  // The message shown before the program ends because its texts could not
+  // be loaded.
+  QString avisoFalloIdioma = QStringLiteral("Error en idioma");
 };
 
 // The metronome of the function keys: which of F11 and F12 speeds it up,

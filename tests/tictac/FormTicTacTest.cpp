@@ -16,10 +16,12 @@
 #include "EtiquetaClic.h"
 #include "LienzoEjercicio.h"
 #include "PanelConmutadores.h"
+#include "PanelDatos.h"
 #include "PanelGiro.h"
 #include "ResumenSesion.h"
 
 #include "Azar.h"
+#include "Comunes.h"
 #include "Decimales.h"
 #include "Fotogramas.h"
 #include "Numeros.h"
@@ -328,6 +330,23 @@ TEST_F(TicTac, SesionAutomaticaTerminaConSuResumen) {
   EXPECT_EQ(r->lineas[0].valor, 100);
   EXPECT_EQ(r->lineas[1].etiqueta, QStringLiteral("Tiempo medio"));
   EXPECT_NEAR(r->lineas[1].valor, 1.5, 0.002);
+  // The results file the end wrote first reads back whole: the patient,
+  // the run's one answered trial with its marks and time, the summary's
+  // name beside it.
+  const QStringList ficheros = ListaFicheros(inst.Ruta(QStringLiteral("Resul/TicTac")));
+  ASSERT_EQ(ficheros.size(), 1);
+  EXPECT_TRUE(resumenes[0].startsWith(ficheros[0]));
+  const auto leido = tictac::LeeFicheroTicTac(inst.Lee(QStringLiteral("Resul/TicTac/") + ficheros[0]));
+  ASSERT_TRUE(leido);
+  EXPECT_EQ(leido->id, QStringLiteral("P1"));
+  EXPECT_EQ(leido->nombre, ficheros[0]);
+  const tictac::ResultadosTicTac r2 = leido->Resultados();
+  EXPECT_EQ(r2.aciertos, 1);
+  EXPECT_EQ(r2.fallos, 0);
+  ASSERT_EQ(r2.registros.size(), 1u);
+  EXPECT_EQ(r2.registros[0], f().resultados().registros[0]);
+  EXPECT_EQ(r2.registros[0].errores, 0);
+  EXPECT_NEAR(r2.registros[0].tiempo, 1.5, 0.002);
 }
 
 // A run saved, the results cleared, and the file read back: the same
@@ -372,6 +391,48 @@ TEST_F(TicTac, UnaCorridaGrabadaYLeida) {
     return b.mid(i);
   };
   EXPECT_EQ(trasResumen(tictac::BytesFicheroTicTac(f().ComponeCorrida())), trasResumen(bytes));
+}
+
+// Tables that cannot be read give the program's own texts in the
+// language of Comunes; a table that reads but lacks lines the program reads
+// says "Error idioma" and the program goes on with its own texts.
+TEST_F(TicTac, SinTablasLegiblesLosTextosPropios) {
+  const auto corta = [this](const QString& tabla, int n) {
+    QList<QByteArray> lineas = inst.Lee(QStringLiteral("Pref/") + tabla).split('\n');
+    lineas[0] = QByteArray::number(n) + '\r';
+    inst.Escribe(QStringLiteral("Pref/") + tabla, lineas.mid(0, n + 1).join('\n') + '\n');
+  };
+  auto comunes = LeeComunes(inst.Pref(QStringLiteral("Comunes")));
+  ASSERT_TRUE(comunes);
+  comunes->FijaIdioma(1);
+  ASSERT_TRUE(GrabaComunes(inst.Pref(QStringLiteral("Comunes")), *comunes));
+  QFile::remove(inst.Pref(QStringLiteral("Grupos1")));
+  Arranca();
+  ASSERT_TRUE(f().arrancado());
+  EXPECT_TRUE(f().textosIncorporadosEnUso());
+  EXPECT_TRUE(a->errores.isEmpty()) << a->errores.join(u'|').toStdString();
+  EXPECT_EQ(f().LabelListo()->text(), QStringLiteral("Ready"));
+  EXPECT_EQ(f().panelDatos()->LabelD(3)->text(), QStringLiteral("Board size (%)"));
+  EXPECT_EQ(f().FrmGiro()->OptGiro(4)->text(), QStringLiteral("Vertical inversion"));
+  EXPECT_EQ(f().CmdPrograma()->text(), QStringLiteral("Tic Tac Toe"));
+  EXPECT_EQ(f().aviso()->LblAviso(0)->text(), QStringLiteral("Some symbols appear on a grid for a short time"));
+  a.reset();
+
+  // Spanish with Idioma0 short of the lines the program reads.
+  comunes->FijaIdioma(0);
+  ASSERT_TRUE(GrabaComunes(inst.Pref(QStringLiteral("Comunes")), *comunes));
+  corta(QStringLiteral("Idioma0"), 600);
+  Arranca();
+  ASSERT_TRUE(f().arrancado());
+  EXPECT_FALSE(a->terminado);
+  EXPECT_EQ(a->errores, QStringList{QStringLiteral("Error idioma")});
+  EXPECT_TRUE(f().textosIncorporadosEnUso());
+  EXPECT_EQ(f().LabelListo()->text(), QStringLiteral("Preparado"));
+  EXPECT_EQ(f().panelDatos()->LabelD(4)->text(), QStringLiteral("Número de símbolos (0 = 3-6)"));
+  // With the built-in texts the runs go on as ever.
+  Inicia();
+  EXPECT_TRUE(f().enCorrida());
+  Tecla(Qt::Key_Escape);
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include "FormTicTac.h"
 
 #include "FormatoTicTac.h"
+#include "TextosTicTac.h"
 
 #include "Aviso.h"
+#include "PanelInformeTicTac.h"
 #include "LienzoEjercicio.h"
 #include "BuscaResultados.h"
 #include "ModosColor.h"
@@ -36,13 +38,20 @@ using tictac::kDatos;
 // The program's own option toggles.
 enum OpcionTicTac { Puntero, Sonidos, Azar, Forma, Centro };
 
-DescripcionEjercicio DescripcionTicTac() {
+DescripcionEjercicio DescripcionTicTac(const FormTicTac* form) {
   DescripcionEjercicio d;
   d.codigoPrefe = QStringLiteral("TicTac");
   d.carpetaResultados = QStringLiteral("TicTac");
   d.etiquetaPreset = QStringLiteral("Tic");
   d.lineaTitulo = 127;
   d.intervaloInicioMs = 20;
+  // Tables that cannot be read, or that lack lines the program reads, give
+  // its own texts, and it goes on; a short table says so first.
+  d.textosIncorporados = {{QStringLiteral("General"), QStringLiteral("Idioma"), QStringLiteral("Grupos")},
+                          &tictac::TextosIncorporadosTicTac, true, QStringLiteral("Error idioma")};
+  d.minimoGeneral = 307;
+  d.minimoIdioma = 702;
+  d.arranque.avisoFalloIdioma = QStringLiteral("Error Inicio 0");
   // The pattern file is read in the load phase, at once after phase 1.
   d.intervaloCargaMs = 1;
   // Of line 2 of Comunes the beep: its duration and its two frequencies.
@@ -80,13 +89,25 @@ DescripcionEjercicio DescripcionTicTac() {
       {QStringLiteral("CmdPuntero"), {v("ImgPun0.png", "-", 199), v("ImgPun1.png", "P", 200)}},
       {QStringLiteral("CmdSonidos"), {v("ImgSon0.png", "-", 145), v("ImgSon1.png", "S", 35)}},
       {QStringLiteral("CmdAzar"), {v("ImgAzar0.png", "Sec", 328), v("ImgAzar1.png", "Az", 327), v("ImgAzar2.png", "Est", 329)}},
-      {QStringLiteral("CmdForma"), {v("ImgFor0.png", "[]", 412), v("ImgFor1.png", "O", 411), v("ImgFor2.png", "X", 446)}},
+      {QStringLiteral("CmdForma"), {v("ImgSimbolo0.png", "[]", 412), v("ImgSimbolo1.png", "O", 411), v("ImgSimbolo2.png", "X", 446)}},
       {QStringLiteral("CmdCentro"), {v("ImgCentro0.png", "-5", 702), v("ImgCentro1.png", "5", 701)}}};
   d.ayuda.subcarpeta = QStringLiteral("ZEV_TicTac");
   d.ayuda.repiteTrasClic = true;
   // Right, wrong, mean time, mean errors, repeats.
   d.panelResultados.filas = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 4}};
   d.preguntaGrabar.requiereID = true;
+  // From the right end: start, help, binaural, preferences, print,
+  // progress, the report (the program's own, offered with the standard
+  // permission only), load, save, erase, preview, return.
+  d.barra.puestos = {{Boton::Inicio, 0},   {Boton::Ayuda, 10},     {Boton::Binaural, 8},
+                     {Boton::Prefe, 7},    {Boton::Imprime, 6},    {Boton::Progreso, 5},
+                     {Boton::Inicio, FormTicTac::kTipInforme, 0}, {Boton::Lee, 4},
+                     {Boton::Graba, 3},    {Boton::Borra, 2},      {Boton::Ajustes, 1},
+                     {Boton::Vuelve, 11}};
+  d.barra.tomaPuesto = [form](const PuestoBarra& p) { return p.propio != 0 || form->permisoEstandar(); };
+  // The search's ID box also takes "ñ"; it only picks among listed names.
+  d.busca.filtraID = true;
+  d.busca.masCaracteresID = QStringLiteral("ñ");
   // Lines that hold other programs' texts.
   d.textosPropios = {{TextoPropio::Tabla::Idioma, 169, "Tamaño del tablero", "Board size"},
                      {TextoPropio::Tabla::Idioma, 217, "Espere...", "Wait..."},
@@ -134,7 +155,7 @@ class FormTicTac::Prefe final : public FormatoPrefe {
 };
 
 FormTicTac::FormTicTac(Entorno entorno, QWidget* padre)
-    : FormEjercicio(DescripcionTicTac(), std::move(entorno), padre),
+    : FormEjercicio(DescripcionTicTac(this), std::move(entorno), padre),
       m_fases(this, Fase::Parada, [](Fase) {}) {
   setObjectName(QStringLiteral("FormTicTac"));
   usaFormatoPrefe(std::make_unique<Prefe>(*this));
@@ -219,6 +240,7 @@ FormTicTac::FormTicTac(Entorno entorno, QWidget* padre)
   connect(this, &FormEjercicio::coloresAplicados, this, [this] { RehaceTablero(); });
   FrmResultados()->installEventFilter(this);
   if (FrmBusca()) FrmBusca()->installEventFilter(this);
+  CreaInforme();
 }
 
 bool FormTicTac::eventFilter(QObject* objeto, QEvent* evento) {
@@ -331,6 +353,11 @@ void FormTicTac::FijaTextosTicTac() {
   si(Texto(259), m_incorrecto);
   const std::array<int, 5> captions = {237, 158, 152, 238, 340};
   for (int k = 0; k < 5; ++k) LabelR(k)->setText(Texto(captions[k]));
+  FijaTextosInforme();
+  if (textosIncorporadosEnUso()) {
+    for (int k = 0; k < 4; ++k) m_aviso->FijaTexto(k, tictac::AvisoIncorporado(k, lengua()));
+    return;
+  }
   const auto grupos = LeeTablaTextos(carpetas().pref + NombreTabla(QStringLiteral("Grupos"), lengua()));
   if (grupos) {
     const std::array<int, 4> lineas = {353, 354, 355, 99};
@@ -417,6 +444,7 @@ tictac::PrefeTicTac FormTicTac::Recoge() const {
 
 void FormTicTac::ActualizaBotones() {
   FormEjercicio::ActualizaBotones();
+  MuestraBotonInforme();
   MuestraFilaGiro();
   MuestraCentro();
   RehaceTablero();

@@ -4,6 +4,8 @@
 
 #include "FormTicTac.h"
 
+#include "PanelInformeTicTac.h"
+
 #include "Aviso.h"
 #include "CajaEntrada.h"
 #include "CodigosTecla.h"
@@ -312,6 +314,8 @@ void FormTicTac::BorraResultados() {
   m_resultados = {};
   m_cursor = {};
   m_contador = 0;
+  if (m_informe) m_informe->hide();
+  MuestraBotonInforme();
 }
 
 void FormTicTac::CalculaResultados() {
@@ -351,6 +355,8 @@ void FormTicTac::CalculaResultados() {
     FijaResumen(tictac::LineasResumen(t));
     FijaSinGrabar(true);
   }
+  MuestraBotonInforme();
+  if (m_informe && m_informe->isVisible()) MuestraInforme();
   m_soloMuestra = true;
   RehaceTablero();
 }
