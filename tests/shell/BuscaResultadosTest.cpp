@@ -444,9 +444,6 @@ TEST(FormatoResultados, UnFalloDelPasoNombraElFichero) {
   EXPECT_EQ(inst.Lee(QStringLiteral("Resul/Prueba/7(2023-01-01)10h00m")), kViejo);
 }
 
-}  // namespace
-}  // namespace zev
-
 // A search whose ID box takes only an ID's characters and "ñ": other
 // characters typed are refused, a listed file of that ID is found.
 class EjercicioEnie final : public FormEjercicio {
@@ -494,3 +491,6 @@ TEST(BuscaResultados, SinFiltroElIDTomaLoQueSeEscribe) {
   QTest::keyClicks(id, QStringLiteral("a/b"));
   EXPECT_EQ(id->text(), QStringLiteral("a/b"));
 }
+
+}  // namespace
+}  // namespace zev

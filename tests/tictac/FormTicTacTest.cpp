@@ -7,6 +7,7 @@
 
 #include "FormTicTac.h"
 #include "FicheroTicTac.h"
+#include "PanelInformeTicTac.h"
 
 #include "ArranqueEjercicioPrueba.h"
 
@@ -24,6 +25,7 @@
 #include "Comunes.h"
 #include "Decimales.h"
 #include "Fotogramas.h"
+#include "Impresion.h"
 #include "Numeros.h"
 #include "Reloj.h"
 #include "SistemaFicheros.h"
@@ -32,6 +34,10 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -433,6 +439,140 @@ TEST_F(TicTac, SinTablasLegiblesLosTextosPropios) {
   Inicia();
   EXPECT_TRUE(f().enCorrida());
   Tecla(Qt::Key_Escape);
+}
+
+// A saved run of 40 trials, operations 0 to 5 in turn, every fourth
+// wrong by two marks, every third repeated once; its name.
+QString EscribeCuarenta(prueba::InstalacionPrueba& inst) {
+  tictac::ResultadosTicTac r;
+  for (int k = 0; k < 40; ++k) {
+    tictac::ResultadoPresentacion p;
+    p.objetivo = 1258;
+    p.respuesta = k % 4 ? 1258 : 1259;
+    p.operacion = k % 6;
+    p.errores = static_cast<int16_t>(k % 4 ? 0 : 2);
+    p.repeticiones = static_cast<int16_t>(k % 3 == 0);
+    p.tiempo = 1.25f;
+    r.Registra(p, p.errores == 0, 0, {});
+  }
+  r.Cierra();
+  const tictac::PrefeTicTac prefe = tictac::PrefeDefecto(u'.');
+  const QString nombre = QStringLiteral("P-1(2026-01-05)10h00m");
+  inst.Escribe(QStringLiteral("Resul/TicTac/") + nombre,
+               tictac::BytesFicheroTicTac(tictac::ComponeFichero(
+                   QStringLiteral("P-1"), nombre, {QStringLiteral("Tic Tac Toe"), {}, {}, {}}, prefe.datos,
+                   tictac::OpcionesDe(prefe), prefe.colores, r)));
+  return nombre;
+}
+
+// With the standard permission the toolbar has twelve frames, the report
+// button between load and progress; a file of 40 trials opened from the
+// link shows its breakdown by operation, and its listing prints every
+// trial, the fortieth on a second page under the heading again. Without
+// the permission the button is gone and the eleven frames stay centred.
+TEST_F(TicTac, ElInformeSoloConElPermisoEstandar) {
+  const QString nombre = EscribeCuarenta(inst);
+  const auto centroFila = [this] {
+    const QRect izquierda = f().CeldaBarra(Boton::Vuelve)->geometry(), derecha = f().CeldaBarra(Boton::Inicio)->geometry();
+    return (izquierda.left() + derecha.right() + 1) / 2.0;
+  };
+  Arranca(kPrefe, "\"P-1\",\"" + nombre.toLatin1() + "\",#TRUE#\r\n\"S\",#FALSE#,#FALSE#\r\n");
+  ASSERT_EQ(f().resultados().registros.size(), 40u);
+  EtiquetaClic* boton = f().CmdInforme();
+  ASSERT_TRUE(boton->isVisible());
+  EXPECT_TRUE(boton->isEnabled());
+  EXPECT_GT(boton->x(), f().barra()->BotonDe(Boton::Lee)->x());
+  EXPECT_LT(boton->x(), f().barra()->BotonDe(Boton::Progreso)->x());
+  EXPECT_NEAR(centroFila(), f().width() / 2.0, 1.0);
+  QTest::mouseClick(boton, Qt::LeftButton);
+  PanelInformeTicTac* informe = f().Informe();
+  ASSERT_TRUE(informe->isVisible());
+  EXPECT_EQ(informe->IDPrint()->text(), QStringLiteral("ID: P-1"));
+  EXPECT_EQ(informe->FechaP()->text(), QStringLiteral("2026-01-05"));
+  // Operation 0: trials 0, 6, ..., 36, of which 0, 12, 24 and 36 wrong.
+  const QChar signo = SignosActuales().local;
+  EXPECT_EQ(informe->Celda(0, 1)->text(), QStringLiteral("0º"));
+  EXPECT_EQ(informe->Celda(1, 1)->text(), QStringLiteral("3/7"));
+  EXPECT_EQ(informe->Celda(2, 1)->text(), QStringLiteral("57") + signo + u'1');
+  EXPECT_EQ(informe->Celda(3, 1)->text(), QStringLiteral("7"));
+  EXPECT_EQ(informe->Celda(4, 1)->text(), QStringLiteral("1") + signo + QStringLiteral("25"));
+  EXPECT_EQ(informe->Celda(0, 6)->text(), QStringLiteral("R-H"));
+  // The cells of a row stand side by side with the heading's lefts.
+  for (int c = 1; c < PanelInformeTicTac::kColumnas; ++c) {
+    EXPECT_EQ(informe->Celda(c, 0)->x(), informe->Celda(c - 1, 0)->geometry().right() + 1);
+    EXPECT_EQ(informe->Celda(c, 6)->x(), informe->Celda(c, 0)->x());
+  }
+
+  QTemporaryDir dir;
+  QPrinter pdf(QPrinter::HighResolution);
+  pdf.setOutputFormat(QPrinter::PdfFormat);
+  pdf.setOutputFileName(dir.filePath(QStringLiteral("listado.pdf")));
+  Impresion::InstalaImpresora(&pdf);
+  QTest::mouseClick(informe->CmdPrintInfo(), Qt::LeftButton);
+  Impresion::InstalaImpresora(nullptr);
+  EXPECT_TRUE(informe->CmdPrintInfo()->isVisible());
+  QProcess texto;
+  texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf.outputFileName(), QStringLiteral("-")});
+  texto.waitForFinished(20000);
+  const QString impreso = QString::fromUtf8(texto.readAllStandardOutput());
+  const QStringList paginas = impreso.split(u'\f', Qt::SkipEmptyParts);
+  ASSERT_EQ(paginas.size(), 2) << impreso.toStdString();
+  for (const QString& pagina : paginas) EXPECT_TRUE(pagina.contains(QStringLiteral("Tic Tac Toe")));
+  // The text as the PDF reader spaces it: each line's words.
+  const auto palabras = [](const QString& pagina) {
+    QStringList l;
+    for (const QString& linea : pagina.split(u'\n')) l << linea.simplified();
+    return l;
+  };
+  const QString t = QStringLiteral("1") + signo + QStringLiteral("25");
+  EXPECT_TRUE(palabras(paginas[0]).contains(QStringLiteral("1 1258 1259 0º 2 1 ") + t)) << paginas[0].toStdString();
+  EXPECT_TRUE(palabras(paginas[0]).contains(QStringLiteral("39 1258 1258 180º 0 0 ") + t));
+  EXPECT_FALSE(palabras(paginas[0]).join(u'|').contains(QStringLiteral("|40 1258")));
+  EXPECT_TRUE(palabras(paginas[1]).contains(QStringLiteral("40 1258 1258 -90º 0 1 ") + t)) << paginas[1].toStdString();
+  // A click on the board puts it away.
+  QTest::mouseClick(informe, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_FALSE(informe->isVisible());
+  a.reset();
+
+  Arranca(kPrefe, "\"P-1\",\"" + nombre.toLatin1() + "\",#TRUE#\r\n\"V\",#FALSE#,#FALSE#\r\n");
+  EXPECT_FALSE(f().CmdInforme()->isVisible());
+  EXPECT_FALSE(f().TexCmd(FormTicTac::kTipInforme)->isVisible());
+  EXPECT_NEAR(centroFila(), f().width() / 2.0, 1.0);
+  f().CmdInforme_Click();
+  EXPECT_FALSE(f().Informe()->isVisible());
+}
+
+// A file viewed in the search replaces what is on show, trial records
+// included; Cancel brings back the unsaved run with its own records, and
+// OK over it asks first (No keeps it).
+TEST_F(TicTac, LaBuscaDevuelveLaCorridaSinGrabar) {
+  const QString nombre = EscribeCuarenta(inst);
+  Arranca();
+  Inicia();
+  for (int c : {3, 6, 5, 7}) Pulsa(c);
+  f().Pausa_Timer();
+  for (int c : {3, 4, 5, 9}) Pulsa(c);
+  Tecla(Qt::Key_Escape);
+  ASSERT_TRUE(f().resultadosSinGrabar());
+  const tictac::ResultadosTicTac antes = f().resultados();
+  ASSERT_EQ(antes.registros.size(), 2u);
+  const QString aciertos = f().Resul(1)->text();
+  f().CmdLee_Click();
+  ASSERT_TRUE(f().FrmBusca()->isVisible());
+  ASSERT_EQ(f().busqueda().ultimo, 0);
+  f().ListaFichBusca_Click(0);
+  EXPECT_EQ(f().resultados().registros.size(), 40u);
+  EXPECT_EQ(f().Resul(1)->text(), QStringLiteral("30"));
+  a->respuestaPregunta = false;
+  f().CmdOKLee_Click();
+  EXPECT_EQ(a->preguntas.size(), 1);
+  EXPECT_TRUE(f().FrmBusca()->isVisible());
+  f().CmdCancelaBusca_Click();
+  EXPECT_FALSE(f().FrmBusca()->isVisible());
+  EXPECT_EQ(f().resultados(), antes);
+  EXPECT_EQ(f().Resul(1)->text(), aciertos);
+  EXPECT_TRUE(f().resultadosSinGrabar());
+  EXPECT_TRUE(f().ficheroResultados() != nombre);
 }
 
 }  // namespace

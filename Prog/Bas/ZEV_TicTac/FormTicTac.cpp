@@ -108,6 +108,8 @@ DescripcionEjercicio DescripcionTicTac(const FormTicTac* form) {
   // The search's ID box also takes "ñ"; it only picks among listed names.
   d.busca.filtraID = true;
   d.busca.masCaracteresID = QStringLiteral("ñ");
+  // OK over a run not yet saved asks first, so no run is given up unasked.
+  d.busca.preguntaSinGrabar = true;
   // Lines that hold other programs' texts.
   d.textosPropios = {{TextoPropio::Tabla::Idioma, 169, "Tamaño del tablero", "Board size"},
                      {TextoPropio::Tabla::Idioma, 217, "Espere...", "Wait..."},

@@ -76,6 +76,9 @@ PanelInformeTicTac::PanelInformeTicTac(QWidget* padre) : QWidget(padre) {
   m_cmdPrint->setObjectName(QStringLiteral("CmdPrintInfo"));
   m_cmdPrint->FijaImagen(IconoBoton(Boton::Imprime));
   m_cmdPrint->setCursor(Qt::PointingHandCursor);
+  // Its press is its own: the board under it does not close.
+  m_cmdPrint->setAttribute(Qt::WA_NoMousePropagation);
+  m_cmdPrint->setMouseTracking(true);
   connect(m_cmdPrint, &EtiquetaClic::Click, this, &PanelInformeTicTac::CmdPrintInfo_Click);
   connect(m_cmdPrint, &EtiquetaClic::MouseMove, this, [this] {
     m_tip->show();
