@@ -7,12 +7,14 @@
 
 #include "FormTicTac.h"
 #include "FicheroTicTac.h"
+#include "FormatoTicTac.h"
 #include "PanelInformeTicTac.h"
 
 #include "ArranqueEjercicioPrueba.h"
 
 #include "Aviso.h"
 #include "BarraHerramientas.h"
+#include "GraficoProgreso.h"
 #include "CajaEntrada.h"
 #include "EtiquetaClic.h"
 #include "LienzoEjercicio.h"
@@ -33,7 +35,9 @@
 
 #include <QDir>
 #include <QKeyEvent>
+#include <QCheckBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QProcess>
@@ -573,6 +577,86 @@ TEST_F(TicTac, LaBuscaDevuelveLaCorridaSinGrabar) {
   EXPECT_EQ(f().Resul(1)->text(), aciertos);
   EXPECT_TRUE(f().resultadosSinGrabar());
   EXPECT_TRUE(f().ficheroResultados() != nombre);
+}
+
+// A saved run of `aciertos` right and `fallos` wrong trials (errors 3 a
+// wrong one, 2 s each), named for its date and time.
+QString EscribeCorrida(prueba::InstalacionPrueba& inst, const QString& nombre, int aciertos, int fallos) {
+  tictac::ResultadosTicTac r;
+  for (int k = 0; k < aciertos + fallos; ++k) {
+    tictac::ResultadoPresentacion p;
+    p.objetivo = 1258;
+    p.respuesta = 1258;
+    p.errores = static_cast<int16_t>(k < aciertos ? 0 : 3);
+    p.tiempo = 2.0f;
+    r.Registra(p, k < aciertos, 0, {});
+  }
+  r.Cierra();
+  const tictac::PrefeTicTac prefe = tictac::PrefeDefecto(u'.');
+  inst.Escribe(QStringLiteral("Resul/TicTac/") + nombre,
+               tictac::BytesFicheroTicTac(tictac::ComponeFichero(QStringLiteral("P-1"), nombre, {}, prefe.datos,
+                                                                 tictac::OpcionesDe(prefe), prefe.colores, r)));
+  return nombre;
+}
+
+// The chart entry of a file: % right, mean time and mean errors to two
+// decimals; a file without answered trials gives none; an older name's
+// date is shown year first.
+TEST(ProgresoTicTac, EntradaDeUnFichero) {
+  prueba::InstalacionPrueba inst;
+  const tictac::FormatoTicTac formato;
+  const auto sesion = [&](const QString& nombre) {
+    const auto leido = formato.Lee(inst.Lee(QStringLiteral("Resul/TicTac/") + nombre));
+    EXPECT_TRUE(leido);
+    return leido ? formato.Sesion(*leido, nombre) : std::nullopt;
+  };
+  const auto s = sesion(EscribeCorrida(inst, QStringLiteral("P-1(2026-01-05)10h00m"), 2, 1));
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->etiqueta, QStringLiteral(" 2026-01-05 - 10h00m"));
+  EXPECT_EQ(s->valores, (std::vector<double>{66.67, 2, 1}));
+  EXPECT_FALSE(sesion(EscribeCorrida(inst, QStringLiteral("P-1(2026-01-06)10h00m"), 0, 0)));
+  EXPECT_EQ(tictac::EtiquetaTicTac(QStringLiteral("P-1(05-01-2026)10h00m")), QStringLiteral(" 2026-01-05 - 10h00m"));
+}
+
+// Three saved runs, one without answers: two sessions charted, % right
+// first; each series alone; at least two sessions stay chosen; closing
+// the chart leaves the run on show as it was.
+TEST_F(TicTac, ElGraficoDeProgreso) {
+  EscribeCorrida(inst, QStringLiteral("P-1(2026-01-05)10h00m"), 2, 2);
+  EscribeCorrida(inst, QStringLiteral("P-1(2026-01-06)10h00m"), 0, 0);
+  EscribeCorrida(inst, QStringLiteral("P-1(2026-01-07)10h00m"), 3, 1);
+  Arranca();
+  Inicia();
+  for (int c : {3, 6, 5, 7}) Pulsa(c);
+  Tecla(Qt::Key_Escape);
+  const tictac::ResultadosTicTac antes = f().resultados();
+  f().CmdProgreso_Click();
+  PanelProgreso* p = f().FrmProgreso();
+  ASSERT_TRUE(p->isVisible());
+  ASSERT_EQ(p->sesiones().size(), 2u);
+  EXPECT_EQ(p->sesiones()[0].valores, (std::vector<double>{50, 2, 1.5}));
+  EXPECT_EQ(p->sesiones()[1].valores, (std::vector<double>{75, 2, 0.75}));
+  EXPECT_EQ(p->curva(), 0);
+  EXPECT_EQ(p->tope(), 75);
+  ASSERT_EQ(p->ListProg()->count(), 2);
+  const QString linea = p->ListProg()->item(0)->text();
+  EXPECT_EQ(linea.size(), 46);
+  EXPECT_TRUE(linea.endsWith(QStringLiteral("2") + SignosActuales().local + QStringLiteral("00") + QStringLiteral("    ") +
+                             QStringLiteral("1") + SignosActuales().local + QStringLiteral("50")))
+      << linea.toStdString();
+  QTest::mouseClick(p->ChkSerie(2), Qt::LeftButton);
+  EXPECT_EQ(p->curva(), 2);
+  EXPECT_FALSE(p->ChkSerie(0)->isChecked());
+  EXPECT_EQ(p->tope(), 2);
+  QTest::mouseClick(p->ChkSerie(1), Qt::LeftButton);
+  EXPECT_EQ(p->curva(), 1);
+  // Two sessions: neither can be left out.
+  p->ListProg_Click(1);
+  EXPECT_TRUE(p->sesiones()[1].elegida);
+  QTest::mouseClick(p->CmdClose(), Qt::LeftButton);
+  EXPECT_FALSE(p->isVisible());
+  EXPECT_EQ(f().resultados(), antes);
+  EXPECT_TRUE(f().resultadosSinGrabar());
 }
 
 }  // namespace

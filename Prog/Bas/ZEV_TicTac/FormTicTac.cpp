@@ -9,6 +9,7 @@
 #include "PanelInformeTicTac.h"
 #include "LienzoEjercicio.h"
 #include "BuscaResultados.h"
+#include "GraficoProgreso.h"
 #include "ModosColor.h"
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
@@ -96,6 +97,8 @@ DescripcionEjercicio DescripcionTicTac(const FormTicTac* form) {
   // Right, wrong, mean time, mean errors, repeats.
   d.panelResultados.filas = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 4}};
   d.preguntaGrabar.requiereID = true;
+  // The chart takes the newest 51 files, and needs three.
+  d.progreso = {51, 3};
   // From the right end: start, help, binaural, preferences, print,
   // progress, the report (the program's own, offered with the standard
   // permission only), load, save, erase, preview, return.
@@ -165,6 +168,20 @@ FormTicTac::FormTicTac(Entorno entorno, QWidget* padre)
   formato->FijaCorrida([this] { return ComponeCorrida(); });
   usaFormatoResultados(std::move(formato));
   ConservaEnInstantanea(m_resultados);
+  // The chart: % right, mean time or mean errors of each session, one at a
+  // time; the list keeps at least two sessions chosen.
+  FrmProgreso()->Ajusta([](const TextosEjercicio& t, ConfigProgreso& c, std::array<QString, 3>& ficheros) {
+    c.series = {{t.Idioma(236), QColor(0, 0, 192), QStringLiteral("##0.0"), 30},
+                {t.Idioma(152), QColor(0, 128, 0), QStringLiteral("##0.00"), 38},
+                {t.Idioma(238), QColor(192, 0, 0), QStringLiteral("##0.00"), 46, t.Idioma(447)}};
+    c.escala = EscalaProgreso::DesdeCero;
+    c.subeTope = 0.9;
+    c.topeMinimo = 1;
+    c.eleccion = EleccionSeries::Una;
+    c.sesiones = EleccionSesiones::DejaDos;
+    c.fondo = QColor(233, 237, 244);
+    ficheros = {t.Idioma(256), t.Idioma(257), t.Idioma(121)};
+  });
   m_giro = new PanelGiro(tictac::kOperaciones + 1, this);
   m_panelPropio = m_giro;
   connect(m_giro, &PanelGiro::OptGiro_Click, this, &FormTicTac::OptGiro_Click);
