@@ -115,9 +115,6 @@ struct DescripcionArranque {
   // its end, so that a splash the exercise puts over it is seen while the
   // texts, preferences and pictures load.
   bool ventanaEnFaseDos = false;
-  // The message shown before the program ends because its texts could not
-  // be loaded.
-  QString avisoFalloIdioma = QStringLiteral("Error en idioma");
 };
 
 // The metronome of the function keys: which of F11 and F12 speeds it up,

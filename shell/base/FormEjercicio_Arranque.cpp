@@ -167,7 +167,7 @@ void FormEjercicio::RelojInicio_Timer() {
   // The preview is drawn once, at the end, when the results folder stands.
   m_cargando = true;
   if (!CargaIdioma()) {
-    AvisaError(m_descripcion.arranque.avisoFalloIdioma);
+    AvisaError(QStringLiteral("Error en idioma"));
     Termina();
     return;
   }

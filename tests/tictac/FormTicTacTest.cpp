@@ -18,6 +18,7 @@
 #include "CajaEntrada.h"
 #include "EtiquetaClic.h"
 #include "LienzoEjercicio.h"
+#include "ModosColor.h"
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
 #include "PanelGiro.h"
@@ -657,6 +658,27 @@ TEST_F(TicTac, ElGraficoDeProgreso) {
   EXPECT_FALSE(p->isVisible());
   EXPECT_EQ(f().resultados(), antes);
   EXPECT_TRUE(f().resultadosSinGrabar());
+}
+
+// The colour panel names the roles as they stand: a right click on the
+// preview, or R in a run, exchanges the symbol and board captions with
+// their colours.
+TEST_F(TicTac, LosRotulosDelColorSiguenALosRoles) {
+  Arranca();
+  const auto captions = [this] { return f().modosColor()->captions(); };
+  ASSERT_EQ(captions().size(), 3u);
+  EXPECT_EQ(captions()[1], QStringLiteral("Símbolo"));
+  EXPECT_EQ(captions()[2], QStringLiteral("Tablero"));
+  const QColor simbolo = f().colorSimbolo();
+  QTest::mouseClick(f().Campo(), Qt::RightButton, {}, f().Campo()->rect().center());
+  EXPECT_EQ(captions()[1], QStringLiteral("Tablero"));
+  EXPECT_EQ(captions()[2], QStringLiteral("Símbolo"));
+  EXPECT_EQ(f().colorLineas(), simbolo);
+  Inicia();
+  Tecla(Qt::Key_R);
+  EXPECT_EQ(captions()[1], QStringLiteral("Símbolo"));
+  EXPECT_EQ(f().colorSimbolo(), simbolo);
+  Tecla(Qt::Key_Escape);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ bool DigitosValidos(const QString& t) {
 
 int FicheroTicTac::presentaciones() const { return EnteroEn(sumario[0], 0, kMaximoPruebas).value_or(0); }
 
-void FicheroTicTac::AplicaOpciones(OpcionesTicTac& o, std::array<QString, kDatos>& d, bool permisoEstandar) const {
+void FicheroTicTac::AplicaOpciones(OpcionesTicTac& o, std::array<QString, kDatos>& /*datos*/, bool permisoEstandar) const {
   const QString& modo = opciones[0];
   o.modo = modo.trimmed().isEmpty() ? 1 : EnteroEn(Valor::Bruto(modo), 0, 2).value_or(0);
   if (o.modo == 2 && !permisoEstandar) o.modo = 0;
@@ -50,10 +50,8 @@ void FicheroTicTac::AplicaOpciones(OpcionesTicTac& o, std::array<QString, kDatos
   o.sonido = t.size() >= 3 && digito(2) == 1 ? 1 : 0;
   o.modoColor = 0;
   o.ojo = 0;
-  if (t.size() < 4) {
-    d[0] = QStringLiteral("0");
-    return;
-  }
+  // A short text leaves the working distance as the file gives it.
+  if (t.size() < 4) return;
   o.modoColor = digito(3) <= 2 ? digito(3) : 0;
   if (t.size() >= 5) o.ojo = digito(4) <= 2 ? digito(4) : 0;
 }

@@ -52,7 +52,6 @@ DescripcionEjercicio DescripcionTicTac(const FormTicTac* form) {
                           &tictac::TextosIncorporadosTicTac, true, QStringLiteral("Error idioma")};
   d.minimoGeneral = 307;
   d.minimoIdioma = 702;
-  d.arranque.avisoFalloIdioma = QStringLiteral("Error Inicio 0");
   // The pattern file is read in the load phase, at once after phase 1.
   d.intervaloCargaMs = 1;
   // Of line 2 of Comunes the beep: its duration and its two frequencies.
@@ -373,6 +372,7 @@ void FormTicTac::FijaTextosTicTac() {
   const std::array<int, 5> captions = {237, 158, 152, 238, 340};
   for (int k = 0; k < 5; ++k) LabelR(k)->setText(Texto(captions[k]));
   FijaTextosInforme();
+  MuestraRoles();
   if (textosIncorporadosEnUso()) {
     for (int k = 0; k < 4; ++k) m_aviso->FijaTexto(k, tictac::AvisoIncorporado(k, lengua()));
     return;
@@ -386,6 +386,15 @@ void FormTicTac::FijaTextosTicTac() {
   }
   // Line 99 of Grupos holds another program's longer notice.
   m_aviso->FijaTexto(3, lengua() == 0 ? QStringLiteral("Pulse para continuar") : QStringLiteral("Click to continue"));
+}
+
+void FormTicTac::MuestraRoles() {
+  ModosColor* modos = modosColor();
+  if (!modos) return;
+  const auto& lineas = modos->descripcion().lineasModo;
+  const QString simbolo = Texto(408), tablero = Texto(445);
+  modos->FijaTextos({Texto(lineas[0]), Texto(lineas[1]), Texto(lineas[2])},
+                    {Texto(171), m_rolesCambiados ? tablero : simbolo, m_rolesCambiados ? simbolo : tablero});
 }
 
 QString FormTicTac::CaptionOperacion(int codigo) const {

@@ -164,6 +164,9 @@ class FormTicTac final : public FormEjercicio {
   void ReemplazaPrueba();
   void Pita(bool acierto) const;
   void CreaInforme();
+  // The colour panel's captions of the symbol and board roles, in the
+  // order the roles stand.
+  void MuestraRoles();
   void FijaTextosInforme();
   void MuestraBotonInforme();
   QString FechaInforme() const;

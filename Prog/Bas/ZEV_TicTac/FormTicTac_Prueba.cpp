@@ -146,6 +146,7 @@ void FormTicTac::Campo_MouseDown(int boton, double xTw, double yTw) {
   if (boton == 2) {
     // In a run a right click exchanges the roles only; the trial stays.
     m_rolesCambiados = !m_rolesCambiados;
+    MuestraRoles();
     if (m_enPrueba) PintaCampo();
     else DibujaTablero();
     return;
@@ -222,6 +223,7 @@ void FormTicTac::Entra_KeyDown(int keyCode) {
       break;
     case 82:
       m_rolesCambiados = !m_rolesCambiados;
+      MuestraRoles();
       ReemplazaPrueba();
       break;
     default:
