@@ -33,6 +33,7 @@
 #include "Reloj.h"
 #include "SistemaFicheros.h"
 #include "Twips.h"
+#include "Disposicion.h"
 
 #include <QDir>
 #include <QKeyEvent>
@@ -44,6 +45,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -679,6 +682,30 @@ TEST_F(TicTac, LosRotulosDelColorSiguenALosRoles) {
   EXPECT_EQ(captions()[1], QStringLiteral("Símbolo"));
   EXPECT_EQ(f().colorSimbolo(), simbolo);
   Tecla(Qt::Key_Escape);
+}
+
+// The toolbar's worked numbers on a screen of 15360 x 11520 twips: frames
+// of 1037 at top 829, buttons of 830 sunk 103 into them, the row's right
+// end at 13902 with the report's frame, 13383 without it.
+TEST(BarraTicTac, LasMedidasDeLaPantallaDeEjemplo) {
+  for (const auto& [marcos, derecha] : {std::pair{12, 13902.0}, std::pair{11, 13383.0}}) {
+    const MedidasBarra m = MedidasBarraCeldas(15360, 11520, marcos);
+    EXPECT_EQ(m.lado, 1037);
+    EXPECT_EQ(m.boton, 830);
+    EXPECT_EQ(m.margen, 103);
+    EXPECT_EQ(m.arriba, 829);
+    ASSERT_EQ(m.izquierdas.size(), static_cast<size_t>(marcos));
+    EXPECT_EQ(m.izquierdas.front() + m.lado, derecha) << marcos;
+  }
+}
+
+// The program's row is laid out by those measures on the screen in use.
+TEST_F(TicTac, LaBarraSigueSusMedidas) {
+  Arranca(kPrefe, "\"P-1\",\"\",#FALSE#\r\n\"S\",#FALSE#,#FALSE#\r\n");
+  const MedidasBarra m = MedidasBarraCeldas(AnchoPantallaTwips(), AltoPantallaTwips(), 12);
+  EXPECT_NEAR(GeometriaTw(f().CeldaBarra(Boton::Inicio)).izquierda, m.izquierdas.front(), TwipsPorPixelPantalla());
+  EXPECT_NEAR(GeometriaTw(f().CeldaBarra(Boton::Vuelve)).izquierda, m.izquierdas.back(), TwipsPorPixelPantalla());
+  EXPECT_NEAR(GeometriaTw(f().CmdInforme()).izquierda, m.izquierdas[6] + m.margen, TwipsPorPixelPantalla());
 }
 
 }  // namespace

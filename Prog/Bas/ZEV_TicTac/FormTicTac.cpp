@@ -8,6 +8,7 @@
 #include "Aviso.h"
 #include "PanelInformeTicTac.h"
 #include "LienzoEjercicio.h"
+#include "BarraHerramientas.h"
 #include "BuscaResultados.h"
 #include "GraficoProgreso.h"
 #include "ModosColor.h"
@@ -92,6 +93,7 @@ DescripcionEjercicio DescripcionTicTac(const FormTicTac* form) {
       {QStringLiteral("CmdForma"), {v("ImgSimbolo0.png", "[]", 412), v("ImgSimbolo1.png", "O", 411), v("ImgSimbolo2.png", "X", 446)}},
       {QStringLiteral("CmdCentro"), {v("ImgCentro0.png", "-5", 702), v("ImgCentro1.png", "5", 701)}}};
   d.ayuda.subcarpeta = QStringLiteral("ZEV_TicTac");
+  d.ayuda.extension = QStringLiteral(".JPG");
   d.ayuda.repiteTrasClic = true;
   // Right, wrong, mean time, mean errors, repeats.
   d.panelResultados.filas = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 4}};
@@ -106,6 +108,9 @@ DescripcionEjercicio DescripcionTicTac(const FormTicTac* form) {
                      {Boton::Inicio, FormTicTac::kTipInforme, 0}, {Boton::Lee, 4},
                      {Boton::Graba, 3},    {Boton::Borra, 2},      {Boton::Ajustes, 1},
                      {Boton::Vuelve, 11}};
+  // Frames of 0.09 of the screen's height, buttons 0.8 of a frame, the row
+  // centred 1.2 header heights down.
+  d.barra.medidas = MedidasBarraCeldas;
   d.barra.tomaPuesto = [form](const PuestoBarra& p) { return p.propio != 0 || form->permisoEstandar(); };
   // The search's ID box also takes "ñ"; it only picks among listed names.
   d.busca.filtraID = true;
