@@ -708,5 +708,28 @@ TEST_F(TicTac, LaBarraSigueSusMedidas) {
   EXPECT_NEAR(GeometriaTw(f().CmdInforme()).izquierda, m.izquierdas[6] + m.margen, TwipsPorPixelPantalla());
 }
 
+// A file that does not read whole says where it failed, "Error en
+// fichero" in its trial lines and "Error de tectura" before them, and
+// changes nothing held.
+TEST_F(TicTac, UnFicheroQueNoSeLeeDiceDondeFalla) {
+  const QString pruebas = EscribeCorrida(inst, QStringLiteral("P-1(2026-01-05)10h00m"), 2, 1);
+  const QString cabecera = EscribeCorrida(inst, QStringLiteral("P-1(2026-01-06)10h00m"), 2, 1);
+  const QString carpeta = QStringLiteral("Resul/TicTac/");
+  QByteArray b = inst.Lee(carpeta + pruebas);
+  b.replace(b.lastIndexOf("1258,1258"), 4, "12x8");
+  inst.Escribe(carpeta + pruebas, b);
+  b = inst.Lee(carpeta + cabecera);
+  b.replace("0,0,192", "0,0,x92");
+  inst.Escribe(carpeta + cabecera, b);
+  for (const auto& [nombre, aviso] : {std::pair{pruebas, "Error en fichero"}, std::pair{cabecera, "Error de tectura"}}) {
+    Arranca(kPrefe, "\"P-1\",\"" + nombre.toLatin1() + "\",#TRUE#\r\n\"V\",#FALSE#,#FALSE#\r\n");
+    ASSERT_TRUE(f().arrancado());
+    EXPECT_TRUE(a->errores.contains(QString::fromLatin1(aviso) + u'\n' + nombre)) << a->errores.join(u'|').toStdString();
+    EXPECT_TRUE(f().resultados().registros.empty());
+    EXPECT_EQ(f().resultados().respuestas(), 0);
+    a.reset();
+  }
+}
+
 }  // namespace
 }  // namespace zev

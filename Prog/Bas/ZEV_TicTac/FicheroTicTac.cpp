@@ -106,7 +106,7 @@ FicheroTicTac ComponeFichero(const QString& id, const QString& nombre, const QSt
   return f;
 }
 
-std::optional<FicheroTicTac> LeeFicheroTicTac(const QByteArray& bytes) {
+std::optional<FicheroTicTac> LeeFicheroTicTac(const QByteArray& bytes, bool* falloEnPruebas) {
   LectorRegistros l(bytes);
   FicheroTicTac f;
   const auto id = l.LeeTexto();
@@ -152,12 +152,16 @@ std::optional<FicheroTicTac> LeeFicheroTicTac(const QByteArray& bytes) {
   for (int i : {1, 2})
     if (!EsNumero(f.sumario[i]) || *f.sumario[i].numero() < 0) return std::nullopt;
   if (l.AlFinal()) return f;
+  const auto falla = [falloEnPruebas] {
+    if (falloEnPruebas) *falloEnPruebas = true;
+    return std::nullopt;
+  };
   for (int i = 0; i < *n; ++i) {
     std::array<Valor, 6> linea;
-    if (!LeeValores(l, linea)) return std::nullopt;
+    if (!LeeValores(l, linea)) return falla();
     if (!EnteroEn(linea[0], 0, 999999999) || !EnteroEn(linea[1], 0, 999999999) || !EnteroEn(linea[2], 0, 5) ||
         !EnteroEn(linea[3], 0, 32767) || !EnteroEn(linea[4], 0, 32767) || !EsNumero(linea[5]))
-      return std::nullopt;
+      return falla();
     f.pruebas.push_back(linea);
   }
   return f;

@@ -62,8 +62,9 @@ FicheroTicTac ComponeFichero(const QString& id, const QString& nombre, const QSt
                              const ColoresTicTac& colores, const ResultadosTicTac& r);
 
 // nullopt unless the bytes read whole up to the summary line, and every
-// trial line after it; counts and options are range-checked.
-std::optional<FicheroTicTac> LeeFicheroTicTac(const QByteArray& bytes);
+// trial line after it; counts and options are range-checked. A file that
+// fails in its trial lines sets *falloEnPruebas.
+std::optional<FicheroTicTac> LeeFicheroTicTac(const QByteArray& bytes, bool* falloEnPruebas = nullptr);
 QByteArray BytesFicheroTicTac(const FicheroTicTac& f);
 
 }  // namespace zev::tictac
