@@ -731,5 +731,17 @@ TEST_F(TicTac, UnFicheroQueNoSeLeeDiceDondeFalla) {
   }
 }
 
+// The help button keeps its own tip; the help drawing's toggle names its
+// state, on and off.
+TEST_F(TicTac, ElTipDeAyudaYElDeLasAyudasDelDibujo) {
+  Arranca();
+  QLabel* dibujo = f().TexCmd(kTipsConmutadores[static_cast<int>(Conmutador::Ayuda)]);
+  EXPECT_EQ(f().TexCmd(static_cast<int>(Boton::Ayuda))->text(), QStringLiteral(" Ayuda "));
+  EXPECT_EQ(dibujo->text(), QStringLiteral(" Con ayudas "));
+  f().Conmutador_Click(Conmutador::Ayuda);
+  EXPECT_EQ(dibujo->text(), QStringLiteral(" Sin ayudas "));
+  EXPECT_EQ(f().TexCmd(static_cast<int>(Boton::Ayuda))->text(), QStringLiteral(" Ayuda "));
+}
+
 }  // namespace
 }  // namespace zev

@@ -123,7 +123,6 @@ DescripcionEjercicio DescripcionTicTac(const FormTicTac* form) {
                      {TextoPropio::Tabla::Idioma, 234, "Pulse para continuar...", "Click to continue..."},
                      {TextoPropio::Tabla::Idioma, 199, "Sin cursor", "No pointer"},
                      {TextoPropio::Tabla::Idioma, 200, "Cursor", "Pointer"},
-                     {TextoPropio::Tabla::Idioma, 74, "Con ayudas", "Help"},
                      {TextoPropio::Tabla::Idioma, 330, "Sin ayudas", "No help"},
                      {TextoPropio::Tabla::Idioma, 408, "Símbolo", "Symbol"}};
   return d;
@@ -477,6 +476,13 @@ tictac::PrefeTicTac FormTicTac::Recoge() const {
 
 void FormTicTac::ActualizaBotones() {
   FormEjercicio::ActualizaBotones();
+  // The help drawing's tip names its state; line 74 stays the help
+  // button's own tip.
+  const int ayuda = static_cast<int>(Conmutador::Ayuda);
+  QLabel* tip = TexCmd(kTipsConmutadores[ayuda]);
+  FijaTextoTip(tip, u' ' + (conmutador(Conmutador::Ayuda) == 1 ? textos().Propio("Con ayudas", "Help") : Texto(330)) + u' ');
+  if (conmutadores()->fila(Conmutador::Ayuda) >= 0)
+    conmutadores()->ColocaTipJunto(tip, GeometriaTw(conmutadores()->Celda(Conmutador::Ayuda)));
   MuestraBotonInforme();
   MuestraFilaGiro();
   MuestraCentro();
