@@ -72,6 +72,9 @@ struct TextosIncorporados {
   // counts as unreadable too, and gives these texts; false: it ends the
   // program.
   bool cortaComoIlegible = false;
+  // Shown when a table that reads whole but is short gave these texts
+  // (the program then goes on with them); empty: no message.
+  QString avisoCorta;
 };
 
 // The base fonts the shell gives the controls at start-up: Arial, bold but

@@ -4,6 +4,8 @@
 
 #include "FormEjercicio.h"
 
+#include "CaracteresID.h"
+
 #include "Disposicion.h"
 
 #include "AyudaEjercicio.h"
@@ -105,6 +107,11 @@ bool FormEjercicio::IDBusca_KeyPress(int keyAscii) {
   if (keyAscii == 27) {
     m_frmBusca->IDBusca()->clear();
     return true;
+  }
+  const AjustesBusca& busca = m_descripcion.busca;
+  if (busca.filtraID && keyAscii >= 32 && keyAscii != 127) {
+    const QString c(QChar(static_cast<char16_t>(keyAscii)));
+    if (!EsIDSeguro(c) && !busca.masCaracteresID.contains(c)) return true;
   }
   if (keyAscii != 13 || m_descripcion.busca.paso != AjustesBusca::Paso::MientrasBuscaTodos) return false;
   if (BuscaTodos()) {

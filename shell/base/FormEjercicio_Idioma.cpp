@@ -136,9 +136,10 @@ bool FormEjercicio::CargaIdioma() {
   if (m_descripcion.minimoGrupos > 0)
     grupos = LeeTablaTextos(m_carpetas.pref + NombreTabla(QStringLiteral("Grupos"), m_valoresComunes.idioma));
   const bool gruposCortos = m_descripcion.minimoGrupos > 0 && (!grupos || grupos->size() < m_descripcion.minimoGrupos);
-  m_textosIncorporados = propios.textos && (gruposCortos ||
-                                            !TablasLegibles(m_carpetas.pref, m_valoresComunes.idioma, propios.tablas) ||
-                                            (propios.cortaComoIlegible && !textos));
+  const bool legibles = TablasLegibles(m_carpetas.pref, m_valoresComunes.idioma, propios.tablas);
+  m_textosIncorporados = propios.textos && (gruposCortos || !legibles || (propios.cortaComoIlegible && !textos));
+  if (m_textosIncorporados && legibles && !gruposCortos && !propios.avisoCorta.isEmpty())
+    AvisaError(propios.avisoCorta);
   if (m_textosIncorporados) textos = propios.textos(m_valoresComunes.idioma);
   if (!textos) return false;
   m_grupos.clear();

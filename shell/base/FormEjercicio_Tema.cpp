@@ -124,11 +124,19 @@ MedidasBarra FormEjercicio::MedidasBarraEjercicio() const {
 
 std::vector<PuestoBarra> FormEjercicio::PuestosBarra() const {
   const DescripcionBarra& d = m_descripcion.barra;
-  return d.puestos.empty() ? PuestosBarraShell(m_descripcion.componentes) : d.puestos;
+  std::vector<PuestoBarra> puestos = d.puestos.empty() ? PuestosBarraShell(m_descripcion.componentes) : d.puestos;
+  if (d.tomaPuesto) std::erase_if(puestos, [&](const PuestoBarra& p) { return !d.tomaPuesto(p); });
+  return puestos;
 }
 
 void FormEjercicio::ColocaBarra() {
   m_barra->Coloca(PuestosBarra(), MedidasBarraEjercicio(), [this](int t) { return m_texCmd[t]; });
+  if (const auto& toma = m_descripcion.barra.tomaPuesto)
+    for (const PuestoBarra& p : m_descripcion.barra.puestos)
+      if (p.propio >= 0 && !toma(p)) {
+        m_barra->OcultaPropio(p.propio);
+        if (p.tip >= 0) m_texCmd[p.tip]->hide();
+      }
   m_barra->ColocaPreguntas(m_descripcion.barra.preguntas,
                            {{m_frmGraba, Boton::Graba}, {m_frmImprime, Boton::Imprime}, {m_frmPrefe, Boton::Prefe}},
                            m_cuadroFinal);

@@ -125,6 +125,12 @@ void BarraHerramientas::Coloca(const std::vector<PuestoBarra>& puestos, const Me
   }
 }
 
+void BarraHerramientas::OcultaPropio(int k) const {
+  if (k < 0 || k >= static_cast<int>(m_propios.size()) || !m_propios[k].first) return;
+  m_propios[k].first->hide();
+  m_propios[k].second->hide();
+}
+
 void BarraHerramientas::ColocaPuesto(QLabel* celda, QWidget* boton, double izquierda, double hundidoTw,
                                      const MedidasBarra& m, QLabel* tip, double corridoTw) {
   const double h = hundidoTw;

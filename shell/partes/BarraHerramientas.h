@@ -58,6 +58,8 @@ class BarraHerramientas : public QObject {
   double DerechaVisibleTw() const;
   // The exercise's own button k with the frame it stands in.
   void FijaPropio(int k, QLabel* celda, QWidget* boton);
+  // The exercise's own button k and its frame hidden (a place left out).
+  void OcultaPropio(int k) const;
 
   void FijaCelda(const QPixmap& celda);
   // The row; tip(t) is the label of tip line t.

@@ -70,6 +70,12 @@ struct AjustesBusca {
   // The padding of the file name in the delete question; none unless a
   // program aligns it.
   RellenoPregunta rellenoBorra{0, 1};
+  // The ID box takes only the characters a patient ID may hold and those
+  // of masCaracteresID ("ñ"); a key of any other character is refused.
+  // The box only picks among the listed names, so what it allows never
+  // makes a path. Off: it takes whatever is typed.
+  bool filtraID = false;
+  QString masCaracteresID;
 };
 
 // Sorts names (and their IDs) 0..n newest first; equal keys keep their order.

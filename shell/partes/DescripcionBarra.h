@@ -87,6 +87,10 @@ struct DescripcionBarra {
   std::vector<ConmutadorEnBarra> conmutadores;
   std::function<MedidasBarra(double anchoTwips, double altoTwips, int puestos)> medidas;
   ColocacionPreguntas preguntas{};
+  // Where set, a place for which it is false is left out of the row (the
+  // row is centred on the places left) and its own button is hidden: a
+  // button that a program offers only in some of its runs.
+  std::function<bool(const PuestoBarra&)> tomaPuesto;
 };
 
 }  // namespace zev

@@ -74,6 +74,7 @@ class ModosColor : public QObject {
   bool rolVisible(int r) const;
   // The names of the three modes and the captions of the roles.
   void FijaTextos(const std::array<QString, 3>& nombresModo, const std::vector<QString>& captions);
+  const std::vector<QString>& captions() const { return m_captions; }
   // Derives the colours in force and shows them in the panel.
   void AplicaColores();
   // Colours the panel with the interface theme (title strip, stripes, text).

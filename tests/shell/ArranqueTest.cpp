@@ -12,6 +12,7 @@
 #include "Registro.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -148,6 +149,35 @@ INSTANTIATE_TEST_SUITE_P(
       n.replace(QStringLiteral("ñ"), QStringLiteral("n"));
       return n.toStdString();
     });
+
+// A program with built-in texts that takes a short table as unreadable:
+// where it says so, the message comes once and the program goes on with
+// its own texts; a table that cannot be read at all gives them silently.
+class EjercicioConTextos final : public FormEjercicio {
+ public:
+  explicit EjercicioConTextos(Entorno entorno) : FormEjercicio(Descripcion(), std::move(entorno)) {}
+  static DescripcionEjercicio Descripcion() {
+    DescripcionEjercicio d = prueba::DescripcionPrueba();
+    static constexpr LineaIncorporada kLineas[] = {{LineaIncorporada::Tabla::General, 132, "Propio", "Own"}};
+    d.textosIncorporados = {{QStringLiteral("General"), QStringLiteral("Idioma")},
+                            [](int lengua) { return TextosDeLineas({kLineas}, 307, 432, lengua); }, true,
+                            QStringLiteral("Tabla corta")};
+    return d;
+  }
+};
+
+TEST(ArranqueEjercicio, UnaTablaCortaLoDiceYSigueConLosTextosPropios) {
+  for (const bool corta : {true, false}) {
+    InstalacionPrueba inst;
+    if (corta) inst.Escribe(QStringLiteral("Pref/Idioma0"), TablaDe(431));
+    else QFile::remove(inst.Pref(QStringLiteral("Idioma0")));
+    prueba::ArranqueEjercicio<EjercicioConTextos> a(inst);
+    ASSERT_TRUE(a.form->arrancado()) << corta;
+    EXPECT_TRUE(a.form->textosIncorporadosEnUso());
+    EXPECT_EQ(a.errores, corta ? QStringList{QStringLiteral("Tabla corta")} : QStringList{}) << corta;
+    EXPECT_EQ(TextoDe(*a.form, "CmdPrograma"), QStringLiteral("Propio"));
+  }
+}
 
 TEST(ArranqueEjercicio, SinListaDeFuentesElSelectorTomaLaDeUnaInstalacionNueva) {
   InstalacionPrueba inst;

@@ -107,6 +107,45 @@ TEST(BarraHerramientas, ColocaLosPuestosDescritosConSusTipsYOcultaLosDemas) {
   EXPECT_TRUE(f.TexCmd(0)->isVisible());
 }
 
+// A place the exercise leaves out (an own button it offers only in some
+// runs) takes no frame: the places after it move up one, its button and
+// frame are hidden, its tip too.
+class EjercicioSinPropio final : public FormEjercicio {
+ public:
+  explicit EjercicioSinPropio(Entorno entorno) : FormEjercicio(Descripcion(), std::move(entorno)) {
+    m_marco = new QLabel(this);
+    m_propio = new EtiquetaClic(this);
+    barra()->FijaPropio(0, m_marco, m_propio);
+  }
+  static DescripcionEjercicio Descripcion() {
+    DescripcionEjercicio d = DescripcionConBarra();
+    d.barra.tomaPuesto = [](const PuestoBarra& p) { return p.propio != 0; };
+    return d;
+  }
+  QLabel* m_marco = nullptr;
+  EtiquetaClic* m_propio = nullptr;
+
+ private:
+  void DibujaMuestra() override {}
+  void CalculaMedidas() override {}
+  void MuestraPeriferia() override {}
+  void CreaResultados() override {}
+  void CalculaResultados() override {}
+};
+
+TEST(BarraHerramientas, UnPuestoDejadoFueraNoOcupaMarco) {
+  InstalacionPrueba inst;
+  ArranqueEjercicio<EjercicioSinPropio> a(inst);
+  ASSERT_TRUE(a.form->arrancado());
+  FormEjercicio& f = *a.form;
+  EXPECT_FALSE(a.form->m_propio->isVisible());
+  EXPECT_FALSE(a.form->m_marco->isVisible());
+  EXPECT_FALSE(f.TexCmd(8)->isVisible());
+  EXPECT_DOUBLE_EQ(GeometriaTw(f.CeldaBarra(Boton::Vuelve)).izquierda, 9000);
+  EXPECT_DOUBLE_EQ(GeometriaTw(f.CeldaBarra(Boton::Ayuda)).izquierda, 8000);
+  EXPECT_DOUBLE_EQ(GeometriaTw(f.CeldaBarra(Boton::Graba)).izquierda, 7000);
+}
+
 // The symbols are drawn after the form is made, before its first screen:
 // every button shows its own there, and a picture the program gave a
 // button before (the session's podium) is not drawn over.

@@ -444,5 +444,53 @@ TEST(FormatoResultados, UnFalloDelPasoNombraElFichero) {
   EXPECT_EQ(inst.Lee(QStringLiteral("Resul/Prueba/7(2023-01-01)10h00m")), kViejo);
 }
 
+// A search whose ID box takes only an ID's characters and "ñ": other
+// characters typed are refused, a listed file of that ID is found.
+class EjercicioEnie final : public FormEjercicio {
+ public:
+  explicit EjercicioEnie(Entorno entorno) : FormEjercicio(Descripcion(), std::move(entorno)) {}
+  static DescripcionEjercicio Descripcion() {
+    DescripcionEjercicio d = prueba::DescripcionPrueba();
+    d.busca.filtraID = true;
+    d.busca.masCaracteresID = QStringLiteral("ñ");
+    return d;
+  }
+};
+
+TEST(BuscaResultados, ElFiltroDelIDTomaSusCaracteresYLosAnadidos) {
+  InstalacionPrueba inst;
+  inst.Escribe(QStringLiteral("Resul/Prueba/Peña(2023-01-01)10h00m"), kViejo);
+  inst.Escribe(QStringLiteral("Resul/Prueba/7(2023-01-02)10h00m"), kViejo);
+  prueba::ArranqueEjercicio<EjercicioEnie> a(inst, false);
+  ASSERT_TRUE(a.form->arrancado());
+  EjercicioEnie& f = *a.form;
+  f.CmdLee_Click();
+  QLineEdit* id = f.FrmBusca()->IDBusca();
+  id->clear();
+  QTest::keyClicks(id, QStringLiteral("Pe/. \"*"));
+  EXPECT_EQ(id->text(), QStringLiteral("Pe"));
+  QKeyEvent enie(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("ñ"));
+  QApplication::sendEvent(id, &enie);
+  QKeyEvent otra(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("é"));
+  QApplication::sendEvent(id, &otra);
+  QTest::keyClicks(id, QStringLiteral("a"));
+  EXPECT_EQ(id->text(), QStringLiteral("Peña"));
+  f.CmdIniciaBusca_Click();
+  ASSERT_EQ(f.busqueda().ultimo, 0);
+  EXPECT_EQ(f.busqueda().lista.nombres[0], QStringLiteral("Peña(2023-01-01)10h00m"));
+}
+
+// Without the setting the box takes what is typed, as it always did.
+TEST(BuscaResultados, SinFiltroElIDTomaLoQueSeEscribe) {
+  InstalacionPrueba inst;
+  Arranque a(inst);
+  ASSERT_TRUE(a.form->arrancado());
+  a.form->CmdLee_Click();
+  QLineEdit* id = a.form->FrmBusca()->IDBusca();
+  id->clear();
+  QTest::keyClicks(id, QStringLiteral("a/b"));
+  EXPECT_EQ(id->text(), QStringLiteral("a/b"));
+}
+
 }  // namespace
 }  // namespace zev

@@ -90,11 +90,12 @@ TEST(FicheroTicTac, CadaLongitudDeLosDigitos) {
     OpcionesTicTac esperado;
     const char* distancia;
   };
-  // Over a state of help 1, pause 1, sound 0, colour mode 1, eye 2.
+  // Over a state of help 1, pause 1, sound 0, colour mode 1, eye 2; no
+  // length changes the working distance.
   const OpcionesTicTac base{0, 6, 2, 1, 1, 1, 0, 1, 2};
   const Caso casos[] = {{"1", {0, 1, 2, 1, 1, 1, 1, 1, 2}, "100"},
-                        {"01", {0, 1, 2, 1, 0, 1, 0, 0, 0}, "0"},
-                        {"011", {0, 1, 2, 1, 0, 1, 1, 0, 0}, "0"},
+                        {"01", {0, 1, 2, 1, 0, 1, 0, 0, 0}, "100"},
+                        {"011", {0, 1, 2, 1, 0, 1, 1, 0, 0}, "100"},
                         {"0112", {0, 1, 2, 1, 0, 1, 1, 2, 0}, "100"},
                         {"01121", {0, 1, 2, 1, 0, 1, 1, 2, 1}, "100"},
                         {"01191", {0, 1, 2, 1, 0, 1, 1, 0, 1}, "100"}};

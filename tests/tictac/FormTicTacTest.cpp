@@ -7,30 +7,46 @@
 
 #include "FormTicTac.h"
 #include "FicheroTicTac.h"
+#include "FormatoTicTac.h"
+#include "PanelInformeTicTac.h"
 
 #include "ArranqueEjercicioPrueba.h"
 
 #include "Aviso.h"
 #include "BarraHerramientas.h"
+#include "GraficoProgreso.h"
 #include "CajaEntrada.h"
 #include "EtiquetaClic.h"
 #include "LienzoEjercicio.h"
+#include "ModosColor.h"
 #include "PanelConmutadores.h"
+#include "PanelDatos.h"
 #include "PanelGiro.h"
 #include "ResumenSesion.h"
 
 #include "Azar.h"
+#include "Comunes.h"
 #include "Decimales.h"
 #include "Fotogramas.h"
+#include "Impresion.h"
 #include "Numeros.h"
 #include "Reloj.h"
 #include "SistemaFicheros.h"
 #include "Twips.h"
+#include "Disposicion.h"
 
 #include <QDir>
 #include <QKeyEvent>
+#include <QCheckBox>
 #include <QLabel>
+#include <QListWidget>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -328,6 +344,23 @@ TEST_F(TicTac, SesionAutomaticaTerminaConSuResumen) {
   EXPECT_EQ(r->lineas[0].valor, 100);
   EXPECT_EQ(r->lineas[1].etiqueta, QStringLiteral("Tiempo medio"));
   EXPECT_NEAR(r->lineas[1].valor, 1.5, 0.002);
+  // The results file the end wrote first reads back whole: the patient,
+  // the run's one answered trial with its marks and time, the summary's
+  // name beside it.
+  const QStringList ficheros = ListaFicheros(inst.Ruta(QStringLiteral("Resul/TicTac")));
+  ASSERT_EQ(ficheros.size(), 1);
+  EXPECT_TRUE(resumenes[0].startsWith(ficheros[0]));
+  const auto leido = tictac::LeeFicheroTicTac(inst.Lee(QStringLiteral("Resul/TicTac/") + ficheros[0]));
+  ASSERT_TRUE(leido);
+  EXPECT_EQ(leido->id, QStringLiteral("P1"));
+  EXPECT_EQ(leido->nombre, ficheros[0]);
+  const tictac::ResultadosTicTac r2 = leido->Resultados();
+  EXPECT_EQ(r2.aciertos, 1);
+  EXPECT_EQ(r2.fallos, 0);
+  ASSERT_EQ(r2.registros.size(), 1u);
+  EXPECT_EQ(r2.registros[0], f().resultados().registros[0]);
+  EXPECT_EQ(r2.registros[0].errores, 0);
+  EXPECT_NEAR(r2.registros[0].tiempo, 1.5, 0.002);
 }
 
 // A run saved, the results cleared, and the file read back: the same
@@ -372,6 +405,342 @@ TEST_F(TicTac, UnaCorridaGrabadaYLeida) {
     return b.mid(i);
   };
   EXPECT_EQ(trasResumen(tictac::BytesFicheroTicTac(f().ComponeCorrida())), trasResumen(bytes));
+}
+
+// Tables that cannot be read give the program's own texts in the
+// language of Comunes; a table that reads but lacks lines the program reads
+// says "Error idioma" and the program goes on with its own texts.
+TEST_F(TicTac, SinTablasLegiblesLosTextosPropios) {
+  const auto corta = [this](const QString& tabla, int n) {
+    QList<QByteArray> lineas = inst.Lee(QStringLiteral("Pref/") + tabla).split('\n');
+    lineas[0] = QByteArray::number(n) + '\r';
+    inst.Escribe(QStringLiteral("Pref/") + tabla, lineas.mid(0, n + 1).join('\n') + '\n');
+  };
+  auto comunes = LeeComunes(inst.Pref(QStringLiteral("Comunes")));
+  ASSERT_TRUE(comunes);
+  comunes->FijaIdioma(1);
+  ASSERT_TRUE(GrabaComunes(inst.Pref(QStringLiteral("Comunes")), *comunes));
+  QFile::remove(inst.Pref(QStringLiteral("Grupos1")));
+  Arranca();
+  ASSERT_TRUE(f().arrancado());
+  EXPECT_TRUE(f().textosIncorporadosEnUso());
+  EXPECT_TRUE(a->errores.isEmpty()) << a->errores.join(u'|').toStdString();
+  EXPECT_EQ(f().LabelListo()->text(), QStringLiteral("Ready"));
+  EXPECT_EQ(f().panelDatos()->LabelD(3)->text(), QStringLiteral("Board size (%)"));
+  EXPECT_EQ(f().FrmGiro()->OptGiro(4)->text(), QStringLiteral("Vertical inversion"));
+  EXPECT_EQ(f().CmdPrograma()->text(), QStringLiteral("Tic Tac Toe"));
+  EXPECT_EQ(f().aviso()->LblAviso(0)->text(), QStringLiteral("Some symbols appear on a grid for a short time"));
+  a.reset();
+
+  // Spanish with Idioma0 short of the lines the program reads.
+  comunes->FijaIdioma(0);
+  ASSERT_TRUE(GrabaComunes(inst.Pref(QStringLiteral("Comunes")), *comunes));
+  corta(QStringLiteral("Idioma0"), 600);
+  Arranca();
+  ASSERT_TRUE(f().arrancado());
+  EXPECT_FALSE(a->terminado);
+  EXPECT_EQ(a->errores, QStringList{QStringLiteral("Error idioma")});
+  EXPECT_TRUE(f().textosIncorporadosEnUso());
+  EXPECT_EQ(f().LabelListo()->text(), QStringLiteral("Preparado"));
+  EXPECT_EQ(f().panelDatos()->LabelD(4)->text(), QStringLiteral("Número de símbolos (0 = 3-6)"));
+  // With the built-in texts the runs go on as ever.
+  Inicia();
+  EXPECT_TRUE(f().enCorrida());
+  Tecla(Qt::Key_Escape);
+}
+
+// A saved run of 40 trials, operations 0 to 5 in turn, every fourth
+// wrong by two marks, every third repeated once; its name.
+QString EscribeCuarenta(prueba::InstalacionPrueba& inst) {
+  tictac::ResultadosTicTac r;
+  for (int k = 0; k < 40; ++k) {
+    tictac::ResultadoPresentacion p;
+    p.objetivo = 1258;
+    p.respuesta = k % 4 ? 1258 : 1259;
+    p.operacion = k % 6;
+    p.errores = static_cast<int16_t>(k % 4 ? 0 : 2);
+    p.repeticiones = static_cast<int16_t>(k % 3 == 0);
+    p.tiempo = 1.25f;
+    r.Registra(p, p.errores == 0, 0, {});
+  }
+  r.Cierra();
+  const tictac::PrefeTicTac prefe = tictac::PrefeDefecto(u'.');
+  const QString nombre = QStringLiteral("P-1(2026-01-05)10h00m");
+  inst.Escribe(QStringLiteral("Resul/TicTac/") + nombre,
+               tictac::BytesFicheroTicTac(tictac::ComponeFichero(
+                   QStringLiteral("P-1"), nombre, {QStringLiteral("Tic Tac Toe"), {}, {}, {}}, prefe.datos,
+                   tictac::OpcionesDe(prefe), prefe.colores, r)));
+  return nombre;
+}
+
+// With the standard permission the toolbar has twelve frames, the report
+// button between load and progress; a file of 40 trials opened from the
+// link shows its breakdown by operation, and its listing prints every
+// trial, the fortieth on a second page under the heading again. Without
+// the permission the button is gone and the eleven frames stay centred.
+TEST_F(TicTac, ElInformeSoloConElPermisoEstandar) {
+  const QString nombre = EscribeCuarenta(inst);
+  const auto centroFila = [this] {
+    const QRect izquierda = f().CeldaBarra(Boton::Vuelve)->geometry(), derecha = f().CeldaBarra(Boton::Inicio)->geometry();
+    return (izquierda.left() + derecha.right() + 1) / 2.0;
+  };
+  Arranca(kPrefe, "\"P-1\",\"" + nombre.toLatin1() + "\",#TRUE#\r\n\"S\",#FALSE#,#FALSE#\r\n");
+  ASSERT_EQ(f().resultados().registros.size(), 40u);
+  EtiquetaClic* boton = f().CmdInforme();
+  ASSERT_TRUE(boton->isVisible());
+  EXPECT_TRUE(boton->isEnabled());
+  EXPECT_GT(boton->x(), f().barra()->BotonDe(Boton::Lee)->x());
+  EXPECT_LT(boton->x(), f().barra()->BotonDe(Boton::Progreso)->x());
+  EXPECT_NEAR(centroFila(), f().width() / 2.0, 1.0);
+  QTest::mouseClick(boton, Qt::LeftButton);
+  PanelInformeTicTac* informe = f().Informe();
+  ASSERT_TRUE(informe->isVisible());
+  EXPECT_EQ(informe->IDPrint()->text(), QStringLiteral("ID: P-1"));
+  EXPECT_EQ(informe->FechaP()->text(), QStringLiteral("2026-01-05"));
+  // Operation 0: trials 0, 6, ..., 36, of which 0, 12, 24 and 36 wrong.
+  const QChar signo = SignosActuales().local;
+  EXPECT_EQ(informe->Celda(0, 1)->text(), QStringLiteral("0º"));
+  EXPECT_EQ(informe->Celda(1, 1)->text(), QStringLiteral("3/7"));
+  EXPECT_EQ(informe->Celda(2, 1)->text(), QStringLiteral("57") + signo + u'1');
+  EXPECT_EQ(informe->Celda(3, 1)->text(), QStringLiteral("7"));
+  EXPECT_EQ(informe->Celda(4, 1)->text(), QStringLiteral("1") + signo + QStringLiteral("25"));
+  EXPECT_EQ(informe->Celda(0, 6)->text(), QStringLiteral("R-H"));
+  // The cells of a row stand side by side with the heading's lefts.
+  for (int c = 1; c < PanelInformeTicTac::kColumnas; ++c) {
+    EXPECT_EQ(informe->Celda(c, 0)->x(), informe->Celda(c - 1, 0)->geometry().right() + 1);
+    EXPECT_EQ(informe->Celda(c, 6)->x(), informe->Celda(c, 0)->x());
+  }
+
+  QTemporaryDir dir;
+  QPrinter pdf(QPrinter::HighResolution);
+  pdf.setOutputFormat(QPrinter::PdfFormat);
+  pdf.setOutputFileName(dir.filePath(QStringLiteral("listado.pdf")));
+  Impresion::InstalaImpresora(&pdf);
+  QTest::mouseClick(informe->CmdPrintInfo(), Qt::LeftButton);
+  Impresion::InstalaImpresora(nullptr);
+  EXPECT_TRUE(informe->CmdPrintInfo()->isVisible());
+  QProcess texto;
+  texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf.outputFileName(), QStringLiteral("-")});
+  texto.waitForFinished(20000);
+  const QString impreso = QString::fromUtf8(texto.readAllStandardOutput());
+  const QStringList paginas = impreso.split(u'\f', Qt::SkipEmptyParts);
+  ASSERT_EQ(paginas.size(), 2) << impreso.toStdString();
+  for (const QString& pagina : paginas) EXPECT_TRUE(pagina.contains(QStringLiteral("Tic Tac Toe")));
+  // The text as the PDF reader spaces it: each line's words.
+  const auto palabras = [](const QString& pagina) {
+    QStringList l;
+    for (const QString& linea : pagina.split(u'\n')) l << linea.simplified();
+    return l;
+  };
+  const QString t = QStringLiteral("1") + signo + QStringLiteral("25");
+  EXPECT_TRUE(palabras(paginas[0]).contains(QStringLiteral("1 1258 1259 0º 2 1 ") + t)) << paginas[0].toStdString();
+  EXPECT_TRUE(palabras(paginas[0]).contains(QStringLiteral("39 1258 1258 180º 0 0 ") + t));
+  EXPECT_FALSE(palabras(paginas[0]).join(u'|').contains(QStringLiteral("|40 1258")));
+  EXPECT_TRUE(palabras(paginas[1]).contains(QStringLiteral("40 1258 1258 -90º 0 1 ") + t)) << paginas[1].toStdString();
+  // A click on the board puts it away.
+  QTest::mouseClick(informe, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_FALSE(informe->isVisible());
+  a.reset();
+
+  Arranca(kPrefe, "\"P-1\",\"" + nombre.toLatin1() + "\",#TRUE#\r\n\"V\",#FALSE#,#FALSE#\r\n");
+  EXPECT_FALSE(f().CmdInforme()->isVisible());
+  EXPECT_FALSE(f().TexCmd(FormTicTac::kTipInforme)->isVisible());
+  EXPECT_NEAR(centroFila(), f().width() / 2.0, 1.0);
+  f().CmdInforme_Click();
+  EXPECT_FALSE(f().Informe()->isVisible());
+}
+
+// A file viewed in the search replaces what is on show, trial records
+// included; Cancel brings back the unsaved run with its own records, and
+// OK over it asks first (No keeps it).
+TEST_F(TicTac, LaBuscaDevuelveLaCorridaSinGrabar) {
+  const QString nombre = EscribeCuarenta(inst);
+  Arranca();
+  Inicia();
+  for (int c : {3, 6, 5, 7}) Pulsa(c);
+  f().Pausa_Timer();
+  for (int c : {3, 4, 5, 9}) Pulsa(c);
+  Tecla(Qt::Key_Escape);
+  ASSERT_TRUE(f().resultadosSinGrabar());
+  const tictac::ResultadosTicTac antes = f().resultados();
+  ASSERT_EQ(antes.registros.size(), 2u);
+  const QString aciertos = f().Resul(1)->text();
+  f().CmdLee_Click();
+  ASSERT_TRUE(f().FrmBusca()->isVisible());
+  ASSERT_EQ(f().busqueda().ultimo, 0);
+  f().ListaFichBusca_Click(0);
+  EXPECT_EQ(f().resultados().registros.size(), 40u);
+  EXPECT_EQ(f().Resul(1)->text(), QStringLiteral("30"));
+  a->respuestaPregunta = false;
+  f().CmdOKLee_Click();
+  EXPECT_EQ(a->preguntas.size(), 1);
+  EXPECT_TRUE(f().FrmBusca()->isVisible());
+  f().CmdCancelaBusca_Click();
+  EXPECT_FALSE(f().FrmBusca()->isVisible());
+  EXPECT_EQ(f().resultados(), antes);
+  EXPECT_EQ(f().Resul(1)->text(), aciertos);
+  EXPECT_TRUE(f().resultadosSinGrabar());
+  EXPECT_TRUE(f().ficheroResultados() != nombre);
+}
+
+// A saved run of `aciertos` right and `fallos` wrong trials (errors 3 a
+// wrong one, 2 s each), named for its date and time.
+QString EscribeCorrida(prueba::InstalacionPrueba& inst, const QString& nombre, int aciertos, int fallos) {
+  tictac::ResultadosTicTac r;
+  for (int k = 0; k < aciertos + fallos; ++k) {
+    tictac::ResultadoPresentacion p;
+    p.objetivo = 1258;
+    p.respuesta = 1258;
+    p.errores = static_cast<int16_t>(k < aciertos ? 0 : 3);
+    p.tiempo = 2.0f;
+    r.Registra(p, k < aciertos, 0, {});
+  }
+  r.Cierra();
+  const tictac::PrefeTicTac prefe = tictac::PrefeDefecto(u'.');
+  inst.Escribe(QStringLiteral("Resul/TicTac/") + nombre,
+               tictac::BytesFicheroTicTac(tictac::ComponeFichero(QStringLiteral("P-1"), nombre, {}, prefe.datos,
+                                                                 tictac::OpcionesDe(prefe), prefe.colores, r)));
+  return nombre;
+}
+
+// The chart entry of a file: % right, mean time and mean errors to two
+// decimals; a file without answered trials gives none; an older name's
+// date is shown year first.
+TEST(ProgresoTicTac, EntradaDeUnFichero) {
+  prueba::InstalacionPrueba inst;
+  const tictac::FormatoTicTac formato;
+  const auto sesion = [&](const QString& nombre) {
+    const auto leido = formato.Lee(inst.Lee(QStringLiteral("Resul/TicTac/") + nombre));
+    EXPECT_TRUE(leido);
+    return leido ? formato.Sesion(*leido, nombre) : std::nullopt;
+  };
+  const auto s = sesion(EscribeCorrida(inst, QStringLiteral("P-1(2026-01-05)10h00m"), 2, 1));
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->etiqueta, QStringLiteral(" 2026-01-05 - 10h00m"));
+  EXPECT_EQ(s->valores, (std::vector<double>{66.67, 2, 1}));
+  EXPECT_FALSE(sesion(EscribeCorrida(inst, QStringLiteral("P-1(2026-01-06)10h00m"), 0, 0)));
+  EXPECT_EQ(tictac::EtiquetaTicTac(QStringLiteral("P-1(05-01-2026)10h00m")), QStringLiteral(" 2026-01-05 - 10h00m"));
+}
+
+// Three saved runs, one without answers: two sessions charted, % right
+// first; each series alone; at least two sessions stay chosen; closing
+// the chart leaves the run on show as it was.
+TEST_F(TicTac, ElGraficoDeProgreso) {
+  EscribeCorrida(inst, QStringLiteral("P-1(2026-01-05)10h00m"), 2, 2);
+  EscribeCorrida(inst, QStringLiteral("P-1(2026-01-06)10h00m"), 0, 0);
+  EscribeCorrida(inst, QStringLiteral("P-1(2026-01-07)10h00m"), 3, 1);
+  Arranca();
+  Inicia();
+  for (int c : {3, 6, 5, 7}) Pulsa(c);
+  Tecla(Qt::Key_Escape);
+  const tictac::ResultadosTicTac antes = f().resultados();
+  f().CmdProgreso_Click();
+  PanelProgreso* p = f().FrmProgreso();
+  ASSERT_TRUE(p->isVisible());
+  ASSERT_EQ(p->sesiones().size(), 2u);
+  EXPECT_EQ(p->sesiones()[0].valores, (std::vector<double>{50, 2, 1.5}));
+  EXPECT_EQ(p->sesiones()[1].valores, (std::vector<double>{75, 2, 0.75}));
+  EXPECT_EQ(p->curva(), 0);
+  EXPECT_EQ(p->tope(), 75);
+  ASSERT_EQ(p->ListProg()->count(), 2);
+  const QString linea = p->ListProg()->item(0)->text();
+  EXPECT_EQ(linea.size(), 46);
+  EXPECT_TRUE(linea.endsWith(QStringLiteral("2") + SignosActuales().local + QStringLiteral("00") + QStringLiteral("    ") +
+                             QStringLiteral("1") + SignosActuales().local + QStringLiteral("50")))
+      << linea.toStdString();
+  QTest::mouseClick(p->ChkSerie(2), Qt::LeftButton);
+  EXPECT_EQ(p->curva(), 2);
+  EXPECT_FALSE(p->ChkSerie(0)->isChecked());
+  EXPECT_EQ(p->tope(), 2);
+  QTest::mouseClick(p->ChkSerie(1), Qt::LeftButton);
+  EXPECT_EQ(p->curva(), 1);
+  // Two sessions: neither can be left out.
+  p->ListProg_Click(1);
+  EXPECT_TRUE(p->sesiones()[1].elegida);
+  QTest::mouseClick(p->CmdClose(), Qt::LeftButton);
+  EXPECT_FALSE(p->isVisible());
+  EXPECT_EQ(f().resultados(), antes);
+  EXPECT_TRUE(f().resultadosSinGrabar());
+}
+
+// The colour panel names the roles as they stand: a right click on the
+// preview, or R in a run, exchanges the symbol and board captions with
+// their colours.
+TEST_F(TicTac, LosRotulosDelColorSiguenALosRoles) {
+  Arranca();
+  const auto captions = [this] { return f().modosColor()->captions(); };
+  ASSERT_EQ(captions().size(), 3u);
+  EXPECT_EQ(captions()[1], QStringLiteral("Símbolo"));
+  EXPECT_EQ(captions()[2], QStringLiteral("Tablero"));
+  const QColor simbolo = f().colorSimbolo();
+  QTest::mouseClick(f().Campo(), Qt::RightButton, {}, f().Campo()->rect().center());
+  EXPECT_EQ(captions()[1], QStringLiteral("Tablero"));
+  EXPECT_EQ(captions()[2], QStringLiteral("Símbolo"));
+  EXPECT_EQ(f().colorLineas(), simbolo);
+  Inicia();
+  Tecla(Qt::Key_R);
+  EXPECT_EQ(captions()[1], QStringLiteral("Símbolo"));
+  EXPECT_EQ(f().colorSimbolo(), simbolo);
+  Tecla(Qt::Key_Escape);
+}
+
+// The toolbar's worked numbers on a screen of 15360 x 11520 twips: frames
+// of 1037 at top 829, buttons of 830 sunk 103 into them, the row's right
+// end at 13902 with the report's frame, 13383 without it.
+TEST(BarraTicTac, LasMedidasDeLaPantallaDeEjemplo) {
+  for (const auto& [marcos, derecha] : {std::pair{12, 13902.0}, std::pair{11, 13383.0}}) {
+    const MedidasBarra m = MedidasBarraCeldas(15360, 11520, marcos);
+    EXPECT_EQ(m.lado, 1037);
+    EXPECT_EQ(m.boton, 830);
+    EXPECT_EQ(m.margen, 103);
+    EXPECT_EQ(m.arriba, 829);
+    ASSERT_EQ(m.izquierdas.size(), static_cast<size_t>(marcos));
+    EXPECT_EQ(m.izquierdas.front() + m.lado, derecha) << marcos;
+  }
+}
+
+// The program's row is laid out by those measures on the screen in use.
+TEST_F(TicTac, LaBarraSigueSusMedidas) {
+  Arranca(kPrefe, "\"P-1\",\"\",#FALSE#\r\n\"S\",#FALSE#,#FALSE#\r\n");
+  const MedidasBarra m = MedidasBarraCeldas(AnchoPantallaTwips(), AltoPantallaTwips(), 12);
+  EXPECT_NEAR(GeometriaTw(f().CeldaBarra(Boton::Inicio)).izquierda, m.izquierdas.front(), TwipsPorPixelPantalla());
+  EXPECT_NEAR(GeometriaTw(f().CeldaBarra(Boton::Vuelve)).izquierda, m.izquierdas.back(), TwipsPorPixelPantalla());
+  EXPECT_NEAR(GeometriaTw(f().CmdInforme()).izquierda, m.izquierdas[6] + m.margen, TwipsPorPixelPantalla());
+}
+
+// A file that does not read whole says where it failed, "Error en
+// fichero" in its trial lines and "Error de tectura" before them, and
+// changes nothing held.
+TEST_F(TicTac, UnFicheroQueNoSeLeeDiceDondeFalla) {
+  const QString pruebas = EscribeCorrida(inst, QStringLiteral("P-1(2026-01-05)10h00m"), 2, 1);
+  const QString cabecera = EscribeCorrida(inst, QStringLiteral("P-1(2026-01-06)10h00m"), 2, 1);
+  const QString carpeta = QStringLiteral("Resul/TicTac/");
+  QByteArray b = inst.Lee(carpeta + pruebas);
+  b.replace(b.lastIndexOf("1258,1258"), 4, "12x8");
+  inst.Escribe(carpeta + pruebas, b);
+  b = inst.Lee(carpeta + cabecera);
+  b.replace("0,0,192", "0,0,x92");
+  inst.Escribe(carpeta + cabecera, b);
+  for (const auto& [nombre, aviso] : {std::pair{pruebas, "Error en fichero"}, std::pair{cabecera, "Error de tectura"}}) {
+    Arranca(kPrefe, "\"P-1\",\"" + nombre.toLatin1() + "\",#TRUE#\r\n\"V\",#FALSE#,#FALSE#\r\n");
+    ASSERT_TRUE(f().arrancado());
+    EXPECT_TRUE(a->errores.contains(QString::fromLatin1(aviso) + u'\n' + nombre)) << a->errores.join(u'|').toStdString();
+    EXPECT_TRUE(f().resultados().registros.empty());
+    EXPECT_EQ(f().resultados().respuestas(), 0);
+    a.reset();
+  }
+}
+
+// The help button keeps its own tip; the help drawing's toggle names its
+// state, on and off.
+TEST_F(TicTac, ElTipDeAyudaYElDeLasAyudasDelDibujo) {
+  Arranca();
+  QLabel* dibujo = f().TexCmd(kTipsConmutadores[static_cast<int>(Conmutador::Ayuda)]);
+  EXPECT_EQ(f().TexCmd(static_cast<int>(Boton::Ayuda))->text(), QStringLiteral(" Ayuda "));
+  EXPECT_EQ(dibujo->text(), QStringLiteral(" Con ayudas "));
+  f().Conmutador_Click(Conmutador::Ayuda);
+  EXPECT_EQ(dibujo->text(), QStringLiteral(" Sin ayudas "));
+  EXPECT_EQ(f().TexCmd(static_cast<int>(Boton::Ayuda))->text(), QStringLiteral(" Ayuda "));
 }
 
 }  // namespace

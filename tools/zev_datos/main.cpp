@@ -17,6 +17,7 @@
 #include "DiapositivasShell.h"
 #include "DiapositivasDispar.h"
 #include "DiapositivasFlechas.h"
+#include "DiapositivasTicTac.h"
 #include "DiapositivasFormas.h"
 #include "DiapositivasVisPeri.h"
 #include "DiapositivasPingPong.h"
@@ -85,6 +86,8 @@ int main(int argc, char* argv[]) {
   if (r) r = zev::GrabaDiapositivasFlechas(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaDiapositivasPingPong(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaConmutadoresFlechas(argumentos[2] + QStringLiteral("/Prog/Graficos"));
+  if (r) r = zev::GrabaDiapositivasTicTac(argumentos[2] + QStringLiteral("/Prog"));
+  if (r) r = zev::GrabaConmutadoresTicTac(argumentos[2] + QStringLiteral("/Prog/Graficos"));
   if (r) r = zev::GrabaDiapositivasSigue(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaDiapositivasTangram(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaFigurasTangram(argumentos[2] + QStringLiteral("/Prog"));

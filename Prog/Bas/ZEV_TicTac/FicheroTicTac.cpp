@@ -33,7 +33,7 @@ bool DigitosValidos(const QString& t) {
 
 int FicheroTicTac::presentaciones() const { return EnteroEn(sumario[0], 0, kMaximoPruebas).value_or(0); }
 
-void FicheroTicTac::AplicaOpciones(OpcionesTicTac& o, std::array<QString, kDatos>& d, bool permisoEstandar) const {
+void FicheroTicTac::AplicaOpciones(OpcionesTicTac& o, std::array<QString, kDatos>& /*datos*/, bool permisoEstandar) const {
   const QString& modo = opciones[0];
   o.modo = modo.trimmed().isEmpty() ? 1 : EnteroEn(Valor::Bruto(modo), 0, 2).value_or(0);
   if (o.modo == 2 && !permisoEstandar) o.modo = 0;
@@ -50,10 +50,8 @@ void FicheroTicTac::AplicaOpciones(OpcionesTicTac& o, std::array<QString, kDatos
   o.sonido = t.size() >= 3 && digito(2) == 1 ? 1 : 0;
   o.modoColor = 0;
   o.ojo = 0;
-  if (t.size() < 4) {
-    d[0] = QStringLiteral("0");
-    return;
-  }
+  // A short text leaves the working distance as the file gives it.
+  if (t.size() < 4) return;
   o.modoColor = digito(3) <= 2 ? digito(3) : 0;
   if (t.size() >= 5) o.ojo = digito(4) <= 2 ? digito(4) : 0;
 }
@@ -108,7 +106,7 @@ FicheroTicTac ComponeFichero(const QString& id, const QString& nombre, const QSt
   return f;
 }
 
-std::optional<FicheroTicTac> LeeFicheroTicTac(const QByteArray& bytes) {
+std::optional<FicheroTicTac> LeeFicheroTicTac(const QByteArray& bytes, bool* falloEnPruebas) {
   LectorRegistros l(bytes);
   FicheroTicTac f;
   const auto id = l.LeeTexto();
@@ -154,12 +152,16 @@ std::optional<FicheroTicTac> LeeFicheroTicTac(const QByteArray& bytes) {
   for (int i : {1, 2})
     if (!EsNumero(f.sumario[i]) || *f.sumario[i].numero() < 0) return std::nullopt;
   if (l.AlFinal()) return f;
+  const auto falla = [falloEnPruebas] {
+    if (falloEnPruebas) *falloEnPruebas = true;
+    return std::nullopt;
+  };
   for (int i = 0; i < *n; ++i) {
     std::array<Valor, 6> linea;
-    if (!LeeValores(l, linea)) return std::nullopt;
+    if (!LeeValores(l, linea)) return falla();
     if (!EnteroEn(linea[0], 0, 999999999) || !EnteroEn(linea[1], 0, 999999999) || !EnteroEn(linea[2], 0, 5) ||
         !EnteroEn(linea[3], 0, 32767) || !EnteroEn(linea[4], 0, 32767) || !EsNumero(linea[5]))
-      return std::nullopt;
+      return falla();
     f.pruebas.push_back(linea);
   }
   return f;

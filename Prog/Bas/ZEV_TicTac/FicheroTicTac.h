@@ -48,8 +48,9 @@ struct FicheroTicTac {
   int presentaciones() const;
   // The option digits as the program takes them over the values in force:
   // one character is the sound only; two or three also set colour mode and
-  // eye to 0 and the working distance to "0"; four set the colour mode; five
-  // the eye too. A mode 2 needs the standard permission.
+  // eye to 0 (the working distance stays as the file gives it); four set
+  // the colour mode; five the eye too. A mode 2 needs the standard
+  // permission.
   void AplicaOpciones(OpcionesTicTac& o, std::array<QString, kDatos>& datos, bool permisoEstandar) const;
   // The result set the file holds.
   ResultadosTicTac Resultados() const;
@@ -61,8 +62,9 @@ FicheroTicTac ComponeFichero(const QString& id, const QString& nombre, const QSt
                              const ColoresTicTac& colores, const ResultadosTicTac& r);
 
 // nullopt unless the bytes read whole up to the summary line, and every
-// trial line after it; counts and options are range-checked.
-std::optional<FicheroTicTac> LeeFicheroTicTac(const QByteArray& bytes);
+// trial line after it; counts and options are range-checked. A file that
+// fails in its trial lines sets *falloEnPruebas.
+std::optional<FicheroTicTac> LeeFicheroTicTac(const QByteArray& bytes, bool* falloEnPruebas = nullptr);
 QByteArray BytesFicheroTicTac(const FicheroTicTac& f);
 
 }  // namespace zev::tictac

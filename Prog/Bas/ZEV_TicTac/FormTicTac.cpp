@@ -3,10 +3,14 @@
 #include "FormTicTac.h"
 
 #include "FormatoTicTac.h"
+#include "TextosTicTac.h"
 
 #include "Aviso.h"
+#include "PanelInformeTicTac.h"
 #include "LienzoEjercicio.h"
+#include "BarraHerramientas.h"
 #include "BuscaResultados.h"
+#include "GraficoProgreso.h"
 #include "ModosColor.h"
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
@@ -36,13 +40,19 @@ using tictac::kDatos;
 // The program's own option toggles.
 enum OpcionTicTac { Puntero, Sonidos, Azar, Forma, Centro };
 
-DescripcionEjercicio DescripcionTicTac() {
+DescripcionEjercicio DescripcionTicTac(const FormTicTac* form) {
   DescripcionEjercicio d;
   d.codigoPrefe = QStringLiteral("TicTac");
   d.carpetaResultados = QStringLiteral("TicTac");
   d.etiquetaPreset = QStringLiteral("Tic");
   d.lineaTitulo = 127;
   d.intervaloInicioMs = 20;
+  // Tables that cannot be read, or that lack lines the program reads, give
+  // its own texts, and it goes on; a short table says so first.
+  d.textosIncorporados = {{QStringLiteral("General"), QStringLiteral("Idioma"), QStringLiteral("Grupos")},
+                          &tictac::TextosIncorporadosTicTac, true, QStringLiteral("Error idioma")};
+  d.minimoGeneral = 307;
+  d.minimoIdioma = 702;
   // The pattern file is read in the load phase, at once after phase 1.
   d.intervaloCargaMs = 1;
   // Of line 2 of Comunes the beep: its duration and its two frequencies.
@@ -80,20 +90,39 @@ DescripcionEjercicio DescripcionTicTac() {
       {QStringLiteral("CmdPuntero"), {v("ImgPun0.png", "-", 199), v("ImgPun1.png", "P", 200)}},
       {QStringLiteral("CmdSonidos"), {v("ImgSon0.png", "-", 145), v("ImgSon1.png", "S", 35)}},
       {QStringLiteral("CmdAzar"), {v("ImgAzar0.png", "Sec", 328), v("ImgAzar1.png", "Az", 327), v("ImgAzar2.png", "Est", 329)}},
-      {QStringLiteral("CmdForma"), {v("ImgFor0.png", "[]", 412), v("ImgFor1.png", "O", 411), v("ImgFor2.png", "X", 446)}},
+      {QStringLiteral("CmdForma"), {v("ImgSimbolo0.png", "[]", 412), v("ImgSimbolo1.png", "O", 411), v("ImgSimbolo2.png", "X", 446)}},
       {QStringLiteral("CmdCentro"), {v("ImgCentro0.png", "-5", 702), v("ImgCentro1.png", "5", 701)}}};
   d.ayuda.subcarpeta = QStringLiteral("ZEV_TicTac");
+  d.ayuda.extension = QStringLiteral(".JPG");
   d.ayuda.repiteTrasClic = true;
   // Right, wrong, mean time, mean errors, repeats.
   d.panelResultados.filas = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 4}};
   d.preguntaGrabar.requiereID = true;
+  // The chart takes the newest 51 files, and needs three.
+  d.progreso = {51, 3};
+  // From the right end: start, help, binaural, preferences, print,
+  // progress, the report (the program's own, offered with the standard
+  // permission only), load, save, erase, preview, return.
+  d.barra.puestos = {{Boton::Inicio, 0},   {Boton::Ayuda, 10},     {Boton::Binaural, 8},
+                     {Boton::Prefe, 7},    {Boton::Imprime, 6},    {Boton::Progreso, 5},
+                     {Boton::Inicio, FormTicTac::kTipInforme, 0}, {Boton::Lee, 4},
+                     {Boton::Graba, 3},    {Boton::Borra, 2},      {Boton::Ajustes, 1},
+                     {Boton::Vuelve, 11}};
+  // Frames of 0.09 of the screen's height, buttons 0.8 of a frame, the row
+  // centred 1.2 header heights down.
+  d.barra.medidas = MedidasBarraCeldas;
+  d.barra.tomaPuesto = [form](const PuestoBarra& p) { return p.propio != 0 || form->permisoEstandar(); };
+  // The search's ID box also takes "ñ"; it only picks among listed names.
+  d.busca.filtraID = true;
+  d.busca.masCaracteresID = QStringLiteral("ñ");
+  // OK over a run not yet saved asks first, so no run is given up unasked.
+  d.busca.preguntaSinGrabar = true;
   // Lines that hold other programs' texts.
   d.textosPropios = {{TextoPropio::Tabla::Idioma, 169, "Tamaño del tablero", "Board size"},
                      {TextoPropio::Tabla::Idioma, 217, "Espere...", "Wait..."},
                      {TextoPropio::Tabla::Idioma, 234, "Pulse para continuar...", "Click to continue..."},
                      {TextoPropio::Tabla::Idioma, 199, "Sin cursor", "No pointer"},
                      {TextoPropio::Tabla::Idioma, 200, "Cursor", "Pointer"},
-                     {TextoPropio::Tabla::Idioma, 74, "Con ayudas", "Help"},
                      {TextoPropio::Tabla::Idioma, 330, "Sin ayudas", "No help"},
                      {TextoPropio::Tabla::Idioma, 408, "Símbolo", "Symbol"}};
   return d;
@@ -134,7 +163,7 @@ class FormTicTac::Prefe final : public FormatoPrefe {
 };
 
 FormTicTac::FormTicTac(Entorno entorno, QWidget* padre)
-    : FormEjercicio(DescripcionTicTac(), std::move(entorno), padre),
+    : FormEjercicio(DescripcionTicTac(this), std::move(entorno), padre),
       m_fases(this, Fase::Parada, [](Fase) {}) {
   setObjectName(QStringLiteral("FormTicTac"));
   usaFormatoPrefe(std::make_unique<Prefe>(*this));
@@ -142,6 +171,20 @@ FormTicTac::FormTicTac(Entorno entorno, QWidget* padre)
   formato->FijaCorrida([this] { return ComponeCorrida(); });
   usaFormatoResultados(std::move(formato));
   ConservaEnInstantanea(m_resultados);
+  // The chart: % right, mean time or mean errors of each session, one at a
+  // time; the list keeps at least two sessions chosen.
+  FrmProgreso()->Ajusta([](const TextosEjercicio& t, ConfigProgreso& c, std::array<QString, 3>& ficheros) {
+    c.series = {{t.Idioma(236), QColor(0, 0, 192), QStringLiteral("##0.0"), 30},
+                {t.Idioma(152), QColor(0, 128, 0), QStringLiteral("##0.00"), 38},
+                {t.Idioma(238), QColor(192, 0, 0), QStringLiteral("##0.00"), 46, t.Idioma(447)}};
+    c.escala = EscalaProgreso::DesdeCero;
+    c.subeTope = 0.9;
+    c.topeMinimo = 1;
+    c.eleccion = EleccionSeries::Una;
+    c.sesiones = EleccionSesiones::DejaDos;
+    c.fondo = QColor(233, 237, 244);
+    ficheros = {t.Idioma(256), t.Idioma(257), t.Idioma(121)};
+  });
   m_giro = new PanelGiro(tictac::kOperaciones + 1, this);
   m_panelPropio = m_giro;
   connect(m_giro, &PanelGiro::OptGiro_Click, this, &FormTicTac::OptGiro_Click);
@@ -219,6 +262,7 @@ FormTicTac::FormTicTac(Entorno entorno, QWidget* padre)
   connect(this, &FormEjercicio::coloresAplicados, this, [this] { RehaceTablero(); });
   FrmResultados()->installEventFilter(this);
   if (FrmBusca()) FrmBusca()->installEventFilter(this);
+  CreaInforme();
 }
 
 bool FormTicTac::eventFilter(QObject* objeto, QEvent* evento) {
@@ -331,6 +375,12 @@ void FormTicTac::FijaTextosTicTac() {
   si(Texto(259), m_incorrecto);
   const std::array<int, 5> captions = {237, 158, 152, 238, 340};
   for (int k = 0; k < 5; ++k) LabelR(k)->setText(Texto(captions[k]));
+  FijaTextosInforme();
+  MuestraRoles();
+  if (textosIncorporadosEnUso()) {
+    for (int k = 0; k < 4; ++k) m_aviso->FijaTexto(k, tictac::AvisoIncorporado(k, lengua()));
+    return;
+  }
   const auto grupos = LeeTablaTextos(carpetas().pref + NombreTabla(QStringLiteral("Grupos"), lengua()));
   if (grupos) {
     const std::array<int, 4> lineas = {353, 354, 355, 99};
@@ -340,6 +390,15 @@ void FormTicTac::FijaTextosTicTac() {
   }
   // Line 99 of Grupos holds another program's longer notice.
   m_aviso->FijaTexto(3, lengua() == 0 ? QStringLiteral("Pulse para continuar") : QStringLiteral("Click to continue"));
+}
+
+void FormTicTac::MuestraRoles() {
+  ModosColor* modos = modosColor();
+  if (!modos) return;
+  const auto& lineas = modos->descripcion().lineasModo;
+  const QString simbolo = Texto(408), tablero = Texto(445);
+  modos->FijaTextos({Texto(lineas[0]), Texto(lineas[1]), Texto(lineas[2])},
+                    {Texto(171), m_rolesCambiados ? tablero : simbolo, m_rolesCambiados ? simbolo : tablero});
 }
 
 QString FormTicTac::CaptionOperacion(int codigo) const {
@@ -417,6 +476,14 @@ tictac::PrefeTicTac FormTicTac::Recoge() const {
 
 void FormTicTac::ActualizaBotones() {
   FormEjercicio::ActualizaBotones();
+  // The help drawing's tip names its state; line 74 stays the help
+  // button's own tip.
+  const int ayuda = static_cast<int>(Conmutador::Ayuda);
+  QLabel* tip = TexCmd(kTipsConmutadores[ayuda]);
+  FijaTextoTip(tip, u' ' + (conmutador(Conmutador::Ayuda) == 1 ? textos().Propio("Con ayudas", "Help") : Texto(330)) + u' ');
+  if (conmutadores()->fila(Conmutador::Ayuda) >= 0)
+    conmutadores()->ColocaTipJunto(tip, GeometriaTw(conmutadores()->Celda(Conmutador::Ayuda)));
+  MuestraBotonInforme();
   MuestraFilaGiro();
   MuestraCentro();
   RehaceTablero();

@@ -30,6 +30,8 @@ namespace zev {
 class Aviso;
 class LienzoEjercicio;
 class PanelGiro;
+class PanelInformeTicTac;
+class EtiquetaClic;
 
 class FormTicTac final : public FormEjercicio {
   Q_OBJECT
@@ -40,6 +42,8 @@ class FormTicTac final : public FormEjercicio {
   static constexpr double kSegundosListo = 0.4;
   static constexpr double kSegundosBlanco = 0.24;
   static constexpr int kPausaMs = 2000;
+  // The tip line of the report button.
+  static constexpr int kTipInforme = 9;
 
   explicit FormTicTac(Entorno entorno = {}, QWidget* padre = nullptr);
   ~FormTicTac() override;
@@ -91,6 +95,14 @@ class FormTicTac final : public FormEjercicio {
   // ---- the results files (FormTicTac_Ficheros.cpp) ----
   bool LeeResultados() override;
   tictac::FicheroTicTac ComponeCorrida() const;
+
+  // ---- the report (FormTicTac_Informe.cpp) ----
+  void CmdInforme_Click();
+  void Informe_MouseDown();
+  void MuestraInforme();
+  void CmdPrintInfo_Click();
+  PanelInformeTicTac* Informe() const { return m_informe; }
+  EtiquetaClic* CmdInforme() const { return m_cmdInforme; }
 
   // ---- read access, for tests ----
   const tictac::ResultadosTicTac& resultados() const { return m_resultados; }
@@ -151,6 +163,13 @@ class FormTicTac final : public FormEjercicio {
   void ColocaEtiqueta(QLabel* l, double izquierda, double arriba);
   void ReemplazaPrueba();
   void Pita(bool acierto) const;
+  void CreaInforme();
+  // The colour panel's captions of the symbol and board roles, in the
+  // order the roles stand.
+  void MuestraRoles();
+  void FijaTextosInforme();
+  void MuestraBotonInforme();
+  QString FechaInforme() const;
 
   tictac::PrefeTicTac m_prefe = tictac::PrefeDefecto(u',');
   tictac::OpcionesTicTac m_opciones;
@@ -197,6 +216,9 @@ class FormTicTac final : public FormEjercicio {
   QLabel* m_lblNum = nullptr;
   std::array<QLabel*, 6> m_lblFig{};
   std::array<QLabel*, 6> m_imgAviso{};
+  PanelInformeTicTac* m_informe = nullptr;
+  QLabel* m_mInforme = nullptr;
+  EtiquetaClic* m_cmdInforme = nullptr;
 };
 
 }  // namespace zev

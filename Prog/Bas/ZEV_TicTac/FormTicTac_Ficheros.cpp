@@ -9,6 +9,9 @@
 #include "PanelGiro.h"
 
 #include "Numeros.h"
+#include "SistemaFicheros.h"
+
+#include <QFile>
 
 #include <QLabel>
 
@@ -38,7 +41,14 @@ tictac::FicheroTicTac FormTicTac::ComponeCorrida() const {
 bool FormTicTac::LeeResultados() {
   const auto leido = LeeFichero(formatoResultados(), CarpetaResultadosEjercicio(), ficheroResultados());
   if (!leido) {
-    AvisaError(Mensaje(5) + u'\n' + ficheroResultados());
+    // Its trial lines, or what comes before them, would not read.
+    bool enPruebas = false;
+    if (const auto ruta = RutaDentroDe(CarpetaResultadosEjercicio(), ficheroResultados())) {
+      QFile fichero(*ruta);
+      if (fichero.open(QIODevice::ReadOnly)) tictac::LeeFicheroTicTac(fichero.readAll(), &enPruebas);
+    }
+    AvisaError((enPruebas ? QStringLiteral("Error en fichero") : QStringLiteral("Error de tectura")) + u'\n' +
+               ficheroResultados());
     return false;
   }
   const tictac::FicheroTicTac& f = tictac::FormatoTicTac::DatosDe(*leido);

@@ -4,6 +4,8 @@
 
 #include "FormTicTac.h"
 
+#include "PanelInformeTicTac.h"
+
 #include "Aviso.h"
 #include "CajaEntrada.h"
 #include "CodigosTecla.h"
@@ -144,6 +146,7 @@ void FormTicTac::Campo_MouseDown(int boton, double xTw, double yTw) {
   if (boton == 2) {
     // In a run a right click exchanges the roles only; the trial stays.
     m_rolesCambiados = !m_rolesCambiados;
+    MuestraRoles();
     if (m_enPrueba) PintaCampo();
     else DibujaTablero();
     return;
@@ -220,6 +223,7 @@ void FormTicTac::Entra_KeyDown(int keyCode) {
       break;
     case 82:
       m_rolesCambiados = !m_rolesCambiados;
+      MuestraRoles();
       ReemplazaPrueba();
       break;
     default:
@@ -312,6 +316,8 @@ void FormTicTac::BorraResultados() {
   m_resultados = {};
   m_cursor = {};
   m_contador = 0;
+  if (m_informe) m_informe->hide();
+  MuestraBotonInforme();
 }
 
 void FormTicTac::CalculaResultados() {
@@ -351,6 +357,8 @@ void FormTicTac::CalculaResultados() {
     FijaResumen(tictac::LineasResumen(t));
     FijaSinGrabar(true);
   }
+  MuestraBotonInforme();
+  if (m_informe && m_informe->isVisible()) MuestraInforme();
   m_soloMuestra = true;
   RehaceTablero();
 }

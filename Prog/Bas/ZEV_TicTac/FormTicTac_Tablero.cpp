@@ -4,6 +4,8 @@
 
 #include "FormTicTac.h"
 
+#include "PanelInformeTicTac.h"
+
 #include "Aviso.h"
 #include "CajaEntrada.h"
 #include "LienzoEjercicio.h"
@@ -193,6 +195,7 @@ void FormTicTac::CmdAjustes_Click() {
 }
 
 void FormTicTac::CmdInicio_Click() {
+  if (Informe()) Informe()->hide();
   MuestraInstrucciones();
   m_aviso->show();
   m_aviso->raise();

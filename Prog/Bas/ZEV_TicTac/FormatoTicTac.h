@@ -9,6 +9,10 @@
 
 namespace zev::tictac {
 
+// A session's label " yyyy-mm-dd - HHhMMm", an older name's day-month-year
+// date turned round.
+QString EtiquetaTicTac(const QString& nombre);
+
 class FormatoTicTac final : public FormatoDe<FicheroTicTac> {
  protected:
   std::optional<FicheroTicTac> LeeDatos(const QByteArray& bytes) const override { return LeeFicheroTicTac(bytes); }
@@ -18,7 +22,8 @@ class FormatoTicTac final : public FormatoDe<FicheroTicTac> {
   // colour block goes to the row of its own colour mode, the other rows
   // take the program's defaults.
   void ActualizaDe(FicheroTicTac& f, const QString& nombre) const override;
-  // % right, mean time and mean errors; a run without answers as zeros.
+  // % right, mean time and mean errors, each to two decimals; a run
+  // without answers gives no point.
   std::optional<SesionProgreso> SesionDe(const FicheroTicTac& f, const QString& nombre) const override;
 };
 
