@@ -145,9 +145,10 @@ class FormEjercicio : public QWidget {
   // The fonts of the question panels, set before their texts: the
   // questions in navy Arial 12, the panels' and the search's buttons in
   // Arial 12, the program's name in Tahoma (unless it keeps its own), the
-  // palettes' buttons in Tahoma 14.
+  // palettes' buttons in Tahoma 14 (or in the family given).
   enum class LetraPrograma { Tahoma, Conserva };
-  void FijaLetrasPaneles(LetraPrograma programa = LetraPrograma::Tahoma);
+  void FijaLetrasPaneles(LetraPrograma programa = LetraPrograma::Tahoma,
+                         const QString& letraPaletas = QStringLiteral("Tahoma"));
   // From CargaIdioma: the help slides and the function-key picture.
   virtual void CargaAyuda();
   // Phase 2 and on a click on "ID:": colours and lays out the window.

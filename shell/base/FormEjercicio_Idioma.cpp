@@ -102,7 +102,7 @@ void FormEjercicio::AplicaLetra(QWidget* w) const {
   w->setFont(letra);
 }
 
-void FormEjercicio::FijaLetrasPaneles(LetraPrograma programa) {
+void FormEjercicio::FijaLetrasPaneles(LetraPrograma programa, const QString& letraPaletas) {
   const auto letra = [](QWidget* w, const QString& familia, double puntos) {
     QFont f = w->font();
     f.setFamily(familia);
@@ -122,7 +122,7 @@ void FormEjercicio::FijaLetrasPaneles(LetraPrograma programa) {
   if (m_panelColores)
     for (QWidget* w : {m_panelColores->CmdVerSyn(), m_panelColores->CmdOKSyn(), m_panelColores->CmdVerNor(),
                        m_panelColores->CmdOKNorm()})
-      letra(w, tahoma, 14);
+      letra(w, letraPaletas, 14);
 }
 
 bool FormEjercicio::CargaIdioma() {

@@ -591,6 +591,33 @@ TEST_F(VisPeri, BotonDeVistaPrevia) {
   EXPECT_EQ(f().TextoDato(2), QStringLiteral("20"));
 }
 
+// The photo on show in the preview is part of the snapshot: a file chosen
+// in the search and the search cancelled bring back the photo the preview
+// showed, not the set's first.
+TEST_F(VisPeri, LaBusquedaCanceladaReponeLaFoto) {
+  Arranca(Prefe("11111", "01005"));
+  ASSERT_TRUE(f().arrancado());
+  ASSERT_EQ(f().opciones().grupoFotos, 1);
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Ajustes), Qt::LeftButton);
+  ASSERT_TRUE(f().vistaFoto());
+  for (int k = 0; k < 3; ++k) QTest::mouseClick(f().SFotico(), Qt::LeftButton);
+  ASSERT_EQ(f().fotoActual(), 3);
+  const QColor foto3 = f().Campo()->ColorEn(60, 60);
+  inst.Escribe(Fichero(QStringLiteral("P1(2026-01-01)10h00m")),
+               "\"P1\",\"P1(2026-01-01)10h00m\",3\r\n\"a\"\r\n\"b\"\r\n\"c\"\r\n"
+               "\"5\",\"30\",\"25\",\"50\",\"80\"\r\n\"220\",\"101\"\r\n7,3,512.5,185.46\r\n");
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Lee), Qt::LeftButton);
+  ASSERT_EQ(f().FrmBusca()->ListaFichBusca()->count(), 1);
+  f().ListaFichBusca_Click(0);
+  EXPECT_EQ(f().opciones().grupoFotos, 2);
+  f().CmdCancelaBusca_Click();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(f().opciones().grupoFotos, 1);
+  EXPECT_EQ(f().fotoActual(), 3);
+  EXPECT_TRUE(f().SFotico()->text().endsWith(QStringLiteral(" 3")));
+  EXPECT_EQ(f().Campo()->ColorEn(60, 60), foto3);
+}
+
 // The data panel in nine bands: the title hides the slider, rows 0..6
 // open it, row 7 steps the photo set 0, 1, .., 10, 0 and brings the list
 // of sets up below the panel with the set chosen.
