@@ -591,6 +591,35 @@ TEST_F(VisPeri, BotonDeVistaPrevia) {
   EXPECT_EQ(f().TextoDato(2), QStringLiteral("20"));
 }
 
+// The fonts: the questions in navy Arial 12 with their buttons and the
+// search's in Arial 12, the palettes' buttons in Arial 14; labels in bold
+// Arial and text boxes in plain Arial, the syntonic labels as they are.
+TEST_F(VisPeri, LetrasDeDialogosYControles) {
+  Arranca();
+  ASSERT_TRUE(f().arrancado());
+  const auto espera = [](const QWidget* w, double puntos, const char* nombre) {
+    SCOPED_TRACE(nombre);
+    EXPECT_EQ(w->font().family(), QStringLiteral("Arial"));
+    EXPECT_EQ(w->font().pointSizeF(), puntos);
+  };
+  for (PanelPregunta* p : {f().FrmGraba(), f().FrmPrefe(), f().FrmImprime()}) {
+    espera(p->Mensa(), 12, "Mensa");
+    EXPECT_EQ(p->Mensa()->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    espera(p->BotonOK(), 12, "OK");
+    espera(p->BotonCancela(), 12, "Cancela");
+  }
+  espera(f().FrmBusca()->CmdOKLee(), 12, "CmdOKLee");
+  espera(f().FrmBusca()->CmdCancelaBusca(), 12, "CmdCancelaBusca");
+  PanelColores* paletas = f().panelColores();
+  for (QWidget* w : {paletas->CmdVerSyn(), paletas->CmdOKSyn(), paletas->CmdVerNor(), paletas->CmdOKNorm()})
+    espera(w, 14, qPrintable(w->objectName()));
+  EXPECT_EQ(f().panelDatos()->LabelD(0)->font().family(), QStringLiteral("Arial"));
+  EXPECT_TRUE(f().panelDatos()->LabelD(0)->font().bold());
+  EXPECT_EQ(f().panelDatos()->Dato(0)->font().family(), QStringLiteral("Arial"));
+  EXPECT_FALSE(f().panelDatos()->Dato(0)->font().bold());
+  EXPECT_TRUE(f().modosColor()->FrmColor()->findChild<QLabel*>(QStringLiteral("LblColor"))->font().bold());
+}
+
 // The photo on show in the preview is part of the snapshot: a file chosen
 // in the search and the search cancelled bring back the photo the preview
 // showed, not the set's first.
