@@ -591,6 +591,32 @@ TEST_F(VisPeri, BotonDeVistaPrevia) {
   EXPECT_EQ(f().TextoDato(2), QStringLiteral("20"));
 }
 
+// After a run, ended by Esc or by the working time, the keys go back to
+// the window's key box: a digit typed then leaves the data fields as they
+// are, and the function keys still work.
+TEST_F(VisPeri, TrasLaCorridaLasTeclasVuelvenALaCaja) {
+  Arranca(Prefe("01111", "01105", "1"));
+  ASSERT_TRUE(f().arrancado());
+  const QString distancia = f().TextoDato(0);
+  UnAcierto();
+  ASSERT_FALSE(f().enCurso());
+  EXPECT_EQ(f().Entra()->parentWidget(), &f());
+  EXPECT_EQ(f().focusWidget(), f().Entra());
+  QTest::keyClicks(f().focusWidget(), QStringLiteral("57"));
+  EXPECT_EQ(f().TextoDato(0), distancia);
+  QTest::keyClick(f().focusWidget(), Qt::Key_F1);
+  EXPECT_TRUE(f().Funciones()->isVisible());
+  QTest::keyClick(f().focusWidget(), Qt::Key_F1);
+  // A run ended by the working time (one minute) gives them back too.
+  Inicia();
+  ASSERT_TRUE(f().enCurso());
+  reloj.Duerme(61'000'000'000);
+  Pulsa(QPoint(1, 1));
+  EXPECT_FALSE(f().enCurso());
+  EXPECT_EQ(f().Entra()->parentWidget(), &f());
+  EXPECT_EQ(f().focusWidget(), f().Entra());
+}
+
 // The fonts: the questions in navy Arial 12 with their buttons and the
 // search's in Arial 12, the palettes' buttons in Arial 14; labels in bold
 // Arial and text boxes in plain Arial, the syntonic labels as they are.

@@ -79,10 +79,6 @@ DescripcionEjercicio DescripcionVisPeri() {
   d.conmutadores.izquierdaTw = 308;
   d.conmutadores.arribaTw = 1845;
   d.conmutadores.tipsBajoMarco = true;
-  // Every control in Arial as the form sets it, bold but for text boxes
-  // and command buttons, each keeping its size; the syntonic labels keep
-  // theirs.
-  d.letra = {LetraControles::Alcance::TodaLaVentana, 0, {QStringLiteral("LbSyn")}};
   // Ten cells centred on the screen, listed from the right end: no
   // progress chart.
   d.componentes.progreso = false;

@@ -443,6 +443,14 @@ void FormVisPeri::TerminaCorrida() {
   m_pideLetra = false;
   m_campoPeri->hide();
   m_campoPeri->unsetCursor();
+  // The key box back on the window, out of sight, with the keys: the run
+  // took it onto its field, and a key pressed after the end would else
+  // reach the first data field and change the working distance.
+  CajaEntrada* entra = Entra();
+  entra->setParent(this);
+  entra->move(width(), height());
+  entra->show();
+  entra->setFocus();
   Campo()->show();
   CalculaResultados();
   DibujaMuestra();
