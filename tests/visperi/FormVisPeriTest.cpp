@@ -517,7 +517,9 @@ TEST_F(VisPeri, FicheroViejoYRunSinGrabar) {
 // the character's frame from the letter size, the field below the colour
 // panel in the screen's proportions.
 TEST_F(VisPeri, VistaPreviaATamanoReal) {
-  for (const char* ancho : {"102", "51"}) {
+  // Two widths whose ring fits across the preview of the 800 x 800 test
+  // screen (the preview stays inside the screen).
+  for (const char* ancho : {"102", "76"}) {
     SCOPED_TRACE(ancho);
     QByteArray comunes = inst.Lee(QStringLiteral("Pref/Comunes"));
     comunes = "\"" + QByteArray(ancho) + "\"" + comunes.mid(comunes.indexOf(','));
@@ -884,7 +886,10 @@ TEST_F(VisPeri, ImprimeLaPantalla) {
       const QColor c = pagina.pixelColor(x, y);
       deFondo += std::abs(c.red() - fondo.red()) + std::abs(c.green() - fondo.green()) + std::abs(c.blue() - fondo.blue()) < 40;
     }
-  EXPECT_GT(deFondo, pagina.width() * pagina.height() / 10);
+  // The preview's background as large on the page as in the window, in
+  // proportion (its ring, icon and frame apart).
+  const double parte = double(f().Campo()->width()) * f().Campo()->height() / (double(f().width()) * f().height());
+  EXPECT_GT(deFondo, 0.7 * parte * pagina.width() * pagina.height());
 
   // A printer whose output cannot be written.
   a->errores.clear();
