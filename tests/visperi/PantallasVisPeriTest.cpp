@@ -10,6 +10,7 @@
 #include "PanelDatos.h"
 #include "PanelPulsable.h"
 #include "PanelResultadosEjercicio.h"
+#include "BuscaResultados.h"
 #include "LienzoEjercicio.h"
 
 #include "Disposicion.h"
@@ -64,7 +65,7 @@ TEST(DisposicionVisPeri, ComoElDiseno) {
     ASSERT_TRUE(a.form->arrancado());
     FormVisPeri& f = *a.form;
     const double tw = TwipsPorPixelPantalla();
-    const double H = ATwips(f.height());
+    const double W = ATwips(f.width()), H = ATwips(f.height());
     const double hh = RedondeaPar(0.06 * H), Z = RedondeaPar(0.09 * H);
     for (int k = 0; k < 7; ++k) {
       const RectTw c = GeometriaTw(f.conmutadores()->CeldaOpcion(k));
@@ -99,6 +100,14 @@ TEST(DisposicionVisPeri, ComoElDiseno) {
       EXPECT_NEAR(r.izquierda, c.Derecha() + 120, tw);
       EXPECT_NEAR(r.arriba, d.arriba, tw);
     }
+    // The search at the right edge, a row and a half down, where it covers
+    // nothing (on 1024 x 768 the toolbar reaches its column).
+    f.CmdLee_Click();
+    QCoreApplication::processEvents();
+    const RectTw b = GeometriaTw(f.FrmBusca());
+    EXPECT_NEAR(b.Derecha(), W - 120, tw);
+    if (p.ancho == 1920) EXPECT_NEAR(b.arriba, 922.5, tw);
+    f.CmdCancelaBusca_Click();
     const RectTw v = GeometriaTw(f.Campo());
     EXPECT_TRUE(f.Campo()->isVisible());
     EXPECT_NEAR(v.izquierda, d.Derecha() + 120, tw);

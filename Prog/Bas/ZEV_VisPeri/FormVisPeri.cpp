@@ -128,6 +128,8 @@ DescripcionEjercicio DescripcionVisPeri() {
   // own name; choosing a file over a run not saved asks first.
   d.busca.pasoEnCadaBusqueda = true;
   d.busca.preguntaSinGrabar = true;
+  // At the right edge, a row and a half down.
+  d.busca.arribaTw = 922.5;
   // Lines that hold other programs' texts.
   d.textosPropios = {{TextoPropio::Tabla::Idioma, 143, "Ha terminado el tiempo de trabajo", "The working time is over"},
                      {TextoPropio::Tabla::Idioma, 151, "puntos", "points"},
