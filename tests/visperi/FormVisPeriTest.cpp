@@ -646,6 +646,16 @@ TEST_F(VisPeri, LetrasDeDialogosYControles) {
   EXPECT_EQ(f().panelDatos()->Dato(0)->font().family(), QStringLiteral("Arial"));
   EXPECT_FALSE(f().panelDatos()->Dato(0)->font().bold());
   EXPECT_TRUE(f().modosColor()->FrmColor()->findChild<QLabel*>(QStringLiteral("LblColor"))->font().bold());
+  // The character of the preview and of a run, and the verdicts, in bold
+  // Arial; the character at the letter size.
+  for (const QWidget* w : {static_cast<const QWidget*>(f().Sale2()), static_cast<const QWidget*>(f().Sale()),
+                           static_cast<const QWidget*>(f().Correcto()), static_cast<const QWidget*>(f().Incorrecto())}) {
+    if (w == f().Sale()) Inicia();
+    EXPECT_EQ(w->font().family(), QStringLiteral("Arial")) << w->objectName().toStdString();
+    EXPECT_TRUE(w->font().bold()) << w->objectName().toStdString();
+  }
+  EXPECT_EQ(f().Sale()->font().pointSizeF(), 30);
+  EXPECT_EQ(f().Sale2()->font().pointSizeF(), 30);
 }
 
 // The photo on show in the preview is part of the snapshot: a file chosen

@@ -111,7 +111,7 @@ void FormVisPeri::DibujaMuestra() {
   const double x0 = ancho * 3 / 4;
   const double y0 = alto / 2;
   if (ValorDato(2) < 1) FijaTextoDato(2, QStringLiteral("20"));
-  QFont letra(QStringLiteral("MS Sans Serif"));
+  QFont letra(QStringLiteral("Arial"));
   letra.setBold(true);
   letra.setPointSizeF(RedondeaPar(ValorDato(2)));
   m_sale2->setFont(letra);
