@@ -20,6 +20,7 @@
 #include <QColor>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 
 namespace zev {
 namespace {
@@ -95,6 +96,24 @@ TEST(DisposicionVisPeri, ComoElDiseno) {
     EXPECT_NEAR(c.arriba, d.arriba, tw);
     EXPECT_NEAR(c.ancho, 3075, tw);
     EXPECT_NEAR(c.alto, 3124.2, tw);
+    // Its rows: each band 621 in and 2460 wide under the title band, the
+    // swatch a 602.7 square at the left edge, the caption from 815, title
+    // and captions at 16 points.
+    QWidget* color = f.modosColor()->FrmColor();
+    EXPECT_EQ(color->findChild<QLabel*>(QStringLiteral("LblColor"))->font().pointSizeF(), 16);
+    for (int k = 1; k <= 4; ++k) {
+      const RectTw banda = GeometriaTw(color->findChild<QWidget*>(QStringLiteral("ShC%1").arg(k)));
+      EXPECT_NEAR(banda.izquierda, 621, tw) << k;
+      EXPECT_NEAR(banda.ancho, 2460, tw) << k;
+      EXPECT_NEAR(banda.arriba, 615 * k, tw) << k;
+      const RectTw muestra = GeometriaTw(color->findChild<QWidget*>(QStringLiteral("ColFig%1").arg(k)));
+      EXPECT_NEAR(muestra.izquierda, 5, tw) << k;
+      EXPECT_NEAR(muestra.ancho, 602.7, tw) << k;
+      EXPECT_NEAR(muestra.alto, 602.7, tw) << k;
+      auto* caption = color->findChild<QLabel*>(QStringLiteral("LblCol%1").arg(k));
+      EXPECT_NEAR(GeometriaTw(caption).izquierda, 815, tw) << k;
+      EXPECT_EQ(caption->font().pointSizeF(), 16) << k;
+    }
     const RectTw r = GeometriaTw(f.FrmResultados());
     if (p.ancho == 1920) {
       EXPECT_NEAR(r.izquierda, c.Derecha() + 120, tw);

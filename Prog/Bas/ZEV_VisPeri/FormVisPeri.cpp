@@ -99,6 +99,9 @@ DescripcionEjercicio DescripcionVisPeri() {
   d.modosColor.anchoTwips = 3075;
   d.modosColor.altoBandaTwips = 615;
   d.modosColor.altoPorModoTwips = {3124.2, 3124.2, 3124.2};
+  // Each role's band a row in from the swatch at the panel's left edge,
+  // the captions and title at 16 points.
+  d.modosColor.filas = {621, 2460, 5, 602.7, 815, 16};
   d.conmutadores.visibles = {};
   const auto v = [](const char* imagen, const char* texto, int tip) { return ValorDe(imagen, texto, tip); };
   std::vector<ValorOpcion> grupos;
