@@ -20,13 +20,16 @@
 // exercise's: a wrong letter clicked turns red for 200 ms. With --tictac
 // they are the tic-tac exercise's: its ready sign, blank board and six X
 // symbols on the full-screen board, each trial skipped with Enter once its
-// answer phase opens.
+// answer phase opens. With --visperi they are the peripheral vision
+// exercise's: the central character and the target icon flashed together,
+// each trial answered by a click on the icon's place and the character.
 // Goal: on a machine at load <= 2, every flash within 1 ms of its whole
 // frames as the display received it, none missed.
 //   bench_exposicion [flashes]
 //   bench_exposicion --dudivo|--rivudez|--zodivu [screens per time]
 //   bench_exposicion --marca [flashes]
 //   bench_exposicion --tictac [trials per time]
+//   bench_exposicion --visperi [trials per time]
 // Run it on the display to be measured, e.g. under
 //   Xvfb :77 -screen 0 1920x1080x24 &  DISPLAY=:77 QT_QPA_PLATFORM=xcb bench_exposicion
 
@@ -36,6 +39,7 @@
 #include "Exposicion.h"
 #include "FormMarca.h"
 #include "FormTicTac.h"
+#include "FormVisPeri.h"
 #include "PatronesTicTac.h"
 #include "FormZedU.h"
 #include "FormZodivu.h"
@@ -435,6 +439,43 @@ std::vector<Destello> DeTicTac(int pruebas, Observador& observador, bool& fuera,
       });
 }
 
+// The peripheral vision exercise: its character and icon flashed
+// together at each of the four times, `pruebas` trials each, every icon
+// clicked where it was and the character typed; no legends, sound, pause
+// or photos, no working time.
+std::vector<Destello> DeVisPeri(int pruebas, Observador& observador, bool& fuera, QSize& tamano) {
+  const auto prepara = [](const QString& pref) {
+    QFile prefe(pref + QStringLiteral("PrefeVisPeri"));
+    return prefe.open(QIODevice::WriteOnly) &&
+           prefe.write("\"0\"\r\n\"0\",\"30\",\"20\",\"40\",\"0.1\",\"100\"\r\n\"00000\",\"01105\"\r\n"
+                       "16761024,255,65535,0\r\n0\r\n606719,52479,606719,0\r\n") >= 0;
+  };
+  return DeEjercicio<zev::FormVisPeri>(
+      observador, fuera, tamano, prepara, [pruebas](zev::FormVisPeri& form, auto& medidas, auto& destellos) {
+        for (int t = 0; t < static_cast<int>(std::size(kTiempos)); ++t) {
+          form.panelDatos()->FijaTexto(5, QString::number(kTiempos[t]));
+          medidas.clear();
+          form.CmdInicio_Click();
+          int hechas = 0;
+          QDeadlineTimer limite(pruebas * 20000);
+          while (form.enCurso() && hechas < pruebas && !limite.hasExpired()) {
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+            // Once the flash is over: the click on the icon's place, then
+            // the character.
+            if (form.esperaClic() && !form.presentando()) {
+              const zev::visperi::PuntoTw p = form.objetivo();
+              form.Campo_MouseDown(1, p.x, p.y);
+              form.Sale_KeyPress(form.codigoCaracter());
+              ++hechas;
+            }
+          }
+          form.Sale_KeyPress(27);
+          for (const zev::MedidaExposicion& m : medidas) destellos.push_back({t, 0, m.fotogramas, m});
+          QApplication::processEvents();
+        }
+      });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -462,8 +503,13 @@ int main(int argc, char** argv) {
   } else if (modo == "--tictac") {
     destellos = DeTicTac(argumento ? argumento : 10, observador, fuera, tamano);
     nombrePropio = "tic-tac exercise, ready sign, blank and symbols";
+  } else if (modo == "--visperi") {
+    destellos = DeVisPeri(argumento ? argumento : 10, observador, fuera, tamano);
+    nombrePropio = "peripheral vision exercise, character and icon";
   } else if (propio) {
-    std::fprintf(stderr, "usage: bench_exposicion [flashes] | --dudivo|--rivudez|--zodivu|--tictac [screens] | --marca [flashes]\n");
+    std::fprintf(stderr,
+                 "usage: bench_exposicion [flashes] | --dudivo|--rivudez|--zodivu|--tictac|--visperi [screens] | "
+                 "--marca [flashes]\n");
     return 2;
   } else {
     destellos = Sinteticos(argumento ? argumento : 1000, observador, fuera, tamano);

@@ -41,7 +41,7 @@ void FormEjercicio::CmdLee_Click() {
   if (!abierta) {
     m_frmBusca->FijaTamano(m_descripcion.busca.anchoTwips, m_descripcion.busca.altoTwips);
     MueveTw(m_frmBusca, GeometriaTw(m_frmBusca).izquierda,
-            m_frmBusca->Arriba(m_barra->DerechaVisibleTw(), GeometriaTw(m_texCmd[0]).alto));
+            m_frmBusca->Arriba(m_barra->DerechaVisibleTw(), GeometriaTw(m_texCmd[0]).alto, m_descripcion.busca.arribaTw));
   }
   m_busca->Abre();
   if (abierta || !m_frmBusca->isVisible()) return;

@@ -176,7 +176,7 @@ void FormEjercicio::ColocaServicios() {
   const MedidasTema m = CalculaMedidasTema(AltoPantallaTwips());
   if (m_descripcion.busca.arribaConDatos)
     MueveTw(m_frmBusca, AnchoPantallaTwips() - GeometriaTw(m_frmBusca).ancho - 120, GeometriaTw(FrmDatos()).arriba);
-  else m_frmBusca->ColocaArriba(m_barra->DerechaVisibleTw(), GeometriaTw(m_texCmd[0]).alto);
+  else m_frmBusca->ColocaArriba(m_barra->DerechaVisibleTw(), GeometriaTw(m_texCmd[0]).alto, m_descripcion.busca.arribaTw);
   ColocaBinaural();
   PintaPregunta(m_frmImprime);
   PintaColores(m_hercios, QColor(255, 255, 0), QColor(37, 37, 37));

@@ -59,6 +59,9 @@ struct AjustesBusca {
   // The panel stands at the screen's right edge level with the data
   // panel's top, not under the toolbar.
   bool arribaConDatos = false;
+  // The panel's top in twips where the toolbar leaves its column free; 0:
+  // 1.5 units of the data panel.
+  double arribaTw = 0;
   // The format pass's three messages (rewriting, please wait, done) are
   // messages k, k + 1 and k + 2 of the table.
   int mensajesPaso = 28;
@@ -130,9 +133,11 @@ class PanelBusca : public QWidget {
   // Its place (BuscaResultados_Lugar.cpp): at the screen's right edge, from
   // the right edge of the toolbar row's shown cells and a tip's height;
   // then, open, off what it would cover on the window but the pieces in
-  // `fuera`, shortened where only a shorter band is free.
-  double Arriba(double derechaBarraTw, double altoTipTw) const;
-  void ColocaArriba(double derechaBarraTw, double altoTipTw);
+  // `fuera`, shortened where only a shorter band is free. Where the
+  // toolbar leaves its column free it stands `arribaLibreTw` down (0: 1.5
+  // units of the data panel).
+  double Arriba(double derechaBarraTw, double altoTipTw, double arribaLibreTw = 0) const;
+  void ColocaArriba(double derechaBarraTw, double altoTipTw, double arribaLibreTw = 0);
   RectTw LugarLibre(const std::vector<const QWidget*>& fuera) const;
   void ColocaLibre(const std::vector<const QWidget*>& fuera);
   // Hides a field on show while the panel is open; it shows again as the

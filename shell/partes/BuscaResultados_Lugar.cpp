@@ -16,14 +16,15 @@ namespace zev {
 
 // At the right edge 1.5 b from the top, or, where the toolbar row reaches
 // under it there, under the row's tips.
-double PanelBusca::Arriba(double derechaBarraTw, double altoTipTw) const {
+double PanelBusca::Arriba(double derechaBarraTw, double altoTipTw, double arribaLibreTw) const {
   const MedidasTema m = CalculaMedidasTema(AltoPantallaTwips());
   const double izquierda = AnchoPantallaTwips() - GeometriaTw(this).ancho - 120;
-  return derechaBarraTw <= izquierda ? 1.5 * m.b : m.T + m.Z + altoTipTw + 120;
+  if (derechaBarraTw > izquierda) return m.T + m.Z + altoTipTw + 120;
+  return arribaLibreTw > 0 ? arribaLibreTw : 1.5 * m.b;
 }
 
-void PanelBusca::ColocaArriba(double derechaBarraTw, double altoTipTw) {
-  MueveTw(this, AnchoPantallaTwips() - GeometriaTw(this).ancho - 120, Arriba(derechaBarraTw, altoTipTw));
+void PanelBusca::ColocaArriba(double derechaBarraTw, double altoTipTw, double arribaLibreTw) {
+  MueveTw(this, AnchoPantallaTwips() - GeometriaTw(this).ancho - 120, Arriba(derechaBarraTw, altoTipTw, arribaLibreTw));
 }
 
 // The open panel moves down below whatever it would cover on the window

@@ -24,6 +24,22 @@ struct RolColor {
   QString sufijo{};
 };
 
+// The role rows of the colour panel where a program lays them out
+// otherwise than the shell's, in twips of the panel: each role's band from
+// `izquierdaBanda`, `anchoBanda` wide and a whole band high, its swatch a
+// square of `ladoMuestra` at `izquierdaMuestra` on the band's top, its
+// caption from `izquierdaCaption`, centred in the band's height; the title
+// band a whole band high; the title and the captions at `puntos` (0: the
+// controls' base font). A band left below 0 keeps the shell's rows.
+struct FilasColor {
+  double izquierdaBanda = -1;
+  double anchoBanda = 0;
+  double izquierdaMuestra = 0;
+  double ladoMuestra = 0;
+  double izquierdaCaption = 0;
+  double puntos = 0;
+};
+
 // The colour modes an exercise shows: the modes a click on the panel's
 // title steps through, in order; the Idioma lines of the names of modes 0,
 // 1 and 2; the roles of a mode, top down. The roles at the columns of each
@@ -68,6 +84,7 @@ struct DescripcionModosColor {
   // role's), in twips.
   double anchoTwips = 3330;
   double altoBandaTwips = 610;
+  FilasColor filas;
   // The panel's height in each mode, in twips; 0: one band for the title
   // and one for each role.
   std::array<double, 3> altoPorModoTwips{};

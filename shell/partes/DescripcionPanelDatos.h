@@ -55,6 +55,19 @@ struct SegundoPanelDatos {
   int lineaTitulo = 0;  // Idioma line of its title
 };
 
+// A data panel as wide as its widest caption w plus a margin, in twips,
+// instead of whole rows: the panel w + ancho wide, the divider between
+// captions and fields at w + divisor, the fields centred on w +
+// centroCampos, the captions izquierdaCaption in from the panel's left
+// edge (0: as in the whole-row rule). Used with anchoPorCaptions; an ancho
+// of 0 keeps the whole-row rule.
+struct MargenCaptions {
+  double ancho = 0;
+  double divisor = 0;
+  double centroCampos = 0;
+  double izquierdaCaption = 0;
+};
+
 // The rows of the data panel, top down: the numeric fields, the alphabet
 // order row when shown, the exercise's own option rows (a click switches a
 // setting; their caption lines), the font row when shown. `bandas` is the
@@ -78,6 +91,8 @@ struct DescripcionPanelDatos {
   // whose line fits 0.6 of a row), with a divider left of the fields and
   // captions, title and fields at 16 points; false: anchoTwips.
   bool anchoPorCaptions = false;
+  // With anchoPorCaptions: the width as the widest caption plus a margin.
+  MargenCaptions margenCaptions;
   int bandas = 0;
   // The panel's height in twips; 0: its bands.
   double altoTwips = 0;

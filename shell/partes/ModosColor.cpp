@@ -6,6 +6,7 @@
 #include "EtiquetaClic.h"
 
 #include <QEvent>
+#include <QFont>
 #include <QLabel>
 
 #include <algorithm>
@@ -59,6 +60,22 @@ ModosColor::ModosColor(DescripcionModosColor descripcion, QWidget* form)
     connect(lblCol, &EtiquetaClic::Click, this, [this, j] { emit LblCol_Click(j); });
   }
   connect(m_frmColor, &PanelPulsable::MouseDown, this, [this](double, double y) { FrmColor_MouseDown(y); });
+  ColocaFilasPropias();
+}
+
+// The program's own rows, where it gives them, over the shell's.
+void ModosColor::ColocaFilasPropias() {
+  const FilasColor& f = m_descripcion.filas;
+  if (f.izquierdaBanda < 0) return;
+  const double ancho = m_descripcion.anchoTwips;
+  const double banda = m_descripcion.altoBandaTwips;
+  ColocaTw(m_shC[0], {6, 6, ancho - 30, banda});
+  for (int j = 1; j <= roles(); ++j) {
+    ColocaTw(m_shC[j], {f.izquierdaBanda, banda * j, f.anchoBanda, banda});
+    ColocaTw(m_colFig[j], {f.izquierdaMuestra, banda * j, f.ladoMuestra, f.ladoMuestra});
+    m_lblCol[j]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    ColocaTw(m_lblCol[j], {f.izquierdaCaption, banda * j, f.izquierdaBanda + f.anchoBanda - f.izquierdaCaption, banda});
+  }
 }
 
 void ModosColor::FijaTextos(const std::array<QString, 3>& nombresModo, const std::vector<QString>& captions) {
@@ -152,6 +169,14 @@ void ModosColor::AplicaTema(const QColor& titulo, const QColor& raya1, const QCo
     Pinta(m_shC[j], j % 2 == 1 ? raya1 : raya2);
     PintaTexto(m_lblCol[j], texto);
   }
+  // The program's own size of the title and captions, over the base font.
+  if (const double puntos = m_descripcion.filas.puntos; puntos > 0)
+    for (int j = 0; j <= roles(); ++j) {
+      QWidget* w = j == 0 ? static_cast<QWidget*>(m_lblColor) : m_lblCol[j];
+      QFont letra = w->font();
+      letra.setPointSizeF(puntos);
+      w->setFont(letra);
+    }
 }
 
 bool ModosColor::eventFilter(QObject* objeto, QEvent* evento) {

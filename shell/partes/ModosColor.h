@@ -106,6 +106,7 @@ class ModosColor : public QObject {
 
   // The panel's height in the mode in force, and which bands show.
   void AjustaAlModo();
+  void ColocaFilasPropias();
 
   DescripcionModosColor m_descripcion;
   ColorPropio m_propio;

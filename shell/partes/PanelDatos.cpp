@@ -367,9 +367,19 @@ double PanelDatos::ColocaPorCaptions() {
   }
   const QFontMetrics metrica(medida);
   double maxW = 0;
-  for (int k = 0; k < campos(); ++k)
-    maxW = std::max(maxW, static_cast<double>(ATwips(metrica.horizontalAdvance(m_caption[k]->text()))));
-  const AnchoPorCaptions a = CalculaAnchoPorCaptions(maxW, R);
+  const MargenCaptions& margen = m_descripcion.margenCaptions;
+  // With a margin the option rows' captions count too, as the panel ends
+  // that margin after the widest caption of any row.
+  const auto cuentaFila = [&](int k) { return margen.ancho > 0 ? Puesto(k).panel == 0 && k != filaLetra() : true; };
+  for (int k = 0; k < (margen.ancho > 0 ? filas() : campos()); ++k)
+    if (cuentaFila(k))
+      maxW = std::max(maxW, static_cast<double>(ATwips(metrica.horizontalAdvance(m_caption[k]->text()))));
+  AnchoPorCaptions a = CalculaAnchoPorCaptions(maxW, R);
+  if (margen.ancho > 0) {
+    a.ancho = maxW + margen.ancho;
+    a.divisor = maxW + margen.divisor;
+    a.centroCampos = maxW + margen.centroCampos;
+  }
   const double alto = m_descripcion.altoTwips > 0 ? m_descripcion.altoTwips : Bandas(0) * R;
   DimensionaTw(m_frmDatos, a.ancho, alto);
   const auto a16 = [](QWidget* w) {
@@ -380,7 +390,10 @@ double PanelDatos::ColocaPorCaptions() {
   a16(m_lblDatos);
   AjustaATexto(m_lblDatos);
   const double e = static_cast<double>(DivEntera(R - th, 2).value_or(0));
-  const double anchoCampo = 2 * R - 120;
+  // A field stands inside its band: with a margin narrower than a row
+  // either side of the fields' centre, it narrows to fit.
+  const double anchoCampo =
+      margen.ancho > 0 ? std::min(2 * R - 120, 2 * (a.ancho - 25 - a.centroCampos) - 60) : 2 * R - 120;
   for (int k = 0; k < filas(); ++k) {
     const PuestoFila p = Puesto(k);
     if (p.panel != 0) continue;
@@ -388,8 +401,11 @@ double PanelDatos::ColocaPorCaptions() {
     ColocaTw(m_bandas[p.banda - 1], {0, arriba, a.ancho - 25, R});
     a16(m_caption[k]);
     m_caption[k]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    const double anchoCaption = k < campos() ? a.divisor - 2 * e : a.ancho - 2 * e;
-    ColocaTw(m_caption[k], {2 * e, arriba + e, anchoCaption, R - e});
+    // Each caption ends at the divider (or, without a field, at the panel's
+    // right edge).
+    const double izquierdaCaption = margen.izquierdaCaption > 0 ? margen.izquierdaCaption : 2 * e;
+    const double anchoCaption = (k < campos() ? a.divisor : a.ancho) - izquierdaCaption;
+    ColocaTw(m_caption[k], {izquierdaCaption, arriba + e, anchoCaption, R - e});
     if (k < campos()) {
       a16(m_dato[k]);
       ColocaTw(m_dato[k], {a.centroCampos - std::floor(anchoCampo / 2), arriba + e, anchoCampo, R - e - 30});

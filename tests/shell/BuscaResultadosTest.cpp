@@ -8,12 +8,14 @@
 #include "BuscaEjercicio.h"
 #include "BuscaResultados.h"
 #include "FormatoEstandar.h"
+#include "MedidasTema.h"
 #include "PanelDatos.h"
 
 #include "Disposicion.h"
 #include "EtiquetaClic.h"
 #include "Enlace.h"
 #include "Registro.h"
+#include "Twips.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -94,6 +96,23 @@ TEST(PanelBusca, UnTamanoTrasConstruirRecolocaLosControles) {
   panel.FijaTamano(3255, 7575);
   EXPECT_DOUBLE_EQ(GeometriaTw(panel.ListaFichBusca()).alto, 4740);
   EXPECT_DOUBLE_EQ(GeometriaTw(panel.CmdCancelaBusca()).arriba, 6840);
+}
+
+// The panel's top: below the toolbar's tips where the toolbar reaches its
+// column, else 1.5 units of the data panel down, or the exercise's own top.
+TEST(PanelBusca, ArribaSigueALaBarraOALaAlturaDelEjercicio) {
+  QWidget padre;
+  padre.resize(1920, 1080);
+  PanelBusca panel(&padre);
+  panel.Construye();
+  const MedidasTema m = CalculaMedidasTema(AltoPantallaTwips());
+  const double izquierda = AnchoPantallaTwips() - GeometriaTw(&panel).ancho - 120;
+  EXPECT_DOUBLE_EQ(panel.Arriba(izquierda - 1, 300), 1.5 * m.b);
+  EXPECT_DOUBLE_EQ(panel.Arriba(izquierda - 1, 300, 922.5), 922.5);
+  EXPECT_DOUBLE_EQ(panel.Arriba(izquierda + 1, 300, 922.5), m.T + m.Z + 300 + 120);
+  panel.ColocaArriba(izquierda - 1, 300, 922.5);
+  EXPECT_NEAR(GeometriaTw(&panel).arriba, 922.5, TwipsPorPixelPantalla());
+  EXPECT_NEAR(GeometriaTw(&panel).izquierda, izquierda, TwipsPorPixelPantalla());
 }
 
 using prueba::InstalacionPrueba;

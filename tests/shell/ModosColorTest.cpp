@@ -5,6 +5,9 @@
 
 #include "PanelPulsable.h"
 
+#include "Disposicion.h"
+#include "Twips.h"
+
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -59,6 +62,51 @@ TEST(ModosColor, LosModosYLosRolesDescritos) {
     EXPECT_EQ(modos.modo(), esperado);
   }
   EXPECT_EQ(panel->findChild<QLabel*>(QStringLiteral("LblColor"))->text(), QStringLiteral("S"));
+}
+
+// The program's own rows: bands, swatches and captions where it places
+// them, the title and captions at its size through a theme change; a press
+// on a swatch or a caption still names its role. Without them, the shell's.
+TEST(ModosColor, LasFilasPropiasSeColocanYSeLeenComoLasDelShell) {
+  QWidget ventana;
+  DescripcionModosColor d = DosModosTresRoles();
+  d.anchoTwips = 3075;
+  d.altoBandaTwips = 615;
+  ModosColor shell(d, &ventana);
+  EXPECT_NE(GeometriaTw(shell.FrmColor()->findChild<QWidget*>(QStringLiteral("ShC1"))).izquierda, 621);
+  d.filas = {621, 2460, 5, 602.7, 815, 16};
+  ModosColor modos(d, &ventana);
+  modos.FijaTextos({QStringLiteral("N"), QStringLiteral("A"), QStringLiteral("S")},
+                   {QStringLiteral("fondo"), QStringLiteral("texto"), QStringLiteral("marco")});
+  for (int vez = 0; vez < 2; ++vez) modos.AplicaTema(Qt::blue, Qt::gray, Qt::darkGray, Qt::white);
+  PanelPulsable* panel = modos.FrmColor();
+  const double tw = TwipsPorPixelPantalla();
+  EXPECT_EQ(panel->findChild<QLabel*>(QStringLiteral("LblColor"))->font().pointSizeF(), 16);
+  QSignalSpy muestras(&modos, &ModosColor::ColFig_Click);
+  QSignalSpy captions(&modos, &ModosColor::LblCol_Click);
+  ventana.resize(800, 600);
+  panel->show();
+  ventana.show();
+  for (int k = 1; k <= 3; ++k) {
+    SCOPED_TRACE(k);
+    const RectTw banda = GeometriaTw(panel->findChild<QWidget*>(QStringLiteral("ShC%1").arg(k)));
+    EXPECT_NEAR(banda.izquierda, 621, tw);
+    EXPECT_NEAR(banda.ancho, 2460, tw);
+    EXPECT_NEAR(banda.arriba, 615 * k, tw);
+    EXPECT_NEAR(banda.alto, 615, tw);
+    auto* muestra = panel->findChild<QWidget*>(QStringLiteral("ColFig%1").arg(k));
+    EXPECT_NEAR(GeometriaTw(muestra).izquierda, 5, tw);
+    EXPECT_NEAR(GeometriaTw(muestra).ancho, 602.7, tw);
+    auto* caption = panel->findChild<QLabel*>(QStringLiteral("LblCol%1").arg(k));
+    EXPECT_NEAR(GeometriaTw(caption).izquierda, 815, tw);
+    EXPECT_EQ(caption->font().pointSizeF(), 16);
+    QTest::mouseClick(muestra, Qt::LeftButton);
+    QTest::mouseClick(caption, Qt::LeftButton);
+  }
+  ASSERT_EQ(muestras.count(), 3);
+  ASSERT_EQ(captions.count(), 3);
+  EXPECT_EQ(muestras[2][0].toInt(), 3);
+  EXPECT_EQ(captions[1][0].toInt(), 2);
 }
 
 // Where the title exchanges normal and anaglyph, a press beside the mode's

@@ -394,6 +394,58 @@ TEST(PanelDatosAnchoPorCaptions, ElAnchoSigueAlCaptionMasLargo) {
   }
 }
 
+// A panel as wide as its widest caption plus a margin: the width, the
+// divider and the fields' centre follow the widest caption twip for twip,
+// the option row's caption counted too; the captions stand at their own
+// left edge and end at the divider, the fields inside their bands.
+TEST(PanelDatosAnchoPorCaptions, ConMargenElAnchoEsElCaptionMasElMargen) {
+  constexpr double R = 615;
+  DescripcionPanelDatos d;
+  for (int k = 0; k < 7; ++k) d.campos.push_back({k, 100, 0, 1});
+  d.filaOrden = false;
+  d.filaLetra = false;
+  d.opciones = {40};
+  d.altoFilaTwips = R;
+  d.altoTwips = 5565.75;
+  d.anchoPorCaptions = true;
+  d.margenCaptions = {2152.5, 1076.25, 1605.15, 200};
+  QWidget ventana;
+  ventana.resize(1900, 1000);
+  PanelDatos panel(d, &ventana);
+  ventana.show();
+  double anchoAntes = 0;
+  for (int largo : {-1, 3, 7}) {
+    SCOPED_TRACE(largo);
+    for (int k = 0; k < 8; ++k)
+      panel.FijaCaption(k, k == largo ? QStringLiteral("Un rótulo mucho más largo que los demás") : QStringLiteral("Dato"));
+    panel.Coloca();
+    const RectTw r = GeometriaTw(panel.FrmDatos());
+    double w = 0;
+    for (int k = 0; k < 8; ++k) w = std::max(w, static_cast<double>(ATwips(QFontMetrics(panel.LabelD(k)->font()).horizontalAdvance(panel.LabelD(k)->text()))));
+    EXPECT_NEAR(r.alto, 5565.75, 15);
+    // The panel is measured in its fitted font, drawn at 16 points: the
+    // width follows the caption as measured, within a pixel or two.
+    EXPECT_NEAR(r.ancho - 2152.5, w, 0.1 * w + 30);
+    const RectTw divisor = GeometriaTw(panel.LinDat1());
+    EXPECT_NEAR(r.ancho - divisor.izquierda, 2152.5 - 1076.25, 15);
+    for (int k = 0; k < 7; ++k) {
+      const RectTw campo = GeometriaTw(panel.Dato(k));
+      EXPECT_NEAR(campo.izquierda + campo.ancho / 2, r.ancho - 2152.5 + 1605.15, 15) << k;
+      EXPECT_GT(campo.izquierda, divisor.Derecha()) << k;
+      EXPECT_LE(campo.Derecha(), r.ancho - 25) << k;
+    }
+    for (int k = 0; k < 8; ++k) {
+      const RectTw caption = GeometriaTw(panel.LabelD(k));
+      EXPECT_NEAR(caption.izquierda, 200, 15) << k;
+      if (k < 7) EXPECT_NEAR(caption.Derecha(), divisor.izquierda, 15) << k;
+      const double finTexto = caption.izquierda + ATwips(QFontMetrics(panel.LabelD(k)->font()).horizontalAdvance(panel.LabelD(k)->text()));
+      EXPECT_LT(finTexto, k < 7 ? divisor.izquierda : r.ancho) << k;
+    }
+    if (largo < 0) anchoAntes = r.ancho;
+    else EXPECT_GT(r.ancho, anchoAntes + 1000);
+  }
+}
+
 }  // namespace
 }  // namespace zev
 

@@ -517,7 +517,9 @@ TEST_F(VisPeri, FicheroViejoYRunSinGrabar) {
 // the character's frame from the letter size, the field below the colour
 // panel in the screen's proportions.
 TEST_F(VisPeri, VistaPreviaATamanoReal) {
-  for (const char* ancho : {"102", "51"}) {
+  // Two widths whose ring fits across the preview of the 800 x 800 test
+  // screen (the preview stays inside the screen).
+  for (const char* ancho : {"102", "76"}) {
     SCOPED_TRACE(ancho);
     QByteArray comunes = inst.Lee(QStringLiteral("Pref/Comunes"));
     comunes = "\"" + QByteArray(ancho) + "\"" + comunes.mid(comunes.indexOf(','));
@@ -589,6 +591,98 @@ TEST_F(VisPeri, BotonDeVistaPrevia) {
   f().FijaTextoDato(2, QStringLiteral("0"));
   f().DibujaMuestra();
   EXPECT_EQ(f().TextoDato(2), QStringLiteral("20"));
+}
+
+// After a run, ended by Esc or by the working time, the keys go back to
+// the window's key box: a digit typed then leaves the data fields as they
+// are, and the function keys still work.
+TEST_F(VisPeri, TrasLaCorridaLasTeclasVuelvenALaCaja) {
+  Arranca(Prefe("01111", "01105", "1"));
+  ASSERT_TRUE(f().arrancado());
+  const QString distancia = f().TextoDato(0);
+  UnAcierto();
+  ASSERT_FALSE(f().enCurso());
+  EXPECT_EQ(f().Entra()->parentWidget(), &f());
+  EXPECT_EQ(f().focusWidget(), f().Entra());
+  QTest::keyClicks(f().focusWidget(), QStringLiteral("57"));
+  EXPECT_EQ(f().TextoDato(0), distancia);
+  QTest::keyClick(f().focusWidget(), Qt::Key_F1);
+  EXPECT_TRUE(f().Funciones()->isVisible());
+  QTest::keyClick(f().focusWidget(), Qt::Key_F1);
+  // A run ended by the working time (one minute) gives them back too.
+  Inicia();
+  ASSERT_TRUE(f().enCurso());
+  reloj.Duerme(61'000'000'000);
+  Pulsa(QPoint(1, 1));
+  EXPECT_FALSE(f().enCurso());
+  EXPECT_EQ(f().Entra()->parentWidget(), &f());
+  EXPECT_EQ(f().focusWidget(), f().Entra());
+}
+
+// The fonts: the questions in navy Arial 12 with their buttons and the
+// search's in Arial 12, the palettes' buttons in Arial 14; labels in bold
+// Arial and text boxes in plain Arial, the syntonic labels as they are.
+TEST_F(VisPeri, LetrasDeDialogosYControles) {
+  Arranca();
+  ASSERT_TRUE(f().arrancado());
+  const auto espera = [](const QWidget* w, double puntos, const char* nombre) {
+    SCOPED_TRACE(nombre);
+    EXPECT_EQ(w->font().family(), QStringLiteral("Arial"));
+    EXPECT_EQ(w->font().pointSizeF(), puntos);
+  };
+  for (PanelPregunta* p : {f().FrmGraba(), f().FrmPrefe(), f().FrmImprime()}) {
+    espera(p->Mensa(), 12, "Mensa");
+    EXPECT_EQ(p->Mensa()->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    espera(p->BotonOK(), 12, "OK");
+    espera(p->BotonCancela(), 12, "Cancela");
+  }
+  espera(f().FrmBusca()->CmdOKLee(), 12, "CmdOKLee");
+  espera(f().FrmBusca()->CmdCancelaBusca(), 12, "CmdCancelaBusca");
+  PanelColores* paletas = f().panelColores();
+  for (QWidget* w : {paletas->CmdVerSyn(), paletas->CmdOKSyn(), paletas->CmdVerNor(), paletas->CmdOKNorm()})
+    espera(w, 14, qPrintable(w->objectName()));
+  EXPECT_EQ(f().panelDatos()->LabelD(0)->font().family(), QStringLiteral("Arial"));
+  EXPECT_TRUE(f().panelDatos()->LabelD(0)->font().bold());
+  EXPECT_EQ(f().panelDatos()->Dato(0)->font().family(), QStringLiteral("Arial"));
+  EXPECT_FALSE(f().panelDatos()->Dato(0)->font().bold());
+  EXPECT_TRUE(f().modosColor()->FrmColor()->findChild<QLabel*>(QStringLiteral("LblColor"))->font().bold());
+  // The character of the preview and of a run, and the verdicts, in bold
+  // Arial; the character at the letter size.
+  for (const QWidget* w : {static_cast<const QWidget*>(f().Sale2()), static_cast<const QWidget*>(f().Sale()),
+                           static_cast<const QWidget*>(f().Correcto()), static_cast<const QWidget*>(f().Incorrecto())}) {
+    if (w == f().Sale()) Inicia();
+    EXPECT_EQ(w->font().family(), QStringLiteral("Arial")) << w->objectName().toStdString();
+    EXPECT_TRUE(w->font().bold()) << w->objectName().toStdString();
+  }
+  EXPECT_EQ(f().Sale()->font().pointSizeF(), 30);
+  EXPECT_EQ(f().Sale2()->font().pointSizeF(), 30);
+}
+
+// The photo on show in the preview is part of the snapshot: a file chosen
+// in the search and the search cancelled bring back the photo the preview
+// showed, not the set's first.
+TEST_F(VisPeri, LaBusquedaCanceladaReponeLaFoto) {
+  Arranca(Prefe("11111", "01005"));
+  ASSERT_TRUE(f().arrancado());
+  ASSERT_EQ(f().opciones().grupoFotos, 1);
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Ajustes), Qt::LeftButton);
+  ASSERT_TRUE(f().vistaFoto());
+  for (int k = 0; k < 3; ++k) QTest::mouseClick(f().SFotico(), Qt::LeftButton);
+  ASSERT_EQ(f().fotoActual(), 3);
+  const QColor foto3 = f().Campo()->ColorEn(60, 60);
+  inst.Escribe(Fichero(QStringLiteral("P1(2026-01-01)10h00m")),
+               "\"P1\",\"P1(2026-01-01)10h00m\",3\r\n\"a\"\r\n\"b\"\r\n\"c\"\r\n"
+               "\"5\",\"30\",\"25\",\"50\",\"80\"\r\n\"220\",\"101\"\r\n7,3,512.5,185.46\r\n");
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Lee), Qt::LeftButton);
+  ASSERT_EQ(f().FrmBusca()->ListaFichBusca()->count(), 1);
+  f().ListaFichBusca_Click(0);
+  EXPECT_EQ(f().opciones().grupoFotos, 2);
+  f().CmdCancelaBusca_Click();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(f().opciones().grupoFotos, 1);
+  EXPECT_EQ(f().fotoActual(), 3);
+  EXPECT_TRUE(f().SFotico()->text().endsWith(QStringLiteral(" 3")));
+  EXPECT_EQ(f().Campo()->ColorEn(60, 60), foto3);
 }
 
 // The data panel in nine bands: the title hides the slider, rows 0..6
@@ -802,7 +896,10 @@ TEST_F(VisPeri, ImprimeLaPantalla) {
       const QColor c = pagina.pixelColor(x, y);
       deFondo += std::abs(c.red() - fondo.red()) + std::abs(c.green() - fondo.green()) + std::abs(c.blue() - fondo.blue()) < 40;
     }
-  EXPECT_GT(deFondo, pagina.width() * pagina.height() / 10);
+  // The preview's background as large on the page as in the window, in
+  // proportion (its ring, icon and frame apart).
+  const double parte = double(f().Campo()->width()) * f().Campo()->height() / (double(f().width()) * f().height());
+  EXPECT_GT(deFondo, 0.7 * parte * pagina.width() * pagina.height());
 
   // A printer whose output cannot be written.
   a->errores.clear();

@@ -62,6 +62,23 @@ DescripcionEjercicio DescripcionVisPeri() {
   d.panelDatos.opciones = {598};
   d.panelDatos.filaOrden = false;
   d.panelDatos.filaLetra = false;
+  // Nine rows of 615 twips two toolbar frames in; as wide as the widest
+  // caption and 3.5 rows, the divider 1.75 rows after it and the fields
+  // centred 2.61 rows after it. The slider measured in rows too.
+  d.panelDatos.altoFilaTwips = 615;
+  d.panelDatos.altoTwips = 5565.75;
+  d.panelDatos.izquierdaMarcos = 2;
+  d.panelDatos.anchoPorCaptions = true;
+  d.panelDatos.margenCaptions = {2152.5, 1076.25, 1605.15, 200};
+  d.panelDatos.unidadDeslizadorTw = 615;
+  // The theme: the data panel's background and the header strip.
+  d.tema.fondoDatos = QColor(60, 60, 100);
+  d.tema.cabeza = QColor(37, 40, 80);
+  // The option column a fifth of a frame in, its first frame three rows
+  // down, each tip hanging under its frame.
+  d.conmutadores.izquierdaTw = 308;
+  d.conmutadores.arribaTw = 1845;
+  d.conmutadores.tipsBajoMarco = true;
   // Ten cells centred on the screen, listed from the right end: no
   // progress chart.
   d.componentes.progreso = false;
@@ -81,6 +98,10 @@ DescripcionEjercicio DescripcionVisPeri() {
   d.modosColor.eleccionEnSuModo = true;
   d.modosColor.anchoTwips = 3075;
   d.modosColor.altoBandaTwips = 615;
+  d.modosColor.altoPorModoTwips = {3124.2, 3124.2, 3124.2};
+  // Each role's band a row in from the swatch at the panel's left edge,
+  // the captions and title at 16 points.
+  d.modosColor.filas = {621, 2460, 5, 602.7, 815, 16};
   d.conmutadores.visibles = {};
   const auto v = [](const char* imagen, const char* texto, int tip) { return ValorDe(imagen, texto, tip); };
   std::vector<ValorOpcion> grupos;
@@ -110,6 +131,8 @@ DescripcionEjercicio DescripcionVisPeri() {
   // own name; choosing a file over a run not saved asks first.
   d.busca.pasoEnCadaBusqueda = true;
   d.busca.preguntaSinGrabar = true;
+  // At the right edge, a row and a half down.
+  d.busca.arribaTw = 922.5;
   // Lines that hold other programs' texts.
   d.textosPropios = {{TextoPropio::Tabla::Idioma, 143, "Ha terminado el tiempo de trabajo", "The working time is over"},
                      {TextoPropio::Tabla::Idioma, 151, "puntos", "points"},
@@ -160,9 +183,13 @@ class FormVisPeri::Prefe final : public FormatoPrefe {
     i.Conserva([this] { return m_form.Recoge(); }, [this](const visperi::PrefeVisPeri& p) { m_repuesto = p; });
     i.Conserva(m_form.m_cuentas);
     i.Conserva(m_form.m_pausa);
+    // The photo on show in the set: applying the settings starts the set
+    // again from photo 0, so it is put back after them.
+    i.Conserva([this] { return m_form.m_fotoActual; }, [this](int foto) { m_fotoRepuesta = foto; });
   }
   void Repuesto() override {
     m_form.AplicaPrefe(m_repuesto);
+    m_form.m_fotoActual = std::clamp(m_fotoRepuesta, 0, 9);
     m_form.CalculaResultados();
     m_form.DibujaMuestra();
   }
@@ -171,6 +198,7 @@ class FormVisPeri::Prefe final : public FormatoPrefe {
   FormVisPeri& m_form;
   visperi::PrefeVisPeri m_enUso;
   visperi::PrefeVisPeri m_repuesto = visperi::PrefeDefecto();
+  int m_fotoRepuesta = 0;
 };
 
 FormVisPeri::FormVisPeri(Entorno entorno, QWidget* padre)
@@ -303,6 +331,9 @@ void FormVisPeri::RelojInicio_Timer() {
 }
 
 bool FormVisPeri::CargaIdioma() {
+  // The questions in navy Arial 12, their buttons in Arial 12, the
+  // palettes' buttons in Arial 14; the program's name keeps its font.
+  FijaLetrasPaneles(LetraPrograma::Conserva, QStringLiteral("Arial"));
   if (!FormEjercicio::CargaIdioma()) return false;
   m_label17->setText(tituloPrograma());
   if (!Texto(217).isEmpty()) m_espere->setText(Texto(217));

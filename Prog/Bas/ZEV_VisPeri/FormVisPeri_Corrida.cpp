@@ -89,9 +89,10 @@ void FormVisPeri::CreaCampo() {
   m_lbP2->setText(QStringLiteral("puntos"));
   m_listo = Etiqueta(m_campoPeri, "Listo", "Arial", 24);
   m_listo->setText(QStringLiteral("Preparado"));
-  m_correcto = Etiqueta(m_campoPeri, "Correcto", "Microsoft Sans Serif", 24);
+  // The start-up gives every label bold Arial, these two as well.
+  m_correcto = Etiqueta(m_campoPeri, "Correcto", "Arial", 24);
   m_correcto->setText(QStringLiteral("Correcto"));
-  m_incorrecto = Etiqueta(m_campoPeri, "Incorrecto", "Microsoft Sans Serif", 24);
+  m_incorrecto = Etiqueta(m_campoPeri, "Incorrecto", "Arial", 24);
   m_incorrecto->setText(QStringLiteral("Incorrecto"));
   m_continua = Etiqueta(m_campoPeri, "Continua", "Arial", 16);
   m_continua->setText(QStringLiteral("Pulse para continuar"));
@@ -165,7 +166,9 @@ void FormVisPeri::PreparaCampo() {
   entra->setParent(m_campoPeri);
   PintaColores(entra, fondo, fondo);
   entra->setStyleSheet(QStringLiteral("border: none;"));
-  QFont f(QStringLiteral("MS Sans Serif"));
+  // The character in bold Arial (the start-up gives every text box Arial)
+  // of the letter size.
+  QFont f(QStringLiteral("Arial"));
   f.setBold(true);
   f.setPointSizeF(std::max(1.0, ValorDato(2)));
   m_sale->setFont(f);
@@ -443,6 +446,14 @@ void FormVisPeri::TerminaCorrida() {
   m_pideLetra = false;
   m_campoPeri->hide();
   m_campoPeri->unsetCursor();
+  // The key box back on the window, out of sight, with the keys: the run
+  // took it onto its field, and a key pressed after the end would else
+  // reach the first data field and change the working distance.
+  CajaEntrada* entra = Entra();
+  entra->setParent(this);
+  entra->move(width(), height());
+  entra->show();
+  entra->setFocus();
   Campo()->show();
   CalculaResultados();
   DibujaMuestra();

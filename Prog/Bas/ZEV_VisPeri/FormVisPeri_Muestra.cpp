@@ -10,6 +10,7 @@
 #include "LienzoEjercicio.h"
 #include "ModosColor.h"
 #include "PanelPulsable.h"
+#include "PanelResultadosEjercicio.h"
 #include "TamanoReal.h"
 #include "VistaPrevia.h"
 
@@ -61,9 +62,28 @@ void FormVisPeri::ColocaMuestra() {
   const double H = ATwips(height());
   const QRect datos = FrmDatos()->geometry();
   const QRect color = modosColor() ? modosColor()->FrmColor()->geometry() : datos;
-  const double arriba = ATwips(color.y() + color.height()) + kMargenTw;
-  const double alto = std::max(0.0, H - arriba - kMargenTw);
-  ColocaTw(Campo(), {ATwips(datos.x() + datos.width()) + kMargenTw, arriba, W * alto / H, alto});
+  const double izquierda = ATwips(datos.x() + datos.width()) + kMargenTw;
+  // In the screen's proportions down to the margin above the window's
+  // foot, and less high where that width would pass the right margin.
+  const auto lugar = [&](double arriba) {
+    double alto = std::max(0.0, H - arriba - kMargenTw);
+    double ancho = W * alto / H;
+    const double libre = std::max(0.0, W - kMargenTw - izquierda);
+    if (ancho > libre) {
+      ancho = libre;
+      alto = H * ancho / W;
+    }
+    return RectTw{izquierda, arriba, ancho, alto};
+  };
+  RectTw campo = lugar(ATwips(color.y() + color.height()) + kMargenTw);
+  // Below the colour panel, and below the results panel too where that
+  // one reaches lower over the preview's width: the preview never covers
+  // the results.
+  const RectTw resultados = GeometriaTw(FrmResultados());
+  if (resultados.izquierda < campo.Derecha() && resultados.Derecha() > campo.izquierda &&
+      resultados.Abajo() + kMargenTw > campo.arriba && resultados.arriba < campo.arriba)
+    campo = lugar(resultados.Abajo() + kMargenTw);
+  ColocaTw(Campo(), campo);
 }
 
 // Drawn between runs only; the sizes of the ring and the icon need the
@@ -91,7 +111,7 @@ void FormVisPeri::DibujaMuestra() {
   const double x0 = ancho * 3 / 4;
   const double y0 = alto / 2;
   if (ValorDato(2) < 1) FijaTextoDato(2, QStringLiteral("20"));
-  QFont letra(QStringLiteral("MS Sans Serif"));
+  QFont letra(QStringLiteral("Arial"));
   letra.setBold(true);
   letra.setPointSizeF(RedondeaPar(ValorDato(2)));
   m_sale2->setFont(letra);
