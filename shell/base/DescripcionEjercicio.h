@@ -74,7 +74,7 @@ struct TextosIncorporados {
   bool cortaComoIlegible = false;
   // Shown when a table that reads whole but is short gave these texts
   // (the program then goes on with them); empty: no message.
-  QString avisoCorta;
+  QString avisoCorta{};
 };
 
 // The base fonts the shell gives the controls at start-up: Arial, bold but

@@ -78,7 +78,7 @@ struct AjustesBusca {
   // The box only picks among the listed names, so what it allows never
   // makes a path. Off: it takes whatever is typed.
   bool filtraID = false;
-  QString masCaracteresID;
+  QString masCaracteresID{};
 };
 
 // Sorts names (and their IDs) 0..n newest first; equal keys keep their order.

@@ -795,7 +795,7 @@ TEST_F(Identif, ResumenPasaElTipoSoloEnSuBandaInferior) {
     QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(s->width() - 3, c.y));
     const bool paso = f().tipo() != antes;
     EXPECT_EQ(paso, c.pasa) << c.y << " of " << alto;
-    if (paso) EXPECT_EQ(static_cast<int>(f().tipo()), (static_cast<int>(antes) + 1) % 4);
+    if (paso) { EXPECT_EQ(static_cast<int>(f().tipo()), (static_cast<int>(antes) + 1) % 4); }
   }
 }
 

@@ -95,7 +95,7 @@ TEST(DibujoLaberinto, CadaCeldaDelCaminoMuestraSuPieza) {
                       c.Abierta(lado) ? kColores.paredes.rgb() : kColores.fondo.rgb())
                 << que << " side " << lado << " code " << c.codigo;
           }
-          if (c.codigo < 3 || c.codigo > 6) EXPECT_EQ(En(t, cx, cy), kColores.paredes.rgb()) << que;
+          if (c.codigo < 3 || c.codigo > 6) { EXPECT_EQ(En(t, cx, cy), kColores.paredes.rgb()) << que; }
         }
     }
 }

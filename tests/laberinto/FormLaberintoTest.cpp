@@ -537,8 +537,9 @@ TYPED_TEST(Laberinto, UnClicEnLaMuestraDibujaElCaminoASuPaso) {
   EXPECT_TRUE(f.enMuestra());
   QTest::mouseClick(t, Qt::RightButton, {}, QPoint(t->width() / 2, t->height() / 2));
   const auto& e = f.tablero().rejilla(1, f.tablero().filaEntrada);
-  if (e.codigo < 3 || e.codigo > 6)
+  if (e.codigo < 3 || e.codigo > 6) {
     EXPECT_NE(t->ColorEn(d.g.x0 + 0.5 * L, d.g.y0 + (f.tablero().filaEntrada - 0.5) * L), f.coloresTablero().camino);
+  }
   EXPECT_TRUE(f.enMuestra());
 }
 

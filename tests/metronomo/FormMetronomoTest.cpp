@@ -655,7 +655,7 @@ TEST_F(Metronomo_, SecuenciaConSusTiempos) {
     ASSERT_TRUE(f().respuestasAbiertas());
     ASSERT_EQ(f().encendidos().size(), static_cast<size_t>(largo));
     for (int p = 0; p < largo; ++p) EXPECT_EQ(f().apagados()[p] - f().encendidos()[p], 333'000'000);
-    if (largo == 2) EXPECT_EQ(f().encendidos()[1] - f().apagados()[0], 333'000'000);
+    if (largo == 2) { EXPECT_EQ(f().encendidos()[1] - f().apagados()[0], 333'000'000); }
     for (int p = 1; p <= largo; ++p) {
       const int panel = f().secuencia()[p];
       PulsaEsquina(panel - 1);

@@ -437,7 +437,7 @@ TEST(PanelDatosAnchoPorCaptions, ConMargenElAnchoEsElCaptionMasElMargen) {
     for (int k = 0; k < 8; ++k) {
       const RectTw caption = GeometriaTw(panel.LabelD(k));
       EXPECT_NEAR(caption.izquierda, 200, 15) << k;
-      if (k < 7) EXPECT_NEAR(caption.Derecha(), divisor.izquierda, 15) << k;
+      if (k < 7) { EXPECT_NEAR(caption.Derecha(), divisor.izquierda, 15) << k; }
       const double finTexto = caption.izquierda + ATwips(QFontMetrics(panel.LabelD(k)->font()).horizontalAdvance(panel.LabelD(k)->text()));
       EXPECT_LT(finTexto, k < 7 ? divisor.izquierda : r.ancho) << k;
     }

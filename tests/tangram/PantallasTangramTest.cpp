@@ -83,7 +83,7 @@ TEST_P(PantallasTangram, ElMarcoColocaCadaParte) {
       EXPECT_LE(l->fontMetrics().horizontalAdvance(palabra), l->width()) << g << " " << palabra.toStdString();
     EXPECT_LE(l->geometry().right(), f.width()) << g;
   }
-  if (informe->total() > 0) EXPECT_LE(informe->LSi(informe->total())->geometry().bottom(), f.height());
+  if (informe->total() > 0) { EXPECT_LE(informe->LSi(informe->total())->geometry().bottom(), f.height()); }
   EXPECT_FALSE(f.barra()->Celda(Boton::Progreso)->isVisible());
   EXPECT_FALSE(f.barra()->BotonDe(Boton::Progreso)->isVisible());
   // A toolbar tip centred under its frame.

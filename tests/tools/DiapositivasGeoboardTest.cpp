@@ -48,7 +48,7 @@ TEST(DiapositivasGeoboard, LaTablaDeFigurasSeComprueba) {
     std::vector<std::vector<QPoint>> figuras;
     const Resultado r = LeeTablaGeoplanos(c.tabla, figuras);
     EXPECT_EQ(static_cast<bool>(r), c.figuras >= 0) << c.que;
-    if (c.figuras >= 0) EXPECT_EQ(static_cast<int>(figuras.size()), c.figuras) << c.que;
+    if (c.figuras >= 0) { EXPECT_EQ(static_cast<int>(figuras.size()), c.figuras) << c.que; }
   }
   EXPECT_EQ(BytesGeoplano({{-1, -1}, {1, -1}, {1, 1}}), "3\r\n-1,-1\r\n1,-1\r\n1,1\r\n");
   // The installed source table reads whole.

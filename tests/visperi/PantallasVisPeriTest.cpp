@@ -125,7 +125,7 @@ TEST(DisposicionVisPeri, ComoElDiseno) {
     QCoreApplication::processEvents();
     const RectTw b = GeometriaTw(f.FrmBusca());
     EXPECT_NEAR(b.Derecha(), W - 120, tw);
-    if (p.ancho == 1920) EXPECT_NEAR(b.arriba, 922.5, tw);
+    if (p.ancho == 1920) { EXPECT_NEAR(b.arriba, 922.5, tw); }
     f.CmdCancelaBusca_Click();
     const RectTw v = GeometriaTw(f.Campo());
     EXPECT_TRUE(f.Campo()->isVisible());
