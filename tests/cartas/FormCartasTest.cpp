@@ -586,6 +586,26 @@ TEST_F(Cartas, SpaceDuringAGameOpensTheReportWithoutCountingItsTime) {
   EXPECT_LE(ultima->geometry().bottom(), inf->height());
 }
 
+// F3 switches the board's pointer between the arrow, as at start, and the
+// board's own picture; with the report of a game open it does nothing.
+TEST_F(Cartas, F3SwitchesTheBoardPointerBetweenTheArrowAndItsOwn) {
+  Arranca();
+  Inicia();
+  QWidget* tablero = mesa().Tablero();
+  EXPECT_EQ(tablero->cursor().shape(), Qt::ArrowCursor);
+  QTest::keyClick(f().Entra(), Qt::Key_F3);
+  ASSERT_EQ(tablero->cursor().shape(), Qt::BitmapCursor);
+  EXPECT_EQ(tablero->cursor().pixmap().toImage(), cartas::PunteroTablero().pixmap().toImage());
+  QTest::keyClick(f().Entra(), Qt::Key_Space);
+  ASSERT_TRUE(f().Informe()->isVisible());
+  QTest::keyClick(f().Entra(), Qt::Key_F3);
+  EXPECT_EQ(tablero->cursor().shape(), Qt::BitmapCursor);
+  QTest::keyClick(f().Entra(), Qt::Key_Space);
+  QTest::keyClick(f().Entra(), Qt::Key_F3);
+  EXPECT_EQ(tablero->cursor().shape(), Qt::ArrowCursor);
+  QTest::keyClick(f().Entra(), Qt::Key_Escape);
+}
+
 // The level toggle and the data panel's level row step through the four
 // levels and back, with the level caption, the toggle's picture lettered in the language in force; the sound toggle
 // shows the shell's speaker, on and off.

@@ -148,6 +148,8 @@ FormCartas::FormCartas(Entorno entorno, QWidget* padre) : FormEjercicio(Descripc
   usaPanelResultados(std::move(panel));
   m_mesa = new cartas::MesaCartas(this);
   m_mesa->hide();
+  // F3 switches the board's pointer between the arrow and the board's own.
+  usaCampoPuntero(m_mesa->Tablero(), cartas::PunteroTablero(), AlternaPuntero::ConFlecha);
   ConstruyeJuego();
   ConectaResultados();
   ConectaColores();
