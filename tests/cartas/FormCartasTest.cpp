@@ -29,6 +29,8 @@
 #include "PanelDatos.h"
 
 #include "Azar.h"
+#include "Disposicion.h"
+#include "Numeros.h"
 #include "Reloj.h"
 #include "SistemaFicheros.h"
 #include "Twips.h"
@@ -584,6 +586,50 @@ TEST_F(Cartas, SpaceDuringAGameOpensTheReportWithoutCountingItsTime) {
   QLabel* ultima = inf->Celda(cartas::InformeCartas::LTot, 40);
   EXPECT_TRUE(ultima->isVisible());
   EXPECT_LE(ultima->geometry().bottom(), inf->height());
+}
+
+// The settings screen place by place: the toolbar's eleven places from
+// half the screen's width - 6 places, the sound and level buttons at the
+// left, the data panel 2.5 units in and 3.5 down, the colour and results
+// panels 120 twips apart at its top, the search at the right edge.
+TEST_F(Cartas, TheSettingsScreenStandsWhereItsPlacesAre) {
+  Arranca();
+  const double W = ATwips(f().width()), H = ATwips(f().height());
+  const double lado = RedondeaPar(0.09 * H), u = 0.056 * H, cabeza = RedondeaPar(0.06 * H);
+  std::vector<QWidget*> botones;
+  for (Boton b : {Boton::Vuelve, Boton::Borra, Boton::Graba, Boton::Lee}) botones.push_back(f().CeldaBarra(b));
+  botones.push_back(f().CmdInforme());
+  for (Boton b : {Boton::Progreso, Boton::Imprime, Boton::Prefe, Boton::Binaural, Boton::Ayuda, Boton::Inicio})
+    botones.push_back(f().CeldaBarra(b));
+  const double margen = RedondeaPar((lado - RedondeaPar(0.8 * lado)) / 2);
+  for (int k = 0; k < 11; ++k) {
+    SCOPED_TRACE(k);
+    ASSERT_TRUE(botones[k]);
+    const double izquierda = RedondeaPar(W / 2 + (k - 6) * lado) + (k == 4 ? margen : 0);
+    EXPECT_NEAR(ATwips(botones[k]->x()), izquierda, 15);
+    EXPECT_NEAR(ATwips(botones[k]->y()), RedondeaPar(1.2 * cabeza) + (k == 4 ? margen : 0), 15);
+  }
+  const RectTw datos = GeometriaTw(f().panelDatos()->FrmDatos());
+  EXPECT_NEAR(datos.izquierda, 2.5 * u, 15);
+  EXPECT_NEAR(datos.arriba, 3.5 * u, 15);
+  const RectTw sonido = GeometriaTw(f().conmutadores()->Celda(Conmutador::Sonido));
+  const RectTw nivel = GeometriaTw(f().conmutadores()->CeldaOpcion(FormCartas::Nivel));
+  EXPECT_NEAR(sonido.izquierda, 0.5 * u, 15);
+  EXPECT_NEAR(sonido.arriba, 3 * u, 15);
+  EXPECT_NEAR(nivel.izquierda, 0.5 * u, 15);
+  EXPECT_NEAR(nivel.arriba, lado + 3 * u, 15);
+  const RectTw color = GeometriaTw(f().FrmColor());
+  const RectTw resultados = GeometriaTw(f().FrmResultados());
+  EXPECT_NEAR(color.izquierda, datos.Derecha() + 120, 15);
+  EXPECT_NEAR(color.arriba, datos.arriba, 15);
+  // Beside the colour panel where it fits on the screen (else the shell's
+  // rule puts it under the data panel).
+  if (color.Derecha() + 120 + resultados.ancho <= W) {
+    EXPECT_NEAR(resultados.izquierda, color.Derecha() + 120, 15);
+    EXPECT_NEAR(resultados.arriba, datos.arriba, 15);
+  } else {
+    EXPECT_GT(resultados.arriba, datos.Abajo());
+  }
 }
 
 // F3 switches the board's pointer between the arrow, as at start, and the
