@@ -12,6 +12,7 @@
 #include "PrefeCartas.h"
 
 #include "ArranqueEjercicioPrueba.h"
+#include "TemaPrueba.h"
 
 #include "BarraHerramientas.h"
 #include "BuscaResultados.h"
@@ -629,6 +630,22 @@ TEST_F(Cartas, TheSettingsScreenStandsWhereItsPlacesAre) {
     EXPECT_NEAR(resultados.arriba, datos.arriba, 15);
   } else {
     EXPECT_GT(resultados.arriba, datos.Abajo());
+  }
+}
+
+// A click on "ID:" changes colours only: every caption keeps its font, the
+// colour panel's and the palettes' too (the preview draws another card, so
+// the window's picture is not compared).
+TEST_F(Cartas, TheThemeCaptionChangesColoursAndKeepsEveryFont) {
+  Arranca();
+  const auto inicio = prueba::LetrasDeLosTextos(f());
+  QWidget* id = f().control(QStringLiteral("LblID"));
+  ASSERT_NE(id, nullptr);
+  const QColor fondo = f().FrmColor()->grab().toImage().pixelColor(2, f().FrmColor()->height() / 3);
+  for (int k = 0; k < 2; ++k) {
+    QTest::mouseClick(id, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(prueba::LetrasDeLosTextos(f()), inicio) << k;
+    EXPECT_EQ(f().FrmColor()->grab().toImage().pixelColor(2, f().FrmColor()->height() / 3) == fondo, k == 1) << k;
   }
 }
 

@@ -187,6 +187,13 @@ void InformeCartas::ColocaTabla(int jugadas) {
   ColocaTw(m_cab[0], {B + kColumnasTw[RBlo], kArribaCabecera - kFila, kColumnasTw[LBlo + 1] - kColumnasTw[RBlo], kFila});
   ColocaTw(m_cab[1], {B + kColumnasTw[RTri], kArribaCabecera - kFila, kColumnasTw[LTri + 1] - kColumnasTw[RTri], kFila});
   for (QLabel* l : m_cab) l->setStyleSheet(cabecera);
+  // The titles, the group headers and the tips in Arial bold, as every label
+  // of the window, at the size of a full row's.
+  QFont titulos(QStringLiteral("Arial"));
+  titulos.setBold(true);
+  titulos.setPixelSize(std::max(6, static_cast<int>(std::lround(APixeles(kFila) * 0.6))));
+  for (QLabel* l : {m_lblInforme, m_lblFichInfo, m_label7, m_label10, m_cab[0], m_cab[1], m_tip[0], m_tip[1]})
+    l->setFont(titulos);
   const double arriba = 120;
   m_lblInforme->adjustSize();
   MueveTw(m_lblInforme, Centrado(W, ATwips(m_lblInforme->width())), arriba);
