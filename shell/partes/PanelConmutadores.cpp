@@ -300,7 +300,9 @@ void PanelConmutadores::MuestraOpcion(int k) {
   if (const QPixmap imagen = ImagenOpcion(k, o.valor); !imagen.isNull()) o.boton->FijaImagen(imagen);
   if (o.valor < static_cast<int>(o.tips.size())) o.tip->setText(o.tips[o.valor]);
   const auto& valores = m_descripcion.opciones[k].valores;
-  o.tip->setWordWrap(o.valor < static_cast<int>(valores.size()) && valores[o.valor].tipPartido);
+  const bool partido = o.valor < static_cast<int>(valores.size()) && valores[o.valor].tipPartido;
+  o.tip->setWordWrap(partido);
+  o.tip->setAlignment(partido ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
   ColocaTipJunto(o.tip, GeometriaTw(o.celda));
 }
 
