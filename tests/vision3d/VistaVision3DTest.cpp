@@ -342,6 +342,28 @@ TEST_F(Vista3D, LosTipsDelPanel) {
   }
 }
 
+// On the viewing screen the control screen's preview stays out of sight,
+// also when a message goes or a mode is chosen there; it is back on the
+// control screen.
+TEST_F(Vista3D, LaVistaPreviaNoSaleSobreLaPantallaDeVision) {
+  Arranca();
+  ASSERT_TRUE(f().Pizarra()->isVisible());
+  AbreVista();
+  const auto encima = [&] {
+    const QRect r = f().Pizarra()->geometry();
+    return f().childAt(r.center());
+  };
+  emit f().panelMensaje()->Oculto();
+  EXPECT_FALSE(f().Pizarra()->isVisible());
+  EXPECT_NE(encima(), f().Pizarra());
+  f().EligeModo(1);
+  EXPECT_FALSE(f().Pizarra()->isVisible());
+  EXPECT_NE(encima(), f().Pizarra());
+  Pulsa(f().Teclado()->boton(PanelTeclado3D::CmdExit));
+  ASSERT_FALSE(f().enVista());
+  EXPECT_TRUE(f().Pizarra()->isVisible());
+}
+
 TEST_F(Vista3D, ListaDeModos) {
   Arranca();
   ListaModos3D* lista = f().FrmSeleccion();
