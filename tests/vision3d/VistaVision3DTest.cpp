@@ -364,6 +364,23 @@ TEST_F(Vista3D, LaVistaPreviaNoSaleSobreLaPantallaDeVision) {
   EXPECT_TRUE(f().Pizarra()->isVisible());
 }
 
+// The results panel's title and rows stand apart: no two captions or
+// values on show overlap, and none passes the panel's lower edge.
+TEST_F(Vista3D, ElPanelDeResultadosNoSolapaSusLineas) {
+  Arranca();
+  QWidget* panel = f().FrmResultados();
+  std::vector<QLabel*> vistas;
+  for (QLabel* l : panel->findChildren<QLabel*>())
+    if (l->isVisibleTo(panel)) vistas.push_back(l);
+  ASSERT_GE(vistas.size(), 6u);
+  for (size_t i = 0; i < vistas.size(); ++i) {
+    EXPECT_LE(vistas[i]->geometry().bottom(), panel->height()) << vistas[i]->objectName().toStdString();
+    for (size_t j = i + 1; j < vistas.size(); ++j)
+      EXPECT_FALSE(vistas[i]->geometry().intersects(vistas[j]->geometry()))
+          << vistas[i]->objectName().toStdString() << " " << vistas[j]->objectName().toStdString();
+  }
+}
+
 TEST_F(Vista3D, ListaDeModos) {
   Arranca();
   ListaModos3D* lista = f().FrmSeleccion();

@@ -70,7 +70,8 @@ DescripcionEjercicio Descripcion3D() {
   // the preview board stand free below.
   d.panelResultados.anchoTwips = 4200;
   d.panelResultados.altoTwips = 2160;
-  d.panelResultados.arribaFilasTwips = 360;
+  // The rows under the title, which stands 120 to 520 twips down.
+  d.panelResultados.arribaFilasTwips = 520;
   // A search of every patient rewrites every file it lists, each time.
   d.busca.paso = AjustesBusca::Paso::UnaVezLosViejos;
   d.busca.pasoEnCadaBusqueda = true;
