@@ -333,10 +333,13 @@ TEST_F(Vista3D, LosTipsDelPanel) {
     EXPECT_EQ(visibles(), p.tips) << paso;
     ++paso;
   }
-  // Each tip hangs under its button, on the panel, with the line's text.
+  // Each tip hangs under its button, on the panel, with its line's text:
+  // exit, save the view, binaural.
   const std::pair<B::Boton, int> bajo[] = {{B::CmdExit, 13}, {B::CmdSaveF, 14}, {B::CmdBina, 15}};
+  EXPECT_EQ(t->Tip(13)->text(), QStringLiteral(" Salir "));
+  EXPECT_EQ(t->Tip(14)->text(), QStringLiteral(" Graba la vista "));
+  EXPECT_EQ(t->Tip(15)->text(), QStringLiteral(" Binaurales "));
   for (const auto& [boton, tip] : bajo) {
-    EXPECT_FALSE(t->Tip(tip)->text().trimmed().isEmpty()) << tip;
     EXPECT_GE(t->Tip(tip)->y(), t->boton(boton)->geometry().bottom()) << tip;
     EXPECT_TRUE(t->rect().contains(t->Tip(tip)->geometry())) << tip;
   }
