@@ -623,6 +623,29 @@ TEST_F(Cartas, TheSettingsScreenStandsWhereItsPlacesAre) {
   const RectTw resultados = GeometriaTw(f().FrmResultados());
   EXPECT_NEAR(color.izquierda, datos.Derecha() + 120, 15);
   EXPECT_NEAR(color.arriba, datos.arriba, 15);
+  // The slider of a row: the track 2 units in from the panel's edges and a
+  // unit under it, 240 high; the knob 1.2 units high, 0.4 of that wide;
+  // the step buttons 1.5 units square at the panel's edges.
+  Pulsa(f().panelDatos()->LabelD(1));
+  PanelDatos* p = f().panelDatos();
+  ASSERT_TRUE(p->LinDes()->isVisible());
+  const RectTw pista = GeometriaTw(p->LinDes());
+  EXPECT_NEAR(pista.izquierda, datos.izquierda + 2 * u, 15);
+  EXPECT_NEAR(pista.arriba, datos.Abajo() + u, 15);
+  EXPECT_NEAR(pista.ancho, datos.ancho - 4 * u, 15);
+  EXPECT_NEAR(pista.alto, 240, 15);
+  const RectTw mando = GeometriaTw(p->Deslizador());
+  EXPECT_NEAR(mando.alto, 1.2 * u, 15);
+  EXPECT_NEAR(mando.ancho, 0.4 * 1.2 * u, 15);
+  EXPECT_NEAR(mando.arriba + mando.alto / 2, pista.arriba + pista.alto / 2, 15);
+  for (QWidget* paso : {static_cast<QWidget*>(p->DatMenos()), static_cast<QWidget*>(p->DatMas())}) {
+    const RectTw r = GeometriaTw(paso);
+    EXPECT_NEAR(r.ancho, 1.5 * u, 15);
+    EXPECT_NEAR(r.alto, 1.5 * u, 15);
+    EXPECT_NEAR(r.arriba, mando.arriba - 0.15 * u, 15);
+  }
+  EXPECT_NEAR(GeometriaTw(p->DatMenos()).izquierda, datos.izquierda, 15);
+  EXPECT_NEAR(GeometriaTw(p->DatMas()).Derecha(), datos.Derecha(), 15);
   // Beside the colour panel where it fits on the screen (else the shell's
   // rule puts it under the data panel).
   if (color.Derecha() + 120 + resultados.ancho <= W) {
