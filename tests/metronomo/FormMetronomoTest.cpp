@@ -27,6 +27,7 @@
 #include "Decimales.h"
 #include "FicherosColor.h"
 #include "Impresion.h"
+#include "Disposicion.h"
 #include "Reloj.h"
 #include "Twips.h"
 #include "SistemaFicheros.h"
@@ -310,8 +311,15 @@ TEST_F(Metronomo_, LaColumnaDeOpciones) {
   Arranca(Prefe("1200-0"));
   PanelConmutadores* c = f().conmutadores();
   ASSERT_EQ(c->numeroOpciones(), 3);
-  EXPECT_LT(c->CeldaOpcion(2)->y(), c->CeldaOpcion(0)->y());
-  EXPECT_LT(c->CeldaOpcion(0)->y(), c->CeldaOpcion(1)->y());
+  // Frames of a toolbar frame's side at 308 twips from the left, the first
+  // 1538 down, each under the one before.
+  const double lado = GeometriaTw(f().CeldaBarra(Boton::Inicio)).ancho;
+  const int orden[] = {2, 0, 1};
+  for (int k = 0; k < 3; ++k) {
+    const RectTw marco = GeometriaTw(c->CeldaOpcion(orden[k]));
+    EXPECT_NEAR(marco.izquierda, 308, 15) << k;
+    EXPECT_NEAR(marco.arriba, 1538 + k * lado, 15) << k;
+  }
   EXPECT_FALSE(c->BotonOpcion(1)->isVisible());
   const char* nombres[] = {"Marcar cinco pasos", "Tocar las esquinas", "Entrenar esquinas", "Repetir secuencia"};
   EXPECT_EQ(f().panelDatos()->LabelD(f().panelDatos()->filaOpcion(0))->text(), QString::fromUtf8(nombres[0]));

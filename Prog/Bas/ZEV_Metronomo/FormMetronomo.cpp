@@ -106,6 +106,8 @@ DescripcionEjercicio DescripcionMetronomo() {
   d.conmutadores.visibles = {};
   d.conmutadores.orden = {2, 0, 1};
   d.conmutadores.tipsBajoMarco = true;
+  d.conmutadores.izquierdaTw = 308;
+  d.conmutadores.arribaTw = 1538;
   // Their pictures are drawn in code; the captions stand for a picture
   // that cannot be drawn.
   const auto valor = [](const char* texto, int linea, std::function<QPixmap()> dibujo) {
