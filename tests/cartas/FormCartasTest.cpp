@@ -623,6 +623,15 @@ TEST_F(Cartas, TheSettingsScreenStandsWhereItsPlacesAre) {
   const RectTw resultados = GeometriaTw(f().FrmResultados());
   EXPECT_NEAR(color.izquierda, datos.Derecha() + 120, 15);
   EXPECT_NEAR(color.arriba, datos.arriba, 15);
+  // The save question drops centred under its button's frame, from the
+  // toolbar's lower edge.
+  Pulsa(f().barra()->BotonDe(Boton::Graba));
+  ASSERT_TRUE(f().FrmGraba()->isVisible());
+  const RectTw graba = GeometriaTw(f().CeldaBarra(Boton::Graba));
+  const RectTw pregunta = GeometriaTw(f().FrmGraba());
+  EXPECT_NEAR(pregunta.izquierda + pregunta.ancho / 2, graba.izquierda + graba.ancho / 2, 15);
+  EXPECT_NEAR(pregunta.arriba, graba.Abajo(), 30);
+  f().OcultaPaneles();
   // The slider of a row: the track 2 units in from the panel's edges and a
   // unit under it, 240 high; the knob 1.2 units high, 0.4 of that wide;
   // the step buttons 1.5 units square at the panel's edges.

@@ -121,6 +121,9 @@ DescripcionEjercicio DescripcionCartas() {
                      {Boton::Inicio, FormCartas::kTipInforme, 0}, {Boton::Lee, 4},
                      {Boton::Graba, 3},    {Boton::Borra, 2},   {Boton::Vuelve, 11}};
   d.barra.medidas = MedidasBarraCartas;
+  // The save, print and preferences questions centred under their
+  // buttons' frames, the end dialog under the return button's.
+  d.barra.preguntas.regla = ColocacionPreguntas::Regla::BajoMarcos;
   // The data panel 2.5 units in and 3.5 down, right of the sound and level
   // buttons.
   d.panelDatos.izquierdaUnidades = 2.5;
