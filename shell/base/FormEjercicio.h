@@ -459,13 +459,20 @@ class FormEjercicio : public QWidget {
   // The one-shot start-up timer that runs the second phase.
   const QTimer& relojArranque() const { return m_relojInicio; }
   // The pointer state (F3): the default cursor over the field, or none.
+  // With AlternaPuntero::ConFlecha, the arrow (true, as at start) or the
+  // field's own pointer (false).
   void FijaPunteroVisible(bool visible);
+  // What F3 switches the field's pointer between: its pointer and none, or,
+  // for a field with a pointer picture of its own, the arrow and that picture.
+  enum class AlternaPuntero { ConNinguno, ConFlecha };
   // The field the pointer state acts on, where the exercise plays on a
   // field of its own instead of the shell's preview (null: the preview
   // again), and the pointer shown over it (none: the default one).
-  void usaCampoPuntero(QWidget* campo, std::optional<QCursor> cursor = std::nullopt) {
+  void usaCampoPuntero(QWidget* campo, std::optional<QCursor> cursor = std::nullopt,
+                       AlternaPuntero alterna = AlternaPuntero::ConNinguno) {
     m_campoPuntero = campo;
     m_cursorCampo = std::move(cursor);
+    m_alternaPuntero = alterna;
   }
   bool sonandoBinaural() const;
 
@@ -821,6 +828,7 @@ class FormEjercicio : public QWidget {
   bool m_punteroVisible = true;
   QPointer<QWidget> m_campoPuntero;
   std::optional<QCursor> m_cursorCampo;
+  AlternaPuntero m_alternaPuntero = AlternaPuntero::ConNinguno;
   std::function<QWidget*()> m_controlFoco;
 };
 

@@ -32,7 +32,10 @@ QLabel* FormEjercicio::Funciones() const {
 void FormEjercicio::FijaPunteroVisible(bool visible) {
   m_punteroVisible = visible;
   QWidget* campo = m_campoPuntero ? m_campoPuntero.data() : static_cast<QWidget*>(m_campo);
-  if (!visible) campo->setCursor(Qt::BlankCursor);
+  if (m_alternaPuntero == AlternaPuntero::ConFlecha) {
+    if (!visible && m_cursorCampo) campo->setCursor(*m_cursorCampo);
+    else campo->setCursor(Qt::ArrowCursor);
+  } else if (!visible) campo->setCursor(Qt::BlankCursor);
   else if (m_cursorCampo) campo->setCursor(*m_cursorCampo);
   else campo->unsetCursor();
 }

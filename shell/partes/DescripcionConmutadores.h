@@ -31,6 +31,9 @@ struct ValorOpcion {
   // The same for the language index 1, where its lettering differs; empty:
   // the other languages' picture.
   std::function<QPixmap()> dibujoIngles{};
+  // The tip of this value wraps its words over lines no wider than its
+  // frame (or its widest word); false: one line.
+  bool tipPartido = false;
 };
 
 // A value from the literals of an exercise's description: the picture's file

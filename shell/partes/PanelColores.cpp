@@ -1,6 +1,7 @@
 #include "PanelColores.h"
 
 #include "ModosColor.h"
+#include "PaletaTema.h"
 
 #include "Disposicion.h"
 #include "EtiquetaClic.h"
@@ -322,14 +323,18 @@ void PanelColores::AplicaTema(const QColor& fondo, const QColor& texto, const QC
 void PanelColores::AplicaEstilos() {
   if (!m_tema) return;
   const auto& [fondo, texto, boton] = *m_tema;
+  // The style sheets keep every control's font (a re-polish would take it).
   for (QWidget* w : {m_frmNormal, m_frmSyntonic})
-    w->setStyleSheet(QStringLiteral("#%1{background:%2;} QLabel{color:%3;background:transparent;}")
-                         .arg(w->objectName(), fondo.name(), texto.name()));
+    FijaHojaConLetras(w, QStringLiteral("#%1{background:%2;} QLabel{color:%3;background:transparent;}")
+                             .arg(w->objectName(), fondo.name(), texto.name()));
   // The buttons' captions take a dark or a light colour against the
   // button's own, whatever the panel's text colour is.
   const QColor letraBoton = boton.lightness() > 128 ? QColor(20, 20, 70) : QColor(233, 237, 244);
-  for (auto* b : {m_cmdOKNorm, m_cmdVerNor, m_cmdOKSyn, m_cmdVerSyn})
+  for (auto* b : {m_cmdOKNorm, m_cmdVerNor, m_cmdOKSyn, m_cmdVerSyn}) {
+    const QFont letra = b->font();
     b->setStyleSheet(QStringLiteral("background:%1;color:%2;").arg(boton.name(), letraBoton.name()));
+    if (b->font() != letra) b->setFont(letra);
+  }
   for (int k = 0; k < numeroNormal() && k < kSwatchesNormal; ++k) PintaSwatch(m_colNor[k], ColorDe(m_paletaNormal[k]));
   for (int k = 0; k < static_cast<int>(m_paletaSyntonic.size()) && k < kSwatchesSyntonic; ++k)
     PintaSwatch(m_colSyn[k], ColorDe(m_paletaSyntonic[k]));

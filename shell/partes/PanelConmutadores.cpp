@@ -8,7 +8,9 @@
 
 #include "Disposicion.h"
 #include "EtiquetaClic.h"
+#include "Twips.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 
 #include <algorithm>
@@ -207,7 +209,16 @@ void PanelConmutadores::FijaColorTips(const QColor& texto, const QColor& fondo) 
 }
 
 void PanelConmutadores::ColocaTipJunto(QLabel* tip, const RectTw& celda) const {
-  AjustaATexto(tip);
+  if (tip->wordWrap()) {
+    // As wide as the frame, or the widest word, and as tall as its lines.
+    const QFontMetrics letra(tip->font());
+    int ancho = APixeles(celda.ancho);
+    for (const QString& palabra : tip->text().split(u' ', Qt::SkipEmptyParts))
+      ancho = std::max(ancho, letra.horizontalAdvance(palabra) + 2 * tip->margin() + 4);
+    DimensionaTw(tip, ATwips(ancho), ATwips(tip->heightForWidth(ancho)));
+  } else {
+    AjustaATexto(tip);
+  }
   const RectTw t = GeometriaTw(tip);
   if (m_descripcion.tipsBajoMarco) {
     MueveTw(tip, celda.izquierda + Centrado(celda.ancho, t.ancho), celda.Abajo());
@@ -288,6 +299,10 @@ void PanelConmutadores::MuestraOpcion(int k) {
   Opcion& o = m_opciones[k];
   if (const QPixmap imagen = ImagenOpcion(k, o.valor); !imagen.isNull()) o.boton->FijaImagen(imagen);
   if (o.valor < static_cast<int>(o.tips.size())) o.tip->setText(o.tips[o.valor]);
+  const auto& valores = m_descripcion.opciones[k].valores;
+  const bool partido = o.valor < static_cast<int>(valores.size()) && valores[o.valor].tipPartido;
+  o.tip->setWordWrap(partido);
+  o.tip->setAlignment(partido ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
   ColocaTipJunto(o.tip, GeometriaTw(o.celda));
 }
 

@@ -12,6 +12,7 @@
 #include "PrefeCartas.h"
 
 #include "ArranqueEjercicioPrueba.h"
+#include "TemaPrueba.h"
 
 #include "BarraHerramientas.h"
 #include "BuscaResultados.h"
@@ -29,6 +30,8 @@
 #include "PanelDatos.h"
 
 #include "Azar.h"
+#include "Disposicion.h"
+#include "Numeros.h"
 #include "Reloj.h"
 #include "SistemaFicheros.h"
 #include "Twips.h"
@@ -584,6 +587,118 @@ TEST_F(Cartas, SpaceDuringAGameOpensTheReportWithoutCountingItsTime) {
   QLabel* ultima = inf->Celda(cartas::InformeCartas::LTot, 40);
   EXPECT_TRUE(ultima->isVisible());
   EXPECT_LE(ultima->geometry().bottom(), inf->height());
+}
+
+// The settings screen place by place: the toolbar's eleven places from
+// half the screen's width - 6 places, the sound and level buttons at the
+// left, the data panel 2.5 units in and 3.5 down, the colour and results
+// panels 120 twips apart at its top, the search at the right edge.
+TEST_F(Cartas, TheSettingsScreenStandsWhereItsPlacesAre) {
+  Arranca();
+  const double W = ATwips(f().width()), H = ATwips(f().height());
+  const double lado = RedondeaPar(0.09 * H), u = 0.056 * H, cabeza = RedondeaPar(0.06 * H);
+  std::vector<QWidget*> botones;
+  for (Boton b : {Boton::Vuelve, Boton::Borra, Boton::Graba, Boton::Lee}) botones.push_back(f().CeldaBarra(b));
+  botones.push_back(f().CmdInforme());
+  for (Boton b : {Boton::Progreso, Boton::Imprime, Boton::Prefe, Boton::Binaural, Boton::Ayuda, Boton::Inicio})
+    botones.push_back(f().CeldaBarra(b));
+  const double margen = RedondeaPar((lado - RedondeaPar(0.8 * lado)) / 2);
+  for (int k = 0; k < 11; ++k) {
+    SCOPED_TRACE(k);
+    ASSERT_TRUE(botones[k]);
+    const double izquierda = RedondeaPar(W / 2 + (k - 6) * lado) + (k == 4 ? margen : 0);
+    EXPECT_NEAR(ATwips(botones[k]->x()), izquierda, 15);
+    EXPECT_NEAR(ATwips(botones[k]->y()), RedondeaPar(1.2 * cabeza) + (k == 4 ? margen : 0), 15);
+  }
+  const RectTw datos = GeometriaTw(f().panelDatos()->FrmDatos());
+  EXPECT_NEAR(datos.izquierda, 2.5 * u, 15);
+  EXPECT_NEAR(datos.arriba, 3.5 * u, 15);
+  const RectTw sonido = GeometriaTw(f().conmutadores()->Celda(Conmutador::Sonido));
+  const RectTw nivel = GeometriaTw(f().conmutadores()->CeldaOpcion(FormCartas::Nivel));
+  EXPECT_NEAR(sonido.izquierda, 0.5 * u, 15);
+  EXPECT_NEAR(sonido.arriba, 3 * u, 15);
+  EXPECT_NEAR(nivel.izquierda, 0.5 * u, 15);
+  EXPECT_NEAR(nivel.arriba, lado + 3 * u, 15);
+  const RectTw color = GeometriaTw(f().FrmColor());
+  const RectTw resultados = GeometriaTw(f().FrmResultados());
+  EXPECT_NEAR(color.izquierda, datos.Derecha() + 120, 15);
+  EXPECT_NEAR(color.arriba, datos.arriba, 15);
+  // The save question drops centred under its button's frame, from the
+  // toolbar's lower edge.
+  Pulsa(f().barra()->BotonDe(Boton::Graba));
+  ASSERT_TRUE(f().FrmGraba()->isVisible());
+  const RectTw graba = GeometriaTw(f().CeldaBarra(Boton::Graba));
+  const RectTw pregunta = GeometriaTw(f().FrmGraba());
+  EXPECT_NEAR(pregunta.izquierda + pregunta.ancho / 2, graba.izquierda + graba.ancho / 2, 15);
+  EXPECT_NEAR(pregunta.arriba, graba.Abajo(), 30);
+  f().OcultaPaneles();
+  // The slider of a row: the track 2 units in from the panel's edges and a
+  // unit under it, 240 high; the knob 1.2 units high, 0.4 of that wide;
+  // the step buttons 1.5 units square at the panel's edges.
+  Pulsa(f().panelDatos()->LabelD(1));
+  PanelDatos* p = f().panelDatos();
+  ASSERT_TRUE(p->LinDes()->isVisible());
+  const RectTw pista = GeometriaTw(p->LinDes());
+  EXPECT_NEAR(pista.izquierda, datos.izquierda + 2 * u, 15);
+  EXPECT_NEAR(pista.arriba, datos.Abajo() + u, 15);
+  EXPECT_NEAR(pista.ancho, datos.ancho - 4 * u, 15);
+  EXPECT_NEAR(pista.alto, 240, 15);
+  const RectTw mando = GeometriaTw(p->Deslizador());
+  EXPECT_NEAR(mando.alto, 1.2 * u, 15);
+  EXPECT_NEAR(mando.ancho, 0.4 * 1.2 * u, 15);
+  EXPECT_NEAR(mando.arriba + mando.alto / 2, pista.arriba + pista.alto / 2, 15);
+  for (QWidget* paso : {static_cast<QWidget*>(p->DatMenos()), static_cast<QWidget*>(p->DatMas())}) {
+    const RectTw r = GeometriaTw(paso);
+    EXPECT_NEAR(r.ancho, 1.5 * u, 15);
+    EXPECT_NEAR(r.alto, 1.5 * u, 15);
+    EXPECT_NEAR(r.arriba, mando.arriba - 0.15 * u, 15);
+  }
+  EXPECT_NEAR(GeometriaTw(p->DatMenos()).izquierda, datos.izquierda, 15);
+  EXPECT_NEAR(GeometriaTw(p->DatMas()).Derecha(), datos.Derecha(), 15);
+  // Beside the colour panel where it fits on the screen (else the shell's
+  // rule puts it under the data panel).
+  if (color.Derecha() + 120 + resultados.ancho <= W) {
+    EXPECT_NEAR(resultados.izquierda, color.Derecha() + 120, 15);
+    EXPECT_NEAR(resultados.arriba, datos.arriba, 15);
+  } else {
+    EXPECT_GT(resultados.arriba, datos.Abajo());
+  }
+}
+
+// A click on "ID:" changes colours only: every caption keeps its font, the
+// colour panel's and the palettes' too (the preview draws another card, so
+// the window's picture is not compared).
+TEST_F(Cartas, TheThemeCaptionChangesColoursAndKeepsEveryFont) {
+  Arranca();
+  const auto inicio = prueba::LetrasDeLosTextos(f());
+  QWidget* id = f().control(QStringLiteral("LblID"));
+  ASSERT_NE(id, nullptr);
+  const QColor fondo = f().FrmColor()->grab().toImage().pixelColor(2, f().FrmColor()->height() / 3);
+  for (int k = 0; k < 2; ++k) {
+    QTest::mouseClick(id, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(prueba::LetrasDeLosTextos(f()), inicio) << k;
+    EXPECT_EQ(f().FrmColor()->grab().toImage().pixelColor(2, f().FrmColor()->height() / 3) == fondo, k == 1) << k;
+  }
+}
+
+// F3 switches the board's pointer between the arrow, as at start, and the
+// board's own picture; with the report of a game open it does nothing.
+TEST_F(Cartas, F3SwitchesTheBoardPointerBetweenTheArrowAndItsOwn) {
+  Arranca();
+  Inicia();
+  QWidget* tablero = mesa().Tablero();
+  EXPECT_EQ(tablero->cursor().shape(), Qt::ArrowCursor);
+  QTest::keyClick(f().Entra(), Qt::Key_F3);
+  ASSERT_EQ(tablero->cursor().shape(), Qt::BitmapCursor);
+  EXPECT_EQ(tablero->cursor().pixmap().toImage(), cartas::PunteroTablero().pixmap().toImage());
+  QTest::keyClick(f().Entra(), Qt::Key_Space);
+  ASSERT_TRUE(f().Informe()->isVisible());
+  QTest::keyClick(f().Entra(), Qt::Key_F3);
+  EXPECT_EQ(tablero->cursor().shape(), Qt::BitmapCursor);
+  QTest::keyClick(f().Entra(), Qt::Key_Space);
+  QTest::keyClick(f().Entra(), Qt::Key_F3);
+  EXPECT_EQ(tablero->cursor().shape(), Qt::ArrowCursor);
+  QTest::keyClick(f().Entra(), Qt::Key_Escape);
 }
 
 // The level toggle and the data panel's level row step through the four

@@ -27,10 +27,12 @@
 #include "Decimales.h"
 #include "FicherosColor.h"
 #include "Impresion.h"
+#include "Disposicion.h"
 #include "Reloj.h"
 #include "Twips.h"
 #include "SistemaFicheros.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
 #include <QMap>
@@ -303,12 +305,21 @@ TEST_F(Metronomo_, SinTablasSusPropiosTextos) {
   }
 }
 
-// The option column: test type, sound type (shown for the sequence game
-// only), pointer, and the metronome's button.
+// The option column from the top: pointer, test type, sound type (shown
+// for the sequence game only); the metronome's button is the toolbar's.
 TEST_F(Metronomo_, LaColumnaDeOpciones) {
   Arranca(Prefe("1200-0"));
   PanelConmutadores* c = f().conmutadores();
-  ASSERT_EQ(c->numeroOpciones(), 4);
+  ASSERT_EQ(c->numeroOpciones(), 3);
+  // Frames of a toolbar frame's side at 308 twips from the left, the first
+  // 1538 down, each under the one before.
+  const double lado = GeometriaTw(f().CeldaBarra(Boton::Inicio)).ancho;
+  const int orden[] = {2, 0, 1};
+  for (int k = 0; k < 3; ++k) {
+    const RectTw marco = GeometriaTw(c->CeldaOpcion(orden[k]));
+    EXPECT_NEAR(marco.izquierda, 308, 15) << k;
+    EXPECT_NEAR(marco.arriba, 1538 + k * lado, 15) << k;
+  }
   EXPECT_FALSE(c->BotonOpcion(1)->isVisible());
   const char* nombres[] = {"Marcar cinco pasos", "Tocar las esquinas", "Entrenar esquinas", "Repetir secuencia"};
   EXPECT_EQ(f().panelDatos()->LabelD(f().panelDatos()->filaOpcion(0))->text(), QString::fromUtf8(nombres[0]));
@@ -322,9 +333,9 @@ TEST_F(Metronomo_, LaColumnaDeOpciones) {
   EXPECT_EQ(f().opciones().sonido, 1);
   QTest::mouseClick(c->BotonOpcion(2), Qt::LeftButton);
   EXPECT_EQ(f().opciones().puntero, 0);
-  QTest::mouseClick(c->BotonOpcion(3), Qt::LeftButton);
+  QTest::mouseClick(f().CmdMetronomo(), Qt::LeftButton);
   EXPECT_TRUE(f().metronomo()->enMarcha());
-  QTest::mouseClick(c->BotonOpcion(3), Qt::LeftButton);
+  QTest::mouseClick(f().CmdMetronomo(), Qt::LeftButton);
   EXPECT_FALSE(f().metronomo()->enMarcha());
   QTest::mouseClick(c->BotonOpcion(0), Qt::LeftButton);
   EXPECT_EQ(f().opciones().prueba, 0);
@@ -356,11 +367,64 @@ TEST_F(Metronomo_, LasOpcionesMuestranSusDibujosYSusTips) {
     }
   }
   EXPECT_EQ(f().opciones().prueba, 3);
-  EXPECT_EQ(c->TipOpcion(3)->text(), QString::fromUtf8(" Metrónomo "));
-  EXPECT_EQ(c->BotonOpcion(3)->pixmap().toImage(), metronomo::IconoMetronomo(false).toImage());
-  QTest::mouseClick(c->BotonOpcion(3), Qt::LeftButton);
-  EXPECT_EQ(c->BotonOpcion(3)->pixmap().toImage(), metronomo::IconoMetronomo(true).toImage());
-  QTest::mouseClick(c->BotonOpcion(3), Qt::LeftButton);
+  EXPECT_EQ(f().CmdMetronomo()->pixmap().toImage(), metronomo::IconoMetronomo(false).toImage());
+  QTest::mouseClick(f().CmdMetronomo(), Qt::LeftButton);
+  EXPECT_EQ(f().CmdMetronomo()->pixmap().toImage(), metronomo::IconoMetronomo(true).toImage());
+  QTest::mouseClick(f().CmdMetronomo(), Qt::LeftButton);
+}
+
+// Each option's tip hangs under its frame; the corner training's wraps its
+// words over lines no wider than the frame or its widest word, the other
+// tests' stand on one line.
+TEST_F(Metronomo_, ElTipDelEntrenamientoSeParteBajoSuMarco) {
+  Arranca(Prefe("1200-0"));
+  PanelConmutadores* c = f().conmutadores();
+  QLabel* tip = c->TipOpcion(0);
+  const int linea = QFontMetrics(tip->font()).height();
+  for (int tipo = 0; tipo < 4; ++tipo) {
+    SCOPED_TRACE(tipo);
+    ASSERT_EQ(f().opciones().prueba, tipo);
+    QTest::mouseMove(c->BotonOpcion(0));
+    ASSERT_TRUE(tip->isVisible());
+    const QRect marco = c->CeldaOpcion(0)->geometry();
+    EXPECT_GE(tip->y(), marco.bottom());
+    EXPECT_NEAR(tip->geometry().center().x(), marco.center().x(), 2);
+    EXPECT_EQ(tip->wordWrap(), tipo == 2);
+    if (tipo == 2) {
+      EXPECT_EQ(tip->text(), QStringLiteral(" Entrenar esquinas "));
+      EXPECT_GE(tip->height(), 2 * linea);
+      EXPECT_LE(tip->width(), std::max(marco.width(), QFontMetrics(tip->font()).horizontalAdvance(QStringLiteral("esquinas")) + 8));
+    } else {
+      EXPECT_LT(tip->height(), 2 * linea);
+    }
+    QTest::mouseClick(c->BotonOpcion(0), Qt::LeftButton);
+  }
+}
+
+// Ten frames on the toolbar's row, from the left: return, clear, save,
+// load, report, print, preferences, metronome, help, start; the
+// metronome's tip is the program's caption, under its frame.
+TEST_F(Metronomo_, LaBarraDeDiezMarcos) {
+  Arranca(Prefe("1200-0"));
+  std::vector<QWidget*> botones;
+  for (Boton b : {Boton::Vuelve, Boton::Borra, Boton::Graba, Boton::Lee}) botones.push_back(f().barra()->BotonDe(b));
+  botones.push_back(f().CmdInforme());
+  for (Boton b : {Boton::Imprime, Boton::Prefe}) botones.push_back(f().barra()->BotonDe(b));
+  botones.push_back(f().CmdMetronomo());
+  for (Boton b : {Boton::Ayuda, Boton::Inicio}) botones.push_back(f().barra()->BotonDe(b));
+  const int paso = botones[1]->x() - botones[0]->x();
+  ASSERT_GT(paso, 0);
+  for (size_t k = 1; k < botones.size(); ++k) {
+    EXPECT_TRUE(botones[k]->isVisible()) << k;
+    EXPECT_NEAR(botones[k]->x() - botones[k - 1]->x(), paso, 1) << k;
+    EXPECT_EQ(botones[k]->y(), botones[0]->y()) << k;
+  }
+  // The row is centred on the screen.
+  EXPECT_NEAR(botones.front()->geometry().left() + botones.back()->geometry().right(), f().width(), paso);
+  QTest::mouseMove(f().CmdMetronomo());
+  EXPECT_TRUE(f().TexCmd(1)->isVisible());
+  EXPECT_EQ(f().TexCmd(1)->text(), u' ' + f().tituloPrograma() + u' ');
+  EXPECT_NEAR(f().TexCmd(1)->geometry().center().x(), f().CmdMetronomo()->geometry().center().x(), 2);
 }
 
 // F1 shows and hides the fourth help slide; with three slides it shows

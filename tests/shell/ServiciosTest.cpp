@@ -20,12 +20,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -196,6 +198,31 @@ TEST(TeclasFuncion, F10F11F12GobiernanElMetronomo) {
   EXPECT_TRUE(a.form->Funciones()->isVisible());
   Pulsa(a.form.get(), Qt::Key_F1);
   EXPECT_FALSE(a.form->Funciones()->isVisible());
+}
+
+// A field with a pointer picture of its own set to switch with the arrow:
+// F3 goes from the arrow (at start) to that picture and back, never to none;
+// without the setting F3 goes from the field's pointer to none.
+TEST(TeclasFuncion, F3AlternaLaFlechaYElPunteroPropio) {
+  InstalacionPrueba inst;
+  Arranque a(inst);
+  ASSERT_TRUE(a.form->arrancado());
+  QWidget campo(a.form.get());
+  QPixmap dibujo(16, 16);
+  dibujo.fill(Qt::red);
+  const QCursor propio(dibujo, 0, 0);
+  for (auto alterna : {FormEjercicio::AlternaPuntero::ConFlecha, FormEjercicio::AlternaPuntero::ConNinguno}) {
+    a.form->usaCampoPuntero(&campo, propio, alterna);
+    a.form->FijaPunteroVisible(true);
+    const bool flecha = alterna == FormEjercicio::AlternaPuntero::ConFlecha;
+    EXPECT_EQ(campo.cursor().shape(), flecha ? Qt::ArrowCursor : Qt::BitmapCursor);
+    Pulsa(a.form.get(), Qt::Key_F3);
+    EXPECT_FALSE(a.form->punteroVisible());
+    EXPECT_EQ(campo.cursor().shape(), flecha ? Qt::BitmapCursor : Qt::BlankCursor);
+    Pulsa(a.form.get(), Qt::Key_F3);
+    EXPECT_EQ(campo.cursor().shape(), flecha ? Qt::ArrowCursor : Qt::BitmapCursor);
+  }
+  a.form->usaCampoPuntero(nullptr);
 }
 
 QString Salida(const QString& programa, const QStringList& args) {

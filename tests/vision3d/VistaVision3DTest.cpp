@@ -21,6 +21,7 @@
 #include "PanelTeclado3D.h"
 
 #include "EtiquetaClic.h"
+#include "IconosBarra.h"
 #include "PanelMensaje.h"
 #include "SistemaFicheros.h"
 
@@ -35,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 namespace zev {
 namespace {
@@ -261,6 +263,125 @@ TEST_F(Vista3D, BotonesDelPanelYDeslizador) {
   Pulsa(f().Pizarra());
   EXPECT_FALSE(f().Pizarra()->isVisible());
   EXPECT_EQ(f().Resul(3)->text(), QString::number(f().porcentaje()));
+}
+
+// The panel's buttons show their pictures, the exit, binaural and save
+// buttons the toolbar's; only the reset, fit, 100% and balance buttons show
+// captions. Each kind of button has a picture of its own.
+TEST_F(Vista3D, LosBotonesDelPanelMuestranSusDibujos) {
+  Arranca();
+  AbreVista();
+  PanelTeclado3D* t = f().Teclado();
+  using B = PanelTeclado3D;
+  const std::set<int> conTexto = {B::Command1, B::CmdCentro, B::CmdFit, B::CmdCien, B::CmdGrises};
+  std::vector<QImage> dibujos;
+  for (int k = 0; k < B::kBotones; ++k) {
+    EtiquetaClic* b = t->boton(static_cast<B::Boton>(k));
+    SCOPED_TRACE(b->objectName().toStdString());
+    if (conTexto.count(k)) {
+      EXPECT_FALSE(b->text().isEmpty());
+      EXPECT_TRUE(ImagenTeclado3D(static_cast<B::Boton>(k)).isNull());
+      continue;
+    }
+    EXPECT_TRUE(b->text().isEmpty());
+    ASSERT_FALSE(b->pixmap().isNull());
+    // Painted: the button's middle holds the picture's ink.
+    const QImage pintado = b->grab().toImage();
+    int tinta = 0;
+    for (int y = 0; y < pintado.height(); ++y)
+      for (int x = 0; x < pintado.width(); ++x) tinta += qGray(pintado.pixel(x, y)) < 90;
+    EXPECT_GT(tinta, 20);
+    dibujos.push_back(ImagenTeclado3D(static_cast<B::Boton>(k)).toImage());
+  }
+  EXPECT_EQ(ImagenTeclado3D(B::NivelMas).toImage(), ImagenTeclado3D(B::FiguraMas).toImage());
+  EXPECT_EQ(ImagenTeclado3D(B::CmdExit).toImage(), IconoBoton(Boton::Vuelve).toImage());
+  for (B::Boton a : {B::CmdUp, B::CmdDown, B::CmdIzq, B::CmdDer, B::CmdSwap, B::CmdLado, B::NivelMas, B::NivelMenos})
+    for (B::Boton b : {B::CmdUp, B::CmdDown, B::CmdIzq, B::CmdDer, B::CmdSwap, B::CmdLado, B::NivelMas, B::NivelMenos})
+      if (a < b) EXPECT_NE(ImagenTeclado3D(a).toImage(), ImagenTeclado3D(b).toImage()) << a << " " << b;
+}
+
+// The panel's tips 13 to 15: over the exit, save and binaural buttons each
+// shows its own and hides the other two; over the level's plus button 13
+// and 14 go and 15 stays; over the bare panel all three go.
+TEST_F(Vista3D, LosTipsDelPanel) {
+  Arranca();
+  AbreVista();
+  PanelTeclado3D* t = f().Teclado();
+  using B = PanelTeclado3D;
+  const auto visibles = [&] {
+    std::vector<int> v;
+    for (int k = 13; k <= 15; ++k)
+      if (t->Tip(k)->isVisible()) v.push_back(k);
+    return v;
+  };
+  const struct {
+    std::function<void()> mueve;
+    std::vector<int> tips;
+  } pasos[] = {
+      {[&] { QTest::mouseMove(t->boton(B::CmdExit)); }, {13}},
+      {[&] { QTest::mouseMove(t->boton(B::CmdSaveF)); }, {14}},
+      {[&] { QTest::mouseMove(t->boton(B::CmdBina)); }, {15}},
+      {[&] { QTest::mouseMove(t->boton(B::NivelMas)); }, {15}},
+      {[&] { QTest::mouseMove(t->boton(B::CmdExit)); }, {13}},
+      {[&] { QTest::mouseMove(t->boton(B::NivelMas)); }, {}},
+      {[&] { QTest::mouseMove(t->boton(B::CmdSaveF)); }, {14}},
+      {[&] { QTest::mouseMove(t, QPoint(t->width() / 2, t->height() - 4)); }, {}},
+  };
+  int paso = 0;
+  for (const auto& p : pasos) {
+    p.mueve();
+    EXPECT_EQ(visibles(), p.tips) << paso;
+    ++paso;
+  }
+  // Each tip hangs under its button, on the panel, with its line's text:
+  // exit, save the view, binaural.
+  const std::pair<B::Boton, int> bajo[] = {{B::CmdExit, 13}, {B::CmdSaveF, 14}, {B::CmdBina, 15}};
+  EXPECT_EQ(t->Tip(13)->text(), QStringLiteral(" Salir "));
+  EXPECT_EQ(t->Tip(14)->text(), QStringLiteral(" Graba la vista "));
+  EXPECT_EQ(t->Tip(15)->text(), QStringLiteral(" Binaurales "));
+  for (const auto& [boton, tip] : bajo) {
+    EXPECT_GE(t->Tip(tip)->y(), t->boton(boton)->geometry().bottom()) << tip;
+    EXPECT_TRUE(t->rect().contains(t->Tip(tip)->geometry())) << tip;
+  }
+}
+
+// On the viewing screen the control screen's preview stays out of sight,
+// also when a message goes or a mode is chosen there; it is back on the
+// control screen.
+TEST_F(Vista3D, LaVistaPreviaNoSaleSobreLaPantallaDeVision) {
+  Arranca();
+  ASSERT_TRUE(f().Pizarra()->isVisible());
+  AbreVista();
+  const auto encima = [&] {
+    const QRect r = f().Pizarra()->geometry();
+    return f().childAt(r.center());
+  };
+  emit f().panelMensaje()->Oculto();
+  EXPECT_FALSE(f().Pizarra()->isVisible());
+  EXPECT_NE(encima(), f().Pizarra());
+  f().EligeModo(1);
+  EXPECT_FALSE(f().Pizarra()->isVisible());
+  EXPECT_NE(encima(), f().Pizarra());
+  Pulsa(f().Teclado()->boton(PanelTeclado3D::CmdExit));
+  ASSERT_FALSE(f().enVista());
+  EXPECT_TRUE(f().Pizarra()->isVisible());
+}
+
+// The results panel's title and rows stand apart: no two captions or
+// values on show overlap, and none passes the panel's lower edge.
+TEST_F(Vista3D, ElPanelDeResultadosNoSolapaSusLineas) {
+  Arranca();
+  QWidget* panel = f().FrmResultados();
+  std::vector<QLabel*> vistas;
+  for (QLabel* l : panel->findChildren<QLabel*>())
+    if (l->isVisibleTo(panel)) vistas.push_back(l);
+  ASSERT_GE(vistas.size(), 6u);
+  for (size_t i = 0; i < vistas.size(); ++i) {
+    EXPECT_LE(vistas[i]->geometry().bottom(), panel->height()) << vistas[i]->objectName().toStdString();
+    for (size_t j = i + 1; j < vistas.size(); ++j)
+      EXPECT_FALSE(vistas[i]->geometry().intersects(vistas[j]->geometry()))
+          << vistas[i]->objectName().toStdString() << " " << vistas[j]->objectName().toStdString();
+  }
 }
 
 TEST_F(Vista3D, ListaDeModos) {

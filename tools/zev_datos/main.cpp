@@ -12,6 +12,7 @@
 #include "DiapositivasCSF.h"
 #include "DiapositivasCuenta.h"
 #include "DiapositivasMemoria.h"
+#include "DiapositivasCartas.h"
 #include "DiapositivasIguales.h"
 #include "DiapositivasHess.h"
 #include "DiapositivasShell.h"
@@ -106,6 +107,7 @@ int main(int argc, char* argv[]) {
   if (r) r = zev::GrabaDiapositivasIdentif(argumentos[2] + QStringLiteral("/Prog"));
   if (r) r = zev::GrabaConmutadoresIdentif(argumentos[2] + QStringLiteral("/Prog/Graficos"));
   if (r) r = zev::GrabaDiapositivasMetronomo(argumentos[2] + QStringLiteral("/Prog"));
+  if (r) r = zev::GrabaDiapositivasCartas(argumentos[2] + QStringLiteral("/Prog"));
   if (!r) {
     std::fprintf(stderr, "zev_datos: error: %s\n", qUtf8Printable(r.mensaje));
     return 1;

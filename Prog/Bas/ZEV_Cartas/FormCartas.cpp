@@ -6,6 +6,7 @@
 #include "PanelColorCartas.h"
 #include "PanelResultadosCartas.h"
 
+#include "BarraHerramientas.h"
 #include "CajaEntrada.h"
 #include "IconosBarra.h"
 #include "LienzoEjercicio.h"
@@ -48,6 +49,22 @@ QPixmap ImagenNivel(int nivel, bool ingles) {
   g.setFont(f);
   g.drawText(QRect(0, 2, 64, 22), Qt::AlignCenter, QString::fromUtf8((ingles ? english : espanol)[nivel]));
   return p;
+}
+
+// The toolbar's eleven places of 0.09 of the screen's height, place k (0
+// the leftmost) with its left edge at half the screen's width + (k - 6)
+// places, the row 1.2 header heights down, each button 0.8 of its place
+// and centred in it.
+MedidasBarra MedidasBarraCartas(double anchoTwips, double altoTwips, int puestos) {
+  const auto redondea = [](double x) { return static_cast<double>(static_cast<int>(RedondeaPar(x))); };
+  MedidasBarra m;
+  m.lado = redondea(0.09 * altoTwips);
+  m.boton = redondea(0.8 * m.lado);
+  m.margen = redondea((m.lado - m.boton) / 2);
+  m.arriba = redondea(1.2 * redondea(0.06 * altoTwips));
+  // From the right end: place puestos - 1 first.
+  for (int j = 0; j < puestos; ++j) m.izquierdas.push_back(redondea(anchoTwips / 2 + (puestos - 1 - j - 6) * m.lado));
+  return m;
 }
 
 DescripcionEjercicio DescripcionCartas() {
@@ -103,6 +120,14 @@ DescripcionEjercicio DescripcionCartas() {
                      {Boton::Prefe, 7},    {Boton::Imprime, 6}, {Boton::Progreso, 5},
                      {Boton::Inicio, FormCartas::kTipInforme, 0}, {Boton::Lee, 4},
                      {Boton::Graba, 3},    {Boton::Borra, 2},   {Boton::Vuelve, 11}};
+  d.barra.medidas = MedidasBarraCartas;
+  // The save, print and preferences questions centred under their
+  // buttons' frames, the end dialog under the return button's.
+  d.barra.preguntas.regla = ColocacionPreguntas::Regla::BajoMarcos;
+  // The data panel 2.5 units in and 3.5 down, right of the sound and level
+  // buttons.
+  d.panelDatos.izquierdaUnidades = 2.5;
+  d.panelDatos.arribaUnidades = 3.5;
   d.textosPropios = {
       {TextoPropio::Tabla::Idioma, 152, "Tiempo por jugada", "Time per play"},
       {TextoPropio::Tabla::Idioma, 167, "Tiempo de trabajo", "Working time"},
@@ -148,6 +173,8 @@ FormCartas::FormCartas(Entorno entorno, QWidget* padre) : FormEjercicio(Descripc
   usaPanelResultados(std::move(panel));
   m_mesa = new cartas::MesaCartas(this);
   m_mesa->hide();
+  // F3 switches the board's pointer between the arrow and the board's own.
+  usaCampoPuntero(m_mesa->Tablero(), cartas::PunteroTablero(), AlternaPuntero::ConFlecha);
   ConstruyeJuego();
   ConectaResultados();
   ConectaColores();

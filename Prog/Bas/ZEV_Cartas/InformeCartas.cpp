@@ -82,10 +82,10 @@ InformeCartas::InformeCartas(QWidget* padre) : QWidget(padre) {
   m_mprintinfo = marco("Mprintinfo");
   m_cmdExit = new EtiquetaClic(this);
   m_cmdExit->setObjectName(QStringLiteral("CmdExit"));
-  m_cmdExit->FijaImagen(IconoBoton(Boton::Vuelve));
+  m_cmdExit->FijaImagen(ImagenSalirInforme());
   m_cmdPrintInfo = new EtiquetaClic(this);
   m_cmdPrintInfo->setObjectName(QStringLiteral("CmdPrintInfo"));
-  m_cmdPrintInfo->FijaImagen(IconoBoton(Boton::Imprime));
+  m_cmdPrintInfo->FijaImagen(ImagenImprimeInforme());
   for (EtiquetaClic* b : {m_cmdExit, m_cmdPrintInfo}) {
     b->installEventFilter(traga);
     b->setCursor(Qt::PointingHandCursor);
@@ -187,6 +187,13 @@ void InformeCartas::ColocaTabla(int jugadas) {
   ColocaTw(m_cab[0], {B + kColumnasTw[RBlo], kArribaCabecera - kFila, kColumnasTw[LBlo + 1] - kColumnasTw[RBlo], kFila});
   ColocaTw(m_cab[1], {B + kColumnasTw[RTri], kArribaCabecera - kFila, kColumnasTw[LTri + 1] - kColumnasTw[RTri], kFila});
   for (QLabel* l : m_cab) l->setStyleSheet(cabecera);
+  // The titles, the group headers and the tips in Arial bold, as every label
+  // of the window, at the size of a full row's.
+  QFont titulos(QStringLiteral("Arial"));
+  titulos.setBold(true);
+  titulos.setPixelSize(std::max(6, static_cast<int>(std::lround(APixeles(kFila) * 0.6))));
+  for (QLabel* l : {m_lblInforme, m_lblFichInfo, m_label7, m_label10, m_cab[0], m_cab[1], m_tip[0], m_tip[1]})
+    l->setFont(titulos);
   const double arriba = 120;
   m_lblInforme->adjustSize();
   MueveTw(m_lblInforme, Centrado(W, ATwips(m_lblInforme->width())), arriba);
@@ -267,6 +274,54 @@ QPixmap ImagenInforme() {
   g.setPen(QPen(QColor(60, 60, 90), 2));
   for (int k = 0; k < 5; ++k) g.drawLine(QPointF(19, 25 + 6 * k), QPointF(45, 25 + 6 * k));
   g.drawLine(QPointF(29, 23), QPointF(29, 51));
+  return p;
+}
+
+QPixmap ImagenSalirInforme() {
+  QPixmap p(64, 64);
+  p.fill(Qt::transparent);
+  QPainter g(&p);
+  g.setRenderHint(QPainter::Antialiasing);
+  // The door frame, the door swung open into the room, its knob.
+  g.setPen(QPen(QColor(40, 40, 60), 3));
+  g.setBrush(QColor(250, 250, 240));
+  g.drawRect(QRectF(8, 8, 30, 48));
+  g.setBrush(QColor(150, 100, 60));
+  g.drawPolygon(QPolygonF({QPointF(8, 8), QPointF(26, 14), QPointF(26, 60), QPointF(8, 56)}));
+  g.setBrush(QColor(255, 220, 0));
+  g.setPen(Qt::NoPen);
+  g.drawEllipse(QPointF(22, 36), 2.5, 2.5);
+  // The arrow out, to the right.
+  g.setPen(QPen(QColor(200, 30, 30), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  g.drawLine(QPointF(32, 32), QPointF(56, 32));
+  g.drawPolyline(QPolygonF({QPointF(47, 23), QPointF(56, 32), QPointF(47, 41)}));
+  return p;
+}
+
+QPixmap ImagenImprimeInforme() {
+  QPixmap p(64, 64);
+  p.fill(Qt::transparent);
+  QPainter g(&p);
+  g.setRenderHint(QPainter::Antialiasing);
+  // The report's sheet behind the printer, with its yellow header.
+  g.setPen(QPen(QColor(40, 40, 60), 2));
+  g.setBrush(QColor(250, 250, 240));
+  g.drawRect(QRectF(18, 6, 28, 24));
+  g.setPen(Qt::NoPen);
+  g.setBrush(QColor(255, 220, 0));
+  g.drawRect(QRectF(21, 10, 22, 5));
+  // The printer's body, its slot, and the printed sheet coming out.
+  g.setPen(QPen(QColor(40, 40, 60), 2));
+  g.setBrush(QColor(120, 130, 160));
+  g.drawRoundedRect(QRectF(6, 24, 52, 24), 4, 4);
+  g.setBrush(QColor(60, 200, 90));
+  g.setPen(Qt::NoPen);
+  g.drawEllipse(QPointF(50, 31), 2.5, 2.5);
+  g.setPen(QPen(QColor(40, 40, 60), 2));
+  g.setBrush(QColor(250, 250, 240));
+  g.drawRect(QRectF(16, 42, 32, 16));
+  g.setPen(QPen(QColor(60, 60, 90), 2));
+  for (int k = 0; k < 2; ++k) g.drawLine(QPointF(20, 48 + 5 * k), QPointF(44, 48 + 5 * k));
   return p;
 }
 

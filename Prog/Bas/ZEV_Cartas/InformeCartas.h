@@ -100,5 +100,9 @@ class InformeCartas final : public QWidget {
 
 // The toolbar's report button: a sheet with the rows of a table.
 QPixmap ImagenInforme();
+// The report's exit image: an open door with an arrow going out of it.
+QPixmap ImagenSalirInforme();
+// The report's print image: a printer giving out the report's sheet.
+QPixmap ImagenImprimeInforme();
 
 }  // namespace zev::cartas

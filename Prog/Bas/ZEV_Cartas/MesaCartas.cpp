@@ -7,6 +7,8 @@
 #include "Twips.h"
 
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QVBoxLayout>
 
 namespace zev::cartas {
@@ -131,6 +133,23 @@ void MesaCartas::Coloca(const QRect& tablero) {
   m_no->move(tablero.x() + (W - m_no->width()) / 2, tablero.y() + static_cast<int>(0.75 * H));
   m_noMatch->adjustSize();
   m_noMatch->move((width() - m_noMatch->width()) / 2, m_comandos->y() - APixeles(1200));
+}
+
+QCursor PunteroTablero() {
+  QPixmap p(32, 32);
+  p.fill(Qt::transparent);
+  QPainter g(&p);
+  g.setRenderHint(QPainter::Antialiasing);
+  // A small card, its top left corner the tip.
+  g.translate(1, 1);
+  g.setPen(QPen(QColor(20, 20, 20), 2));
+  g.setBrush(QColor(250, 250, 240));
+  g.drawRoundedRect(QRectF(0, 0, 16, 24), 2, 2);
+  g.setPen(QPen(QColor(200, 30, 30), 1.5));
+  g.setBrush(QColor(240, 120, 120));
+  g.drawPolygon(QPolygonF({QPointF(8, 5), QPointF(13, 12), QPointF(8, 19), QPointF(3, 12)}));
+  g.end();
+  return QCursor(p, 1, 1);
 }
 
 }  // namespace zev::cartas

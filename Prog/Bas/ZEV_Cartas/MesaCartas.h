@@ -10,6 +10,7 @@
 
 #include "LienzoEjercicio.h"
 
+#include <QCursor>
 #include <QWidget>
 
 #include <array>
@@ -66,5 +67,9 @@ class MesaCartas : public LienzoEjercicio {
   QColor m_texto;
   QColor m_fondo;
 };
+
+// The board's own pointer, which F3 switches the arrow for: a small
+// pointing card, its tip the hot spot.
+QCursor PunteroTablero();
 
 }  // namespace zev::cartas

@@ -82,11 +82,13 @@ void PanelColorCartas::FijaTextos(const QString& modo, const std::array<QString,
 void PanelColorCartas::Colorea(const QColor& panel, const QColor& raya1, const QColor& raya2, const QColor& texto,
                                const QColor& barra) {
   FijaColor(panel);
-  for (int k = 0; k < 4; ++k) m_shape1[k]->setStyleSheet(EstiloColores(texto, k % 2 ? raya2 : raya1));
-  m_shape1[4]->setStyleSheet(EstiloColores(texto, barra));
-  m_shape1[5]->setStyleSheet(EstiloColores(texto, panel));
-  m_lblColor->setStyleSheet(EstiloTexto(QColor(233, 237, 244)));
-  for (EtiquetaClic* l : m_lblJ) l->setStyleSheet(EstiloTexto(texto));
+  // Through the palettes: a style sheet would take the captions' fonts on
+  // a theme change.
+  for (int k = 0; k < 4; ++k) PintaColores(m_shape1[k], texto, k % 2 ? raya2 : raya1);
+  PintaColores(m_shape1[4], texto, barra);
+  PintaColores(m_shape1[5], texto, panel);
+  PintaTexto(m_lblColor, QColor(233, 237, 244));
+  for (EtiquetaClic* l : m_lblJ) PintaTexto(l, texto);
 }
 
 void PanelColorCartas::MuestraColores(const std::array<QColor, 10>& colores) {

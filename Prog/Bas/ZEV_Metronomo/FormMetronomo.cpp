@@ -89,9 +89,11 @@ DescripcionEjercicio DescripcionMetronomo() {
   d.panelDatos.opciones = {531};
   // No preview, binaural sounds or progress chart; the tips are TexCmd's.
   // The report, the program's own button, between the screen print and the search.
-  d.barra.puestos = {{Boton::Inicio, 10}, {Boton::Ayuda, 8}, {Boton::Prefe, 7}, {Boton::Imprime, 6},
-                     {Boton::Inicio, 5, 0}, {Boton::Lee, 4},  {Boton::Graba, 3}, {Boton::Borra, 2},
-                     {Boton::Vuelve, 9}};
+  // The metronome's button, the program's own too, between help and the
+  // preferences.
+  d.barra.puestos = {{Boton::Inicio, 10}, {Boton::Ayuda, 8}, {Boton::Inicio, 1, 1}, {Boton::Prefe, 7},
+                     {Boton::Imprime, 6}, {Boton::Inicio, 5, 0}, {Boton::Lee, 4},  {Boton::Graba, 3},
+                     {Boton::Borra, 2},   {Boton::Vuelve, 9}};
   // Saving needs a patient; leaving with unsaved results asks Yes, No or Cancel.
   d.preguntaGrabar.requiereID = true;
   d.preguntaSalida.cajaSiNo = true;
@@ -99,8 +101,13 @@ DescripcionEjercicio DescripcionMetronomo() {
   // The save, print and preferences questions drop centred under their
   // buttons' frames.
   d.barra.preguntas.regla = ColocacionPreguntas::Regla::BajoMarcos;
-  // The option column: test type, sound type, pointer, metronome.
+  // The option column from the top: pointer, test type, sound type (the
+  // last, shown for the sequence game only); each tip under its frame.
   d.conmutadores.visibles = {};
+  d.conmutadores.orden = {2, 0, 1};
+  d.conmutadores.tipsBajoMarco = true;
+  d.conmutadores.izquierdaTw = 308;
+  d.conmutadores.arribaTw = 1538;
   // Their pictures are drawn in code; the captions stand for a picture
   // that cannot be drawn.
   const auto valor = [](const char* texto, int linea, std::function<QPixmap()> dibujo) {
@@ -114,20 +121,20 @@ DescripcionEjercicio DescripcionMetronomo() {
   const auto sonido = [&](const char* texto, int linea, int tipo) {
     return valor(texto, linea, [tipo] { return IconoSonido(tipo); });
   };
-  // The test tips: steps, corners, corner training, sequence.
+  // The test tips: steps, corners, corner training (its tip wrapped over
+  // lines under the frame), sequence.
+  ValorOpcion entrena = prueba("E", 533, 2);
+  entrena.tipPartido = true;
   d.conmutadores.opciones = {
-      {QStringLiteral("CmdPrueba"), {prueba("5", 523, 0), prueba("4", 524, 1), prueba("E", 533, 2), prueba("S", 328, 3)}},
+      {QStringLiteral("CmdPrueba"), {prueba("5", 523, 0), prueba("4", 524, 1), entrena, prueba("S", 328, 3)}},
       {QStringLiteral("CmdSonido"),
        {sonido("—", 145, 0), sonido("♪", 535, 1), sonido("P", 536, 2), sonido("X", 537, 3), sonido("F", 538, 4),
         sonido("Fl", 539, 5)}},
       {QStringLiteral("CmdPuntero"),
        {valor("·", 199, [] { return IconoPuntero(0); }), valor("↖", 200, [] { return IconoPuntero(1); })}},
-      {QStringLiteral("CmdMetronomo"),
-       {valor("♩", 142, [] { return IconoMetronomo(false); }), valor("♩♩", 142, [] { return IconoMetronomo(true); })}},
   };
-  // The pointer tips, and the metronome's, which is the program's name.
-  d.textosPropios = {{TextoPropio::Tabla::Idioma, 142, "Metrónomo", "Metronome"},
-                     {TextoPropio::Tabla::Idioma, 153, "Tiempo", "Time"},
+  // The pointer tips.
+  d.textosPropios = {{TextoPropio::Tabla::Idioma, 153, "Tiempo", "Time"},
                      {TextoPropio::Tabla::Idioma, 199, "Sin cursor", "No pointer"},
                      {TextoPropio::Tabla::Idioma, 200, "Cursor", "Pointer"},
                      {TextoPropio::Tabla::Idioma, 144, "Informe temporal", "Time Report"},
@@ -193,6 +200,16 @@ FormMetronomo::FormMetronomo(Entorno entorno, QWidget* padre)
   m_cmdInforme->setPixmap(IconoInforme());
   usaBotonPropio(0, m_mInforme, m_cmdInforme);
   connect(m_cmdInforme, &EtiquetaClic::Click, this, &FormMetronomo::CmdInforme_Click);
+  m_mMetronomo = new QLabel(this);
+  m_mMetronomo->setObjectName(QStringLiteral("Mmetronomo"));
+  m_mMetronomo->setScaledContents(true);
+  m_mMetronomo->setPixmap(IconoCelda());
+  m_cmdMetronomo = new EtiquetaClic(this);
+  m_cmdMetronomo->setObjectName(QStringLiteral("CmdMetronomo"));
+  m_cmdMetronomo->setScaledContents(true);
+  m_cmdMetronomo->setPixmap(IconoMetronomo(false));
+  usaBotonPropio(1, m_mMetronomo, m_cmdMetronomo);
+  connect(m_cmdMetronomo, &EtiquetaClic::Click, this, &FormMetronomo::CmdMetronomo_Click);
   m_rincon = new QWidget(this);
   m_rincon->setObjectName(QStringLiteral("Rincon"));
   m_rincon->setAutoFillBackground(true);
@@ -205,8 +222,7 @@ FormMetronomo::FormMetronomo(Entorno entorno, QWidget* padre)
     switch (k) {
       case 0: m_opciones.prueba = v; break;
       case 1: m_opciones.sonido = v; break;
-      case 2: m_opciones.puntero = v; break;
-      default: CmdMetronomo_Click(); return;
+      default: m_opciones.puntero = v; break;
     }
     ActualizaBotones();
   });
@@ -289,7 +305,7 @@ void FormMetronomo::CmdSonido_Click() {
 
 void FormMetronomo::CmdMetronomo_Click() {
   metronomo()->ConmutaSinEtiqueta();
-  conmutadores()->FijaValorOpcion(3, metronomo()->enMarcha() ? 1 : 0);
+  m_cmdMetronomo->setPixmap(IconoMetronomo(metronomo()->enMarcha()));
 }
 
 void FormMetronomo::MuestraOpciones() {
@@ -308,6 +324,8 @@ bool FormMetronomo::CargaIdioma() {
   constexpr std::pair<int, int> kTips[] = {{2, 66}, {3, 67}, {4, 68}, {5, 144}, {6, 70},
                                            {7, 71}, {8, 74}, {9, 75}, {10, 65}};
   for (const auto& [tip, linea] : kTips) TexCmd(tip)->setText(u' ' + textos().Idioma(linea) + u' ');
+  // The metronome's tip is the program's caption.
+  TexCmd(1)->setText(u' ' + tituloPrograma() + u' ');
   m_frmColor->FijaTextos(textos().Idioma(540), textos().Idioma(541));
   return true;
 }

@@ -101,6 +101,7 @@ class FormMetronomo final : public FormEjercicio {
   // ---- read access, for tests ----
   metronomo::PizarraMetronomo* Pizarra() const { return m_pizarra; }
   EtiquetaClic* CmdInforme() const { return m_cmdInforme; }
+  EtiquetaClic* CmdMetronomo() const { return m_cmdMetronomo; }
 
   metronomo::CampoMetronomo* campo() const { return m_campo; }
   metronomo::PanelResultadosMetronomo* resultados() const { return m_resultados; }
@@ -172,6 +173,8 @@ class FormMetronomo final : public FormEjercicio {
   metronomo::PanelColorMetronomo* m_frmColor = nullptr;
   EtiquetaClic* m_cmdInforme = nullptr;
   QLabel* m_mInforme = nullptr;
+  EtiquetaClic* m_cmdMetronomo = nullptr;
+  QLabel* m_mMetronomo = nullptr;
   metronomo::PanelResultadosMetronomo* m_resultados = nullptr;
   metronomo::OpcionesMetro m_opciones;
   std::array<QColor, 5> m_colFig;

@@ -70,7 +70,8 @@ DescripcionEjercicio Descripcion3D() {
   // the preview board stand free below.
   d.panelResultados.anchoTwips = 4200;
   d.panelResultados.altoTwips = 2160;
-  d.panelResultados.arribaFilasTwips = 360;
+  // The rows under the title, which stands 120 to 520 twips down.
+  d.panelResultados.arribaFilasTwips = 520;
   // A search of every patient rewrites every file it lists, each time.
   d.busca.paso = AjustesBusca::Paso::UnaVezLosViejos;
   d.busca.pasoEnCadaBusqueda = true;
@@ -289,9 +290,10 @@ void Form3D::AplicaTema() {
   m_seleccion->FijaTextos(textos().Idioma(382), modos);
   m_seleccion->show();
   MarcaModo();
+  // The panel's tips: exit, save the view, binaural, each between blanks.
+  const auto tip = [this](int linea) { return u' ' + textos().Idioma(linea) + u' '; };
   m_teclado->FijaTextos(textos().Idioma(47), textos().Idioma(48), textos().Idioma(79), QStringLiteral("G"),
-                        {TexCmd(10) ? TexCmd(10)->text() : QString(), TexCmd(2) ? TexCmd(2)->text() : QString(),
-                         TexCmd(7) ? TexCmd(7)->text() : QString()});
+                        {tip(130), tip(552), tip(72)});
   conmutadores()->Coloca(g, 3.5 * g, 2 * g, 1.6 * g, 0.2 * g);
   for (int k = 0; k < conmutadores()->numeroOpciones(); ++k) {
     QLabel* tip = conmutadores()->TipOpcion(k);

@@ -82,6 +82,12 @@ void Form3D::ColocaPizarra() {
 }
 
 void Form3D::MuestraVista() {
+  // The viewing screen covers the window: the control screen's preview is
+  // drawn again when that screen comes back, never over the viewing one.
+  if (m_enVista) {
+    m_pizarra->hide();
+    return;
+  }
   if (m_sinPareja || m_imagenI.isNull()) {
     m_pizarra->hide();
     return;

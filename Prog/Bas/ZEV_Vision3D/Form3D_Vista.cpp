@@ -43,6 +43,11 @@ void Form3D::CreaVista() {
   connect(m_teclado, &PanelTeclado3D::Deslizador_MouseMove, this, &Form3D::Deslizador_MouseMove);
   connect(m_teclado, &PanelTeclado3D::Deslizador_MouseUp, this, &Form3D::Deslizador_MouseUp);
   connect(m_teclado, &PanelTeclado3D::MouseMove, this, [this](int tip) {
+    if (tip == PanelTeclado3D::kOcultaSalirYGrabar) {
+      m_teclado->Tip(13)->hide();
+      m_teclado->Tip(14)->hide();
+      return;
+    }
     for (int k = 13; k <= 15; ++k) m_teclado->Tip(k)->setVisible(k == tip);
   });
   m_lineaDisparidad = new QLabel(this);

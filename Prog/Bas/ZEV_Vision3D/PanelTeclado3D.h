@@ -6,6 +6,7 @@
 // binaural list's place. A click on a button reports it; the knob reports
 // its press, moves and release in its own coordinates.
 
+#include <QPixmap>
 #include <QWidget>
 
 #include <array>
@@ -25,6 +26,8 @@ class PanelTeclado3D final : public QWidget {
   };
   static constexpr double kAnchoTw = 3015;
   static constexpr double kAltoTw = 11415;
+  // The pointer over the level's plus button hides tips 13 and 14 only.
+  static constexpr int kOcultaSalirYGrabar = 0;
 
   explicit PanelTeclado3D(QWidget* padre);
 
@@ -45,7 +48,8 @@ class PanelTeclado3D final : public QWidget {
   void Deslizador_MouseDown(int x);
   void Deslizador_MouseMove(int x);
   void Deslizador_MouseUp();
-  // The pointer over the panel, the exit, save or binaural button.
+  // The pointer over the panel (-1), the exit, save or binaural button (its
+  // tip, 13 to 15), or the level's plus button (kOcultaSalirYGrabar).
   void MouseMove(int tip);
 
  protected:
@@ -61,5 +65,10 @@ class PanelTeclado3D final : public QWidget {
   QWidget* m_linDes = nullptr;
   QWidget* m_deslizador = nullptr;
 };
+
+// The picture a button of the panel shows (the exit, binaural and save
+// buttons the toolbar's; the signs and arrows drawn at twice the button's
+// size); none for a button with a caption.
+QPixmap ImagenTeclado3D(PanelTeclado3D::Boton b);
 
 }  // namespace zev
