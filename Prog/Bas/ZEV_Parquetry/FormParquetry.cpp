@@ -123,7 +123,10 @@ DescripcionEjercicio DescripcionParquetry() {
 class FormParquetry::Prefe final : public FormatoPrefeDe<parquetry::PrefeParquetry> {
  public:
   explicit Prefe(FormParquetry& form) : m_form(form) {}
-  void Repuesto() override { m_form.ActualizaBotones(); }
+  void Repuesto() override {
+    m_form.ActualizaBotones();
+    m_form.MuestraResultados();
+  }
 
  protected:
   std::optional<parquetry::PrefeParquetry> LeeDe(const QByteArray& bytes) const override {
@@ -184,8 +187,15 @@ FormParquetry::FormParquetry(Entorno entorno, QWidget* padre)
   m_formato = formato.get();
   usaFormatoPrefe(std::move(formato));
   usaArregloPaneles(std::make_unique<ArregloEnDiseno>(&parquetry::ColocaPanelesParquetry));
+  auto resultados = std::make_unique<parquetry::FormatoParquetry>();
+  resultados->FijaCorrida([this] { return ComponeCorrida(); });
+  usaFormatoResultados(std::move(resultados));
+  // What a viewed file changes and Cancel must bring back.
   ConservaEnInstantanea(m_colores);
   ConservaEnInstantanea(m_distribucion);
+  ConservaEnInstantanea(m_registros);
+  ConservaEnInstantanea(m_juzgadas);
+  ConservaEnInstantanea(m_tiempoTotal);
   CreaPaneles();
   CreaTablero();
   CreaBotonInforme();

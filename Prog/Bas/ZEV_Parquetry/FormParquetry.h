@@ -15,6 +15,7 @@
 #include "PintaParquetry.h"
 #include "PrefeParquetry.h"
 #include "RespuestaParquetry.h"
+#include "ResultadosParquetry.h"
 #include "SiluetaParquetry.h"
 #include "TextosParquetry.h"
 #include "TonosPiezas.h"
@@ -152,6 +153,14 @@ class FormParquetry final : public FormEjercicio {
   void TerminaTrabajo();
   // The results panel: total time, figures, judged, mean time.
   void MuestraResultados();
+  bool LeeResultados() override;
+  void BorraResultados() override;
+  // A file read whole into the settings and the run.
+  void AplicaResultado(const parquetry::ResultadoParquetry& r);
+  // The run on show as its results file.
+  parquetry::ResultadoParquetry ComponeCorrida() const;
+  // The four summary lines of the results file.
+  QStringList Resumen() const;
   // The silhouette verdict: the construction's outline followed along the
   // transformed model outline.
   bool CompruebaSilueta();
