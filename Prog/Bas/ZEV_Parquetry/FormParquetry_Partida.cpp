@@ -289,6 +289,9 @@ void FormParquetry::CmdHecho_Click() {
   r.presentacion = RedondeaPar(m_ajustes.tiempoPresentacion);
   r.tiempo = t;
   r.hecho = true;
+  // A figure handed in keeps its record when it is left, also one built
+  // with real pieces on the table, where the field is never touched.
+  m_trabajada = true;
   m_tiempoSalida->setText(parquetry::TextoTiempo(t));
   const bool mesa = juegoMesa() == 1;
   if (mesa || m_construccion.numero() > 0) {
@@ -333,6 +336,7 @@ void FormParquetry::CmdSolucion_Click() {
   r.tiempo = -t;
   r.presentacion = RedondeaPar(m_ajustes.tiempoPresentacion);
   r.solucion = true;
+  m_trabajada = true;
   m_tiempoSalida->setText(parquetry::TextoTiempo(t));
   m_respuestaDada = true;
   m_cmd[CmdHecho]->setEnabled(false);
