@@ -18,13 +18,21 @@
 #include "TableroPixel.h"
 
 #include "EtiquetaClic.h"
+#include "Impresion.h"
+#include "InformeParquetry.h"
+#include "PaginaInforme.h"
+#include "PanelMensaje.h"
 #include "Reloj.h"
 #include "Twips.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -394,6 +402,69 @@ TEST_F(JuegoParquetry, GrabaLeeYLaInstantanea) {
   EXPECT_FALSE(f().LeeResultados());
   EXPECT_EQ(f().numeroRegistros(), 1);
   EXPECT_FALSE(a->errores.isEmpty());
+}
+
+// The report lines: widths, the yes word and "No", and values longer than
+// their widths written whole.
+TEST(InformeParquetry, LasLineas) {
+  parquetry::RegistroFigura r{3, 12, 4, 2, -65.4, true, false};
+  EXPECT_EQ(parquetry::LineaInforme(7, r, QStringLiteral("SI")),
+            QStringLiteral(" 7    3    12     2   Refl V   1:05    SI     No"));
+  r.figura = 1234567;
+  r.hecho = true;
+  EXPECT_EQ(parquetry::LineaInforme(41, r, QStringLiteral("SI")),
+            QStringLiteral("41    31234567     2   Refl V   1:05    SI     SI"));
+  const QStringList c = parquetry::CabeceraInforme(QStringLiteral("Informe"), QStringLiteral("12"),
+                                                    QStringLiteral("2026-12-28"), QStringLiteral("h"));
+  EXPECT_EQ(c[0], QString(21, u' ') + QStringLiteral("Informe"));
+  EXPECT_EQ(c[1].size(), 46);
+  EXPECT_TRUE(c[1].endsWith(QStringLiteral("2026-12-28")));
+}
+
+// 45 records: page 1 holds 1 to 40, page 2 41 to 45, the third click
+// hides the report; the page on show goes to the printer.
+TEST_F(JuegoParquetry, ElInformePorPaginas) {
+  Arranca();
+  parquetry::ResultadoParquetry r;
+  {
+    parquetry::CorridaParquetry c;
+    for (int k = 0; k < 45; ++k) c.registros.push_back({3, k + 1, 0, 0, 10.0 + k, false, true});
+    r = parquetry::ComponeResultado(QStringLiteral("0"), QStringLiteral("x"), {}, parquetry::AjustesResultado{}, c);
+    r.ajustes[3] = Valor::Numero(3);
+  }
+  f().AplicaResultado(r);
+  QTest::mouseClick(f().CmdInforme(), Qt::LeftButton);
+  PaginaInforme* p = f().Informe();
+  ASSERT_TRUE(p->isVisible());
+  ASSERT_EQ(p->texto().filas.size(), 45);
+  EXPECT_EQ(p->texto().Contador(40), QStringLiteral("1/2"));
+  EXPECT_EQ(p->texto().FilasDePagina(40).size(), 40);
+  EXPECT_TRUE(p->texto().filas[44].startsWith(QStringLiteral("45    3    45")));
+  QTest::mouseClick(f().CmdInforme(), Qt::LeftButton);
+  ASSERT_TRUE(p->isVisible());
+  EXPECT_EQ(p->texto().Contador(40), QStringLiteral("2/2"));
+  EXPECT_EQ(p->texto().FilasDePagina(40).size(), 5);
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("informe.pdf");
+  QPrinter impresora(QPrinter::HighResolution);
+  impresora.setOutputFormat(QPrinter::PdfFormat);
+  impresora.setOutputFileName(pdf);
+  Impresion::InstalaImpresora(&impresora);
+  QTest::mouseClick(p->CmdPrintReport(), Qt::LeftButton);
+  Impresion::InstalaImpresora(nullptr);
+  EXPECT_TRUE(a->errores.isEmpty());
+  EXPECT_GT(QFileInfo(pdf).size(), 0);
+  QProcess texto;
+  texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+  if (texto.waitForFinished(10000) && texto.exitCode() == 0) {
+    const QString impreso = QString::fromUtf8(texto.readAllStandardOutput()).simplified();
+    EXPECT_TRUE(impreso.contains(QStringLiteral("2/2"))) << impreso.toStdString();
+    EXPECT_TRUE(impreso.contains(QStringLiteral("45 3 45 0"))) << impreso.toStdString();
+    EXPECT_FALSE(impreso.contains(QStringLiteral(" 1 3 1 0"))) << impreso.toStdString();
+  }
+  EXPECT_EQ(f().panelMensaje()->Linea(1), f().textos().Idioma(38));
+  QTest::mouseClick(f().CmdInforme(), Qt::LeftButton);
+  EXPECT_FALSE(p->isVisible());
 }
 
 }  // namespace

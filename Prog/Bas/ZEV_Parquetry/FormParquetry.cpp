@@ -18,6 +18,7 @@
 #include "PanelDatos.h"
 #include "PanelGiro.h"
 #include "PanelResultadosEjercicio.h"
+#include "PaginaInforme.h"
 
 #include "EtiquetaClic.h"
 #include "Numeros.h"
@@ -266,6 +267,15 @@ void FormParquetry::CreaBotonInforme() {
   m_cmdInforme->setObjectName(QStringLiteral("CmdInforme"));
   m_cmdInforme->FijaImagen(parquetry::ImagenInforme());
   usaBotonPropio(0, m_marcoInforme, m_cmdInforme);
+  connect(m_cmdInforme, &EtiquetaClic::Click, this, &FormParquetry::CmdInforme_Click);
+  // Sixty units across, the heading at row 6 and forty records from row 7.
+  DescripcionInforme d;
+  d.pantalla = {60, 47, 5, 2, 2, 7, 1, {50, 47}, QStringLiteral("Courier New"), 12};
+  m_pizarra = new PaginaInforme(d, this);
+  m_pizarra->setObjectName(QStringLiteral("Informe"));
+  m_pizarra->hide();
+  connect(m_pizarra, &PaginaInforme::Pulsada, this, &FormParquetry::Informe_Click);
+  connect(m_pizarra, &PaginaInforme::ImprimePulsado, this, &FormParquetry::CmdPrintReport_Click);
 }
 
 void FormParquetry::CreaResultados() { QDir().mkpath(CarpetaResultadosEjercicio()); }

@@ -34,6 +34,7 @@ namespace zev {
 
 class EtiquetaClic;
 class LienzoEjercicio;
+class PaginaInforme;
 class PanelGiro;
 class TableroPixel;
 
@@ -161,6 +162,13 @@ class FormParquetry final : public FormEjercicio {
   parquetry::ResultadoParquetry ComponeCorrida() const;
   // The four summary lines of the results file.
   QStringList Resumen() const;
+  // The report of the run on show, page by page on the report board, and
+  // the page on show printed.
+  void CmdInforme_Click();
+  void CompilaInforme();
+  void CmdPrintReport_Click();
+  void Informe_Click();
+  PaginaInforme* Informe() const { return m_pizarra; }
   // The silhouette verdict: the construction's outline followed along the
   // transformed model outline.
   bool CompruebaSilueta();
@@ -332,6 +340,7 @@ class FormParquetry final : public FormEjercicio {
   QLabel* m_letrero = nullptr;
   QWidget* m_esCorre = nullptr;
   QLabel* m_esCorrecto = nullptr;
+  PaginaInforme* m_pizarra = nullptr;
 };
 
 }  // namespace zev

@@ -7,6 +7,9 @@
 #include "PanelDatos.h"
 #include "PanelGiro.h"
 #include "PanelResultadosEjercicio.h"
+#include "PaginaInforme.h"
+#include "InformeParquetry.h"
+#include "PanelMensaje.h"
 
 #include <QLabel>
 
@@ -98,6 +101,7 @@ void FormParquetry::AplicaResultado(const parquetry::ResultadoParquetry& r) {
   m_figuraLeida = {-1, -1, -1};
   LeeDatos();
   MuestraResultados();
+  if (m_pizarra->isVisible()) CompilaInforme();
   FijaSinGrabar(false);
   AplicaColores();
   DibujaEsquema();
@@ -112,6 +116,47 @@ void FormParquetry::BorraResultados() {
   if (PanelResultadosEjercicio* r = FrmResultados())
     for (int k = 0; k < 4; ++k)
       if (QLabel* l = r->Resul(k)) l->clear();
+}
+
+// The report lines of the run on show, from its first page.
+void FormParquetry::CompilaInforme() {
+  TextoInforme t;
+  // Message 11 the title, message 10 the heading, message 20 the yes.
+  t.cabecera = parquetry::CabeceraInforme(Texto(144) + QStringLiteral(". ") + tituloPrograma(), IDPaciente(),
+                                          fechaHoy(), QStringLiteral("    ") + Texto(544));
+  for (int k = 0; k < static_cast<int>(m_registros.size()); ++k)
+    t.filas << parquetry::LineaInforme(k + 1, m_registros[k], Texto(91));
+  m_pizarra->Muestra(std::move(t));
+  m_pizarra->raise();
+  TexCmd(kTipInforme)->hide();
+}
+
+// Shown, then a page further at each click, hidden after the last.
+void FormParquetry::CmdInforme_Click() {
+  OcultaPaneles();
+  if (!m_pizarra->isVisible()) {
+    CompilaInforme();
+    return;
+  }
+  m_pizarra->PasaPagina();
+  if (!m_pizarra->isVisible()) DibujaMuestra();
+}
+
+void FormParquetry::CmdPrintReport_Click() {
+  m_pizarra->TipPrint()->hide();
+  const Resultado r = m_pizarra->Imprime(QStringLiteral("report ") + IDPaciente());
+  if (!r) {
+    AvisaError(TextoFallo(r));
+    return;
+  }
+  // Message 2.
+  MuestraMensaje({}, Texto(38), {});
+  panelMensaje()->raise();
+}
+
+void FormParquetry::Informe_Click() {
+  m_pizarra->hide();
+  DibujaMuestra();
 }
 
 }  // namespace zev
