@@ -330,7 +330,7 @@ void FormParquetry::FijaTextosParquetry() {
   if (propios) m_frmColor->FijaTextos(Texto(332), {Texto(171), es ? QStringLiteral("Silueta") : QStringLiteral("Silhouette"),
                                                    Texto(558), Texto(559)});
   // The play screen's commands.
-  const std::array<std::pair<Comando, int>, 8> comandos = {{{CmdTermina, 75}, {CmdSolucion, 180}, {CmdHecho, 557},
+  const std::array<std::pair<Comando, int>, 9> comandos = {{{CmdTermina, 75}, {CmdSolucion, 180}, {CmdHecho, 557}, {CmdPerfil, 550},
                                                             {CmdCambiaGiro, 325}, {CmdColor, 332}, {CmdSi, 91},
                                                             {CmdNo, 92}, {CmdGrabaModelo, 552}}};
   for (const auto& [c, linea] : comandos) m_cmd[c]->setText(Texto(linea));
