@@ -384,6 +384,8 @@ TEST_F(JuegoParquetry, GrabaLeeYLaInstantanea) {
       << escrito.toStdString();
   ASSERT_FALSE(escrito.isEmpty());
   const auto registros = f().registros();
+  const auto ajustes = f().ajustes();
+  const auto colores = f().coloresPiezas();
   f().GuardaEstado();
   f().BorraResultados();
   EXPECT_EQ(f().numeroRegistros(), 0);
@@ -391,10 +393,31 @@ TEST_F(JuegoParquetry, GrabaLeeYLaInstantanea) {
   EXPECT_EQ(f().registros()[0].tiempo, registros[0].tiempo);
   EXPECT_TRUE(f().registros()[0].hecho);
   EXPECT_EQ(f().juzgadas(), 1);
-  f().BorraResultados();
+  // Another run with other settings on show, then Cancel.
+  {
+    parquetry::AjustesResultado otros;
+    otros.tiempoTrabajo = 9;
+    otros.tiempoPresentacion = 1.5;
+    otros.tamanoPiezas = 80;
+    otros.grupo = 3;
+    otros.figura = 2;
+    otros.opcionGiro = 4;
+    otros.modoSilueta = 1;
+    otros.numeroColores = 3;
+    otros.ladoComandos = !f().distribucion().ladoComandos;
+    otros.fondo = 255;
+    f().AplicaResultado(parquetry::ComponeResultado(QStringLiteral("0"), QStringLiteral("y"), {}, otros, {}));
+    EXPECT_EQ(f().ajustes().tiempoPresentacion, 1.5);
+    EXPECT_EQ(f().opcionGiro(), 4);
+    EXPECT_EQ(f().numeroRegistros(), 0);
+  }
   f().RestauraEstado();
   EXPECT_EQ(f().numeroRegistros(), 1);
   EXPECT_EQ(f().juzgadas(), 1);
+  EXPECT_EQ(f().ajustes(), ajustes);
+  EXPECT_EQ(f().opcionGiro(), 0);
+  EXPECT_EQ(f().modoSilueta(), 0);
+  EXPECT_EQ(f().coloresPiezas(), colores);
   // A damaged file says so and changes nothing.
   ASSERT_TRUE(fichero.open(QIODevice::WriteOnly | QIODevice::Truncate));
   fichero.write(escrito.left(40));

@@ -197,7 +197,10 @@ FormParquetry::FormParquetry(Entorno entorno, QWidget* padre)
   ConservaEnInstantanea(m_registros);
   ConservaEnInstantanea(m_juzgadas);
   ConservaEnInstantanea(m_tiempoTotal);
+  ConservaEnInstantanea(m_ajustes);
   CreaPaneles();
+  ConservaEnInstantanea([this] { return m_giro->opcion(); }, [this](int v) { m_giro->FijaOpcion(v); });
+  ConservaEnInstantanea([this] { return codigoOjo(); }, [this](int v) { FijaOjo(v); });
   CreaTablero();
   CreaBotonInforme();
   connect(conmutadores(), &PanelConmutadores::OpcionCambiada, this, [this](int, int) { ActualizaBotones(); });
