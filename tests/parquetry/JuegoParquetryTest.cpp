@@ -274,14 +274,17 @@ TEST_F(JuegoParquetry, ElTiempoDeTrabajo) {
   Inicia();
   Clic(f().BotonPieza(TipoPieza::Cuadrado, 0));
   reloj.Avanza(5 * 60000 + 1000);
-  bool visto = false;
-  QTimer espia;
-  QObject::connect(&espia, &QTimer::timeout, [&] { visto = visto || f().Terminado()->isVisible(); });
   Boton(FormParquetry::CmdNuevo);
   EXPECT_FALSE(f().enJuego());
   // The worked-on figure is kept once.
   EXPECT_EQ(f().numeroRegistros(), 1);
+  // The notice: message 5 for a second, then the preview.
+  QLabel* letrero = f().Terminado()->findChild<QLabel*>(QStringLiteral("Letrero"));
+  ASSERT_NE(letrero, nullptr);
+  EXPECT_EQ(letrero->text(), f().textos().Idioma(143));
+  const int64_t antes = reloj.MonotonicoMs();
   QTest::qWait(150);
+  EXPECT_GE(reloj.MonotonicoMs() - antes, 1000);
   EXPECT_FALSE(f().Terminado()->isVisible());
   EXPECT_FALSE(f().Tablero()->isVisible());
   EXPECT_TRUE(f().Muestra()->isVisible());

@@ -41,8 +41,10 @@ parquetry::ColoresDibujo FormParquetry::ColoresPintura() const {
 
 bool FormParquetry::SiluetaEnVigor() const { return m_enJuego ? m_siluetaJuego : modoSilueta() == 1; }
 
+// The program's sounds play with the sound on and no binaural sound
+// playing.
 void FormParquetry::Suena(const char* onda) const {
-  if (sonido() != 1) return;
+  if (sonido() != 1 || sonandoBinaural()) return;
   const QString carpeta = carpetas().Sonidos();
   const QString nombre = QLatin1String(onda);
   Sonido::Actual().ReproduceOnda(carpeta + BuscaNombre(carpeta, nombre).value_or(nombre), ModoOnda::Asincrono);

@@ -9,6 +9,8 @@
 #include "DibujosParquetry.h"
 #include "PintaParquetry.h"
 
+#include "PaginaInforme.h"
+
 #include "CajaEntrada.h"
 #include "Metronomo.h"
 #include "PanelDatos.h"
@@ -138,6 +140,7 @@ void FormParquetry::ModeloAGuardado() {
 void FormParquetry::CmdInicio_Click() {
   LeeDatos();
   OcultaPaneles();
+  m_pizarra->hide();
   m_limiteTrabajo = m_ajustes.tiempoTrabajo;
   m_tiempoSalida->clear();
   Suena("Claj.wav");
