@@ -6,6 +6,10 @@
 
 #include "ConstruccionParquetry.h"
 #include "ModeloParquetry.h"
+#include "PintaParquetry.h"
+#include "SiluetaParquetry.h"
+
+#include "TableroPixel.h"
 
 #include <QFile>
 
@@ -57,6 +61,53 @@ TEST(FigurasInstaladas, CadaFiguraSePuedeConstruir) {
       }
     }
   }
+  EXPECT_GE(total, 45);
+}
+
+// Every installed figure has an outline within the tracer's limits on the
+// play screen of 1920 x 1080 (a model picture of 890 x 1080 pixels), and
+// its own pieces built in the field are judged right by the outline.
+TEST(FigurasInstaladas, CadaSiluetaSeTrazaYSeReconoce) {
+  const ColoresDibujo colores = {QColor(180, 180, 180), QColor(255, 222, 173), QColor(0, 0, 0)};
+  const TablaTonos tonos = PreparaTonosPiezas(ColoresDefecto());
+  const MedidasPiezas m = CalculaMedidasPiezas(100);
+  TableroPixel dibujo, campo;
+  dibujo.resize(890, 1080);
+  campo.resize(890, 1080);
+  const auto lee = [](const TableroPixel& t) { return [&t](int x, int y) { return t.ColorEn(x, y); }; };
+  int total = 0;
+  for (int g = 1; g <= 9; ++g)
+    for (int k = 1; QFile::exists(Biblioteca() + QStringLiteral("/P%1/F%2").arg(g).arg(k)); ++k) {
+      SCOPED_TRACE(testing::Message() << "P" << g << "/F" << k);
+      QFile fichero(Biblioteca() + QStringLiteral("/P%1/F%2").arg(g).arg(k));
+      ASSERT_TRUE(fichero.open(QIODevice::ReadOnly));
+      const auto piezas = LeeFiguraParquetry(fichero.readAll());
+      ASSERT_TRUE(piezas);
+      Modelo modelo = ModeloDeFichero(*piezas, 100);
+      CalculaLimitesModelo(modelo, m, static_cast<int>(dibujo.Ancho() / 2), static_cast<int>(dibujo.Alto() / 2));
+      PintaModelo(dibujo, modelo, m, colores, true);
+      EsquinasPiezas esquinas;
+      for (const PiezaModelo& p : modelo)
+        esquinas.emplace_back(p.vertices.begin(), p.vertices.begin() + NumeroVertices(p.tipo));
+      const auto contorno = TrazaContorno(esquinas, lee(dibujo), colores.fondo, m.lado);
+      ASSERT_TRUE(contorno.has_value());
+      Construccion c;
+      c.FijaMedidas(m);
+      c.FijaCampo(campo.Ancho(), campo.Alto());
+      for (const PiezaFichero& p : *piezas) {
+        ASSERT_TRUE(c.Anade(static_cast<TipoPieza>(p.tipo), p.ranura, tonos));
+        c.MueveSeleccionadaA(DeUnidadesFichero(p.x, 100), DeUnidadesFichero(p.y, 100));
+        for (int vez = 0; vez < p.giro; ++vez) c.Gira(1);
+      }
+      c.Centra();
+      PintaConstruccion(campo, c, colores, true);
+      EsquinasPiezas propias;
+      for (const PiezaCampo& p : c.piezas())
+        propias.emplace_back(p.puntos.begin(), p.puntos.begin() + NumeroVertices(p.tipo));
+      EXPECT_TRUE(SondeaContorno(propias, lee(campo), colores.fondo, m.lado, *contorno).correcto)
+          << contorno->size() << " outline points";
+      ++total;
+    }
   EXPECT_GE(total, 45);
 }
 

@@ -376,8 +376,8 @@ TEST_F(Parquetry, LaPantallaDeJuegoEnCadaDistribucion) {
     EXPECT_FALSE(f().Boton(FormParquetry::CmdSi)->isVisible());
     EXPECT_TRUE(f().Entra()->hasFocus());
   }
-  const qint64 inicio = f().relojJuego().msecsSinceReference();
-  const qint64 figura = f().relojFigura().msecsSinceReference();
+  const int64_t inicio = f().inicioJuegoMs();
+  const int64_t figura = f().inicioFiguraMs();
   const bool lado = f().distribucion().ladoComandos;
   Clic(f().Boton(FormParquetry::CmdLado));
   EXPECT_NE(f().distribucion().ladoComandos, lado);
@@ -388,8 +388,8 @@ TEST_F(Parquetry, LaPantallaDeJuegoEnCadaDistribucion) {
   EXPECT_NE(f().distribucion().divisionHorizontal, division);
   EXPECT_EQ(f().Dibujo()->geometry(),
             Pixeles(parquetry::DisponeJuego(ATwips(f().width()), ATwips(f().height()), f().distribucion()).dibujo));
-  EXPECT_EQ(f().relojJuego().msecsSinceReference(), inicio);
-  EXPECT_EQ(f().relojFigura().msecsSinceReference(), figura);
+  EXPECT_EQ(f().inicioJuegoMs(), inicio);
+  EXPECT_EQ(f().inicioFiguraMs(), figura);
   // "Menu" puts the board away and brings the preview back.
   Clic(f().Boton(FormParquetry::CmdTermina));
   EXPECT_FALSE(f().Tablero()->isVisible());

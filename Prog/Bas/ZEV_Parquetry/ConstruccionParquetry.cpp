@@ -68,6 +68,14 @@ void Construccion::Vacia() {
   m_arrastre = false;
 }
 
+void Construccion::Reordena(const std::vector<int>& orden) {
+  std::vector<PiezaCampo> piezas;
+  for (int i : orden)
+    if (i >= 0 && i < numero()) piezas.push_back(m_piezas[i]);
+  m_piezas = std::move(piezas);
+  if (m_sel >= numero()) m_sel = -1;
+}
+
 void Construccion::Carga(const std::vector<PiezaFichero>& piezas, double tamanoPiezas) {
   Vacia();
   for (const PiezaFichero& f : piezas) {

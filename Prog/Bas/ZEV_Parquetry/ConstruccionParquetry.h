@@ -58,6 +58,9 @@ class Construccion {
   Punto Entrada(int paso, bool ladoComandos, bool divisionHorizontal) const;
   void MueveSeleccionadaA(int x, int y);
   void Vacia();
+  // The same pieces in another order (the answer check's matched order);
+  // the selection kept where it is still a piece.
+  void Reordena(const std::vector<int>& orden);
   void Carga(const std::vector<PiezaFichero>& piezas, double tamanoPiezas);
   std::vector<PiezaFichero> AFichero(double tamanoPiezas) const;
 

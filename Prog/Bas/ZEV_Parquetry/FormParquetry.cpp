@@ -18,6 +18,7 @@
 #include "PanelDatos.h"
 #include "PanelGiro.h"
 #include "PanelResultadosEjercicio.h"
+#include "PaginaInforme.h"
 
 #include "EtiquetaClic.h"
 #include "Numeros.h"
@@ -123,7 +124,10 @@ DescripcionEjercicio DescripcionParquetry() {
 class FormParquetry::Prefe final : public FormatoPrefeDe<parquetry::PrefeParquetry> {
  public:
   explicit Prefe(FormParquetry& form) : m_form(form) {}
-  void Repuesto() override { m_form.ActualizaBotones(); }
+  void Repuesto() override {
+    m_form.ActualizaBotones();
+    m_form.MuestraResultados();
+  }
 
  protected:
   std::optional<parquetry::PrefeParquetry> LeeDe(const QByteArray& bytes) const override {
@@ -184,9 +188,19 @@ FormParquetry::FormParquetry(Entorno entorno, QWidget* padre)
   m_formato = formato.get();
   usaFormatoPrefe(std::move(formato));
   usaArregloPaneles(std::make_unique<ArregloEnDiseno>(&parquetry::ColocaPanelesParquetry));
+  auto resultados = std::make_unique<parquetry::FormatoParquetry>();
+  resultados->FijaCorrida([this] { return ComponeCorrida(); });
+  usaFormatoResultados(std::move(resultados));
+  // What a viewed file changes and Cancel must bring back.
   ConservaEnInstantanea(m_colores);
   ConservaEnInstantanea(m_distribucion);
+  ConservaEnInstantanea(m_registros);
+  ConservaEnInstantanea(m_juzgadas);
+  ConservaEnInstantanea(m_tiempoTotal);
+  ConservaEnInstantanea(m_ajustes);
   CreaPaneles();
+  ConservaEnInstantanea([this] { return m_giro->opcion(); }, [this](int v) { m_giro->FijaOpcion(v); });
+  ConservaEnInstantanea([this] { return codigoOjo(); }, [this](int v) { FijaOjo(v); });
   CreaTablero();
   CreaBotonInforme();
   connect(conmutadores(), &PanelConmutadores::OpcionCambiada, this, [this](int, int) { ActualizaBotones(); });
@@ -256,6 +270,15 @@ void FormParquetry::CreaBotonInforme() {
   m_cmdInforme->setObjectName(QStringLiteral("CmdInforme"));
   m_cmdInforme->FijaImagen(parquetry::ImagenInforme());
   usaBotonPropio(0, m_marcoInforme, m_cmdInforme);
+  connect(m_cmdInforme, &EtiquetaClic::Click, this, &FormParquetry::CmdInforme_Click);
+  // Sixty units across, the heading at row 6 and forty records from row 7.
+  DescripcionInforme d;
+  d.pantalla = {60, 47, 5, 2, 2, 7, 1, {50, 47}, QStringLiteral("Courier New"), 12};
+  m_pizarra = new PaginaInforme(d, this);
+  m_pizarra->setObjectName(QStringLiteral("Informe"));
+  m_pizarra->hide();
+  connect(m_pizarra, &PaginaInforme::Pulsada, this, &FormParquetry::Informe_Click);
+  connect(m_pizarra, &PaginaInforme::ImprimePulsado, this, &FormParquetry::CmdPrintReport_Click);
 }
 
 void FormParquetry::CreaResultados() { QDir().mkpath(CarpetaResultadosEjercicio()); }
@@ -310,7 +333,7 @@ void FormParquetry::FijaTextosParquetry() {
   if (propios) m_frmColor->FijaTextos(Texto(332), {Texto(171), es ? QStringLiteral("Silueta") : QStringLiteral("Silhouette"),
                                                    Texto(558), Texto(559)});
   // The play screen's commands.
-  const std::array<std::pair<Comando, int>, 8> comandos = {{{CmdTermina, 75}, {CmdSolucion, 180}, {CmdHecho, 557},
+  const std::array<std::pair<Comando, int>, 9> comandos = {{{CmdTermina, 75}, {CmdSolucion, 180}, {CmdHecho, 557}, {CmdPerfil, 550},
                                                             {CmdCambiaGiro, 325}, {CmdColor, 332}, {CmdSi, 91},
                                                             {CmdNo, 92}, {CmdGrabaModelo, 552}}};
   for (const auto& [c, linea] : comandos) m_cmd[c]->setText(Texto(linea));

@@ -14,12 +14,15 @@
 #include "ModeloParquetry.h"
 #include "PintaParquetry.h"
 #include "PrefeParquetry.h"
+#include "RespuestaParquetry.h"
+#include "ResultadosParquetry.h"
+#include "SiluetaParquetry.h"
 #include "TextosParquetry.h"
 #include "TonosPiezas.h"
 
 #include "FormEjercicio.h"
 
-#include <QElapsedTimer>
+#include <QTimer>
 
 #include <array>
 #include <vector>
@@ -31,6 +34,7 @@ namespace zev {
 
 class EtiquetaClic;
 class LienzoEjercicio;
+class PaginaInforme;
 class PanelGiro;
 class TableroPixel;
 
@@ -53,7 +57,7 @@ class FormParquetry final : public FormEjercicio {
   enum Comando {
     CmdSolucion, CmdNuevo, CmdAnterior, CmdCambiaGiro, CmdColor, CmdTermina, CmdLado,
     CmdHorizontal, CmdVertical, CmdHecho, CmdQuita, CmdSi, CmdNo, CmdGrabaModelo,
-    kComandos
+    CmdPerfil, kComandos
   };
 
   explicit FormParquetry(Entorno entorno = {}, QWidget* padre = nullptr);
@@ -132,7 +136,63 @@ class FormParquetry final : public FormEjercicio {
   void CmdGrabaModelo_Click();
   void RotulaFigura();
 
+  // ---- the play cycle and the answer check ----
+  void NuevoModelo_Timer();
+  void Oculta_Timer();
+  void Apaga_Timer();
+  void CmdCambiaGiro_Click();
+  void CmdColor_Click();
+  void CmdPerfil_Click();
+  void CmdHecho_Click();
+  void CmdSolucion_Click();
+  void CmdSi_Click();
+  void CmdNo_Click();
+  // "Menu": in the editor the preview; in a play the end of the period.
+  void CmdTermina_Click();
+  // The end of the working period, once a period: the figure on screen
+  // recorded if worked on, the working time added, the preview shown.
+  void TerminaTrabajo();
+  // The results panel: total time, figures, judged, mean time.
+  void MuestraResultados();
+  bool LeeResultados() override;
+  void BorraResultados() override;
+  // A file read whole into the settings and the run.
+  void AplicaResultado(const parquetry::ResultadoParquetry& r);
+  // The run on show as its results file.
+  parquetry::ResultadoParquetry ComponeCorrida() const;
+  // The four summary lines of the results file.
+  QStringList Resumen() const;
+  // The report of the run on show, page by page on the report board, and
+  // the page on show printed.
+  void CmdInforme_Click();
+  void CompilaInforme();
+  void CmdPrintReport_Click();
+  void Informe_Click();
+  PaginaInforme* Informe() const { return m_pizarra; }
+  // The silhouette verdict: the construction's outline followed along the
+  // transformed model outline.
+  bool CompruebaSilueta();
+  // The model outline traced from the picture the model was drawn on, and
+  // drawn over it; none past the tracer's limits.
+  void TrazaContorno(TableroPixel& t);
+  void DibujaContorno(TableroPixel& t, const parquetry::Contorno& c);
+
   // ---- read access, for tests ----
+  const std::vector<parquetry::RegistroFigura>& registros() const { return m_registros; }
+  int numeroRegistros() const { return static_cast<int>(m_registros.size()); }
+  int juzgadas() const { return m_juzgadas; }
+  double tiempoTotal() const { return m_tiempoTotal; }
+  bool enJuego() const { return m_enJuego; }
+  bool resultadoCorrecto() const { return m_correctoResultado; }
+  bool respuestaDada() const { return m_respuestaDada; }
+  bool modeloEnVista() const { return m_modeloEnVista; }
+  const std::optional<parquetry::Contorno>& contorno() const { return m_contorno; }
+  const parquetry::Contorno& contornoTransformado() const { return m_contornoTransformado; }
+  const QTimer& relojOculta() const { return m_oculta; }
+  QLabel* Correcto() const { return m_correcto; }
+  QLabel* TiempoSalida() const { return m_tiempoSalida; }
+  QWidget* Terminado() const { return m_terminado; }
+  QWidget* EsCorre() const { return m_esCorre; }
   const parquetry::PrefeParquetry& prefe() const;
   struct Ajustes {
     double tiempoTrabajo = 0;
@@ -180,9 +240,9 @@ class FormParquetry final : public FormEjercicio {
   EtiquetaClic* CmdInforme() const { return m_cmdInforme; }
   // The middle of the work field, in twips of the field.
   QPointF centroCampo() const { return m_centro; }
-  // The clocks of the play and of the figure, set only as a play starts.
-  const QElapsedTimer& relojJuego() const { return m_relojJuego; }
-  const QElapsedTimer& relojFigura() const { return m_relojFigura; }
+  // The starts of the play and of the figure on the monotonic clock, ms.
+  int64_t inicioJuegoMs() const { return m_inicioJuego; }
+  int64_t inicioFiguraMs() const { return m_inicioFigura; }
 
  private:
   class Prefe;
@@ -203,6 +263,19 @@ class FormParquetry final : public FormEjercicio {
   void Suena(const char* onda) const;
   bool SiluetaEnVigor() const;
   void PintaBotonesPiezas();
+  void CreaPartida();
+  // The figure commands in a play; false when the working time had ended.
+  bool PasaFigura(bool giro);
+  void RegistraFigura();
+  parquetry::RegistroFigura& Ranura();
+  void NuevaRanura();
+  void ArrancaOculta();
+  void FijaFiguraDatos(int grupo, int figura);
+  void ColoreaPerfil();
+  void ModeloAGuardado();
+  double SegundosFigura() const;
+  void MuestraVeredicto(bool correcto);
+  void TerminaJuicio();
 
   Ajustes m_ajustes;
   parquetry::Distribucion m_distribucion;
@@ -246,8 +319,28 @@ class FormParquetry final : public FormEjercicio {
   QLabel* m_marcoInforme = nullptr;
   EtiquetaClic* m_cmdInforme = nullptr;
   QPointF m_centro;
-  QElapsedTimer m_relojJuego;
-  QElapsedTimer m_relojFigura;
+  int64_t m_inicioJuego = 0;
+  int64_t m_inicioFigura = 0;
+  bool m_enJuego = false;
+  bool m_siluetaJuego = false;
+  bool m_modeloEnVista = false;
+  bool m_correctoResultado = false;
+  bool m_construccionSilueta = false;
+  double m_limiteTrabajo = 0;
+  std::vector<parquetry::RegistroFigura> m_registros;
+  int m_juzgadas = 0;
+  double m_tiempoTotal = 0;
+  std::optional<parquetry::Contorno> m_contorno;
+  parquetry::Contorno m_contornoTransformado;
+  QTimer m_nuevoModelo;
+  QTimer m_oculta;
+  QTimer m_apaga;
+  QLabel* m_tiempoSalida = nullptr;
+  QWidget* m_terminado = nullptr;
+  QLabel* m_letrero = nullptr;
+  QWidget* m_esCorre = nullptr;
+  QLabel* m_esCorrecto = nullptr;
+  PaginaInforme* m_pizarra = nullptr;
 };
 
 }  // namespace zev

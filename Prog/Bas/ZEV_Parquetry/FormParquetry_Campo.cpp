@@ -39,10 +39,12 @@ parquetry::ColoresDibujo FormParquetry::ColoresPintura() const {
   return {ColorRGB(m_colores.fondo), ColorRGB(m_colores.silueta), ColorRGB(m_colores.perfil)};
 }
 
-bool FormParquetry::SiluetaEnVigor() const { return modoSilueta() == 1; }
+bool FormParquetry::SiluetaEnVigor() const { return m_enJuego ? m_siluetaJuego : modoSilueta() == 1; }
 
+// The program's sounds play with the sound on and no binaural sound
+// playing.
 void FormParquetry::Suena(const char* onda) const {
-  if (sonido() != 1) return;
+  if (sonido() != 1 || sonandoBinaural()) return;
   const QString carpeta = carpetas().Sonidos();
   const QString nombre = QLatin1String(onda);
   Sonido::Actual().ReproduceOnda(carpeta + BuscaNombre(carpeta, nombre).value_or(nombre), ModoOnda::Asincrono);
@@ -94,6 +96,7 @@ void FormParquetry::DibujaModelo() {
   if (m_editor) return;
   LeeFigura();
   parquetry::PintaModelo(*m_dibujo, m_modelo, m_medidas, ColoresPintura(), SiluetaEnVigor());
+  if (SiluetaEnVigor()) TrazaContorno(*m_dibujo);
   m_dibujo->Refresca();
 }
 
@@ -108,7 +111,11 @@ void FormParquetry::EligeTransformacion() {
 // arrives meanwhile waits in the queue.
 void FormParquetry::AnimaTransformacion() {
   const int t = m_codigo;
-  if (t <= parquetry::Rot0 || t >= parquetry::kTransformaciones) return;
+  const bool silueta = SiluetaEnVigor() && m_contorno.has_value();
+  if (t <= parquetry::Rot0 || t >= parquetry::kTransformaciones) {
+    m_contornoTransformado = m_contorno.value_or(parquetry::Contorno{});
+    return;
+  }
   m_transformacionMostrada = true;
   m_cartel->setText(parquetry::NombreTransformacion(t));
   const int cx = Mitad(m_dibujo->Ancho()), cy = Mitad(m_dibujo->Alto());
@@ -118,6 +125,7 @@ void FormParquetry::AnimaTransformacion() {
     p.giroEsperado = p.giro;
   }
   parquetry::PintaModelo(*m_dibujo, m_modelo, m_medidas, ColoresPintura(), SiluetaEnVigor());
+  if (silueta) DibujaContorno(*m_dibujo, *m_contorno);
   m_dibujo->Refresca();
   const parquetry::ColoresDibujo c = ColoresPintura();
   const int piezas = static_cast<int>(m_modelo.size());
@@ -127,6 +135,11 @@ void FormParquetry::AnimaTransformacion() {
       m_dibujo->Borra(c.fondo);
       parquetry::PintaPiezasModelo(*m_dibujo, m_modelo, m_medidas, c, SiluetaEnVigor(), cx, cy,
                                    t == parquetry::ReflexionH ? e : 1, t == parquetry::ReflexionV ? e : 1);
+      if (silueta) {
+        m_contornoTransformado = parquetry::EscalaContorno(*m_contorno, t == parquetry::ReflexionH ? e : 1,
+                                                           t == parquetry::ReflexionV ? e : 1, cx, cy);
+        DibujaContorno(*m_dibujo, m_contornoTransformado);
+      }
       m_dibujo->Refresca();
       EsperaNs(kEsperaFotogramaNs);
     }
@@ -143,6 +156,10 @@ void FormParquetry::AnimaTransformacion() {
     const int n = t == parquetry::Rot180 ? 50 : 25;
     for (int i = 1; i <= n; ++i) {
       parquetry::PintaFotogramaGiro(*m_dibujo, m_modelo, iniciales, i * angulo / n, c, SiluetaEnVigor(), cx, cy);
+      if (silueta) {
+        m_contornoTransformado = parquetry::GiraContorno(*m_contorno, i * angulo / n, cx, cy);
+        DibujaContorno(*m_dibujo, m_contornoTransformado);
+      }
       m_dibujo->Refresca();
       EsperaNs(kEsperaFotogramaNs * std::max(1, piezas));
     }
@@ -158,6 +175,7 @@ void FormParquetry::Dibujo_Click() {
   if (m_transformacionMostrada) {
     m_transformacionMostrada = false;
     parquetry::PintaModelo(*m_dibujo, m_modelo, m_medidas, ColoresPintura(), SiluetaEnVigor());
+    if (SiluetaEnVigor()) TrazaContorno(*m_dibujo);
     m_dibujo->Refresca();
     m_cartel->setText(QStringLiteral("Original"));
     return;
@@ -236,7 +254,7 @@ void FormParquetry::CmdQuita_Click() {
 
 void FormParquetry::CentraConstruccion() {
   m_construccion.Centra();
-  parquetry::PintaConstruccion(*m_campoJuego, m_construccion, ColoresPintura(), false);
+  parquetry::PintaConstruccion(*m_campoJuego, m_construccion, ColoresPintura(), m_construccionSilueta);
   m_campoJuego->Refresca();
 }
 

@@ -33,7 +33,7 @@ const QColor kColorAviso(255, 255, 192);
 
 void FormParquetry::CmdAjustes_Click() {
   OcultaPaneles();
-  for (Comando c : {CmdCambiaGiro, CmdColor, CmdHecho, CmdSolucion, CmdVertical, CmdHorizontal, CmdSi, CmdNo})
+  for (Comando c : {CmdCambiaGiro, CmdColor, CmdHecho, CmdSolucion, CmdPerfil, CmdVertical, CmdHorizontal, CmdSi, CmdNo})
     m_cmd[c]->hide();
   m_cmd[CmdGrabaModelo]->show();
   Azar::Actual().SiembraReloj();
@@ -109,7 +109,20 @@ static void EscribeFigura(PanelDatos* datos, int grupo, int figura) {
 }
 
 void FormParquetry::CmdNuevo_Click() {
-  if (!m_editor) return;
+  if (!m_editor) {
+    if (!PasaFigura(false)) return;
+    m_cmd[CmdHecho]->setEnabled(true);
+    m_respuestaDada = false;
+    m_trabajada = false;
+    int g = m_ajustes.grupo, f = m_ajustes.figura + 1;
+    if (f > FigurasDelGrupo(g)) {
+      g = g + 1 > m_grupos.numero ? 1 : g + 1;
+      f = 1;
+    }
+    FijaFiguraDatos(g, f);
+    m_nuevoModelo.start();
+    return;
+  }
   const int cuenta = FigurasDelGrupo(m_ajustes.grupo);
   ++m_ajustes.figura;
   if (m_ajustes.figura > cuenta) {
@@ -127,7 +140,18 @@ void FormParquetry::CmdNuevo_Click() {
 }
 
 void FormParquetry::CmdAnterior_Click() {
-  if (!m_editor) return;
+  if (!m_editor) {
+    if (!PasaFigura(false)) return;
+    int g = m_ajustes.grupo, f = m_ajustes.figura - 1;
+    if (f < 1) {
+      --g;
+      if (g < 1) g = f = 1;
+      else f = std::max(1, FigurasDelGrupo(g));
+    }
+    FijaFiguraDatos(g, f);
+    m_nuevoModelo.start();
+    return;
+  }
   m_ajustes.figura = std::max(1, m_ajustes.figura - 1);
   m_aviso->hide();
   EscribeFigura(panelDatos(), m_ajustes.grupo, std::min(m_ajustes.figura, std::max(1, FigurasDelGrupo(m_ajustes.grupo))));
@@ -138,7 +162,14 @@ void FormParquetry::CmdAnterior_Click() {
 // The next group (groups 2 to 4 are passed by), its figure kept where the
 // group has it.
 void FormParquetry::Estamos_Click() {
-  if (!m_editor) return;
+  if (!m_editor) {
+    if (!m_enJuego || !PasaFigura(false)) return;
+    const int g = m_ajustes.grupo + 1 > m_grupos.numero ? 1 : m_ajustes.grupo + 1;
+    FijaFiguraDatos(g, m_ajustes.figura > FigurasDelGrupo(g) ? 1 : m_ajustes.figura);
+    RotulaFigura();
+    m_nuevoModelo.start();
+    return;
+  }
   m_aviso->hide();
   int g = m_ajustes.grupo + 1;
   if (g > m_grupos.numero) g = 1;

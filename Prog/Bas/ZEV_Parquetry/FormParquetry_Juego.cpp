@@ -35,7 +35,8 @@ const QColor kAmarillo(255, 255, 0);
 // The strip's commands with their captions where part one gives them.
 constexpr const char* kNombresComandos[FormParquetry::kComandos] = {
     "CmdSolucion", "CmdNuevo",      "CmdAnterior", "CmdCambiaGiro", "CmdColor", "CmdTermina",    "CmdLado",
-    "CmdHorizontal", "CmdVertical", "CmdHecho",    "CmdQuita",      "CmdSi",    "CmdNo",         "CmdGrabaModelo"};
+    "CmdHorizontal", "CmdVertical", "CmdHecho",    "CmdQuita",      "CmdSi",    "CmdNo",         "CmdGrabaModelo",
+    "CmdPerfil"};
 constexpr const char* kNombresPiezas[parquetry::kTiposPieza] = {"CmdCuadrado", "CmdRombo", "CmdTriangulo"};
 
 QPushButton* NuevoBoton(QWidget* padre, const QString& nombre) {
@@ -134,7 +135,8 @@ void FormParquetry::CreaTablero() {
   connect(m_cmd[CmdNuevo], &QPushButton::clicked, this, &FormParquetry::CmdNuevo_Click);
   connect(m_cmd[CmdAnterior], &QPushButton::clicked, this, &FormParquetry::CmdAnterior_Click);
   connect(m_cmd[CmdGrabaModelo], &QPushButton::clicked, this, &FormParquetry::CmdGrabaModelo_Click);
-  connect(m_cmd[CmdTermina], &QPushButton::clicked, this, &FormParquetry::TerminaJuego);
+  connect(m_cmd[CmdTermina], &QPushButton::clicked, this, &FormParquetry::CmdTermina_Click);
+  CreaPartida();
 }
 
 // The plan at its size in twips: the plain area in the form's colour, the
@@ -209,6 +211,7 @@ void FormParquetry::DibujaMuestra() {
   m_centro = QPointF(r.ancho / 2, r.alto / 2);
   LeeFigura();
   parquetry::PintaModelo(*m_muestra, m_modelo, m_medidas, ColoresPintura(), SiluetaEnVigor());
+  if (SiluetaEnVigor()) TrazaContorno(*m_muestra);
   m_muestra->Refresca();
 }
 
@@ -239,8 +242,8 @@ void FormParquetry::ColocaComandos(double anchoTw, double altoTw, bool editor) {
   double arriba = margen;
   ColocaTw(m_estamos, {margen, arriba, ancho, alto});
   arriba += alto + margen;
-  for (Comando c : {CmdNuevo, CmdAnterior, CmdCambiaGiro, CmdColor, CmdSolucion, CmdHecho, CmdGrabaModelo, CmdLado,
-                    CmdHorizontal, CmdVertical, CmdSi, CmdNo}) {
+  for (Comando c : {CmdNuevo, CmdAnterior, CmdCambiaGiro, CmdColor, CmdPerfil, CmdSolucion, CmdHecho, CmdGrabaModelo,
+                    CmdLado, CmdHorizontal, CmdVertical, CmdSi, CmdNo}) {
     const double a = c == CmdLado && editor ? std::min(1935.0, ancho) : ancho;
     ColocaTw(m_cmd[c], {margen, arriba, a, alto});
     if (m_cmd[c]->isVisibleTo(m_comandos)) arriba += alto + margen;
@@ -256,6 +259,7 @@ void FormParquetry::ColocaComandos(double anchoTw, double altoTw, bool editor) {
   fila(m_cmdM);
   ColocaTw(m_cmd[CmdQuita], {margen, arriba, ancho, alto});
   ColocaTw(m_cmd[CmdTermina], {margen, altoTw - 2.5 * alto, ancho, alto});
+  ColocaTw(m_tiempoSalida, {margen, altoTw - 4 * alto, ancho, alto});
   PintaBotonesPiezas();
 }
 
@@ -272,7 +276,8 @@ void FormParquetry::DisponeJuego() {
   m_cmd[CmdSi]->hide();
   m_cmd[CmdNo]->hide();
   m_cmd[CmdGrabaModelo]->hide();
-  for (Comando c : {CmdCambiaGiro, CmdColor, CmdHecho, CmdSolucion}) m_cmd[c]->show();
+  for (Comando c : {CmdCambiaGiro, CmdColor, CmdHecho, CmdSolucion, CmdPerfil}) m_cmd[c]->show();
+  m_esCorre->hide();
   const parquetry::PantallaJuego j = parquetry::DisponeJuego(W, H, m_distribucion);
   ColocaTw(m_dibujo, j.dibujo);
   ColocaTw(m_campoJuego, j.campo);
@@ -298,6 +303,15 @@ void FormParquetry::DisponeJuego() {
   const double anchoCorrecto = std::min(j.campo.ancho, 4800.0);
   ColocaTw(m_correcto, {(j.campo.ancho - anchoCorrecto) / 2, 0, anchoCorrecto, 600});
   ColocaTw(m_aviso, {(j.campo.ancho - anchoCorrecto) / 2, 600, anchoCorrecto, 600});
+  ColocaTw(m_esCorre, {(j.campo.ancho - anchoCorrecto) / 2, 600, anchoCorrecto, 600});
+  m_esCorrecto->setGeometry(m_esCorre->rect());
+  m_esCorrecto->setText(Texto(551));
+  for (QLabel* l : {m_correcto, m_tiempoSalida, m_esCorrecto}) {
+    QPalette pl = l->palette();
+    pl.setColor(QPalette::WindowText, ColorRGB(m_colores.perfil));
+    pl.setColor(QPalette::Window, ColorRGB(m_colores.fondo));
+    l->setPalette(pl);
+  }
   // The plan and the preview wait under the board.
   m_muestra->hide();
   m_panta->hide();
@@ -309,24 +323,6 @@ void FormParquetry::DisponeJuego() {
   entra->show();
   entra->raise();
   entra->setFocus();
-}
-
-// A play starts its clocks and presents the current figure, its code drawn
-// for it; the layout commands keep the clocks.
-void FormParquetry::CmdInicio_Click() {
-  OcultaPaneles();
-  m_relojJuego.start();
-  m_relojFigura.start();
-  Suena("Claj.wav");
-  DisponeJuego();
-  m_respuestaDada = false;
-  m_trabajada = false;
-  m_codigo = opcionGiro() == parquetry::Aleatoria ? m_codigo : opcionGiro();
-  RotulaFigura();
-  EligeTransformacion();
-  DibujaModelo();
-  m_construccion.Vacia();
-  DibujaCampo();
 }
 
 // A layout command in play lays the screen out again and draws the model
@@ -387,7 +383,16 @@ void FormParquetry::TerminaJuego() {
 void FormParquetry::Entra_KeyDown(int keyCode) {
   switch (keyCode) {
     case Qt::Key_Escape:
-      if (m_tablero->isVisible()) TerminaJuego();
+      // The period ends once; the figure is read again with new colours.
+      m_apaga.stop();
+      if (!m_tablero->isVisible() && !m_enJuego) return;
+      if (m_editor) {
+        TerminaJuego();
+        return;
+      }
+      TerminaTrabajo();
+      ColoreaPiezas();
+      DibujaMuestra();
       return;
     case Qt::Key_Left:
       CmdM_Click(0);
