@@ -297,7 +297,7 @@ TEST_F(Vista3D, LosBotonesDelPanelMuestranSusDibujos) {
   EXPECT_EQ(ImagenTeclado3D(B::CmdExit).toImage(), IconoBoton(Boton::Vuelve).toImage());
   for (B::Boton a : {B::CmdUp, B::CmdDown, B::CmdIzq, B::CmdDer, B::CmdSwap, B::CmdLado, B::NivelMas, B::NivelMenos})
     for (B::Boton b : {B::CmdUp, B::CmdDown, B::CmdIzq, B::CmdDer, B::CmdSwap, B::CmdLado, B::NivelMas, B::NivelMenos})
-      if (a < b) EXPECT_NE(ImagenTeclado3D(a).toImage(), ImagenTeclado3D(b).toImage()) << a << " " << b;
+      if (a < b) { EXPECT_NE(ImagenTeclado3D(a).toImage(), ImagenTeclado3D(b).toImage()) << a << " " << b; }
 }
 
 // The panel's tips 13 to 15: over the exit, save and binaural buttons each

@@ -35,8 +35,6 @@ const QColor kColorActivo(255, 255, 192);
 
 int64_t AhoraMs() { return Reloj::Actual().MonotonicoMs(); }
 
-int Mitad(double v) { return static_cast<int>(std::floor(v / 2)); }
-
 }  // namespace
 
 void FormParquetry::CreaPartida() {
