@@ -369,7 +369,17 @@ double PanelDatos::ColocaPorCaptions() {
   double maxW = 0;
   for (int k = 0; k < campos(); ++k)
     maxW = std::max(maxW, static_cast<double>(ATwips(metrica.horizontalAdvance(m_caption[k]->text()))));
-  const AnchoPorCaptions a = CalculaAnchoPorCaptions(maxW, R);
+  AnchoPorCaptions a = CalculaAnchoPorCaptions(maxW, R, m_descripcion.filasSobreCaptions);
+  if (m_ajusteAncho) {
+    // The exercise's width where it gives more: the divider
+    // and the fields keep their places from the right edge.
+    const double ancho = m_ajusteAncho(medida, a.ancho);
+    if (ancho > a.ancho) {
+      a.divisor += ancho - a.ancho;
+      a.centroCampos += ancho - a.ancho;
+      a.ancho = ancho;
+    }
+  }
   const double alto = m_descripcion.altoTwips > 0 ? m_descripcion.altoTwips : Bandas(0) * R;
   DimensionaTw(m_frmDatos, a.ancho, alto);
   const auto a16 = [](QWidget* w) {
