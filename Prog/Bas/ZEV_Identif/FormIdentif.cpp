@@ -455,10 +455,10 @@ void FormIdentif::AplicaTema() {
 // (each its whole rows and two more, and two rows for the fields), and at
 // least as wide as the options panel under it with its frames close
 // together. The three frames stand side by side where that leaves the
-// colour panel and a preview of some size beside the data panel; a
+// colour panel and a preview an inch wide beside the data panel; a
 // narrower screen takes them in two columns.
 double FormIdentif::AnchoDatos(const QFont& medida, double ancho) {
-  constexpr double kFila = 615, kHueco = 240, kMuestraMinima = 2400;
+  constexpr double kFila = 615, kHueco = 240, kMuestraMinima = 1440;
   const QString titulo = m_panel->Titulo(1)->text();
   const double filasTitulo = static_cast<int>(ATwips(QFontMetrics(medida).horizontalAdvance(titulo)) / kFila) + 4;
   const double regla = std::max(ancho, filasTitulo * kFila);
