@@ -514,6 +514,25 @@ TEST_F(Identif, PanelesDeAjustesComoLosDaLaParte) {
   EXPECT_TRUE(f().opciones()->FrmBlanco()->isVisible());
 }
 
+// A screen too narrow for the three frames in a row beside the colour
+// panel and the preview (the platform's 800 x 800) takes them in two
+// columns: type over shape, the quadrants at the right edge, the panel as
+// wide as the data panel and right under it.
+TEST_F(Identif, PantallaEstrechaTomaLosMarcosEnDosColumnas) {
+  Arranca();
+  identif::PanelOpcionesIdentif* o = f().opciones();
+  ASSERT_LT(AnchoPantallaTwips(), 13000);
+  EXPECT_EQ(o->disposicion(), identif::PanelOpcionesIdentif::Disposicion::EnColumnas);
+  const QRect forma = o->Marco(0)->geometry(), tipo = o->Marco(1)->geometry(), cuadrantes = o->Marco(2)->geometry();
+  EXPECT_EQ(tipo.topLeft(), QPoint(0, 0));
+  EXPECT_EQ(forma.topLeft(), QPoint(0, tipo.bottom() + 1));
+  EXPECT_EQ(cuadrantes.right(), o->width() - 1);
+  EXPECT_EQ(cuadrantes.top(), 0);
+  const RectTw d = GeometriaTw(f().panelDatos()->FrmDatos());
+  EXPECT_NEAR(GeometriaTw(o).ancho, d.ancho, 15);
+  EXPECT_NEAR(GeometriaTw(o).arriba, d.Abajo(), 15);
+}
+
 // The instruction screen: its background entry 2 over the whole window,
 // the box Rotulo centred on it in entry 1 round the four lines and the
 // sample, in both themes; a click on the box starts the run.
