@@ -197,7 +197,8 @@ LugarPaleta FormEjercicio::LugarPaletas() const {
   // The palette of the mode in force is the one that opens.
   const bool syntonic = m_modosColor && m_modosColor->modo() == 2;
   const double altoDiseno = syntonic ? PanelColores::kAltoSyntonicTw : PanelColores::kAltoNormalTw;
-  // Where the arrangement puts them, or over the results panel, which
+  // Where an arrangement that fixes their place puts them, kept on the
+  // screen. Otherwise where the arrangement puts them, or over the results panel, which
   // holds nothing to act on while a colour is chosen; where the screen's
   // edge would push the palettes over a panel the clinician works in
   // (data, colours, the program's own, the toolbar, the toggles), under
@@ -218,6 +219,10 @@ LugarPaleta FormEjercicio::LugarPaletas() const {
   const auto lugarDe = [](const RectTw& r, double escala) {
     return LugarPaleta{QPoint(APixeles(r.izquierda), APixeles(r.arriba)), escala};
   };
+  if (m_paletasEnSuLugar && m_lugarPaletas)
+    return lugarDe(DentroDePantalla({m_lugarPaletas->izquierda, m_lugarPaletas->arriba, PanelColores::kAnchoTw, altoDiseno},
+                                    W, H),
+                   1.0);
   // At design size first; a screen with no room for the whole palette
   // anywhere clear of the working panels takes it smaller, in the free
   // place nearest the colour panel the clinician assigns its picks in.

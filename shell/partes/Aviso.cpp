@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <algorithm>
+
 namespace zev {
 
 Aviso::Aviso(std::vector<int> decimas, QWidget* padre) : QWidget(padre), m_decimas(std::move(decimas)) {
@@ -69,6 +71,21 @@ void Aviso::FijaCentroLinea(int k, double fraccionAncho) {
   m_centros[static_cast<size_t>(k)] = fraccionAncho;
 }
 
+void Aviso::FijaCaja(const QString& nombre, const QColor& color, double margenTwips) {
+  if (!m_caja) {
+    m_caja = new QWidget(this);
+    m_caja->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_caja->setAutoFillBackground(true);
+    m_caja->lower();
+  }
+  m_caja->setObjectName(nombre);
+  QPalette p = m_caja->palette();
+  p.setColor(QPalette::Window, color);
+  m_caja->setPalette(p);
+  m_margenCaja = margenTwips;
+  if (isVisible()) Coloca();
+}
+
 // Line k at (H × part) \ parts, centred: (W − its width) \ 2.
 void Aviso::Coloca() {
   if (parentWidget()) {
@@ -94,6 +111,22 @@ void Aviso::Coloca() {
   const QRect p(QPoint((width() - principal->width()) / 2, APixeles(h * m_parteImagen / m_partes)), principal->size());
   principal->move(p.topLeft());
   lateral->move(qRound(width() - 1.2 * lateral->width()), p.top() + (p.height() - lateral->height()) / 2);
+  if (m_caja) {
+    // Round what the notice shows, as far out on each side of its centre
+    // as the farthest edge, so that the box stays centred.
+    QRect contenido;
+    for (const QLabel* linea : m_lineas)
+      if (!linea->text().isEmpty()) contenido |= linea->geometry();
+    for (const QLabel* imagen : m_imagenes)
+      if (!imagen->isHidden()) contenido |= imagen->geometry();
+    const QPoint centro = rect().center();
+    const int margen = APixeles(m_margenCaja);
+    const int medioAncho = std::max(centro.x() - contenido.left(), contenido.right() - centro.x()) + margen;
+    const int medioAlto = std::max(centro.y() - contenido.top(), contenido.bottom() - centro.y()) + margen;
+    m_caja->setGeometry(contenido.isNull() ? QRect() : QRect(centro - QPoint(medioAncho, medioAlto),
+                                                               centro + QPoint(medioAncho, medioAlto)));
+    m_caja->lower();
+  }
 }
 
 void Aviso::Muestra(const QColor& fondo, const QColor& texto) {

@@ -51,6 +51,12 @@ class Aviso final : public QWidget {
   // click on the notice. A null picture leaves its place empty.
   void FijaImagenes(const QPixmap& principal, int parteArriba, const QPixmap& lateral);
   QLabel* ImgAviso(int k) const { return m_imagenes[k]; }
+  // A box of its own colour inside the notice, centred on it, round its
+  // lines and pictures with `margenTwips` about them (an instruction box on
+  // a background of another colour), named `nombre`. A click on it is a
+  // click on the notice. None unless set.
+  void FijaCaja(const QString& nombre, const QColor& color, double margenTwips);
+  QWidget* Caja() const { return m_caja; }
   // Covers the window, takes the colours and shows over everything.
   void Muestra(const QColor& fondo, const QColor& texto);
 
@@ -79,6 +85,8 @@ class Aviso final : public QWidget {
   std::array<QLabel*, 2> m_imagenes{};
   int m_parteImagen = 0;
   QColor m_fondo;
+  QWidget* m_caja = nullptr;
+  double m_margenCaja = 0;
 };
 
 }  // namespace zev

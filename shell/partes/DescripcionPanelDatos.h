@@ -93,6 +93,11 @@ struct DescripcionPanelDatos {
   bool anchoPorCaptions = false;
   // With anchoPorCaptions: the width as the widest caption plus a margin.
   MargenCaptions margenCaptions;
+  // With anchoPorCaptions: the rows the panel gives beyond the widest
+  // caption's whole rows, the last two of them the fields' (3: the divider
+  // three rows past the caption's; 2: two rows past it, the panel each
+  // caption's rows + 2 and the field's two rows wide).
+  int filasSobreCaptions = 3;
   int bandas = 0;
   // The panel's height in twips; 0: its bands.
   double altoTwips = 0;

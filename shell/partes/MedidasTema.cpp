@@ -100,9 +100,9 @@ PanelesAjustes ColocaPanelesAjustes(double anchoPantallaTwips, const RectTw& dat
   return p;
 }
 
-AnchoPorCaptions CalculaAnchoPorCaptions(double captionMasAnchoTw, double filaTw) {
+AnchoPorCaptions CalculaAnchoPorCaptions(double captionMasAnchoTw, double filaTw, int filasSobre) {
   AnchoPorCaptions a;
-  a.K = static_cast<int>(DivEntera(std::max(0.0, captionMasAnchoTw), filaTw).value_or(0)) + 3;
+  a.K = static_cast<int>(DivEntera(std::max(0.0, captionMasAnchoTw), filaTw).value_or(0)) + filasSobre;
   a.ancho = (a.K + 2) * filaTw;
   a.divisor = a.K * filaTw;
   a.centroCampos = (a.K + 1) * filaTw;

@@ -82,6 +82,10 @@ struct PanelesAjustes {
   // none: under the colour panel, and at the results panel's place.
   std::optional<RectTw> letra;
   std::optional<RectTw> paletas;
+  // The palettes open at `paletas` as it is (kept on the screen), over the
+  // panels that stand there; false: there only where that leaves the
+  // working panels clear, else in the first clear place.
+  bool paletasEnSuLugar = false;
 };
 
 // What an exercise's own arrangement starts from: the screen, and the
@@ -121,7 +125,9 @@ struct AnchoPorCaptions {
   double divisor = 0;
   double centroCampos = 0;
 };
-AnchoPorCaptions CalculaAnchoPorCaptions(double captionMasAnchoTw, double filaTw);
+// `filasSobre` gives the rows of room beyond the caption's whole rows (3
+// above; 2 gives K = widest \ row + 2).
+AnchoPorCaptions CalculaAnchoPorCaptions(double captionMasAnchoTw, double filaTw, int filasSobre = 3);
 
 // A pop-up panel placed from its anchor moves left and up as far as it must
 // to end 120 twips inside the screen's right and bottom edges, never past

@@ -374,11 +374,21 @@ double PanelDatos::ColocaPorCaptions() {
   for (int k = 0; k < (margen.ancho > 0 ? filas() : campos()); ++k)
     if (cuentaFila(k))
       maxW = std::max(maxW, static_cast<double>(ATwips(metrica.horizontalAdvance(m_caption[k]->text()))));
-  AnchoPorCaptions a = CalculaAnchoPorCaptions(maxW, R);
+  AnchoPorCaptions a = CalculaAnchoPorCaptions(maxW, R, m_descripcion.filasSobreCaptions);
   if (margen.ancho > 0) {
     a.ancho = maxW + margen.ancho;
     a.divisor = maxW + margen.divisor;
     a.centroCampos = maxW + margen.centroCampos;
+  }
+  if (m_ajusteAncho) {
+    // The exercise's width where it gives more: the divider
+    // and the fields keep their places from the right edge.
+    const double ancho = m_ajusteAncho(medida, a.ancho);
+    if (ancho > a.ancho) {
+      a.divisor += ancho - a.ancho;
+      a.centroCampos += ancho - a.ancho;
+      a.ancho = ancho;
+    }
   }
   const double alto = m_descripcion.altoTwips > 0 ? m_descripcion.altoTwips : Bandas(0) * R;
   DimensionaTw(m_frmDatos, a.ancho, alto);

@@ -92,6 +92,13 @@ class PanelDatos : public QObject {
   enum class Origen { Escrito, Deslizado };
   using AjusteFila = std::function<double(int k, double valor, Origen origen)>;
   void FijaAjusteFila(AjusteFila ajuste) { m_ajusteFila = std::move(ajuste); }
+  // A rule of the exercise's on the width a panel as wide as its captions
+  // takes (anchoPorCaptions): from the measuring font and the width the
+  // captions give, the width in twips (other captions of the exercise's
+  // measured alike, a panel of its own under it that the panel is never
+  // narrower than). None by default.
+  using AjusteAncho = std::function<double(const QFont& medida, double anchoTw)>;
+  void FijaAjusteAncho(AjusteAncho ajuste) { m_ajusteAncho = std::move(ajuste); }
   int elegido() const { return m_elegido; }
   bool deslizadorVisible() const;
   // Of the fields that take turns in one band, the one that shows there
@@ -270,6 +277,7 @@ class PanelDatos : public QObject {
   QLineEdit* m_maxValor = nullptr;
   std::array<QLabel*, 2> m_labelM{};
   AjusteFila m_ajusteFila;
+  AjusteAncho m_ajusteAncho;
 };
 
 }  // namespace zev

@@ -35,6 +35,7 @@
 #include "Reloj.h"
 #include "SistemaFicheros.h"
 #include "Twips.h"
+#include "PaletaTema.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -501,6 +502,65 @@ TEST_F(Identif, PanelesDeAjustesComoLosDaLaParte) {
   EXPECT_EQ(titulo->text(), QStringLiteral("Fototerapia"));
   ASSERT_TRUE(f().panelColores());
   EXPECT_TRUE(f().panelColores()->FrmSyntonic()->isVisible());
+  // The palette at the colour panel's top, its right edge 120 left of it
+  // (over the data panel), on the screen; the options panel and the
+  // target chooser stay on show.
+  QCoreApplication::processEvents();
+  const RectTw color = GeometriaTw(modos->FrmColor());
+  const RectTw paleta = GeometriaTw(f().panelColores()->FrmSyntonic());
+  EXPECT_NEAR(paleta.arriba, color.arriba, 15);
+  EXPECT_NEAR(paleta.izquierda, std::max(0.0, color.izquierda - 120 - paleta.ancho), 15);
+  EXPECT_TRUE(f().opciones()->isVisible());
+  EXPECT_TRUE(f().opciones()->FrmBlanco()->isVisible());
+}
+
+// A screen too narrow for the three frames in a row beside the colour
+// panel and the preview (the platform's 800 x 800) takes them in two
+// columns: type over shape, the quadrants at the right edge, the panel as
+// wide as the data panel and right under it.
+TEST_F(Identif, PantallaEstrechaTomaLosMarcosEnDosColumnas) {
+  Arranca();
+  identif::PanelOpcionesIdentif* o = f().opciones();
+  ASSERT_LT(AnchoPantallaTwips(), 13000);
+  EXPECT_EQ(o->disposicion(), identif::PanelOpcionesIdentif::Disposicion::EnColumnas);
+  const QRect forma = o->Marco(0)->geometry(), tipo = o->Marco(1)->geometry(), cuadrantes = o->Marco(2)->geometry();
+  EXPECT_EQ(tipo.topLeft(), QPoint(0, 0));
+  EXPECT_EQ(forma.topLeft(), QPoint(0, tipo.bottom() + 1));
+  EXPECT_EQ(cuadrantes.right(), o->width() - 1);
+  EXPECT_EQ(cuadrantes.top(), 0);
+  const RectTw d = GeometriaTw(f().panelDatos()->FrmDatos());
+  EXPECT_NEAR(GeometriaTw(o).ancho, d.ancho, 15);
+  EXPECT_NEAR(GeometriaTw(o).arriba, d.Abajo(), 15);
+}
+
+// The instruction screen: its background entry 2 over the whole window,
+// the box Rotulo centred on it in entry 1 round the four lines and the
+// sample, in both themes; a click on the box starts the run.
+TEST_F(Identif, RotuloCentradoEnElFondoDeInstrucciones) {
+  for (bool oscuro : {true, false}) {
+    SCOPED_TRACE(oscuro);
+    a.reset();
+    Arranca();
+    if (f().temaOscuro() != oscuro) f().LblID_Click();
+    QTest::mouseClick(f().barra()->BotonDe(Boton::Inicio), Qt::LeftButton);
+    Aviso* base = f().BaseRotulo();
+    ASSERT_TRUE(base->isVisible());
+    QWidget* rotulo = base->Caja();
+    ASSERT_NE(rotulo, nullptr);
+    EXPECT_EQ(rotulo->objectName(), QStringLiteral("Rotulo"));
+    EXPECT_EQ(base->geometry(), f().Fpunto()->rect());
+    EXPECT_NEAR(rotulo->geometry().center().x(), base->rect().center().x(), 1);
+    EXPECT_NEAR(rotulo->geometry().center().y(), base->rect().center().y(), 1);
+    for (int k = 0; k < 4; ++k) EXPECT_TRUE(rotulo->geometry().contains(base->LblAviso(k)->geometry())) << k;
+    const PaletaTema t = PaletaEjercicio(oscuro);
+    const QImage imagen = base->grab().toImage();
+    EXPECT_EQ(imagen.pixelColor(rotulo->x() + 2, rotulo->y() + 2), t.t1);
+    EXPECT_EQ(imagen.pixelColor(2, 2), t.t2);
+    QTest::mouseClick(base, Qt::LeftButton, {}, rotulo->geometry().topLeft() + QPoint(3, 3));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(base->isVisible());
+    EXPECT_TRUE(f().figuraVisible(0));
+  }
 }
 
 // Nothing to plan: the start is refused with a message.

@@ -15,6 +15,10 @@
 #include "EtiquetaClic.h"
 #include "Twips.h"
 
+#include <QFontMetrics>
+
+#include <cmath>
+
 namespace zev {
 namespace {
 
@@ -22,7 +26,14 @@ const bool g_pantallas = (prueba::PidePantallasPrueba(), true);
 
 class PantallasIdentif : public ::testing::TestWithParam<prueba::PantallaPrueba> {};
 
-TEST_P(PantallasIdentif, PanelesEnPantalla) { prueba::CompruebaPantallaAjustes<FormIdentif>(GetParam()); }
+// The palettes open at the colour panel's top with their right edge 120
+// left of it: over the data panel and the toggle column.
+TEST_P(PantallasIdentif, PanelesEnPantalla) {
+  prueba::CompruebaPantallaAjustes<FormIdentif>(
+      GetParam(), {}, {}, {}, {},
+      {QStringLiteral("FrmDatos"), QStringLiteral("MCmdPuntero"), QStringLiteral("MCmdSonidos"),
+       QStringLiteral("MCmd2o3"), QStringLiteral("MCmdForma"), QStringLiteral("MCmdTipo")});
+}
 
 // The worked numbers of the layout on a screen of 15360 x 11520 twips
 // (1024 x 768): header 691 high, cells 1037, icons 830, frames' top 829,
@@ -69,6 +80,74 @@ TEST(PantallaIdentif, NumerosDeLaBarraEnPantallaDe15360) {
   EXPECT_NEAR(campo.izquierda, color.Derecha() + 240, kPixel);
   const double alto = GeometriaTw(f.panelDatos()->FrmDatos()).alto + identif::PanelOpcionesIdentif::kAltoBlancoTw;
   EXPECT_NEAR(campo.alto, std::min(alto, 15360 - campo.izquierda - 240), kPixel);
+}
+
+// The data panel: 3.2 header heights down, two cells in, six bands of 615
+// in 3720.75; as wide as its widest caption's whole rows and four more in
+// the largest font up to 20 points whose line fits 369, or as the options
+// panel under it where that is wider. The options panel right under it, as
+// wide, its frames shape, type and quadrants left to right with equal
+// gaps; the colour panel 240 right of the data panel. A long caption
+// widens both panels by whole rows and spreads the frames.
+TEST(PantallaIdentif, PanelDeDatosYOpcionesEnPantallaDe15360) {
+  const prueba::PantallaPrueba& p = prueba::kPantallasPrueba[0];
+  prueba::InstalacionPrueba inst;
+  prueba::EscribeComunesPantalla(inst, p);
+  prueba::ArranqueEjercicio<FormIdentif> a(inst, true, prueba::Pantalla(p));
+  ASSERT_TRUE(a.form->arrancado());
+  FormIdentif& f = *a.form;
+  constexpr double kPixel = 15, R = 615;
+  PanelDatos* datos = f.panelDatos();
+  identif::PanelOpcionesIdentif* opciones = f.opciones();
+  const auto medida = [&] {
+    QFont letra = datos->FrmDatos()->font();
+    for (int z = 20; z >= 1; --z) {
+      letra.setPointSize(z);
+      if (ATwips(QFontMetrics(letra).height()) <= 0.6 * R) break;
+    }
+    return letra;
+  };
+  for (const QString& largo : {QString(), QStringLiteral("Un rótulo de datos mucho más largo que todos los demás")}) {
+    SCOPED_TRACE(largo.toStdString());
+    if (!largo.isEmpty()) {
+      datos->FijaCaption(0, largo);
+      f.LblID_Click();
+      f.LblID_Click();
+    }
+    const RectTw d = GeometriaTw(datos->FrmDatos());
+    EXPECT_NEAR(d.arriba, 3.2 * 691, kPixel);
+    EXPECT_NEAR(d.izquierda, 2 * 1037, kPixel);
+    EXPECT_NEAR(d.alto, 3720.75, kPixel);
+    const QFontMetrics m(medida());
+    double regla = 0;
+    for (int k = 0; k < 5; ++k)
+      regla = std::max(regla, (std::floor(ATwips(m.horizontalAdvance(datos->LabelD(k)->text())) / R) + 4) * R);
+    const double junto = opciones->AnchoJunto(opciones->disposicion());
+    EXPECT_NEAR(d.ancho, std::max(regla, junto), kPixel);
+    const RectTw o = GeometriaTw(opciones);
+    ASSERT_TRUE(opciones->isVisible());
+    EXPECT_NEAR(o.izquierda, d.izquierda, kPixel);
+    EXPECT_NEAR(o.arriba, d.Abajo(), kPixel);
+    EXPECT_NEAR(o.ancho, d.ancho, kPixel);
+    EXPECT_NEAR(GeometriaTw(f.modosColor()->FrmColor()).izquierda, d.Derecha() + 240, kPixel);
+    if (opciones->disposicion() == identif::PanelOpcionesIdentif::Disposicion::EnFila) {
+      const QRect forma = opciones->Marco(0)->geometry(), tipo = opciones->Marco(1)->geometry(),
+                  cuadrantes = opciones->Marco(2)->geometry();
+      const int g = forma.x();
+      EXPECT_GE(g, 0);
+      EXPECT_EQ(tipo.x() - forma.x() - forma.width(), g);
+      EXPECT_EQ(cuadrantes.x() - tipo.x() - tipo.width(), g);
+      EXPECT_EQ(forma.y(), tipo.y());
+      EXPECT_LE(cuadrantes.right(), opciones->width());
+      if (!largo.isEmpty()) EXPECT_GT(g, 10);
+    }
+    for (int k = 0; k < 3; ++k)
+      EXPECT_TRUE(opciones->rect().contains(opciones->Marco(k)->geometry())) << k;
+  }
+  // The long caption made the rule the panels' width.
+  const QFontMetrics m(medida());
+  EXPECT_NEAR(GeometriaTw(datos->FrmDatos()).ancho,
+              (std::floor(ATwips(m.horizontalAdvance(datos->LabelD(0)->text())) / R) + 4) * R, kPixel);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pantallas, PantallasIdentif, ::testing::ValuesIn(prueba::kPantallasPrueba),

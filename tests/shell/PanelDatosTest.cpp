@@ -446,6 +446,57 @@ TEST(PanelDatosAnchoPorCaptions, ConMargenElAnchoEsElCaptionMasElMargen) {
   }
 }
 
+// With two rows over the captions the panel is each caption's whole rows
+// and four more (a caption 7000 wide gives 15 rows); the exercise's rule
+// widens it further, the divider and the fields keeping their places from
+// the right edge, and a rule that asks for less leaves it as its captions
+// make it.
+TEST(PanelDatosAnchoPorCaptions, DosFilasSobreLosCaptionsYElAnchoDelEjercicio) {
+  constexpr double R = 615;
+  DescripcionPanelDatos d;
+  for (int k = 0; k < 5; ++k) d.campos.push_back({k, 100, 0, 1});
+  d.filaOrden = false;
+  d.filaLetra = false;
+  d.altoFilaTwips = R;
+  d.altoTwips = 3720.75;
+  d.anchoPorCaptions = true;
+  d.filasSobreCaptions = 2;
+  QWidget ventana;
+  ventana.resize(1900, 1000);
+  PanelDatos panel(d, &ventana);
+  for (int k = 0; k < 5; ++k) panel.FijaCaption(k, QStringLiteral("Dato %1").arg(k));
+  panel.FijaCaption(2, QStringLiteral("Un rótulo bastante más largo que los otros"));
+  double medidoTw = 0;
+  QFont medida;
+  panel.FijaAjusteAncho([&](const QFont& f, double ancho) {
+    medida = f;
+    medidoTw = ancho;
+    return 0.0;
+  });
+  panel.Coloca();
+  const double largo = ATwips(QFontMetrics(medida).horizontalAdvance(panel.LabelD(2)->text()));
+  // The measuring font: the largest up to 20 points whose line fits 0.6 of a row.
+  EXPECT_LE(ATwips(QFontMetrics(medida).height()), 0.6 * R);
+  medida.setPointSize(medida.pointSize() + 1);
+  if (medida.pointSize() <= 20) EXPECT_GT(ATwips(QFontMetrics(medida).height()), 0.6 * R);
+  const double filas = std::floor(largo / R) + 4;
+  EXPECT_EQ(medidoTw, filas * R);
+  EXPECT_EQ(GeometriaTw(panel.FrmDatos()).ancho, filas * R);
+  EXPECT_NEAR(GeometriaTw(panel.FrmDatos()).alto, 3720.75, 15);
+  for (double pedido : {filas * R + 1000, 20000.0}) {
+    SCOPED_TRACE(pedido);
+    panel.FijaAjusteAncho([pedido](const QFont&, double) { return pedido; });
+    panel.Coloca();
+    const RectTw r = GeometriaTw(panel.FrmDatos());
+    EXPECT_NEAR(r.ancho, pedido, 15);
+    EXPECT_NEAR(GeometriaTw(panel.LinDat1()).izquierda, r.ancho - 2 * R, 15);
+    for (int k = 0; k < 5; ++k) {
+      const RectTw campo = GeometriaTw(panel.Dato(k));
+      EXPECT_NEAR(campo.izquierda + campo.ancho / 2, r.ancho - R, 15) << k;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zev
 

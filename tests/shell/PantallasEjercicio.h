@@ -375,12 +375,14 @@ void CompruebaMensajeDespejado(Form* form, const QString& estado) {
 // puts them (centred on the screen), whatever they cover; `estados` the
 // program's own states, each tried on a form of its own. `prepara` adds to
 // the test installation what the program cannot start without (its help,
-// where missing help ends it).
+// where missing help ends it); `bajoPaletas` the panels a program's
+// palettes open over by its design.
 template <typename Form>
 void CompruebaPantallaAjustes(const PantallaPrueba& p, const QStringList& estimulos = {},
                               const std::vector<EstadoVista<Form>>& estados = {},
                               const std::vector<FaltaAbierta>& abiertas = {},
-                              const std::function<void(const InstalacionPrueba&)>& prepara = {}) {
+                              const std::function<void(const InstalacionPrueba&)>& prepara = {},
+                              const QStringList& bajoPaletas = {}) {
   InstalacionPrueba inst;
   EscribeComunesPantalla(inst, p);
   if (prepara) prepara(inst);
@@ -434,6 +436,7 @@ void CompruebaPantallaAjustes(const PantallaPrueba& p, const QStringList& estimu
         Permitidos permitidos;
         for (const char* paleta : {"FrmNormal", "FrmSyntonic"}) {
           permitidos.emplace_back(QString::fromLatin1(paleta), QStringLiteral("FrmResultados"));
+          for (const QString& pieza : bajoPaletas) permitidos.emplace_back(QString::fromLatin1(paleta), pieza);
           for (const LienzoEjercicio* campo : form->template findChildren<LienzoEjercicio*>(Qt::FindDirectChildrenOnly))
             permitidos.emplace_back(QString::fromLatin1(paleta), campo->objectName());
         }

@@ -11,6 +11,7 @@
 #include "DatosCentral.h"
 #include "GraficoPolar.h"
 #include "TamanoReal.h"
+#include "Twips.h"
 
 #include "Azar.h"
 #include "EtiquetaClic.h"
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPixmap>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -152,6 +154,42 @@ TEST(Aviso, UnClicEnUnaLineaOFueraDeEllasLoDiceUnaVez) {
   QTest::mouseClick(&aviso, Qt::LeftButton, {}, aviso.LblAviso(6)->geometry().center());
   QTest::mouseClick(&aviso, Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_EQ(pulsado.count(), 2);
+}
+
+// The box of its own colour stands centred on the notice round its lines
+// and picture, the margin clear on the farther side; it takes no click
+// from the notice, and a notice without one has none.
+TEST(Aviso, LaCajaCentradaRodeaLineasEImagen) {
+  QWidget ventana;
+  ventana.resize(800, 600);
+  Aviso aviso({2, 3, 6, 8}, &ventana);
+  EXPECT_EQ(aviso.Caja(), nullptr);
+  aviso.FijaTexto(0, QStringLiteral("Se marcan los números"));
+  aviso.FijaTexto(1, QStringLiteral("Una línea bastante más larga que las otras tres"));
+  aviso.FijaTexto(3, QStringLiteral("Pulse para empezar"));
+  QPixmap muestra(40, 40);
+  muestra.fill(Qt::red);
+  aviso.FijaImagenes(muestra, 4, QPixmap());
+  const QColor caja(90, 71, 112), fondo(71, 78, 112);
+  aviso.FijaCaja(QStringLiteral("Rotulo"), caja, 480);
+  ventana.show();
+  aviso.Muestra(fondo, QColor(233, 237, 244));
+  QWidget* r = aviso.Caja();
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->objectName(), QStringLiteral("Rotulo"));
+  EXPECT_NEAR(r->geometry().center().x(), aviso.rect().center().x(), 1);
+  EXPECT_NEAR(r->geometry().center().y(), aviso.rect().center().y(), 1);
+  const int margen = APixeles(480);
+  for (int k : {0, 1, 3}) EXPECT_TRUE(r->geometry().contains(aviso.LblAviso(k)->geometry())) << k;
+  EXPECT_TRUE(r->geometry().contains(aviso.ImgAviso(0)->geometry()));
+  EXPECT_NEAR(aviso.LblAviso(1)->x() - r->x(), margen, 1);
+  EXPECT_NEAR(r->geometry().bottom() - aviso.LblAviso(3)->geometry().bottom(), margen, 1);
+  const QImage imagen = aviso.grab().toImage();
+  EXPECT_EQ(imagen.pixelColor(r->x() + 2, r->y() + 2), caja);
+  EXPECT_EQ(imagen.pixelColor(3, 3), fondo);
+  QSignalSpy pulsado(&aviso, &Aviso::Pulsado);
+  QTest::mouseClick(&aviso, Qt::LeftButton, {}, r->geometry().topLeft() + QPoint(3, 3));
+  EXPECT_EQ(pulsado.count(), 1);
 }
 
 // Position 0 lies up and to the left, position 3 to the right; 100 per

@@ -1,10 +1,10 @@
 #pragma once
 
 // Where the identification exercise's settings panels stand: the colour
-// panel as the shell places it, the options panel (type, shape, divisions,
-// target) under the data panel, so that it fits on the smallest screens.
-// The results panel stands only in the results view, which the form lays
-// out itself.
+// panel as the shell places it, the options panel (shape, type, divisions)
+// right under the data panel, and the palettes at the colour panel's top
+// with their right edge 120 left of it. The results panel stands only in
+// the results view, which the form lays out itself.
 
 #include "ArregloPaneles.h"
 

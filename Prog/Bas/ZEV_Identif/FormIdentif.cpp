@@ -28,6 +28,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -71,6 +72,16 @@ DescripcionEjercicio DescripcionIdentif() {
                          {400, l[4].maximo, l[4].minimo, 1, 0}};
   d.panelDatos.filaOrden = false;
   d.panelDatos.filaLetra = false;
+  // Six bands of 615 in a panel 3720.75 high, as wide as its captions
+  // need: each caption's whole rows and two more, and two rows for the
+  // fields; the slider measured in the same rows.
+  d.panelDatos.altoFilaTwips = 615;
+  d.panelDatos.altoTwips = 3720.75;
+  d.panelDatos.anchoPorCaptions = true;
+  d.panelDatos.filasSobreCaptions = 2;
+  d.panelDatos.unidadDeslizadorTw = 615;
+  // Two cells in from the left edge.
+  d.panelDatos.izquierdaMarcos = 2;
   d.componentes.selectorLetra = false;
   // Background, character and figure.
   d.modosColor.roles = {{0, 171}, {3, 173}, {6, 245}};
@@ -277,6 +288,7 @@ FormIdentif::FormIdentif(Entorno entorno, QWidget* padre)
     }
   });
   PanelDatos* datos = panelDatos();
+  datos->FijaAjusteAncho([this](const QFont& medida, double ancho) { return AnchoDatos(medida, ancho); });
   // The vertical divisions a whole multiple of the grid's side.
   datos->FijaAjusteFila([this](int k, double valor, PanelDatos::Origen origen) {
     if (k != 3) return valor;
@@ -288,11 +300,6 @@ FormIdentif::FormIdentif(Entorno entorno, QWidget* padre)
   FrmResultados()->installEventFilter(this);
   datos->LinDes()->installEventFilter(this);
   if (FrmBusca()) FrmBusca()->installEventFilter(this);
-  // A press on the colour panel may open a palette over the options
-  // panel's place: the options panel steps aside first, so that the
-  // palette finds that place free.
-  if (modosColor())
-    for (QWidget* w : modosColor()->FrmColor()->findChildren<QWidget*>()) w->installEventFilter(this);
 }
 
 FormIdentif::~FormIdentif() = default;
@@ -427,10 +434,14 @@ void FormIdentif::FijaTextosIdentif() {
   m_rotulo->FijaTexto(3, identif::RotuloIncorporado(3, lengua()));
 }
 
+// The options panel as wide as the data panel above it, its frames spread.
+void FormIdentif::ReparteOpciones() { m_panel->Reparte(GeometriaTw(panelDatos()->FrmDatos()).ancho); }
+
 // The settings view shows the options panel where the shell's layout
 // puts the results panel; the results stand only in the results view.
 void FormIdentif::AplicaTema() {
   FormEjercicio::AplicaTema();
+  ReparteOpciones();
   PintaPregunta(m_aviso);
   m_botonVista->ColocaEnTema(AnchoPantallaTwips(), CalculaMedidasTema(static_cast<int>(AltoPantallaTwips())));
   m_botonVista->MuestraTexto(m_vista);
@@ -438,6 +449,26 @@ void FormIdentif::AplicaTema() {
   FrmResultados()->setVisible(m_vista == 1);
   MuestraOpcionesBarra(m_vista == 0);
   DibujaMuestra();
+}
+
+// The data panel as wide as its captions and the shape frame's title need
+// (each its whole rows and two more, and two rows for the fields), and at
+// least as wide as the options panel under it with its frames close
+// together. The three frames stand side by side where that leaves the
+// colour panel and a preview an inch wide beside the data panel; a
+// narrower screen takes them in two columns.
+double FormIdentif::AnchoDatos(const QFont& medida, double ancho) {
+  constexpr double kFila = 615, kHueco = 240, kMuestraMinima = 1440;
+  const QString titulo = m_panel->Titulo(1)->text();
+  const double filasTitulo = static_cast<int>(ATwips(QFontMetrics(medida).horizontalAdvance(titulo)) / kFila) + 4;
+  const double regla = std::max(ancho, filasTitulo * kFila);
+  const double izquierda = GeometriaTw(panelDatos()->FrmDatos()).izquierda;
+  const double color = modosColor() ? GeometriaTw(modosColor()->FrmColor()).ancho : 0;
+  using D = identif::PanelOpcionesIdentif::Disposicion;
+  const double enFila = std::max(regla, m_panel->AnchoJunto(D::EnFila));
+  const bool cabe = izquierda + enFila + kHueco + color + kHueco + kMuestraMinima + kHueco <= AnchoPantallaTwips();
+  m_panel->FijaDisposicion(cabe ? D::EnFila : D::EnColumnas);
+  return std::max(regla, m_panel->AnchoJunto(m_panel->disposicion()));
 }
 
 void FormIdentif::ColoreaPanelPropio(const QColor& panel, const QColor& boton, const QColor& texto) {

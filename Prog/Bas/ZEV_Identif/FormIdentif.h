@@ -25,6 +25,7 @@
 #include <vector>
 
 class QCheckBox;
+class QFont;
 class QLabel;
 
 namespace zev {
@@ -184,6 +185,8 @@ class FormIdentif final : public FormEjercicio {
   void SeleccionaTipo(identif::TipoEstimulo tipo);
   void MuestraOpciones();
   void MuestraPanelOpciones();
+  double AnchoDatos(const QFont& medida, double ancho);
+  void ReparteOpciones();
   bool BlancoVisible() const;
   RectTw LugarTablaResultados() const;
   void LlenaResumenDatos();

@@ -109,8 +109,9 @@ void FormIdentif::PreparaCorrida() {
   }
   m_rotulo->FijaImagenes(muestra, 4, QPixmap());
   // The instruction screen in the theme's colours: its background entry
-  // 2, its lines entry 3.
+  // 2, the box Rotulo centred on it entry 1, its lines entry 3.
   const PaletaTema tema = PaletaEjercicio(temaOscuro());
+  m_rotulo->FijaCaja(QStringLiteral("Rotulo"), tema.t1, 480);
   m_rotulo->Muestra(tema.t2, tema.t3);
   if (Entra()->isVisible()) Entra()->setFocus();
 }

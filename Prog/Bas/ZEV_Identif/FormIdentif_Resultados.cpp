@@ -63,10 +63,6 @@ bool FormIdentif::eventFilter(QObject* objeto, QEvent* evento) {
     return true;
   }
   const bool cambia = evento->type() == QEvent::Show || evento->type() == QEvent::Hide;
-  if (evento->type() == QEvent::MouseButtonPress && modosColor() && modosColor()->FrmColor()->isAncestorOf(qobject_cast<QWidget*>(objeto))) {
-    m_panel->hide();
-    QTimer::singleShot(0, this, &FormIdentif::MuestraPanelOpciones);
-  }
   // The results panel stands only in the results view, whatever the
   // shell's layout shows.
   if (objeto == FrmResultados() && evento->type() == QEvent::Show && m_vista == 0) QTimer::singleShot(0, FrmResultados(), &QWidget::hide);
@@ -81,26 +77,18 @@ bool FormIdentif::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 // The options panel stands under the data panel in the settings view; it
-// steps aside while the slider or a palette opens over its place.
+// steps aside while the slider opens over its place.
 void FormIdentif::MuestraPanelOpciones() {
-  bool tapado = panelDatos()->LinDes()->isVisible();
-  // The palettes are made when first opened; from then on their closing
-  // brings the options panel back.
-  if (PanelColores* colores = panelColores(); colores && colores->paletaVisible()) {
-    tapado = true;
-    colores->FrmNormal()->installEventFilter(this);
-    colores->FrmSyntonic()->installEventFilter(this);
-  }
+  const bool tapado = panelDatos()->LinDes()->isVisible();
   m_panel->setVisible(m_vista == 0 && !m_corriendo && !tapado);
   m_panel->FrmBlanco()->setVisible(BlancoVisible());
 }
 
-// The target chooser in the settings view, away while a run, the search
-// or a palette stands there.
+// The target chooser in the settings view, away while a run or the search
+// stands there.
 bool FormIdentif::BlancoVisible() const {
   const bool busca = FrmBusca() && FrmBusca()->isVisible();
-  const bool paleta = panelColores() && panelColores()->paletaVisible();
-  return m_vista == 0 && !m_corriendo && !busca && !paleta && modosColor();
+  return m_vista == 0 && !m_corriendo && !busca && modosColor();
 }
 
 void FormIdentif::MarcaTipos() {
@@ -361,6 +349,7 @@ void FormIdentif::CambiaVista() {
     m_grafico->raise();
   } else {
     ColocaPaneles();
+    ReparteOpciones();
     DibujaMuestra();
   }
 }

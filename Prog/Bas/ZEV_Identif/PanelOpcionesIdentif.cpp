@@ -16,7 +16,9 @@ namespace zev::identif {
 namespace {
 
 constexpr int kFila = 26;
-constexpr int kColumna = 200;
+// A frame's height: its title and four rows.
+constexpr int kAltoMarco = 4 + 5 * kFila + 4;
+constexpr int kLadoCuadrantes = 96;
 const QColor kActiva(192, 192, 255);
 const QColor kInactiva(255, 255, 255);
 
@@ -50,16 +52,29 @@ QPixmap DibujoForma(int forma, int lado, const QColor& color) {
 PanelOpcionesIdentif::PanelOpcionesIdentif(QWidget* padre, QWidget* ventana) : QWidget(padre) {
   setObjectName(QStringLiteral("FrmOpciones"));
   setAutoFillBackground(true);
+  for (int k = 0; k < 3; ++k) {
+    static constexpr std::array<const char*, 3> kNombres = {"FrmForma", "FrmTipo", "FrmCuadrantes"};
+    auto* marco = new QFrame(this);
+    marco->setObjectName(QLatin1String(kNombres[k]));
+    marco->setAutoFillBackground(true);
+    // Outlined in the text colour, so that the three stand apart on the
+    // panel's background.
+    marco->setFrameStyle(QFrame::Box | QFrame::Plain);
+    m_marcos[k] = marco;
+  }
+  QWidget* marcoForma = m_marcos[0];
+  QWidget* marcoTipo = m_marcos[1];
+  QWidget* marcoCuadrantes = m_marcos[2];
   auto* tipos = new QButtonGroup(this);
   auto* formas = new QButtonGroup(this);
-  m_titulos[0] = CreaTitulo(this, "Label2_6", 4);
+  m_titulos[0] = CreaTitulo(marcoTipo, "Label2_6", 4);
   for (int k = 0; k < 4; ++k) {
-    auto* o = new QRadioButton(this);
+    auto* o = new QRadioButton(marcoTipo);
     o->setObjectName(QStringLiteral("OptTipo%1").arg(k));
     o->setGeometry(30, 4 + kFila * (k + 1), 164, kFila);
     tipos->addButton(o, k);
     m_optTipo[k] = o;
-    auto* m = new EtiquetaClic(this);
+    auto* m = new EtiquetaClic(marcoTipo);
     m->setObjectName(QStringLiteral("LbR%1").arg(k));
     m->setGeometry(6, 4 + kFila * (k + 1), 22, kFila);
     m->setFont(QFont(FuenteSustituta(QStringLiteral("Wingdings")), 12));
@@ -67,18 +82,17 @@ PanelOpcionesIdentif::PanelOpcionesIdentif(QWidget* padre, QWidget* ventana) : Q
     FijaMarca(k, false);
     connect(m, &EtiquetaClic::Click, this, [this, k] { emit tipoPulsado(k); });
   }
-  const int yForma = 4 + kFila * 5 + 4;
-  m_titulos[1] = CreaTitulo(this, "Label2_5", yForma);
+  m_titulos[1] = CreaTitulo(marcoForma, "Label2_5", 4);
   for (int k = 0; k < 4; ++k) {
-    auto* o = new QRadioButton(this);
+    auto* o = new QRadioButton(marcoForma);
     o->setObjectName(QStringLiteral("OptForma%1").arg(k));
-    o->setGeometry(30, yForma + kFila * (k + 1), 164, kFila);
+    o->setGeometry(30, 4 + kFila * (k + 1), 164, kFila);
     formas->addButton(o, k);
     m_optForma[k] = o;
     if (k < 3) {
-      auto* l = new EtiquetaClic(this);
+      auto* l = new EtiquetaClic(marcoForma);
       l->setObjectName(QStringLiteral("LblForma%1").arg(k));
-      l->setGeometry(6, yForma + kFila * (k + 1) + 3, 20, 20);
+      l->setGeometry(6, 4 + kFila * (k + 1) + 3, 20, 20);
       l->FijaImagen(DibujoForma(k, 20, QColor(0, 0, 192)));
       m_lblForma[k] = l;
       connect(l, &EtiquetaClic::Click, this, [this, k] { emit formaPulsada(k); });
@@ -86,15 +100,12 @@ PanelOpcionesIdentif::PanelOpcionesIdentif(QWidget* padre, QWidget* ventana) : Q
   }
   connect(tipos, &QButtonGroup::idClicked, this, &PanelOpcionesIdentif::tipoPulsado);
   connect(formas, &QButtonGroup::idClicked, this, &PanelOpcionesIdentif::formaPulsada);
-  // The divisions and the target chooser stand in a second column.
-  const int yDivi = 4;
-  m_titulos[2] = CreaTitulo(this, "Label2_8", yDivi);
-  m_titulos[2]->setGeometry(kColumna + 6, yDivi, 188, kFila);
-  m_c3x3 = new QWidget(this);
+  m_titulos[2] = CreaTitulo(marcoCuadrantes, "Label2_8", 4);
+  m_c3x3 = new QWidget(marcoCuadrantes);
   m_c3x3->setObjectName(QStringLiteral("C3X3"));
-  m_c2x2 = new QWidget(this);
+  m_c2x2 = new QWidget(marcoCuadrantes);
   m_c2x2->setObjectName(QStringLiteral("C2X2"));
-  for (QWidget* c : {m_c3x3, m_c2x2}) c->setGeometry(kColumna + 30, yDivi + kFila, 96, 96);
+  for (QWidget* c : {m_c3x3, m_c2x2}) c->setGeometry(30, 4 + kFila, kLadoCuadrantes, kLadoCuadrantes);
   for (int k = 1; k <= 13; ++k) {
     const bool tres = k <= 9;
     auto* d = new EtiquetaClic(tres ? m_c3x3 : m_c2x2);
@@ -144,7 +155,56 @@ PanelOpcionesIdentif::PanelOpcionesIdentif(QWidget* padre, QWidget* ventana) : Q
   m_frmBlanco->hide();
   connect(m_mas, &EtiquetaClic::Click, this, &PanelOpcionesIdentif::masPulsado);
   connect(m_menos, &EtiquetaClic::Click, this, &PanelOpcionesIdentif::menosPulsado);
-  setFixedSize(kColumna + 6 + 188, yForma + 5 * kFila + 8);
+  Reparte(0);
+}
+
+std::array<int, 3> PanelOpcionesIdentif::AnchosMarcos() const {
+  // Each frame as wide as its title and its options need, with a margin.
+  const auto texto = [](const QWidget* w, const QString& t) { return w->fontMetrics().horizontalAdvance(t); };
+  std::array<int, 3> anchos{};
+  for (int k = 0; k < 4; ++k) {
+    anchos[0] = std::max(anchos[0], 30 + m_optForma[k]->sizeHint().width() + 8);
+    anchos[1] = std::max(anchos[1], 30 + m_optTipo[k]->sizeHint().width() + 8);
+  }
+  anchos[2] = 30 + kLadoCuadrantes + 30;
+  for (int k = 0; k < 3; ++k) {
+    const QLabel* t = m_titulos[k == 0 ? 1 : k == 1 ? 0 : 2];
+    anchos[k] = std::max(anchos[k], 6 + texto(t, t->text()) + 12);
+  }
+  return anchos;
+}
+
+double PanelOpcionesIdentif::AnchoJunto(Disposicion d) const {
+  const std::array<int, 3> a = AnchosMarcos();
+  const int pixeles = d == Disposicion::EnFila ? a[0] + a[1] + a[2] : std::max(a[0], a[1]) + a[2];
+  return ATwips(pixeles);
+}
+
+void PanelOpcionesIdentif::FijaDisposicion(Disposicion d) { m_disposicion = d; }
+
+void PanelOpcionesIdentif::Reparte(double anchoTw) {
+  std::array<int, 3> a = AnchosMarcos();
+  const int junto = APixeles(AnchoJunto(m_disposicion));
+  const int ancho = std::max(junto, APixeles(anchoTw));
+  const int alto = kAltoMarco;
+  for (int k = 0; k < 2; ++k)
+    for (QRadioButton* o : k == 0 ? m_optForma : m_optTipo) o->resize(a[k] - 30 - 4, kFila);
+  for (int k = 0; k < 3; ++k) m_titulos[k == 0 ? 1 : k == 1 ? 0 : 2]->resize(a[k] - 12, kFila);
+  if (m_disposicion == Disposicion::EnFila) {
+    const int g = (ancho - a[0] - a[1] - a[2]) / 4;
+    int x = g;
+    for (int k = 0; k < 3; ++k) {
+      m_marcos[k]->setGeometry(x, 0, a[k], alto);
+      x += a[k] + g;
+    }
+    setFixedSize(ancho, alto);
+  } else {
+    const int columna = std::max(a[0], a[1]);
+    m_marcos[1]->setGeometry(0, 0, columna, alto);
+    m_marcos[0]->setGeometry(0, alto, columna, alto);
+    m_marcos[2]->setGeometry(ancho - a[2], 0, a[2], alto);
+    setFixedSize(ancho, 2 * alto);
+  }
 }
 
 void PanelOpcionesIdentif::FijaMarca(int tipo, bool conRespuestas) {

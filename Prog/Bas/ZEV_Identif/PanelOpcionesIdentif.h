@@ -1,10 +1,11 @@
 #pragma once
 
-// The identification exercise's settings beside the colour panel: the
-// stimulus type with its result marks (FrmTipo: OptTipo, LbR), the shape
-// of the figures with their pictures (FrmForma: OptForma, LblForma), the
-// screen divisions that take part (FrmCuadrantes: Divi(1..9) in C3X3,
-// Divi(10..13) in C2X2) and the target chooser (FrmBlanco: the step
+// The identification exercise's settings under the data panel, in three
+// frames: the shape of the figures with their pictures (FrmForma:
+// OptForma, LblForma), the stimulus type with its result marks (FrmTipo:
+// OptTipo, LbR) and the screen divisions that take part (FrmCuadrantes:
+// Divi(1..9) in C3X3, Divi(10..13) in C2X2); and the target chooser
+// (FrmBlanco, a frame of its own on the window: the step
 // buttons CmdMas and CmdMenos, and the target editors Dato(5) the digit,
 // Dato(6) the letter and Ventana the symbol's character in a frame SHT,
 // which stay hidden: the target is seen in the preview). It reports
@@ -45,6 +46,22 @@ class PanelOpcionesIdentif final : public QWidget {
   EtiquetaClic* CmdMas() const { return m_mas; }
   EtiquetaClic* CmdMenos() const { return m_menos; }
   QLabel* Titulo(int k) const { return m_titulos.at(k); }
+  // The three frames: 0 shape, 1 type, 2 quadrants.
+  QFrame* Marco(int k) const { return m_marcos.at(k); }
+  // How the frames stand: side by side (shape, type, quadrants), or, where
+  // the screen is too narrow for that row, in two columns (type over
+  // shape, the quadrants beside them).
+  enum class Disposicion { EnFila, EnColumnas };
+  void FijaDisposicion(Disposicion d);
+  Disposicion disposicion() const { return m_disposicion; }
+  // The panel's width with its frames close together, each as wide as its
+  // texts, in twips, in the given arrangement.
+  double AnchoJunto(Disposicion d) const;
+  // The panel `anchoTw` wide (never narrower than its frames close
+  // together): in a row, with the room left spread in four equal gaps
+  // g = (width - the three widths) \ 4, the first frame at g; in columns,
+  // the quadrants frame at the right edge.
+  void Reparte(double anchoTw);
   // The target chooser, a frame of its own on the window (FrmBlanco),
   // which the form places under the colour panel.
   QWidget* FrmBlanco() const { return m_frmBlanco; }
@@ -85,6 +102,10 @@ class PanelOpcionesIdentif final : public QWidget {
   std::array<EtiquetaClic*, 3> m_lblForma{};
   std::array<EtiquetaClic*, 14> m_divi{};
   std::array<QLabel*, 4> m_titulos{};
+  std::array<QFrame*, 3> m_marcos{};
+  Disposicion m_disposicion = Disposicion::EnFila;
+  // The frames' widths fitted to their texts, in pixels.
+  std::array<int, 3> AnchosMarcos() const;
   QWidget* m_c3x3 = nullptr;
   QWidget* m_c2x2 = nullptr;
   EtiquetaClic* m_mas = nullptr;
