@@ -139,7 +139,7 @@ TEST(PantallaIdentif, PanelDeDatosYOpcionesEnPantallaDe15360) {
       EXPECT_EQ(cuadrantes.x() - tipo.x() - tipo.width(), g);
       EXPECT_EQ(forma.y(), tipo.y());
       EXPECT_LE(cuadrantes.right(), opciones->width());
-      if (!largo.isEmpty()) EXPECT_GT(g, 10);
+      if (!largo.isEmpty()) { EXPECT_GT(g, 10); }
     }
     for (int k = 0; k < 3; ++k)
       EXPECT_TRUE(opciones->rect().contains(opciones->Marco(k)->geometry())) << k;

@@ -478,7 +478,7 @@ TEST(PanelDatosAnchoPorCaptions, DosFilasSobreLosCaptionsYElAnchoDelEjercicio) {
   // The measuring font: the largest up to 20 points whose line fits 0.6 of a row.
   EXPECT_LE(ATwips(QFontMetrics(medida).height()), 0.6 * R);
   medida.setPointSize(medida.pointSize() + 1);
-  if (medida.pointSize() <= 20) EXPECT_GT(ATwips(QFontMetrics(medida).height()), 0.6 * R);
+  if (medida.pointSize() <= 20) { EXPECT_GT(ATwips(QFontMetrics(medida).height()), 0.6 * R); }
   const double filas = std::floor(largo / R) + 4;
   EXPECT_EQ(medidoTw, filas * R);
   EXPECT_EQ(GeometriaTw(panel.FrmDatos()).ancho, filas * R);
