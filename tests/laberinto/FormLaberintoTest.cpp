@@ -817,5 +817,116 @@ TYPED_TEST(Laberinto, UnaBusquedaNoReescribeLosFicheros) {
   EXPECT_FALSE(this->a->terminado);
 }
 
+// ---- the answer and the tracing ----
+
+// The board point at the centre of cell (x, y), as a pixel of the board.
+QPoint PixelCelda(FormLaberinto& f, int x, int y) {
+  const QPointF c = f.CentroCelda(x, y);
+  return f.Tablero()->Pixel(c.x(), c.y());
+}
+
+// Played as a patient does, with real clicks and keys: a wrong exit number
+// then the right one; the way traced with the mouse, with a click off the
+// grid (the maze's flash and trace error; ignored by the path) and, in the
+// maze, a step back that erases the band; a new board traced with the
+// arrow keys; the counters, the sounds and the results panel after.
+TYPED_TEST(Laberinto, LaRespuestaYElTrazadoCuentan) {
+  this->Arranca(this->Defecto());
+  ASSERT_TRUE(this->f().arrancado());
+  FormLaberinto& f = this->f();
+  RelojDePrueba reloj;
+  while (f.sonido() != 1) this->Clic(f.conmutadores()->BotonOpcion(FormLaberinto::Sonido));
+  this->Escribe(this->filaFilas() + 2, QStringLiteral("2"));
+  this->Clic(f.barra()->BotonDe(Boton::Inicio));
+  ASSERT_FALSE(f.enMuestra());
+  const laberinto::MesaLaberinto& m = f.mesa();
+  const laberinto::Tablero b = f.tablero();
+  ASSERT_EQ(b.salidas, 2);
+  const int buena = b.salidas + 1 - b.salidaCorrecta, mala = 3 - buena;
+  reloj.reloj.Avanza(1'000);
+  this->Clic(m.LblS[mala]);
+  EXPECT_EQ(f.contadores().erroresSolucion, 1);
+  EXPECT_TRUE(m.ResOK[mala]->isVisible());
+  EXPECT_EQ(m.ResOK[mala]->text(), QStringLiteral("NO"));
+  EXPECT_EQ(f.ondasSonadas().last(), QStringLiteral("Plop.wav"));
+  EXPECT_FALSE(m.Cmd[laberinto::MesaLaberinto::Camino]->isEnabled());
+  reloj.reloj.Avanza(1'500);
+  this->Clic(m.LblS[buena]);
+  EXPECT_EQ(f.contadores().resueltos, 1);
+  EXPECT_NEAR(f.contadores().tiempoSolucion, 2.5, 1e-6);
+  EXPECT_EQ(f.ondasSonadas().last(), QStringLiteral("Claj.wav"));
+  EXPECT_TRUE(m.Cmd[laberinto::MesaLaberinto::Camino]->isEnabled());
+  EXPECT_EQ(m.Label5[1]->text(), f.prefijoAciertos() + u'1' + f.prefijoFallos() + u'1');
+  // Tracing now runs: a click off the grid left of the entry row.
+  TableroPixel* t = f.Tablero();
+  const int fila = b.filaEntrada;
+  QTest::mouseClick(t, Qt::LeftButton, {}, PixelCelda(f, -1, fila));
+  EXPECT_EQ(f.contadores().erroresTrazado, this->kMaze ? 1 : 0);
+  if (this->kMaze) EXPECT_EQ(f.ondasSonadas().last(), QStringLiteral("Cerca.wav"));
+  EXPECT_FALSE(m.Chispa->isVisible());
+  // The path takes a first click left of the grid for the entry cell.
+  if (!this->kMaze) EXPECT_EQ(f.juego().marcadorX(), 1);
+  const auto tramos = laberinto::RecorridoSolucion(b, b.columnas);
+  ASSERT_GE(tramos.size(), 3u);
+  const laberinto::ColoresTablero c = f.coloresTablero();
+  for (size_t k = this->kMaze ? 0 : 1; k + 1 < tramos.size(); ++k) {
+    reloj.reloj.Avanza(500);
+    QTest::mouseClick(t, Qt::LeftButton, {}, PixelCelda(f, tramos[k].x, tramos[k].y));
+    EXPECT_EQ(f.juego().marcadorX(), tramos[k].x) << k;
+    EXPECT_EQ(f.juego().marcadorY(), tramos[k].y) << k;
+    EXPECT_EQ(f.ondasSonadas().last(), QStringLiteral("Crujido.wav")) << k;
+    const int codigo = b.rejilla(tramos[k].x, tramos[k].y).codigo;
+    if (this->kMaze || codigo < 3 || codigo > 6)
+      EXPECT_EQ(t->Imagen().pixelColor(PixelCelda(f, tramos[k].x, tramos[k].y)), c.camino) << k;
+    if (this->kMaze && k == 1) {
+      // Back onto the first cell: the band between them is erased; forward
+      // again draws it.
+      const QPoint entre = (PixelCelda(f, tramos[0].x, tramos[0].y) + PixelCelda(f, tramos[1].x, tramos[1].y)) / 2;
+      QTest::mouseClick(t, Qt::LeftButton, {}, PixelCelda(f, tramos[0].x, tramos[0].y));
+      EXPECT_EQ(f.ondasSonadas().last(), QStringLiteral("Click.wav"));
+      EXPECT_EQ(t->Imagen().pixelColor(entre), c.fondo);
+      QTest::mouseClick(t, Qt::LeftButton, {}, PixelCelda(f, tramos[1].x, tramos[1].y));
+      EXPECT_EQ(t->Imagen().pixelColor(entre), c.camino);
+      EXPECT_TRUE(m.Tio->isVisible());
+    }
+  }
+  const auto& ultimo = tramos.back();
+  QTest::mouseClick(t, Qt::LeftButton, {}, PixelCelda(f, ultimo.x, ultimo.y));
+  EXPECT_EQ(f.contadores().trazados, 1);
+  EXPECT_EQ(f.ondasSonadas().last(), QStringLiteral("Aplauso.wav"));
+  EXPECT_TRUE(m.ResOK[buena]->isVisible());
+  EXPECT_FALSE(m.LblS[buena]->isVisible());
+  EXPECT_FALSE(f.juego().trazando());
+  if (!this->kMaze) {
+    // The route followed without a detour: as many moves as its cells.
+    EXPECT_EQ(f.contadores().sumaCortos, static_cast<int>(tramos.size()));
+    EXPECT_EQ(f.contadores().sumaMovimientos, static_cast<int>(tramos.size()));
+  }
+  // A new board traced with the arrow keys alone.
+  this->Clic(m.Lb[laberinto::MesaLaberinto::Nuevo]);
+  EXPECT_FALSE(m.Cmd[laberinto::MesaLaberinto::Camino]->isEnabled());
+  const laberinto::Tablero b2 = f.tablero();
+  const auto tramos2 = laberinto::RecorridoSolucion(b2, b2.columnas);
+  this->Tecla(Qt::Key_Right);
+  ASSERT_TRUE(f.juego().trazando());
+  const std::array<Qt::Key, 5> teclas = {Qt::Key_unknown, Qt::Key_Left, Qt::Key_Down, Qt::Key_Right, Qt::Key_Up};
+  for (size_t k = 0; k + 1 < tramos2.size(); ++k) this->Tecla(teclas[tramos2[k].sale]);
+  EXPECT_EQ(f.contadores().trazados, 2);
+  EXPECT_TRUE(m.Cmd[laberinto::MesaLaberinto::Camino]->isEnabled());
+  if (!this->kMaze) EXPECT_EQ(f.contadores().sumaCortos, static_cast<int>(tramos.size() + tramos2.size()));
+  this->Tecla(Qt::Key_Escape);
+  ASSERT_TRUE(f.enMuestra());
+  auto* r = qobject_cast<laberinto::PanelResultadosLaberinto*>(f.FrmResultados());
+  EXPECT_EQ(r->Valor(1)->text(), QStringLiteral("2"));
+  EXPECT_EQ(r->Valor(this->kMaze ? 2 : 3)->text(), QStringLiteral("1"));  // solved
+  EXPECT_EQ(r->Valor(this->kMaze ? 3 : 2)->text(), QStringLiteral("2"));  // traced
+  EXPECT_EQ(r->Valor(this->kMaze ? 6 : 7)->text(), QStringLiteral("1"));  // solve errors
+  EXPECT_EQ(r->Valor(this->kMaze ? 7 : 6)->text(), this->kMaze ? QStringLiteral("1") : QStringLiteral("0"));
+  if (!this->kMaze) {
+    const int movimientos = f.contadores().sumaMovimientos, cortos = f.contadores().sumaCortos;
+    EXPECT_EQ(r->Valor(9)->text(), QStringLiteral("%1/%2 (%3%)").arg(movimientos).arg(cortos).arg(qRound(cortos * 100.0 / movimientos)));
+  }
+}
+
 }  // namespace
 }  // namespace zev
