@@ -107,7 +107,9 @@ FormLaberinto::FormLaberinto(laberinto::VarianteLaberinto variante, Entorno ento
   usaArregloPaneles(ArregloPuzle());
   // Its results files are its own layout: the shell's format pass never
   // takes one for an older layout of another.
-  usaFormatoResultados(std::make_unique<laberinto::FormatoLaberinto>([this] { return BytesResultados(); }));
+  auto resultados = std::make_unique<laberinto::FormatoLaberinto>(m_variante.programa);
+  resultados->FijaCorrida([this] { return DatosCorrida(); });
+  usaFormatoResultados(std::move(resultados));
   usaPanelResultados(std::make_unique<laberinto::PanelResultadosLaberinto>(
       m_variante.programa == laberinto::Programa::Maze, m_variante.lineaTitulo, this));
   const auto& defecto = laberinto::ColoresDefecto(m_variante.programa);

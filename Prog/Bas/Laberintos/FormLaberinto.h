@@ -10,6 +10,7 @@
 // of what differs.
 
 #include "DibujoLaberinto.h"
+#include "FicheroLaberinto.h"
 #include "GeneradorLaberinto.h"
 #include "JuegoLaberinto.h"
 #include "PrefeLaberinto.h"
@@ -51,6 +52,8 @@ class FormLaberinto : public FormEjercicio {
   bool GrabaResultados() override;
   bool LeeResultados() override;
   QByteArray BytesResultados() const;
+  // The run on show as a results file.
+  laberinto::DatosFicheroLaberinto DatosCorrida() const;
   // The data fields into the working settings: rows and columns made odd,
   // the exits capped, the three written back.
   void LeeDatos();
