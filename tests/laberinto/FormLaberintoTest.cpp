@@ -31,6 +31,7 @@
 #include "CajaEntrada.h"
 
 #include "EtiquetaClic.h"
+#include "Decimales.h"
 #include "Registro.h"
 #include "Reloj.h"
 #include "SistemaFicheros.h"
@@ -791,8 +792,8 @@ TYPED_TEST(Laberinto, ElSiDelFinalGrabaLaCorridaEnSuFormato) {
 }
 
 // A saved run's file stays as written through a search of every patient
-// and a click on it in the list (the program does not read its files
-// back yet): nothing is rewritten in another layout.
+// and a click on it in the list: a file of the current layout is never
+// written again.
 TYPED_TEST(Laberinto, UnaBusquedaNoReescribeLosFicheros) {
   this->Arranca(this->Defecto());
   ASSERT_TRUE(this->f().arrancado());
@@ -926,6 +927,206 @@ TYPED_TEST(Laberinto, LaRespuestaYElTrazadoCuentan) {
     const int movimientos = f.contadores().sumaMovimientos, cortos = f.contadores().sumaCortos;
     EXPECT_EQ(r->Valor(9)->text(), QStringLiteral("%1/%2 (%3%)").arg(movimientos).arg(cortos).arg(qRound(cortos * 100.0 / movimientos)));
   }
+}
+
+// ---- the results files read back ----
+
+// The panel's ten values as shown.
+std::array<QString, 10> Valores(FormLaberinto& f) {
+  std::array<QString, 10> v;
+  auto* r = qobject_cast<laberinto::PanelResultadosLaberinto*>(f.FrmResultados());
+  for (int i = 0; i < 10; ++i) v[i] = r->Valor(i)->text();
+  return v;
+}
+
+// A run played (a wrong and a right exit number), saved, erased, then
+// found again: the list's click shows it as saved, OK takes it with the
+// program's caption; a second run, unsaved, comes back whole after a
+// file was viewed and the search cancelled.
+TYPED_TEST(Laberinto, GrabarBuscarYCancelar) {
+  this->Arranca(this->Defecto());
+  ASSERT_TRUE(this->f().arrancado());
+  FormLaberinto& f = this->f();
+  RelojDePrueba reloj;
+  this->Escribe(this->filaFilas() + 2, QStringLiteral("2"));
+  const auto juega = [&](int segundos) {
+    this->Clic(f.barra()->BotonDe(Boton::Inicio));
+    const laberinto::Tablero& b = f.tablero();
+    const int buena = b.salidas + 1 - b.salidaCorrecta;
+    this->Clic(f.mesa().LblS[3 - buena]);
+    reloj.reloj.Avanza(segundos * 1000);
+    this->Clic(f.mesa().LblS[buena]);
+    this->Tecla(Qt::Key_Escape);
+  };
+  juega(4);
+  const FormLaberinto::Contadores guardados = f.contadores();
+  // The file keeps the elapsed minutes in single precision.
+  const auto comoGuardados = [&] {
+    FormLaberinto::Contadores c = f.contadores();
+    EXPECT_NEAR(c.minutos, guardados.minutos, 1e-6);
+    c.minutos = guardados.minutos;
+    return c;
+  };
+  const auto valores = Valores(f);
+  EXPECT_EQ(valores[this->kMaze ? 4 : 5], QStringLiteral("4.0").replace(u'.', SignosActuales().local));
+  f.CmdGraba_Click();
+  f.CmdOKGraba_Click();
+  ASSERT_FALSE(f.resultadosSinGrabar());
+  const QString nombre = f.ficheroResultados();
+  const QString separador = this->kMaze ? QStringLiteral(" - ") : QStringLiteral(" -");
+  QLabel* caption = f.CmdPrograma();
+  if (caption) EXPECT_EQ(caption->text(), f.tituloPrograma() + separador + nombre);
+  const QByteArray escrito = this->inst.Lee(QStringLiteral("Resul/") + this->codigo() + u'/' + nombre);
+  EXPECT_EQ(escrito, f.BytesResultados());
+  this->Clic(f.barra()->BotonDe(Boton::Borra));
+  EXPECT_EQ(f.contadores(), FormLaberinto::Contadores{});
+  // Found again and taken.
+  f.CmdLee_Click();
+  f.ListaFichBusca_Click(0);
+  EXPECT_EQ(comoGuardados(), guardados);
+  EXPECT_EQ(Valores(f), valores);
+  f.CmdOKLee_Click();
+  EXPECT_FALSE(f.FrmBusca()->isVisible());
+  if (caption) EXPECT_EQ(caption->text(), f.tituloPrograma() + separador + nombre);
+  EXPECT_EQ(this->inst.Lee(QStringLiteral("Resul/") + this->codigo() + u'/' + nombre), escrito);
+  // A second run, unsaved, with other settings on show.
+  reloj.reloj.Avanza(120'000);
+  juega(9);
+  ASSERT_TRUE(f.resultadosSinGrabar());
+  PanelConmutadores* c = f.conmutadores();
+  this->Clic(c->BotonOpcion(FormLaberinto::Sonido));
+  const int sonido = f.sonido(), ojo = f.codigoOjo(), modo = f.modoColor();
+  const FormLaberinto::Contadores corrida = f.contadores();
+  const auto valoresCorrida = Valores(f);
+  const QColor rol5 = f.ColorRol(modo, 4);
+  f.CmdLee_Click();
+  f.ListaFichBusca_Click(0);
+  EXPECT_EQ(comoGuardados(), guardados);
+  f.CmdCancelaBusca_Click();
+  EXPECT_EQ(f.contadores(), corrida);
+  EXPECT_EQ(Valores(f), valoresCorrida);
+  EXPECT_TRUE(f.resultadosSinGrabar());
+  EXPECT_EQ(f.sonido(), sonido);
+  EXPECT_EQ(f.codigoOjo(), ojo);
+  EXPECT_EQ(f.modoColor(), modo);
+  EXPECT_EQ(f.ColorRol(modo, 4), rol5);
+  // A file taken over the unsaved run asks first; No keeps the run.
+  this->a->respuestaPregunta = false;
+  f.CmdLee_Click();
+  f.ListaFichBusca_Click(0);
+  f.CmdOKLee_Click();
+  EXPECT_TRUE(f.FrmBusca()->isVisible());
+  f.CmdCancelaBusca_Click();
+  EXPECT_EQ(f.contadores(), corrida);
+  EXPECT_TRUE(f.resultadosSinGrabar());
+}
+
+// Another layout's file, a damaged one: "Error en lectura" with its name,
+// and nothing on show changes.
+TYPED_TEST(Laberinto, UnFicheroDanadoNoCambiaNada) {
+  this->Arranca(this->Defecto());
+  ASSERT_TRUE(this->f().arrancado());
+  FormLaberinto& f = this->f();
+  this->Clic(f.barra()->BotonDe(Boton::Inicio));
+  this->Tecla(Qt::Key_Escape);
+  const FormLaberinto::Contadores antes = f.contadores();
+  const QString nombre = QStringLiteral("0(2026-03-01)10h00m");
+  this->inst.Escribe(QStringLiteral("Resul/") + this->codigo() + u'/' + nombre, "\"0\",\"x\",-4\r\n\"a\"\r\n");
+  f.CmdLee_Click();
+  f.ListaFichBusca_Click(0);
+  ASSERT_FALSE(this->a->errores.isEmpty());
+  EXPECT_EQ(this->a->errores.last(), QStringLiteral("Error en lectura\n") + nombre);
+  EXPECT_EQ(f.contadores(), antes);
+  f.CmdCancelaBusca_Click();
+  EXPECT_TRUE(f.resultadosSinGrabar());
+}
+
+// A file viewed shows its own settings: the maze its grid in Valor(8)
+// only, the data panel keeping the user's values; the path in the data
+// panel. A maze file of the older layout reads with roles 5 and 6 from 4
+// and 2, and a search of every patient writes it in the current layout
+// with its own settings line, never the data panel's.
+TYPED_TEST(Laberinto, UnFicheroVistoYElLaberintoViejo) {
+  this->Arranca(this->Defecto());
+  ASSERT_TRUE(this->f().arrancado());
+  FormLaberinto& f = this->f();
+  laberinto::DatosFicheroLaberinto d;
+  d.programa = this->programa();
+  d.id = QStringLiteral("0");
+  d.nombre = QStringLiteral("0(2026-03-01)10h00m");
+  d.resumen = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")};
+  d.modoColor = 1;
+  d.minutos = 3;
+  d.columnas = 41;
+  d.filas = 31;
+  d.salidas = 3;
+  d.distancia = 55;
+  d.tamano = 80;
+  d.anchoCamino = 60;
+  d.presentados = 4;
+  d.trazados = 2;
+  d.tiempoTrazado = 10;
+  d.sumaCortos = 30;
+  d.sumaMovimientos = 40;
+  d.transcurrido = 3.5;
+  for (int m = 0; m < 3; ++m)
+    for (int i = 0; i < 18; ++i) d.colores[m][i] = 10 * m + i;
+  QByteArray bytes = laberinto::BytesFicheroLaberinto(d);
+  if (this->kMaze) {
+    // The older layout: count 4 and four roles a mode.
+    QList<QByteArray> l = bytes.split('\n');
+    QByteArray viejo = l[0].replace(",-4\r", ",4\r") + '\n';
+    for (int k = 1; k < 8; ++k) viejo += l[k] + '\n';
+    for (int m = 0; m < 3; ++m)
+      for (int r = 0; r < 4; ++r) viejo += l[8 + 6 * m + r] + '\n';
+    bytes = viejo;
+  }
+  const QString ruta = QStringLiteral("Resul/") + this->codigo() + u'/' + d.nombre;
+  this->inst.Escribe(ruta, bytes);
+  const auto antes = f.ajustes();
+  f.CmdLee_Click();
+  f.ListaFichBusca_Click(0);
+  ASSERT_TRUE(this->a->errores.isEmpty()) << this->a->errores.join(u'|').toStdString();
+  auto* r = qobject_cast<laberinto::PanelResultadosLaberinto*>(f.FrmResultados());
+  EXPECT_EQ(r->Valor(0)->text(), QStringLiteral("3:30"));
+  EXPECT_EQ(r->Valor(1)->text(), QStringLiteral("4"));
+  EXPECT_EQ(f.modoColor(), 1);
+  if (this->kMaze) {
+    EXPECT_EQ(r->Valor(8)->text(), QStringLiteral("41X31"));
+    EXPECT_EQ(f.ajustes(), antes);
+    for (int m = 0; m < 3; ++m) {
+      EXPECT_EQ(f.ColorRol(m, 4), f.ColorRol(m, 3)) << m;
+      EXPECT_EQ(f.ColorRol(m, 5), f.ColorRol(m, 1)) << m;
+    }
+  } else {
+    EXPECT_EQ(r->Valor(8)->text(), QStringLiteral("31x41"));
+    EXPECT_EQ(f.ajustes().columnas, 41);
+    EXPECT_EQ(f.ajustes().filas, 31);
+    EXPECT_EQ(f.ajustes().salidas, 3);
+    EXPECT_EQ(f.ajustes().tamano, 80);
+    EXPECT_EQ(r->Valor(9)->text(), QStringLiteral("40/30 (75%)"));
+  }
+  f.CmdCancelaBusca_Click();
+  EXPECT_EQ(f.ajustes(), antes);
+  // Every patient's files: the older one written again as it was read.
+  f.CmdLee_Click();
+  f.FrmBusca()->IDBusca()->clear();
+  f.CmdIniciaBusca_Click();
+  QCoreApplication::processEvents();
+  const QByteArray despues = this->inst.Lee(ruta);
+  if (this->kMaze) {
+    laberinto::DatosFicheroLaberinto e = d;
+    for (int m = 0; m < 3; ++m)
+      for (int k = 0; k < 3; ++k) {
+        e.colores[m][12 + k] = d.colores[m][9 + k];
+        e.colores[m][15 + k] = d.colores[m][3 + k];
+      }
+    EXPECT_EQ(despues, laberinto::BytesFicheroLaberinto(e));
+    EXPECT_EQ(despues.count("\r\n"), 26);
+  } else {
+    EXPECT_EQ(despues, bytes);
+  }
+  f.CmdCancelaBusca_Click();
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "Numeros.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -117,6 +118,18 @@ FormLaberinto::FormLaberinto(laberinto::VarianteLaberinto variante, Entorno ento
     for (int i = 0; i < 6; ++i) m_propios[modo][i] = defecto[modo][12 + i];
   ConservaEnInstantanea(m_propios);
   ConservaEnInstantanea(m_contadores);
+  // The results panel shows again what it showed before a file was viewed.
+  ConservaEnInstantanea(
+      [this] {
+        std::array<QString, 10> textos;
+        if (auto* r = qobject_cast<laberinto::PanelResultadosLaberinto*>(FrmResultados()))
+          for (int i = 0; i < 10; ++i) textos[i] = r->Valor(i)->text();
+        return textos;
+      },
+      [this](const std::array<QString, 10>& textos) {
+        if (auto* r = qobject_cast<laberinto::PanelResultadosLaberinto*>(FrmResultados()))
+          for (int i = 0; i < 10; ++i) r->Valor(i)->setText(textos[i]);
+      });
   if (ModosColor* modos = modosColor())
     modos->FijaColorPropio({{}, {}, [this](int rol, int modo) { return ColorRol(modo, rol); },
                             [this](int rol, const QColor& color, bool) {

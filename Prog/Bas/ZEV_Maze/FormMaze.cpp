@@ -2,6 +2,8 @@
 
 #include "FormMaze.h"
 
+#include <limits>
+
 namespace zev {
 namespace {
 
@@ -27,7 +29,8 @@ laberinto::VarianteLaberinto VarianteMaze() {
   v.sonidoEnPrefe = true;
   v.conEntrada = true;
   v.ojoAlArrancar = true;
-  v.rellenoGrabar = 20;
+  // The save question's lines start 20 blanks in, whatever their length.
+  v.rellenoGrabar = {20, std::numeric_limits<int>::max()};
   v.textosPropios = {{TextoPropio::Tabla::Idioma, 169, "Tamaño del tablero", "Board size"}};
   return v;
 }
