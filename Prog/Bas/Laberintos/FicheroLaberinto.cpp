@@ -6,6 +6,7 @@
 #include "TablasLaberinto.h"
 
 #include <cmath>
+#include <limits>
 
 namespace zev::laberinto {
 
@@ -47,9 +48,10 @@ std::optional<int> EnteroEntre(LectorRegistros& l, int minimo, int maximo) {
   return static_cast<int>(RedondeaPar(*v));
 }
 
+// A real that a single-precision field holds.
 std::optional<double> Real(LectorRegistros& l) {
   const auto v = l.LeeNumero();
-  if (!v || !std::isfinite(*v)) return std::nullopt;
+  if (!v || !std::isfinite(*v) || std::abs(*v) > std::numeric_limits<float>::max()) return std::nullopt;
   return v;
 }
 
@@ -79,7 +81,9 @@ std::optional<DatosFicheroLaberinto> LeeFicheroLaberinto(Programa programa, cons
     linea = *t;
   }
   const auto modo = EnteroEntre(l, 0, 2);
+  // The maze keeps its working time as a whole number.
   const auto minutos = Real(l);
+  if (maze && minutos && std::abs(*minutos) > 1e9) return std::nullopt;
   const auto columnas = EnteroEntre(l, 1, kColumnasMaximas);
   const auto filas = EnteroEntre(l, 1, kFilasMaximas);
   const auto salidas = EnteroEntre(l, 1, 4);
