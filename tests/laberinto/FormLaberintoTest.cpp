@@ -969,8 +969,16 @@ TYPED_TEST(Laberinto, GrabarBuscarYCancelar) {
   };
   const auto valores = Valores(f);
   EXPECT_EQ(valores[this->kMaze ? 4 : 5], QStringLiteral("4.0").replace(u'.', SignosActuales().local));
-  f.CmdGraba_Click();
-  f.CmdOKGraba_Click();
+  this->Clic(f.barra()->BotonDe(Boton::Graba));
+  ASSERT_TRUE(f.FrmGraba()->isVisible());
+  // The question's lines: 20 blanks in the maze, 18 less half the length
+  // in the path.
+  const auto relleno = [&](const QString& l) {
+    return QString(this->kMaze ? 20 : std::max<int>(0, 18 - static_cast<int>(l.size()) / 2), u' ') + l;
+  };
+  EXPECT_EQ(f.FrmGraba()->Linea(1), relleno(f.Mensaje(3)));
+  EXPECT_EQ(f.FrmGraba()->Linea(2), relleno(f.ficheroResultados()) + QStringLiteral(" ?"));
+  this->Clic(f.FrmGraba()->BotonOK());
   ASSERT_FALSE(f.resultadosSinGrabar());
   const QString nombre = f.ficheroResultados();
   const QString separador = this->kMaze ? QStringLiteral(" - ") : QStringLiteral(" -");
