@@ -858,6 +858,10 @@ TYPED_TEST(Laberinto, LaRespuestaYElTrazadoCuentan) {
   EXPECT_EQ(f.ondasSonadas().last(), QStringLiteral("Claj.wav"));
   EXPECT_TRUE(m.Cmd[laberinto::MesaLaberinto::Camino]->isEnabled());
   EXPECT_EQ(m.Label5[1]->text(), f.prefijoAciertos() + u'1' + f.prefijoFallos() + u'1');
+  // A box clicked again is no board click: no step, no trace error.
+  this->Clic(m.ResOK[mala]);
+  EXPECT_EQ(f.contadores().erroresTrazado, 0);
+  EXPECT_EQ(f.contadores().erroresSolucion, 1);
   // Tracing now runs: a click off the grid left of the entry row.
   TableroPixel* t = f.Tablero();
   const int fila = b.filaEntrada;
@@ -971,10 +975,10 @@ TYPED_TEST(Laberinto, GrabarBuscarYCancelar) {
   EXPECT_EQ(valores[this->kMaze ? 4 : 5], QStringLiteral("4.0").replace(u'.', SignosActuales().local));
   this->Clic(f.barra()->BotonDe(Boton::Graba));
   ASSERT_TRUE(f.FrmGraba()->isVisible());
-  // The question's lines: 20 blanks in the maze, 18 less half the length
-  // in the path.
+  // The question's lines: 20 (maze) or 18 (path) blanks less half the
+  // line's length.
   const auto relleno = [&](const QString& l) {
-    return QString(this->kMaze ? 20 : std::max<int>(0, 18 - static_cast<int>(l.size()) / 2), u' ') + l;
+    return QString(std::max<int>(0, (this->kMaze ? 20 : 18) - static_cast<int>(l.size()) / 2), u' ') + l;
   };
   EXPECT_EQ(f.FrmGraba()->Linea(1), relleno(f.Mensaje(3)));
   EXPECT_EQ(f.FrmGraba()->Linea(2), relleno(f.ficheroResultados()) + QStringLiteral(" ?"));

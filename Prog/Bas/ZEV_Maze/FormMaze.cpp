@@ -2,8 +2,6 @@
 
 #include "FormMaze.h"
 
-#include <limits>
-
 namespace zev {
 namespace {
 
@@ -29,8 +27,9 @@ laberinto::VarianteLaberinto VarianteMaze() {
   v.sonidoEnPrefe = true;
   v.conEntrada = true;
   v.ojoAlArrancar = true;
-  // The save question's lines start 20 blanks in, whatever their length.
-  v.rellenoGrabar = {20, std::numeric_limits<int>::max()};
+  // The save question's lines start 20 blanks less half their length in:
+  // 20 blanks before the question would run it past the panel's edge.
+  v.rellenoGrabar = {20, 2};
   v.textosPropios = {{TextoPropio::Tabla::Idioma, 169, "Tamaño del tablero", "Board size"}};
   return v;
 }
