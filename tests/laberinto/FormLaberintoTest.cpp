@@ -1141,5 +1141,24 @@ TYPED_TEST(Laberinto, UnFicheroVistoYElLaberintoViejo) {
   f.CmdCancelaBusca_Click();
 }
 
+// A click on the results panel or one of its captions draws the preview
+// again: the maze on a new board, the path on the one it holds.
+TYPED_TEST(Laberinto, UnClicEnLosResultadosRedibujaLaMuestra) {
+  this->Arranca(this->Defecto());
+  ASSERT_TRUE(this->f().arrancado());
+  FormLaberinto& f = this->f();
+  auto* r = qobject_cast<laberinto::PanelResultadosLaberinto*>(f.FrmResultados());
+  ASSERT_TRUE(r);
+  bool cambia = false;
+  for (int k = 0; k < 5 && !cambia; ++k) {
+    const laberinto::Tablero antes = f.tablero();
+    this->Clic(k % 2 ? static_cast<QWidget*>(r->Label3(3)) : static_cast<QWidget*>(r));
+    cambia = !(f.tablero() == antes);
+    if (!this->kMaze) EXPECT_EQ(f.tablero(), antes) << k;
+  }
+  EXPECT_EQ(cambia, this->kMaze);
+  EXPECT_TRUE(f.CampoJuego()->isVisible());
+}
+
 }  // namespace
 }  // namespace zev
