@@ -1,7 +1,7 @@
 // libFuzzer entry point for the results files: the marking exercise's
 // layout (read, and taken to the current layout as the format pass does),
 // the acuity test's layout, and the layouts of the contrast, counting, Hess,
-// Worth and the three tachistoscopes, each read, written back and read
+// Worth, the three tachistoscopes, the maze and the path, each read, written back and read
 // again, and an older file brought to the current layout.
 
 #include "FicheroFuzz.h"
@@ -9,6 +9,7 @@
 
 #include "BuscaResultados.h"
 #include "FicheroResultados.h"
+#include "FicheroLaberinto.h"
 #include "FicherosAV.h"
 #include "FicherosHess.h"
 #include "FicherosWorth.h"
@@ -55,5 +56,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
   fuzz::RecorreFormato(periferico, bytes, "taquistoscopio periférico");
   fuzz::RecorreFormato(centralPeriferico, bytes, "taquistoscopio central y periférico");
   fuzz::RecorreFormato(grupos, bytes, "taquistoscopio de grupos");
+  static const laberinto::FormatoLaberinto maze(laberinto::Programa::Maze);
+  static const laberinto::FormatoLaberinto path(laberinto::Programa::Path);
+  fuzz::RecorreFormato(maze, bytes, "laberinto");
+  // A path file of six roles a mode is written with four.
+  fuzz::RecorreFormato(path, bytes, "camino", fuzz::Vuelta::IgualTrasLeerla);
   return 0;
 }

@@ -31,6 +31,7 @@
 #include "CajaEntrada.h"
 
 #include "EtiquetaClic.h"
+#include "Decimales.h"
 #include "Registro.h"
 #include "Reloj.h"
 #include "SistemaFicheros.h"
@@ -792,8 +793,8 @@ TYPED_TEST(Laberinto, ElSiDelFinalGrabaLaCorridaEnSuFormato) {
 }
 
 // A saved run's file stays as written through a search of every patient
-// and a click on it in the list (the program does not read its files
-// back yet): nothing is rewritten in another layout.
+// and a click on it in the list: a file of the current layout is never
+// written again.
 TYPED_TEST(Laberinto, UnaBusquedaNoReescribeLosFicheros) {
   this->Arranca(this->Defecto());
   ASSERT_TRUE(this->f().arrancado());
@@ -816,6 +817,348 @@ TYPED_TEST(Laberinto, UnaBusquedaNoReescribeLosFicheros) {
   EXPECT_EQ(this->inst.Lee(ruta), antes);
   f.CmdCancelaBusca_Click();
   EXPECT_FALSE(this->a->terminado);
+}
+
+// ---- the answer and the tracing ----
+
+// The board point at the centre of cell (x, y), as a pixel of the board.
+QPoint PixelCelda(FormLaberinto& f, int x, int y) {
+  const QPointF c = f.CentroCelda(x, y);
+  return f.Tablero()->Pixel(c.x(), c.y());
+}
+
+// Played as a patient does, with real clicks and keys: a wrong exit number
+// then the right one; the way traced with the mouse, with a click off the
+// grid (the maze's flash and trace error; ignored by the path) and, in the
+// maze, a step back that erases the band; a new board traced with the
+// arrow keys; the counters, the sounds and the results panel after.
+TYPED_TEST(Laberinto, LaRespuestaYElTrazadoCuentan) {
+  this->Arranca(this->Defecto());
+  ASSERT_TRUE(this->f().arrancado());
+  FormLaberinto& f = this->f();
+  RelojDePrueba reloj;
+  while (f.sonido() != 1) this->Clic(f.conmutadores()->BotonOpcion(FormLaberinto::Sonido));
+  this->Escribe(this->filaFilas() + 2, QStringLiteral("2"));
+  this->Clic(f.barra()->BotonDe(Boton::Inicio));
+  ASSERT_FALSE(f.enMuestra());
+  const laberinto::MesaLaberinto& m = f.mesa();
+  const laberinto::Tablero b = f.tablero();
+  ASSERT_EQ(b.salidas, 2);
+  const int buena = b.salidas + 1 - b.salidaCorrecta, mala = 3 - buena;
+  reloj.reloj.Avanza(1'000);
+  this->Clic(m.LblS[mala]);
+  EXPECT_EQ(f.contadores().erroresSolucion, 1);
+  EXPECT_TRUE(m.ResOK[mala]->isVisible());
+  EXPECT_EQ(m.ResOK[mala]->text(), QStringLiteral("NO"));
+  EXPECT_EQ(f.ondasSonadas().last(), QStringLiteral("Plop.wav"));
+  EXPECT_FALSE(m.Cmd[laberinto::MesaLaberinto::Camino]->isEnabled());
+  reloj.reloj.Avanza(1'500);
+  this->Clic(m.LblS[buena]);
+  EXPECT_EQ(f.contadores().resueltos, 1);
+  EXPECT_NEAR(f.contadores().tiempoSolucion, 2.5, 1e-6);
+  EXPECT_EQ(f.ondasSonadas().last(), QStringLiteral("Claj.wav"));
+  EXPECT_TRUE(m.Cmd[laberinto::MesaLaberinto::Camino]->isEnabled());
+  EXPECT_EQ(m.Label5[1]->text(), f.prefijoAciertos() + u'1' + f.prefijoFallos() + u'1');
+  // A box clicked again is no board click: no step, no trace error.
+  this->Clic(m.ResOK[mala]);
+  EXPECT_EQ(f.contadores().erroresTrazado, 0);
+  EXPECT_EQ(f.contadores().erroresSolucion, 1);
+  // Tracing now runs: a click off the grid left of the entry row.
+  TableroPixel* t = f.Tablero();
+  const int fila = b.filaEntrada;
+  QTest::mouseClick(t, Qt::LeftButton, {}, PixelCelda(f, -1, fila));
+  EXPECT_EQ(f.contadores().erroresTrazado, this->kMaze ? 1 : 0);
+  if (this->kMaze) EXPECT_EQ(f.ondasSonadas().last(), QStringLiteral("Cerca.wav"));
+  EXPECT_FALSE(m.Chispa->isVisible());
+  // The path takes a first click left of the grid for the entry cell.
+  if (!this->kMaze) EXPECT_EQ(f.juego().marcadorX(), 1);
+  const auto tramos = laberinto::RecorridoSolucion(b, b.columnas);
+  ASSERT_GE(tramos.size(), 3u);
+  const laberinto::ColoresTablero c = f.coloresTablero();
+  for (size_t k = this->kMaze ? 0 : 1; k + 1 < tramos.size(); ++k) {
+    reloj.reloj.Avanza(500);
+    QTest::mouseClick(t, Qt::LeftButton, {}, PixelCelda(f, tramos[k].x, tramos[k].y));
+    EXPECT_EQ(f.juego().marcadorX(), tramos[k].x) << k;
+    EXPECT_EQ(f.juego().marcadorY(), tramos[k].y) << k;
+    EXPECT_EQ(f.ondasSonadas().last(), QStringLiteral("Crujido.wav")) << k;
+    const int codigo = b.rejilla(tramos[k].x, tramos[k].y).codigo;
+    if (this->kMaze || codigo < 3 || codigo > 6)
+      EXPECT_EQ(t->Imagen().pixelColor(PixelCelda(f, tramos[k].x, tramos[k].y)), c.camino) << k;
+    if (this->kMaze && k == 1) {
+      // Back onto the first cell: the band between them is erased; forward
+      // again draws it.
+      const QPoint entre = (PixelCelda(f, tramos[0].x, tramos[0].y) + PixelCelda(f, tramos[1].x, tramos[1].y)) / 2;
+      QTest::mouseClick(t, Qt::LeftButton, {}, PixelCelda(f, tramos[0].x, tramos[0].y));
+      EXPECT_EQ(f.ondasSonadas().last(), QStringLiteral("Click.wav"));
+      EXPECT_EQ(t->Imagen().pixelColor(entre), c.fondo);
+      QTest::mouseClick(t, Qt::LeftButton, {}, PixelCelda(f, tramos[1].x, tramos[1].y));
+      EXPECT_EQ(t->Imagen().pixelColor(entre), c.camino);
+      EXPECT_TRUE(m.Tio->isVisible());
+    }
+  }
+  const auto& ultimo = tramos.back();
+  QTest::mouseClick(t, Qt::LeftButton, {}, PixelCelda(f, ultimo.x, ultimo.y));
+  EXPECT_EQ(f.contadores().trazados, 1);
+  EXPECT_EQ(f.ondasSonadas().last(), QStringLiteral("Aplauso.wav"));
+  EXPECT_TRUE(m.ResOK[buena]->isVisible());
+  EXPECT_FALSE(m.LblS[buena]->isVisible());
+  EXPECT_FALSE(f.juego().trazando());
+  if (!this->kMaze) {
+    // The route followed without a detour: as many moves as its cells.
+    EXPECT_EQ(f.contadores().sumaCortos, static_cast<int>(tramos.size()));
+    EXPECT_EQ(f.contadores().sumaMovimientos, static_cast<int>(tramos.size()));
+  }
+  // A new board traced with the arrow keys alone.
+  this->Clic(m.Lb[laberinto::MesaLaberinto::Nuevo]);
+  EXPECT_FALSE(m.Cmd[laberinto::MesaLaberinto::Camino]->isEnabled());
+  const laberinto::Tablero b2 = f.tablero();
+  const auto tramos2 = laberinto::RecorridoSolucion(b2, b2.columnas);
+  this->Tecla(Qt::Key_Right);
+  ASSERT_TRUE(f.juego().trazando());
+  const std::array<Qt::Key, 5> teclas = {Qt::Key_unknown, Qt::Key_Left, Qt::Key_Down, Qt::Key_Right, Qt::Key_Up};
+  for (size_t k = 0; k + 1 < tramos2.size(); ++k) this->Tecla(teclas[tramos2[k].sale]);
+  EXPECT_EQ(f.contadores().trazados, 2);
+  EXPECT_TRUE(m.Cmd[laberinto::MesaLaberinto::Camino]->isEnabled());
+  if (!this->kMaze) EXPECT_EQ(f.contadores().sumaCortos, static_cast<int>(tramos.size() + tramos2.size()));
+  this->Tecla(Qt::Key_Escape);
+  ASSERT_TRUE(f.enMuestra());
+  auto* r = qobject_cast<laberinto::PanelResultadosLaberinto*>(f.FrmResultados());
+  EXPECT_EQ(r->Valor(1)->text(), QStringLiteral("2"));
+  EXPECT_EQ(r->Valor(this->kMaze ? 2 : 3)->text(), QStringLiteral("1"));  // solved
+  EXPECT_EQ(r->Valor(this->kMaze ? 3 : 2)->text(), QStringLiteral("2"));  // traced
+  EXPECT_EQ(r->Valor(this->kMaze ? 6 : 7)->text(), QStringLiteral("1"));  // solve errors
+  EXPECT_EQ(r->Valor(this->kMaze ? 7 : 6)->text(), this->kMaze ? QStringLiteral("1") : QStringLiteral("0"));
+  if (!this->kMaze) {
+    const int movimientos = f.contadores().sumaMovimientos, cortos = f.contadores().sumaCortos;
+    EXPECT_EQ(r->Valor(9)->text(), QStringLiteral("%1/%2 (%3%)").arg(movimientos).arg(cortos).arg(qRound(cortos * 100.0 / movimientos)));
+  }
+}
+
+// ---- the results files read back ----
+
+// The panel's ten values as shown.
+std::array<QString, 10> Valores(FormLaberinto& f) {
+  std::array<QString, 10> v;
+  auto* r = qobject_cast<laberinto::PanelResultadosLaberinto*>(f.FrmResultados());
+  for (int i = 0; i < 10; ++i) v[i] = r->Valor(i)->text();
+  return v;
+}
+
+// A run played (a wrong and a right exit number), saved, erased, then
+// found again: the list's click shows it as saved, OK takes it with the
+// program's caption; a second run, unsaved, comes back whole after a
+// file was viewed and the search cancelled.
+TYPED_TEST(Laberinto, GrabarBuscarYCancelar) {
+  this->Arranca(this->Defecto());
+  ASSERT_TRUE(this->f().arrancado());
+  FormLaberinto& f = this->f();
+  RelojDePrueba reloj;
+  this->Escribe(this->filaFilas() + 2, QStringLiteral("2"));
+  const auto juega = [&](int segundos) {
+    this->Clic(f.barra()->BotonDe(Boton::Inicio));
+    const laberinto::Tablero& b = f.tablero();
+    const int buena = b.salidas + 1 - b.salidaCorrecta;
+    this->Clic(f.mesa().LblS[3 - buena]);
+    reloj.reloj.Avanza(segundos * 1000);
+    this->Clic(f.mesa().LblS[buena]);
+    this->Tecla(Qt::Key_Escape);
+  };
+  juega(4);
+  const FormLaberinto::Contadores guardados = f.contadores();
+  // The file keeps the elapsed minutes in single precision.
+  const auto comoGuardados = [&] {
+    FormLaberinto::Contadores c = f.contadores();
+    EXPECT_NEAR(c.minutos, guardados.minutos, 1e-6);
+    c.minutos = guardados.minutos;
+    return c;
+  };
+  const auto valores = Valores(f);
+  EXPECT_EQ(valores[this->kMaze ? 4 : 5], QStringLiteral("4.0").replace(u'.', SignosActuales().local));
+  this->Clic(f.barra()->BotonDe(Boton::Graba));
+  ASSERT_TRUE(f.FrmGraba()->isVisible());
+  // The question's lines: 20 (maze) or 18 (path) blanks less half the
+  // line's length.
+  const auto relleno = [&](const QString& l) {
+    return QString(std::max<int>(0, (this->kMaze ? 20 : 18) - static_cast<int>(l.size()) / 2), u' ') + l;
+  };
+  EXPECT_EQ(f.FrmGraba()->Linea(1), relleno(f.Mensaje(3)));
+  EXPECT_EQ(f.FrmGraba()->Linea(2), relleno(f.ficheroResultados()) + QStringLiteral(" ?"));
+  this->Clic(f.FrmGraba()->BotonOK());
+  ASSERT_FALSE(f.resultadosSinGrabar());
+  const QString nombre = f.ficheroResultados();
+  const QString separador = this->kMaze ? QStringLiteral(" - ") : QStringLiteral(" -");
+  QLabel* caption = f.CmdPrograma();
+  if (caption) EXPECT_EQ(caption->text(), f.tituloPrograma() + separador + nombre);
+  const QByteArray escrito = this->inst.Lee(QStringLiteral("Resul/") + this->codigo() + u'/' + nombre);
+  EXPECT_EQ(escrito, f.BytesResultados());
+  this->Clic(f.barra()->BotonDe(Boton::Borra));
+  EXPECT_EQ(f.contadores(), FormLaberinto::Contadores{});
+  // Found again and taken.
+  f.CmdLee_Click();
+  f.ListaFichBusca_Click(0);
+  EXPECT_EQ(comoGuardados(), guardados);
+  EXPECT_EQ(Valores(f), valores);
+  f.CmdOKLee_Click();
+  EXPECT_FALSE(f.FrmBusca()->isVisible());
+  if (caption) EXPECT_EQ(caption->text(), f.tituloPrograma() + separador + nombre);
+  EXPECT_EQ(this->inst.Lee(QStringLiteral("Resul/") + this->codigo() + u'/' + nombre), escrito);
+  // A second run, unsaved, with other settings on show.
+  reloj.reloj.Avanza(120'000);
+  juega(9);
+  ASSERT_TRUE(f.resultadosSinGrabar());
+  PanelConmutadores* c = f.conmutadores();
+  this->Clic(c->BotonOpcion(FormLaberinto::Sonido));
+  const int sonido = f.sonido(), ojo = f.codigoOjo(), modo = f.modoColor();
+  const FormLaberinto::Contadores corrida = f.contadores();
+  const auto valoresCorrida = Valores(f);
+  const QColor rol5 = f.ColorRol(modo, 4);
+  f.CmdLee_Click();
+  f.ListaFichBusca_Click(0);
+  EXPECT_EQ(comoGuardados(), guardados);
+  f.CmdCancelaBusca_Click();
+  EXPECT_EQ(f.contadores(), corrida);
+  EXPECT_EQ(Valores(f), valoresCorrida);
+  EXPECT_TRUE(f.resultadosSinGrabar());
+  EXPECT_EQ(f.sonido(), sonido);
+  EXPECT_EQ(f.codigoOjo(), ojo);
+  EXPECT_EQ(f.modoColor(), modo);
+  EXPECT_EQ(f.ColorRol(modo, 4), rol5);
+  // A file taken over the unsaved run asks first; No keeps the run.
+  this->a->respuestaPregunta = false;
+  f.CmdLee_Click();
+  f.ListaFichBusca_Click(0);
+  f.CmdOKLee_Click();
+  EXPECT_TRUE(f.FrmBusca()->isVisible());
+  f.CmdCancelaBusca_Click();
+  EXPECT_EQ(f.contadores(), corrida);
+  EXPECT_TRUE(f.resultadosSinGrabar());
+}
+
+// Another layout's file, a damaged one: "Error en lectura" with its name,
+// and nothing on show changes.
+TYPED_TEST(Laberinto, UnFicheroDanadoNoCambiaNada) {
+  this->Arranca(this->Defecto());
+  ASSERT_TRUE(this->f().arrancado());
+  FormLaberinto& f = this->f();
+  this->Clic(f.barra()->BotonDe(Boton::Inicio));
+  this->Tecla(Qt::Key_Escape);
+  const FormLaberinto::Contadores antes = f.contadores();
+  const QString nombre = QStringLiteral("0(2026-03-01)10h00m");
+  this->inst.Escribe(QStringLiteral("Resul/") + this->codigo() + u'/' + nombre, "\"0\",\"x\",-4\r\n\"a\"\r\n");
+  f.CmdLee_Click();
+  f.ListaFichBusca_Click(0);
+  ASSERT_FALSE(this->a->errores.isEmpty());
+  EXPECT_EQ(this->a->errores.last(), QStringLiteral("Error en lectura\n") + nombre);
+  EXPECT_EQ(f.contadores(), antes);
+  f.CmdCancelaBusca_Click();
+  EXPECT_TRUE(f.resultadosSinGrabar());
+}
+
+// A file viewed shows its own settings: the maze its grid in Valor(8)
+// only, the data panel keeping the user's values; the path in the data
+// panel. A maze file of the older layout reads with roles 5 and 6 from 4
+// and 2, and a search of every patient writes it in the current layout
+// with its own settings line, never the data panel's.
+TYPED_TEST(Laberinto, UnFicheroVistoYElLaberintoViejo) {
+  this->Arranca(this->Defecto());
+  ASSERT_TRUE(this->f().arrancado());
+  FormLaberinto& f = this->f();
+  laberinto::DatosFicheroLaberinto d;
+  d.programa = this->programa();
+  d.id = QStringLiteral("0");
+  d.nombre = QStringLiteral("0(2026-03-01)10h00m");
+  d.resumen = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")};
+  d.modoColor = 1;
+  d.minutos = 3;
+  d.columnas = 41;
+  d.filas = 31;
+  d.salidas = 3;
+  d.distancia = 55;
+  d.tamano = 80;
+  d.anchoCamino = 60;
+  d.presentados = 4;
+  d.trazados = 2;
+  d.tiempoTrazado = 10;
+  d.sumaCortos = 30;
+  d.sumaMovimientos = 40;
+  d.transcurrido = 3.5;
+  for (int m = 0; m < 3; ++m)
+    for (int i = 0; i < 18; ++i) d.colores[m][i] = 10 * m + i;
+  QByteArray bytes = laberinto::BytesFicheroLaberinto(d);
+  if (this->kMaze) {
+    // The older layout: count 4 and four roles a mode.
+    QList<QByteArray> l = bytes.split('\n');
+    QByteArray viejo = l[0].replace(",-4\r", ",4\r") + '\n';
+    for (int k = 1; k < 8; ++k) viejo += l[k] + '\n';
+    for (int m = 0; m < 3; ++m)
+      for (int r = 0; r < 4; ++r) viejo += l[8 + 6 * m + r] + '\n';
+    bytes = viejo;
+  }
+  const QString ruta = QStringLiteral("Resul/") + this->codigo() + u'/' + d.nombre;
+  this->inst.Escribe(ruta, bytes);
+  const auto antes = f.ajustes();
+  f.CmdLee_Click();
+  f.ListaFichBusca_Click(0);
+  ASSERT_TRUE(this->a->errores.isEmpty()) << this->a->errores.join(u'|').toStdString();
+  auto* r = qobject_cast<laberinto::PanelResultadosLaberinto*>(f.FrmResultados());
+  EXPECT_EQ(r->Valor(0)->text(), QStringLiteral("3:30"));
+  EXPECT_EQ(r->Valor(1)->text(), QStringLiteral("4"));
+  EXPECT_EQ(f.modoColor(), 1);
+  if (this->kMaze) {
+    EXPECT_EQ(r->Valor(8)->text(), QStringLiteral("41X31"));
+    EXPECT_EQ(f.ajustes(), antes);
+    for (int m = 0; m < 3; ++m) {
+      EXPECT_EQ(f.ColorRol(m, 4), f.ColorRol(m, 3)) << m;
+      EXPECT_EQ(f.ColorRol(m, 5), f.ColorRol(m, 1)) << m;
+    }
+  } else {
+    EXPECT_EQ(r->Valor(8)->text(), QStringLiteral("31x41"));
+    EXPECT_EQ(f.ajustes().columnas, 41);
+    EXPECT_EQ(f.ajustes().filas, 31);
+    EXPECT_EQ(f.ajustes().salidas, 3);
+    EXPECT_EQ(f.ajustes().tamano, 80);
+    EXPECT_EQ(r->Valor(9)->text(), QStringLiteral("40/30 (75%)"));
+  }
+  f.CmdCancelaBusca_Click();
+  EXPECT_EQ(f.ajustes(), antes);
+  // Every patient's files: the older one written again as it was read.
+  f.CmdLee_Click();
+  f.FrmBusca()->IDBusca()->clear();
+  f.CmdIniciaBusca_Click();
+  QCoreApplication::processEvents();
+  const QByteArray despues = this->inst.Lee(ruta);
+  if (this->kMaze) {
+    laberinto::DatosFicheroLaberinto e = d;
+    for (int m = 0; m < 3; ++m)
+      for (int k = 0; k < 3; ++k) {
+        e.colores[m][12 + k] = d.colores[m][9 + k];
+        e.colores[m][15 + k] = d.colores[m][3 + k];
+      }
+    EXPECT_EQ(despues, laberinto::BytesFicheroLaberinto(e));
+    EXPECT_EQ(despues.count("\r\n"), 26);
+  } else {
+    EXPECT_EQ(despues, bytes);
+  }
+  f.CmdCancelaBusca_Click();
+}
+
+// A click on the results panel or one of its captions draws the preview
+// again: the maze on a new board, the path on the one it holds.
+TYPED_TEST(Laberinto, UnClicEnLosResultadosRedibujaLaMuestra) {
+  this->Arranca(this->Defecto());
+  ASSERT_TRUE(this->f().arrancado());
+  FormLaberinto& f = this->f();
+  auto* r = qobject_cast<laberinto::PanelResultadosLaberinto*>(f.FrmResultados());
+  ASSERT_TRUE(r);
+  bool cambia = false;
+  for (int k = 0; k < 5 && !cambia; ++k) {
+    const laberinto::Tablero antes = f.tablero();
+    this->Clic(k % 2 ? static_cast<QWidget*>(r->Label3(3)) : static_cast<QWidget*>(r));
+    cambia = !(f.tablero() == antes);
+    if (!this->kMaze) EXPECT_EQ(f.tablero(), antes) << k;
+  }
+  EXPECT_EQ(cambia, this->kMaze);
+  EXPECT_TRUE(f.CampoJuego()->isVisible());
 }
 
 }  // namespace

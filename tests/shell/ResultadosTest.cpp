@@ -349,6 +349,41 @@ TEST(GrabaResultados, UnFormatoQueNoComponeLaCorridaNoGrabaNada) {
   EXPECT_FALSE(inst.Existe(QStringLiteral("Resul/Prueba/5(2024-03-01)09h05m")));
 }
 
+// A program with a caption separator of its own shows it after the save
+// and after OK in the search; the shell's is " - ".
+class EjercicioSeparador final : public FormEjercicio {
+ public:
+  static DescripcionEjercicio Descripcion() {
+    DescripcionEjercicio d = prueba::DescripcionPrueba();
+    d.separadorFichero = QStringLiteral(" -");
+    return d;
+  }
+  explicit EjercicioSeparador(Entorno entorno) : FormEjercicio(Descripcion(), std::move(entorno)) {}
+  void Corre() {
+    serieEjercicio() = {1, 10, 0, 0, 20, 20};
+    FijaSinGrabar(true);
+  }
+};
+
+TEST(GrabaResultados, ElSeparadorDelTituloEsElDelPrograma) {
+  RelojPrueba reloj;
+  InstalacionPrueba inst;
+  ASSERT_TRUE(GrabaEnlace(inst.Pref(QStringLiteral("Enlace")), {QStringLiteral("5"), {}, false, QStringLiteral("V")}));
+  ArranqueEjercicio<EjercicioSeparador> a(inst);
+  ASSERT_TRUE(a.form->arrancado());
+  a.form->Corre();
+  a.form->CmdGraba_Click();
+  a.form->CmdOKGraba_Click();
+  const QString caption = a.form->tituloPrograma() + QStringLiteral(" -5(2024-03-01)09h05m");
+  EXPECT_EQ(a.form->CmdPrograma()->text(), caption);
+  a.form->CmdBorra_Click();
+  EXPECT_EQ(a.form->CmdPrograma()->text(), a.form->tituloPrograma());
+  a.form->CmdLee_Click();
+  a.form->ListaFichBusca_Click(0);
+  a.form->CmdOKLee_Click();
+  EXPECT_EQ(a.form->CmdPrograma()->text(), caption);
+}
+
 // A results panel of the exercise's own, with a line of its own beside the
 // shell's rows: the form places, words, colours and erases it as the
 // shell's own, and the shell's is gone.

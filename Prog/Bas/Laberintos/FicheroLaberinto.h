@@ -5,7 +5,8 @@
 // summary lines (negated in the maze, which marks its six-role colour
 // block), the four summary lines, the settings line, the two counter
 // lines (the path a third with its route and move sums), then the colours:
-// the maze's six roles of each mode, the path's first four.
+// the maze's six roles of each mode, the path's first four. A maze file
+// of the older layout has a positive count and four roles a mode.
 
 #include "PrefeLaberinto.h"
 
@@ -16,6 +17,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace zev::laberinto {
 
@@ -36,6 +38,13 @@ struct DatosFicheroLaberinto {
   int ojo = 0;
   int sonido = 0;   // the maze's flags: eye, sound, entry position
   int entrada = 0;
+  // The maze's flags as the file holds them, written back as they are;
+  // empty for a run composed on screen (then eye, sound, entry).
+  QString banderas;
+  // A maze file of the older layout: twelve colour lines. A path file
+  // read with eighteen.
+  bool viejo = false;
+  bool seisRoles = false;
   // The counters.
   double transcurrido = 0;  // minutes
   double relojPresentacion = 0;
@@ -51,30 +60,41 @@ struct DatosFicheroLaberinto {
   int sumaMovimientos = 0;
   // Per mode the R, G, B of the six roles.
   std::array<std::array<int, 18>, 3> colores{};
+  bool operator==(const DatosFicheroLaberinto&) const = default;
 };
 
 QByteArray BytesFicheroLaberinto(const DatosFicheroLaberinto& d);
 
-// Whether the bytes open as this program's results file: line 1 the
-// patient, the file name and the summary count (the maze's -4 or 4, the
-// path's 4 or -4), then that many summary lines.
-bool EsFicheroLaberinto(const QByteArray& bytes);
+// The whole file read, nullopt when a field is missing, of the wrong kind
+// or out of its range (a grid larger than the largest board, a colour
+// mode other than 0..2, a colour component outside 0..255).
+std::optional<DatosFicheroLaberinto> LeeFicheroLaberinto(Programa programa, const QByteArray& bytes);
 
-// The layout behind the shell's save, search and format pass: a file is
-// kept byte for byte as read, never taken for an older layout and never
-// rewritten; the run on show is composed by the form.
-class FormatoLaberinto final : public FormatoResultados {
+// The older maze layout in the current one: count -4, and roles 5 and 6
+// of each mode taken from roles 4 and 2; every other value as read.
+void AFormatoActual(DatosFicheroLaberinto& d);
+
+// The layout behind the shell's save, search and format pass. A rewrite
+// keeps each file's own values (its settings line, counters, colours, ID,
+// name and summary); only the older maze layout is written again, in the
+// current one.
+class FormatoLaberinto final : public FormatoDe<DatosFicheroLaberinto> {
  public:
-  explicit FormatoLaberinto(std::function<QByteArray()> corrida) : m_corrida(std::move(corrida)) {}
-  std::unique_ptr<FicheroLeido> Lee(const QByteArray& bytes) const override;
-  QByteArray Bytes(const FicheroLeido& f) const override;
-  bool EsViejo(const FicheroLeido&) const override { return false; }
-  void AFormatoActual(FicheroLeido&, const QString&) const override {}
-  std::optional<SesionProgreso> Sesion(const FicheroLeido&, const QString&) const override { return std::nullopt; }
-  std::unique_ptr<FicheroLeido> Corrida() const override;
+  explicit FormatoLaberinto(Programa programa) : m_programa(programa) {}
+
+ protected:
+  std::optional<DatosFicheroLaberinto> LeeDatos(const QByteArray& bytes) const override {
+    return LeeFicheroLaberinto(m_programa, bytes);
+  }
+  QByteArray BytesDe(const DatosFicheroLaberinto& d) const override { return BytesFicheroLaberinto(d); }
+  bool EsViejoDe(const DatosFicheroLaberinto& d) const override { return d.viejo; }
+  void ActualizaDe(DatosFicheroLaberinto& d, const QString&) const override { laberinto::AFormatoActual(d); }
+  std::optional<SesionProgreso> SesionDe(const DatosFicheroLaberinto&, const QString&) const override {
+    return std::nullopt;
+  }
 
  private:
-  std::function<QByteArray()> m_corrida;
+  Programa m_programa;
 };
 
 }  // namespace zev::laberinto

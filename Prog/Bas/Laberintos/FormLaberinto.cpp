@@ -17,6 +17,7 @@
 #include "Numeros.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -107,7 +108,9 @@ FormLaberinto::FormLaberinto(laberinto::VarianteLaberinto variante, Entorno ento
   usaArregloPaneles(ArregloPuzle());
   // Its results files are its own layout: the shell's format pass never
   // takes one for an older layout of another.
-  usaFormatoResultados(std::make_unique<laberinto::FormatoLaberinto>([this] { return BytesResultados(); }));
+  auto resultados = std::make_unique<laberinto::FormatoLaberinto>(m_variante.programa);
+  resultados->FijaCorrida([this] { return DatosCorrida(); });
+  usaFormatoResultados(std::move(resultados));
   usaPanelResultados(std::make_unique<laberinto::PanelResultadosLaberinto>(
       m_variante.programa == laberinto::Programa::Maze, m_variante.lineaTitulo, this));
   const auto& defecto = laberinto::ColoresDefecto(m_variante.programa);
@@ -115,6 +118,18 @@ FormLaberinto::FormLaberinto(laberinto::VarianteLaberinto variante, Entorno ento
     for (int i = 0; i < 6; ++i) m_propios[modo][i] = defecto[modo][12 + i];
   ConservaEnInstantanea(m_propios);
   ConservaEnInstantanea(m_contadores);
+  // The results panel shows again what it showed before a file was viewed.
+  ConservaEnInstantanea(
+      [this] {
+        std::array<QString, 10> textos;
+        if (auto* r = qobject_cast<laberinto::PanelResultadosLaberinto*>(FrmResultados()))
+          for (int i = 0; i < 10; ++i) textos[i] = r->Valor(i)->text();
+        return textos;
+      },
+      [this](const std::array<QString, 10>& textos) {
+        if (auto* r = qobject_cast<laberinto::PanelResultadosLaberinto*>(FrmResultados()))
+          for (int i = 0; i < 10; ++i) r->Valor(i)->setText(textos[i]);
+      });
   if (ModosColor* modos = modosColor())
     modos->FijaColorPropio({{}, {}, [this](int rol, int modo) { return ColorRol(modo, rol); },
                             [this](int rol, const QColor& color, bool) {

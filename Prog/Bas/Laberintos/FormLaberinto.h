@@ -10,7 +10,9 @@
 // of what differs.
 
 #include "DibujoLaberinto.h"
+#include "FicheroLaberinto.h"
 #include "GeneradorLaberinto.h"
+#include "JuegoLaberinto.h"
 #include "PrefeLaberinto.h"
 #include "VarianteLaberinto.h"
 
@@ -50,6 +52,8 @@ class FormLaberinto : public FormEjercicio {
   bool GrabaResultados() override;
   bool LeeResultados() override;
   QByteArray BytesResultados() const;
+  // The run on show as a results file.
+  laberinto::DatosFicheroLaberinto DatosCorrida() const;
   // The data fields into the working settings: rows and columns made odd,
   // the exits capped, the three written back.
   void LeeDatos();
@@ -81,35 +85,17 @@ class FormLaberinto : public FormEjercicio {
   // shown after each cell.
   void DibujaSolucion();
 
-  // The counters of a results set; they run on from run to run until they
-  // are erased.
-  struct Contadores {
-    double minutos = 0;  // the elapsed working time
-    int presentados = 0;
-    int resueltos = 0;
-    int erroresSolucion = 0;
-    double tiempoSolucion = 0;
-    int trazados = 0;
-    int erroresTrazado = 0;
-    double tiempoTrazado = 0;
-    int sumaCortos = 0;  // the path's shortest routes and moves
-    int sumaMovimientos = 0;
-    // The clock, in seconds since midnight, when the last board was shown
-    // and when its tracing began (0: not begun).
-    double relojPresentacion = 0;
-    double relojTrazado = 0;
-    bool operator==(const Contadores&) const = default;
-  };
-  // The board in force and how it was drawn.
-  struct EstadoTablero {
-    bool respuestaAbierta = false;
-    bool trazando = false;
-    double relojPresentacion = 0;
-    double relojTrazado = 0;
-    int marcadorX = 0;
-    int marcadorY = 0;
-    QPointF puntoMarcador;
-  };
+  using Contadores = laberinto::ContadoresLaberinto;
+
+  // ---- the answer and the tracing ----
+  // A click on the number of exit box `indice` (1..4).
+  void LblS_Click(int indice);
+  // The arrow keys trace one cell from the marker; the rest are the
+  // shell's function keys.
+  void Entra_KeyDown(int keyCode) override;
+  // One tracing step towards the cell under the board point (x, y), in
+  // board twips.
+  void AvanzaMarcador(double x, double y);
 
   // ---- read access, for tests ----
   const laberinto::VarianteLaberinto& variante() const { return m_variante; }
@@ -138,7 +124,12 @@ class FormLaberinto : public FormEjercicio {
   bool enMuestra() const { return m_enMuestra; }
   const laberinto::Tablero& tablero() const { return m_tablero; }
   const laberinto::DibujoTablero& dibujo() const { return m_dibujo; }
-  const EstadoTablero& estadoTablero() const { return m_estado; }
+  const laberinto::JuegoLaberinto& juego() const { return m_juego; }
+  // The waves played, newest last (with sound on).
+  const QStringList& ondasSonadas() const { return m_ondas; }
+  // The cell under a board point, and a cell's centre, in board twips.
+  QPoint CeldaEn(double x, double y) const;
+  QPointF CentroCelda(int x, int y) const;
   const Contadores& contadores() const { return m_contadores; }
   const laberinto::MesaLaberinto& mesa() const { return *m_mesa; }
   TableroPixel* Tablero() const;
@@ -165,7 +156,15 @@ class FormLaberinto : public FormEjercicio {
   void PintaMuestra(bool nuevo);
   void TextosContadores();
   void FinDeTiempo();
-  void Suena(const char* onda) const;
+  void Suena(const char* onda);
+  laberinto::Instante Momento() const;
+  // What a tracing step did, on the board and in the counters' panel.
+  void MuestraPaso(const laberinto::PasoTrazado& p);
+  void MuestraPasoMaze(const laberinto::PasoTrazado& p);
+  void MuestraPasoPath(const laberinto::PasoTrazado& p);
+  void MuestraSalidaAlcanzada(const laberinto::PasoTrazado& p);
+  void Destello(const QPointF& q);
+  void HabilitaCamino(bool habilitado);
   double Ahora() const;
 
   laberinto::VarianteLaberinto m_variante;
@@ -179,7 +178,12 @@ class FormLaberinto : public FormEjercicio {
   laberinto::TablaFormas m_formas{};
   laberinto::Tablero m_tablero;
   laberinto::DibujoTablero m_dibujo;
-  EstadoTablero m_estado;
+  laberinto::JuegoLaberinto m_juego;
+  // The maze's marker point: the top-left corner of the marker square.
+  QPointF m_puntoMarcador;
+  // The path's last click made while tracing was off.
+  QPointF m_inicioClic;
+  QStringList m_ondas;
   Contadores m_contadores;
   bool m_enMuestra = true;
   bool m_dibujandoCamino = false;

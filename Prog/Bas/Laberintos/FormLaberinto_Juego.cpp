@@ -79,6 +79,7 @@ void FormLaberinto::CreaJuego() {
   connect(m.Lb[MesaLaberinto::Nuevo], &EtiquetaClic::Click, this, &FormLaberinto::CmdNuevo_Click);
   connect(m.Cmd[MesaLaberinto::Termina], &EtiquetaClic::Click, this, &FormLaberinto::CmdTermina_Click);
   connect(m.Lb[MesaLaberinto::Termina], &EtiquetaClic::Click, this, &FormLaberinto::LbTermina_Click);
+  for (int i = 1; i <= 4; ++i) connect(m.LblS[i], &EtiquetaClic::Click, this, [this, i] { LblS_Click(i); });
 }
 
 void FormLaberinto::FijaTextosJuego() {
@@ -99,8 +100,13 @@ void FormLaberinto::TextosContadores() {
                              QString::number(c.erroresTrazado));
 }
 
-void FormLaberinto::Suena(const char* onda) const {
+laberinto::Instante FormLaberinto::Momento() const {
+  return {Ahora(), Reloj::Actual().Ahora().time().msecsSinceStartOfDay() / 1000.0};
+}
+
+void FormLaberinto::Suena(const char* onda) {
   if (sonido() != 1) return;
+  m_ondas << QLatin1String(onda);
   const QString carpeta = carpetas().Sonidos();
   const QString nombre = QLatin1String(onda);
   const auto hallado = BuscaNombre(carpeta, nombre);
@@ -157,24 +163,15 @@ void FormLaberinto::DibujaTablero(bool conSalidas) {
   t.Refresca();
   // The board's state: the answer open, tracing off, the marker waiting
   // left of the entry.
-  EstadoTablero& e = m_estado;
-  e = {};
-  e.respuestaAbierta = true;
-  e.relojPresentacion = Ahora();
+  const laberinto::Instante ahora = Momento();
+  m_juego.NuevoTablero(maze ? TipoTablero::Laberinto : TipoTablero::Camino, &m_tablero, ahora);
   if (conSalidas) {
-    m_contadores.relojPresentacion = Reloj::Actual().Ahora().time().msecsSinceStartOfDay() / 1000.0;
+    m_contadores.relojPresentacion = ahora.medianoche;
     m_contadores.relojTrazado = 0;
   }
-  e.marcadorX = 0;
-  e.marcadorY = maze ? m_tablero.filaEntrada : 1;
-  if (maze) {
-    for (int x = 1; x <= m_tablero.columnas; ++x)
-      for (int y = 1; y <= m_tablero.filas; ++y) m_tablero.rejilla(x, y).rastro = 0;
-    e.puntoMarcador = {R(x0 - 0.4 * L), R(y0 + (m_tablero.filaEntrada - 1) * L + 0.4 * L)};
-  } else {
-    m_tablero.rejilla(0, 1).pared[kDerecha] = false;
-    e.puntoMarcador = {R(x0 - R(0.4 * L)), R(y0 + R(0.4 * L))};
-  }
+  if (maze) m_puntoMarcador = {R(x0 - 0.4 * L), R(y0 + (m_tablero.filaEntrada - 1) * L + 0.4 * L)};
+  else m_puntoMarcador = {R(x0 - R(0.4 * L)), R(y0 + R(0.4 * L))};
+  m_inicioClic = {};
   const int lado = std::max(1, APixeles(0.2 * L));
   m.Tio->resize(lado, lado);
   // In a run the keys go to the hidden key box; the preview leaves the
@@ -232,8 +229,8 @@ void FormLaberinto::CmdInicio_Click() {
   const int arribaControl = static_cast<int>((height() - 1.2 * m.Control->height() - m.Comandos->height()) / 2);
   m.Control->move(m.Control->x(), arribaControl);
   m.Comandos->move(m.Control->x(), arribaControl + static_cast<int>(1.2 * m.Control->height()));
-  m.HabilitaCamino(false, c.botones, c.texto);
   DibujaTablero(true);
+  HabilitaCamino(false);
   const int chispa = std::max(1, APixeles(0.5 * m_dibujo.g.lado));
   m.Chispa->resize(chispa, chispa);
   m.Chispa->hide();
@@ -342,19 +339,6 @@ void FormLaberinto::DibujaSolucion() {
   m_dibujandoCamino = false;
 }
 
-void FormLaberinto::Tablero_MouseDown(int boton, double x, double y) {
-  if (!m_mesa || m_dibujandoCamino) return;
-  if (m_enMuestra) {
-    if (boton == 2) DibujaMuestra(true);
-    else DibujaSolucion();
-    return;
-  }
-  if (x < m_esquina.x() && y < m_esquina.y()) {
-    TerminaEjercicio();
-    return;
-  }
-}
-
 void FormLaberinto::TerminaEjercicio() {
   if (!m_mesa || m_enMuestra) return;
   if (m_variante.programa == Programa::Path) OcultaDiapositivas();
@@ -399,8 +383,7 @@ void FormLaberinto::CmdNuevo_Click() {
   }
   m_mesa->Campo->show();
   DibujaTablero(true);
-  const ColoresTablero c = coloresTablero();
-  m_mesa->HabilitaCamino(false, c.botones, c.texto);
+  HabilitaCamino(false);
 }
 
 // The way on a run's board, once the answer is given or an exit reached.

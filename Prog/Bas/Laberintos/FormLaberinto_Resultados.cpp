@@ -10,6 +10,12 @@
 
 #include "Numeros.h"
 
+#include "ModosColor.h"
+#include "PanelConmutadores.h"
+#include "PanelDatos.h"
+
+#include <algorithm>
+
 #include <QDir>
 #include <QLabel>
 
@@ -55,7 +61,9 @@ void FormLaberinto::MuestraResultados() {
                                  .arg(Formatea(c.sumaCortos * 100.0 / c.sumaMovimientos, QStringLiteral("##0"), signo)));
 }
 
-QByteArray FormLaberinto::BytesResultados() const {
+QByteArray FormLaberinto::BytesResultados() const { return BytesFicheroLaberinto(DatosCorrida()); }
+
+DatosFicheroLaberinto FormLaberinto::DatosCorrida() const {
   const bool maze = m_variante.programa == Programa::Maze;
   auto* panel = qobject_cast<PanelResultadosLaberinto*>(FrmResultados());
   const auto valor = [&](int i) { return panel ? panel->Valor(i)->text() : QString(); };
@@ -114,7 +122,7 @@ QByteArray FormLaberinto::BytesResultados() const {
       d.colores[modo][3 * r + 1] = color.green();
       d.colores[modo][3 * r + 2] = color.blue();
     }
-  return BytesFicheroLaberinto(d);
+  return d;
 }
 
 // The folder made where it is missing; the write atomic, a failure told
@@ -124,11 +132,79 @@ bool FormLaberinto::GrabaResultados() {
   return GrabaBytesResultados(BytesResultados());
 }
 
-// Its files are not read back into the screen yet: one chosen in the
-// search is told unreadable, and nothing on show changes.
+// The file is read whole into a temporary and applied only then; a file
+// that does not read says "Error en lectura" with its name and changes
+// nothing. The maze shows the file's settings in its results only (the
+// data panel keeps the user's values); the path shows them in the data
+// panel while the file is viewed.
 bool FormLaberinto::LeeResultados() {
-  AvisaError(QStringLiteral("Error en lectura\n") + ficheroResultados());
-  return false;
+  const auto f = LeeFichero(formatoResultados(), CarpetaResultadosEjercicio(), ficheroResultados());
+  if (!f) {
+    AvisaError(QStringLiteral("Error en lectura\n") + ficheroResultados());
+    return false;
+  }
+  const DatosFicheroLaberinto& d = FormatoLaberinto::DatosDe(*f);
+  const bool maze = m_variante.programa == Programa::Maze;
+  FijaModoColor(d.modoColor);
+  if (ModosColor* modos = modosColor()) {
+    TablaColores tabla = modos->tabla();
+    for (int modo = 0; modo < 3; ++modo) {
+      for (int i = 0; i < 12; ++i) tabla[modo][i] = d.colores[modo][i];
+      // The path's file keeps roles 1 to 4: its 5 and 6 stay as they are.
+      if (maze || d.seisRoles)
+        for (int i = 0; i < 6; ++i) m_propios[modo][i] = d.colores[modo][12 + i];
+    }
+    modos->tabla() = tabla;
+  }
+  PanelConmutadores* c = conmutadores();
+  if (maze) {
+    c->FijaValorOpcion(Sonido, d.sonido == 1 ? 1 : 0);
+    if (m_variante.conEntrada) c->FijaValorOpcion(Entrada, std::clamp(d.entrada, 0, 3));
+    m_ajustes.minutos = d.minutos;
+    m_ajustes.columnas = d.columnas;
+    m_ajustes.filas = d.filas;
+    m_ajustes.salidas = d.salidas;
+  } else {
+    PanelDatos* datos = panelDatos();
+    std::vector<double> v = datos->LeeValores();
+    const int k = FilaFilas(m_variante);
+    if (static_cast<int>(v.size()) >= k + 3) {
+      v[0] = d.distancia;
+      v[1] = RedondeaPar(d.minutos);
+      v[2] = RedondeaPar(d.tamano);
+      v[3] = RedondeaPar(d.anchoCamino);
+      v[k] = d.filas;
+      v[k + 1] = d.columnas;
+      v[k + 2] = d.salidas;
+      for (size_t j = 0; j < v.size(); ++j) {
+        const Limites& l = datos->limites(static_cast<int>(j));
+        v[j] = std::clamp(v[j], std::min(l.minimo, l.maximo), l.maximo);
+      }
+      datos->EscribeValores(v);
+    }
+    LeeDatos();
+  }
+  FijaOjo(d.ojo);
+  MuestraOjo();
+  Contadores& n = m_contadores;
+  n = {};
+  n.minutos = d.transcurrido;
+  n.relojPresentacion = d.relojPresentacion;
+  n.resueltos = d.resueltos;
+  n.erroresSolucion = d.erroresSolucion;
+  n.tiempoSolucion = d.tiempoSolucion;
+  n.presentados = d.presentados;
+  n.relojTrazado = d.relojTrazado;
+  n.trazados = d.trazados;
+  n.erroresTrazado = d.erroresTrazado;
+  n.tiempoTrazado = d.tiempoTrazado;
+  n.sumaCortos = d.sumaCortos;
+  n.sumaMovimientos = d.sumaMovimientos;
+  MuestraResultados();
+  AplicaColores();
+  ActualizaBotones();
+  FijaSinGrabar(false);
+  return true;
 }
 
 }  // namespace zev

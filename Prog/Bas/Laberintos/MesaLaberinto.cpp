@@ -60,6 +60,9 @@ MesaLaberinto::MesaLaberinto(QWidget* form) {
   for (int i = 1; i <= 4; ++i) {
     NumSal[i] = new QFrame(Tablero);
     NumSal[i]->setObjectName(QStringLiteral("NumSal_%1").arg(i));
+    // A click on a box is the box's alone: it never reaches the board
+    // under it as a tracing step.
+    NumSal[i]->setAttribute(Qt::WA_NoMousePropagation);
     ShpS[i] = new QFrame(NumSal[i]);
     ShpS[i]->setObjectName(QStringLiteral("ShpS_%1").arg(i));
     LblS[i] = new EtiquetaClic(NumSal[i]);

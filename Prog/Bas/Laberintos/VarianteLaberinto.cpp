@@ -63,6 +63,13 @@ DescripcionEjercicio DescripcionLaberinto(const VarianteLaberinto& v) {
   }
   // The search at the screen's right edge, level with the data panel.
   d.busca.arribaConDatos = true;
+  // A file taken over an unsaved run asks first; another patient's file
+  // can be viewed, not taken as the current run.
+  d.busca.preguntaSinGrabar = true;
+  d.busca.eligeSoloDelPaciente = true;
+  d.separadorFichero = v.separadorFichero;
+  // A click on the results panel or its captions draws the preview again.
+  d.panelResultados.pulsarMuestra = true;
   d.panelResultados.anchoTwips = v.anchoResultadosTw;
   d.panelResultados.altoTwips = v.altoResultadosTw;
   // From the right end: start, help, binaural, preferences, print, load,
@@ -70,8 +77,8 @@ DescripcionEjercicio DescripcionLaberinto(const VarianteLaberinto& v) {
   d.barra.puestos = {{Boton::Inicio, 0}, {Boton::Ayuda, 10}, {Boton::Binaural, 8},
                      {Boton::Prefe, 7},  {Boton::Imprime, 6}, {Boton::Lee, 4},
                      {Boton::Graba, 3},  {Boton::Borra, 2},   {Boton::Vuelve, 11}};
-  d.preguntaGrabar.pregunta = {v.rellenoGrabar, 2};
-  d.preguntaGrabar.nombre = {v.rellenoGrabar, 2};
+  d.preguntaGrabar.pregunta = v.rellenoGrabar;
+  d.preguntaGrabar.nombre = v.rellenoGrabar;
   // The preferences and print questions centred on 18 columns.
   d.rellenoPreguntas = {18, 2};
   d.letra.alcance = LetraControles::Alcance::TodaLaVentana;

@@ -50,9 +50,10 @@ struct VarianteLaberinto {
   bool sonidoEnPrefe = false;
   bool conEntrada = false;
   bool ojoAlArrancar = false;
-  // The save question's two lines start this many blanks less half their
-  // length in.
-  int rellenoGrabar = 20;
+  // The padding of the save question's two lines.
+  RellenoPregunta rellenoGrabar{20, 2};
+  // Between the title and a file's name in the program caption.
+  QString separadorFichero = QStringLiteral(" - ");
   // Lines another program filled first, with this program's own text.
   std::vector<TextoPropio> textosPropios;
 };

@@ -27,7 +27,9 @@ laberinto::VarianteLaberinto VarianteMaze() {
   v.sonidoEnPrefe = true;
   v.conEntrada = true;
   v.ojoAlArrancar = true;
-  v.rellenoGrabar = 20;
+  // The save question's lines start 20 blanks less half their length in:
+  // 20 blanks before the question would run it past the panel's edge.
+  v.rellenoGrabar = {20, 2};
   v.textosPropios = {{TextoPropio::Tabla::Idioma, 169, "Tamaño del tablero", "Board size"}};
   return v;
 }

@@ -28,7 +28,8 @@ laberinto::VarianteLaberinto VariantePath() {
   v.sonidoEnPrefe = false;
   v.conEntrada = false;
   v.ojoAlArrancar = false;
-  v.rellenoGrabar = 18;
+  v.rellenoGrabar = {18, 2};
+  v.separadorFichero = QStringLiteral(" -");
   v.textosPropios = {{TextoPropio::Tabla::Idioma, 169, "Tamaño del tablero", "Board size"}};
   return v;
 }
