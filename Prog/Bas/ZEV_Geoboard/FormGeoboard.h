@@ -9,6 +9,7 @@
 
 #include "DibujoGeoboard.h"
 #include "FigurasGeoboard.h"
+#include "GomasGeoboard.h"
 #include "JuegoGeoboard.h"
 #include "PrefeGeoboard.h"
 
@@ -86,6 +87,18 @@ class FormGeoboard final : public FormEjercicio {
   void Campo_MouseDown(double x, double y);
   void MuestraResueltos();
   void DibujaTablero();
+  // ---- the bands ----
+  void CmdLazo_Click();
+  void CmdElimina_Click();
+  void ColF_Click(int indice);
+  void Tablero_MouseDown(double x, double y);
+  void Tablero_MouseMove(double x, double y);
+  void Tablero_MouseUp(double x, double y);
+  void DibujaListado();
+  void Listado_MouseDown(double x, double y);
+  const geoboard::GomasGeoboard& gomas() const { return m_gomas; }
+  // The total of the listed band areas.
+  double totalListado() const { return m_totalListado; }
   // The clock in seconds (monotonic by default), for tests.
   void FijaReloj(std::function<double()> reloj) { m_ahora = std::move(reloj); }
   bool tableroVivo() const { return m_vivo; }
@@ -131,6 +144,9 @@ class FormGeoboard final : public FormEjercicio {
   double Ahora() const;
   geoboard::Trazo TrazoActual() const;
   QStringList CaptionsResumen() const;
+  int DibujaConSonda(std::optional<QPointF> sonda);
+  void PunteroTablero(bool mano);
+  void AvisaLleno();
 
   geoboard::PrefeGeoboard m_ajustes;
   geoboard::ColoresGeoplano m_colores{};
@@ -147,6 +163,8 @@ class FormGeoboard final : public FormEjercicio {
   geoboard::JuegoGeoboard m_juego;
   geoboard::ResultadosGeoboard m_resultados;
   geoboard::Poligono m_modelo;
+  geoboard::GomasGeoboard m_gomas;
+  double m_totalListado = 0;
   int64_t m_paso = 0;
   bool m_vivo = false;
   bool m_derecha = true;

@@ -41,6 +41,13 @@ bool JuegoGeoboard::Abre() {
   return true;
 }
 
+bool JuegoGeoboard::AbreConGoma(double ahora) {
+  if (m_abierta) return true;
+  if (!Abre()) return false;
+  m_inicioFigura = ahora;
+  return true;
+}
+
 JuegoGeoboard::Veredicto JuegoGeoboard::Comprueba(double ahora, float area, float respuesta, const QString& gomas) {
   if (!Abre()) return Veredicto::Lleno;
   if (m_resuelta) return Veredicto::Nada;

@@ -48,6 +48,9 @@ class JuegoGeoboard {
   // The attempt of the figure shown, opened when it is not; false when a
   // results set already holds the most attempts (nothing is overwritten).
   bool Abre();
+  // The first band laid on a figure opens its attempt and starts its clock
+  // again; an open attempt is left as it is.
+  bool AbreConGoma(double ahora);
   // The typed answer against the true area: right below 0.1 square pegs.
   // A solved figure earns nothing more.
   Veredicto Comprueba(double ahora, float area, float respuesta, const QString& gomas);

@@ -45,12 +45,23 @@ MesaGeoboard::MesaGeoboard(QWidget* form) {
   CmdComprueba = Crea<QPushButton>(Comandos, QStringLiteral("CmdComprueba"), 120, 3720, 2160, 420);
   Label2[2] = Crea<QLabel>(Comandos, QStringLiteral("Label2"), 120, 4320, 2160, 420);
   Label2[2]->setWordWrap(true);
-  CmdLado = Crea<QPushButton>(Comandos, QStringLiteral("CmdLado"), 120, 5880, 2160, 420);
+  CmdLazo = Crea<QPushButton>(Comandos, QStringLiteral("CmdLazo"), 120, 4860, 1020, 420);
+  CmdElimina = Crea<QPushButton>(Comandos, QStringLiteral("CmdElimina"), 1260, 4860, 1020, 420);
+  CmdLazo->setText(QStringLiteral("+ ") + QChar(0x25A1));
+  CmdElimina->setText(QStringLiteral("- ") + QChar(0x25A1));
+  // Fifteen swatches in two rows of eight and seven.
+  for (int i = 0; i < 15; ++i) {
+    ColF[i] = Crea<EtiquetaClic>(Comandos, QStringLiteral("ColF%1").arg(i), 120 + 270.0 * (i % 8),
+                                 5400 + 300.0 * (i / 8), 240, 240);
+    ColF[i]->setAutoFillBackground(true);
+    ColF[i]->setFrameShape(QFrame::Box);
+  }
+  CmdLado = Crea<QPushButton>(Comandos, QStringLiteral("CmdLado"), 120, 6060, 2160, 360);
   CmdLado->setText(QString(QChar(0x2194)));
-  CmdFin = Crea<QPushButton>(Comandos, QStringLiteral("CmdFin"), 120, 6480, 2160, 420);
+  CmdFin = Crea<QPushButton>(Comandos, QStringLiteral("CmdFin"), 120, 6540, 2160, 420);
   for (QLabel* l : Label2) l->setAlignment(Qt::AlignCenter);
   // A click on a command leaves the keys with the key box (Esc ends play).
-  for (QPushButton* b : {CmdFigMenos, CmdFigMas, CmdNuevo, CmdCalcula, CmdComprueba, CmdFin, CmdLado})
+  for (QPushButton* b : {CmdFigMenos, CmdFigMas, CmdNuevo, CmdCalcula, CmdComprueba, CmdLazo, CmdElimina, CmdFin, CmdLado})
     b->setFocusPolicy(Qt::NoFocus);
 
   OK = Crea<QFrame>(form, QStringLiteral("OK"), 0, 0, 1200, 720);
@@ -105,10 +116,14 @@ void MesaGeoboard::Colorea(const QColor& fondo, const QColor& botones) {
     PintaColores(w, texto, fondo);
   }
   for (QLabel* l : {Pick, OKn, RPerimetro, ResulSuma}) PintaColores(l, texto, fondo);
-  for (QPushButton* b : {CmdFigMenos, CmdFigMas, CmdNuevo, CmdCalcula, CmdComprueba, CmdFin, CmdLado}) {
+  for (QPushButton* b : {CmdFigMenos, CmdFigMas, CmdNuevo, CmdCalcula, CmdComprueba, CmdLazo, CmdElimina, CmdFin, CmdLado}) {
     b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black; border: 1px solid gray; }")
                          .arg(botones.name()));
   }
+}
+
+void MesaGeoboard::ColoreaMuestras(const std::array<QColor, 15>& colores) {
+  for (int i = 0; i < 15; ++i) PintaColores(ColF[i], Qt::black, colores[i]);
 }
 
 }  // namespace zev::geoboard

@@ -33,6 +33,10 @@ struct MesaGeoboard {
   QPushButton* CmdComprueba = nullptr;
   QPushButton* CmdFin = nullptr;
   QPushButton* CmdLado = nullptr;
+  // The bands: a new one, the selected one deleted, its colour.
+  QPushButton* CmdLazo = nullptr;
+  QPushButton* CmdElimina = nullptr;
+  std::array<EtiquetaClic*, 15> ColF{};
   QLineEdit* RArea = nullptr;
   QLabel* RPerimetro = nullptr;
   std::array<QLabel*, 3> Label2{};
@@ -56,6 +60,8 @@ struct MesaGeoboard {
   // on the button colour.
   void Colorea(const QColor& fondo, const QColor& botones);
   void Oculta();
+  // The band swatches in band colours 1..15.
+  void ColoreaMuestras(const std::array<QColor, 15>& colores);
 };
 
 }  // namespace geoboard
