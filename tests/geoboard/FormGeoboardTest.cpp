@@ -6,6 +6,7 @@
 // themes, and the texts when the tables fail.
 
 #include "FormGeoboard.h"
+#include "GeometriaGeoboard.h"
 #include "MesaGeoboard.h"
 #include "PanelColorGeoboard.h"
 #include "PrefeGeoboard.h"
@@ -34,7 +35,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -696,6 +700,139 @@ TEST_F(Juego, ElBotonDeFinYLaEsquina) {
   QTest::mouseClick(f().Campo(), Qt::LeftButton, {}, QPoint(2, 2));
   EXPECT_FALSE(f().tableroVivo());
   EXPECT_FALSE(f().Tablero()->isVisible());
+}
+
+// The bands with real events on the board: laid from the lasso on the
+// panel's side, moved whole onto the pegs, picked by a vertex's pixel,
+// deleted in the middle and laid again in colours of their own, recoloured,
+// listed with their areas in the help panel and summed; the first band
+// starts the figure's clock and the attempt keeps the bands' summary.
+class Gomas : public Juego {
+ protected:
+  QPoint Px(QPointF tw) { return f().Tablero()->Pixel(tw.x(), tw.y()); }
+  QPoint Peg(int columna, int fila) { return geoboard::Puntos(f().paso(), 16, 14, columna, fila); }
+  void Arrastra(QPointF desde, QPointF hasta) {
+    TableroPixel* t = f().Tablero();
+    QTest::mousePress(t, Qt::LeftButton, {}, Px(desde));
+    QTest::mouseMove(t, Px((desde + hasta) / 2));
+    QTest::mouseMove(t, Px(hasta));
+    QTest::mouseRelease(t, Qt::LeftButton, {}, Px(hasta));
+    QCoreApplication::processEvents();
+  }
+  QColor En(QPointF tw) { return f().Tablero()->ColorEn(tw.x(), tw.y()); }
+  const std::vector<geoboard::Poligono>& g() { return f().gomas().gomas(); }
+  // Half a step along the side from vertex i to vertex i + 1: off the
+  // pegs.
+  QPointF Lado(int banda, int i) {
+    const auto& v = g()[banda].vertices;
+    const QPointF a = v[i], b = v[(i + 1) % v.size()];
+    const double largo = std::hypot(b.x() - a.x(), b.y() - a.y());
+    return a + (b - a) * (static_cast<double>(f().paso()) / 2 / largo);
+  }
+};
+
+TEST_F(Gomas, SeTiendenMuevenEligenBorranYSuman) {
+  Arranca(geoboard::BytesPrefeGeoboard(geoboard::PrefeDefecto()));
+  Empieza();
+  const geoboard::MesaGeoboard& m = f().mesa();
+  reloj = 1005;
+  Clic(m.CmdLazo);
+  ASSERT_EQ(f().gomas().cuenta(), 1);
+  EXPECT_TRUE(f().juego().abierta());
+  // The panel on the right: the band at columns 16 and 15, rows 6 to 8.
+  EXPECT_EQ(g()[0].vertices[0], Peg(16, 6));
+  EXPECT_EQ(g()[0].vertices[2], Peg(15, 8));
+  EXPECT_EQ(En(Lado(0, 0)), g()[0].linea);
+  // Moved whole by its side: vertex 1 on the nearest peg, the shape kept.
+  const double p = static_cast<double>(f().paso());
+  Arrastra(Lado(0, 0), Lado(0, 0) + QPointF(-12 * p + p / 5, 4 * p - p / 5));
+  EXPECT_EQ(g()[0].vertices[0], Peg(4, 10));
+  EXPECT_EQ(g()[0].vertices[2], Peg(3, 12));
+  // Two more, moved apart.
+  Clic(m.CmdLazo);
+  Arrastra(Lado(1, 0), Lado(1, 0) + QPointF(-8 * p, -4 * p));
+  Clic(m.CmdLazo);
+  ASSERT_EQ(f().gomas().cuenta(), 3);
+  Arrastra(Lado(2, 0), Lado(2, 0) + QPointF(-4 * p, 4 * p));
+  EXPECT_EQ(g()[1].vertices[0], Peg(8, 2));
+  EXPECT_EQ(g()[2].vertices[0], Peg(12, 10));
+  // Band 1 picked by its vertex and deleted: the others move down.
+  Arrastra(g()[0].vertices[1], g()[0].vertices[1]);
+  EXPECT_EQ(f().gomas().seleccionada(), 1);
+  const QColor segunda = g()[1].linea;
+  Clic(m.CmdElimina);
+  ASSERT_EQ(f().gomas().cuenta(), 2);
+  EXPECT_EQ(g()[0].linea, segunda);
+  // A new band after the deletion wears colours no other band wears, and
+  // its own vertex picks it.
+  Clic(m.CmdLazo);
+  ASSERT_EQ(f().gomas().cuenta(), 3);
+  QSet<QRgb> colores;
+  for (const auto& b : g()) colores << b.linea.rgb() << b.vertice.rgb();
+  EXPECT_EQ(colores.size(), 6);
+  Arrastra(g()[1].vertices[3], Peg(12, 4));
+  EXPECT_EQ(f().gomas().seleccionada(), 2);
+  EXPECT_EQ(g()[1].vertices[3], Peg(12, 4));
+  // A vertex inserted on a side of the first: it ends that side.
+  Arrastra(Lado(0, 1), Peg(6, 6));
+  ASSERT_EQ(g()[0].vertices.size(), 5u);
+  EXPECT_EQ(g()[0].vertices[2], Peg(6, 6));
+  Arrastra(g()[2].vertices[0], g()[2].vertices[0]);
+  EXPECT_EQ(f().gomas().seleccionada(), 3);
+  // Recoloured from swatch 4 (band colour 5).
+  Clic(m.ColF[4]);
+  EXPECT_EQ(g()[2].linea.rgb() & 0xfcfcfc, f().gomas().Linea(5, 3).rgb() & 0xfcfcfc);
+  EXPECT_EQ(En(Lado(2, 1)), g()[2].linea);
+  // The help panel lists the three; each square shows its band's area;
+  // the sum sign comes when all are shown.
+  Clic(m.CmdNuevo);
+  ASSERT_TRUE(m.Listado->isVisible());
+  QFont letra(QStringLiteral("Arial"));
+  letra.setPointSize(14);
+  letra.setBold(true);
+  EXPECT_NEAR(m.Listado->height(), 1.5 * 3 * QFontMetrics(letra).height(), 2);
+  const int fila = m.Listado->height() / 3;
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_FALSE(m.Sumatorio->isVisible());
+    QTest::mouseClick(m.Listado, Qt::LeftButton, {}, QPoint(3, fila * i + fila / 2));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f().gomas().listadas()[i + 1]) << i;
+  }
+  EXPECT_TRUE(m.Sumatorio->isVisible());
+  Clic(m.Sumatorio);
+  const double total = geoboard::AreaPoligono(g()[0].vertices, p) + geoboard::AreaPoligono(g()[1].vertices, p) +
+                       geoboard::AreaPoligono(g()[2].vertices, p);
+  EXPECT_EQ(m.ResulSuma->text(), "= " + QString::number(total, 'f', 3));
+  // Leaving the figure keeps its time from the first band and the bands.
+  reloj = 1065;
+  Clic(m.CmdFigMas);
+  ASSERT_EQ(f().juego().intentos().size(), 1u);
+  const auto& i = f().juego().intentos()[0];
+  EXPECT_FLOAT_EQ(i.tiempo, 60);
+  EXPECT_EQ(i.ayudas, "AS");
+  EXPECT_EQ(i.gomas, "2R1O");
+  EXPECT_EQ(f().gomas().cuenta(), 0);
+  EXPECT_FALSE(f().gomas().hayGomas());
+}
+
+TEST_F(Gomas, LaVeintiunaNoSeTiendeYSinGomasSeEditaElModelo) {
+  Arranca(geoboard::BytesPrefeGeoboard(geoboard::PrefeDefecto()));
+  Empieza();
+  const geoboard::MesaGeoboard& m = f().mesa();
+  // No band yet: the model's vertex drags and snaps.
+  const QPoint v0 = f().modelo().vertices[0];
+  Arrastra(v0, Peg(5, 5) + QPoint(40, -40));
+  EXPECT_EQ(f().modelo().vertices[0], Peg(5, 5));
+  for (int k = 0; k < 21; ++k) Clic(m.CmdLazo);
+  EXPECT_EQ(f().gomas().cuenta(), 20);
+  // Deleting the selected band ends the whole-band move.
+  EXPECT_TRUE(f().gomas().enteraActiva());
+  Clic(m.CmdElimina);
+  EXPECT_FALSE(f().gomas().enteraActiva());
+  EXPECT_EQ(f().gomas().cuenta(), 19);
+  // With bands on the board the model stays.
+  Arrastra(Peg(5, 5), Peg(6, 6));
+  EXPECT_EQ(f().modelo().vertices[0], Peg(5, 5));
 }
 
 }  // namespace
