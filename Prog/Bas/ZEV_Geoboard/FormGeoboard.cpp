@@ -160,6 +160,10 @@ class FormGeoboard::Prefe final : public FormatoPrefeDe<geoboard::PrefeGeoboard>
     m_form.AplicaColores();
     m_form.ActualizaBotones();
   }
+  // Settings from elsewhere (a results file) into the controls, and the
+  // settings as the controls hold them.
+  void Pon(const geoboard::PrefeGeoboard& p) { AplicaDe(p); }
+  geoboard::PrefeGeoboard Toma() const { return Recoge(); }
 
  protected:
   std::optional<geoboard::PrefeGeoboard> LeeDe(const QByteArray& bytes) const override {
@@ -220,6 +224,14 @@ FormGeoboard::FormGeoboard(Entorno entorno, QWidget* padre)
   usaArregloPaneles(std::make_unique<ArregloEnDiseno>(&ColocaPanelesGeoboard));
   ConservaEnInstantanea(m_colores);
   ConservaEnInstantanea(m_modo);
+  // The results format: this program's layout, its run, the rewrite's
+  // summary from the results panel's captions; the search's snapshot keeps
+  // the attempts.
+  auto resultados = std::make_unique<geoboard::FormatoGeoboard>();
+  resultados->FijaCorrida([this] { return ComponeCorrida(); });
+  resultados->FijaCaptions([this] { return CaptionsResumen(); });
+  usaFormatoResultados(std::move(resultados));
+  ConservaEnInstantanea(m_juego);
   CreaBotones();
   CreaPanelColor();
   CreaJuego();
@@ -231,6 +243,9 @@ FormGeoboard::FormGeoboard(Entorno entorno, QWidget* padre)
       DibujaMuestra();
     });
 }
+
+geoboard::PrefeGeoboard FormGeoboard::TomaAjustes() const { return m_formato->Toma(); }
+void FormGeoboard::PonAjustes(const geoboard::PrefeGeoboard& p) { m_formato->Pon(p); }
 
 const geoboard::PrefeGeoboard& FormGeoboard::prefe() const { return m_formato->estado(); }
 int FormGeoboard::sonido() const { return conmutadores()->valorOpcion(Sonido); }

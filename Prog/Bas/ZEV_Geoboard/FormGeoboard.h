@@ -8,6 +8,7 @@
 // and its texts, which never fail.
 
 #include "DibujoGeoboard.h"
+#include "FicheroGeoboard.h"
 #include "FigurasGeoboard.h"
 #include "GomasGeoboard.h"
 #include "JuegoGeoboard.h"
@@ -73,6 +74,12 @@ class FormGeoboard final : public FormEjercicio {
   void CalculaResultados() override;
   void BorraResultados() override;
   bool GrabaResultados() override;
+  bool LeeResultados() override;
+  geoboard::FicheroGeoboard ComponeCorrida() const;
+  void AplicaFichero(const geoboard::FicheroGeoboard& f);
+  // The settings as the controls hold them, and settings into them.
+  geoboard::PrefeGeoboard TomaAjustes() const;
+  void PonAjustes(const geoboard::PrefeGeoboard& p);
   void CmdFigMenos_Click();
   void CmdFigMas_Click();
   void RArea_KeyPress(int keyAscii);

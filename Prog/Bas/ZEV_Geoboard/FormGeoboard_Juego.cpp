@@ -6,6 +6,7 @@
 #include "FormGeoboard.h"
 
 #include "ColocaComandos.h"
+#include "FicheroGeoboard.h"
 #include "GeometriaGeoboard.h"
 #include "MesaGeoboard.h"
 #include "PanelColorGeoboard.h"
@@ -505,7 +506,7 @@ void FormGeoboard::CalculaResultados() {
 
 // The results file in this program's own layout; the working settings as
 // the fields show them, the patient of the header.
-bool FormGeoboard::GrabaResultados() {
+FicheroGeoboard FormGeoboard::ComponeCorrida() const {
   geoboard::PrefeGeoboard p = m_ajustes;
   p.id = IDPaciente();
   p.colores = m_colores;
@@ -514,7 +515,49 @@ bool FormGeoboard::GrabaResultados() {
   p.lado = lado();
   p.sonido = sonido();
   p.ayuda = ayuda();
-  return GrabaBytesResultados(BytesResultadosGeoboard(ficheroResultados(), p, m_resultados, m_juego));
+  return ComponeFichero(ficheroResultados(), p, m_resultados, m_juego);
+}
+
+bool FormGeoboard::GrabaResultados() { return GrabaBytesResultados(BytesFicheroGeoboard(ComponeCorrida())); }
+
+// A file that does not read whole is named and changes nothing.
+bool FormGeoboard::LeeResultados() {
+  const auto f = LeeFichero(formatoResultados(), CarpetaResultadosEjercicio(), ficheroResultados());
+  if (!f) {
+    AvisaError(Mensaje(5) + u'\n' + ficheroResultados());
+    return false;
+  }
+  AplicaFichero(FormatoGeoboard::DatosDe(*f));
+  return true;
+}
+
+// The settings of a file read into the fields, toggles and colours; its
+// records into the results, whose totals and summary lines are composed
+// again from them.
+void FormGeoboard::AplicaFichero(const FicheroGeoboard& f) {
+  const bool sinGrabar = resultadosSinGrabar();
+  geoboard::PrefeGeoboard p = TomaAjustes();
+  const auto entero = [](const QString& t) { return static_cast<int>(RedondeaPar(Rdecimal(t))); };
+  p.minutos = Rdecimal(f.textos[0]);
+  p.distancia = Rdecimal(f.textos[1]);
+  p.lado = std::clamp(entero(f.textos[2]), 0, 1);
+  p.figura = std::clamp(entero(f.textos[3]), 1, std::max(1, m_figuras));
+  p.sonido = std::clamp(entero(f.textos[4]), 0, 1);
+  p.ayuda = std::clamp(entero(f.textos[5]), 0, 1);
+  p.columnas = f.ajustes[0];
+  p.filas = f.ajustes[1];
+  p.puntos = f.ajustes[2];
+  p.grosor = f.ajustes[3];
+  p.tamano = f.ajustes[4];
+  p.modoColor = f.ajustes[5];
+  p.ojo = f.ajustes[6];
+  p.colores = f.colores;
+  PonAjustes(p);
+  MuestraOjo();
+  m_juego.Carga(f.intentos, f.total);
+  CalculaResultados();
+  ActualizaBotones();
+  FijaSinGrabar(sinGrabar);
 }
 
 void FormGeoboard::BorraResultados() {

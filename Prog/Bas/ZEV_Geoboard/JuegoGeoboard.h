@@ -62,6 +62,10 @@ class JuegoGeoboard {
   void Termina(double ahora);
   // Everything cleared (the erase button).
   void Borra();
+  // The records of a file read: no period on, the stored total taken as
+  // the last period's length, so that CalculaResultados rebuilds the
+  // totals from it and the records.
+  void Carga(const std::vector<IntentoFigura>& intentos, double total);
 
   ResultadosGeoboard CalculaResultados(int columnas, int filas, const QStringList& captions);
 
@@ -93,14 +97,5 @@ class JuegoGeoboard {
   double m_total = 0;
   double m_media = 0;
 };
-
-// The results file: the patient, the file's name and 2; the two summary
-// lines; working time, distance, side, figure, sound and help as texts in
-// the local notation; columns, rows, point size, line width, board size,
-// colour mode and eye; 19 and the twenty colour lines; the total working
-// time, the mean time, the attempts, the solved and the errors; one line
-// an attempt (figure, time, solved, errors, help letters, bands).
-QByteArray BytesResultadosGeoboard(const QString& nombre, const PrefeGeoboard& p, const ResultadosGeoboard& r,
-                                   const JuegoGeoboard& j);
 
 }  // namespace zev::geoboard
