@@ -92,6 +92,13 @@ DescripcionEjercicio DescripcionGeoboard() {
   // Six rows in the order of the values: working time, solved, mean time,
   // errors, dimensions (the sixth caption, LabelR(6)) and the help used.
   d.panelResultados.captions = 6;
+  // The search rewrites every listed file on each search of all patients,
+  // asks before giving up an unsaved run and takes only the patient's own
+  // files as the current run.
+  d.busca.reescribeTodos = true;
+  d.busca.pasoEnCadaBusqueda = true;
+  d.busca.preguntaSinGrabar = true;
+  d.busca.eligeSoloDelPaciente = true;
   d.panelResultados.filas = {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {6, 4}, {0, 5}};
   d.panelResultados.anchoTwips = 5655;
   d.panelResultados.altoTwips = 3015;

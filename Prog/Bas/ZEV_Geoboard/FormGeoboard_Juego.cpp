@@ -533,9 +533,8 @@ bool FormGeoboard::LeeResultados() {
 
 // The settings of a file read into the fields, toggles and colours; its
 // records into the results, whose totals and summary lines are composed
-// again from them.
+// again from them. A file read counts as saved until play changes it.
 void FormGeoboard::AplicaFichero(const FicheroGeoboard& f) {
-  const bool sinGrabar = resultadosSinGrabar();
   geoboard::PrefeGeoboard p = TomaAjustes();
   const auto entero = [](const QString& t) { return static_cast<int>(RedondeaPar(Rdecimal(t))); };
   p.minutos = Rdecimal(f.textos[0]);
@@ -557,7 +556,7 @@ void FormGeoboard::AplicaFichero(const FicheroGeoboard& f) {
   m_juego.Carga(f.intentos, f.total);
   CalculaResultados();
   ActualizaBotones();
-  FijaSinGrabar(sinGrabar);
+  FijaSinGrabar(false);
 }
 
 void FormGeoboard::BorraResultados() {
