@@ -835,5 +835,73 @@ TEST_F(Gomas, LaVeintiunaNoSeTiendeYSinGomasSeEditaElModelo) {
   EXPECT_EQ(f().modelo().vertices[0], Peg(5, 5));
 }
 
+// A saved run read back from the search shows the same results; viewing a
+// file over an unsaved run and cancelling brings the run back, and
+// choosing it asks first.
+TEST_F(Juego, UnFicheroGrabadoSeLeeDesdeLaBusqueda) {
+  Lengua(1);
+  Arranca(geoboard::BytesPrefeGeoboard(geoboard::PrefeDefecto()));
+  Empieza();
+  const geoboard::MesaGeoboard& m = f().mesa();
+  reloj = 1004;
+  Clic(m.CmdLazo);
+  reloj = 1034;
+  Responde(QStringLiteral("2"));
+  reloj = 1040;
+  Clic(m.CmdFin);
+  const std::array<QString, 6> antes = f().resultados().valor;
+  const auto intentos = f().juego().intentos();
+  ASSERT_EQ(intentos.size(), 1u);
+  EXPECT_EQ(intentos[0].gomas, "1R");
+  Clic(f().barra()->BotonDe(Boton::Graba));
+  Clic(f().FrmGraba()->BotonOK());
+  ASSERT_FALSE(f().resultadosSinGrabar());
+  const QString nombre = f().ficheroResultados();
+  const QByteArray bytes = inst.Lee(QStringLiteral("Resul/Geoboard/") + nombre);
+  ASSERT_FALSE(bytes.isEmpty());
+  // Erased, then read back through the search.
+  f().CmdBorra_Click();
+  EXPECT_TRUE(f().juego().intentos().empty());
+  f().CmdLee_Click();
+  f().ListaFichBusca_Click(0);
+  f().CmdOKLee_Click();
+  EXPECT_FALSE(f().FrmBusca()->isVisible());
+  EXPECT_EQ(f().juego().intentos(), intentos);
+  EXPECT_EQ(f().resultados().valor, antes);
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(f().Resul(k)->text(), antes[k]) << k;
+  EXPECT_FALSE(f().resultadosSinGrabar());
+  EXPECT_TRUE(f().CmdPrograma()->text().endsWith(QStringLiteral(" - ") + nombre));
+  // Saved again unchanged: the same bytes.
+  EXPECT_TRUE(f().GrabaResultados());
+  EXPECT_EQ(inst.Lee(QStringLiteral("Resul/Geoboard/") + nombre), bytes);
+
+  // An unsaved run of two attempts: viewing the file and cancelling keeps
+  // it, still unsaved.
+  f().CmdBorra_Click();
+  Empieza();
+  Responde(QStringLiteral("9"));
+  Clic(m.CmdFigMas);
+  Responde(QStringLiteral("9"));
+  Clic(m.CmdFin);
+  ASSERT_EQ(f().juego().intentos().size(), 2u);
+  ASSERT_TRUE(f().resultadosSinGrabar());
+  f().CmdLee_Click();
+  f().ListaFichBusca_Click(0);
+  EXPECT_EQ(f().juego().intentos(), intentos);
+  f().CmdCancelaBusca_Click();
+  EXPECT_EQ(f().juego().intentos().size(), 2u);
+  EXPECT_EQ(f().Resul(3)->text(), "2");
+  EXPECT_TRUE(f().resultadosSinGrabar());
+  // Chosen over the unsaved run: asked first; no keeps the search open.
+  f().CmdLee_Click();
+  f().ListaFichBusca_Click(0);
+  a->respuestaPregunta = false;
+  f().CmdOKLee_Click();
+  EXPECT_EQ(a->preguntas.size(), 1u);
+  EXPECT_TRUE(f().FrmBusca()->isVisible());
+  f().CmdCancelaBusca_Click();
+  EXPECT_EQ(f().juego().intentos().size(), 2u);
+}
+
 }  // namespace
 }  // namespace zev
