@@ -242,6 +242,7 @@ FormGeoboard::FormGeoboard(Entorno entorno, QWidget* padre)
   CreaBotones();
   CreaPanelColor();
   CreaJuego();
+  CreaEditor();
   connect(conmutadores(), &PanelConmutadores::OpcionCambiada, this, [this](int, int) { ActualizaBotones(); });
   PanelDatos* datos = panelDatos();
   for (auto senal : {&PanelDatos::datoEscrito, &PanelDatos::datoDeslizado, &PanelDatos::datoPasado})

@@ -94,6 +94,16 @@ class FormGeoboard final : public FormEjercicio {
   void Campo_MouseDown(double x, double y);
   void MuestraResueltos();
   void DibujaTablero();
+  // ---- the figure editor (FormGeoboard_Editor.cpp) ----
+  void CmdAjustes_Click() override;
+  void Command2_Click();
+  void Command1_Click();
+  void CmdActualiza_Click();
+  void CmdAnade_Click();
+  void Command3_Click();
+  void CmdLado2_Click();
+  void ActualizaRotulos();
+  bool editando() const { return m_editando; }
   // ---- the bands ----
   void CmdLazo_Click();
   void CmdElimina_Click();
@@ -154,6 +164,9 @@ class FormGeoboard final : public FormEjercicio {
   int DibujaConSonda(std::optional<QPointF> sonda);
   void PunteroTablero(bool mano);
   void AvisaLleno();
+  void PreparaTablero();
+  bool GuardaFigura(int numero);
+  void CreaEditor();
 
   geoboard::PrefeGeoboard m_ajustes;
   geoboard::ColoresGeoplano m_colores{};
@@ -174,6 +187,7 @@ class FormGeoboard final : public FormEjercicio {
   double m_totalListado = 0;
   int64_t m_paso = 0;
   bool m_vivo = false;
+  bool m_editando = false;
   bool m_derecha = true;
   bool m_previaRellena = false;
   QPoint m_esquina;

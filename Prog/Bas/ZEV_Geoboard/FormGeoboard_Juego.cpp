@@ -233,6 +233,7 @@ void FormGeoboard::ColocaComandos() {
   e.anchoEtiqueta = ATwips(m.Nfigura->width());
   const LugarComandos l = geoboard::ColocaComandos(e, m_derecha);
   MueveTw(m.Comandos, l.comandos, e.arribaComandos);
+  MueveTw(m.Editor, l.comandos, ATwips(m.Editor->y()));
   MueveTw(m.CuadroAyuda, l.ayuda, ATwips(m.CuadroAyuda->y()));
   MueveTw(m.OK, l.veredicto, l.arribaVeredicto);
   MueveTw(m.Nfigura, l.etiqueta, ATwips(m.Nfigura->y()));
@@ -255,17 +256,17 @@ void FormGeoboard::MuestraFigura() {
   DibujaTablero();
 }
 
-void FormGeoboard::CmdInicio_Click() {
-  if (!m_tablero || m_vivo) return;
+// The live board over the whole form, shared by play and the figure
+// editor: the step from the screen, the field with its hot corner, the
+// board centred, the key box unseen, the panels in the play colours, no
+// band laid.
+void FormGeoboard::PreparaTablero() {
   OcultaPaneles();
   MesaGeoboard& m = *m_mesa;
-  m.CmdNuevo->setVisible(ayuda() == 1);
   m.RArea->clear();
   m.RPerimetro->clear();
   FondoCaja(m.RArea, Qt::white);
-  m.CmdComprueba->setEnabled(true);
   m_vivo = true;
-  FijaSinGrabar(true);
   m.CuadroAyuda->hide();
   AplicaColores();
   const ColoresTablero c = DerivaColores(m_colores);
@@ -298,6 +299,21 @@ void FormGeoboard::CmdInicio_Click() {
   m.Comandos->move(m.Comandos->x(), (height() - m.Comandos->height()) / 2);
   m.CuadroAyuda->move(m.CuadroAyuda->x(), (height() - m.CuadroAyuda->height()) / 2);
   m_derecha = lado() == 1;
+  // The bands: none on the board, their colours from the table, the
+  // swatches in band colours 1..15.
+  m_gomas.Vacia(false);
+  std::array<QColor, 15> muestras;
+  for (int i = 0; i < 15; ++i) muestras[i] = ColorSlot(m_colores, i + 5);
+  m.ColoreaMuestras(muestras);
+}
+
+void FormGeoboard::CmdInicio_Click() {
+  if (!m_tablero || m_vivo) return;
+  PreparaTablero();
+  MesaGeoboard& m = *m_mesa;
+  m.CmdNuevo->setVisible(ayuda() == 1);
+  m.CmdComprueba->setEnabled(true);
+  FijaSinGrabar(true);
   ColocaComandos();
   m.CmdFigMenos->setEnabled(true);
   m.CmdFigMas->setEnabled(true);
@@ -305,14 +321,8 @@ void FormGeoboard::CmdInicio_Click() {
   m.Comandos->raise();
   m.Nfigura->show();
   m.Nfigura->raise();
-  // The bands: none on the board, their colours from the table, the
-  // swatches in band colours 1..15.
-  m_gomas.Vacia(false);
-  std::array<QColor, 15> muestras;
-  for (int i = 0; i < 15; ++i) muestras[i] = ColorSlot(m_colores, i + 5);
-  m.ColoreaMuestras(muestras);
   MuestraFigura();
-  m_gomas.Prepara(m_colores, c, m_modelo);
+  m_gomas.Prepara(m_colores, DerivaColores(m_colores), m_modelo);
   if (sonido() == 1) Suena(QStringLiteral("Claj.wav"));
   m_juego.Empieza(Ahora(), m_ajustes.figura);
   MuestraResueltos();
@@ -464,6 +474,12 @@ void FormGeoboard::CmdLado_Click() {
 // results panel, and the preview back beside the panels.
 void FormGeoboard::FinDeJuego(bool ocultaCampo) {
   if (!m_vivo) return;
+  // In the editor they leave it as its end button does: no working time,
+  // nothing to save.
+  if (m_editando) {
+    Command3_Click();
+    return;
+  }
   m_vivo = false;
   m_gomas.CortaArrastre();
   m_tablero->hide();

@@ -99,19 +99,33 @@ MesaGeoboard::MesaGeoboard(QWidget* form) {
   Sumatorio->setFont(simbolo);
   Sumatorio->setText(TextoGlifos(QStringLiteral("Symbol"), QStringLiteral("S")));
   ResulSuma = Crea<QLabel>(CuadroAyuda, QStringLiteral("ResulSuma"), 840, 3180, 3240, 420);
+
+  Editor = Crea<QFrame>(form, QStringLiteral("Editor"), 0, 0, 2400, 4200);
+  Command2 = Crea<QPushButton>(Editor, QStringLiteral("Command2"), 120, 120, 1020, 420);
+  Command1 = Crea<QPushButton>(Editor, QStringLiteral("Command1"), 1260, 120, 1020, 420);
+  Command2->setText(QStringLiteral("Fig-"));
+  Command1->setText(QStringLiteral("Fig+"));
+  NumFigura = Crea<QLabel>(Editor, QStringLiteral("NumFigura"), 120, 720, 2160, 420);
+  NumFigura->setAlignment(Qt::AlignCenter);
+  CmdActualiza = Crea<QPushButton>(Editor, QStringLiteral("CmdActualiza"), 120, 1320, 2160, 600);
+  CmdAnade = Crea<QPushButton>(Editor, QStringLiteral("CmdAnade"), 120, 2040, 2160, 600);
+  CmdLado2 = Crea<QPushButton>(Editor, QStringLiteral("CmdLado2"), 120, 2880, 2160, 420);
+  CmdLado2->setText(QString(QChar(0x2194)));
+  Command3 = Crea<QPushButton>(Editor, QStringLiteral("Command3"), 120, 3480, 2160, 420);
+  for (QPushButton* b : {Command2, Command1, CmdActualiza, CmdAnade, CmdLado2, Command3}) b->setFocusPolicy(Qt::NoFocus);
   Oculta();
 }
 
 void MesaGeoboard::Oculta() {
   for (QWidget* w : {static_cast<QWidget*>(Comandos), static_cast<QWidget*>(OK), static_cast<QWidget*>(Nfigura),
-                     static_cast<QWidget*>(CuadroAyuda)})
+                     static_cast<QWidget*>(CuadroAyuda), static_cast<QWidget*>(Editor)})
     w->hide();
 }
 
 void MesaGeoboard::Colorea(const QColor& fondo, const QColor& botones) {
   const QColor texto(0, 0, 0);
   for (QWidget* w : {static_cast<QWidget*>(Comandos), static_cast<QWidget*>(OK), static_cast<QWidget*>(CuadroAyuda),
-                     static_cast<QWidget*>(Nfigura)}) {
+                     static_cast<QWidget*>(Nfigura), static_cast<QWidget*>(Editor)}) {
     w->setAutoFillBackground(true);
     PintaColores(w, texto, fondo);
   }

@@ -55,6 +55,17 @@ struct MesaGeoboard {
   EtiquetaClic* Sumatorio = nullptr;
   QLabel* ResulSuma = nullptr;
 
+  // The figure editor's panel: previous and next figure, the figure
+  // number, save over it and as a new one, the side and the end.
+  QFrame* Editor = nullptr;
+  QPushButton* Command2 = nullptr;
+  QPushButton* Command1 = nullptr;
+  QLabel* NumFigura = nullptr;
+  QPushButton* CmdActualiza = nullptr;
+  QPushButton* CmdAnade = nullptr;
+  QPushButton* CmdLado2 = nullptr;
+  QPushButton* Command3 = nullptr;
+
   explicit MesaGeoboard(QWidget* form);
   // The colours of play: panels and labels on the background, the buttons
   // on the button colour.
