@@ -903,5 +903,71 @@ TEST_F(Juego, UnFicheroGrabadoSeLeeDesdeLaBusqueda) {
   EXPECT_EQ(f().juego().intentos().size(), 2u);
 }
 
+// The figure editor from the toolbar: a vertex of the model dragged, the
+// figure saved over itself and as a new one (found where it was drawn),
+// too few vertices refused, a failed write told with nothing counted, and
+// the hot corner leaving with no working time and nothing to save.
+TEST_F(Gomas, ElEditorGrabaLaFiguraDondeSeDibujo) {
+  Arranca(geoboard::BytesPrefeGeoboard(geoboard::PrefeDefecto()));
+  f().FijaReloj([this] { return reloj; });
+  ASSERT_FALSE(f().resultadosSinGrabar());
+  a->errores.clear();
+  Clic(f().barra()->BotonDe(Boton::Ajustes));
+  ASSERT_TRUE(f().editando());
+  const geoboard::MesaGeoboard& m = f().mesa();
+  EXPECT_TRUE(m.Editor->isVisible());
+  EXPECT_FALSE(m.Comandos->isVisible());
+  EXPECT_EQ(m.NumFigura->text(), "Fig 1");
+  EXPECT_TRUE(m.CmdAnade->text().endsWith(" 5"));
+  EXPECT_TRUE(m.CmdActualiza->text().endsWith(" 1"));
+  // Figure 1 is 1 x 2 pegs: its third vertex dragged two pegs right.
+  const QPoint v2 = f().modelo().vertices[2];
+  Arrastra(v2, v2 + QPoint(2 * static_cast<int>(f().paso()), 0));
+  EXPECT_EQ(f().modelo().vertices[2], v2 + QPoint(2 * static_cast<int>(f().paso()), 0));
+  Clic(m.CmdActualiza);
+  EXPECT_TRUE(a->errores.isEmpty()) << a->errores.join(' ').toStdString();
+  const auto f1 = geoboard::LeeFigura(inst.Ruta(QStringLiteral("Prog")), 1);
+  ASSERT_TRUE(f1);
+  // Read back, the figure lies where the centred model was drawn.
+  EXPECT_EQ(geoboard::ColocaModelo(*f1, f().paso(), 16, 14), f().modelo().vertices);
+  EXPECT_EQ(geoboard::AreaPoligono(f().modelo().vertices, static_cast<double>(f().paso())), 4.0f);
+  // Saved as a new figure: number 5, the field reaching it.
+  Clic(m.CmdAnade);
+  EXPECT_EQ(f().numeroFiguras(), 5);
+  EXPECT_EQ(f().ajustes().figura, 5);
+  EXPECT_EQ(datos()->limites(7).maximo, 5);
+  EXPECT_EQ(geoboard::LeeFigura(inst.Ruta(QStringLiteral("Prog")), 5), f1);
+  EXPECT_TRUE(m.CmdAnade->text().endsWith(" 6"));
+  // A directory where figure 6 would go: told, nothing counted.
+  QDir().mkpath(inst.Ruta(QStringLiteral("Prog/GeoBoard/F6")));
+  Clic(m.CmdAnade);
+  EXPECT_EQ(a->errores.size(), 1);
+  EXPECT_EQ(f().numeroFiguras(), 5);
+  // Two vertices dropped on their neighbours: 2 left, refused.
+  auto v = f().modelo().vertices;
+  Arrastra(v[1], v[0]);
+  v = f().modelo().vertices;
+  Arrastra(v[2], v[1]);
+  ASSERT_EQ(f().modelo().vertices.size(), 2u);
+  const QByteArray f5 = inst.Lee(QStringLiteral("Prog/GeoBoard/F5"));
+  Clic(m.CmdActualiza);
+  EXPECT_EQ(a->errores.size(), 2);
+  EXPECT_EQ(inst.Lee(QStringLiteral("Prog/GeoBoard/F5")), f5);
+  // Figure buttons: back to 4 and 1 reads it.
+  Clic(m.Command2);
+  EXPECT_EQ(f().ajustes().figura, 4);
+  EXPECT_EQ(f().modelo().vertices.size(), 4u);
+  // The hot corner leaves the editor: no time, nothing to save, the
+  // unsaved model dropped.
+  reloj = 1500;
+  QTest::mouseClick(f().Campo(), Qt::LeftButton, {}, QPoint(2, 2));
+  EXPECT_FALSE(f().editando());
+  EXPECT_FALSE(f().tableroVivo());
+  EXPECT_FALSE(m.Editor->isVisible());
+  EXPECT_FALSE(f().resultadosSinGrabar());
+  EXPECT_EQ(f().juego().totalTrabajo(), 0);
+  EXPECT_TRUE(f().juego().intentos().empty());
+}
+
 }  // namespace
 }  // namespace zev
