@@ -5,6 +5,7 @@
 // twenty slots, the function keys, the help slides, the return, the two
 // themes, and the texts when the tables fail.
 
+#include "FicheroGeoboard.h"
 #include "FormGeoboard.h"
 #include "GeometriaGeoboard.h"
 #include "MesaGeoboard.h"
@@ -20,6 +21,7 @@
 #include "PanelColores.h"
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
+#include "PaginaInforme.h"
 #include "PanelPregunta.h"
 #include "TableroPixel.h"
 
@@ -967,6 +969,42 @@ TEST_F(Gomas, ElEditorGrabaLaFiguraDondeSeDibujo) {
   EXPECT_FALSE(f().resultadosSinGrabar());
   EXPECT_EQ(f().juego().totalTrabajo(), 0);
   EXPECT_TRUE(f().juego().intentos().empty());
+}
+
+// A file of 85 attempts read at start-up's way: the report pages through
+// lines 1 to 40, 41 to 80 and 81 to 85, then goes.
+TEST_F(Geoboard, ElInformePasaSusPaginas) {
+  Arranca(geoboard::BytesPrefeGeoboard(geoboard::PrefeDefecto()));
+  geoboard::FicheroGeoboard d;
+  d.id = QStringLiteral("0");
+  d.nombre = QStringLiteral("0(2026-12-28)10h00m1");
+  d.resumen = {QStringLiteral("Geoboard 16X14"), QString()};
+  d.textos = {QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("1"),
+              QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("1")};
+  d.ajustes = {16, 14, 100, 3, 100, 0, 0};
+  d.colores = geoboard::ColoresDefecto();
+  for (int i = 0; i < 85; ++i) d.intentos.push_back({1 + i % 4, 10.0f + i, i % 2 == 0, i % 3, {}, QStringLiteral("0")});
+  d.total = 5000;
+  inst.Escribe(QStringLiteral("Resul/Geoboard/") + d.nombre, geoboard::BytesFicheroGeoboard(d));
+  f().FijaFicheroResultados(d.nombre);
+  ASSERT_TRUE(f().LeeResultados());
+  EXPECT_EQ(f().juego().intentos().size(), 85u);
+  EXPECT_EQ(f().ajustes().figura, 2);
+  EXPECT_EQ(f().Resul(1)->text(), "43/85");
+  EXPECT_FALSE(f().resultadosSinGrabar());
+  PaginaInforme* p = f().Informe();
+  Clic(f().CmdInforme());
+  ASSERT_TRUE(p->isVisible());
+  EXPECT_EQ(p->texto().Paginas(40), 3);
+  for (int pagina = 1; pagina <= 3; ++pagina) {
+    EXPECT_EQ(p->texto().pagina, pagina);
+    const QStringList filas = p->texto().FilasDePagina(40);
+    ASSERT_FALSE(filas.isEmpty());
+    EXPECT_TRUE(filas[0].startsWith(QString::number(40 * (pagina - 1) + 1).rightJustified(2))) << pagina;
+    EXPECT_EQ(filas.size(), pagina < 3 ? 40 : 5);
+    Clic(f().CmdInforme());
+  }
+  EXPECT_FALSE(p->isVisible());
 }
 
 }  // namespace

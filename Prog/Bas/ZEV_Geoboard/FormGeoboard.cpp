@@ -3,6 +3,9 @@
 
 #include "FormGeoboard.h"
 
+#include "InformeGeoboard.h"
+#include "PaginaInforme.h"
+
 #include "DisenosGeoboard.h"
 #include "MesaGeoboard.h"
 #include "PanelColorGeoboard.h"
@@ -255,6 +258,36 @@ FormGeoboard::FormGeoboard(Entorno entorno, QWidget* padre)
 geoboard::PrefeGeoboard FormGeoboard::TomaAjustes() const { return m_formato->Toma(); }
 void FormGeoboard::PonAjustes(const geoboard::PrefeGeoboard& p) { m_formato->Pon(p); }
 
+// The report button: the report on its first page, the next page, then
+// away after the last.
+void FormGeoboard::CmdInforme_Click() {
+  if (m_vivo) return;
+  OcultaDiapositivas();
+  OcultaPaneles();
+  if (!m_informe->isVisible()) {
+    PreparaInforme();
+    return;
+  }
+  m_informe->PasaPagina();
+}
+
+void FormGeoboard::PreparaInforme() {
+  TextoInforme t;
+  t.cabecera = geoboard::CabeceraInforme(Mensaje(9), IDPaciente(), fechaHoy(), Mensaje(10));
+  t.filas = geoboard::FilasInforme(m_juego.intentos(), Mensaje(11));
+  m_informe->Muestra(std::move(t));
+  m_informe->raise();
+}
+
+void FormGeoboard::CmdPrintReport_Click() {
+  const Resultado r = m_informe->Imprime(QStringLiteral("Geoboard ") + IDPaciente());
+  if (!r) {
+    AvisaError(TextoFallo(r));
+    return;
+  }
+  MuestraMensaje({}, Mensaje(2), {});
+}
+
 const geoboard::PrefeGeoboard& FormGeoboard::prefe() const { return m_formato->estado(); }
 int FormGeoboard::sonido() const { return conmutadores()->valorOpcion(Sonido); }
 int FormGeoboard::lado() const { return conmutadores()->valorOpcion(Lado); }
@@ -273,6 +306,15 @@ void FormGeoboard::CreaBotones() {
   m_cmdInforme->setObjectName(QStringLiteral("CmdInforme"));
   m_cmdInforme->FijaImagen(geoboard::ImagenInforme());
   usaBotonPropio(0, m_marcoInforme, m_cmdInforme);
+  connect(m_cmdInforme, &EtiquetaClic::Click, this, &FormGeoboard::CmdInforme_Click);
+  // The report's page; a click on it puts it away.
+  m_informe = new PaginaInforme(geoboard::DescripcionInformeGeoboard(), this);
+  m_informe->hide();
+  connect(m_informe, &PaginaInforme::Pulsada, this, [this] {
+    m_informe->hide();
+    DibujaMuestra();
+  });
+  connect(m_informe, &PaginaInforme::ImprimePulsado, this, &FormGeoboard::CmdPrintReport_Click);
 }
 
 void FormGeoboard::CreaPanelColor() {

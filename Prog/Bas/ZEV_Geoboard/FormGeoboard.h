@@ -31,6 +31,7 @@ class QTimer;
 namespace zev {
 
 class EtiquetaClic;
+class PaginaInforme;
 
 class TableroPixel;
 
@@ -94,6 +95,11 @@ class FormGeoboard final : public FormEjercicio {
   void Campo_MouseDown(double x, double y);
   void MuestraResueltos();
   void DibujaTablero();
+  // ---- the report ----
+  void CmdInforme_Click();
+  void CmdPrintReport_Click();
+  void PreparaInforme();
+  PaginaInforme* Informe() const { return m_informe; }
   // ---- the figure editor (FormGeoboard_Editor.cpp) ----
   void CmdAjustes_Click() override;
   void Command2_Click();
@@ -195,6 +201,7 @@ class FormGeoboard final : public FormEjercicio {
   std::function<double()> m_ahora;
   QLabel* m_marcoInforme = nullptr;
   EtiquetaClic* m_cmdInforme = nullptr;
+  PaginaInforme* m_informe = nullptr;
 };
 
 }  // namespace zev
