@@ -273,8 +273,8 @@ void FormGeoboard::CmdInforme_Click() {
 
 void FormGeoboard::PreparaInforme() {
   TextoInforme t;
-  t.cabecera = geoboard::CabeceraInforme(Mensaje(9), IDPaciente(), fechaHoy(), Mensaje(10));
-  t.filas = geoboard::FilasInforme(m_juego.intentos(), Mensaje(11));
+  t.cabecera = geoboard::CabeceraInforme(Texto(144) + QStringLiteral(" Geoboard"), IDPaciente(), fechaHoy(), Texto(359));
+  t.filas = geoboard::FilasInforme(m_juego.intentos(), Texto(91));
   m_informe->Muestra(std::move(t));
   m_informe->raise();
 }

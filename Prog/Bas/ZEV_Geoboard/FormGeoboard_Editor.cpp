@@ -155,8 +155,8 @@ void FormGeoboard::CmdLado2_Click() {
 
 void FormGeoboard::ActualizaRotulos() {
   MesaGeoboard& m = *m_mesa;
-  m.CmdActualiza->setText(Mensaje(15) + u' ' + QString::number(m_ajustes.figura));
-  m.CmdAnade->setText(Mensaje(14) + u' ' + QString::number(m_figuras + 1));
+  m.CmdActualiza->setText(Texto(361) + u' ' + QString::number(m_ajustes.figura));
+  m.CmdAnade->setText(Texto(362) + u' ' + QString::number(m_figuras + 1));
   m.RArea->clear();
   m.RPerimetro->clear();
   for (QLineEdit* e : m.Entrada) e->clear();
