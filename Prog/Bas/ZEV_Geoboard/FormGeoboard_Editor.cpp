@@ -155,6 +155,14 @@ void FormGeoboard::CmdLado2_Click() {
 
 void FormGeoboard::ActualizaRotulos() {
   MesaGeoboard& m = *m_mesa;
+  // The captions end in a figure number: a face small enough for
+  // "Graba nueva figura  100" to fit the panel, whatever the faces by
+  // control type gave them.
+  for (QPushButton* b : {m.CmdActualiza, m.CmdAnade}) {
+    QFont letra = b->font();
+    letra.setPointSize(8);
+    b->setFont(letra);
+  }
   m.CmdActualiza->setText(Texto(361) + u' ' + QString::number(m_ajustes.figura));
   m.CmdAnade->setText(Texto(362) + u' ' + QString::number(m_figuras + 1));
   m.RArea->clear();

@@ -113,6 +113,7 @@ MesaGeoboard::MesaGeoboard(QWidget* form) {
   CmdLado2->setText(QString(QChar(0x2194)));
   Command3 = Crea<QPushButton>(Editor, QStringLiteral("Command3"), 120, 3480, 2160, 420);
   for (QPushButton* b : {Command2, Command1, CmdActualiza, CmdAnade, CmdLado2, Command3}) b->setFocusPolicy(Qt::NoFocus);
+
   Oculta();
 }
 
@@ -129,8 +130,9 @@ void MesaGeoboard::Colorea(const QColor& fondo, const QColor& botones) {
     w->setAutoFillBackground(true);
     PintaColores(w, texto, fondo);
   }
-  for (QLabel* l : {Pick, OKn, RPerimetro, ResulSuma}) PintaColores(l, texto, fondo);
-  for (QPushButton* b : {CmdFigMenos, CmdFigMas, CmdNuevo, CmdCalcula, CmdComprueba, CmdLazo, CmdElimina, CmdFin, CmdLado}) {
+  for (QLabel* l : {Pick, OKn, RPerimetro, ResulSuma, NumFigura}) PintaColores(l, texto, fondo);
+  for (QPushButton* b : {CmdFigMenos, CmdFigMas, CmdNuevo, CmdCalcula, CmdComprueba, CmdLazo, CmdElimina, CmdFin, CmdLado,
+                         Command2, Command1, CmdActualiza, CmdAnade, CmdLado2, Command3}) {
     b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black; border: 1px solid gray; }")
                          .arg(botones.name()));
   }
