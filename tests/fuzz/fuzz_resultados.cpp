@@ -1,15 +1,18 @@
 // libFuzzer entry point for the results files: the marking exercise's
 // layout (read, and taken to the current layout as the format pass does),
 // the acuity test's layout, and the layouts of the contrast, counting, Hess,
-// Worth and the three tachistoscopes, each read, written back and read
-// again, and an older file brought to the current layout.
+// Worth, the three tachistoscopes and the geoboard, each read, written back
+// and read again, and an older file brought to the current layout; and the
+// geoboard's figure files.
 
 #include "FicheroFuzz.h"
 #include "VueltaFuzz.h"
 
 #include "BuscaResultados.h"
+#include "FicheroGeoboard.h"
 #include "FicheroResultados.h"
 #include "FicherosAV.h"
+#include "FigurasGeoboard.h"
 #include "FicherosHess.h"
 #include "FicherosWorth.h"
 #include "FormatoCSF.h"
@@ -55,5 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
   fuzz::RecorreFormato(periferico, bytes, "taquistoscopio periférico");
   fuzz::RecorreFormato(centralPeriferico, bytes, "taquistoscopio central y periférico");
   fuzz::RecorreFormato(grupos, bytes, "taquistoscopio de grupos");
+  static const geoboard::FormatoGeoboard geoboard;
+  fuzz::RecorreFormato(geoboard, bytes, "geoboard");
+  (void)geoboard::LeeFiguraDe(bytes);
   return 0;
 }
