@@ -26,6 +26,7 @@
 #include "TableroPixel.h"
 
 #include "EtiquetaClic.h"
+#include "Impresion.h"
 #include "Registro.h"
 #include "SistemaFicheros.h"
 #include "Twips.h"
@@ -36,8 +37,12 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -1002,6 +1007,25 @@ TEST_F(Geoboard, ElInformePasaSusPaginas) {
     ASSERT_FALSE(filas.isEmpty());
     EXPECT_TRUE(filas[0].startsWith(QString::number(40 * (pagina - 1) + 1).rightJustified(2))) << pagina;
     EXPECT_EQ(filas.size(), pagina < 3 ? 40 : 5);
+    if (pagina == 2) {
+      // Page 2 printed: its 40 lines, the counter and the legend.
+      QTemporaryDir dir;
+      QPrinter impresora(QPrinter::HighResolution);
+      impresora.setOutputFormat(QPrinter::PdfFormat);
+      impresora.setOutputFileName(dir.filePath(QStringLiteral("p.pdf")));
+      Impresion::InstalaImpresora(&impresora);
+      Clic(p->CmdPrintReport());
+      Impresion::InstalaImpresora(nullptr);
+      EXPECT_TRUE(a->errores.isEmpty() || !a->errores.last().contains(QStringLiteral("impres"))) << a->errores.join(' ').toStdString();
+      QProcess texto;
+      texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), dir.filePath(QStringLiteral("p.pdf")), QStringLiteral("-")});
+      texto.waitForFinished(30000);
+      const QString t = QString::fromUtf8(texto.readAllStandardOutput());
+      EXPECT_TRUE(t.contains(QStringLiteral("2/3"))) << t.toStdString();
+      EXPECT_TRUE(t.contains(QStringLiteral("T:")) && t.contains(QStringLiteral("P:Pick"))) << t.toStdString();
+      EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("\\b41 +\\d")))) << t.toStdString();
+      EXPECT_FALSE(t.contains(QRegularExpression(QStringLiteral("(^|\\n) *40 +\\d")))) << t.toStdString();
+    }
     Clic(f().CmdInforme());
   }
   EXPECT_FALSE(p->isVisible());

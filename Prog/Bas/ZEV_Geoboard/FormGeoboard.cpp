@@ -275,6 +275,7 @@ void FormGeoboard::PreparaInforme() {
   TextoInforme t;
   t.cabecera = geoboard::CabeceraInforme(Texto(144) + QStringLiteral(" Geoboard"), IDPaciente(), fechaHoy(), Texto(359));
   t.filas = geoboard::FilasInforme(m_juego.intentos(), Texto(91));
+  t.pie = Texto(360);
   m_informe->Muestra(std::move(t));
   m_informe->raise();
 }

@@ -40,12 +40,13 @@ QStringList CabeceraInforme(const QString& titulo, const QString& id, const QStr
 }
 
 // On the screen a grid 60 across and 50 down, Courier New 11; on paper
-// 60 by 60 from column 17, the counter at (50, 57).
+// 60 by 60 from column 17, the counter at (50, 57); the legend at the
+// foot, 7 points on the screen and 9 on paper.
 DescripcionInforme DescripcionInformeGeoboard() {
   DescripcionInforme d;
   d.filasPagina = 40;
-  d.pantalla = RejillaInforme{60, 50, 4, 2, 2, 7, 1, {40, 48}, QStringLiteral("Courier New"), 11};
-  d.papel = RejillaInforme{60, 60, 17, 5, 1, 8, 1, {50, 57}, QStringLiteral("Courier New"), 11};
+  d.pantalla = RejillaInforme{60, 50, 4, 2, 2, 7, 1, {40, 48}, QStringLiteral("Courier New"), 11, {6, 48}, 7};
+  d.papel = RejillaInforme{60, 60, 17, 5, 1, 8, 1, {50, 57}, QStringLiteral("Courier New"), 11, {17, 59}, 9};
   return d;
 }
 
