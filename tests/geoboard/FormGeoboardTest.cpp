@@ -1029,6 +1029,17 @@ TEST_F(Geoboard, ElInformePasaSusPaginas) {
     Clic(f().CmdInforme());
   }
   EXPECT_FALSE(p->isVisible());
+  // Play and the editor put a report on show away.
+  for (Boton b : {Boton::Inicio, Boton::Ajustes}) {
+    Clic(f().CmdInforme());
+    ASSERT_TRUE(p->isVisible());
+    Clic(f().barra()->BotonDe(b));
+    EXPECT_FALSE(p->isVisible());
+    EXPECT_TRUE(f().tableroVivo());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(f().tableroVivo());
+  }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "Metronomo.h"
 #include "PaletaTema.h"
 #include "PanelDatos.h"
+#include "PaginaInforme.h"
 #include "PanelResultadosEjercicio.h"
 #include "TableroPixel.h"
 
@@ -262,6 +263,7 @@ void FormGeoboard::MuestraFigura() {
 // band laid.
 void FormGeoboard::PreparaTablero() {
   OcultaPaneles();
+  if (m_informe) m_informe->hide();
   MesaGeoboard& m = *m_mesa;
   m.RArea->clear();
   m.RPerimetro->clear();
