@@ -112,6 +112,12 @@ void PaginaInforme::paintEvent(QPaintEvent*) {
   for (int k = 0; k < filas.size(); ++k) linea(r.x, r.yFilas + k * r.pasoFilas, filas[k]);
   const QString contador = m_texto.Contador(m_descripcion.filasPagina);
   if (!contador.isEmpty()) linea(r.contador.x(), r.contador.y(), contador);
+  if (!m_texto.pie.isEmpty() && r.puntosPie > 0) {
+    RejillaInforme pie = r;
+    pie.puntos = r.puntosPie;
+    p.setFont(Letra(pie, false));
+    linea(r.pie.x(), r.pie.y(), m_texto.pie);
+  }
 }
 
 // A click on the print button is the button's alone.
@@ -144,6 +150,11 @@ Resultado PaginaInforme::Imprime(const QString& que) const {
   if (!contador.isEmpty()) {
     impresion.FijaPosicion(r.contador.x(), r.contador.y());
     impresion.Imprime(contador);
+  }
+  if (!m_texto.pie.isEmpty() && r.puntosPie > 0) {
+    impresion.FijaFuente(r.fuente, r.puntosPie, false);
+    impresion.FijaPosicion(r.pie.x(), r.pie.y());
+    impresion.Imprime(m_texto.pie);
   }
   return impresion.Termina();
 }

@@ -32,6 +32,9 @@ struct RejillaInforme {
   QPointF contador{40, 48};
   QString fuente = QStringLiteral("Courier New");
   double puntos = 12;
+  // A line at the foot (a legend), in a smaller size; none while 0.
+  QPointF pie{};
+  double puntosPie = 0;
 };
 
 struct DescripcionInforme {
@@ -45,6 +48,8 @@ struct TextoInforme {
   QStringList cabecera;
   QStringList filas;
   int pagina = 1;
+  // The foot line of every page, where the grid places one.
+  QString pie;
 
   int Paginas(int filasPagina) const;
   QStringList FilasDePagina(int filasPagina) const;

@@ -1,16 +1,19 @@
 // libFuzzer entry point for the results files: the marking exercise's
 // layout (read, and taken to the current layout as the format pass does),
 // the acuity test's layout, and the layouts of the contrast, counting, Hess,
-// Worth, the three tachistoscopes, the maze and the path, each read, written back and read
-// again, and an older file brought to the current layout.
+// Worth, the three tachistoscopes, the maze, the path and the geoboard, each
+// read, written back and read again, and an older file brought to the
+// current layout; and the geoboard's figure files.
 
 #include "FicheroFuzz.h"
 #include "VueltaFuzz.h"
 
 #include "BuscaResultados.h"
+#include "FicheroGeoboard.h"
 #include "FicheroResultados.h"
 #include "FicheroLaberinto.h"
 #include "FicherosAV.h"
+#include "FigurasGeoboard.h"
 #include "FicherosHess.h"
 #include "FicherosWorth.h"
 #include "FormatoCSF.h"
@@ -61,5 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
   fuzz::RecorreFormato(maze, bytes, "laberinto");
   // A path file of six roles a mode is written with four.
   fuzz::RecorreFormato(path, bytes, "camino", fuzz::Vuelta::IgualTrasLeerla);
+  static const geoboard::FormatoGeoboard geoboard;
+  fuzz::RecorreFormato(geoboard, bytes, "geoboard");
+  (void)geoboard::LeeFiguraDe(bytes);
   return 0;
 }

@@ -3,6 +3,7 @@
 // command panel's place for each side; the built-in texts.
 
 #include "ColocaComandos.h"
+#include "DibujoGeoboard.h"
 #include "FigurasGeoboard.h"
 #include "GeometriaGeoboard.h"
 #include "TextosGeoboard.h"
@@ -135,6 +136,50 @@ TEST(TextosGeoboard, LasTablasIncorporadasLlegan) {
     EXPECT_EQ(t.Idioma(169), lengua == 0 ? "Tamaño del tablero" : "Board Size");
   }
   EXPECT_EQ(Acolchado(QStringLiteral("Ayuda")), " Ayuda ");
+}
+
+// A model drawn on the board saves as the figure that places it there
+// again, on an odd board too; centring twice lands in the same place, and
+// a 16 x 14 board centres the mean vertex near column 8 and row 6.
+TEST(FigurasGeoboard, UnaFiguraGrabadaSeLeeDondeSeDibujo) {
+  for (auto [columnas, filas] : {std::pair{16, 14}, std::pair{15, 13}, std::pair{41, 31}}) {
+    const Figura f{{{-1, -1}, {2, -1}, {2, 1}, {-3, 2}}};
+    const std::vector<QPoint> v = ColocaModelo(f, 300, columnas, filas);
+    const auto leida = LeeFiguraDe(BytesFigura(v, 300, columnas, filas));
+    ASSERT_TRUE(leida) << columnas;
+    EXPECT_EQ(*leida, f) << columnas;
+    EXPECT_EQ(ColocaModelo(*leida, 300, columnas, filas), v);
+  }
+  const std::vector<QPoint> lejos = ColocaModelo(Figura{{{5, 4}, {7, 4}, {7, 6}}}, 300, 16, 14);
+  const std::vector<QPoint> centrado = CentraModelo(lejos, 300, 16, 14);
+  EXPECT_EQ(CentraModelo(centrado, 300, 16, 14), centrado);
+  double sx = 0, sy = 0;
+  for (const QPoint& p : centrado) {
+    sx += p.x() / 300.0;
+    sy += p.y() / 300.0;
+    EXPECT_EQ(p.x() % 300, 0);
+  }
+  EXPECT_NEAR(sx / 3, 8, 0.5);
+  EXPECT_NEAR(sy / 3, 6, 0.5);
+  // The shape kept.
+  EXPECT_EQ(centrado[1] - centrado[0], lejos[1] - lejos[0]);
+}
+
+TEST(FigurasGeoboard, SoloSeGrabaF1oMasEnSuCarpeta) {
+  QTemporaryDir dir;
+  const QString programa = dir.path();
+  const QByteArray bytes = "3\r\n0,0\r\n1,0\r\n0,1\r\n";
+  // No figure folder: nothing written.
+  EXPECT_FALSE(GrabaFigura(programa, 1, bytes));
+  ASSERT_TRUE(QDir(programa).mkpath(QStringLiteral("GeoBoard")));
+  EXPECT_FALSE(GrabaFigura(programa, 0, bytes));
+  EXPECT_TRUE(GrabaFigura(programa, 2, bytes));
+  QFile f(programa + QStringLiteral("/GeoBoard/F2"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), bytes);
+  // A folder where the file goes: the write fails and says so.
+  ASSERT_TRUE(QDir(programa).mkpath(QStringLiteral("GeoBoard/F3")));
+  EXPECT_FALSE(GrabaFigura(programa, 3, bytes));
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 // twenty slots, the function keys, the help slides, the return, the two
 // themes, and the texts when the tables fail.
 
+#include "FicheroGeoboard.h"
 #include "FormGeoboard.h"
+#include "GeometriaGeoboard.h"
 #include "MesaGeoboard.h"
 #include "PanelColorGeoboard.h"
 #include "PrefeGeoboard.h"
@@ -19,10 +21,12 @@
 #include "PanelColores.h"
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
+#include "PaginaInforme.h"
 #include "PanelPregunta.h"
 #include "TableroPixel.h"
 
 #include "EtiquetaClic.h"
+#include "Impresion.h"
 #include "Registro.h"
 #include "SistemaFicheros.h"
 #include "Twips.h"
@@ -33,8 +37,15 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -696,6 +707,339 @@ TEST_F(Juego, ElBotonDeFinYLaEsquina) {
   QTest::mouseClick(f().Campo(), Qt::LeftButton, {}, QPoint(2, 2));
   EXPECT_FALSE(f().tableroVivo());
   EXPECT_FALSE(f().Tablero()->isVisible());
+}
+
+// The bands with real events on the board: laid from the lasso on the
+// panel's side, moved whole onto the pegs, picked by a vertex's pixel,
+// deleted in the middle and laid again in colours of their own, recoloured,
+// listed with their areas in the help panel and summed; the first band
+// starts the figure's clock and the attempt keeps the bands' summary.
+class Gomas : public Juego {
+ protected:
+  QPoint Px(QPointF tw) { return f().Tablero()->Pixel(tw.x(), tw.y()); }
+  QPoint Peg(int columna, int fila) { return geoboard::Puntos(f().paso(), 16, 14, columna, fila); }
+  void Arrastra(QPointF desde, QPointF hasta) {
+    TableroPixel* t = f().Tablero();
+    QTest::mousePress(t, Qt::LeftButton, {}, Px(desde));
+    QTest::mouseMove(t, Px((desde + hasta) / 2));
+    QTest::mouseMove(t, Px(hasta));
+    QTest::mouseRelease(t, Qt::LeftButton, {}, Px(hasta));
+    QCoreApplication::processEvents();
+  }
+  QColor En(QPointF tw) { return f().Tablero()->ColorEn(tw.x(), tw.y()); }
+  const std::vector<geoboard::Poligono>& g() { return f().gomas().gomas(); }
+  // Half a step along the side from vertex i to vertex i + 1: off the
+  // pegs.
+  QPointF Lado(int banda, int i) {
+    const auto& v = g()[banda].vertices;
+    const QPointF a = v[i], b = v[(i + 1) % v.size()];
+    const double largo = std::hypot(b.x() - a.x(), b.y() - a.y());
+    return a + (b - a) * (static_cast<double>(f().paso()) / 2 / largo);
+  }
+};
+
+TEST_F(Gomas, SeTiendenMuevenEligenBorranYSuman) {
+  Arranca(geoboard::BytesPrefeGeoboard(geoboard::PrefeDefecto()));
+  Empieza();
+  const geoboard::MesaGeoboard& m = f().mesa();
+  reloj = 1005;
+  Clic(m.CmdLazo);
+  ASSERT_EQ(f().gomas().cuenta(), 1);
+  EXPECT_TRUE(f().juego().abierta());
+  // The panel on the right: the band at columns 16 and 15, rows 6 to 8.
+  EXPECT_EQ(g()[0].vertices[0], Peg(16, 6));
+  EXPECT_EQ(g()[0].vertices[2], Peg(15, 8));
+  EXPECT_EQ(En(Lado(0, 0)), g()[0].linea);
+  // Moved whole by its side: vertex 1 on the nearest peg, the shape kept.
+  const double p = static_cast<double>(f().paso());
+  Arrastra(Lado(0, 0), Lado(0, 0) + QPointF(-12 * p + p / 5, 4 * p - p / 5));
+  EXPECT_EQ(g()[0].vertices[0], Peg(4, 10));
+  EXPECT_EQ(g()[0].vertices[2], Peg(3, 12));
+  // Two more, moved apart.
+  Clic(m.CmdLazo);
+  Arrastra(Lado(1, 0), Lado(1, 0) + QPointF(-8 * p, -4 * p));
+  Clic(m.CmdLazo);
+  ASSERT_EQ(f().gomas().cuenta(), 3);
+  Arrastra(Lado(2, 0), Lado(2, 0) + QPointF(-4 * p, 4 * p));
+  EXPECT_EQ(g()[1].vertices[0], Peg(8, 2));
+  EXPECT_EQ(g()[2].vertices[0], Peg(12, 10));
+  // Band 1 picked by its vertex and deleted: the others move down.
+  Arrastra(g()[0].vertices[1], g()[0].vertices[1]);
+  EXPECT_EQ(f().gomas().seleccionada(), 1);
+  const QColor segunda = g()[1].linea;
+  Clic(m.CmdElimina);
+  ASSERT_EQ(f().gomas().cuenta(), 2);
+  EXPECT_EQ(g()[0].linea, segunda);
+  // A new band after the deletion wears colours no other band wears, and
+  // its own vertex picks it.
+  Clic(m.CmdLazo);
+  ASSERT_EQ(f().gomas().cuenta(), 3);
+  QSet<QRgb> colores;
+  for (const auto& b : g()) colores << b.linea.rgb() << b.vertice.rgb();
+  EXPECT_EQ(colores.size(), 6);
+  Arrastra(g()[1].vertices[3], Peg(12, 4));
+  EXPECT_EQ(f().gomas().seleccionada(), 2);
+  EXPECT_EQ(g()[1].vertices[3], Peg(12, 4));
+  // A vertex inserted on a side of the first: it ends that side.
+  Arrastra(Lado(0, 1), Peg(6, 6));
+  ASSERT_EQ(g()[0].vertices.size(), 5u);
+  EXPECT_EQ(g()[0].vertices[2], Peg(6, 6));
+  Arrastra(g()[2].vertices[0], g()[2].vertices[0]);
+  EXPECT_EQ(f().gomas().seleccionada(), 3);
+  // Recoloured from swatch 4 (band colour 5).
+  Clic(m.ColF[4]);
+  EXPECT_EQ(g()[2].linea.rgb() & 0xfcfcfc, f().gomas().Linea(5, 3).rgb() & 0xfcfcfc);
+  EXPECT_EQ(En(Lado(2, 1)), g()[2].linea);
+  // The help panel lists the three; each square shows its band's area;
+  // the sum sign comes when all are shown.
+  Clic(m.CmdNuevo);
+  ASSERT_TRUE(m.Listado->isVisible());
+  QFont letra(QStringLiteral("Arial"));
+  letra.setPointSize(14);
+  letra.setBold(true);
+  EXPECT_NEAR(m.Listado->height(), 1.5 * 3 * QFontMetrics(letra).height(), 2);
+  const int fila = m.Listado->height() / 3;
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_FALSE(m.Sumatorio->isVisible());
+    QTest::mouseClick(m.Listado, Qt::LeftButton, {}, QPoint(3, fila * i + fila / 2));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f().gomas().listadas()[i + 1]) << i;
+  }
+  EXPECT_TRUE(m.Sumatorio->isVisible());
+  Clic(m.Sumatorio);
+  const double total = geoboard::AreaPoligono(g()[0].vertices, p) + geoboard::AreaPoligono(g()[1].vertices, p) +
+                       geoboard::AreaPoligono(g()[2].vertices, p);
+  EXPECT_EQ(m.ResulSuma->text(), "= " + QString::number(total, 'f', 3));
+  // Leaving the figure keeps its time from the first band and the bands.
+  reloj = 1065;
+  Clic(m.CmdFigMas);
+  ASSERT_EQ(f().juego().intentos().size(), 1u);
+  const auto& i = f().juego().intentos()[0];
+  EXPECT_FLOAT_EQ(i.tiempo, 60);
+  EXPECT_EQ(i.ayudas, "AS");
+  EXPECT_EQ(i.gomas, "2R1O");
+  EXPECT_EQ(f().gomas().cuenta(), 0);
+  EXPECT_FALSE(f().gomas().hayGomas());
+}
+
+TEST_F(Gomas, LaVeintiunaNoSeTiendeYSinGomasSeEditaElModelo) {
+  Arranca(geoboard::BytesPrefeGeoboard(geoboard::PrefeDefecto()));
+  Empieza();
+  const geoboard::MesaGeoboard& m = f().mesa();
+  // No band yet: the model's vertex drags and snaps.
+  const QPoint v0 = f().modelo().vertices[0];
+  Arrastra(v0, Peg(5, 5) + QPoint(40, -40));
+  EXPECT_EQ(f().modelo().vertices[0], Peg(5, 5));
+  for (int k = 0; k < 21; ++k) Clic(m.CmdLazo);
+  EXPECT_EQ(f().gomas().cuenta(), 20);
+  // Deleting the selected band ends the whole-band move.
+  EXPECT_TRUE(f().gomas().enteraActiva());
+  Clic(m.CmdElimina);
+  EXPECT_FALSE(f().gomas().enteraActiva());
+  EXPECT_EQ(f().gomas().cuenta(), 19);
+  // With bands on the board the model stays.
+  Arrastra(Peg(5, 5), Peg(6, 6));
+  EXPECT_EQ(f().modelo().vertices[0], Peg(5, 5));
+}
+
+// A saved run read back from the search shows the same results; viewing a
+// file over an unsaved run and cancelling brings the run back, and
+// choosing it asks first.
+TEST_F(Juego, UnFicheroGrabadoSeLeeDesdeLaBusqueda) {
+  Lengua(1);
+  Arranca(geoboard::BytesPrefeGeoboard(geoboard::PrefeDefecto()));
+  Empieza();
+  const geoboard::MesaGeoboard& m = f().mesa();
+  reloj = 1004;
+  Clic(m.CmdLazo);
+  reloj = 1034;
+  Responde(QStringLiteral("2"));
+  reloj = 1040;
+  Clic(m.CmdFin);
+  const std::array<QString, 6> antes = f().resultados().valor;
+  const auto intentos = f().juego().intentos();
+  ASSERT_EQ(intentos.size(), 1u);
+  EXPECT_EQ(intentos[0].gomas, "1R");
+  Clic(f().barra()->BotonDe(Boton::Graba));
+  Clic(f().FrmGraba()->BotonOK());
+  ASSERT_FALSE(f().resultadosSinGrabar());
+  const QString nombre = f().ficheroResultados();
+  const QByteArray bytes = inst.Lee(QStringLiteral("Resul/Geoboard/") + nombre);
+  ASSERT_FALSE(bytes.isEmpty());
+  // Erased, then read back through the search.
+  f().CmdBorra_Click();
+  EXPECT_TRUE(f().juego().intentos().empty());
+  f().CmdLee_Click();
+  f().ListaFichBusca_Click(0);
+  f().CmdOKLee_Click();
+  EXPECT_FALSE(f().FrmBusca()->isVisible());
+  EXPECT_EQ(f().juego().intentos(), intentos);
+  EXPECT_EQ(f().resultados().valor, antes);
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(f().Resul(k)->text(), antes[k]) << k;
+  EXPECT_FALSE(f().resultadosSinGrabar());
+  EXPECT_TRUE(f().CmdPrograma()->text().endsWith(QStringLiteral(" - ") + nombre));
+  // Saved again unchanged: the same bytes.
+  EXPECT_TRUE(f().GrabaResultados());
+  EXPECT_EQ(inst.Lee(QStringLiteral("Resul/Geoboard/") + nombre), bytes);
+
+  // An unsaved run of two attempts: viewing the file and cancelling keeps
+  // it, still unsaved.
+  f().CmdBorra_Click();
+  Empieza();
+  Responde(QStringLiteral("9"));
+  Clic(m.CmdFigMas);
+  Responde(QStringLiteral("9"));
+  Clic(m.CmdFin);
+  ASSERT_EQ(f().juego().intentos().size(), 2u);
+  ASSERT_TRUE(f().resultadosSinGrabar());
+  f().CmdLee_Click();
+  f().ListaFichBusca_Click(0);
+  EXPECT_EQ(f().juego().intentos(), intentos);
+  f().CmdCancelaBusca_Click();
+  EXPECT_EQ(f().juego().intentos().size(), 2u);
+  EXPECT_EQ(f().Resul(3)->text(), "2");
+  EXPECT_TRUE(f().resultadosSinGrabar());
+  // Chosen over the unsaved run: asked first; no keeps the search open.
+  f().CmdLee_Click();
+  f().ListaFichBusca_Click(0);
+  a->respuestaPregunta = false;
+  f().CmdOKLee_Click();
+  EXPECT_EQ(a->preguntas.size(), 1u);
+  EXPECT_TRUE(f().FrmBusca()->isVisible());
+  f().CmdCancelaBusca_Click();
+  EXPECT_EQ(f().juego().intentos().size(), 2u);
+}
+
+// The figure editor from the toolbar: a vertex of the model dragged, the
+// figure saved over itself and as a new one (found where it was drawn),
+// too few vertices refused, a failed write told with nothing counted, and
+// the hot corner leaving with no working time and nothing to save.
+TEST_F(Gomas, ElEditorGrabaLaFiguraDondeSeDibujo) {
+  Arranca(geoboard::BytesPrefeGeoboard(geoboard::PrefeDefecto()));
+  f().FijaReloj([this] { return reloj; });
+  ASSERT_FALSE(f().resultadosSinGrabar());
+  a->errores.clear();
+  Clic(f().barra()->BotonDe(Boton::Ajustes));
+  ASSERT_TRUE(f().editando());
+  const geoboard::MesaGeoboard& m = f().mesa();
+  EXPECT_TRUE(m.Editor->isVisible());
+  EXPECT_FALSE(m.Comandos->isVisible());
+  EXPECT_EQ(m.NumFigura->text(), "Fig 1");
+  EXPECT_TRUE(m.CmdAnade->text().endsWith(" 5"));
+  EXPECT_TRUE(m.CmdActualiza->text().endsWith(" 1"));
+  // Figure 1 is 1 x 2 pegs: its third vertex dragged two pegs right.
+  const QPoint v2 = f().modelo().vertices[2];
+  Arrastra(v2, v2 + QPoint(2 * static_cast<int>(f().paso()), 0));
+  EXPECT_EQ(f().modelo().vertices[2], v2 + QPoint(2 * static_cast<int>(f().paso()), 0));
+  Clic(m.CmdActualiza);
+  EXPECT_TRUE(a->errores.isEmpty()) << a->errores.join(' ').toStdString();
+  const auto f1 = geoboard::LeeFigura(inst.Ruta(QStringLiteral("Prog")), 1);
+  ASSERT_TRUE(f1);
+  // Read back, the figure lies where the centred model was drawn.
+  EXPECT_EQ(geoboard::ColocaModelo(*f1, f().paso(), 16, 14), f().modelo().vertices);
+  EXPECT_EQ(geoboard::AreaPoligono(f().modelo().vertices, static_cast<double>(f().paso())), 4.0f);
+  // Saved as a new figure: number 5, the field reaching it.
+  Clic(m.CmdAnade);
+  EXPECT_EQ(f().numeroFiguras(), 5);
+  EXPECT_EQ(f().ajustes().figura, 5);
+  EXPECT_EQ(datos()->limites(7).maximo, 5);
+  EXPECT_EQ(geoboard::LeeFigura(inst.Ruta(QStringLiteral("Prog")), 5), f1);
+  EXPECT_TRUE(m.CmdAnade->text().endsWith(" 6"));
+  // A directory where figure 6 would go: told, nothing counted.
+  QDir().mkpath(inst.Ruta(QStringLiteral("Prog/GeoBoard/F6")));
+  Clic(m.CmdAnade);
+  EXPECT_EQ(a->errores.size(), 1);
+  EXPECT_EQ(f().numeroFiguras(), 5);
+  // Two vertices dropped on their neighbours: 2 left, refused.
+  auto v = f().modelo().vertices;
+  Arrastra(v[1], v[0]);
+  v = f().modelo().vertices;
+  Arrastra(v[2], v[1]);
+  ASSERT_EQ(f().modelo().vertices.size(), 2u);
+  const QByteArray f5 = inst.Lee(QStringLiteral("Prog/GeoBoard/F5"));
+  Clic(m.CmdActualiza);
+  EXPECT_EQ(a->errores.size(), 2);
+  EXPECT_EQ(inst.Lee(QStringLiteral("Prog/GeoBoard/F5")), f5);
+  // Figure buttons: back to 4 and 1 reads it.
+  Clic(m.Command2);
+  EXPECT_EQ(f().ajustes().figura, 4);
+  EXPECT_EQ(f().modelo().vertices.size(), 4u);
+  // The hot corner leaves the editor: no time, nothing to save, the
+  // unsaved model dropped.
+  reloj = 1500;
+  QTest::mouseClick(f().Campo(), Qt::LeftButton, {}, QPoint(2, 2));
+  EXPECT_FALSE(f().editando());
+  EXPECT_FALSE(f().tableroVivo());
+  EXPECT_FALSE(m.Editor->isVisible());
+  EXPECT_FALSE(f().resultadosSinGrabar());
+  EXPECT_EQ(f().juego().totalTrabajo(), 0);
+  EXPECT_TRUE(f().juego().intentos().empty());
+}
+
+// A file of 85 attempts read at start-up's way: the report pages through
+// lines 1 to 40, 41 to 80 and 81 to 85, then goes.
+TEST_F(Geoboard, ElInformePasaSusPaginas) {
+  Arranca(geoboard::BytesPrefeGeoboard(geoboard::PrefeDefecto()));
+  geoboard::FicheroGeoboard d;
+  d.id = QStringLiteral("0");
+  d.nombre = QStringLiteral("0(2026-12-28)10h00m1");
+  d.resumen = {QStringLiteral("Geoboard 16X14"), QString()};
+  d.textos = {QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("1"),
+              QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("1")};
+  d.ajustes = {16, 14, 100, 3, 100, 0, 0};
+  d.colores = geoboard::ColoresDefecto();
+  for (int i = 0; i < 85; ++i) d.intentos.push_back({1 + i % 4, 10.0f + i, i % 2 == 0, i % 3, {}, QStringLiteral("0")});
+  d.total = 5000;
+  inst.Escribe(QStringLiteral("Resul/Geoboard/") + d.nombre, geoboard::BytesFicheroGeoboard(d));
+  f().FijaFicheroResultados(d.nombre);
+  ASSERT_TRUE(f().LeeResultados());
+  EXPECT_EQ(f().juego().intentos().size(), 85u);
+  EXPECT_EQ(f().ajustes().figura, 2);
+  EXPECT_EQ(f().Resul(1)->text(), "43/85");
+  EXPECT_FALSE(f().resultadosSinGrabar());
+  PaginaInforme* p = f().Informe();
+  Clic(f().CmdInforme());
+  ASSERT_TRUE(p->isVisible());
+  EXPECT_EQ(p->texto().Paginas(40), 3);
+  for (int pagina = 1; pagina <= 3; ++pagina) {
+    EXPECT_EQ(p->texto().pagina, pagina);
+    const QStringList filas = p->texto().FilasDePagina(40);
+    ASSERT_FALSE(filas.isEmpty());
+    EXPECT_TRUE(filas[0].startsWith(QString::number(40 * (pagina - 1) + 1).rightJustified(2))) << pagina;
+    EXPECT_EQ(filas.size(), pagina < 3 ? 40 : 5);
+    if (pagina == 2) {
+      // Page 2 printed: its 40 lines, the counter and the legend.
+      QTemporaryDir dir;
+      QPrinter impresora(QPrinter::HighResolution);
+      impresora.setOutputFormat(QPrinter::PdfFormat);
+      impresora.setOutputFileName(dir.filePath(QStringLiteral("p.pdf")));
+      Impresion::InstalaImpresora(&impresora);
+      Clic(p->CmdPrintReport());
+      Impresion::InstalaImpresora(nullptr);
+      EXPECT_TRUE(a->errores.isEmpty() || !a->errores.last().contains(QStringLiteral("impres"))) << a->errores.join(' ').toStdString();
+      QProcess texto;
+      texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), dir.filePath(QStringLiteral("p.pdf")), QStringLiteral("-")});
+      texto.waitForFinished(30000);
+      const QString t = QString::fromUtf8(texto.readAllStandardOutput());
+      EXPECT_TRUE(t.contains(QStringLiteral("2/3"))) << t.toStdString();
+      EXPECT_TRUE(t.contains(QStringLiteral("T:")) && t.contains(QStringLiteral("P:Pick"))) << t.toStdString();
+      EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("\\b41 +\\d")))) << t.toStdString();
+      EXPECT_FALSE(t.contains(QRegularExpression(QStringLiteral("(^|\\n) *40 +\\d")))) << t.toStdString();
+    }
+    Clic(f().CmdInforme());
+  }
+  EXPECT_FALSE(p->isVisible());
+  // Play and the editor put a report on show away.
+  for (Boton b : {Boton::Inicio, Boton::Ajustes}) {
+    Clic(f().CmdInforme());
+    ASSERT_TRUE(p->isVisible());
+    Clic(f().barra()->BotonDe(b));
+    EXPECT_FALSE(p->isVisible());
+    EXPECT_TRUE(f().tableroVivo());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(f().tableroVivo());
+  }
 }
 
 }  // namespace

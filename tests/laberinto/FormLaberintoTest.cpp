@@ -868,10 +868,10 @@ TYPED_TEST(Laberinto, LaRespuestaYElTrazadoCuentan) {
   const int fila = b.filaEntrada;
   QTest::mouseClick(t, Qt::LeftButton, {}, PixelCelda(f, -1, fila));
   EXPECT_EQ(f.contadores().erroresTrazado, this->kMaze ? 1 : 0);
-  if (this->kMaze) EXPECT_EQ(f.ondasSonadas().last(), QStringLiteral("Cerca.wav"));
+  if (this->kMaze) { EXPECT_EQ(f.ondasSonadas().last(), QStringLiteral("Cerca.wav")); }
   EXPECT_FALSE(m.Chispa->isVisible());
   // The path takes a first click left of the grid for the entry cell.
-  if (!this->kMaze) EXPECT_EQ(f.juego().marcadorX(), 1);
+  if (!this->kMaze) { EXPECT_EQ(f.juego().marcadorX(), 1); }
   const auto tramos = laberinto::RecorridoSolucion(b, b.columnas);
   ASSERT_GE(tramos.size(), 3u);
   const laberinto::ColoresTablero c = f.coloresTablero();
@@ -882,8 +882,9 @@ TYPED_TEST(Laberinto, LaRespuestaYElTrazadoCuentan) {
     EXPECT_EQ(f.juego().marcadorY(), tramos[k].y) << k;
     EXPECT_EQ(f.ondasSonadas().last(), QStringLiteral("Crujido.wav")) << k;
     const int codigo = b.rejilla(tramos[k].x, tramos[k].y).codigo;
-    if (this->kMaze || codigo < 3 || codigo > 6)
+    if (this->kMaze || codigo < 3 || codigo > 6) {
       EXPECT_EQ(t->Imagen().pixelColor(PixelCelda(f, tramos[k].x, tramos[k].y)), c.camino) << k;
+    }
     if (this->kMaze && k == 1) {
       // Back onto the first cell: the band between them is erased; forward
       // again draws it.
@@ -1000,7 +1001,7 @@ TYPED_TEST(Laberinto, GrabarBuscarYCancelar) {
   EXPECT_EQ(Valores(f), valores);
   f.CmdOKLee_Click();
   EXPECT_FALSE(f.FrmBusca()->isVisible());
-  if (caption) EXPECT_EQ(caption->text(), f.tituloPrograma() + separador + nombre);
+  if (caption) { EXPECT_EQ(caption->text(), f.tituloPrograma() + separador + nombre); }
   EXPECT_EQ(this->inst.Lee(QStringLiteral("Resul/") + this->codigo() + u'/' + nombre), escrito);
   // A second run, unsaved, with other settings on show.
   reloj.reloj.Avanza(120'000);
@@ -1155,7 +1156,7 @@ TYPED_TEST(Laberinto, UnClicEnLosResultadosRedibujaLaMuestra) {
     const laberinto::Tablero antes = f.tablero();
     this->Clic(k % 2 ? static_cast<QWidget*>(r->Label3(3)) : static_cast<QWidget*>(r));
     cambia = !(f.tablero() == antes);
-    if (!this->kMaze) EXPECT_EQ(f.tablero(), antes) << k;
+    if (!this->kMaze) { EXPECT_EQ(f.tablero(), antes) << k; }
   }
   EXPECT_EQ(cambia, this->kMaze);
   EXPECT_TRUE(f.CampoJuego()->isVisible());

@@ -118,6 +118,46 @@ TEST(PaginaInforme, ImprimeLaPaginaEnCurso) {
   EXPECT_EQ(limpias.mid(3, 5), (QStringList{"fila 041", "fila 042", "fila 043", "fila 044", "fila 045"}));
   EXPECT_TRUE(texto.contains(QStringLiteral("2/2")));
   EXPECT_FALSE(texto.contains(QStringLiteral("fila 040")));
+  // No foot line unless the grid places one.
+  EXPECT_FALSE(texto.contains(QStringLiteral("Leyenda")));
+}
+
+// A foot line where the grid places one: at the foot of the printed page,
+// below the counter, and painted on the screen's page.
+TEST(PaginaInforme, LaLineaAlPie) {
+  QWidget ventana;
+  ventana.resize(1000, 760);
+  ventana.show();
+  DescripcionInforme d;
+  d.papel.pie = {17, 59};
+  d.papel.puntosPie = 9;
+  d.pantalla.pie = {6, 48};
+  d.pantalla.puntosPie = 7;
+  PaginaInforme pagina(d, &ventana);
+  TextoInforme t{{"Titulo"}, Filas(3)};
+  t.pie = QStringLiteral("Leyenda del informe");
+  pagina.Muestra(t);
+  const QImage img = pagina.grab().toImage();
+  int pie = 0;
+  for (int y = static_cast<int>(img.height() * 47.5 / 50); y < img.height(); ++y)
+    for (int x = 0; x < img.width() / 2; ++x)
+      if (QColor(img.pixel(x, y)).lightness() < 100) ++pie;
+  EXPECT_GT(pie, 10);
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("pie.pdf");
+  QPrinter impresora(QPrinter::HighResolution);
+  impresora.setOutputFormat(QPrinter::PdfFormat);
+  impresora.setOutputFileName(pdf);
+  Impresion::InstalaImpresora(&impresora);
+  const Resultado r = pagina.Imprime(QStringLiteral("report"));
+  Impresion::InstalaImpresora(nullptr);
+  ASSERT_TRUE(r) << r.mensaje.toStdString();
+  const QStringList lineas = Salida("pdftotext", {"-layout", pdf, "-"}).split(u'\n', Qt::SkipEmptyParts);
+  ASSERT_FALSE(lineas.isEmpty());
+  QString ultima;
+  for (const QString& l : lineas)
+    if (!l.trimmed().isEmpty()) ultima = l.trimmed();
+  EXPECT_EQ(ultima, "Leyenda del informe");
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "FigurasGeoboard.h"
 
+#include "Numeros.h"
 #include "Registro.h"
 #include "SistemaFicheros.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace zev::geoboard {
 namespace {
@@ -70,6 +73,42 @@ std::optional<Figura> LeeFigura(const QString& carpetaPrograma, int numero, QStr
   auto f = LeeFiguraDe(fichero.readAll(), &motivo);
   if (!f) Dice(fallo, QStringLiteral("GeoBoard/") + NombreFigura(numero) + QStringLiteral(": ") + motivo);
   return f;
+}
+
+QByteArray BytesFigura(const std::vector<QPoint>& vertices, int64_t paso, int columnas, int filas) {
+  const int64_t d = std::max<int64_t>(1, paso);
+  EscritorRegistros e;
+  e.Entero(static_cast<int64_t>(vertices.size())).FinLinea();
+  for (const QPoint& v : vertices) {
+    const int64_t c = static_cast<int64_t>(RedondeaPar(v.x() / static_cast<double>(d))) - (columnas / 2 + 1);
+    const int64_t r = static_cast<int64_t>(RedondeaPar(v.y() / static_cast<double>(d))) - (filas / 2 + 1);
+    e.Entero(c).Entero(r).FinLinea();
+  }
+  return e.Bytes();
+}
+
+Resultado GrabaFigura(const QString& carpetaPrograma, int numero, const QByteArray& bytes) {
+  const QString carpeta = CarpetaFiguras(carpetaPrograma);
+  if (carpeta.isEmpty() || numero < 1) return Resultado::Fallo(RutaEn(carpetaPrograma, QStringLiteral("GeoBoard")));
+  // An existing file keeps the letter case of its name.
+  const auto hallado = BuscaNombre(carpeta, NombreFigura(numero));
+  const QString ruta = RutaEn(carpeta, hallado.value_or(NombreFigura(numero)));
+  return GuardaBytes(ruta, bytes);
+}
+
+std::vector<QPoint> CentraModelo(const std::vector<QPoint>& vertices, int64_t paso, int columnas, int filas) {
+  if (vertices.empty() || paso <= 0) return vertices;
+  double sx = 0, sy = 0;
+  for (const QPoint& v : vertices) {
+    sx += v.x();
+    sy += v.y();
+  }
+  const double k = static_cast<double>(vertices.size()), d = static_cast<double>(paso);
+  const int dx = static_cast<int>(paso * static_cast<int64_t>(RedondeaPar(columnas / 2.0 - sx / k / d)));
+  const int dy = static_cast<int>(paso * static_cast<int64_t>(RedondeaPar(filas / 2.0 - 1 - sy / k / d)));
+  std::vector<QPoint> c = vertices;
+  for (QPoint& v : c) v += QPoint(dx, dy);
+  return c;
 }
 
 }  // namespace zev::geoboard

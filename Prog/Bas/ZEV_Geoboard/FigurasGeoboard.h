@@ -5,9 +5,13 @@
 // file holds its vertex count, then one line a vertex, its column and row
 // counted from the board's middle peg.
 
+#include "Resultado.h"
+
+#include <QByteArray>
 #include <QPoint>
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -37,5 +41,18 @@ struct Figura {
 // its last vertex, or a vertex lies outside the largest board.
 std::optional<Figura> LeeFigura(const QString& carpetaPrograma, int numero, QString* fallo = nullptr);
 std::optional<Figura> LeeFiguraDe(const QByteArray& bytes, QString* fallo = nullptr);
+
+// The model on the board as a figure file: each vertex's peg counted from
+// the middle peg ColocaModelo places figure column 0 and row 0 on, so a
+// figure saved reads back where it was drawn.
+QByteArray BytesFigura(const std::vector<QPoint>& vertices, int64_t paso, int columnas, int filas);
+
+// Writes figure n into the figure folder of the program folder, atomically;
+// only GeoBoard/F<n>, n 1 or more.
+Resultado GrabaFigura(const QString& carpetaPrograma, int numero, const QByteArray& bytes);
+
+// The model moved by whole pegs towards the board's middle: its mean
+// vertex to column C / 2 and row R / 2 - 1.
+std::vector<QPoint> CentraModelo(const std::vector<QPoint>& vertices, int64_t paso, int columnas, int filas);
 
 }  // namespace zev::geoboard

@@ -3,6 +3,9 @@
 
 #include "FormGeoboard.h"
 
+#include "InformeGeoboard.h"
+#include "PaginaInforme.h"
+
 #include "DisenosGeoboard.h"
 #include "MesaGeoboard.h"
 #include "PanelColorGeoboard.h"
@@ -92,6 +95,13 @@ DescripcionEjercicio DescripcionGeoboard() {
   // Six rows in the order of the values: working time, solved, mean time,
   // errors, dimensions (the sixth caption, LabelR(6)) and the help used.
   d.panelResultados.captions = 6;
+  // The search rewrites every listed file on each search of all patients,
+  // asks before giving up an unsaved run and takes only the patient's own
+  // files as the current run.
+  d.busca.reescribeTodos = true;
+  d.busca.pasoEnCadaBusqueda = true;
+  d.busca.preguntaSinGrabar = true;
+  d.busca.eligeSoloDelPaciente = true;
   d.panelResultados.filas = {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {6, 4}, {0, 5}};
   d.panelResultados.anchoTwips = 5655;
   d.panelResultados.altoTwips = 3015;
@@ -160,6 +170,10 @@ class FormGeoboard::Prefe final : public FormatoPrefeDe<geoboard::PrefeGeoboard>
     m_form.AplicaColores();
     m_form.ActualizaBotones();
   }
+  // Settings from elsewhere (a results file) into the controls, and the
+  // settings as the controls hold them.
+  void Pon(const geoboard::PrefeGeoboard& p) { AplicaDe(p); }
+  geoboard::PrefeGeoboard Toma() const { return Recoge(); }
 
  protected:
   std::optional<geoboard::PrefeGeoboard> LeeDe(const QByteArray& bytes) const override {
@@ -220,9 +234,18 @@ FormGeoboard::FormGeoboard(Entorno entorno, QWidget* padre)
   usaArregloPaneles(std::make_unique<ArregloEnDiseno>(&ColocaPanelesGeoboard));
   ConservaEnInstantanea(m_colores);
   ConservaEnInstantanea(m_modo);
+  // The results format: this program's layout, its run, the rewrite's
+  // summary from the results panel's captions; the search's snapshot keeps
+  // the attempts.
+  auto resultados = std::make_unique<geoboard::FormatoGeoboard>();
+  resultados->FijaCorrida([this] { return ComponeCorrida(); });
+  resultados->FijaCaptions([this] { return CaptionsResumen(); });
+  usaFormatoResultados(std::move(resultados));
+  ConservaEnInstantanea(m_juego);
   CreaBotones();
   CreaPanelColor();
   CreaJuego();
+  CreaEditor();
   connect(conmutadores(), &PanelConmutadores::OpcionCambiada, this, [this](int, int) { ActualizaBotones(); });
   PanelDatos* datos = panelDatos();
   for (auto senal : {&PanelDatos::datoEscrito, &PanelDatos::datoDeslizado, &PanelDatos::datoPasado})
@@ -230,6 +253,40 @@ FormGeoboard::FormGeoboard(Entorno entorno, QWidget* padre)
       LeeDatos();
       DibujaMuestra();
     });
+}
+
+geoboard::PrefeGeoboard FormGeoboard::TomaAjustes() const { return m_formato->Toma(); }
+void FormGeoboard::PonAjustes(const geoboard::PrefeGeoboard& p) { m_formato->Pon(p); }
+
+// The report button: the report on its first page, the next page, then
+// away after the last.
+void FormGeoboard::CmdInforme_Click() {
+  if (m_vivo) return;
+  OcultaDiapositivas();
+  OcultaPaneles();
+  if (!m_informe->isVisible()) {
+    PreparaInforme();
+    return;
+  }
+  m_informe->PasaPagina();
+}
+
+void FormGeoboard::PreparaInforme() {
+  TextoInforme t;
+  t.cabecera = geoboard::CabeceraInforme(Texto(144) + QStringLiteral(" Geoboard"), IDPaciente(), fechaHoy(), Texto(359));
+  t.filas = geoboard::FilasInforme(m_juego.intentos(), Texto(91));
+  t.pie = Texto(360);
+  m_informe->Muestra(std::move(t));
+  m_informe->raise();
+}
+
+void FormGeoboard::CmdPrintReport_Click() {
+  const Resultado r = m_informe->Imprime(QStringLiteral("Geoboard ") + IDPaciente());
+  if (!r) {
+    AvisaError(TextoFallo(r));
+    return;
+  }
+  MuestraMensaje({}, Mensaje(2), {});
 }
 
 const geoboard::PrefeGeoboard& FormGeoboard::prefe() const { return m_formato->estado(); }
@@ -250,6 +307,15 @@ void FormGeoboard::CreaBotones() {
   m_cmdInforme->setObjectName(QStringLiteral("CmdInforme"));
   m_cmdInforme->FijaImagen(geoboard::ImagenInforme());
   usaBotonPropio(0, m_marcoInforme, m_cmdInforme);
+  connect(m_cmdInforme, &EtiquetaClic::Click, this, &FormGeoboard::CmdInforme_Click);
+  // The report's page; a click on it puts it away.
+  m_informe = new PaginaInforme(geoboard::DescripcionInformeGeoboard(), this);
+  m_informe->hide();
+  connect(m_informe, &PaginaInforme::Pulsada, this, [this] {
+    m_informe->hide();
+    DibujaMuestra();
+  });
+  connect(m_informe, &PaginaInforme::ImprimePulsado, this, &FormGeoboard::CmdPrintReport_Click);
 }
 
 void FormGeoboard::CreaPanelColor() {

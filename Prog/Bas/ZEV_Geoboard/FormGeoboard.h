@@ -8,7 +8,9 @@
 // and its texts, which never fail.
 
 #include "DibujoGeoboard.h"
+#include "FicheroGeoboard.h"
 #include "FigurasGeoboard.h"
+#include "GomasGeoboard.h"
 #include "JuegoGeoboard.h"
 #include "PrefeGeoboard.h"
 
@@ -29,6 +31,7 @@ class QTimer;
 namespace zev {
 
 class EtiquetaClic;
+class PaginaInforme;
 
 class TableroPixel;
 
@@ -72,6 +75,12 @@ class FormGeoboard final : public FormEjercicio {
   void CalculaResultados() override;
   void BorraResultados() override;
   bool GrabaResultados() override;
+  bool LeeResultados() override;
+  geoboard::FicheroGeoboard ComponeCorrida() const;
+  void AplicaFichero(const geoboard::FicheroGeoboard& f);
+  // The settings as the controls hold them, and settings into them.
+  geoboard::PrefeGeoboard TomaAjustes() const;
+  void PonAjustes(const geoboard::PrefeGeoboard& p);
   void CmdFigMenos_Click();
   void CmdFigMas_Click();
   void RArea_KeyPress(int keyAscii);
@@ -86,6 +95,33 @@ class FormGeoboard final : public FormEjercicio {
   void Campo_MouseDown(double x, double y);
   void MuestraResueltos();
   void DibujaTablero();
+  // ---- the report ----
+  void CmdInforme_Click();
+  void CmdPrintReport_Click();
+  void PreparaInforme();
+  PaginaInforme* Informe() const { return m_informe; }
+  // ---- the figure editor (FormGeoboard_Editor.cpp) ----
+  void CmdAjustes_Click() override;
+  void Command2_Click();
+  void Command1_Click();
+  void CmdActualiza_Click();
+  void CmdAnade_Click();
+  void Command3_Click();
+  void CmdLado2_Click();
+  void ActualizaRotulos();
+  bool editando() const { return m_editando; }
+  // ---- the bands ----
+  void CmdLazo_Click();
+  void CmdElimina_Click();
+  void ColF_Click(int indice);
+  void Tablero_MouseDown(double x, double y);
+  void Tablero_MouseMove(double x, double y);
+  void Tablero_MouseUp(double x, double y);
+  void DibujaListado();
+  void Listado_MouseDown(double x, double y);
+  const geoboard::GomasGeoboard& gomas() const { return m_gomas; }
+  // The total of the listed band areas.
+  double totalListado() const { return m_totalListado; }
   // The clock in seconds (monotonic by default), for tests.
   void FijaReloj(std::function<double()> reloj) { m_ahora = std::move(reloj); }
   bool tableroVivo() const { return m_vivo; }
@@ -131,6 +167,12 @@ class FormGeoboard final : public FormEjercicio {
   double Ahora() const;
   geoboard::Trazo TrazoActual() const;
   QStringList CaptionsResumen() const;
+  int DibujaConSonda(std::optional<QPointF> sonda);
+  void PunteroTablero(bool mano);
+  void AvisaLleno();
+  void PreparaTablero();
+  bool GuardaFigura(int numero);
+  void CreaEditor();
 
   geoboard::PrefeGeoboard m_ajustes;
   geoboard::ColoresGeoplano m_colores{};
@@ -147,8 +189,11 @@ class FormGeoboard final : public FormEjercicio {
   geoboard::JuegoGeoboard m_juego;
   geoboard::ResultadosGeoboard m_resultados;
   geoboard::Poligono m_modelo;
+  geoboard::GomasGeoboard m_gomas;
+  double m_totalListado = 0;
   int64_t m_paso = 0;
   bool m_vivo = false;
+  bool m_editando = false;
   bool m_derecha = true;
   bool m_previaRellena = false;
   QPoint m_esquina;
@@ -156,6 +201,7 @@ class FormGeoboard final : public FormEjercicio {
   std::function<double()> m_ahora;
   QLabel* m_marcoInforme = nullptr;
   EtiquetaClic* m_cmdInforme = nullptr;
+  PaginaInforme* m_informe = nullptr;
 };
 
 }  // namespace zev

@@ -6,6 +6,7 @@
 #include "FormGeoboard.h"
 
 #include "ColocaComandos.h"
+#include "FicheroGeoboard.h"
 #include "GeometriaGeoboard.h"
 #include "MesaGeoboard.h"
 #include "PanelColorGeoboard.h"
@@ -14,6 +15,7 @@
 #include "Metronomo.h"
 #include "PaletaTema.h"
 #include "PanelDatos.h"
+#include "PaginaInforme.h"
 #include "PanelResultadosEjercicio.h"
 #include "TableroPixel.h"
 
@@ -118,6 +120,14 @@ void FormGeoboard::CreaJuego() {
   for (EtiquetaClic* l : {m.TFormula, m.Formula}) connect(l, &EtiquetaClic::Click, this, &FormGeoboard::CalculaPick);
   for (EtiquetaClic* l : m.Label5) connect(l, &EtiquetaClic::Click, this, &FormGeoboard::CalculaPick);
   connect(m.Sumatorio, &EtiquetaClic::Click, this, &FormGeoboard::Sumatorio_Click);
+  connect(m.CmdLazo, &QPushButton::clicked, this, &FormGeoboard::CmdLazo_Click);
+  connect(m.CmdElimina, &QPushButton::clicked, this, &FormGeoboard::CmdElimina_Click);
+  for (int i = 0; i < 15; ++i) connect(m.ColF[i], &EtiquetaClic::Click, this, [this, i] { ColF_Click(i); });
+  connect(m_tablero, &TableroPixel::Pulsa, this, [this](int, int, double x, double y) { Tablero_MouseDown(x, y); });
+  connect(m_tablero, &TableroPixel::Mueve, this, [this](int, int, double x, double y) { Tablero_MouseMove(x, y); });
+  connect(m_tablero, &TableroPixel::Suelta, this, [this](int, int, double x, double y) { Tablero_MouseUp(x, y); });
+  connect(m.Listado, &TableroPixel::Pulsa, this, [this](int, int, double x, double y) { Listado_MouseDown(x, y); });
+  m_tablero->setMouseTracking(true);
 }
 
 void FormGeoboard::FijaTextosJuego() {
@@ -202,10 +212,14 @@ RectTw FormGeoboard::LugarVistaPrevia() const {
   return mejor;
 }
 
-void FormGeoboard::DibujaTablero() {
-  if (!m_tablero) return;
-  geoboard::DibujaTablero(*m_tablero, TrazoActual(), DerivaColores(m_colores), m_modelo, {}, 0, std::nullopt);
+void FormGeoboard::DibujaTablero() { DibujaConSonda(std::nullopt); }
+
+int FormGeoboard::DibujaConSonda(std::optional<QPointF> sonda) {
+  if (!m_tablero) return 0;
+  const int indice = geoboard::DibujaTablero(*m_tablero, TrazoActual(), DerivaColores(m_colores), m_modelo,
+                                             m_gomas.gomas(), m_gomas.seleccionada(), sonda);
   m_tablero->Refresca();
+  return indice;
 }
 
 void FormGeoboard::ColocaComandos() {
@@ -220,6 +234,7 @@ void FormGeoboard::ColocaComandos() {
   e.anchoEtiqueta = ATwips(m.Nfigura->width());
   const LugarComandos l = geoboard::ColocaComandos(e, m_derecha);
   MueveTw(m.Comandos, l.comandos, e.arribaComandos);
+  MueveTw(m.Editor, l.comandos, ATwips(m.Editor->y()));
   MueveTw(m.CuadroAyuda, l.ayuda, ATwips(m.CuadroAyuda->y()));
   MueveTw(m.OK, l.veredicto, l.arribaVeredicto);
   MueveTw(m.Nfigura, l.etiqueta, ATwips(m.Nfigura->y()));
@@ -242,17 +257,18 @@ void FormGeoboard::MuestraFigura() {
   DibujaTablero();
 }
 
-void FormGeoboard::CmdInicio_Click() {
-  if (!m_tablero || m_vivo) return;
+// The live board over the whole form, shared by play and the figure
+// editor: the step from the screen, the field with its hot corner, the
+// board centred, the key box unseen, the panels in the play colours, no
+// band laid.
+void FormGeoboard::PreparaTablero() {
   OcultaPaneles();
+  if (m_informe) m_informe->hide();
   MesaGeoboard& m = *m_mesa;
-  m.CmdNuevo->setVisible(ayuda() == 1);
   m.RArea->clear();
   m.RPerimetro->clear();
   FondoCaja(m.RArea, Qt::white);
-  m.CmdComprueba->setEnabled(true);
   m_vivo = true;
-  FijaSinGrabar(true);
   m.CuadroAyuda->hide();
   AplicaColores();
   const ColoresTablero c = DerivaColores(m_colores);
@@ -285,6 +301,21 @@ void FormGeoboard::CmdInicio_Click() {
   m.Comandos->move(m.Comandos->x(), (height() - m.Comandos->height()) / 2);
   m.CuadroAyuda->move(m.CuadroAyuda->x(), (height() - m.CuadroAyuda->height()) / 2);
   m_derecha = lado() == 1;
+  // The bands: none on the board, their colours from the table, the
+  // swatches in band colours 1..15.
+  m_gomas.Vacia(false);
+  std::array<QColor, 15> muestras;
+  for (int i = 0; i < 15; ++i) muestras[i] = ColorSlot(m_colores, i + 5);
+  m.ColoreaMuestras(muestras);
+}
+
+void FormGeoboard::CmdInicio_Click() {
+  if (!m_tablero || m_vivo) return;
+  PreparaTablero();
+  MesaGeoboard& m = *m_mesa;
+  m.CmdNuevo->setVisible(ayuda() == 1);
+  m.CmdComprueba->setEnabled(true);
+  FijaSinGrabar(true);
   ColocaComandos();
   m.CmdFigMenos->setEnabled(true);
   m.CmdFigMas->setEnabled(true);
@@ -293,6 +324,7 @@ void FormGeoboard::CmdInicio_Click() {
   m.Nfigura->show();
   m.Nfigura->raise();
   MuestraFigura();
+  m_gomas.Prepara(m_colores, DerivaColores(m_colores), m_modelo);
   if (sonido() == 1) Suena(QStringLiteral("Claj.wav"));
   m_juego.Empieza(Ahora(), m_ajustes.figura);
   MuestraResueltos();
@@ -307,13 +339,16 @@ void FormGeoboard::CmdFigMenos_Click() {
     m_mesa->CmdFigMenos->setEnabled(false);
   }
   m_mesa->CmdFigMas->setEnabled(true);
-  m_juego.CambiaFigura(Ahora(), n, QStringLiteral("0"));
+  m_juego.CambiaFigura(Ahora(), n, ResumeGomas(m_gomas.gomas()));
+  m_gomas.Vacia(true);
+  m_mesa->Sumatorio->hide();
   m_ajustes.figura = n;
   panelDatos()->EscribeValor(7, n);
   CargaFigura();
   m_mesa->CmdComprueba->setEnabled(true);
   for (QLineEdit* e : m_mesa->Entrada) e->clear();
   MuestraFigura();
+  if (m_mesa->CuadroAyuda->isVisible()) DibujaListado();
 }
 
 void FormGeoboard::CmdFigMas_Click() {
@@ -324,13 +359,16 @@ void FormGeoboard::CmdFigMas_Click() {
     m_mesa->CmdFigMas->setEnabled(false);
   }
   m_mesa->CmdFigMenos->setEnabled(true);
-  m_juego.CambiaFigura(Ahora(), n, QStringLiteral("0"));
+  m_juego.CambiaFigura(Ahora(), n, ResumeGomas(m_gomas.gomas()));
+  m_gomas.Vacia(true);
+  m_mesa->Sumatorio->hide();
   m_ajustes.figura = n;
   panelDatos()->EscribeValor(7, n);
   CargaFigura();
   m_mesa->CmdComprueba->setEnabled(true);
   for (QLineEdit* e : m_mesa->Entrada) e->clear();
   MuestraFigura();
+  if (m_mesa->CuadroAyuda->isVisible()) DibujaListado();
 }
 
 void FormGeoboard::RArea_KeyPress(int keyAscii) {
@@ -357,10 +395,9 @@ void FormGeoboard::CompruebaArea() {
   const float area = AreaPoligono(m_modelo.vertices, static_cast<double>(m_paso));
   const float x = Rdecimal(caja->text());
   caja->setText(TextoLocal(x));
-  switch (m_juego.Comprueba(Ahora(), area, x, QStringLiteral("0"))) {
+  switch (m_juego.Comprueba(Ahora(), area, x, ResumeGomas(m_gomas.gomas()))) {
     case JuegoGeoboard::Veredicto::Lleno:
-      AvisaError(lengua() == 0 ? QStringLiteral("Ya hay 100 intentos: grabe los resultados antes de seguir.")
-                               : QStringLiteral("There are 100 attempts already: save the results to go on."));
+      AvisaLleno();
       return;
     case JuegoGeoboard::Veredicto::Nada:
       return;
@@ -376,6 +413,11 @@ void FormGeoboard::CompruebaArea() {
   m_mesa->OK->show();
   m_mesa->OK->raise();
   m_mensajero->start();
+}
+
+void FormGeoboard::AvisaLleno() {
+  AvisaError(lengua() == 0 ? QStringLiteral("Ya hay 100 intentos: grabe los resultados antes de seguir.")
+                           : QStringLiteral("There are 100 attempts already: save the results to go on."));
 }
 
 void FormGeoboard::CmdCalcula_Click() {
@@ -399,14 +441,10 @@ void FormGeoboard::CmdNuevo_Click() {
   if (m.CuadroAyuda->isVisible()) {
     m.CuadroAyuda->hide();
   } else {
-    m.Pick->clear();
-    m.ResulSuma->clear();
-    // The list of the bands' areas: none while the board holds no band.
-    m.Listado->hide();
-    m.CuadroAyuda->move(m.CuadroAyuda->x(), (height() - m.CuadroAyuda->height()) / 2);
-    ColocaComandos();
     m.CuadroAyuda->show();
     m.CuadroAyuda->raise();
+    DibujaListado();
+    ColocaComandos();
   }
   DibujaTablero();
 }
@@ -423,7 +461,8 @@ void FormGeoboard::CalculaPick() {
 
 void FormGeoboard::Sumatorio_Click() {
   if (!m_vivo) return;
-  m_mesa->ResulSuma->setText(QStringLiteral("= ") + Formatea(0, QStringLiteral("##0.000"), SignosActuales().local));
+  m_mesa->ResulSuma->setText(QStringLiteral("= ") +
+                             Formatea(m_totalListado, QStringLiteral("##0.000"), SignosActuales().local));
   m_juego.AnotaAyuda(u'S', true);
 }
 
@@ -437,7 +476,14 @@ void FormGeoboard::CmdLado_Click() {
 // results panel, and the preview back beside the panels.
 void FormGeoboard::FinDeJuego(bool ocultaCampo) {
   if (!m_vivo) return;
+  // In the editor they leave it as its end button does: no working time,
+  // nothing to save.
+  if (m_editando) {
+    Command3_Click();
+    return;
+  }
   m_vivo = false;
+  m_gomas.CortaArrastre();
   m_tablero->hide();
   m_mesa->Oculta();
   if (ocultaCampo) m_campo->hide();
@@ -478,7 +524,7 @@ void FormGeoboard::CalculaResultados() {
 
 // The results file in this program's own layout; the working settings as
 // the fields show them, the patient of the header.
-bool FormGeoboard::GrabaResultados() {
+FicheroGeoboard FormGeoboard::ComponeCorrida() const {
   geoboard::PrefeGeoboard p = m_ajustes;
   p.id = IDPaciente();
   p.colores = m_colores;
@@ -487,7 +533,48 @@ bool FormGeoboard::GrabaResultados() {
   p.lado = lado();
   p.sonido = sonido();
   p.ayuda = ayuda();
-  return GrabaBytesResultados(BytesResultadosGeoboard(ficheroResultados(), p, m_resultados, m_juego));
+  return ComponeFichero(ficheroResultados(), p, m_resultados, m_juego);
+}
+
+bool FormGeoboard::GrabaResultados() { return GrabaBytesResultados(BytesFicheroGeoboard(ComponeCorrida())); }
+
+// A file that does not read whole is named and changes nothing.
+bool FormGeoboard::LeeResultados() {
+  const auto f = LeeFichero(formatoResultados(), CarpetaResultadosEjercicio(), ficheroResultados());
+  if (!f) {
+    AvisaError(Mensaje(5) + u'\n' + ficheroResultados());
+    return false;
+  }
+  AplicaFichero(FormatoGeoboard::DatosDe(*f));
+  return true;
+}
+
+// The settings of a file read into the fields, toggles and colours; its
+// records into the results, whose totals and summary lines are composed
+// again from them. A file read counts as saved until play changes it.
+void FormGeoboard::AplicaFichero(const FicheroGeoboard& f) {
+  geoboard::PrefeGeoboard p = TomaAjustes();
+  const auto entero = [](const QString& t) { return static_cast<int>(RedondeaPar(Rdecimal(t))); };
+  p.minutos = Rdecimal(f.textos[0]);
+  p.distancia = Rdecimal(f.textos[1]);
+  p.lado = std::clamp(entero(f.textos[2]), 0, 1);
+  p.figura = std::clamp(entero(f.textos[3]), 1, std::max(1, m_figuras));
+  p.sonido = std::clamp(entero(f.textos[4]), 0, 1);
+  p.ayuda = std::clamp(entero(f.textos[5]), 0, 1);
+  p.columnas = f.ajustes[0];
+  p.filas = f.ajustes[1];
+  p.puntos = f.ajustes[2];
+  p.grosor = f.ajustes[3];
+  p.tamano = f.ajustes[4];
+  p.modoColor = f.ajustes[5];
+  p.ojo = f.ajustes[6];
+  p.colores = f.colores;
+  PonAjustes(p);
+  MuestraOjo();
+  m_juego.Carga(f.intentos, f.total);
+  CalculaResultados();
+  ActualizaBotones();
+  FijaSinGrabar(false);
 }
 
 void FormGeoboard::BorraResultados() {
@@ -495,6 +582,140 @@ void FormGeoboard::BorraResultados() {
   m_juego.Borra();
   m_resultados = {};
   MuestraResueltos();
+}
+
+
+// ---- the bands ----
+
+void FormGeoboard::PunteroTablero(bool mano) {
+  // F3's hidden pointer stays hidden.
+  if (!m_tablero || !punteroVisible()) return;
+  m_tablero->setCursor(mano ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void FormGeoboard::CmdLazo_Click() {
+  if (!m_vivo) return;
+  // The first band of a figure opens its attempt and starts its clock.
+  if (!m_juego.abierta() && !m_juego.AbreConGoma(Ahora())) AvisaLleno();
+  const int lado = m_derecha ? 1 : 0;
+  if (!m_gomas.Nueva(RectanguloInicio(lado, m_paso, m_ajustes.columnas, m_ajustes.filas))) return;
+  if (m_mesa->CuadroAyuda->isVisible()) DibujaListado();
+  DibujaTablero();
+}
+
+void FormGeoboard::CmdElimina_Click() {
+  if (!m_vivo || m_gomas.seleccionada() < 1) return;
+  m_gomas.Elimina();
+  if (!m_gomas.hayGomas()) m_mesa->Sumatorio->hide();
+  if (m_mesa->CuadroAyuda->isVisible()) DibujaListado();
+  DibujaTablero();
+}
+
+void FormGeoboard::ColF_Click(int indice) {
+  if (!m_vivo || m_gomas.seleccionada() < 1) return;
+  m_gomas.Colorea(indice);
+  if (m_mesa->CuadroAyuda->isVisible()) DibujaListado();
+  DibujaTablero();
+}
+
+void FormGeoboard::Tablero_MouseDown(double x, double y) {
+  if (!m_vivo) return;
+  const QPointF p(x, y);
+  if (m_gomas.Pulsa(p, m_tablero->ColorEn(x, y), m_modelo, [this](std::optional<QPointF> s) {
+        return DibujaConSonda(s);
+      }))
+    PunteroTablero(true);
+}
+
+void FormGeoboard::Tablero_MouseMove(double x, double y) {
+  if (!m_vivo) return;
+  if (m_gomas.Mueve(QPointF(x, y), m_modelo, [this](std::optional<QPointF> s) { return DibujaConSonda(s); })) {
+    m_mesa->RArea->clear();
+    m_mesa->RPerimetro->clear();
+    FondoCaja(m_mesa->RArea, QApplication::palette().color(QPalette::Window));
+    return;
+  }
+  PunteroTablero(GomasGeoboard::Mano(m_tablero->ColorEn(x, y), DerivaColores(m_colores)));
+}
+
+void FormGeoboard::Tablero_MouseUp(double x, double y) {
+  if (!m_vivo) return;
+  m_gomas.Suelta(QPointF(x, y), m_modelo, m_paso, m_ajustes.columnas, m_ajustes.filas,
+                 [this](std::optional<QPointF> s) { return DibujaConSonda(s); });
+}
+
+// The help panel's list: a square in each band's line colour, the areas of
+// the bands picked beside them, the sum sign under the list; the panel
+// centred in the field, its rows made smaller until it fits.
+void FormGeoboard::DibujaListado() {
+  MesaGeoboard& m = *m_mesa;
+  QFont letra(QStringLiteral("Arial"));
+  letra.setPointSize(14);
+  letra.setBold(true);
+  const int n = m_gomas.cuenta();
+  const double altoForm = ATwips(height());
+  const double arribaLista = ATwips(m.Listado->y());
+  const double altoSuma = ATwips(m.Sumatorio->height());
+  double u = ATwips(QFontMetrics(letra).height());
+  double altoLista = 0, altoPanel = 0;
+  for (;;) {
+    altoLista = 1.5 * n * u;
+    altoPanel = arribaLista + altoLista + altoSuma + 240;
+    if (altoPanel <= altoForm || u <= 80) break;
+    u -= 80;
+  }
+  const double arribaSuma = arribaLista + altoLista;
+  MueveTw(m.Sumatorio, ATwips(m.Sumatorio->x()), arribaSuma);
+  MueveTw(m.ResulSuma, ATwips(m.ResulSuma->x()), arribaSuma + 240);
+  const double anchoPanel = ATwips(m.CuadroAyuda->width());
+  ColocaTwips(m.CuadroAyuda, ATwips(m.CuadroAyuda->x()), static_cast<double>(CLng(altoForm - altoPanel) / 2),
+              anchoPanel, altoPanel);
+  m.Pick->clear();
+  m.ResulSuma->clear();
+  m_totalListado = 0;
+  if (n == 0) {
+    m.Listado->hide();
+    return;
+  }
+  ColocaTwips(m.Listado, ATwips(m.Listado->x()), arribaLista, ATwips(m.Listado->width()), altoLista);
+  m.Listado->show();
+  const QColor fondo = ColorSlot(m_colores, 0);
+  m.Listado->Borra(fondo);
+  double yi = 0;
+  for (int i = 1; i <= n; ++i) {
+    const Poligono& g = m_gomas.gomas()[i - 1];
+    const double siguiente = static_cast<double>(CLng(yi + 1.5 * u));
+    m.Listado->Caja(0, yi, static_cast<double>(CLng(1.5 * u)), siguiente, g.linea);
+    if (m_gomas.listadas()[i]) {
+      const double area = AreaPoligono(g.vertices, static_cast<double>(m_paso));
+      m_totalListado += area;
+      const double fila = yi + static_cast<double>(CLng(u) / 2);
+      m.Listado->Texto(2.2 * u, fila - 0.25 * u,
+                       QStringLiteral("A = ") + TextoLocal(RedondeaDecimales(area, 2), SignosActuales()), g.linea,
+                       letra);
+    }
+    yi = siguiente;
+  }
+  m.Listado->Refresca();
+}
+
+void FormGeoboard::Listado_MouseDown(double x, double y) {
+  if (!m_vivo) return;
+  const QColor p = m_mesa->Listado->ColorEn(x, y);
+  if (!p.isValid() || p.rgb() == QColor(0, 0, 0).rgb()) return;
+  bool alguna = false;
+  for (int i = 1; i <= m_gomas.cuenta(); ++i)
+    if (m_gomas.gomas()[i - 1].linea.rgb() == p.rgb()) m_gomas.listadas()[i] = true;
+  DibujaListado();
+  bool todas = m_gomas.cuenta() > 0;
+  for (int i = 1; i <= m_gomas.cuenta(); ++i) {
+    alguna = alguna || m_gomas.listadas()[i];
+    todas = todas && m_gomas.listadas()[i];
+  }
+  if (alguna) m_juego.AnotaAyuda(u'A', false);
+  m_mesa->ResulSuma->clear();
+  m_mesa->Sumatorio->setVisible(todas);
+  if (todas) m_mesa->Sumatorio->raise();
 }
 
 }  // namespace zev

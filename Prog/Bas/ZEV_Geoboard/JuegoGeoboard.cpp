@@ -41,6 +41,13 @@ bool JuegoGeoboard::Abre() {
   return true;
 }
 
+bool JuegoGeoboard::AbreConGoma(double ahora) {
+  if (m_abierta) return true;
+  if (!Abre()) return false;
+  m_inicioFigura = ahora;
+  return true;
+}
+
 JuegoGeoboard::Veredicto JuegoGeoboard::Comprueba(double ahora, float area, float respuesta, const QString& gomas) {
   if (!Abre()) return Veredicto::Lleno;
   if (m_resuelta) return Veredicto::Nada;
@@ -73,29 +80,14 @@ void JuegoGeoboard::Termina(double ahora) {
   m_enPeriodo = false;
 }
 
-QByteArray BytesResultadosGeoboard(const QString& nombre, const PrefeGeoboard& p, const ResultadosGeoboard& r,
-                                   const JuegoGeoboard& j) {
-  constexpr auto s = Precision::Simple;
-  EscritorRegistros e;
-  e.Texto(p.id).Texto(nombre).Entero(2).FinLinea();
-  e.Texto(r.resumen1).FinLinea();
-  e.Texto(r.resumen2).FinLinea();
-  e.Texto(TextoLocal(p.minutos)).Texto(TextoLocal(p.distancia)).Texto(TextoLocal(p.lado));
-  e.Texto(TextoLocal(p.figura)).Texto(TextoLocal(p.sonido)).Texto(TextoLocal(p.ayuda)).FinLinea();
-  e.Entero(p.columnas).Entero(p.filas).Entero(p.puntos).Entero(p.grosor).Entero(p.tamano).Entero(p.modoColor);
-  e.Entero(p.ojo).FinLinea();
-  e.Entero(kSlots - 1).FinLinea();
-  for (const auto& c : p.colores) e.Entero(c[0]).Entero(c[1]).Entero(c[2]).FinLinea();
-  e.Numero(j.totalTrabajo(), s).Numero(j.media(), s).Entero(static_cast<int64_t>(j.intentos().size()));
-  e.Entero(j.resueltos()).Entero(j.errores()).FinLinea();
-  for (const IntentoFigura& i : j.intentos()) {
-    e.Entero(i.figura).Numero(i.tiempo, s).Booleano(i.resuelto).Entero(i.errores).Texto(i.ayudas).Texto(i.gomas);
-    e.FinLinea();
-  }
-  return e.Bytes();
-}
-
 void JuegoGeoboard::Borra() { *this = JuegoGeoboard(); }
+
+void JuegoGeoboard::Carga(const std::vector<IntentoFigura>& intentos, double total) {
+  *this = JuegoGeoboard();
+  m_intentos = intentos;
+  if (static_cast<int>(m_intentos.size()) > kMaximoIntentos) m_intentos.resize(kMaximoIntentos);
+  m_ultimoPeriodo = total;
+}
 
 ResultadosGeoboard JuegoGeoboard::CalculaResultados(int columnas, int filas, const QStringList& captions) {
   ResultadosGeoboard r;

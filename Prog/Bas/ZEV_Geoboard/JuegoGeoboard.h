@@ -48,6 +48,9 @@ class JuegoGeoboard {
   // The attempt of the figure shown, opened when it is not; false when a
   // results set already holds the most attempts (nothing is overwritten).
   bool Abre();
+  // The first band laid on a figure opens its attempt and starts its clock
+  // again; an open attempt is left as it is.
+  bool AbreConGoma(double ahora);
   // The typed answer against the true area: right below 0.1 square pegs.
   // A solved figure earns nothing more.
   Veredicto Comprueba(double ahora, float area, float respuesta, const QString& gomas);
@@ -59,6 +62,10 @@ class JuegoGeoboard {
   void Termina(double ahora);
   // Everything cleared (the erase button).
   void Borra();
+  // The records of a file read: no period on, the stored total taken as
+  // the last period's length, so that CalculaResultados rebuilds the
+  // totals from it and the records.
+  void Carga(const std::vector<IntentoFigura>& intentos, double total);
 
   ResultadosGeoboard CalculaResultados(int columnas, int filas, const QStringList& captions);
 
@@ -90,14 +97,5 @@ class JuegoGeoboard {
   double m_total = 0;
   double m_media = 0;
 };
-
-// The results file: the patient, the file's name and 2; the two summary
-// lines; working time, distance, side, figure, sound and help as texts in
-// the local notation; columns, rows, point size, line width, board size,
-// colour mode and eye; 19 and the twenty colour lines; the total working
-// time, the mean time, the attempts, the solved and the errors; one line
-// an attempt (figure, time, solved, errors, help letters, bands).
-QByteArray BytesResultadosGeoboard(const QString& nombre, const PrefeGeoboard& p, const ResultadosGeoboard& r,
-                                   const JuegoGeoboard& j);
 
 }  // namespace zev::geoboard

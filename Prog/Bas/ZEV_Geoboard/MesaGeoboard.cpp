@@ -45,12 +45,23 @@ MesaGeoboard::MesaGeoboard(QWidget* form) {
   CmdComprueba = Crea<QPushButton>(Comandos, QStringLiteral("CmdComprueba"), 120, 3720, 2160, 420);
   Label2[2] = Crea<QLabel>(Comandos, QStringLiteral("Label2"), 120, 4320, 2160, 420);
   Label2[2]->setWordWrap(true);
-  CmdLado = Crea<QPushButton>(Comandos, QStringLiteral("CmdLado"), 120, 5880, 2160, 420);
+  CmdLazo = Crea<QPushButton>(Comandos, QStringLiteral("CmdLazo"), 120, 4860, 1020, 420);
+  CmdElimina = Crea<QPushButton>(Comandos, QStringLiteral("CmdElimina"), 1260, 4860, 1020, 420);
+  CmdLazo->setText(QStringLiteral("+ ") + QChar(0x25A1));
+  CmdElimina->setText(QStringLiteral("- ") + QChar(0x25A1));
+  // Fifteen swatches in two rows of eight and seven.
+  for (int i = 0; i < 15; ++i) {
+    ColF[i] = Crea<EtiquetaClic>(Comandos, QStringLiteral("ColF%1").arg(i), 120 + 270.0 * (i % 8),
+                                 5400 + 300.0 * (i / 8), 240, 240);
+    ColF[i]->setAutoFillBackground(true);
+    ColF[i]->setFrameShape(QFrame::Box);
+  }
+  CmdLado = Crea<QPushButton>(Comandos, QStringLiteral("CmdLado"), 120, 6060, 2160, 360);
   CmdLado->setText(QString(QChar(0x2194)));
-  CmdFin = Crea<QPushButton>(Comandos, QStringLiteral("CmdFin"), 120, 6480, 2160, 420);
+  CmdFin = Crea<QPushButton>(Comandos, QStringLiteral("CmdFin"), 120, 6540, 2160, 420);
   for (QLabel* l : Label2) l->setAlignment(Qt::AlignCenter);
   // A click on a command leaves the keys with the key box (Esc ends play).
-  for (QPushButton* b : {CmdFigMenos, CmdFigMas, CmdNuevo, CmdCalcula, CmdComprueba, CmdFin, CmdLado})
+  for (QPushButton* b : {CmdFigMenos, CmdFigMas, CmdNuevo, CmdCalcula, CmdComprueba, CmdLazo, CmdElimina, CmdFin, CmdLado})
     b->setFocusPolicy(Qt::NoFocus);
 
   OK = Crea<QFrame>(form, QStringLiteral("OK"), 0, 0, 1200, 720);
@@ -88,27 +99,47 @@ MesaGeoboard::MesaGeoboard(QWidget* form) {
   Sumatorio->setFont(simbolo);
   Sumatorio->setText(TextoGlifos(QStringLiteral("Symbol"), QStringLiteral("S")));
   ResulSuma = Crea<QLabel>(CuadroAyuda, QStringLiteral("ResulSuma"), 840, 3180, 3240, 420);
+
+  Editor = Crea<QFrame>(form, QStringLiteral("Editor"), 0, 0, 2400, 4200);
+  Command2 = Crea<QPushButton>(Editor, QStringLiteral("Command2"), 120, 120, 1020, 420);
+  Command1 = Crea<QPushButton>(Editor, QStringLiteral("Command1"), 1260, 120, 1020, 420);
+  Command2->setText(QStringLiteral("Fig-"));
+  Command1->setText(QStringLiteral("Fig+"));
+  NumFigura = Crea<QLabel>(Editor, QStringLiteral("NumFigura"), 120, 720, 2160, 420);
+  NumFigura->setAlignment(Qt::AlignCenter);
+  CmdActualiza = Crea<QPushButton>(Editor, QStringLiteral("CmdActualiza"), 120, 1320, 2160, 600);
+  CmdAnade = Crea<QPushButton>(Editor, QStringLiteral("CmdAnade"), 120, 2040, 2160, 600);
+  CmdLado2 = Crea<QPushButton>(Editor, QStringLiteral("CmdLado2"), 120, 2880, 2160, 420);
+  CmdLado2->setText(QString(QChar(0x2194)));
+  Command3 = Crea<QPushButton>(Editor, QStringLiteral("Command3"), 120, 3480, 2160, 420);
+  for (QPushButton* b : {Command2, Command1, CmdActualiza, CmdAnade, CmdLado2, Command3}) b->setFocusPolicy(Qt::NoFocus);
+
   Oculta();
 }
 
 void MesaGeoboard::Oculta() {
   for (QWidget* w : {static_cast<QWidget*>(Comandos), static_cast<QWidget*>(OK), static_cast<QWidget*>(Nfigura),
-                     static_cast<QWidget*>(CuadroAyuda)})
+                     static_cast<QWidget*>(CuadroAyuda), static_cast<QWidget*>(Editor)})
     w->hide();
 }
 
 void MesaGeoboard::Colorea(const QColor& fondo, const QColor& botones) {
   const QColor texto(0, 0, 0);
   for (QWidget* w : {static_cast<QWidget*>(Comandos), static_cast<QWidget*>(OK), static_cast<QWidget*>(CuadroAyuda),
-                     static_cast<QWidget*>(Nfigura)}) {
+                     static_cast<QWidget*>(Nfigura), static_cast<QWidget*>(Editor)}) {
     w->setAutoFillBackground(true);
     PintaColores(w, texto, fondo);
   }
-  for (QLabel* l : {Pick, OKn, RPerimetro, ResulSuma}) PintaColores(l, texto, fondo);
-  for (QPushButton* b : {CmdFigMenos, CmdFigMas, CmdNuevo, CmdCalcula, CmdComprueba, CmdFin, CmdLado}) {
+  for (QLabel* l : {Pick, OKn, RPerimetro, ResulSuma, NumFigura}) PintaColores(l, texto, fondo);
+  for (QPushButton* b : {CmdFigMenos, CmdFigMas, CmdNuevo, CmdCalcula, CmdComprueba, CmdLazo, CmdElimina, CmdFin, CmdLado,
+                         Command2, Command1, CmdActualiza, CmdAnade, CmdLado2, Command3}) {
     b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black; border: 1px solid gray; }")
                          .arg(botones.name()));
   }
+}
+
+void MesaGeoboard::ColoreaMuestras(const std::array<QColor, 15>& colores) {
+  for (int i = 0; i < 15; ++i) PintaColores(ColF[i], Qt::black, colores[i]);
 }
 
 }  // namespace zev::geoboard

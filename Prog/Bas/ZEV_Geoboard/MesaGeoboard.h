@@ -33,6 +33,10 @@ struct MesaGeoboard {
   QPushButton* CmdComprueba = nullptr;
   QPushButton* CmdFin = nullptr;
   QPushButton* CmdLado = nullptr;
+  // The bands: a new one, the selected one deleted, its colour.
+  QPushButton* CmdLazo = nullptr;
+  QPushButton* CmdElimina = nullptr;
+  std::array<EtiquetaClic*, 15> ColF{};
   QLineEdit* RArea = nullptr;
   QLabel* RPerimetro = nullptr;
   std::array<QLabel*, 3> Label2{};
@@ -51,11 +55,24 @@ struct MesaGeoboard {
   EtiquetaClic* Sumatorio = nullptr;
   QLabel* ResulSuma = nullptr;
 
+  // The figure editor's panel: previous and next figure, the figure
+  // number, save over it and as a new one, the side and the end.
+  QFrame* Editor = nullptr;
+  QPushButton* Command2 = nullptr;
+  QPushButton* Command1 = nullptr;
+  QLabel* NumFigura = nullptr;
+  QPushButton* CmdActualiza = nullptr;
+  QPushButton* CmdAnade = nullptr;
+  QPushButton* CmdLado2 = nullptr;
+  QPushButton* Command3 = nullptr;
+
   explicit MesaGeoboard(QWidget* form);
   // The colours of play: panels and labels on the background, the buttons
   // on the button colour.
   void Colorea(const QColor& fondo, const QColor& botones);
   void Oculta();
+  // The band swatches in band colours 1..15.
+  void ColoreaMuestras(const std::array<QColor, 15>& colores);
 };
 
 }  // namespace geoboard
