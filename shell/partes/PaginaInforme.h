@@ -49,7 +49,7 @@ struct TextoInforme {
   QStringList filas;
   int pagina = 1;
   // The foot line of every page, where the grid places one.
-  QString pie;
+  QString pie{};
 
   int Paginas(int filasPagina) const;
   QStringList FilasDePagina(int filasPagina) const;

@@ -920,7 +920,7 @@ TYPED_TEST(Laberinto, LaRespuestaYElTrazadoCuentan) {
   for (size_t k = 0; k + 1 < tramos2.size(); ++k) this->Tecla(teclas[tramos2[k].sale]);
   EXPECT_EQ(f.contadores().trazados, 2);
   EXPECT_TRUE(m.Cmd[laberinto::MesaLaberinto::Camino]->isEnabled());
-  if (!this->kMaze) EXPECT_EQ(f.contadores().sumaCortos, static_cast<int>(tramos.size() + tramos2.size()));
+  if (!this->kMaze) { EXPECT_EQ(f.contadores().sumaCortos, static_cast<int>(tramos.size() + tramos2.size())); }
   this->Tecla(Qt::Key_Escape);
   ASSERT_TRUE(f.enMuestra());
   auto* r = qobject_cast<laberinto::PanelResultadosLaberinto*>(f.FrmResultados());
@@ -989,7 +989,7 @@ TYPED_TEST(Laberinto, GrabarBuscarYCancelar) {
   const QString nombre = f.ficheroResultados();
   const QString separador = this->kMaze ? QStringLiteral(" - ") : QStringLiteral(" -");
   QLabel* caption = f.CmdPrograma();
-  if (caption) EXPECT_EQ(caption->text(), f.tituloPrograma() + separador + nombre);
+  if (caption) { EXPECT_EQ(caption->text(), f.tituloPrograma() + separador + nombre); }
   const QByteArray escrito = this->inst.Lee(QStringLiteral("Resul/") + this->codigo() + u'/' + nombre);
   EXPECT_EQ(escrito, f.BytesResultados());
   this->Clic(f.barra()->BotonDe(Boton::Borra));
