@@ -162,7 +162,8 @@ TEST(Transformaciones, LaRespuestaEsLaPiezaTransformada) {
         }
         const auto dibujados = ColocaModelo(PuntosGirados(tp, modelo[0].giroEsperado, m, false), 0, 0,
                                             modelo[0].xEsperado, modelo[0].yEsperado);
-        for (const auto& [ex, ey] : esperados) {
+        for (const auto& esperado : esperados) {
+          const double ex = esperado.first, ey = esperado.second;
           const bool hallado = std::any_of(dibujados.begin(), dibujados.end(), [&](const Punto& d) {
             return std::abs(d.x - ex) <= 2 && std::abs(d.y - ey) <= 2;
           });
