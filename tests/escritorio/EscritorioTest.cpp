@@ -160,9 +160,15 @@ TEST(Escritorio, AltF4ConUnaCorridaSinGrabarPreguntaYElProgramaSigue) {
   ASSERT_TRUE(escritorio.Ejecuta(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), ventana}, &nombre));
   EXPECT_EQ(nombre, QStringLiteral("ZEV_Prueba"));
 
-  ASSERT_TRUE(escritorio.Ejecuta(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), ventana}));
-  ASSERT_TRUE(escritorio.Ejecuta(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+F4")}));
-  EXPECT_TRUE(EsperaA([&] { return dicho.contains("pregunta"); }, 10000)) << dicho.toStdString();
+  // On a loaded machine the window manager may take the key before it has
+  // made the window active: the close is asked again, as a person presses
+  // Alt+F4 again when nothing happens.
+  for (int intento = 0; intento < 3 && !dicho.contains("pregunta"); ++intento) {
+    ASSERT_TRUE(escritorio.Ejecuta(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), ventana}));
+    ASSERT_TRUE(escritorio.Ejecuta(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+F4")}));
+    EsperaA([&] { return dicho.contains("pregunta"); }, 10000);
+  }
+  EXPECT_TRUE(dicho.contains("pregunta")) << dicho.toStdString();
   QTest::qWait(500);
   EXPECT_EQ(ejercicio.state(), QProcess::Running);
   EXPECT_TRUE(QDir(inst.Resultados(QStringLiteral("Prueba"))).isEmpty());
