@@ -156,6 +156,7 @@ class FormGeoboard final : public FormEjercicio {
   void CreaPanelColor();
   void FijaTextosGeoboard();
   void CargaFigura();
+  void PasaAFigura(int n);
   QString Texto(int linea) const;
   void CreaJuego();
   void FijaTextosJuego();

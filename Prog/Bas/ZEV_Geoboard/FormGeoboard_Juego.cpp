@@ -339,16 +339,7 @@ void FormGeoboard::CmdFigMenos_Click() {
     m_mesa->CmdFigMenos->setEnabled(false);
   }
   m_mesa->CmdFigMas->setEnabled(true);
-  m_juego.CambiaFigura(Ahora(), n, ResumeGomas(m_gomas.gomas()));
-  m_gomas.Vacia(true);
-  m_mesa->Sumatorio->hide();
-  m_ajustes.figura = n;
-  panelDatos()->EscribeValor(7, n);
-  CargaFigura();
-  m_mesa->CmdComprueba->setEnabled(true);
-  for (QLineEdit* e : m_mesa->Entrada) e->clear();
-  MuestraFigura();
-  if (m_mesa->CuadroAyuda->isVisible()) DibujaListado();
+  PasaAFigura(n);
 }
 
 void FormGeoboard::CmdFigMas_Click() {
@@ -359,6 +350,12 @@ void FormGeoboard::CmdFigMas_Click() {
     m_mesa->CmdFigMas->setEnabled(false);
   }
   m_mesa->CmdFigMenos->setEnabled(true);
+  PasaAFigura(n);
+}
+
+// The figure being worked closes with its bands' summary and figure n is
+// shown in play, its boxes empty.
+void FormGeoboard::PasaAFigura(int n) {
   m_juego.CambiaFigura(Ahora(), n, ResumeGomas(m_gomas.gomas()));
   m_gomas.Vacia(true);
   m_mesa->Sumatorio->hide();

@@ -1,6 +1,7 @@
 #include "ResultadosParquetry.h"
 
-#include "Decimales.h"
+#include "CamposFichero.h"
+
 #include "Numeros.h"
 
 #include <cmath>
@@ -14,35 +15,16 @@ constexpr int kMaximoResumen = 100;
 constexpr int kMaximoRegistros = 100000;
 constexpr double kMaximoSegundos = 1e9;
 
-std::optional<double> NumeroDe(const Valor& v) {
-  if (v.tipo() == TipoValor::Numero) return v.numero();
-  if (v.tipo() == TipoValor::Vacio) return 0.0;
-  if (v.tipo() == TipoValor::Booleano) return v.booleano().value_or(false) ? -1.0 : 0.0;
-  if (v.texto().trimmed().isEmpty()) return 0.0;
-  return Rdecimal(v.texto(), kDecimalVacio).numero;
-}
-
+// This program's files may hold a flag where a number is read: -1 or 0.
+constexpr BooleanoCampo kFlags = BooleanoCampo::MenosUnoOCero;
+std::optional<double> NumeroDe(const Valor& v) { return NumeroDeCampo(v, kFlags); }
 std::optional<double> RealEn(const Valor& v, double minimo, double maximo) {
-  const auto n = NumeroDe(v);
-  if (!n || !std::isfinite(*n) || *n < minimo || *n > maximo) return std::nullopt;
-  return n;
+  return RealCampoEn(v, minimo, maximo, kFlags);
 }
-
 std::optional<int> EnteroEn(const Valor& v, double minimo, double maximo) {
-  const auto n = RealEn(v, minimo, maximo);
-  if (!n) return std::nullopt;
-  return static_cast<int>(RedondeaPar(*n));
+  return EnteroCampoEn(v, minimo, maximo, kFlags);
 }
 
-template <size_t N>
-bool LeeCampos(LectorRegistros& l, std::array<Valor, N>& campos) {
-  for (Valor& c : campos) {
-    const auto v = l.Lee();
-    if (!v) return false;
-    c = *v;
-  }
-  return true;
-}
 
 int Digito(const QString& t, int k, int defecto) {
   if (k >= t.size() || !t.at(k).isDigit()) return defecto;

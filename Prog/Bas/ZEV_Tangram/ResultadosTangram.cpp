@@ -1,6 +1,7 @@
 #include "ResultadosTangram.h"
 
-#include "Decimales.h"
+#include "CamposFichero.h"
+
 #include "Numeros.h"
 
 #include <cmath>
@@ -14,37 +15,6 @@ constexpr int kMaximoResumen = 100;
 constexpr int kMaximoFiguras = 100000;
 constexpr double kMaximoSegundos = 1e9;
 
-// A number field, or a text holding a number in either notation.
-std::optional<double> NumeroDe(const Valor& v) {
-  if (v.tipo() == TipoValor::Numero) return v.numero();
-  if (v.tipo() == TipoValor::Vacio) return 0.0;
-  if (v.tipo() == TipoValor::Booleano) return std::nullopt;
-  if (v.texto().trimmed().isEmpty()) return 0.0;
-  return Rdecimal(v.texto(), kDecimalVacio).numero;
-}
-
-std::optional<double> RealEn(const Valor& v, double minimo, double maximo) {
-  const auto n = NumeroDe(v);
-  if (!n || !std::isfinite(*n) || *n < minimo || *n > maximo) return std::nullopt;
-  return n;
-}
-
-std::optional<int> EnteroEn(const Valor& v, double minimo, double maximo) {
-  const auto n = RealEn(v, minimo, maximo);
-  if (!n) return std::nullopt;
-  return static_cast<int>(RedondeaPar(*n));
-}
-
-template <size_t N>
-bool LeeCampos(LectorRegistros& l, std::array<Valor, N>& campos) {
-  for (Valor& c : campos) {
-    const auto v = l.Lee();
-    if (!v) return false;
-    c = *v;
-  }
-  return true;
-}
-
 bool SonDigitos(const QString& t) {
   if (t.isEmpty()) return false;
   for (QChar c : t)
@@ -53,18 +23,18 @@ bool SonDigitos(const QString& t) {
 }
 
 bool AjustesValidos(const std::array<Valor, 7>& a) {
-  return RealEn(a[0], 0, 1e6) && RealEn(a[1], 0, 1e6) && EnteroEn(a[2], 0, kGrupos) && EnteroEn(a[3], 0, 32767) &&
-         EnteroEn(a[4], 0, 32767) && RealEn(a[5], -1e30, 1e30) && SonDigitos(a[6].texto());
+  return RealCampoEn(a[0], 0, 1e6) && RealCampoEn(a[1], 0, 1e6) && EnteroCampoEn(a[2], 0, kGrupos) && EnteroCampoEn(a[3], 0, 32767) &&
+         EnteroCampoEn(a[4], 0, 32767) && RealCampoEn(a[5], -1e30, 1e30) && SonDigitos(a[6].texto());
 }
 
 bool TotalesValidos(const std::array<Valor, 6>& t) {
-  return RealEn(t[0], 0, kMaximoSegundos) && EnteroEn(t[1], 0, kMaximoFiguras) && EnteroEn(t[2], 0, kMaximoFiguras) &&
-         RealEn(t[3], -kMaximoSegundos, kMaximoSegundos) && RealEn(t[4], -kMaximoSegundos, kMaximoSegundos) &&
-         EnteroEn(t[5], 0, kMaximoFiguras);
+  return RealCampoEn(t[0], 0, kMaximoSegundos) && EnteroCampoEn(t[1], 0, kMaximoFiguras) && EnteroCampoEn(t[2], 0, kMaximoFiguras) &&
+         RealCampoEn(t[3], -kMaximoSegundos, kMaximoSegundos) && RealCampoEn(t[4], -kMaximoSegundos, kMaximoSegundos) &&
+         EnteroCampoEn(t[5], 0, kMaximoFiguras);
 }
 
 bool FiguraValida(const std::array<Valor, 3>& f) {
-  return EnteroEn(f[0], 1, kGrupos) && EnteroEn(f[1], 1, 32767) && RealEn(f[2], -kMaximoSegundos, kMaximoSegundos);
+  return EnteroCampoEn(f[0], 1, kGrupos) && EnteroCampoEn(f[1], 1, 32767) && RealCampoEn(f[2], -kMaximoSegundos, kMaximoSegundos);
 }
 
 int Digito(const QString& t, int k, int defecto) { return k < t.size() ? t.at(k).digitValue() : defecto; }
@@ -80,16 +50,16 @@ QString DigitosCorrida(int sonido, int ojo, int centro) {
 
 AjustesCorrida ResultadoTangram::ajustesCorrida() const {
   AjustesCorrida a;
-  a.minutos = RealEn(ajustes[0], 0, 1e6).value_or(0);
-  a.tamano = RedondeaPar(RealEn(ajustes[1], 0, 1e6).value_or(0));
-  a.grupo = EnteroEn(ajustes[2], 0, kGrupos).value_or(0);
-  a.figura = EnteroEn(ajustes[3], 0, 32767).value_or(0);
+  a.minutos = RealCampoEn(ajustes[0], 0, 1e6).value_or(0);
+  a.tamano = RedondeaPar(RealCampoEn(ajustes[1], 0, 1e6).value_or(0));
+  a.grupo = EnteroCampoEn(ajustes[2], 0, kGrupos).value_or(0);
+  a.figura = EnteroCampoEn(ajustes[3], 0, 32767).value_or(0);
   if (a.grupo == 0 || a.figura == 0) {
-    a.grupo = figuras.empty() ? 1 : EnteroEn(figuras.back()[0], 1, kGrupos).value_or(1);
-    a.figura = figuras.empty() ? 1 : EnteroEn(figuras.back()[1], 1, 32767).value_or(1);
+    a.grupo = figuras.empty() ? 1 : EnteroCampoEn(figuras.back()[0], 1, kGrupos).value_or(1);
+    a.figura = figuras.empty() ? 1 : EnteroCampoEn(figuras.back()[1], 1, 32767).value_or(1);
   }
   // As the settings file takes it: a mode above 1 is the normal mode.
-  const int modo = EnteroEn(ajustes[4], 0, 32767).value_or(0);
+  const int modo = EnteroCampoEn(ajustes[4], 0, 32767).value_or(0);
   a.modoColor = modo > 1 ? 0 : modo;
   const QString digitos = ajustes[6].texto();
   a.sonido = Digito(digitos, 0, 0);
@@ -100,21 +70,21 @@ AjustesCorrida ResultadoTangram::ajustesCorrida() const {
 
 std::array<int, kRoles> ResultadoTangram::coloresRGB() const {
   std::array<int, kRoles> c{};
-  for (int k = 0; k < kRoles; ++k) c[k] = static_cast<int>(NumeroDe(colores[k]).value_or(0));
+  for (int k = 0; k < kRoles; ++k) c[k] = static_cast<int>(NumeroDeCampo(colores[k]).value_or(0));
   return c;
 }
 
 CorridaTangram ResultadoTangram::corrida() const {
   CorridaTangram c;
-  c.total = RealEn(totales[0], 0, kMaximoSegundos).value_or(0);
-  c.presentadas = EnteroEn(totales[1], 0, kMaximoFiguras).value_or(0);
-  c.resueltas = EnteroEn(totales[2], 0, kMaximoFiguras).value_or(0);
-  c.ultimo = NumeroDe(totales[3]).value_or(0);
-  c.suma = NumeroDe(totales[4]).value_or(0);
+  c.total = RealCampoEn(totales[0], 0, kMaximoSegundos).value_or(0);
+  c.presentadas = EnteroCampoEn(totales[1], 0, kMaximoFiguras).value_or(0);
+  c.resueltas = EnteroCampoEn(totales[2], 0, kMaximoFiguras).value_or(0);
+  c.ultimo = NumeroDeCampo(totales[3]).value_or(0);
+  c.suma = NumeroDeCampo(totales[4]).value_or(0);
   std::map<std::pair<int, int>, double> tiempos;
   for (const auto& f : figuras) {
-    const LineaFigura l{EnteroEn(f[0], 1, kGrupos).value_or(1), EnteroEn(f[1], 1, 32767).value_or(1),
-                        NumeroDe(f[2]).value_or(0)};
+    const LineaFigura l{EnteroCampoEn(f[0], 1, kGrupos).value_or(1), EnteroCampoEn(f[1], 1, 32767).value_or(1),
+                        NumeroDeCampo(f[2]).value_or(0)};
     tiempos[{l.grupo, l.figura}] = l.tiempo;
     c.lista.push_back(l);
   }
@@ -152,7 +122,7 @@ std::optional<ResultadoTangram> FormatoTangram::LeeDatos(const QByteArray& bytes
   const auto nombre = l.Lee();
   const auto cuenta = l.Lee();
   if (!id || !nombre || !cuenta || cuenta->tipo() != TipoValor::Numero) return std::nullopt;
-  const auto lineas = EnteroEn(*cuenta, 0, kMaximoResumen);
+  const auto lineas = EnteroCampoEn(*cuenta, 0, kMaximoResumen);
   if (!lineas) return std::nullopt;
   r.id = id->texto();
   r.nombre = nombre->texto();
@@ -164,11 +134,11 @@ std::optional<ResultadoTangram> FormatoTangram::LeeDatos(const QByteArray& bytes
   if (!LeeCampos(l, r.ajustes) || !AjustesValidos(r.ajustes)) return std::nullopt;
   if (!LeeCampos(l, r.colores)) return std::nullopt;
   for (const Valor& v : r.colores) {
-    const auto n = NumeroDe(v);
+    const auto n = NumeroDeCampo(v);
     if (!n || *n != std::floor(*n) || *n < INT32_MIN || *n > INT32_MAX) return std::nullopt;
   }
   if (!LeeCampos(l, r.totales) || !TotalesValidos(r.totales)) return std::nullopt;
-  const int n = *EnteroEn(r.totales[5], 0, kMaximoFiguras);
+  const int n = *EnteroCampoEn(r.totales[5], 0, kMaximoFiguras);
   for (int k = 0; k < n; ++k) {
     std::array<Valor, 3> f;
     if (!LeeCampos(l, f) || !FiguraValida(f)) return std::nullopt;
