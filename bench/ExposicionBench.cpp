@@ -286,26 +286,34 @@ void PulsaTecla(QWidget* destino, QChar c) {
   QCoreApplication::postEvent(destino, new QKeyEvent(QEvent::KeyPress, clave, Qt::NoModifier, QString(c)));
 }
 
-// A tachistoscope's runs, one at each time typed into its data box as the
-// therapist sets it, `pantallas` screens each; `contesta` answers a screen
-// once its flash is over, until the run ends. The run's results stay
-// unsaved; the next run starts over them.
+// A tachistoscope's runs at each time typed into its data box as the
+// therapist sets it, until `pantallas` screens have flashed at that time:
+// a program whose data panel holds fewer screens a run is run again for
+// the rest. `contesta` answers a screen once its flash is over, until the
+// run ends. The run's results stay unsaved; the next run starts over them.
 template <class Form>
 void CorreTiempos(Form& form, int pantallas, std::vector<zev::MedidaExposicion>& medidas,
                   std::vector<Destello>& destellos, const std::function<void()>& inicia,
                   const std::function<bool()>& corriendo, const std::function<void(size_t)>& contesta) {
   for (int t = 0; t < static_cast<int>(std::size(kTiempos)); ++t) {
-    form.panelDatos()->FijaTexto(1, QString::number(pantallas));
-    form.panelDatos()->FijaTexto(2, QString::number(kTiempos[t]));
-    medidas.clear();
-    inicia();
-    QDeadlineTimer limite(pantallas * 20000);
-    while (corriendo() && !limite.hasExpired()) {
-      QApplication::processEvents(QEventLoop::AllEvents, 5);
-      contesta(medidas.size());
+    int hechas = 0;
+    while (hechas < pantallas) {
+      form.panelDatos()->FijaTexto(1, QString::number(pantallas - hechas));
+      form.panelDatos()->FijaTexto(2, QString::number(kTiempos[t]));
+      medidas.clear();
+      inicia();
+      QDeadlineTimer limite((pantallas - hechas) * 20000);
+      while (corriendo() && !limite.hasExpired()) {
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+        contesta(medidas.size());
+      }
+      for (const zev::MedidaExposicion& m : medidas) destellos.push_back({t, 0, m.fotogramas, m});
+      QApplication::processEvents();
+      // A run that flashed nothing (it did not start, or timed out at once)
+      // ends the time rather than looping.
+      if (medidas.empty() || limite.hasExpired()) break;
+      hechas += static_cast<int>(medidas.size());
     }
-    for (const zev::MedidaExposicion& m : medidas) destellos.push_back({t, 0, m.fotogramas, m});
-    QApplication::processEvents();
   }
 }
 
