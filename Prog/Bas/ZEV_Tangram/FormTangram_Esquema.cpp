@@ -21,8 +21,8 @@ using namespace tangram;
 void FormTangram::CmdEsquema_Click() {
   if (!m_enMuestra || !m_esquema) return;
   OcultaPaneles();
-  MuestraEsquema();
   m_esquema->setGeometry(0, 0, width(), height());
+  MuestraEsquema();
   m_esquema->show();
   m_esquema->raise();
 }
@@ -41,9 +41,9 @@ void FormTangram::MuestraEsquema() {
     const auto t = leido.tally.find(figura);
     if (t != leido.tally.end()) p->FijaTiempo(i, TextoTally(t->second));
   }
-  p->FijaLeyendas(Texto(546), Texto(543));
   const double lado = CmdEsquema() && CmdEsquema()->width() > 0 ? ATwips(CmdEsquema()->width()) : 1200;
   p->ColocaSalida(ATwips(width()), lado);
+  p->FijaLeyendas(Texto(546), Texto(543));
 }
 
 void FormTangram::LFig_Click(int i) {

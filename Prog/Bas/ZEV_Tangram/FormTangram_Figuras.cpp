@@ -14,6 +14,7 @@
 #include "PanelFiguras.h"
 #include "TextosTangram.h"
 
+#include "PaletaTema.h"
 #include "PanelDatos.h"
 
 #include "EtiquetaClic.h"
@@ -32,9 +33,10 @@ namespace {
 const QColor kAmarilloClaro(255, 255, 192);
 const QColor kFondoFiguras(240, 240, 240);
 
-// The tip centred just below a control.
+// The tip centred just below a control, in black on the panels' grey.
 void TipBajo(QLabel* tip, const QWidget* control) {
   if (!tip || !control) return;
+  PintaColores(tip, QColor(0, 0, 0), kFondoFiguras);
   tip->adjustSize();
   const QPoint abajo = control->mapTo(control->window(), QPoint(0, control->height()));
   tip->move(abajo.x() + (control->width() - tip->width()) / 2, abajo.y());
@@ -130,9 +132,7 @@ void FormTangram::MuestraFiguras() {
   const int n = std::min(m_figuras[g - 1], kMaxFigurasGrupo);
   for (int k = 1; k <= n; ++k)
     DibujaMiniaturas(k, (k - 1) / kColumnasFiguras + 1, (k - 1) % kColumnasFiguras + 1, ColorMiniatura(k));
-  QFont letra(QStringLiteral("Arial"));
-  letra.setPixelSize(std::max(10, APixeles(0.03 * H)));
-  p->Texto(0.1 * W, 0.03 * H, Texto(543), QColor(0, 0, 0), letra);
+  p->EscribeTitulo(Texto(543), 0.1 * W, 0.03 * H, std::max(10, APixeles(0.03 * H)));
   p->Shape3()->setText(m_nombresGrupos.value(g - 1));
   TipBajo(TexCmd(21), p->IconoSalida2());
   p->Refresca();

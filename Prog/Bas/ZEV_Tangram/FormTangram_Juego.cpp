@@ -270,6 +270,7 @@ void FormTangram::NuevoModelo_Timer() {
   if (PanelDatos* datos = panelDatos()) {
     datos->EscribeValor(2, m_ajustes.grupo);
     datos->EscribeValor(3, m_ajustes.figura);
+    FijaCaptionsDatos();
   }
   ActualizaMarcador();
   CalculaMedidasPiezas();

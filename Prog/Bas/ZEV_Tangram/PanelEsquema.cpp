@@ -121,7 +121,27 @@ void PanelEsquema::Nombra(const QStringList& nombres) {
 void PanelEsquema::FijaLeyendas(const QString& izquierda, const QString& centro) {
   m_leyendaIzquierda = izquierda;
   m_leyendaCentro = centro;
+  AjustaLeyendas();
   update();
+}
+
+// Message 12 at 0.02 of the width, message 7 at the middle, both at 0.15
+// of the group names' top.
+void PanelEsquema::AjustaLeyendas() {
+  const int arriba = m_grupos[0] ? static_cast<int>(std::lround(0.15 * m_grupos[0]->y())) : 0;
+  const int izquierda = static_cast<int>(0.02 * width()), centro = static_cast<int>(0.5 * width());
+  const int finCentro = m_salida->x() > centro ? m_salida->x() : width();
+  QFont letra = m_letraLeyenda;
+  const auto caben = [&](const QFont& f) {
+    const QFontMetrics m(f);
+    return izquierda + m.horizontalAdvance(m_leyendaIzquierda) <= centro - 8 &&
+           centro + m.horizontalAdvance(m_leyendaCentro) <= finCentro - 8;
+  };
+  while (letra.pixelSize() > 8 && !caben(letra)) letra.setPixelSize(letra.pixelSize() - 1);
+  m_letraLeyendaAjustada = letra;
+  const QFontMetrics m(letra);
+  m_rectIzquierda = QRect(izquierda, arriba, m.horizontalAdvance(m_leyendaIzquierda), m.height());
+  m_rectCentro = QRect(centro, arriba, m.horizontalAdvance(m_leyendaCentro), m.height());
 }
 
 void PanelEsquema::ColocaSalida(double anchoVentanaTw, double ladoTw) {
@@ -153,13 +173,10 @@ void PanelEsquema::paintEvent(QPaintEvent* evento) {
   const QRect zona = evento->rect();
   p.setPen(QColor(0, 0, 0));
   if (!m_leyendaIzquierda.isEmpty() || !m_leyendaCentro.isEmpty()) {
-    // Message 12 at 0.02 of the width, message 7 at the middle, both at
-    // 0.15 of the group names' top.
-    const QFontMetrics m(m_letraLeyenda);
-    p.setFont(m_letraLeyenda);
-    const int arriba = m_grupos[0] ? static_cast<int>(std::lround(0.15 * m_grupos[0]->y())) : 0;
-    p.drawText(QPoint(static_cast<int>(0.02 * width()), arriba + m.ascent()), m_leyendaIzquierda);
-    p.drawText(QPoint(static_cast<int>(0.5 * width()), arriba + m.ascent()), m_leyendaCentro);
+    const QFontMetrics m(m_letraLeyendaAjustada);
+    p.setFont(m_letraLeyendaAjustada);
+    p.drawText(QPoint(m_rectIzquierda.x(), m_rectIzquierda.y() + m.ascent()), m_leyendaIzquierda);
+    p.drawText(QPoint(m_rectCentro.x(), m_rectCentro.y() + m.ascent()), m_leyendaCentro);
   }
   p.setFont(m_letraCelda);
   for (const Fila& f : m_filas) {

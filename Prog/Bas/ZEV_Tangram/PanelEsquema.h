@@ -53,6 +53,10 @@ class PanelEsquema final : public QWidget {
   void Nombra(const QStringList& nombres);
   // The two lines printed above the columns (messages 12 and 7).
   void FijaLeyendas(const QString& izquierda, const QString& centro);
+  // Where each is drawn (0 the left one, 1 the middle one), in letters
+  // small enough for the left one to end before the middle and the middle
+  // one before the exit.
+  QRect RectLeyenda(int k) const { return k == 0 ? m_rectIzquierda : m_rectCentro; }
 
   // g = 1..16; i = 1..total, the figures of all groups numbered in order.
   QLabel* LGru(int g) const { return g >= 1 && g <= 16 ? m_grupos[g - 1] : nullptr; }
@@ -95,6 +99,9 @@ class PanelEsquema final : public QWidget {
   QFont m_letraLeyenda;
   QString m_leyendaIzquierda;
   QString m_leyendaCentro;
+  QFont m_letraLeyendaAjustada;
+  QRect m_rectIzquierda, m_rectCentro;
+  void AjustaLeyendas();
   // The group names' letters before a name is fitted to its column.
   int m_letraGrupoPx = 8;
 };

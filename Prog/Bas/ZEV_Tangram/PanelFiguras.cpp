@@ -8,6 +8,7 @@
 
 #include "EtiquetaClic.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 
 #include <algorithm>
@@ -54,6 +55,19 @@ void PanelFiguras::ColocaControles(double anchoTw, double ladoTw) {
   letra.setPixelSize(std::max(8, APixeles(0.3 * ladoTw)));
   letra.setBold(true);
   m_nombre->setFont(letra);
+}
+
+QRect PanelFiguras::EscribeTitulo(const QString& texto, double xTw, double yTw, int pixeles) {
+  const QPoint inicio = Pixel(xTw, yTw);
+  const int ancho = std::max(40, m_nombre->x() - 8 - inicio.x());
+  QFont letra(QStringLiteral("Arial"));
+  letra.setPixelSize(std::max(8, pixeles));
+  while (letra.pixelSize() > 8 && QFontMetrics(letra).horizontalAdvance(texto) > ancho)
+    letra.setPixelSize(letra.pixelSize() - 1);
+  Texto(xTw, yTw, texto, QColor(0, 0, 0), letra);
+  const QFontMetrics m(letra);
+  m_titulo = QRect(inicio, QSize(m.horizontalAdvance(texto), m.height()));
+  return m_titulo;
 }
 
 }  // namespace zev::tangram

@@ -35,12 +35,17 @@ class PanelFiguras final : public TableroPixel {
   // ladoTw square: the exit at (the width - ladoTw - 120, 40), "+" left of
   // it 40 apart, "-" left of "+", the name's frame left of "-".
   void ColocaControles(double anchoTw, double ladoTw);
+  // The heading at (x, y) in twips, in letters of at most `pixeles`, made
+  // smaller where it would reach the name's frame; where it was drawn.
+  QRect EscribeTitulo(const QString& texto, double xTw, double yTw, int pixeles);
+  QRect RectTitulo() const { return m_titulo; }
 
  private:
   EtiquetaClic* m_salida = nullptr;
   EtiquetaClic* m_mas = nullptr;
   EtiquetaClic* m_menos = nullptr;
   QLabel* m_nombre = nullptr;
+  QRect m_titulo;
 };
 
 }  // namespace zev::tangram
