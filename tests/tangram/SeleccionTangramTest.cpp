@@ -286,6 +286,19 @@ TEST_F(SeleccionTangram, LasMarcasSonLasMismasEnElElegidorYEnElPanel) {
   EXPECT_FALSE(f().modoSeleccion());
   AbreElegidor();
   EXPECT_EQ(Pixeles(2, QColor(255, 255, 192)), 0);
+  // From group 3 (three figures) to figure 9 of group 2: the figure field
+  // takes the marked figure, not the bound of the group it showed.
+  Clic(ch()->Gmas());
+  Clic(ch()->IconoSalida2());
+  EXPECT_EQ(f().panelDatos()->LeeValores()[2], 3);
+  AbreElegidor();
+  Clic(ch()->Gmenos());
+  PulsaFigura(9);
+  Clic(ch()->IconoSalida2());
+  EXPECT_EQ(f().ajustes().grupo, 2);
+  EXPECT_EQ(f().ajustes().figura, 9);
+  EXPECT_EQ(f().panelDatos()->LeeValores()[3], 9);
+  EXPECT_EQ(f().figura().fichero, *tangram::LeeFicheroFigura(figuras[8]));
 }
 
 // With three figures marked, play presents exactly those, in library order

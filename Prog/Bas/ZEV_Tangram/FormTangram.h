@@ -254,6 +254,10 @@ class FormTangram final : public FormEjercicio {
   // In selection mode the first marked figure becomes the current one (the
   // data fields follow); false when none is marked.
   bool TomaPrimeraMarcada();
+  // The group and figure fields set to a figure, the figure field's bound
+  // first made the group's count, so the figure is not cut to the bound of
+  // the group shown before.
+  void EscribeFiguraEnDatos(int g, int f);
   // The chooser or the panel closed: the figure reread and the preview drawn.
   void VuelveDeSeleccion();
   QColor ColorMiniatura(int n) const;

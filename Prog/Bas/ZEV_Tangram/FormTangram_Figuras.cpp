@@ -98,11 +98,17 @@ bool FormTangram::TomaPrimeraMarcada() {
   const auto [g, f] = m_marcas->FiguraDe(*i);
   m_ajustes.grupo = g;
   m_ajustes.figura = f;
-  if (PanelDatos* datos = panelDatos()) {
-    datos->EscribeValor(2, g);
-    datos->EscribeValor(3, f);
-  }
+  EscribeFiguraEnDatos(g, f);
   return true;
+}
+
+void FormTangram::EscribeFiguraEnDatos(int g, int f) {
+  PanelDatos* datos = panelDatos();
+  if (!datos) return;
+  datos->EscribeValor(2, g);
+  const int figuras = g >= 1 && g <= kGrupos ? m_figuras[g - 1] : 0;
+  datos->FijaLimites(3, {static_cast<double>(std::max(1, figuras)), 1});
+  datos->EscribeValor(3, f);
 }
 
 void FormTangram::CmdFiguras_Click() {
@@ -219,12 +225,9 @@ void FormTangram::IconoSalida2_Click() {
 // fields, the figure reread, the preview drawn.
 void FormTangram::VuelveDeSeleccion() {
   if (!TomaPrimeraMarcada()) {
-    if (PanelDatos* datos = panelDatos()) {
-      datos->EscribeValor(2, m_ajustes.grupo);
-      const int g = std::clamp(m_ajustes.grupo, 1, kGrupos);
-      if (m_ajustes.figura > m_figuras[g - 1]) m_ajustes.figura = 1;
-      datos->EscribeValor(3, m_ajustes.figura);
-    }
+    const int g = std::clamp(m_ajustes.grupo, 1, kGrupos);
+    if (m_ajustes.figura > m_figuras[g - 1]) m_ajustes.figura = 1;
+    EscribeFiguraEnDatos(g, m_ajustes.figura);
   }
   LeeDatos();
   update();

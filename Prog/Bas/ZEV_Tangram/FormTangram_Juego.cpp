@@ -267,11 +267,8 @@ void FormTangram::NuevoModelo_Timer() {
     m_registro.presentadas += 1;
     SiguienteFigura();
   }
-  if (PanelDatos* datos = panelDatos()) {
-    datos->EscribeValor(2, m_ajustes.grupo);
-    datos->EscribeValor(3, m_ajustes.figura);
-    FijaCaptionsDatos();
-  }
+  EscribeFiguraEnDatos(m_ajustes.grupo, m_ajustes.figura);
+  FijaCaptionsDatos();
   ActualizaMarcador();
   CalculaMedidasPiezas();
   LeeFigura();
