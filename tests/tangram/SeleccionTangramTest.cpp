@@ -172,6 +172,15 @@ TEST_F(SeleccionTangram, ElElegidorMarcaYDesmarca) {
   Clic(ch()->Gmenos());
   EXPECT_EQ(ch()->Shape3()->text(), f().nombresGrupos().value(15));
   Clic(ch()->Gmas());
+  // The exit's tip shows over the exit, and goes over the thumbnails.
+  QTest::mouseMove(ch()->IconoSalida2(), ch()->IconoSalida2()->rect().center());
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(f().TexCmd(21)->isVisible());
+  EXPECT_EQ(f().TexCmd(21)->text(), "Salir");
+  EXPECT_GE(f().TexCmd(21)->y(), ch()->IconoSalida2()->geometry().bottom());
+  QTest::mouseMove(ch(), QPoint(200, 400));
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(f().TexCmd(21)->isVisible());
   // Closing with nothing marked plays the library in order; the group
   // shown becomes the data field's.
   Clic(ch()->IconoSalida2());
@@ -281,6 +290,13 @@ TEST_F(SeleccionTangram, LasMarcasSonLasMismasEnElElegidorYEnElPanel) {
   Clic(p, Qt::LeftButton, p->LFig(Marca(2, 7))->geometry().center());
   EXPECT_FALSE(p->Amarilla(Marca(2, 2)));
   EXPECT_FALSE(f().marcas().Alguna());
+  QTest::mouseMove(p->IconoSalida(), p->IconoSalida()->rect().center());
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(f().TexCmd(20)->isVisible());
+  EXPECT_EQ(f().TexCmd(20)->text(), "Salir");
+  QTest::mouseMove(p, QPoint(200, 400));
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(f().TexCmd(20)->isVisible());
   Clic(p->IconoSalida());
   EXPECT_FALSE(p->isVisible());
   EXPECT_FALSE(f().modoSeleccion());

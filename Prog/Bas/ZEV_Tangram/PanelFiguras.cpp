@@ -30,6 +30,8 @@ EtiquetaClic* Boton(QWidget* padre, const char* nombre, const QPixmap& imagen) {
 
 PanelFiguras::PanelFiguras(QWidget* ventana) : TableroPixel(ventana) {
   setObjectName(QStringLiteral("Figuras"));
+  // The pointer over the chooser hides the exit's tip.
+  setMouseTracking(true);
   m_salida = Boton(this, "IconoSalida2", ImagenSalida());
   m_mas = Boton(this, "Gmas", ImagenMas());
   m_menos = Boton(this, "Gmenos", ImagenMenos());
