@@ -191,6 +191,22 @@ TEST_F(SeleccionTangram, ElElegidorMarcaYDesmarca) {
   EXPECT_TRUE(a->errores.isEmpty());
 }
 
+// A group of 40 figures shows its first 35; the marks still number every
+// figure of the library in order, so play reaches a figure past them.
+TEST_F(SeleccionTangram, UnGrupoDeMasDe35MuestraSusPrimeras) {
+  for (int k = 1; k <= 40; ++k) inst.Escribe(Figura(4, k), figuras[k % 13]);
+  Arranca();
+  AbreElegidor();
+  Clic(ch()->Gmas());
+  Clic(ch()->Gmas());
+  const QColor modelo = f().coloresTablero().modelo;
+  EXPECT_GT(Pixeles(35, modelo), 20);
+  PulsaFigura(35);
+  EXPECT_TRUE(Marcada(4, 35));
+  EXPECT_EQ(Marca(4, 40), 10 + 3 + 40);
+  EXPECT_EQ(f().marcas().FiguraDe(Marca(4, 40)), std::make_pair(4, 40));
+}
+
 // Two right presses swap two figure files, within a group or across two;
 // both lose their marks. A file that cannot be read stops the swap: both
 // files stay as they were, the failure is told and the marks stay.
