@@ -19,6 +19,7 @@
 #include "ArranqueEjercicioPrueba.h"
 
 #include "BarraHerramientas.h"
+#include "CajaEntrada.h"
 #include "PanelDatos.h"
 
 #include "EtiquetaClic.h"
@@ -363,6 +364,35 @@ TEST_F(SeleccionTangram, ElPeriodoPresentaSoloLasMarcadas) {
   EXPECT_FALSE(f().modoSeleccion());
   Arranque::Espera([&] { return !f().terminando(); }, 5000);
   EXPECT_TRUE(f().enMuestra());
+}
+
+// A period left with Esc after the first of two marked figures ends the
+// selection; the mark left still shows in the chooser, and closing it plays
+// that figure next.
+TEST_F(SeleccionTangram, UnaMarcaQueQuedaSeJuegaDespues) {
+  Arranca();
+  AbreElegidor();
+  PulsaFigura(3);
+  PulsaFigura(6);
+  Clic(ch()->IconoSalida2());
+  Clic(f().barra()->BotonDe(Boton::Inicio));
+  Arranque::Espera([&] { return !f().NuevoModelo()->isActive() && !f().enMuestra(); }, 3000);
+  EXPECT_EQ(f().ajustes().figura, 3);
+  QTest::keyClick(f().Entra(), Qt::Key_Escape);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(f().enMuestra());
+  EXPECT_FALSE(f().modoSeleccion());
+  EXPECT_TRUE(Marcada(2, 6));
+  AbreElegidor();
+  EXPECT_GT(Pixeles(6, QColor(255, 255, 192)), 20);
+  Clic(ch()->IconoSalida2());
+  EXPECT_TRUE(f().modoSeleccion());
+  EXPECT_EQ(f().ajustes().figura, 6);
+  Clic(f().barra()->BotonDe(Boton::Inicio));
+  Arranque::Espera([&] { return !f().NuevoModelo()->isActive() && !f().enMuestra(); }, 3000);
+  EXPECT_EQ(f().ajustes().grupo, 2);
+  EXPECT_EQ(f().ajustes().figura, 6);
+  EXPECT_FALSE(f().marcas().Alguna());
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ void FormTangram::IconoSalida_Click() {
 void FormTangram::Informe_Click() {
   m_esquema->hide();
   TexCmd(20)->hide();
-  m_marcas->seleccion = m_marcas->seleccion && m_marcas->Alguna();
+  m_marcas->seleccion = m_marcas->Alguna();
   DibujaMuestra();
 }
 

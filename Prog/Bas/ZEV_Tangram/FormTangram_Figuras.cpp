@@ -216,8 +216,11 @@ void FormTangram::IconoSalida2_Click() {
   m_panelFiguras->hide();
   TexCmd(21)->hide();
   m_cambio = {};
-  // Marks undone down to none leave no selection to play.
-  m_marcas->seleccion = m_marcas->seleccion && m_marcas->Alguna();
+  // The marks on show are what the next period plays: selection mode
+  // exactly when some figure is marked, as the figure-times panel's exit
+  // has it (marks undone down to none leave nothing to play; marks left
+  // from a period ended early play again).
+  m_marcas->seleccion = m_marcas->Alguna();
   VuelveDeSeleccion();
 }
 

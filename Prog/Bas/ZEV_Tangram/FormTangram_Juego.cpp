@@ -8,8 +8,8 @@
 #include "DibujoTangram.h"
 #include "DisenosTangram.h"
 #include "MarcasFiguras.h"
-#include "PanelEsquema.h"
 #include "MesaTangram.h"
+#include "PanelEsquema.h"
 #include "TextosTangram.h"
 
 #include "CajaEntrada.h"
