@@ -55,10 +55,8 @@ void FormTangram::LFig_Click(int i) {
 void FormTangram::IconoSalida_Click() {
   m_esquema->hide();
   TexCmd(20)->hide();
-  // Selection mode exactly when some row is yellow.
-  bool amarilla = false;
-  for (int i = 1; i <= m_esquema->total() && !amarilla; ++i) amarilla = m_esquema->Amarilla(i);
-  m_marcas->seleccion = amarilla || (m_marcas->seleccion && m_marcas->Alguna());
+  // Selection mode exactly when some figure is marked (its row yellow).
+  m_marcas->seleccion = m_marcas->Alguna();
   VuelveDeSeleccion();
 }
 
