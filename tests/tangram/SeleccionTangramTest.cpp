@@ -51,7 +51,9 @@ TEST(MarcasFiguras, LaNumeracionSeguidaYLasMarcas) {
                                            {1, 4, 0}, {0, 1, 0}, {17, 1, 0}};
   for (const auto& c : casos) {
     EXPECT_EQ(m.Indice(c.g, c.f), c.i) << c.g << " " << c.f;
-    if (c.i) EXPECT_EQ(m.FiguraDe(c.i), std::make_pair(c.g, c.f)) << c.i;
+    if (c.i) {
+      EXPECT_EQ(m.FiguraDe(c.i), std::make_pair(c.g, c.f)) << c.i;
+    }
   }
   EXPECT_EQ(m.Desplazamiento(16), 5);
   EXPECT_FALSE(m.Primera());
