@@ -402,8 +402,8 @@ TEST_F(Tangram, ElPanelDeTiemposSeHaceAlArrancar) {
   EXPECT_LE(informe->LGru(16)->geometry().right(), f().width());
   const struct { int i, grupo, figura; } celdas[] = {{1, 1, 1}, {3, 1, 3}, {4, 16, 1}, {38, 16, 35}};
   for (const auto& c : celdas) {
-    const QLabel* fig = informe->LFig(c.i);
-    const QLabel* si = informe->LSi(c.i);
+    const auto* fig = informe->LFig(c.i);
+    const auto* si = informe->LSi(c.i);
     EXPECT_EQ(fig->text(), QString::number(c.figura)) << c.i;
     EXPECT_TRUE(si->text().isEmpty()) << c.i;
     EXPECT_LE(std::abs(fig->x() - informe->LGru(c.grupo)->x()), 1) << c.i;

@@ -5,6 +5,7 @@
 
 #include "FormTangram.h"
 #include "PanelEsquema.h"
+#include "PanelFiguras.h"
 #include "TableroPixel.h"
 
 #include "MarcoPuzle.h"
@@ -18,6 +19,7 @@
 
 #include "EtiquetaClic.h"
 
+#include <QLabel>
 #include <QListWidget>
 
 #include "PantallasEjercicio.h"
@@ -39,6 +41,35 @@ TEST_P(PantallasTangram, PanelesEnPantalla) {
 
 // Within a pixel: twips become whole pixels once.
 void EsperaCerca(double tw, int px, const char* que) { EXPECT_LE(std::abs(APixeles(tw) - px), 1) << que; }
+
+// The figure chooser and the figure-times panel over the whole window:
+// the chooser's heading ends before the group's frame, its controls stand
+// side by side inside the window; the panel's two headings stand apart and
+// end before its exit.
+TEST_P(PantallasTangram, ElElegidorYElPanelDeTiemposCaben) {
+  prueba::InstalacionPrueba inst;
+  prueba::EscribeComunesPantalla(inst, GetParam());
+  prueba::ArranqueEjercicio<FormTangram> a(inst, true, prueba::Pantalla(GetParam()));
+  ASSERT_TRUE(a.form->arrancado());
+  FormTangram& f = *a.form;
+  f.CmdFiguras_Click();
+  const tangram::PanelFiguras* ch = f.Figuras();
+  ASSERT_TRUE(ch->isVisible());
+  EXPECT_EQ(ch->size(), f.size());
+  EXPECT_LT(ch->RectTitulo().right(), ch->Shape3()->x());
+  const std::vector<const QWidget*> fila = {ch->Shape3(), ch->Gmenos(), ch->Gmas(), ch->IconoSalida2()};
+  for (size_t k = 0; k + 1 < fila.size(); ++k) EXPECT_LT(fila[k]->geometry().right(), fila[k + 1]->x()) << k;
+  EXPECT_LE(ch->IconoSalida2()->geometry().right(), f.width());
+  EXPECT_LE(ch->IconoSalida2()->geometry().bottom(), 0.1 * f.height()) << "in the band presses pass over";
+  f.IconoSalida2_Click();
+  f.CmdEsquema_Click();
+  const tangram::PanelEsquema* p = f.Informe();
+  ASSERT_TRUE(p->isVisible());
+  EXPECT_LT(p->RectLeyenda(0).right(), p->RectLeyenda(1).x());
+  EXPECT_LT(p->RectLeyenda(1).right(), p->IconoSalida()->x());
+  EXPECT_LE(p->RectLeyenda(0).bottom(), p->LGru(1)->y());
+  EXPECT_LE(p->IconoSalida()->geometry().right(), f.width());
+}
 
 TEST_P(PantallasTangram, ElMarcoColocaCadaParte) {
   prueba::InstalacionPrueba inst;

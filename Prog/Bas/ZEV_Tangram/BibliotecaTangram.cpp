@@ -7,6 +7,8 @@
 
 #include "SistemaFicheros.h"
 
+#include <QFile>
+
 namespace zev::tangram {
 
 std::array<int, 16> CuentaFiguras(const QString& carpetaPrograma) {
@@ -33,6 +35,21 @@ QString RutaFigura(const QString& carpetaPrograma, int g, int f) {
 }
 
 }  // namespace
+
+std::optional<FicheroFigura> LeeFiguraInstalada(const QString& carpetaPrograma, int g, int f) {
+  const auto raiz = BuscaNombre(carpetaPrograma, QStringLiteral("Tangram"));
+  if (!raiz) return std::nullopt;
+  const QString carpeta = RutaEn(carpetaPrograma, *raiz);
+  const auto grupo = BuscaNombre(carpeta, CarpetaGrupo(g));
+  if (!grupo) return std::nullopt;
+  const QString dentro = RutaEn(carpeta, *grupo);
+  const auto nombre = BuscaNombre(dentro, QStringLiteral("F%1").arg(f));
+  if (!nombre) return std::nullopt;
+  QFile fichero(RutaEn(dentro, *nombre));
+  // A figure file is a few hundred numbers; anything far larger is not one.
+  if (!fichero.open(QIODevice::ReadOnly) || fichero.size() >= (1 << 20)) return std::nullopt;
+  return LeeFicheroFigura(fichero.readAll());
+}
 
 Resultado IntercambiaFiguras(const QString& carpetaPrograma, int g1, int f1, int g2, int f2) {
   return IntercambiaFicheros(RutaFigura(carpetaPrograma, g1, f1), RutaFigura(carpetaPrograma, g2, f2),

@@ -4,11 +4,13 @@
 // many figures each group holds, and where the figure-times panel lays its
 // columns out for those counts.
 
+#include "FiguraTangram.h"
 #include "Resultado.h"
 
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace zev::tangram {
@@ -32,6 +34,11 @@ struct EsquemaTangram {
   double arribaGrupos = 0;
   std::vector<CeldaEsquema> figuras;
 };
+// Figure f of group g as the library holds it (its folders and file found
+// whatever their case); nothing when it is missing, far too large or not a
+// figure file.
+std::optional<FicheroFigura> LeeFiguraInstalada(const QString& carpetaPrograma, int g, int f);
+
 // The figure files (g1, f1) and (g2, f2) trade places in the library, each
 // written in the figure file format; a file missing or damaged stops the
 // swap with nothing written (IntercambiaFicheros).

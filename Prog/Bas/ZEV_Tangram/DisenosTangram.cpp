@@ -145,6 +145,47 @@ QPixmap ImagenInforme() {
   return imagen;
 }
 
+QPixmap ImagenSalida() {
+  QPixmap imagen = LienzoIcono(kFondo);
+  QPainter p(&imagen);
+  p.setRenderHint(QPainter::Antialiasing);
+  // The door frame, the door ajar in the model's colour.
+  p.setPen(Trazo(3));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(QRectF(20, 14, 36, 68));
+  p.setPen(Qt::NoPen);
+  p.setBrush(kModelo);
+  p.drawPolygon(QPolygonF({QPointF(22, 16), QPointF(40, 22), QPointF(40, 86), QPointF(22, 80)}));
+  // The arrow out, to the right.
+  p.setPen(QPen(kPieza, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.drawLine(QPointF(46, 48), QPointF(80, 48));
+  p.drawLine(QPointF(80, 48), QPointF(70, 38));
+  p.drawLine(QPointF(80, 48), QPointF(70, 58));
+  return imagen;
+}
+
+namespace {
+
+// A plus or minus sign across the button, with a small silhouette behind
+// it: the step to the next or the previous group of figures.
+QPixmap Signo(bool mas) {
+  QPixmap imagen = LienzoIcono(kFondo);
+  QPainter p(&imagen);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(kModelo);
+  p.drawPolygon(Triangulo({18, 78}, {44, 78}, {18, 52}));
+  p.setPen(Trazo(9));
+  p.drawLine(QPointF(30, 48), QPointF(66, 48));
+  if (mas) p.drawLine(QPointF(48, 30), QPointF(48, 66));
+  return imagen;
+}
+
+}  // namespace
+
+QPixmap ImagenMas() { return Signo(true); }
+QPixmap ImagenMenos() { return Signo(false); }
+
 QPixmap ImagenGiro(bool derecha) {
   QPixmap imagen = LienzoIcono(kFondo);
   QPainter p(&imagen);

@@ -22,6 +22,13 @@ QPixmap ImagenFiguras();
 QPixmap ImagenEsquema();
 QPixmap ImagenInforme();
 
+// The exit of the figure chooser and of the figure-times panel: a door
+// with an arrow leaving through it; the chooser's group steps: a plus and
+// a minus sign.
+QPixmap ImagenSalida();
+QPixmap ImagenMas();
+QPixmap ImagenMenos();
+
 // The command column's picture buttons: a piece with a turning arrow
 // (clockwise or counter-clockwise) and a piece with its mirror image
 // across a line (top to bottom or left to right).

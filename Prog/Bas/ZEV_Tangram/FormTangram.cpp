@@ -4,6 +4,8 @@
 #include "FormTangram.h"
 
 #include "DisenosTangram.h"
+#include "InformeTangram.h"
+#include "MarcasFiguras.h"
 #include "MesaTangram.h"
 #include "PanelEsquema.h"
 #include "TextosTangram.h"
@@ -209,6 +211,7 @@ FormTangram::FormTangram(Entorno entorno, QWidget* padre)
   CreaBotones();
   CreaJuego();
   m_esquema = new tangram::PanelEsquema(this);
+  CreaSeleccion();
   connect(conmutadores(), &PanelConmutadores::OpcionCambiada, this, [this](int k, int) {
     ActualizaBotones();
     if (k == Centro) panelDatos()->OcultaDeslizador();
@@ -279,6 +282,7 @@ void FormTangram::RelojInicio_Timer() {
     // The figure-times panel: a column per group, a row per figure.
     m_pasoArranque = 3;
     m_esquema->Crea(m_figuras, m_nombresGrupos, AnchoPantallaTwips(), AltoPantallaTwips());
+    m_marcas->FijaCuentas(m_figuras);
     m_pasoArranque = 6;
     FijaTextosTangram();
     // The preview shows the chosen figure from the start.
@@ -288,6 +292,10 @@ void FormTangram::RelojInicio_Timer() {
     CalculaRectasModelo(m_figura);
     m_pasoArranque = 8;
     ActualizaBotones();
+    // The figure-times panel filled from the patient's files, which also
+    // gathers the report's list.
+    m_pasoArranque = 7;
+    MuestraEsquema();
   } catch (const std::exception&) {
     AvisaError(QStringLiteral("Error %1").arg(m_pasoArranque));
     Termina();
@@ -314,6 +322,7 @@ void FormTangram::FijaTextosTangram() {
   conmutadores()->FijaTipsOpcion(Lineas, {tangram::TipLineas(lengua(), 0), tangram::TipLineas(lengua(), 1)});
   FijaCaptionsDatos();
   FijaTextosJuego();
+  FijaTextosSeleccion();
 }
 
 void FormTangram::FijaCaptionsDatos() {

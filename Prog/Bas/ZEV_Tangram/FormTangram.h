@@ -33,6 +33,9 @@ namespace tangram {
 struct MesaTangram;
 struct ColoresTablero;
 class PanelEsquema;
+class PanelFiguras;
+class MarcasFiguras;
+struct EntradaInforme;
 }
 
 class FormTangram final : public FormEjercicio {
@@ -152,6 +155,35 @@ class FormTangram final : public FormEjercicio {
   // The start-up's step, told by "Error <step>" when a step fails.
   int pasoArranque() const { return m_pasoArranque; }
 
+  // ---- the figure chooser, the figure-times panel and their marks
+  // (FormTangram_Figuras.cpp, FormTangram_Esquema.cpp) ----
+  void CmdFiguras_Click();
+  void MuestraFiguras();
+  // Thumbnail of figure n of the current group at row 1..5, column 1..7.
+  void DibujaMiniaturas(int n, int fila, int columna, const QColor& relleno);
+  // boton: 1 left, 2 right; x, y in twips on the chooser.
+  void Figuras_MouseDown(int boton, double x, double y);
+  void Gmas_Click();
+  void Gmenos_Click();
+  void IconoSalida2_Click();
+  void CmdEsquema_Click();
+  void MuestraEsquema();
+  void LFig_Click(int i);
+  void LSi_Click(int i) { LFig_Click(i); }
+  void IconoSalida_Click();
+  void Informe_Click();
+  // Every mark cleared, the panel's cells white, selection mode off (the
+  // erase of the results).
+  void BorraMarcas();
+  const tangram::MarcasFiguras& marcas() const { return *m_marcas; }
+  bool modoSeleccion() const;
+  tangram::PanelFiguras* Figuras() const { return m_panelFiguras; }
+  // The report list MuestraEsquema gathers: one entry per figure line of
+  // every results file of the patient.
+  const std::vector<tangram::EntradaInforme>& listaInforme() const { return *m_listaInforme; }
+  // A right click waits for a second one to swap two figure files.
+  bool cambioPendiente() const { return m_cambio.pendiente; }
+
  private:
   class Prefe;
   Prefe* m_formato = nullptr;
@@ -215,6 +247,28 @@ class FormTangram final : public FormEjercicio {
   tangram::PanelEsquema* m_esquema = nullptr;
   int m_pasoArranque = 0;
   std::array<EtiquetaClic*, 3> m_botones{};
+
+  // ---- the figure chooser, the figure-times panel and their marks ----
+  void CreaSeleccion();
+  void FijaTextosSeleccion();
+  // In selection mode the first marked figure becomes the current one (the
+  // data fields follow); false when none is marked.
+  bool TomaPrimeraMarcada();
+  // The group and figure fields set to a figure, the figure field's bound
+  // first made the group's count, so the figure is not cut to the bound of
+  // the group shown before.
+  void EscribeFiguraEnDatos(int g, int f);
+  // The chooser or the panel closed: the figure reread and the preview drawn.
+  void VuelveDeSeleccion();
+  QColor ColorMiniatura(int n) const;
+  std::unique_ptr<tangram::MarcasFiguras> m_marcas;
+  std::unique_ptr<std::vector<tangram::EntradaInforme>> m_listaInforme;
+  tangram::PanelFiguras* m_panelFiguras = nullptr;
+  struct Cambio {
+    bool pendiente = false;
+    int grupo = 0;
+    int figura = 0;
+  } m_cambio;
 };
 
 }  // namespace zev

@@ -4,9 +4,12 @@
 
 #include "FormTangram.h"
 
+#include "BibliotecaTangram.h"
 #include "DibujoTangram.h"
 #include "DisenosTangram.h"
+#include "MarcasFiguras.h"
 #include "MesaTangram.h"
+#include "PanelEsquema.h"
 #include "TextosTangram.h"
 
 #include "CajaEntrada.h"
@@ -122,20 +125,7 @@ void FormTangram::LeeFigura() {
   int& f = m_ajustes.figura;
   if (g < 1 || g > kGrupos) g = 1;
   if (f < 1 || f > m_figuras[g - 1]) f = 1;
-  std::optional<FicheroFigura> leida;
-  const QString programa = carpetas().programa;
-  if (const auto raiz = BuscaNombre(programa, QStringLiteral("Tangram"))) {
-    const QString carpeta = RutaEn(programa, *raiz);
-    if (const auto grupo = BuscaNombre(carpeta, CarpetaGrupo(g))) {
-      const QString dentro = RutaEn(carpeta, *grupo);
-      if (const auto nombre = BuscaNombre(dentro, QStringLiteral("F%1").arg(f))) {
-        QFile fichero(RutaEn(dentro, *nombre));
-        // A figure file is a few hundred numbers; anything far larger is
-        // not one.
-        if (fichero.open(QIODevice::ReadOnly) && fichero.size() < (1 << 20)) leida = LeeFicheroFigura(fichero.readAll());
-      }
-    }
-  }
+  const std::optional<FicheroFigura> leida = LeeFiguraInstalada(carpetas().programa, g, f);
   m_figura.fichero = leida ? *leida : CuadradoDefecto(m_figura.fichero, m_tablero->Ancho(), m_tablero->Alto(), m_ajustes.tamano);
   for (int k = 1; k <= kPiezas; ++k) m_piezas[k].colocada = false;
   CaptionFamilia();
@@ -255,16 +245,30 @@ bool FormTangram::SiguienteFigura() {
 void FormTangram::NuevoModelo_Timer() {
   m_nuevoModelo->stop();
   if (m_enMuestra || m_terminando) return;
-  if (m_ajustes.minutos != 0 && (Ahora() - m_inicioPeriodo) / 60 > m_ajustes.minutos) {
-    FinPeriodo(5);
-    return;
+  if (modoSeleccion()) {
+    // Only the marked figures, in library order, each mark cleared as its
+    // figure is taken; no working time is kept.
+    const auto i = m_marcas->Primera();
+    if (!i) {
+      FinPeriodo(4);
+      return;
+    }
+    const auto [g, f] = m_marcas->FiguraDe(*i);
+    m_ajustes.grupo = g;
+    m_ajustes.figura = f;
+    m_marcas->Fija(*i, false);
+    m_esquema->FijaMarca(*i, false);
+    m_registro.presentadas += 1;
+  } else {
+    if (m_ajustes.minutos != 0 && (Ahora() - m_inicioPeriodo) / 60 > m_ajustes.minutos) {
+      FinPeriodo(5);
+      return;
+    }
+    m_registro.presentadas += 1;
+    SiguienteFigura();
   }
-  m_registro.presentadas += 1;
-  SiguienteFigura();
-  if (PanelDatos* datos = panelDatos()) {
-    datos->EscribeValor(2, m_ajustes.grupo);
-    datos->EscribeValor(3, m_ajustes.figura);
-  }
+  EscribeFiguraEnDatos(m_ajustes.grupo, m_ajustes.figura);
+  FijaCaptionsDatos();
   ActualizaMarcador();
   CalculaMedidasPiezas();
   LeeFigura();
@@ -277,6 +281,7 @@ void FormTangram::NuevoModelo_Timer() {
 
 void FormTangram::FinPeriodo(int mensaje) {
   m_mesa->Letrero->setText(mensaje == 4 ? Texto(542) : Texto(143));
+  m_marcas->seleccion = false;
   m_tablero->Borra(coloresTablero().fondo);
   m_tablero->Refresca();
   m_mesa->Terminado->show();
@@ -398,6 +403,7 @@ void FormTangram::SalDeJuego() {
   if (m_periodoAbierto) m_registro.total += Ahora() - m_inicioPeriodo;
   m_periodoAbierto = false;
   m_nuevoModelo->stop();
+  m_marcas->seleccion = false;
   MuestraResultados();
   m_enMuestra = true;
   m_arrastrando = false;
@@ -448,6 +454,15 @@ void FormTangram::DibujaMuestra() {
   CaptionFamilia();
   m_mesa->Salida->hide();
   m_mesa->Comandos->hide();
+  // In selection mode the preview shows the first marked figure.
+  if (modoSeleccion()) {
+    const int g = m_ajustes.grupo, f = m_ajustes.figura;
+    if (TomaPrimeraMarcada() && (g != m_ajustes.grupo || f != m_ajustes.figura)) {
+      LeeDatos();
+      LeeFigura();
+      CalculaRectasModelo(m_figura);
+    }
+  }
   CentraFigura(m_figura, m_tablero->Ancho(), m_tablero->Alto(), m_ajustes.tamano, true);
   m_tablero->Borra(c.fondo);
   DibujaModelo(*m_tablero, m_figura, c);

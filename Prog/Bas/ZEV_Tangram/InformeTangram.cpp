@@ -58,21 +58,23 @@ QStringList LineasDePagina(const InformeTangram& informe, int pagina) {
 
 std::map<std::pair<int, int>, TallyFigura> TallyFiguras(const std::vector<ResultadoTangram>& ficheros) {
   std::map<std::pair<int, int>, TallyFigura> tally;
-  for (const ResultadoTangram& r : ficheros) {
-    // Each line's time as written in the file, not the run's latest.
-    for (const auto& f : r.figuras) {
-      const int grupo = static_cast<int>(RedondeaPar(f[0].numero().value_or(0)));
-      const int figura = static_cast<int>(RedondeaPar(f[1].numero().value_or(0)));
-      const double tiempo = f[2].numero().value_or(Rdecimal(f[2].texto(), kDecimalVacio).valor());
-      TallyFigura& t = tally[{grupo, figura}];
-      ++t.registros;
-      if (tiempo > 0) {
-        ++t.resueltas;
-        t.suma += tiempo;
-      }
+  for (const ResultadoTangram& r : ficheros) SumaTally(tally, r);
+  return tally;
+}
+
+void SumaTally(std::map<std::pair<int, int>, TallyFigura>& tally, const ResultadoTangram& r) {
+  // Each line's time as written in the file, not the run's latest.
+  for (const auto& f : r.figuras) {
+    const int grupo = static_cast<int>(RedondeaPar(f[0].numero().value_or(0)));
+    const int figura = static_cast<int>(RedondeaPar(f[1].numero().value_or(0)));
+    const double tiempo = f[2].numero().value_or(Rdecimal(f[2].texto(), kDecimalVacio).valor());
+    TallyFigura& t = tally[{grupo, figura}];
+    ++t.registros;
+    if (tiempo > 0) {
+      ++t.resueltas;
+      t.suma += tiempo;
     }
   }
-  return tally;
 }
 
 QString TextoTally(const TallyFigura& t) {

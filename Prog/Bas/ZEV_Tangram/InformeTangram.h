@@ -64,6 +64,8 @@ struct TallyFigura {
 };
 // By (group, figure), from the figure lines of the files read.
 std::map<std::pair<int, int>, TallyFigura> TallyFiguras(const std::vector<ResultadoTangram>& ficheros);
+// The figure lines of one more file added to the tallies.
+void SumaTally(std::map<std::pair<int, int>, TallyFigura>& tally, const ResultadoTangram& r);
 // The time cell's text: the mean of the solved times as m:ss, " X " for a
 // figure never solved, empty for one never presented.
 QString TextoTally(const TallyFigura& t);
