@@ -21,6 +21,10 @@ QPixmap ImagenLineas(int valor);
 QPixmap ImagenFiguras();
 QPixmap ImagenEsquema();
 QPixmap ImagenInforme();
+// The report board's buttons: its print (a printer with a page coming out)
+// and its page step (two pages, the front one turning over).
+QPixmap ImagenImprimeInforme();
+QPixmap ImagenPagina();
 
 // The command column's picture buttons: a piece with a turning arrow
 // (clockwise or counter-clockwise) and a piece with its mirror image
