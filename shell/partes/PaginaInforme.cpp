@@ -192,7 +192,11 @@ void PaginaInforme::mousePressEvent(QMouseEvent* evento) {
   if (hijo != m_cmdPrint && (!m_cmdPagina || hijo != m_cmdPagina)) emit Pulsada();
 }
 
-void PaginaInforme::mouseMoveEvent(QMouseEvent*) {
+// A move over a button reaches the page too, once the button has shown its
+// tip: that tip stays.
+void PaginaInforme::mouseMoveEvent(QMouseEvent* evento) {
+  const QWidget* hijo = childAt(evento->position().toPoint());
+  if (hijo && (hijo == m_cmdPrint || hijo == m_cmdPagina)) return;
   m_tip->hide();
   if (m_tipPagina) m_tipPagina->hide();
   emit PunteroEncima();
