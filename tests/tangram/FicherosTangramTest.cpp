@@ -13,6 +13,7 @@
 
 #include "BarraHerramientas.h"
 #include "BuscaResultados.h"
+#include "CuadroFinal.h"
 #include "ModosColor.h"
 #include "PaginaInforme.h"
 #include "PanelConmutadores.h"
@@ -262,10 +263,15 @@ TEST_F(FicherosTangram, CancelarDevuelveLaCorridaSinGrabar) {
   EXPECT_EQ(f().modoColor(), 0);
 }
 
+// A file of a run of 100 s with the given figure lines.
 QByteArray FicheroDe(const QString& id, const QString& nombre, const std::vector<std::array<int, 3>>& lineas) {
+  int resueltas = 0, suma = 0;
+  for (const auto& l : lineas)
+    if (l[2] > 0) ++resueltas, suma += l[2];
+  const QByteArray n = QByteArray::number(static_cast<int>(lineas.size()));
   QByteArray b = "\"" + id.toLatin1() + "\",\"" + nombre.toLatin1() + "\",2\r\n\"Tangram.Color normal\"\r\n\"  \"\r\n" +
-                 "5,100,2,1,0,1,\"000\"\r\n1,2,3,4,5\r\n100," + QByteArray::number(static_cast<int>(lineas.size())) +
-                 ",0,0,0," + QByteArray::number(static_cast<int>(lineas.size())) + "\r\n";
+                 "5,100,2,1,0,1,\"000\"\r\n1,2,3,4,5\r\n100," + n + ',' + QByteArray::number(resueltas) + ",0," +
+                 QByteArray::number(suma) + ',' + n + "\r\n";
   for (const auto& l : lineas)
     b += QByteArray::number(l[0]) + ',' + QByteArray::number(l[1]) + ',' + QByteArray::number(l[2]) + "\r\n";
   return b;
@@ -375,6 +381,56 @@ TEST_F(FicherosTangram, CuarentaEntradasUnaPaginaYSinFicherosElAviso) {
   EXPECT_FALSE(p->isVisible());
   EXPECT_TRUE(f().panelMensaje()->isVisible());
   EXPECT_EQ(f().panelMensaje()->Linea(1), QStringLiteral("No hay registros con este ID"));
+}
+
+}  // namespace
+}  // namespace zev
+
+namespace zev {
+namespace {
+
+// Leaving with an unsaved run asks through the end dialog, naming the file
+// the save would write; YES writes it and ends. A run already saved ends
+// at once.
+TEST_F(FicherosTangram, ElRetornoPreguntaPorLaCorridaSinGrabar) {
+  Arranca();
+  JuegaPeriodo();
+  Boton(Boton::Vuelve);
+  CuadroFinal* fin = f().cuadroFinal();
+  ASSERT_TRUE(fin->isVisible());
+  EXPECT_FALSE(a->terminado);
+  const QString nombre = f().ficheroResultados();
+  EXPECT_EQ(fin->Linea(2)->text(), nombre + " ?");
+  Clic(fin->BotonCancela());
+  EXPECT_FALSE(fin->isVisible());
+  EXPECT_TRUE(f().resultadosSinGrabar());
+  Boton(Boton::Vuelve);
+  Clic(fin->BotonSi());
+  EXPECT_TRUE(a->terminado);
+  EXPECT_TRUE(Fichero(nombre).endsWith("70,2,1,25,40,2\r\n2,1,40\r\n2,2,-25\r\n"));
+}
+
+// A file the link file hands over is read at start-up and named in the
+// caption; one that does not read says so, and the start goes on with an
+// empty run.
+TEST_F(FicherosTangram, ElEnlaceAbreUnFichero) {
+  const QByteArray bytes = FicheroDe("5", "5(2024-01-05)10h00m", {{3, 1, 61}});
+  inst.Escribe(QStringLiteral("Resul/Tangram/5(2024-01-05)10h00m"), bytes);
+  inst.Escribe(QStringLiteral("Pref/Enlace"), "\"5\",\"5(2024-01-05)10h00m\",\"#TRUE#\"\r\n");
+  Arranca();
+  EXPECT_TRUE(a->errores.isEmpty()) << a->errores.join(u'\n').toStdString();
+  EXPECT_EQ(f().CmdPrograma()->text(), QStringLiteral("Tangram - 5(2024-01-05)10h00m"));
+  EXPECT_EQ(f().registro().lista, (std::vector<FormTangram::EntradaFigura>{{3, 1, 61}}));
+  EXPECT_EQ(Resul(0), "1:40");
+  EXPECT_EQ(Resul(3), "1:01");
+  EXPECT_FALSE(f().resultadosSinGrabar());
+  a.reset();
+  inst.Escribe(QStringLiteral("Resul/Tangram/5(2024-01-05)10h00m"), bytes.left(70));
+  Arranca();
+  EXPECT_FALSE(a->errores.isEmpty());
+  EXPECT_EQ(f().CmdPrograma()->text(), QStringLiteral("Tangram"));
+  EXPECT_TRUE(f().registro().lista.empty());
+  EXPECT_EQ(Fichero(QStringLiteral("5(2024-01-05)10h00m")), bytes.left(70)) << "the damaged file is left as it was";
 }
 
 }  // namespace
