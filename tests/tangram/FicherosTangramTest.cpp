@@ -10,6 +10,7 @@
 #include "ResultadosTangram.h"
 
 #include "ArranqueEjercicioPrueba.h"
+#include "DiscoLleno.h"
 
 #include "BarraHerramientas.h"
 #include "BuscaResultados.h"
@@ -388,6 +389,23 @@ TEST_F(FicherosTangram, CuarentaEntradasUnaPaginaYSinFicherosElAviso) {
 
 namespace zev {
 namespace {
+
+// A save that cannot write (a full disk) says so: the run stays unsaved,
+// no file of it is left and the caption names none.
+TEST_F(FicherosTangram, UnaGrabacionFallidaDejaLaCorridaSinGrabar) {
+  Arranca();
+  JuegaPeriodo();
+  const int salida = prueba::EnDiscoLleno(64, [&] {
+    Boton(Boton::Graba);
+    const QString nombre = f().ficheroResultados();
+    Clic(f().FrmGraba()->BotonOK());
+    if (a->errores.isEmpty()) return 1;
+    if (!f().resultadosSinGrabar()) return 2;
+    if (QFile::exists(Carpeta() + u'/' + nombre)) return 3;
+    return f().CmdPrograma()->text() == QStringLiteral("Tangram") ? 0 : 4;
+  });
+  EXPECT_EQ(salida, 0);
+}
 
 // Leaving with an unsaved run asks through the end dialog, naming the file
 // the save would write; YES writes it and ends. A run already saved ends
