@@ -26,6 +26,24 @@ QFont Letra(const RejillaInforme& r, bool negrita) {
   return f;
 }
 
+// A button's tip: dark text on a light ground, so that it reads on the
+// white page.
+void ColoreaTip(QLabel* tip) {
+  QPalette paleta = tip->palette();
+  paleta.setColor(QPalette::Window, QColor(255, 255, 225));
+  paleta.setColor(QPalette::WindowText, Qt::black);
+  tip->setPalette(paleta);
+  tip->setAutoFillBackground(true);
+  tip->setFrameShape(QFrame::Box);
+}
+
+// Centred under its button, kept inside the page.
+void ColocaTip(QLabel* tip, const QWidget* boton, int anchoPagina) {
+  tip->adjustSize();
+  const int x = boton->x() + (boton->width() - tip->width()) / 2;
+  tip->move(std::clamp(x, 0, std::max(0, anchoPagina - tip->width())), boton->geometry().bottom() + 1);
+}
+
 }  // namespace
 
 int TextoInforme::Paginas(int filasPagina) const {
@@ -62,6 +80,7 @@ PaginaInforme::PaginaInforme(DescripcionInforme descripcion, QWidget* padre)
   m_tip->setObjectName(QStringLiteral("TipPrintReport"));
   m_tip->setText(QStringLiteral(" Print "));
   m_tip->setAttribute(Qt::WA_TransparentForMouseEvents);
+  ColoreaTip(m_tip);
   m_tip->hide();
   if (m_descripcion.botonPagina) {
     m_cmdPagina = new EtiquetaClic(this);
@@ -77,6 +96,7 @@ PaginaInforme::PaginaInforme(DescripcionInforme descripcion, QWidget* padre)
     m_tipPagina->setObjectName(QStringLiteral("TipPagina"));
     m_tipPagina->setText(QStringLiteral(" Page "));
     m_tipPagina->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ColoreaTip(m_tipPagina);
     m_tipPagina->hide();
     m_cmdPagina->hide();
   }
@@ -149,14 +169,11 @@ void PaginaInforme::Coloca() {
   setGeometry(APixeles(120), APixeles(120), static_cast<int>(alto / kProporcionA4), alto);
   const int lado = APixeles(600);
   m_cmdPrint->setGeometry(width() - lado - APixeles(40), 0, lado, lado);
-  m_tip->adjustSize();
-  m_tip->move(m_cmdPrint->x() + (lado - m_tip->width()) / 2, m_cmdPrint->height());
+  ColocaTip(m_tip, m_cmdPrint, width());
   if (m_cmdPagina) {
-    // At the right edge, clear of the print button's tip; its own tip
-    // centred under it.
+    // At the right edge, clear of the print button's tip.
     m_cmdPagina->setGeometry(width() - lado, m_tip->geometry().bottom() + 1 + APixeles(60), lado, lado);
-    m_tipPagina->adjustSize();
-    m_tipPagina->move(m_cmdPagina->x() + (lado - m_tipPagina->width()) / 2, m_cmdPagina->geometry().bottom() + 1);
+    ColocaTip(m_tipPagina, m_cmdPagina, width());
   }
 }
 

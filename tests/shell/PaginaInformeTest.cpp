@@ -115,7 +115,10 @@ TEST(PaginaInforme, ElBotonDePagina) {
     EXPECT_TRUE(pagina.isVisible());
   }
   PaginaInforme pagina(d, &ventana);
+  // A tip wider than its button stays on the page.
+  pagina.TipPagina()->setText(QStringLiteral(" Página siguiente del informe "));
   pagina.Muestra({{"cabeza"}, Filas(45)});
+  EXPECT_LE(pagina.TipPagina()->geometry().right(), pagina.width() - 1);
   EtiquetaClic* boton = pagina.CmdPagina();
   EXPECT_EQ(boton->geometry().right(), pagina.width() - 1);
   EXPECT_GT(boton->y(), pagina.TipPrint()->geometry().bottom());
