@@ -102,6 +102,9 @@ class FormTangram::Resultados {
   static void Aplica(FormTangram& f, const ResultadoTangram& r) {
     const tangram::AjustesCorrida a = r.ajustesCorrida();
     const CorridaTangram c = r.corrida();
+    // Loading: the field handlers and the preview keep quiet meanwhile (at
+    // start-up the shell is loading already and stays so).
+    const bool cargando = f.cargando();
     f.FijaCargando(true);
     PanelDatos* datos = f.panelDatos();
     datos->EscribeValor(0, a.minutos);
@@ -129,7 +132,7 @@ class FormTangram::Resultados {
     f.m_ultimaFigura = c.ultimo;
     f.m_reservado = r.ajustes[5];
     f.FijaResumen(r.resumen);
-    f.FijaCargando(false);
+    f.FijaCargando(cargando);
     f.ActualizaBotones();
     f.AplicaColores();
     f.MuestraResultados();
