@@ -20,13 +20,27 @@ QString EtiquetaSesion(const QString& nombre) {
   return u' ' + (n ? n->fecha() : QString()) + QStringLiteral(" - ") + (n ? n->hora() : QString());
 }
 
+namespace {
+
+// The bytes of <carpeta>/<nombre>; a null array when it cannot be read.
+QByteArray LeeBytes(const QString& carpeta, const QString& nombre) {
+  const auto ruta = RutaDentroDe(carpeta, nombre);
+  if (!ruta || !BuscaNombre(carpeta, nombre)) return {};
+  QFile fichero(*ruta);
+  if (!fichero.open(QIODevice::ReadOnly)) return {};
+  QByteArray bytes = fichero.readAll();
+  // An empty file reads as an empty array, not a null one.
+  if (bytes.isNull()) bytes = QByteArray("");
+  return bytes;
+}
+
+}  // namespace
+
 std::unique_ptr<FicheroLeido> LeeFichero(const FormatoResultados& formato, const QString& carpeta,
                                          const QString& nombre) {
-  const auto ruta = RutaDentroDe(carpeta, nombre);
-  if (!ruta || !BuscaNombre(carpeta, nombre)) return nullptr;
-  QFile fichero(*ruta);
-  if (!fichero.open(QIODevice::ReadOnly)) return nullptr;
-  return formato.Lee(fichero.readAll());
+  const QByteArray bytes = LeeBytes(carpeta, nombre);
+  if (bytes.isNull()) return nullptr;
+  return formato.Lee(bytes);
 }
 
 bool HayFicherosViejos(const FormatoResultados& formato, const QString& carpeta, const QStringList& nombres) {
@@ -49,6 +63,11 @@ InformeFormato PasaAFormatoActual(const FormatoResultados& formato, const QStrin
     if (viejo) ++informe.viejos;
     if (!viejo && cuales == Reescritura::Viejos) continue;
     formato.AFormatoActual(*f, nombre);
+    // A file already as it would be written is left untouched.
+    if (formato.Bytes(*f) == LeeBytes(carpeta, nombre)) {
+      informe.reescritos << nombre;
+      continue;
+    }
     if (const Resultado r = formato.Graba(*f, carpeta, nombre); !r)
       informe.fallos << nombre + QStringLiteral(": ") + r.mensaje;
     else

@@ -26,6 +26,24 @@ QFont Letra(const RejillaInforme& r, bool negrita) {
   return f;
 }
 
+// A button's tip: dark text on a light ground, so that it reads on the
+// white page.
+void ColoreaTip(QLabel* tip) {
+  QPalette paleta = tip->palette();
+  paleta.setColor(QPalette::Window, QColor(255, 255, 225));
+  paleta.setColor(QPalette::WindowText, Qt::black);
+  tip->setPalette(paleta);
+  tip->setAutoFillBackground(true);
+  tip->setFrameShape(QFrame::Box);
+}
+
+// Centred under its button, kept inside the page.
+void ColocaTip(QLabel* tip, const QWidget* boton, int anchoPagina) {
+  tip->adjustSize();
+  const int x = boton->x() + (boton->width() - tip->width()) / 2;
+  tip->move(std::clamp(x, 0, std::max(0, anchoPagina - tip->width())), boton->geometry().bottom() + 1);
+}
+
 }  // namespace
 
 int TextoInforme::Paginas(int filasPagina) const {
@@ -53,6 +71,7 @@ PaginaInforme::PaginaInforme(DescripcionInforme descripcion, QWidget* padre)
   m_cmdPrint->FijaImagen(IconoBoton(Boton::Imprime));
   connect(m_cmdPrint, &EtiquetaClic::Click, this, &PaginaInforme::ImprimePulsado);
   connect(m_cmdPrint, &EtiquetaClic::MouseMove, this, [this] {
+    if (m_tipPagina) m_tipPagina->hide();
     m_tip->show();
     m_tip->raise();
     emit PunteroEnImprime();
@@ -61,7 +80,26 @@ PaginaInforme::PaginaInforme(DescripcionInforme descripcion, QWidget* padre)
   m_tip->setObjectName(QStringLiteral("TipPrintReport"));
   m_tip->setText(QStringLiteral(" Print "));
   m_tip->setAttribute(Qt::WA_TransparentForMouseEvents);
+  ColoreaTip(m_tip);
   m_tip->hide();
+  if (m_descripcion.botonPagina) {
+    m_cmdPagina = new EtiquetaClic(this);
+    m_cmdPagina->setObjectName(QStringLiteral("CmdPagina"));
+    connect(m_cmdPagina, &EtiquetaClic::Click, this, &PaginaInforme::PaginaPulsada);
+    connect(m_cmdPagina, &EtiquetaClic::MouseMove, this, [this] {
+      m_tip->hide();
+      m_tipPagina->show();
+      m_tipPagina->raise();
+      emit PunteroEnPagina();
+    });
+    m_tipPagina = new QLabel(this);
+    m_tipPagina->setObjectName(QStringLiteral("TipPagina"));
+    m_tipPagina->setText(QStringLiteral(" Page "));
+    m_tipPagina->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ColoreaTip(m_tipPagina);
+    m_tipPagina->hide();
+    m_cmdPagina->hide();
+  }
   hide();
 }
 
@@ -69,9 +107,49 @@ void PaginaInforme::Muestra(TextoInforme texto) {
   m_texto = std::move(texto);
   m_texto.pagina = 1;
   Coloca();
+  MuestraBotonPagina();
   show();
   raise();
   update();
+}
+
+void PaginaInforme::PaginaSiguiente() {
+  const int paginas = std::max(1, m_texto.Paginas(m_descripcion.filasPagina));
+  m_texto.pagina = m_texto.pagina >= paginas ? 1 : m_texto.pagina + 1;
+  MuestraBotonPagina();
+  update();
+}
+
+void PaginaInforme::FijaImagenPagina(const QPixmap& imagen) {
+  m_imagenPagina = imagen;
+  MuestraBotonPagina();
+}
+
+// The caption "p/P" on the lower part of the button's picture; the button
+// shows only when there is a page to go to.
+void PaginaInforme::MuestraBotonPagina() {
+  if (!m_cmdPagina) return;
+  const QString contador = m_texto.Contador(m_descripcion.filasPagina);
+  m_cmdPagina->setVisible(!contador.isEmpty());
+  if (contador.isEmpty()) {
+    m_tipPagina->hide();
+    return;
+  }
+  QPixmap cara = m_imagenPagina.isNull() ? LienzoIcono() : m_imagenPagina;
+  {
+    QPainter p(&cara);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    QFont f(QStringLiteral("Arial"));
+    f.setBold(true);
+    f.setPixelSize(std::max(8, cara.height() / 4));
+    p.setFont(f);
+    const QRect banda(0, cara.height() * 5 / 8, cara.width(), cara.height() * 3 / 8);
+    p.fillRect(banda, QColor(255, 255, 255, 220));
+    p.setPen(Qt::black);
+    p.drawText(banda, Qt::AlignCenter, contador);
+  }
+  m_cmdPagina->FijaImagen(cara);
+  m_cmdPagina->setAccessibleName(contador);
 }
 
 bool PaginaInforme::PasaPagina() {
@@ -91,8 +169,12 @@ void PaginaInforme::Coloca() {
   setGeometry(APixeles(120), APixeles(120), static_cast<int>(alto / kProporcionA4), alto);
   const int lado = APixeles(600);
   m_cmdPrint->setGeometry(width() - lado - APixeles(40), 0, lado, lado);
-  m_tip->adjustSize();
-  m_tip->move(m_cmdPrint->x() + (lado - m_tip->width()) / 2, m_cmdPrint->height());
+  ColocaTip(m_tip, m_cmdPrint, width());
+  if (m_cmdPagina) {
+    // At the right edge, clear of the print button's tip.
+    m_cmdPagina->setGeometry(width() - lado, m_tip->geometry().bottom() + 1 + APixeles(60), lado, lado);
+    ColocaTip(m_tipPagina, m_cmdPagina, width());
+  }
 }
 
 void PaginaInforme::paintEvent(QPaintEvent*) {
@@ -122,11 +204,18 @@ void PaginaInforme::paintEvent(QPaintEvent*) {
 
 // A click on the print button is the button's alone.
 void PaginaInforme::mousePressEvent(QMouseEvent* evento) {
-  if (evento->button() == Qt::LeftButton && childAt(evento->pos()) != m_cmdPrint) emit Pulsada();
+  if (evento->button() != Qt::LeftButton) return;
+  QWidget* hijo = childAt(evento->pos());
+  if (hijo != m_cmdPrint && (!m_cmdPagina || hijo != m_cmdPagina)) emit Pulsada();
 }
 
-void PaginaInforme::mouseMoveEvent(QMouseEvent*) {
+// A move over a button reaches the page too, once the button has shown its
+// tip: that tip stays.
+void PaginaInforme::mouseMoveEvent(QMouseEvent* evento) {
+  const QWidget* hijo = childAt(evento->position().toPoint());
+  if (hijo && (hijo == m_cmdPrint || hijo == m_cmdPagina)) return;
   m_tip->hide();
+  if (m_tipPagina) m_tipPagina->hide();
   emit PunteroEncima();
 }
 

@@ -5,10 +5,12 @@
 // there are several. Shown on the window as a page of A4 proportions
 // ("Pizarra") with its print button, and printed one page at a time. What
 // differs between programs is a DescripcionInforme: rows a page and the
-// unit grid, font and places of the page on the screen and on paper.
+// unit grid, font and places of the page on the screen and on paper, and
+// whether the page has a page button of its own.
 
 #include "Resultado.h"
 
+#include <QPixmap>
 #include <QPointF>
 #include <QString>
 #include <QStringList>
@@ -41,6 +43,10 @@ struct DescripcionInforme {
   int filasPagina = 40;
   RejillaInforme pantalla;
   RejillaInforme papel{60, 60, 17, 5, 1, 8, 1, {50, 57}, QStringLiteral("Courier New"), 11};
+  // A page button at the page's right edge under the print button (off by
+  // default): it reads "p/P", steps to the next page and from the last
+  // back to the first, and hides while the report has a single page.
+  bool botonPagina = false;
 };
 
 // The report's text and the page on show, from 1.
@@ -78,6 +84,14 @@ class PaginaInforme : public QWidget {
   // The page on show on the printer, upright; the outcome the user must see.
   Resultado Imprime(const QString& que) const;
 
+  // The page button (DescripcionInforme::botonPagina; nullptr without it),
+  // its tip, and its picture, under the caption "p/P".
+  EtiquetaClic* CmdPagina() const { return m_cmdPagina; }
+  QLabel* TipPagina() const { return m_tipPagina; }
+  void FijaImagenPagina(const QPixmap& imagen);
+  // The page button's step: the next page, the first after the last.
+  void PaginaSiguiente();
+
  signals:
   // A click on the page (not on its print button).
   void Pulsada();
@@ -86,6 +100,9 @@ class PaginaInforme : public QWidget {
   // shows alone).
   void PunteroEncima();
   void PunteroEnImprime();
+  // The page button was pressed (the form steps the page).
+  void PaginaPulsada();
+  void PunteroEnPagina();
 
  protected:
   void paintEvent(QPaintEvent* evento) override;
@@ -97,6 +114,10 @@ class PaginaInforme : public QWidget {
   TextoInforme m_texto;
   EtiquetaClic* m_cmdPrint = nullptr;
   QLabel* m_tip = nullptr;
+  EtiquetaClic* m_cmdPagina = nullptr;
+  QLabel* m_tipPagina = nullptr;
+  QPixmap m_imagenPagina;
+  void MuestraBotonPagina();
 };
 
 }  // namespace zev

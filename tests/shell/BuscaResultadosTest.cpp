@@ -19,6 +19,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -509,6 +511,54 @@ TEST(BuscaResultados, SinFiltroElIDTomaLoQueSeEscribe) {
   id->clear();
   QTest::keyClicks(id, QStringLiteral("a/b"));
   EXPECT_EQ(id->text(), QStringLiteral("a/b"));
+}
+
+}  // namespace
+}  // namespace zev
+
+namespace zev {
+namespace {
+
+// A layout whose first line names the file: the rewrite only changes that
+// line.
+struct Nombrado {
+  QByteArray nombre;
+  QByteArray cuerpo;
+};
+class FormatoNombrado final : public FormatoDe<Nombrado> {
+ protected:
+  std::optional<Nombrado> LeeDatos(const QByteArray& bytes) const override {
+    const qsizetype fin = bytes.indexOf("\r\n");
+    if (fin < 0) return std::nullopt;
+    return Nombrado{bytes.left(fin), bytes.mid(fin + 2)};
+  }
+  QByteArray BytesDe(const Nombrado& d) const override { return d.nombre + "\r\n" + d.cuerpo; }
+  bool EsViejoDe(const Nombrado&) const override { return false; }
+  void ActualizaDe(Nombrado& d, const QString& nombre) const override { d.nombre = nombre.toLatin1(); }
+  std::optional<SesionProgreso> SesionDe(const Nombrado&, const QString&) const override { return std::nullopt; }
+};
+
+// Every listed file that reads is brought to its form; one already in it
+// is not written at all (its time stays), one that is not gets its own name.
+TEST(FormatoResultados, UnFicheroYaEnSuFormaNoSeEscribe) {
+  InstalacionPrueba inst;
+  const QString carpeta = inst.Resultados(QStringLiteral("Prueba"));
+  inst.Escribe(QStringLiteral("Resul/Prueba/7(2023-01-01)10h00m"), "7(2023-01-01)10h00m\r\ncuerpo\r\n");
+  inst.Escribe(QStringLiteral("Resul/Prueba/7(2023-01-02)10h00m"), "7(2023-01-01)10h00m\r\ncuerpo\r\n");
+  const QDateTime antigua(QDate(2020, 1, 1), QTime(0, 0));
+  for (const char* n : {"7(2023-01-01)10h00m", "7(2023-01-02)10h00m"}) {
+    QFile f(carpeta + u'/' + QString::fromLatin1(n));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(antigua, QFileDevice::FileModificationTime));
+  }
+  const FormatoNombrado formato;
+  const InformeFormato paso =
+      PasaAFormatoActual(formato, carpeta, BuscaEnCarpeta(carpeta, {}).Nombres(), Reescritura::Todos);
+  EXPECT_EQ(paso.reescritos.size(), 2);
+  EXPECT_TRUE(paso.fallos.isEmpty());
+  EXPECT_EQ(QFileInfo(carpeta + QStringLiteral("/7(2023-01-01)10h00m")).lastModified(), antigua);
+  EXPECT_NE(QFileInfo(carpeta + QStringLiteral("/7(2023-01-02)10h00m")).lastModified(), antigua);
+  EXPECT_EQ(inst.Lee(QStringLiteral("Resul/Prueba/7(2023-01-02)10h00m")), "7(2023-01-02)10h00m\r\ncuerpo\r\n");
 }
 
 }  // namespace

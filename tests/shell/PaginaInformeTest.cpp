@@ -8,6 +8,7 @@
 #include "Impresion.h"
 #include "Twips.h"
 
+#include <QMouseEvent>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -83,6 +84,62 @@ TEST(PaginaInforme, SeColocaYSePinta) {
   EXPECT_FALSE(pulsada);
   QTest::mouseClick(&pagina, Qt::LeftButton, {}, QPoint(20, 300));
   EXPECT_TRUE(pulsada);
+}
+
+// The page button where the description asks for one: hidden with a single
+// page, otherwise at the page's right edge reading "p/P" and cycling back
+// to the first page after the last; its tip alone under the pointer.
+TEST(PaginaInforme, ElBotonDePagina) {
+  QWidget ventana;
+  ventana.resize(1000, 760);
+  ventana.show();
+  EXPECT_EQ(PaginaInforme({}, &ventana).CmdPagina(), nullptr) << "none unless asked for";
+  DescripcionInforme d;
+  d.botonPagina = true;
+  const struct {
+    int filas;
+    QStringList contadores;
+  } casos[] = {{40, {}}, {0, {}}, {85, {"1/3", "2/3", "3/3", "1/3"}}, {41, {"1/2", "2/2", "1/2"}}};
+  for (const auto& c : casos) {
+    PaginaInforme pagina(d, &ventana);
+    pagina.Muestra({{"cabeza"}, Filas(c.filas)});
+    ASSERT_TRUE(pagina.CmdPagina());
+    EXPECT_EQ(pagina.CmdPagina()->isVisible(), !c.contadores.isEmpty()) << c.filas;
+    QStringList contadores;
+    for (int k = 0; k < c.contadores.size(); ++k) {
+      contadores << pagina.texto().Contador(40);
+      EXPECT_EQ(pagina.CmdPagina()->accessibleName(), contadores.back());
+      pagina.PaginaSiguiente();
+    }
+    EXPECT_EQ(contadores, c.contadores) << c.filas;
+    EXPECT_TRUE(pagina.isVisible());
+  }
+  PaginaInforme pagina(d, &ventana);
+  // A tip wider than its button stays on the page.
+  pagina.TipPagina()->setText(QStringLiteral(" Página siguiente del informe "));
+  pagina.Muestra({{"cabeza"}, Filas(45)});
+  EXPECT_LE(pagina.TipPagina()->geometry().right(), pagina.width() - 1);
+  EtiquetaClic* boton = pagina.CmdPagina();
+  EXPECT_EQ(boton->geometry().right(), pagina.width() - 1);
+  EXPECT_GT(boton->y(), pagina.TipPrint()->geometry().bottom());
+  EXPECT_FALSE(boton->geometry().intersects(pagina.CmdPrintReport()->geometry()));
+  bool pulsada = false, paginaPulsada = false;
+  QObject::connect(&pagina, &PaginaInforme::Pulsada, [&] { pulsada = true; });
+  QObject::connect(&pagina, &PaginaInforme::PaginaPulsada, [&] { paginaPulsada = true; });
+  const auto mueve = [](QWidget* w, QPoint p) {
+    QMouseEvent e(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+  };
+  mueve(pagina.CmdPrintReport(), {2, 2});
+  EXPECT_TRUE(pagina.TipPrint()->isVisible());
+  mueve(boton, {2, 2});
+  EXPECT_TRUE(pagina.TipPagina()->isVisible());
+  EXPECT_FALSE(pagina.TipPrint()->isVisible());
+  QTest::mouseClick(boton, Qt::LeftButton);
+  EXPECT_TRUE(paginaPulsada);
+  EXPECT_FALSE(pulsada) << "the button's press is its own";
+  mueve(&pagina, {20, 300});
+  EXPECT_FALSE(pagina.TipPagina()->isVisible());
 }
 
 QString Salida(const QString& programa, const QStringList& argumentos) {

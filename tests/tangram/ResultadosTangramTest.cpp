@@ -87,7 +87,8 @@ TEST(ResultadosTangram, TheSettingsAsTheProgramTakesThemFromAFile) {
       {"5,100,2,3,0,1,\"1\"", {5, 100, 2, 3, 0, 1, 0, 1}, "one digit: eye 0, centre mode 1"},
       {"5,100,2,3,0,1,\"01\"", {5, 100, 2, 3, 0, 0, 1, 1}, "two digits: centre mode 1"},
       {"5,66.5,2,3,0,1,\"120\"", {5, 66, 2, 3, 0, 1, 2, 0}, "the piece size rounded half to even"},
-      {"5,100,2,3,2,1,\"120\"", {5, 100, 2, 3, 0, 1, 2, 0}, "a colour mode above 1 is the normal mode"},
+      {"5,100,2,3,2,1,\"120\"", {5, 100, 2, 3, 2, 1, 2, 0}, "a run in phototherapy keeps its mode"},
+      {"5,100,2,3,3,1,\"120\"", {5, 100, 2, 3, 0, 1, 2, 0}, "a number that names no mode is the normal one"},
   };
   const FormatoTangram formato;
   for (const auto& c : casos) {

@@ -186,6 +186,47 @@ QPixmap Signo(bool mas) {
 QPixmap ImagenMas() { return Signo(true); }
 QPixmap ImagenMenos() { return Signo(false); }
 
+QPixmap ImagenImprimeInforme() {
+  QPixmap imagen = LienzoIcono(kFondo);
+  QPainter p(&imagen);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Trazo(3));
+  // The page standing out of the printer, its lines of text.
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(QRectF(30, 10, 36, 34));
+  for (int k = 0; k < 3; ++k) p.drawLine(QPointF(36, 20 + 8 * k), QPointF(k == 2 ? 50 : 60, 20 + 8 * k));
+  // The printer's body with its paper slot and a red light.
+  p.setBrush(kFondo);
+  p.drawRoundedRect(QRectF(14, 44, 68, 30), 5, 5);
+  p.drawLine(QPointF(26, 62), QPointF(70, 62));
+  p.setPen(Qt::NoPen);
+  p.setBrush(kPieza);
+  p.drawEllipse(QPointF(72, 52), 3.5, 3.5);
+  return imagen;
+}
+
+QPixmap ImagenPagina() {
+  QPixmap imagen = LienzoIcono(kFondo);
+  QPainter p(&imagen);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Trazo(3));
+  p.setBrush(Qt::NoBrush);
+  // The page behind, and the front one with its corner folded over.
+  p.drawRect(QRectF(36, 8, 40, 48));
+  QPainterPath frente;
+  frente.moveTo(20, 16);
+  frente.lineTo(48, 16);
+  frente.lineTo(60, 28);
+  frente.lineTo(60, 64);
+  frente.lineTo(20, 64);
+  frente.closeSubpath();
+  p.setBrush(kFondo);
+  p.drawPath(frente);
+  p.setBrush(kModelo);
+  p.drawPolygon(Triangulo({48, 16}, {48, 28}, {60, 28}));
+  return imagen;
+}
+
 QPixmap ImagenGiro(bool derecha) {
   QPixmap imagen = LienzoIcono(kFondo);
   QPainter p(&imagen);

@@ -21,6 +21,10 @@ QPixmap ImagenLineas(int valor);
 QPixmap ImagenFiguras();
 QPixmap ImagenEsquema();
 QPixmap ImagenInforme();
+// The report board's buttons: its print (a printer with a page coming out)
+// and its page step (two pages, the front one turning over).
+QPixmap ImagenImprimeInforme();
+QPixmap ImagenPagina();
 
 // The exit of the figure chooser and of the figure-times panel: a door
 // with an arrow leaving through it; the chooser's group steps: a plus and

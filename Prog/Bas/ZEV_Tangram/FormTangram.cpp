@@ -106,6 +106,9 @@ DescripcionEjercicio DescripcionTangram() {
   d.preguntaGrabar.nombre = {30, 1};
   // The preferences and print questions centred on 18 columns.
   d.rellenoPreguntas = {18, 2};
+  // Every search of all patients writes the listed files that read whole
+  // again, each from its own values (a file already so is left alone).
+  d.busca.pasoEnCadaBusqueda = true;
   d.letra.alcance = LetraControles::Alcance::TodaLaVentana;
   d.letra.excepciones = {QStringLiteral("LbSyn"), QStringLiteral("Label6"), QStringLiteral("LbR")};
   // Lines another program filled first.
@@ -113,6 +116,8 @@ DescripcionEjercicio DescripcionTangram() {
                      {TextoPropio::Tabla::Idioma, 143, "Se ha terminado el tiempo de trabajo", "Working Time finished"},
                      {TextoPropio::Tabla::Idioma, 325, "Giro de figuras", "Figures rotation"},
                      {TextoPropio::Tabla::Idioma, 440, "Centro", "Center"},
+                     {TextoPropio::Tabla::Idioma, 514, "No hay registros con este ID",
+                      "There are no registers with this ID"},
                      {TextoPropio::Tabla::Idioma, 524, "Esquinas", "Corners"},
                      {TextoPropio::Tabla::Idioma, 584, "Dia      Grupo   Figura    Tiempo(m:s)  ",
                       "Day      Group   Figure    Time(m:s)"}};
@@ -210,6 +215,7 @@ FormTangram::FormTangram(Entorno entorno, QWidget* padre)
                             }});
   CreaBotones();
   CreaJuego();
+  ConectaResultados();
   m_esquema = new tangram::PanelEsquema(this);
   CreaSeleccion();
   connect(conmutadores(), &PanelConmutadores::OpcionCambiada, this, [this](int k, int) {

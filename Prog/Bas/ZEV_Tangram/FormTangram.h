@@ -28,6 +28,7 @@ class QTimer;
 namespace zev {
 
 class EtiquetaClic;
+class PaginaInforme;
 class TableroPixel;
 namespace tangram {
 struct MesaTangram;
@@ -269,6 +270,41 @@ class FormTangram final : public FormEjercicio {
     int grupo = 0;
     int figura = 0;
   } m_cambio;
+  // ---- results and report (FormTangram_Resultados.cpp, FormTangram_Informe.cpp) ----
+ public:
+  // The results file read into the run and the settings; a file that does
+  // not read whole is named and changes nothing.
+  bool LeeResultados() override;
+  void BorraResultados() override;
+  // The results panel from the run (MuestraResultados).
+  void CalculaResultados() override;
+  void ListaFichBusca_Click(int fila) override;
+  void CmdVuelve_Click() override;
+  // The report board: opened by the report button, and by a click on the
+  // figure-times panel.
+  void CmdInforme_Click();
+  void CmdPagina_Click();
+  void CmdPrintReport_Click();
+  void Pizarra_Click();
+  // The patient's figure lines as report lines on the board; false (and
+  // the message that there are none) for a patient without any.
+  bool CompilaInforme();
+  void DibujaPaginaInforme();
+  // The page on show on the printer.
+  Resultado ImprimeInforme();
+  PaginaInforme* Pizarra() const { return m_pizarra; }
+  // The time of the run's last figure, as its results file keeps it.
+  double ultimaFigura() const { return m_ultimaFigura; }
+
+ private:
+  class Resultados;
+  friend class Resultados;
+  void ConectaResultados();
+  void CreaPizarra();
+  PaginaInforme* m_pizarra = nullptr;
+  double m_ultimaFigura = 0;
+  // The reserved real of a results file's line 4, written back as read.
+  Valor m_reservado = Valor::Numero(1);
 };
 
 }  // namespace zev

@@ -86,9 +86,14 @@ void FormTangram::FijaTextosSeleccion() {
 bool FormTangram::modoSeleccion() const { return m_marcas && m_marcas->seleccion; }
 
 void FormTangram::BorraMarcas() {
-  m_marcas->Borra();
-  m_marcas->seleccion = false;
-  for (int i = 1; i <= m_esquema->total(); ++i) m_esquema->FijaMarca(i, false);
+  // Also reached from the results' erase, which may come before the
+  // chooser and the panel are made.
+  if (m_marcas) {
+    m_marcas->Borra();
+    m_marcas->seleccion = false;
+  }
+  if (m_esquema)
+    for (int i = 1; i <= m_esquema->total(); ++i) m_esquema->FijaMarca(i, false);
 }
 
 bool FormTangram::TomaPrimeraMarcada() {

@@ -17,6 +17,7 @@
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
 #include "PanelPulsable.h"
+#include "PaginaInforme.h"
 #include "PaletaTema.h"
 #include "PanelResultadosEjercicio.h"
 #include "TableroPixel.h"
@@ -167,6 +168,7 @@ void FormTangram::ActualizaMarcador() {
 void FormTangram::CmdInicio_Click() {
   if (!m_tablero || !m_enMuestra) return;
   OcultaPaneles();
+  if (m_pizarra) m_pizarra->hide();
   m_mesa->Terminado->hide();
   m_enMuestra = false;
   m_terminando = false;
@@ -301,23 +303,13 @@ void FormTangram::RelojTerminado_Timer() {
   MuestraResultados();
 }
 
-void FormTangram::MuestraResultados() {
-  PanelResultadosEjercicio* r = FrmResultados();
-  if (!r) return;
-  const Registro& g = m_registro;
-  const std::array<QString, 4> valores = {TextoTiempo(g.total), QString::number(g.presentadas),
-                                          QString::number(g.resueltas),
-                                          TextoTiempo(g.resueltas > 0 ? g.suma / g.resueltas : 0)};
-  for (int k = 0; k < 4; ++k)
-    if (QLabel* l = r->Resul(k)) l->setText(valores[k]);
-}
-
 void FormTangram::AnotaResuelta() {
   const double t = Ahora() - m_relojFigura;
   m_registro.lista.push_back({m_ajustes.grupo, m_ajustes.figura, t});
   m_registro.resueltas += 1;
   m_registro.suma += t;
   m_registro.tiempos[{m_ajustes.grupo, m_ajustes.figura}] = t;
+  m_ultimaFigura = t;
   m_figuraAnotada = true;
   ActualizaMarcador();
   m_mesa->Label5[1]->setText(QStringLiteral("t = ") + TextoTiempo(t));
@@ -347,6 +339,7 @@ void FormTangram::CmdSolucion_Click() {
   const double t = Ahora() - m_relojFigura;
   m_registro.lista.push_back({m_ajustes.grupo, m_ajustes.figura, -t});
   m_registro.tiempos[{m_ajustes.grupo, m_ajustes.figura}] = -t;
+  m_ultimaFigura = t;
   m_figuraAnotada = true;
   ActualizaMarcador();
   MuestraSolucion();

@@ -58,9 +58,10 @@ AjustesCorrida ResultadoTangram::ajustesCorrida() const {
     a.grupo = figuras.empty() ? 1 : EnteroCampoEn(figuras.back()[0], 1, kGrupos).value_or(1);
     a.figura = figuras.empty() ? 1 : EnteroCampoEn(figuras.back()[1], 1, 32767).value_or(1);
   }
-  // As the settings file takes it: a mode above 1 is the normal mode.
+  // The run's own mode, phototherapy included; a number that names no mode
+  // is the normal one.
   const int modo = EnteroCampoEn(ajustes[4], 0, 32767).value_or(0);
-  a.modoColor = modo > 1 ? 0 : modo;
+  a.modoColor = modo > 2 ? 0 : modo;
   const QString digitos = ajustes[6].texto();
   a.sonido = Digito(digitos, 0, 0);
   a.ojo = Digito(digitos, 1, 0);
