@@ -1003,6 +1003,15 @@ TEST_F(FicherosIdentif, ProgresoPorTipoYCuadricula) {
   EXPECT_EQ(p->ListProg()->item(0)->text().indexOf(QStringLiteral("80.0")) + 4, 30);
   EXPECT_EQ(p->LblFicheros(3)->text(), QStringLiteral("Dif."));
   EXPECT_EQ(p->LblFicheros(2)->text(), QStringLiteral("t medio"));
+  // Each caption whole over the list, ending at its column ("Aciertos%"
+  // in bold is wider than its eight columns).
+  const int paso = QFontMetrics(p->ListProg()->font()).horizontalAdvance(u'0');
+  for (int i = 1; i < 4; ++i) {
+    QLabel* l = p->LblFicheros(i);
+    EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text())) << l->text().toStdString();
+    EXPECT_NEAR(l->geometry().right(), p->LblFicheros(0)->x() - 2 * paso + p->configuracion().series[i - 1].columna * paso, paso)
+        << i;
+  }
 
   QTest::mouseClick(cajas->Casilla(2), Qt::LeftButton);
   EXPECT_TRUE(f().panelMensaje()->isVisible());
