@@ -803,7 +803,6 @@ class FormEjercicio : public QWidget {
   // Where the exercise's arrangement opens the palettes; none: at the
   // results panel's place.
   std::optional<RectTw> m_lugarPaletas;
-  bool m_paletasEnSuLugar = false;
   LugarResultados m_lugarResultados;
   std::unique_ptr<ArregloPaneles> m_arreglo = std::make_unique<ArregloPaneles>();
   PanelOpciones* m_panelOpciones = nullptr;

@@ -219,7 +219,7 @@ LugarPaleta FormEjercicio::LugarPaletas() const {
   const auto lugarDe = [](const RectTw& r, double escala) {
     return LugarPaleta{QPoint(APixeles(r.izquierda), APixeles(r.arriba)), escala};
   };
-  if (m_paletasEnSuLugar && m_lugarPaletas)
+  if (m_arreglo->PaletasEnSuLugar() && m_lugarPaletas)
     return lugarDe(DentroDePantalla({m_lugarPaletas->izquierda, m_lugarPaletas->arriba, PanelColores::kAnchoTw, altoDiseno},
                                     W, H),
                    1.0);

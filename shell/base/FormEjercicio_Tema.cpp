@@ -162,7 +162,6 @@ void FormEjercicio::ColocaPaneles() {
        {0, 0, PanelColores::kAnchoTw, std::max(PanelColores::kAltoNormalTw, PanelColores::kAltoSyntonicTw)},
        m_modosColor != nullptr || m_panelColor != nullptr, GeometriaTw(m_frmBusca).ancho});
   m_lugarPaletas = p.paletas;
-  m_paletasEnSuLugar = p.paletasEnSuLugar;
   if (m_modosColor) {
     ColocaTw(m_modosColor->FrmColor(), p.color);
     m_modosColor->FrmColor()->show();

@@ -21,6 +21,11 @@ class ArregloPaneles {
     return ColocaPanelesAjustes(e.anchoPantallaTw, e.datos, e.color.alto, e.propio, e.resultados, e.conColor,
                                 e.color.ancho, e.altoPantallaTw, e.anchoBusca);
   }
+  // True: the palettes open at the place Coloca gives them, as it is (kept
+  // on the screen), over the panels that stand there. False: there only
+  // where that leaves the working panels clear, else in the first clear
+  // place.
+  virtual bool PaletasEnSuLugar() const { return false; }
 };
 
 // An arrangement given by its gaps on the design's screen: on a larger

@@ -98,6 +98,9 @@ struct DescripcionPanelDatos {
   // three rows past the caption's; 2: two rows past it, the panel each
   // caption's rows + 2 and the field's two rows wide).
   int filasSobreCaptions = 3;
+  // With anchoPorCaptions: the title band is the panel's width less this,
+  // in twips (the rows are the width less 25).
+  double recorteBandaTituloTw = 25;
   int bandas = 0;
   // The panel's height in twips; 0: its bands.
   double altoTwips = 0;

@@ -349,18 +349,7 @@ void PanelProgreso::Coloca(const QSize& pantalla) {
   ColocaTw(m_progreso, {Int((W - ancho) / 2), Int((H - alto) / 2) + 300, ancho, alto});
   const double anchoLista = std::min(6600.0, ancho * 0.42);
   ColocaTw(m_lista, {120, 640, anchoLista, alto - 880});
-  // The captions stand over the list's text columns: the file names from
-  // the third character, each series ending at its column.
-  const QFontMetrics letra(m_lista->font());
-  const int paso = letra.horizontalAdvance(u'0');
-  const int x0 = m_lista->x() + m_lista->frameWidth() + 4;
-  const int alto0 = APixeles(400);
-  const int arriba0 = APixeles(240);
-  m_lblFicheros[0]->setGeometry(x0 + 2 * paso, arriba0, 20 * paso, alto0);
-  for (int i = 1; i < 4; ++i) {
-    const int fin = i - 1 < static_cast<int>(m_config.series.size()) ? m_config.series[i - 1].columna : 0;
-    m_lblFicheros[i]->setGeometry(x0 + (fin - 8) * paso, arriba0, 8 * paso, alto0);
-  }
+  ColocaCaptionsLista();
   const double izquierda = anchoLista + 1500;
   ColocaTw(m_pizarra, {izquierda, 640, ancho - izquierda - 240, alto - 1900});
   const RectTw piz = GeometriaTw(m_pizarra);
@@ -434,6 +423,25 @@ void PanelProgreso::LlenaListaProgreso() {
   for (const auto& e : m_sesiones) m_lista->addItem(LineaListaProgreso(m_config, e, SignosActuales().local));
 }
 
+// The captions stand over the list's text columns: the file names from
+// the third character, each series ending at its column. A caption wider
+// than its eight columns (a bold "Aciertos%") reaches further left instead
+// of being cut.
+void PanelProgreso::ColocaCaptionsLista() {
+  const QFontMetrics letra(m_lista->font());
+  const int paso = letra.horizontalAdvance(u'0');
+  const int x0 = m_lista->x() + m_lista->frameWidth() + 4;
+  const int alto0 = APixeles(400);
+  const int arriba0 = APixeles(240);
+  m_lblFicheros[0]->setGeometry(x0 + 2 * paso, arriba0, 20 * paso, alto0);
+  for (int i = 1; i < 4; ++i) {
+    const int fin = i - 1 < static_cast<int>(m_config.series.size()) ? m_config.series[i - 1].columna : 0;
+    QLabel* l = m_lblFicheros[i];
+    const int anchoCaption = std::max(8 * paso, l->fontMetrics().horizontalAdvance(l->text()) + 2);
+    l->setGeometry(x0 + fin * paso - anchoCaption, arriba0, anchoCaption, alto0);
+  }
+}
+
 void PanelProgreso::DibujaProgreso() {
   Construye();
   m_chkHorizontal->setText(m_config.series[0].nombre);
@@ -447,6 +455,7 @@ void PanelProgreso::DibujaProgreso() {
     m_chkTercera->setStyleSheet(QStringLiteral("color:rgb(%1,%2,%3);").arg(c.red()).arg(c.green()).arg(c.blue()));
     m_lblFicheros[3]->setText(m_config.series[2].cabecera.isEmpty() ? m_config.series[2].nombre
                                                                      : m_config.series[2].cabecera);
+    ColocaCaptionsLista();
   }
   // One series shows, or every ticked one.
   std::vector<bool> mostradas = Marcadas();

@@ -221,6 +221,7 @@ class PanelProgreso : public VistaProgreso {
  private:
   void CreaControles() override;
   void AplicaTextos();
+  void ColocaCaptionsLista();
   void EligeCurva(int pulsada);
   int numeroSeries() const;
   std::vector<bool> Marcadas() const;

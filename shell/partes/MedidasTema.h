@@ -82,10 +82,6 @@ struct PanelesAjustes {
   // none: under the colour panel, and at the results panel's place.
   std::optional<RectTw> letra;
   std::optional<RectTw> paletas;
-  // The palettes open at `paletas` as it is (kept on the screen), over the
-  // panels that stand there; false: there only where that leaves the
-  // working panels clear, else in the first clear place.
-  bool paletasEnSuLugar = false;
 };
 
 // What an exercise's own arrangement starts from: the screen, and the

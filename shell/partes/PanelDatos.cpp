@@ -421,7 +421,7 @@ double PanelDatos::ColocaPorCaptions() {
       ColocaTw(m_dato[k], {a.centroCampos - std::floor(anchoCampo / 2), arriba + e, anchoCampo, R - e - 30});
     }
   }
-  ColocaTw(m_bandas.back(), {0, 0, a.ancho - 25, R});
+  ColocaTw(m_bandas.back(), {0, 0, a.ancho - m_descripcion.recorteBandaTituloTw, R});
   // The divider is two pixels wide, from under the title to the bottom.
   ColocaTw(m_linDat1, {a.divisor, R, ATwips(2), alto - R});
   m_linDat1->raise();

@@ -99,6 +99,13 @@ class PanelDatos : public QObject {
   // narrower than). None by default.
   using AjusteAncho = std::function<double(const QFont& medida, double anchoTw)>;
   void FijaAjusteAncho(AjusteAncho ajuste) { m_ajusteAncho = std::move(ajuste); }
+  // The height in twips of what of the exercise's stands right under the
+  // panel, between it and its slider (an options panel): the slider keeps
+  // its left and width from the panel and hangs one slider unit under that
+  // instead of under the panel; where the screen has no room for it
+  // there, right under the panel. None by default.
+  using AltoSobreDeslizador = std::function<double()>;
+  void FijaAltoSobreDeslizador(AltoSobreDeslizador alto) { m_altoSobreDeslizador = std::move(alto); }
   int elegido() const { return m_elegido; }
   bool deslizadorVisible() const;
   // Of the fields that take turns in one band, the one that shows there
@@ -278,6 +285,7 @@ class PanelDatos : public QObject {
   std::array<QLabel*, 2> m_labelM{};
   AjusteFila m_ajusteFila;
   AjusteAncho m_ajusteAncho;
+  AltoSobreDeslizador m_altoSobreDeslizador;
 };
 
 }  // namespace zev

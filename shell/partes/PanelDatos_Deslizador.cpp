@@ -84,7 +84,19 @@ void PanelDatos::CreaDeslizador() {
     m_propios.emplace_back(w);
 }
 
-void PanelDatos::ColocaDeslizadorShell() { ColocaDeslizadorBajo(GeometriaTw(m_frmDatos)); }
+void PanelDatos::ColocaDeslizadorShell() {
+  const RectTw datos = GeometriaTw(m_frmDatos);
+  const double sobre = m_altoSobreDeslizador ? std::max(0.0, m_altoSobreDeslizador()) : 0.0;
+  if (sobre <= 0) return ColocaDeslizadorBajo(datos);
+  // Under what stands under the panel; where the screen's foot would push
+  // the slider up over it, right under the panel as without it (the
+  // exercise moves what it covers out of the way).
+  RectTw bajo = datos;
+  bajo.alto += sobre;
+  ColocaDeslizadorBajo(bajo);
+  const double arriba = std::min(GeometriaTw(m_datMenos).arriba, GeometriaTw(m_deslizador).arriba);
+  if (arriba < bajo.Abajo()) ColocaDeslizadorBajo(datos);
+}
 
 void PanelDatos::ColocaDeslizadorBajo(const RectTw& panel) {
   // The slider's unit follows the screen up to the 1080-pixel height of the

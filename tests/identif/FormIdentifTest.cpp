@@ -36,9 +36,14 @@
 #include "SistemaFicheros.h"
 #include "Twips.h"
 #include "PaletaTema.h"
+#include "Impresion.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -46,6 +51,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace zev {
 namespace {
@@ -1003,6 +1010,15 @@ TEST_F(FicherosIdentif, ProgresoPorTipoYCuadricula) {
   EXPECT_EQ(p->ListProg()->item(0)->text().indexOf(QStringLiteral("80.0")) + 4, 30);
   EXPECT_EQ(p->LblFicheros(3)->text(), QStringLiteral("Dif."));
   EXPECT_EQ(p->LblFicheros(2)->text(), QStringLiteral("t medio"));
+  // Each caption whole over the list, ending at its column ("Aciertos%"
+  // in bold is wider than its eight columns).
+  const int paso = QFontMetrics(p->ListProg()->font()).horizontalAdvance(u'0');
+  for (int i = 1; i < 4; ++i) {
+    QLabel* l = p->LblFicheros(i);
+    EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text())) << l->text().toStdString();
+    EXPECT_NEAR(l->geometry().right(), p->LblFicheros(0)->x() - 2 * paso + p->configuracion().series[i - 1].columna * paso, paso)
+        << i;
+  }
 
   QTest::mouseClick(cajas->Casilla(2), Qt::LeftButton);
   EXPECT_TRUE(f().panelMensaje()->isVisible());
@@ -1026,9 +1042,35 @@ TEST_F(FicherosIdentif, ProgresoPorTipoYCuadricula) {
   for (const SesionProgreso& e : p->sesiones()) elegidas += e.elegida ? 1 : 0;
   EXPECT_EQ(elegidas, 2);
 
+  // The chart prints from its own button, then (closed) the window from
+  // the print question, each as a PDF page on the printer given.
+  QTemporaryDir dir;
+  const auto imprime = [&](const QString& nombre, const std::function<void()>& orden) {
+    QPrinter impresora(QPrinter::HighResolution);
+    impresora.setOutputFormat(QPrinter::PdfFormat);
+    impresora.setOutputFileName(dir.filePath(nombre));
+    Impresion::InstalaImpresora(&impresora);
+    orden();
+    Impresion::InstalaImpresora(nullptr);
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {dir.filePath(nombre)});
+    info.waitForFinished(20000);
+    const QString salida = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(salida.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\b")))) << salida.toStdString();
+  };
+  imprime(QStringLiteral("grafico.pdf"), [&] { QTest::mouseClick(p->CmdPrintProg(), Qt::LeftButton); });
+  EXPECT_TRUE(p->isVisible());
+
   QTest::mouseClick(p->CmdClose(), Qt::LeftButton);
   EXPECT_FALSE(p->isVisible());
   EXPECT_EQ(f().conjuntos(), corrida);
+  EXPECT_TRUE(f().resultadosSinGrabar());
+  imprime(QStringLiteral("ventana.pdf"), [&] {
+    QTest::mouseClick(f().barra()->BotonDe(Boton::Imprime), Qt::LeftButton);
+    ASSERT_TRUE(f().FrmImprime()->isVisible());
+    f().CmdPrint_Click();
+  });
+  EXPECT_FALSE(f().FrmImprime()->isVisible());
   EXPECT_TRUE(f().resultadosSinGrabar());
 }
 

@@ -32,7 +32,8 @@ TEST_P(PantallasIdentif, PanelesEnPantalla) {
   prueba::CompruebaPantallaAjustes<FormIdentif>(
       GetParam(), {}, {}, {}, {},
       {QStringLiteral("FrmDatos"), QStringLiteral("MCmdPuntero"), QStringLiteral("MCmdSonidos"),
-       QStringLiteral("MCmd2o3"), QStringLiteral("MCmdForma"), QStringLiteral("MCmdTipo")});
+       QStringLiteral("MCmd2o3"), QStringLiteral("MCmdForma"), QStringLiteral("MCmdTipo")},
+      {QStringLiteral("FrmOpciones")});
 }
 
 // The worked numbers of the layout on a screen of 15360 x 11520 twips
@@ -143,6 +144,69 @@ TEST(PantallaIdentif, PanelDeDatosYOpcionesEnPantallaDe15360) {
     }
     for (int k = 0; k < 3; ++k)
       EXPECT_TRUE(opciones->rect().contains(opciones->Marco(k)->geometry())) << k;
+    // The title band 30 short of the panel's width, the five rows 25.
+    EXPECT_NEAR(GeometriaTw(datos->ShD(5)).ancho, d.ancho - 30, kPixel);
+    for (int k = 0; k < 5; ++k) EXPECT_NEAR(GeometriaTw(datos->ShD(k)).ancho, d.ancho - 25, kPixel) << k;
+    // The slider 615 under the options panel: the track 1230 in from the
+    // data panel's edges and 240 high, the knob 738 high and 0.4 of that
+    // wide, centred on it, the step buttons 922.5 square at the edges with
+    // their top 92.25 above the knob's, the limits 615 under the track's
+    // top.
+    datos->LabelD_Click(1);
+    ASSERT_TRUE(datos->LinDes()->isVisible());
+    const RectTw pista = GeometriaTw(datos->LinDes());
+    EXPECT_NEAR(pista.izquierda, d.izquierda + 1230, kPixel);
+    // Where the screen's foot leaves no room for it there (the options
+    // panel in two columns under a long caption), right under the data
+    // panel, the options panel stepping aside while it shows.
+    const bool cabe = d.Abajo() + o.alto + 615 + 1015 <= 11520 - 120;
+    EXPECT_EQ(cabe, largo.isEmpty());
+    EXPECT_NEAR(pista.arriba, d.Abajo() + (cabe ? o.alto : 0) + 615, kPixel);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(opciones->isVisible(), cabe);
+    EXPECT_NEAR(pista.ancho, d.ancho - 2460, kPixel);
+    EXPECT_NEAR(pista.alto, 240, kPixel);
+    const RectTw mando = GeometriaTw(datos->Deslizador());
+    EXPECT_NEAR(mando.alto, 738, kPixel);
+    EXPECT_NEAR(mando.ancho, 0.4 * 738, kPixel);
+    EXPECT_NEAR(mando.arriba + mando.alto / 2, pista.arriba + 120, kPixel);
+    const RectTw menos = GeometriaTw(datos->DatMenos()), mas = GeometriaTw(datos->DatMas());
+    EXPECT_NEAR(menos.izquierda, d.izquierda, kPixel);
+    EXPECT_NEAR(mas.Derecha(), d.Derecha(), kPixel);
+    for (const RectTw& paso : {menos, mas}) {
+      EXPECT_NEAR(paso.ancho, 922.5, kPixel);
+      EXPECT_NEAR(paso.arriba, mando.arriba - 92.25, kPixel);
+    }
+    EXPECT_NEAR(GeometriaTw(datos->LblMin()).arriba, pista.arriba + 615, kPixel);
+    EXPECT_NEAR(GeometriaTw(datos->LblMin()).izquierda, d.izquierda, kPixel);
+    EXPECT_NEAR(GeometriaTw(datos->LblMax()).Derecha(), d.Derecha(), kPixel);
+    datos->OcultaDeslizador();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(opciones->isVisible());
+  }
+  // The colour panel: the title band 6 in, 615 high and 30 short of the
+  // width; each role's band from 621, 641 short of the width, its swatch
+  // 602.7 square at 6, its caption at 922.5.
+  QWidget* color = f.modosColor()->FrmColor();
+  const auto en = [color](const QString& nombre) {
+    const QWidget* w = color->findChild<QWidget*>(nombre);
+    return w ? GeometriaTw(w) : RectTw{};
+  };
+  const RectTw titulo = en(QStringLiteral("ShC0"));
+  EXPECT_NEAR(titulo.izquierda, 6, kPixel);
+  EXPECT_NEAR(titulo.arriba, 6, kPixel);
+  EXPECT_NEAR(titulo.alto, 615, kPixel);
+  EXPECT_NEAR(titulo.ancho, 3100 - 30, kPixel);
+  for (int k = 1; k <= 3; ++k) {
+    const RectTw banda = en(QStringLiteral("ShC%1").arg(k));
+    EXPECT_NEAR(banda.izquierda, 621, kPixel) << k;
+    EXPECT_NEAR(banda.arriba, 615 * k, kPixel) << k;
+    EXPECT_NEAR(banda.ancho, 3100 - 641, kPixel) << k;
+    const RectTw muestra = en(QStringLiteral("ColFig%1").arg(k));
+    EXPECT_NEAR(muestra.izquierda, 6, kPixel) << k;
+    EXPECT_NEAR(muestra.ancho, 602.7, kPixel) << k;
+    EXPECT_NEAR(muestra.alto, 602.7, kPixel) << k;
+    EXPECT_NEAR(en(QStringLiteral("LblCol%1").arg(k)).izquierda, 922.5, kPixel) << k;
   }
   // The long caption made the rule the panels' width.
   const QFontMetrics m(medida());

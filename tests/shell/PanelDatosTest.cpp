@@ -497,6 +497,52 @@ TEST(PanelDatosAnchoPorCaptions, DosFilasSobreLosCaptionsYElAnchoDelEjercicio) {
   }
 }
 
+// A panel of the exercise's right under the data panel: the slider hangs
+// one unit under it, keeping the data panel's left and width, and follows
+// its height when the panel is laid out again; where the screen has no
+// room for it there, it hangs under the data panel. The title band is as
+// much short of the width as described.
+TEST(PanelDatosAnchoPorCaptions, ElDeslizadorBajoElPanelDelEjercicioYLaBandaDelTitulo) {
+  constexpr double R = 615;
+  DescripcionPanelDatos d;
+  for (int k = 0; k < 5; ++k) d.campos.push_back({k, 100, 0, 1});
+  d.filaOrden = false;
+  d.filaLetra = false;
+  d.altoFilaTwips = R;
+  d.altoTwips = 3720.75;
+  d.anchoPorCaptions = true;
+  d.unidadDeslizadorTw = R;
+  d.recorteBandaTituloTw = 30;
+  QWidget ventana;
+  ventana.resize(1900, 1000);
+  PanelDatos panel(d, &ventana);
+  panel.Coloca();
+  const RectTw solo = GeometriaTw(panel.LinDes());
+  const RectTw datos = GeometriaTw(panel.FrmDatos());
+  EXPECT_NEAR(solo.arriba, datos.Abajo() + R, 15);
+  EXPECT_NEAR(GeometriaTw(panel.ShD(panel.Bandas(0) - 1)).ancho, datos.ancho - 30, 15);
+  EXPECT_NEAR(GeometriaTw(panel.ShD(0)).ancho, datos.ancho - 25, 15);
+  double alto = 0;
+  panel.FijaAltoSobreDeslizador([&alto] { return alto; });
+  for (double pedido : {600.0, 1200.0}) {
+    SCOPED_TRACE(pedido);
+    alto = pedido;
+    panel.Coloca();
+    panel.LabelD_Click(1);
+    const RectTw pista = GeometriaTw(panel.LinDes());
+    EXPECT_NEAR(pista.arriba, datos.Abajo() + pedido + R, 15);
+    EXPECT_NEAR(pista.izquierda, datos.izquierda + 2 * R, 15);
+    EXPECT_NEAR(pista.ancho, datos.ancho - 4 * R, 15);
+    EXPECT_NEAR(GeometriaTw(panel.LblMin()).arriba, pista.arriba + R, 15);
+    EXPECT_NEAR(GeometriaTw(panel.DatMas()).Derecha(), datos.Derecha(), 15);
+  }
+  // No room under it before the screen's foot: right under the data panel.
+  alto = AltoPantallaTwips();
+  panel.Coloca();
+  panel.LabelD_Click(1);
+  EXPECT_NEAR(GeometriaTw(panel.LinDes()).arriba, datos.Abajo() + R, 15);
+}
+
 }  // namespace
 }  // namespace zev
 

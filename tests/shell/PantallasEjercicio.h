@@ -376,13 +376,14 @@ void CompruebaMensajeDespejado(Form* form, const QString& estado) {
 // program's own states, each tried on a form of its own. `prepara` adds to
 // the test installation what the program cannot start without (its help,
 // where missing help ends it); `bajoPaletas` the panels a program's
-// palettes open over by its design.
+// palettes open over by its design; `sobreDeslizador` the panels a program
+// stands between the data panel and its slider.
 template <typename Form>
 void CompruebaPantallaAjustes(const PantallaPrueba& p, const QStringList& estimulos = {},
                               const std::vector<EstadoVista<Form>>& estados = {},
                               const std::vector<FaltaAbierta>& abiertas = {},
                               const std::function<void(const InstalacionPrueba&)>& prepara = {},
-                              const QStringList& bajoPaletas = {}) {
+                              const QStringList& bajoPaletas = {}, const QStringList& sobreDeslizador = {}) {
   InstalacionPrueba inst;
   EscribeComunesPantalla(inst, p);
   if (prepara) prepara(inst);
@@ -405,8 +406,9 @@ void CompruebaPantallaAjustes(const PantallaPrueba& p, const QStringList& estimu
   }
 
   // The slider of a chosen field stands centred under the panel that
-  // holds the field (a program may set it a few twips aside), clear of
-  // every other panel, also with the search opened over it.
+  // holds the field (a program may set it a few twips aside), or under the
+  // program's panels that stand between them, clear of every other panel,
+  // also with the search opened over it.
   PanelDatos* datos = form->panelDatos();
   CompruebaFilasDatosEnteras(datos);
   datos->LabelD_Click(0);
@@ -414,9 +416,14 @@ void CompruebaPantallaAjustes(const PantallaPrueba& p, const QStringList& estimu
   if (datos->LinDes()->isVisible()) {
     const Pieza panel = PiezaDe(datos->Dato(0)->parentWidget(), form);
     const Pieza pista = PiezaDe(datos->LinDes(), form);
-    EXPECT_TRUE(std::abs(pista.rect.center().x() - panel.rect.center().x()) <= 8 &&
-                pista.rect.top() > panel.rect.bottom() && pista.rect.top() < panel.rect.bottom() + panel.rect.height() / 2)
-        << pista.nombre.toStdString() << " is not under " << panel.nombre.toStdString();
+    int abajo = panel.rect.bottom();
+    for (const QString& nombre : sobreDeslizador)
+      if (const QWidget* w = form->template findChild<QWidget*>(nombre, Qt::FindDirectChildrenOnly); w && w->isVisible())
+        abajo = std::max(abajo, PiezaDe(w, form).rect.bottom());
+    EXPECT_TRUE(std::abs(pista.rect.center().x() - panel.rect.center().x()) <= 8 && pista.rect.top() > abajo &&
+                pista.rect.top() < abajo + panel.rect.height() / 2)
+        << pista.nombre.toStdString() << " is not under " << panel.nombre.toStdString() << " (track at "
+        << pista.rect.left() << ',' << pista.rect.top() << ", panel bottom " << abajo << ')';
     EsperaDentro(pista, pantalla);
     CompruebaEstado(form, pantalla, estimulos, QStringLiteral("deslizador"), {}, abiertas, &p);
     CompruebaBuscaAbierta(form, pantalla, estimulos, QStringLiteral("deslizador_busca"), abiertas, &p);

@@ -5,10 +5,13 @@
 #include "Contraste.h"
 #include "EjercicioPrueba.h"
 
+#include "ArregloPaneles.h"
 #include "BuscaResultados.h"
 #include "FormatoEstandar.h"
 #include "GraficoProgreso.h"
 #include "Metronomo.h"
+#include "ModosColor.h"
+#include "PanelColores.h"
 #include "PanelMensaje.h"
 #include "PanelPregunta.h"
 #include "VistaProgreso.h"
@@ -433,6 +436,59 @@ TEST(GraficoProgreso, UnaParteDelEjercicioMuestraLosFicherosQueSusAjustesPiden) 
     EXPECT_EQ(a.form->modoEjercicio(), modo);
   }
   g_ajustesProgreso = {};
+}
+
+// An arrangement that opens the palettes over the data panel, at its top
+// left, and says whether that place is fixed.
+template <bool Fijo>
+class ArregloPaletasSobreDatos final : public ArregloPaneles {
+ public:
+  PanelesAjustes Coloca(const EntradaPaneles& e) const override {
+    PanelesAjustes p = ArregloPaneles::Coloca(e);
+    p.paletas = RectTw{e.datos.izquierda, e.datos.arriba, e.paletas.ancho, e.paletas.alto};
+    return p;
+  }
+  bool PaletasEnSuLugar() const override { return Fijo; }
+};
+
+template <bool Fijo>
+class EjercicioPaletasSobreDatos final : public FormEjercicio {
+ public:
+  explicit EjercicioPaletasSobreDatos(Entorno entorno) : FormEjercicio(prueba::DescripcionPrueba(), std::move(entorno)) {
+    usaArregloPaneles(std::make_unique<ArregloPaletasSobreDatos<Fijo>>());
+  }
+};
+
+// An arrangement that fixes the palettes' place opens them there, over the
+// data panel; one that does not (the shell's default) opens them there
+// only where that leaves the working panels clear, so here elsewhere.
+template <bool Fijo>
+void CompruebaPaletasSobreDatos() {
+  InstalacionPrueba inst;
+  prueba::ArranqueEjercicio<EjercicioPaletasSobreDatos<Fijo>> a(inst);
+  ASSERT_TRUE(a.form->arrancado());
+  ModosColor* modos = a.form->modosColor();
+  ASSERT_TRUE(modos && a.form->panelColores());
+  auto* caption = modos->FrmColor()->findChild<QWidget*>(QStringLiteral("LblCol1"));
+  ASSERT_TRUE(caption);
+  QTest::mouseClick(caption, Qt::LeftButton, {}, caption->rect().center());
+  QCoreApplication::processEvents();
+  QWidget* paleta = a.form->panelColores()->FrmNormal();
+  ASSERT_TRUE(paleta->isVisible());
+  const QWidget* datos = a.form->FrmDatos();
+  EXPECT_EQ(paleta->pos() == datos->pos(), Fijo);
+  EXPECT_EQ(paleta->geometry().intersects(datos->geometry()), Fijo);
+}
+
+TEST(Paletas, UnArregloQueFijaSuLugarLasAbreAhiSobreLosPaneles) {
+  {
+    SCOPED_TRACE("fixed");
+    CompruebaPaletasSobreDatos<true>();
+  }
+  {
+    SCOPED_TRACE("not fixed");
+    CompruebaPaletasSobreDatos<false>();
+  }
 }
 
 TEST(GraficoProgreso, ConDosFicherosNoSeAbre) {

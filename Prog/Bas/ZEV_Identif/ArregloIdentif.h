@@ -20,6 +20,7 @@ class ArregloIdentif final : public ArregloPaneles {
   using LugarResultados = std::function<std::optional<RectTw>()>;
   explicit ArregloIdentif(LugarResultados lugar) : m_lugar(std::move(lugar)) {}
   PanelesAjustes Coloca(const EntradaPaneles& e) const override;
+  bool PaletasEnSuLugar() const override { return true; }
 
  private:
   LugarResultados m_lugar;

@@ -80,6 +80,8 @@ DescripcionEjercicio DescripcionIdentif() {
   d.panelDatos.anchoPorCaptions = true;
   d.panelDatos.filasSobreCaptions = 2;
   d.panelDatos.unidadDeslizadorTw = 615;
+  // The title band 30 short of the panel's width, the rows 25.
+  d.panelDatos.recorteBandaTituloTw = 30;
   // Two cells in from the left edge.
   d.panelDatos.izquierdaMarcos = 2;
   d.componentes.selectorLetra = false;
@@ -89,6 +91,10 @@ DescripcionEjercicio DescripcionIdentif() {
   d.modosColor.anchoTwips = 3100;
   d.modosColor.altoBandaTwips = 615;
   d.modosColor.altoPorModoTwips = {2485, 2485, 2485};
+  // Each role's band from 621 to 20 short of the right edge, its swatch
+  // 602.7 square at 6, its caption at 922.5; title and captions at 16
+  // points.
+  d.modosColor.filas = {621, 3100 - 641, 6, 602.7, 922.5, 16};
   d.conmutadores.visibles = {};
   const auto v = [](const char* imagen, const char* texto, int linea) {
     return ValorOpcion{QLatin1String(imagen), QString::fromUtf8(texto), linea};
@@ -289,6 +295,9 @@ FormIdentif::FormIdentif(Entorno entorno, QWidget* padre)
   });
   PanelDatos* datos = panelDatos();
   datos->FijaAjusteAncho([this](const QFont& medida, double ancho) { return AnchoDatos(medida, ancho); });
+  // The slider 615 under the options panel, which stands right under the
+  // data panel.
+  datos->FijaAltoSobreDeslizador([this] { return m_panel ? m_panel->AltoTw() : 0.0; });
   // The vertical divisions a whole multiple of the grid's side.
   datos->FijaAjusteFila([this](int k, double valor, PanelDatos::Origen origen) {
     if (k != 3) return valor;

@@ -76,10 +76,18 @@ bool FormIdentif::eventFilter(QObject* objeto, QEvent* evento) {
   return FormEjercicio::eventFilter(objeto, evento);
 }
 
-// The options panel stands under the data panel in the settings view; it
-// steps aside while the slider opens over its place.
+// The options panel stands under the data panel in the settings view, the
+// slider under it; on a screen too short for the slider there, the slider
+// stands right under the data panel and the options panel steps aside
+// while it shows.
 void FormIdentif::MuestraPanelOpciones() {
-  const bool tapado = panelDatos()->LinDes()->isVisible();
+  PanelDatos* datos = panelDatos();
+  QRect deslizador;
+  for (const QWidget* w : {datos->LinDes(), datos->Deslizador(), static_cast<QWidget*>(datos->DatMenos()),
+                           static_cast<QWidget*>(datos->DatMas()), static_cast<QWidget*>(datos->LblMin()),
+                           static_cast<QWidget*>(datos->LblMax())})
+    deslizador |= w->geometry();
+  const bool tapado = datos->LinDes()->isVisible() && deslizador.intersects(m_panel->geometry());
   m_panel->setVisible(m_vista == 0 && !m_corriendo && !tapado);
   m_panel->FrmBlanco()->setVisible(BlancoVisible());
 }

@@ -180,6 +180,10 @@ double PanelOpcionesIdentif::AnchoJunto(Disposicion d) const {
   return ATwips(pixeles);
 }
 
+double PanelOpcionesIdentif::AltoTw() const {
+  return ATwips(m_disposicion == Disposicion::EnFila ? kAltoMarco : 2 * kAltoMarco);
+}
+
 void PanelOpcionesIdentif::FijaDisposicion(Disposicion d) { m_disposicion = d; }
 
 void PanelOpcionesIdentif::Reparte(double anchoTw) {

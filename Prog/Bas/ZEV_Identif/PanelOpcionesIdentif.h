@@ -57,6 +57,9 @@ class PanelOpcionesIdentif final : public QWidget {
   // The panel's width with its frames close together, each as wide as its
   // texts, in twips, in the given arrangement.
   double AnchoJunto(Disposicion d) const;
+  // The panel's height in its arrangement, in twips: one frame high in a
+  // row, two in columns.
+  double AltoTw() const;
   // The panel `anchoTw` wide (never narrower than its frames close
   // together): in a row, with the room left spread in four equal gaps
   // g = (width - the three widths) \ 4, the first frame at g; in columns,
