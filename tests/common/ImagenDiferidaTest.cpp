@@ -60,9 +60,13 @@ TEST(ImagenDiferida, LaSueltaSeLeeDeNuevoDeSuFicheroEnTodasLasCopias) {
   EXPECT_TRUE(copia.Decodificada());
   fondo.Suelta();
   EXPECT_FALSE(copia.Decodificada());
-  for (const QColor color : {QColor(Qt::blue), QColor(Qt::green)}) {
+  // Each file another size: the system's picture cache tells a file apart
+  // by its size and time, and a file rewritten within the same second with
+  // the same size would read as the one cached.
+  const std::pair<QColor, QSize> versiones[] = {{Qt::blue, {40, 30}}, {Qt::green, {44, 33}}};
+  for (const auto& [color, tamano] : versiones) {
     SCOPED_TRACE(color.name().toStdString());
-    EscribeImagen(dir, QStringLiteral("Fondo.png"), {40, 30}, color);
+    EscribeImagen(dir, QStringLiteral("Fondo.png"), tamano, color);
     EXPECT_EQ(panel.grab().toImage().pixelColor(70, 50), color);
     EXPECT_TRUE(fondo.Decodificada());
     copia.Suelta();
