@@ -66,6 +66,15 @@ const QPixmap& ImagenDiferida::Pixmap() const {
   return m_estado->pixmap;
 }
 
+void ImagenDiferida::Suelta() const {
+  if (!m_estado) return;
+  // A decode still running finishes on its worker and its picture goes
+  // with it.
+  m_estado->anticipada = {};
+  m_estado->pixmap = QPixmap();
+  m_estado->leida = false;
+}
+
 void ImagenesAnticipadas::Anticipa(const QString& ruta) {
   ImagenDiferida imagen(ruta);
   imagen.Anticipa();

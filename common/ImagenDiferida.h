@@ -29,6 +29,11 @@ class ImagenDiferida {
   void Anticipa() const;
   // The decoded picture; empty when there is no file or it cannot be read.
   const QPixmap& Pixmap() const;
+  // Lets the decoded picture go, for every copy, once no screen that shows
+  // it is on show; the next Pixmap() reads the file again.
+  void Suelta() const;
+  // Whether the picture is held decoded, or being decoded ahead, now.
+  bool Decodificada() const { return m_estado && (m_estado->leida || m_estado->anticipada.isValid()); }
   bool Vacia() const { return !m_estado; }
   QString Ruta() const { return m_estado ? m_estado->ruta : QString(); }
 

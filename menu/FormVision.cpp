@@ -92,6 +92,9 @@ QWidget* FormVision::CreaMarco(QWidget* padre, const QString& nombre) {
 void FormVision::CreaControles() {
   m_portada = new PanelImagen(this);
   m_portada->setObjectName(QStringLiteral("Portada"));
+  // The cover and the pages cover the form with their opaque pictures: the
+  // form's own background is not painted under them.
+  m_portada->setAttribute(Qt::WA_OpaquePaintEvent);
   m_portada->hide();
   m_avisoPortada = CreaEtiqueta(m_portada, QStringLiteral("AvisoPortada"));
   m_avisoPortada->hide();
@@ -102,6 +105,7 @@ void FormVision::CreaControles() {
     m_menu[k] = new PanelImagen(this);
     m_menu[k]->setObjectName(QStringLiteral("Menu(%1)").arg(k));
     m_menu[k]->setMouseTracking(true);
+    m_menu[k]->setAttribute(Qt::WA_OpaquePaintEvent);
     m_menu[k]->hide();
     connect(m_menu[k], &PanelImagen::MouseMove, this, [this, k] { Menu_MouseMove(k); });
     connect(m_menu[k], &PanelImagen::Click, this, [this, k] { Menu_Click(k); });
@@ -269,6 +273,11 @@ void FormVision::RelojInicio_Timer() {
   MuestraPagina(kPrincipal);
   m_portada->setCursor(Qt::ArrowCursor);
   m_portada->hide();
+  // The cover's background is shown next by a screen opened later (the
+  // password screen, the new-patient panel, the cover at the exit), which
+  // reads it again as it is painted; meanwhile its full-screen picture is
+  // not held.
+  m_fondito.Suelta();
   m_iniciado = true;
   MarcaPrimeraPintura(m_menu[kPrincipal], lcPantalla());
   AnticipaModulosTrasPintura(m_menu[kPrincipal]);

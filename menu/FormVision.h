@@ -258,6 +258,9 @@ class FormVision final : public QWidget {
   bool iniciado() const { return m_iniciado; }
   const std::array<bool, 4>& familiaPresente() const { return m_familiaPresente; }
   QWidget* menu(int k) const { return m_menu[k]; }
+  // The background the cover, the password screen and the new-patient
+  // panel show.
+  const ImagenDiferida& fondito() const { return m_fondito; }
   QWidget* portada() const { return m_portada; }
 
  protected:

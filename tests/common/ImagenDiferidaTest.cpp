@@ -46,6 +46,34 @@ TEST(ImagenDiferida, ElPanelPintaLaImagenDeSuFichero) {
   EXPECT_EQ(c.grab().toImage().pixelColor(5, 5), QColor(Qt::green));
 }
 
+// A picture let go is let go for every copy, a decode still running ahead
+// included, and the next paint reads the file again.
+TEST(ImagenDiferida, LaSueltaSeLeeDeNuevoDeSuFicheroEnTodasLasCopias) {
+  QTemporaryDir dir;
+  const QString ruta = EscribeImagen(dir, QStringLiteral("Fondo.png"), {40, 30}, Qt::red);
+  const ImagenDiferida fondo(ruta);
+  const ImagenDiferida copia = fondo;
+  PanelImagen panel;
+  panel.resize(80, 60);
+  panel.FijaImagen(copia);
+  fondo.Anticipa();
+  EXPECT_TRUE(copia.Decodificada());
+  fondo.Suelta();
+  EXPECT_FALSE(copia.Decodificada());
+  // Each file another size: the system's picture cache tells a file apart
+  // by its size and time, and a file rewritten within the same second with
+  // the same size would read as the one cached.
+  const std::pair<QColor, QSize> versiones[] = {{Qt::blue, {40, 30}}, {Qt::green, {44, 33}}};
+  for (const auto& [color, tamano] : versiones) {
+    SCOPED_TRACE(color.name().toStdString());
+    EscribeImagen(dir, QStringLiteral("Fondo.png"), tamano, color);
+    EXPECT_EQ(panel.grab().toImage().pixelColor(70, 50), color);
+    EXPECT_TRUE(fondo.Decodificada());
+    copia.Suelta();
+    EXPECT_FALSE(fondo.Decodificada());
+  }
+}
+
 // A picture decoded ahead is the file's picture, taken once; a picture
 // taken again, or never decoded ahead, is read from its file, and a missing
 // file gives no picture either way.

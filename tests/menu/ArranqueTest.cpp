@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
@@ -224,6 +225,28 @@ TEST(Arranque, CopiaMensualUnaVezAlMes) {
   prueba::EscribePacientes(inst, {QStringLiteral("A1"), QStringLiteral("B2")});
   ArranqueVision b(inst);
   EXPECT_EQ(inst.Lee(QStringLiteral("Resul/") + copias[0]), copia);
+}
+
+// The cover's full-screen background is let go once the main page shows
+// (painting the page does not read it again), and a screen that shows it
+// later, the new-patient panel, paints it from its file.
+TEST(Arranque, ElFondoDeLaPortadaSeSueltaYLoPintaLaPantallaQueLoMuestra) {
+  InstalacionPrueba inst;
+  const QString fondo = inst.Ruta(QStringLiteral("Prog/Graficos/Fondito0.png"));
+  ASSERT_TRUE(QFile::copy(prueba::InstalacionConstruida() + QStringLiteral("/Prog/Graficos/Fondito0.png"), fondo));
+  ArranqueVision a(inst);
+  ASSERT_TRUE(a.EnMenu());
+  a.form->repaint();
+  EXPECT_FALSE(a.form->fondito().Decodificada());
+
+  a.form->CmdNuevo_Click();
+  auto* nuevo = a.form->findChild<QWidget*>(QStringLiteral("NuevoPaciente"));
+  ASSERT_NE(nuevo, nullptr);
+  ASSERT_TRUE(nuevo->isVisible());
+  const QColor esperado = QImage(fondo).pixelColor(0, 0);
+  ASSERT_NE(esperado, QColor(24, 52, 84)) << "the picture's corner is the panel's own colour";
+  EXPECT_EQ(nuevo->grab(QRect(0, 0, 1, 1)).toImage().pixelColor(0, 0), esperado);
+  a.form->CmdCancelN_Click();
 }
 
 TEST(Arranque, SinTablasDeIdiomaAvisaYSigue) {

@@ -102,7 +102,11 @@ bool FormVisPeri::CargaFotos() {
   m_portada->repaint();
   QApplication::restoreOverrideCursor();
   if (bien) {
-    m_fotos.AnticipaGrupo(m_opciones.grupoFotos);
+    // The first screen shows no photo. The photo a run shows first (the
+    // one after photo 0) is decoded now, so that the run starts at once;
+    // the rest of the set from the run's start on, long before the first
+    // change of photo.
+    m_fotos.AnticipaFoto(m_opciones.grupoFotos, 1);
     return true;
   }
   AvisaError(QStringLiteral("Error de lectura\n\n") + (fallo.isEmpty() ? m_fotos.fallo() : fallo));

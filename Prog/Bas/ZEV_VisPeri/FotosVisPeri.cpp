@@ -73,10 +73,19 @@ void FotosVisPeri::AnticipaGrupo(int grupo) const {
   for (int j = 0; j < 10; ++j) m_fotos[10 * (grupo - 1) + j].Anticipa();
 }
 
+void FotosVisPeri::AnticipaFoto(int grupo, int j) const {
+  if (grupo < 1 || grupo > kFotos / 10 || j < 0 || j > 9) return;
+  m_fotos[10 * (grupo - 1) + j].Anticipa();
+}
+
 QPixmap FotosVisPeri::Foto(int grupo, int j) const {
   if (grupo < 1 || grupo > kFotos / 10 || j < 0 || j > 9) return {};
   const ImagenDiferida& f = m_fotos[10 * (grupo - 1) + j];
   return f.Vacia() ? QPixmap() : f.Pixmap();
+}
+
+bool FotosVisPeri::Decodificada(int grupo, int j) const {
+  return grupo >= 1 && grupo <= kFotos / 10 && j >= 0 && j <= 9 && m_fotos[10 * (grupo - 1) + j].Decodificada();
 }
 
 }  // namespace zev::visperi

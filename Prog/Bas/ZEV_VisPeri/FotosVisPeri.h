@@ -6,7 +6,9 @@
 // "Foto", numbered by the two digits after it; set s is photos
 // 10 (s - 1) to 10 (s - 1) + 9). The folder is listed and each picture's
 // header checked at start-up; the icons are small and read then, the
-// photos are decoded ahead of need on worker threads, a set at a time.
+// photos are decoded ahead of need on worker threads, a set at a time
+// (when it is chosen or a run starts; at start-up only the photo a run
+// shows first).
 
 #include "ImagenDiferida.h"
 
@@ -44,8 +46,12 @@ class FotosVisPeri {
   const QImage& Icono(int k) const;
   // Starts decoding the ten photos of a set (1..10) on worker threads.
   void AnticipaGrupo(int grupo) const;
+  // Starts decoding photo j (0..9) of a set on a worker thread.
+  void AnticipaFoto(int grupo, int j) const;
   // Photo j (0..9) of set `grupo`; empty where the set lacks it.
   QPixmap Foto(int grupo, int j) const;
+  // Whether photo j of a set is held decoded, or being decoded ahead.
+  bool Decodificada(int grupo, int j) const;
 
  private:
   ListadoFotos m_listado;
