@@ -11,6 +11,7 @@
 #include "PanelInformeTicTac.h"
 
 #include "ArranqueEjercicioPrueba.h"
+#include "TemaPrueba.h"
 
 #include "Aviso.h"
 #include "BarraHerramientas.h"
@@ -741,6 +742,14 @@ TEST_F(TicTac, ElTipDeAyudaYElDeLasAyudasDelDibujo) {
   f().Conmutador_Click(Conmutador::Ayuda);
   EXPECT_EQ(dibujo->text(), QStringLiteral(" Sin ayudas "));
   EXPECT_EQ(f().TexCmd(static_cast<int>(Boton::Ayuda))->text(), QStringLiteral(" Ayuda "));
+}
+
+// Two clicks on "ID:", with the report button in the row: the light theme
+// and back give the same colours, letters and places.
+TEST_F(TicTac, ElTemaDosVecesDejaLaPantallaTalCual) {
+  Arranca(kPrefe, "\"P-1\",\"\",#FALSE#\r\n\"S\",#FALSE#,#FALSE#\r\n");
+  ASSERT_TRUE(f().CmdInforme()->isVisible());
+  prueba::CompruebaDosClicsEnID(f());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "FormatoTicTac.h"
 #include "TextosTicTac.h"
 
+#include "ArregloResultadosJunto.h"
 #include "Aviso.h"
 #include "PanelInformeTicTac.h"
 #include "LienzoEjercicio.h"
@@ -67,10 +68,12 @@ DescripcionEjercicio DescripcionTicTac(const FormTicTac* form) {
                          {448, l[4].maximo, l[4].minimo, 1, 0}};
   d.panelDatos.campos[1].tipo = TipoDato::Entero;
   d.panelDatos.campos[4].tipo = TipoDato::Entero;
+  // The data panel's background and the header's, the same in both themes.
+  d.tema.fondoDatos = QColor(60, 60, 100);
+  d.tema.cabeza = QColor(37, 40, 80);
   d.panelDatos.altoFilaTwips = 615;
   d.panelDatos.altoTwips = 4335.75;
   d.panelDatos.anchoPorCaptions = true;
-  d.panelDatos.izquierdaMarcos = 2;
   d.panelDatos.filaOrden = false;
   d.panelDatos.filaLetra = false;
   // The rotation row: a click selects the next rotation option.
@@ -167,6 +170,13 @@ FormTicTac::FormTicTac(Entorno entorno, QWidget* padre)
       m_fases(this, Fase::Parada, [](Fase) {}) {
   setObjectName(QStringLiteral("FormTicTac"));
   usaFormatoPrefe(std::make_unique<Prefe>(*this));
+  // Right of the data panel the results panel with the rotation panel
+  // under it, then the colour panel with the preview board under it.
+  DescripcionResultadosJunto arreglo;
+  arreglo.anexo = [](const PanelesAjustes& p) -> std::optional<RectTw> {
+    return RectTw{p.color.izquierda, p.color.Abajo() + kHuecoTablero, p.color.ancho, p.color.ancho};
+  };
+  usaArregloPaneles(std::make_unique<ArregloResultadosJunto>(std::move(arreglo)));
   auto formato = std::make_unique<tictac::FormatoTicTac>();
   formato->FijaCorrida([this] { return ComponeCorrida(); });
   usaFormatoResultados(std::move(formato));
@@ -409,12 +419,6 @@ QString FormTicTac::CaptionOperacion(int codigo) const {
 
 void FormTicTac::AplicaTema() {
   FormEjercicio::AplicaTema();
-  // Where the screen has no room for the rotation panel beside the colour
-  // panel, it stands under it, and the preview board under both.
-  if (modosColor() && GeometriaTw(m_giro).Derecha() > AnchoPantallaTwips()) {
-    const RectTw color = GeometriaTw(modosColor()->FrmColor());
-    MueveTw(m_giro, color.izquierda, color.Abajo() + 240);
-  }
   MuestraCentro();
   RehaceTablero();
 }

@@ -97,8 +97,8 @@ void FormTicTac::DibujaTablero() {
     double arriba = color.Abajo();
     if (m_giro->isVisible() && giro.izquierda < color.Derecha() && color.izquierda < giro.Derecha())
       arriba = std::max(arriba, giro.Abajo());
-    arriba += 240;
-    const double lado = std::max(0.0, std::min(color.ancho, AltoPantallaTwips() - arriba - 240));
+    arriba += kHuecoTablero;
+    const double lado = std::max(0.0, std::min(color.ancho, AltoPantallaTwips() - arriba - kHuecoTablero));
     ColocaTw(m_campo, {color.izquierda, arriba, lado, lado});
   }
   m_campo->raise();
