@@ -20,6 +20,7 @@
 #include "EtiquetaClic.h"
 #include "LienzoEjercicio.h"
 #include "ModosColor.h"
+#include "PanelColores.h"
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
 #include "PanelGiro.h"
@@ -750,6 +751,43 @@ TEST_F(TicTac, ElTemaDosVecesDejaLaPantallaTalCual) {
   Arranca(kPrefe, "\"P-1\",\"\",#FALSE#\r\n\"S\",#FALSE#,#FALSE#\r\n");
   ASSERT_TRUE(f().CmdInforme()->isVisible());
   prueba::CompruebaDosClicsEnID(f());
+}
+
+// The preview board drawn again (a series chosen in the chart, a colour
+// assigned from the open palette) stays under what was opened over it,
+// also after a run raised the full-screen field.
+TEST_F(TicTac, ElTableroQuedaBajoLoQueSeAbre) {
+  EscribeCorrida(inst, QStringLiteral("P-1(2026-01-05)10h00m"), 2, 2);
+  EscribeCorrida(inst, QStringLiteral("P-1(2026-01-06)10h00m"), 0, 0);
+  EscribeCorrida(inst, QStringLiteral("P-1(2026-01-07)10h00m"), 3, 1);
+  Arranca();
+  Inicia();
+  Tecla(Qt::Key_Escape);
+  ASSERT_FALSE(f().pantallaCompleta());
+  const QPoint centro = f().Campo()->geometry().center();
+  const auto encima = [&] { return f().childAt(centro); };
+  ASSERT_TRUE(encima() == f().Campo() || f().Campo()->isAncestorOf(encima()));
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Progreso), Qt::LeftButton);
+  PanelProgreso* p = f().FrmProgreso();
+  ASSERT_TRUE(p->isVisible());
+  QTest::mouseClick(p->ChkSerie(1), Qt::LeftButton);
+  ASSERT_EQ(p->curva(), 1);
+  EXPECT_TRUE(encima() == p || p->isAncestorOf(encima())) << encima()->objectName().toStdString();
+  QTest::mouseClick(p->CmdClose(), Qt::LeftButton);
+
+  auto* caption = f().modosColor()->FrmColor()->findChild<QWidget*>(QStringLiteral("LblCol1"));
+  ASSERT_NE(caption, nullptr);
+  QTest::mouseClick(caption, Qt::LeftButton, {}, caption->rect().center());
+  ASSERT_TRUE(f().panelColores()->paletaVisible());
+  QWidget* paleta = f().panelColores()->FrmNormal();
+  const QRect comun = paleta->geometry() & f().Campo()->geometry();
+  f().RehaceTablero();
+  if (!comun.isEmpty()) {
+    QWidget* arriba = f().childAt(comun.center());
+    EXPECT_TRUE(arriba == paleta || paleta->isAncestorOf(arriba)) << arriba->objectName().toStdString();
+  }
+  for (QWidget* w : {static_cast<QWidget*>(p), paleta})
+    EXPECT_LT(f().children().indexOf(f().Campo()), f().children().indexOf(w)) << w->objectName().toStdString();
 }
 
 }  // namespace
