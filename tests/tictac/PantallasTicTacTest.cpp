@@ -13,6 +13,8 @@
 #include "PanelResultadosEjercicio.h"
 
 #include "BarraHerramientas.h"
+#include "CuadroFinal.h"
+#include "PanelPregunta.h"
 
 #include "Disposicion.h"
 
@@ -68,6 +70,19 @@ TEST(PantallasTicTacDiseno, LosPanelesDelDiseno) {
                      static_cast<QWidget*>(f.modosColor()->FrmColor()), static_cast<QWidget*>(f.Campo())})
     EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
   ASSERT_TRUE(f.CmdInforme()->isVisible());
+  // The questions drop centred under their frames, the end dialog from the
+  // return frame's left, back by half of what it is wider than the button.
+  const auto celda = [&](Boton b) { return GeometriaTw(f.barra()->Celda(b)); };
+  for (const auto& [pregunta, boton] : {std::pair<QWidget*, Boton>{f.FrmGraba(), Boton::Graba},
+                                        {f.FrmImprime(), Boton::Imprime}, {f.FrmPrefe(), Boton::Prefe}}) {
+    const RectTw r = GeometriaTw(pregunta), c = celda(boton);
+    EXPECT_PRED2(Cerca, r.izquierda + r.ancho / 2, c.izquierda + c.ancho / 2) << pregunta->objectName().toStdString();
+    EXPECT_PRED2(Cerca, r.arriba, c.Abajo()) << pregunta->objectName().toStdString();
+  }
+  const RectTw final = GeometriaTw(f.cuadroFinal()), vuelve = celda(Boton::Vuelve);
+  const double boton = GeometriaTw(f.barra()->BotonDe(Boton::Vuelve)).ancho;
+  EXPECT_PRED2(Cerca, final.izquierda, vuelve.izquierda - (final.ancho - boton) / 2);
+  EXPECT_PRED2(Cerca, final.arriba, vuelve.Abajo());
 
   // The header's colour beside "ID:", and the data panel's under its last
   // row (the panel is 7.05 rows high), in the dark theme and the light.

@@ -114,6 +114,10 @@ DescripcionEjercicio DescripcionTicTac(const FormTicTac* form) {
   // Frames of 0.09 of the screen's height, buttons 0.8 of a frame, the row
   // centred 1.2 header heights down.
   d.barra.medidas = MedidasBarraCeldas;
+  // The save, print and preferences questions centred under their frames;
+  // the end dialog from the return frame's left, back by half of what it
+  // is wider than the return button.
+  d.barra.preguntas = {ColocacionPreguntas::Regla::BajoMarcos, ColocacionPreguntas::Final::DesdeMarcoPorBoton};
   d.barra.tomaPuesto = [form](const PuestoBarra& p) { return p.propio != 0 || form->permisoEstandar(); };
   // The search's ID box also takes "ñ"; it only picks among listed names.
   d.busca.filtraID = true;
