@@ -40,7 +40,9 @@ PanelesAjustes ColocaResultadosJunto(const EntradaPaneles& e, const DescripcionR
   const bool cabe = derecha <= e.anchoPantallaTw - kMargen &&
                     (e.altoPantallaTw <= 0 || abajo <= e.altoPantallaTw - kMargen) &&
                     (e.anchoBusca <= 0 || p.color.Derecha() <= columnaBusca);
-  return cabe ? p : ColocaComoShell(e, d.hueco);
+  if (!cabe) p = ColocaComoShell(e, d.hueco);
+  if (d.paletas) p.paletas = d.paletas(p);
+  return p;
 }
 
 }  // namespace zev

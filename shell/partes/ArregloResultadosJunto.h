@@ -24,6 +24,10 @@ struct DescripcionResultadosJunto {
   // the colour panel), to fit on the screen with them; none: the panels
   // alone.
   std::function<std::optional<RectTw>(const PanelesAjustes&)> anexo;
+  // Where the palettes open (their left and top) for the panels as placed,
+  // in either arrangement; the form keeps them clear of the working panels
+  // as ever. None: the shell's places.
+  std::function<std::optional<RectTw>(const PanelesAjustes&)> paletas;
 };
 
 // On the design's screen or a smaller one; ArregloResultadosJunto brings

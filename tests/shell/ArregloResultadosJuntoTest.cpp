@@ -91,6 +91,23 @@ TEST(ArregloResultadosJunto, SinSitioElDelShell) {
   EXPECT_EQ(sinBusca.color.izquierda, sinBusca.resultados.Derecha() + 240);
 }
 
+// The palettes' place follows the panels as placed, in either
+// arrangement; without the setting the shell's places stand.
+TEST(ArregloResultadosJunto, LasPaletasDondeLasPone) {
+  DescripcionResultadosJunto d;
+  EXPECT_FALSE(ColocaResultadosJunto(Entrada(28800, 16200), d).paletas);
+  d.paletas = [](const PanelesAjustes& p) -> std::optional<RectTw> {
+    return RectTw{p.color.Derecha() + 120, p.color.arriba, 0, 0};
+  };
+  for (const double ancho : {28800.0, 15360.0}) {
+    const PanelesAjustes p = ColocaResultadosJunto(Entrada(ancho, 11520), d);
+    ASSERT_TRUE(p.paletas);
+    EXPECT_EQ(p.paletas->izquierda, p.color.Derecha() + 120) << ancho;
+    EXPECT_EQ(p.paletas->arriba, p.color.arriba) << ancho;
+    EXPECT_FALSE(p.paletasEnSuLugar);
+  }
+}
+
 // On a screen larger than the design's the form's arrangement keeps the
 // panels' sizes and grows the gaps: the edges keep their fractions.
 TEST(ArregloResultadosJunto, EnPantallaGrandeCrecenLosHuecos) {

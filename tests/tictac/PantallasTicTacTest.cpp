@@ -7,6 +7,7 @@
 
 #include "LienzoEjercicio.h"
 #include "ModosColor.h"
+#include "PanelColores.h"
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
 #include "PanelGiro.h"
@@ -19,6 +20,7 @@
 #include "Disposicion.h"
 
 #include <QImage>
+#include <QTest>
 
 namespace zev {
 namespace {
@@ -83,6 +85,19 @@ TEST(PantallasTicTacDiseno, LosPanelesDelDiseno) {
   const double boton = GeometriaTw(f.barra()->BotonDe(Boton::Vuelve)).ancho;
   EXPECT_PRED2(Cerca, final.izquierda, vuelve.izquierda - (final.ancho - boton) / 2);
   EXPECT_PRED2(Cerca, final.arriba, vuelve.Abajo());
+
+  // The palette opens right of the colour panel, the board it recolours
+  // in view.
+  QWidget* rol = f.modosColor()->FrmColor()->findChild<QWidget*>(QStringLiteral("LblCol1"));
+  ASSERT_NE(rol, nullptr);
+  QTest::mouseClick(rol, Qt::LeftButton, {}, rol->rect().center());
+  ASSERT_TRUE(f.panelColores()->paletaVisible());
+  const QWidget* paleta = f.panelColores()->FrmNormal();
+  EXPECT_PRED2(Cerca, GeometriaTw(paleta).izquierda, color.Derecha() + 120);
+  EXPECT_PRED2(Cerca, GeometriaTw(paleta).arriba, color.arriba);
+  for (const QWidget* w : {static_cast<const QWidget*>(f.Campo()), static_cast<const QWidget*>(f.modosColor()->FrmColor())})
+    EXPECT_FALSE(paleta->geometry().intersects(w->geometry())) << w->objectName().toStdString();
+  f.panelColores()->OcultaPaletas();
 
   // The header's colour beside "ID:", and the data panel's under its last
   // row (the panel is 7.05 rows high), in the dark theme and the light.

@@ -180,6 +180,11 @@ FormTicTac::FormTicTac(Entorno entorno, QWidget* padre)
   arreglo.anexo = [](const PanelesAjustes& p) -> std::optional<RectTw> {
     return RectTw{p.color.izquierda, p.color.Abajo() + kHuecoTablero, p.color.ancho, p.color.ancho};
   };
+  // The palettes open right of the colour panel, so that the colour panel
+  // and the board they recolour stay in view.
+  arreglo.paletas = [](const PanelesAjustes& p) -> std::optional<RectTw> {
+    return RectTw{p.color.Derecha() + 120, p.color.arriba, 0, 0};
+  };
   usaArregloPaneles(std::make_unique<ArregloResultadosJunto>(std::move(arreglo)));
   auto formato = std::make_unique<tictac::FormatoTicTac>();
   formato->FijaCorrida([this] { return ComponeCorrida(); });
