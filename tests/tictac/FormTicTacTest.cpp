@@ -790,5 +790,36 @@ TEST_F(TicTac, ElTableroQuedaBajoLoQueSeAbre) {
     EXPECT_LT(f().children().indexOf(f().Campo()), f().children().indexOf(w)) << w->objectName().toStdString();
 }
 
+// The fonts of the small panels: the questions navy Arial 12, their
+// buttons and the search's Arial 12, the palettes' buttons Arial 14, the
+// program caption Tahoma; the same after the theme went there and back.
+TEST_F(TicTac, LasLetrasDeLosPaneles) {
+  Arranca();
+  f().panelColores()->Construye();
+  for (int vuelta = 0; vuelta < 2; ++vuelta) {
+    SCOPED_TRACE(vuelta);
+    const struct {
+      const char* nombre;
+      const char* familia;
+      int puntos;
+    } casos[] = {{"CmdCancelPrefe", "Arial", 12}, {"CmdOKPrefe", "Arial", 12},   {"CmdCancelP", "Arial", 12},
+                 {"CmdOKGraba", "Arial", 12},     {"CmdCancelaG", "Arial", 12},  {"CmdCancelaBusca", "Arial", 12},
+                 {"CmdOKLee", "Arial", 12},       {"MensaF", "Arial", 12},       {"MensaG", "Arial", 12},
+                 {"MensaP", "Arial", 12},         {"CmdVerSyn", "Arial", 14},    {"CmdOKSyn", "Arial", 14},
+                 {"CmdVerNor", "Arial", 14},      {"CmdOKNorm", "Arial", 14}};
+    for (const auto& c : casos) {
+      const QWidget* w = f().findChild<QWidget*>(QLatin1String(c.nombre));
+      ASSERT_NE(w, nullptr) << c.nombre;
+      EXPECT_EQ(w->font().family(), QLatin1String(c.familia)) << c.nombre;
+      EXPECT_EQ(w->font().pointSize(), c.puntos) << c.nombre;
+    }
+    for (const char* nombre : {"MensaF", "MensaG", "MensaP"})
+      EXPECT_EQ(f().findChild<QWidget*>(QLatin1String(nombre))->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    EXPECT_EQ(f().control(QStringLiteral("CmdPrograma"))->font().family(), QStringLiteral("Tahoma"));
+    f().LblID_Click();
+    f().LblID_Click();
+  }
+}
+
 }  // namespace
 }  // namespace zev

@@ -370,6 +370,9 @@ void FormTicTac::RelojInicio_Timer() {
 }
 
 bool FormTicTac::CargaIdioma() {
+  // The questions' texts navy Arial 12, the small panels' buttons Arial 12
+  // (the palettes' at 14), the program caption in Tahoma.
+  FijaLetrasPaneles(LetraPrograma::Tahoma, QStringLiteral("Arial"));
   if (!FormEjercicio::CargaIdioma()) return false;
   FijaTextosTicTac();
   return true;
