@@ -14,6 +14,7 @@
 #include "TemaPrueba.h"
 
 #include "Aviso.h"
+#include "CuadroFinal.h"
 #include "BarraHerramientas.h"
 #include "GraficoProgreso.h"
 #include "CajaEntrada.h"
@@ -819,6 +820,29 @@ TEST_F(TicTac, LasLetrasDeLosPaneles) {
     f().LblID_Click();
     f().LblID_Click();
   }
+}
+
+// The binaural button opens the list and, pressed again, stops the sound
+// and leaves the list hidden; the return button stops the sound before the
+// end dialog asks about an unsaved run, whose file name it shows.
+TEST_F(TicTac, BinauralYVuelta) {
+  Arranca();
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Binaural), Qt::LeftButton);
+  EXPECT_TRUE(f().sonandoBinaural());
+  EXPECT_TRUE(f().Binaurales()->isVisible());
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Binaural), Qt::LeftButton);
+  EXPECT_FALSE(f().sonandoBinaural());
+  EXPECT_FALSE(f().Binaurales()->isVisible());
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Binaural), Qt::LeftButton);
+  ASSERT_TRUE(f().sonandoBinaural());
+  Inicia();
+  for (int c : {3, 6, 5, 7}) Pulsa(c);
+  Tecla(Qt::Key_Escape);
+  ASSERT_TRUE(f().resultadosSinGrabar());
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Vuelve), Qt::LeftButton);
+  EXPECT_FALSE(f().sonandoBinaural());
+  ASSERT_TRUE(f().cuadroFinal()->isVisible());
+  EXPECT_FALSE(f().terminado());
 }
 
 }  // namespace

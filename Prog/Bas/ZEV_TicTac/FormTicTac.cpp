@@ -95,6 +95,8 @@ DescripcionEjercicio DescripcionTicTac(const FormTicTac* form) {
       {QStringLiteral("CmdAzar"), {v("ImgAzar0.png", "Sec", 328), v("ImgAzar1.png", "Az", 327), v("ImgAzar2.png", "Est", 329)}},
       {QStringLiteral("CmdForma"), {v("ImgSimbolo0.png", "[]", 412), v("ImgSimbolo1.png", "O", 411), v("ImgSimbolo2.png", "X", 446)}},
       {QStringLiteral("CmdCentro"), {v("ImgCentro0.png", "-5", 702), v("ImgCentro1.png", "5", 701)}}};
+  // The return button stops a binaural sound before it asks to save.
+  d.binaural.cierraAlSalir = true;
   d.ayuda.subcarpeta = QStringLiteral("ZEV_TicTac");
   d.ayuda.extension = QStringLiteral(".JPG");
   d.ayuda.repiteTrasClic = true;
