@@ -789,6 +789,11 @@ TEST_F(TicTac, ElTableroQuedaBajoLoQueSeAbre) {
   }
   for (QWidget* w : {static_cast<QWidget*>(p), paleta})
     EXPECT_LT(f().children().indexOf(f().Campo()), f().children().indexOf(w)) << w->objectName().toStdString();
+  // A click on the palette's hint puts it away.
+  auto* pista = paleta->findChild<QLabel*>(QStringLiteral("Label4"));
+  ASSERT_NE(pista, nullptr);
+  QTest::mouseClick(pista, Qt::LeftButton, {}, pista->rect().center());
+  EXPECT_FALSE(paleta->isVisible());
 }
 
 // The fonts of the small panels: the questions navy Arial 12, their

@@ -13,6 +13,7 @@
 #include "BuscaResultados.h"
 #include "GraficoProgreso.h"
 #include "ModosColor.h"
+#include "PanelColores.h"
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
 #include "PanelGiro.h"
@@ -281,6 +282,8 @@ FormTicTac::FormTicTac(Entorno entorno, QWidget* padre)
   for (auto senal : {&PanelDatos::datoEscrito, &PanelDatos::datoDeslizado, &PanelDatos::datoPasado})
     connect(datos, senal, this, [this] { RehaceTablero(); });
   connect(this, &FormEjercicio::coloresAplicados, this, [this] { RehaceTablero(); });
+  // A click on the normal palette's hint puts the palette away.
+  if (PanelColores* p = panelColores()) p->FijaPistaCierra(true);
   FrmResultados()->installEventFilter(this);
   if (FrmBusca()) FrmBusca()->installEventFilter(this);
   CreaInforme();
