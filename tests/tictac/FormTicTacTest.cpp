@@ -646,6 +646,8 @@ TEST_F(TicTac, ElGraficoDeProgreso) {
   EXPECT_EQ(p->curva(), 0);
   EXPECT_EQ(p->tope(), 75);
   ASSERT_EQ(p->ListProg()->count(), 2);
+  // The list's headings, the errors' its own (Idioma line 447).
+  EXPECT_EQ(p->findChild<QLabel*>(QStringLiteral("LblFicheros3"))->text(), QStringLiteral("Errores"));
   const QString linea = p->ListProg()->item(0)->text();
   EXPECT_EQ(linea.size(), 46);
   EXPECT_TRUE(linea.endsWith(QStringLiteral("2") + SignosActuales().local + QStringLiteral("00") + QStringLiteral("    ") +
