@@ -96,6 +96,22 @@ PanelColores::PanelColores(QWidget* form, ModosColor* modos, PantallaSyntonic* s
 
 // About a hundred controls with a style sheet each: made when the panels are
 // first wanted, so that the window shows without them.
+void PanelColores::FijaPistaCierra(bool cierra) { m_pistaCierra = cierra; }
+
+void PanelColores::Label4_Click() {
+  if (m_frmNormal) m_frmNormal->hide();
+}
+
+bool PanelColores::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == m_label4 && m_pistaCierra &&
+      (evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::MouseButtonRelease)) {
+    if (evento->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton)
+      Label4_Click();
+    return true;
+  }
+  return QObject::eventFilter(objeto, evento);
+}
+
 void PanelColores::Construye() {
   if (construido()) return;
   QWidget* form = m_form;
@@ -125,6 +141,7 @@ void PanelColores::Construye() {
   // The hint may take two lines beside the buttons rather than be cut.
   m_label4->setWordWrap(true);
   ColocaDiseno(m_label4, {120, 2560, 5400, 560});
+  m_label4->installEventFilter(this);
   for (int k = 0; k < kSwatchesNormal; ++k) {
     auto* c = new EtiquetaClic(m_frmNormal);
     c->setObjectName(QStringLiteral("ColNor%1").arg(k));

@@ -152,6 +152,9 @@ class PanelColores : public QObject {
   // The phototherapy caption switches between letter codes and Greek
   // letters only while Ctrl is held.
   void FijaLetrasConControl(bool conControl) { m_letrasConControl = conControl; }
+  // A click on the normal palette's hint (Label4) hides that palette.
+  void FijaPistaCierra(bool cierra);
+  void Label4_Click();
   // After every AplicaColores: the view buttons are off, the choice stays.
   void DesactivaVer();
 
@@ -160,6 +163,7 @@ class PanelColores : public QObject {
   void ColorCambiado();
 
  private:
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
   void MuestraPaletas();
   bool EnSyntonic() const;
   void PintaSwatches();
@@ -187,6 +191,7 @@ class PanelColores : public QObject {
   std::function<bool()> m_modoSyntonic;
   double m_escala = 1.0;
   bool m_letrasConControl = false;
+  bool m_pistaCierra = false;
   bool m_letraEscalada = false;
   std::vector<std::pair<QWidget*, RectTw>> m_diseno;
   std::optional<std::array<QColor, 3>> m_tema;

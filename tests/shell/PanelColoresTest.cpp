@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QTest>
 
 #include <cstdlib>
 
@@ -49,6 +50,23 @@ TEST(PanelColores, BotonesLegiblesYPistaEntera) {
                            .boundingRect(QRect(0, 0, etiqueta->width(), 10000), Qt::TextWordWrap, etiqueta->text());
     EXPECT_LE(cabe.height(), etiqueta->height()) << pista.toStdString();
     EXPECT_TRUE(paneles.FrmNormal()->rect().contains(etiqueta->geometry()));
+  }
+}
+
+// A click on the normal palette's hint closes the palette where the
+// program asks for it, and does nothing otherwise.
+TEST(PanelColores, LaPistaCierraSoloSiSePide) {
+  for (const bool cierra : {false, true}) {
+    QWidget form;
+    form.resize(1200, 900);
+    PanelColores paneles(&form, nullptr, nullptr);
+    paneles.FijaPistaCierra(cierra);
+    form.show();
+    paneles.FrmNormal()->show();
+    auto* pista = paneles.FrmNormal()->findChild<QLabel*>(QStringLiteral("Label4"));
+    ASSERT_NE(pista, nullptr);
+    QTest::mouseClick(pista, Qt::LeftButton, {}, pista->rect().center());
+    EXPECT_EQ(paneles.FrmNormal()->isVisible(), !cierra) << cierra;
   }
 }
 

@@ -11,14 +11,17 @@
 #include "PanelInformeTicTac.h"
 
 #include "ArranqueEjercicioPrueba.h"
+#include "TemaPrueba.h"
 
 #include "Aviso.h"
+#include "CuadroFinal.h"
 #include "BarraHerramientas.h"
 #include "GraficoProgreso.h"
 #include "CajaEntrada.h"
 #include "EtiquetaClic.h"
 #include "LienzoEjercicio.h"
 #include "ModosColor.h"
+#include "PanelColores.h"
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
 #include "PanelGiro.h"
@@ -643,6 +646,8 @@ TEST_F(TicTac, ElGraficoDeProgreso) {
   EXPECT_EQ(p->curva(), 0);
   EXPECT_EQ(p->tope(), 75);
   ASSERT_EQ(p->ListProg()->count(), 2);
+  // The list's headings, the errors' its own (Idioma line 447).
+  EXPECT_EQ(p->findChild<QLabel*>(QStringLiteral("LblFicheros3"))->text(), QStringLiteral("Errores"));
   const QString linea = p->ListProg()->item(0)->text();
   EXPECT_EQ(linea.size(), 46);
   EXPECT_TRUE(linea.endsWith(QStringLiteral("2") + SignosActuales().local + QStringLiteral("00") + QStringLiteral("    ") +
@@ -741,6 +746,110 @@ TEST_F(TicTac, ElTipDeAyudaYElDeLasAyudasDelDibujo) {
   f().Conmutador_Click(Conmutador::Ayuda);
   EXPECT_EQ(dibujo->text(), QStringLiteral(" Sin ayudas "));
   EXPECT_EQ(f().TexCmd(static_cast<int>(Boton::Ayuda))->text(), QStringLiteral(" Ayuda "));
+}
+
+// Two clicks on "ID:", with the report button in the row: the light theme
+// and back give the same colours, letters and places.
+TEST_F(TicTac, ElTemaDosVecesDejaLaPantallaTalCual) {
+  Arranca(kPrefe, "\"P-1\",\"\",#FALSE#\r\n\"S\",#FALSE#,#FALSE#\r\n");
+  ASSERT_TRUE(f().CmdInforme()->isVisible());
+  prueba::CompruebaDosClicsEnID(f());
+}
+
+// The preview board drawn again (a series chosen in the chart, a colour
+// assigned from the open palette) stays under what was opened over it,
+// also after a run raised the full-screen field.
+TEST_F(TicTac, ElTableroQuedaBajoLoQueSeAbre) {
+  EscribeCorrida(inst, QStringLiteral("P-1(2026-01-05)10h00m"), 2, 2);
+  EscribeCorrida(inst, QStringLiteral("P-1(2026-01-06)10h00m"), 0, 0);
+  EscribeCorrida(inst, QStringLiteral("P-1(2026-01-07)10h00m"), 3, 1);
+  Arranca();
+  Inicia();
+  Tecla(Qt::Key_Escape);
+  ASSERT_FALSE(f().pantallaCompleta());
+  const QPoint centro = f().Campo()->geometry().center();
+  const auto encima = [&] { return f().childAt(centro); };
+  ASSERT_TRUE(encima() == f().Campo() || f().Campo()->isAncestorOf(encima()));
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Progreso), Qt::LeftButton);
+  PanelProgreso* p = f().FrmProgreso();
+  ASSERT_TRUE(p->isVisible());
+  QTest::mouseClick(p->ChkSerie(1), Qt::LeftButton);
+  ASSERT_EQ(p->curva(), 1);
+  EXPECT_TRUE(encima() == p || p->isAncestorOf(encima())) << encima()->objectName().toStdString();
+  QTest::mouseClick(p->CmdClose(), Qt::LeftButton);
+
+  auto* caption = f().modosColor()->FrmColor()->findChild<QWidget*>(QStringLiteral("LblCol1"));
+  ASSERT_NE(caption, nullptr);
+  QTest::mouseClick(caption, Qt::LeftButton, {}, caption->rect().center());
+  ASSERT_TRUE(f().panelColores()->paletaVisible());
+  QWidget* paleta = f().panelColores()->FrmNormal();
+  const QRect comun = paleta->geometry() & f().Campo()->geometry();
+  f().RehaceTablero();
+  if (!comun.isEmpty()) {
+    QWidget* arriba = f().childAt(comun.center());
+    EXPECT_TRUE(arriba == paleta || paleta->isAncestorOf(arriba)) << arriba->objectName().toStdString();
+  }
+  for (QWidget* w : {static_cast<QWidget*>(p), paleta})
+    EXPECT_LT(f().children().indexOf(f().Campo()), f().children().indexOf(w)) << w->objectName().toStdString();
+  // A click on the palette's hint puts it away.
+  auto* pista = paleta->findChild<QLabel*>(QStringLiteral("Label4"));
+  ASSERT_NE(pista, nullptr);
+  QTest::mouseClick(pista, Qt::LeftButton, {}, pista->rect().center());
+  EXPECT_FALSE(paleta->isVisible());
+}
+
+// The fonts of the small panels: the questions navy Arial 12, their
+// buttons and the search's Arial 12, the palettes' buttons Arial 14, the
+// program caption Tahoma; the same after the theme went there and back.
+TEST_F(TicTac, LasLetrasDeLosPaneles) {
+  Arranca();
+  f().panelColores()->Construye();
+  for (int vuelta = 0; vuelta < 2; ++vuelta) {
+    SCOPED_TRACE(vuelta);
+    const struct {
+      const char* nombre;
+      const char* familia;
+      int puntos;
+    } casos[] = {{"CmdCancelPrefe", "Arial", 12}, {"CmdOKPrefe", "Arial", 12},   {"CmdCancelP", "Arial", 12},
+                 {"CmdOKGraba", "Arial", 12},     {"CmdCancelaG", "Arial", 12},  {"CmdCancelaBusca", "Arial", 12},
+                 {"CmdOKLee", "Arial", 12},       {"MensaF", "Arial", 12},       {"MensaG", "Arial", 12},
+                 {"MensaP", "Arial", 12},         {"CmdVerSyn", "Arial", 14},    {"CmdOKSyn", "Arial", 14},
+                 {"CmdVerNor", "Arial", 14},      {"CmdOKNorm", "Arial", 14}};
+    for (const auto& c : casos) {
+      const QWidget* w = f().findChild<QWidget*>(QLatin1String(c.nombre));
+      ASSERT_NE(w, nullptr) << c.nombre;
+      EXPECT_EQ(w->font().family(), QLatin1String(c.familia)) << c.nombre;
+      EXPECT_EQ(w->font().pointSize(), c.puntos) << c.nombre;
+    }
+    for (const char* nombre : {"MensaF", "MensaG", "MensaP"})
+      EXPECT_EQ(f().findChild<QWidget*>(QLatin1String(nombre))->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    EXPECT_EQ(f().control(QStringLiteral("CmdPrograma"))->font().family(), QStringLiteral("Tahoma"));
+    f().LblID_Click();
+    f().LblID_Click();
+  }
+}
+
+// The binaural button opens the list and, pressed again, stops the sound
+// and leaves the list hidden; the return button stops the sound before the
+// end dialog asks about an unsaved run, whose file name it shows.
+TEST_F(TicTac, BinauralYVuelta) {
+  Arranca();
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Binaural), Qt::LeftButton);
+  EXPECT_TRUE(f().sonandoBinaural());
+  EXPECT_TRUE(f().Binaurales()->isVisible());
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Binaural), Qt::LeftButton);
+  EXPECT_FALSE(f().sonandoBinaural());
+  EXPECT_FALSE(f().Binaurales()->isVisible());
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Binaural), Qt::LeftButton);
+  ASSERT_TRUE(f().sonandoBinaural());
+  Inicia();
+  for (int c : {3, 6, 5, 7}) Pulsa(c);
+  Tecla(Qt::Key_Escape);
+  ASSERT_TRUE(f().resultadosSinGrabar());
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Vuelve), Qt::LeftButton);
+  EXPECT_FALSE(f().sonandoBinaural());
+  ASSERT_TRUE(f().cuadroFinal()->isVisible());
+  EXPECT_FALSE(f().terminado());
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 // shell's arrangement, the rotation panel under the colour panel.
 // While the search is open the summary takes the data panel's place and
 // the sample box stands under the colour panel, as wide as that panel.
+// The rule is the shell's results-first arrangement (ColocaResultadosJunto)
+// with the sample box standing with the panels.
 
 #include "MedidasTema.h"
 

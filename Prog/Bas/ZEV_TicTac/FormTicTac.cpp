@@ -5,6 +5,7 @@
 #include "FormatoTicTac.h"
 #include "TextosTicTac.h"
 
+#include "ArregloResultadosJunto.h"
 #include "Aviso.h"
 #include "PanelInformeTicTac.h"
 #include "LienzoEjercicio.h"
@@ -12,6 +13,7 @@
 #include "BuscaResultados.h"
 #include "GraficoProgreso.h"
 #include "ModosColor.h"
+#include "PanelColores.h"
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
 #include "PanelGiro.h"
@@ -67,10 +69,12 @@ DescripcionEjercicio DescripcionTicTac(const FormTicTac* form) {
                          {448, l[4].maximo, l[4].minimo, 1, 0}};
   d.panelDatos.campos[1].tipo = TipoDato::Entero;
   d.panelDatos.campos[4].tipo = TipoDato::Entero;
+  // The data panel's background and the header's, the same in both themes.
+  d.tema.fondoDatos = QColor(60, 60, 100);
+  d.tema.cabeza = QColor(37, 40, 80);
   d.panelDatos.altoFilaTwips = 615;
   d.panelDatos.altoTwips = 4335.75;
   d.panelDatos.anchoPorCaptions = true;
-  d.panelDatos.izquierdaMarcos = 2;
   d.panelDatos.filaOrden = false;
   d.panelDatos.filaLetra = false;
   // The rotation row: a click selects the next rotation option.
@@ -92,6 +96,8 @@ DescripcionEjercicio DescripcionTicTac(const FormTicTac* form) {
       {QStringLiteral("CmdAzar"), {v("ImgAzar0.png", "Sec", 328), v("ImgAzar1.png", "Az", 327), v("ImgAzar2.png", "Est", 329)}},
       {QStringLiteral("CmdForma"), {v("ImgSimbolo0.png", "[]", 412), v("ImgSimbolo1.png", "O", 411), v("ImgSimbolo2.png", "X", 446)}},
       {QStringLiteral("CmdCentro"), {v("ImgCentro0.png", "-5", 702), v("ImgCentro1.png", "5", 701)}}};
+  // The return button stops a binaural sound before it asks to save.
+  d.binaural.cierraAlSalir = true;
   d.ayuda.subcarpeta = QStringLiteral("ZEV_TicTac");
   d.ayuda.extension = QStringLiteral(".JPG");
   d.ayuda.repiteTrasClic = true;
@@ -111,6 +117,10 @@ DescripcionEjercicio DescripcionTicTac(const FormTicTac* form) {
   // Frames of 0.09 of the screen's height, buttons 0.8 of a frame, the row
   // centred 1.2 header heights down.
   d.barra.medidas = MedidasBarraCeldas;
+  // The save, print and preferences questions centred under their frames;
+  // the end dialog from the return frame's left, back by half of what it
+  // is wider than the return button.
+  d.barra.preguntas = {ColocacionPreguntas::Regla::BajoMarcos, ColocacionPreguntas::Final::DesdeMarcoPorBoton};
   d.barra.tomaPuesto = [form](const PuestoBarra& p) { return p.propio != 0 || form->permisoEstandar(); };
   // The search's ID box also takes "ñ"; it only picks among listed names.
   d.busca.filtraID = true;
@@ -167,6 +177,18 @@ FormTicTac::FormTicTac(Entorno entorno, QWidget* padre)
       m_fases(this, Fase::Parada, [](Fase) {}) {
   setObjectName(QStringLiteral("FormTicTac"));
   usaFormatoPrefe(std::make_unique<Prefe>(*this));
+  // Right of the data panel the results panel with the rotation panel
+  // under it, then the colour panel with the preview board under it.
+  DescripcionResultadosJunto arreglo;
+  arreglo.anexo = [](const PanelesAjustes& p) -> std::optional<RectTw> {
+    return RectTw{p.color.izquierda, p.color.Abajo() + kHuecoTablero, p.color.ancho, p.color.ancho};
+  };
+  // The palettes open right of the colour panel, so that the colour panel
+  // and the board they recolour stay in view.
+  arreglo.paletas = [](const PanelesAjustes& p) -> std::optional<RectTw> {
+    return RectTw{p.color.Derecha() + 120, p.color.arriba, 0, 0};
+  };
+  usaArregloPaneles(std::make_unique<ArregloResultadosJunto>(std::move(arreglo)));
   auto formato = std::make_unique<tictac::FormatoTicTac>();
   formato->FijaCorrida([this] { return ComponeCorrida(); });
   usaFormatoResultados(std::move(formato));
@@ -260,6 +282,8 @@ FormTicTac::FormTicTac(Entorno entorno, QWidget* padre)
   for (auto senal : {&PanelDatos::datoEscrito, &PanelDatos::datoDeslizado, &PanelDatos::datoPasado})
     connect(datos, senal, this, [this] { RehaceTablero(); });
   connect(this, &FormEjercicio::coloresAplicados, this, [this] { RehaceTablero(); });
+  // A click on the normal palette's hint puts the palette away.
+  if (PanelColores* p = panelColores()) p->FijaPistaCierra(true);
   FrmResultados()->installEventFilter(this);
   if (FrmBusca()) FrmBusca()->installEventFilter(this);
   CreaInforme();
@@ -351,6 +375,9 @@ void FormTicTac::RelojInicio_Timer() {
 }
 
 bool FormTicTac::CargaIdioma() {
+  // The questions' texts navy Arial 12, the small panels' buttons Arial 12
+  // (the palettes' at 14), the program caption in Tahoma.
+  FijaLetrasPaneles(LetraPrograma::Tahoma, QStringLiteral("Arial"));
   if (!FormEjercicio::CargaIdioma()) return false;
   FijaTextosTicTac();
   return true;
@@ -409,12 +436,6 @@ QString FormTicTac::CaptionOperacion(int codigo) const {
 
 void FormTicTac::AplicaTema() {
   FormEjercicio::AplicaTema();
-  // Where the screen has no room for the rotation panel beside the colour
-  // panel, it stands under it, and the preview board under both.
-  if (modosColor() && GeometriaTw(m_giro).Derecha() > AnchoPantallaTwips()) {
-    const RectTw color = GeometriaTw(modosColor()->FrmColor());
-    MueveTw(m_giro, color.izquierda, color.Abajo() + 240);
-  }
   MuestraCentro();
   RehaceTablero();
 }

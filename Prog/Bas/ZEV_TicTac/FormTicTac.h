@@ -42,6 +42,8 @@ class FormTicTac final : public FormEjercicio {
   static constexpr double kSegundosListo = 0.4;
   static constexpr double kSegundosBlanco = 0.24;
   static constexpr int kPausaMs = 2000;
+  // The preview board's gap under the colour panel, in twips.
+  static constexpr double kHuecoTablero = 240;
   // The tip line of the report button.
   static constexpr int kTipInforme = 9;
 

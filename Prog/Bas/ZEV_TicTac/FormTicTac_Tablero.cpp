@@ -97,11 +97,14 @@ void FormTicTac::DibujaTablero() {
     double arriba = color.Abajo();
     if (m_giro->isVisible() && giro.izquierda < color.Derecha() && color.izquierda < giro.Derecha())
       arriba = std::max(arriba, giro.Abajo());
-    arriba += 240;
-    const double lado = std::max(0.0, std::min(color.ancho, AltoPantallaTwips() - arriba - 240));
+    arriba += kHuecoTablero;
+    const double lado = std::max(0.0, std::min(color.ancho, AltoPantallaTwips() - arriba - kHuecoTablero));
     ColocaTw(m_campo, {color.izquierda, arriba, lado, lado});
   }
-  m_campo->raise();
+  // A run's field covers the window; the preview stands under whatever is
+  // opened over it (the chart, a palette, the search, a message).
+  if (m_pantallaCompleta) m_campo->raise();
+  else m_campo->lower();
   if (m_aviso->isVisible()) m_aviso->raise();
   const RectTw campo = GeometriaTw(m_campo);
   m_geo = tictac::CalculaTablero(campo.ancho, campo.alto, ValorDato(3), m_soloMuestra);
