@@ -115,10 +115,8 @@ ResultadoCartas ComponeResultado(const QString& id, const QString& nombre, const
 std::optional<ResultadoCartas> FormatoCartas::LeeDatos(const QByteArray& bytes) const {
   LectorRegistros l(bytes);
   ResultadoCartas r;
-  AjustesCabecera cabecera;
-  cabecera.maximoResumen = kMaximoResumen;
-  cabecera.cuenta = AjustesCabecera::Cuenta::NumeroEscrito;
-  auto lineas = LeeLineasCabecera(l, cabecera);
+  auto lineas = LeeLineasCabecera(
+      l, {.maximoResumen = kMaximoResumen, .cuenta = AjustesCabecera::Cuenta::NumeroEscrito});
   if (!lineas) return std::nullopt;
   r.id = std::move(lineas->id);
   r.nombre = std::move(lineas->nombre);

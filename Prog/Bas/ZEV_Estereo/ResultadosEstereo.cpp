@@ -21,9 +21,7 @@ std::optional<int> Cuenta(const Valor& v) {
 std::optional<DatosEstereo> FormatoEstereo::LeeDatos(const QByteArray& bytes) const {
   LectorRegistros l(bytes);
   DatosEstereo d;
-  AjustesCabecera cabecera;
-  cabecera.maximoResumen = 100;
-  auto lineas = LeeLineasCabecera(l, cabecera);
+  auto lineas = LeeLineasCabecera(l, {.maximoResumen = 100});
   if (!lineas) return std::nullopt;
   d.id = std::move(lineas->id);
   d.actual = lineas->nombre.endsWith(u'%');

@@ -39,10 +39,7 @@ std::optional<QString> TextoCorto(LectorRegistros& l) {
 std::optional<FicheroGeoboard> LeeFicheroGeoboard(const QByteArray& bytes) {
   LectorRegistros l(bytes);
   FicheroGeoboard f;
-  AjustesCabecera cabecera;
-  cabecera.maximoResumen = kMaximoResumen;
-  cabecera.largoTexto = kLargoTexto;
-  auto lineas = LeeLineasCabecera(l, cabecera);
+  auto lineas = LeeLineasCabecera(l, {.maximoResumen = kMaximoResumen, .largoTexto = kLargoTexto});
   if (!lineas) return std::nullopt;
   f.id = std::move(lineas->id);
   f.nombre = std::move(lineas->nombre);

@@ -117,10 +117,8 @@ ResultadoParquetry ComponeResultado(const QString& id, const QString& nombre, co
 std::optional<ResultadoParquetry> FormatoParquetry::LeeDatos(const QByteArray& bytes) const {
   LectorRegistros l(bytes);
   ResultadoParquetry r;
-  AjustesCabecera cabecera;
-  cabecera.maximoResumen = kMaximoResumen;
-  cabecera.cuenta = AjustesCabecera::Cuenta::NumeroEscrito;
-  auto lineas = LeeLineasCabecera(l, cabecera);
+  auto lineas = LeeLineasCabecera(
+      l, {.maximoResumen = kMaximoResumen, .cuenta = AjustesCabecera::Cuenta::NumeroEscrito});
   if (!lineas) return std::nullopt;
   r.id = std::move(lineas->id);
   r.nombre = std::move(lineas->nombre);

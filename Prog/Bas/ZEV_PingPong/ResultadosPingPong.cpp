@@ -118,9 +118,7 @@ ResultadoPingPong ResultadoDe(const JugadaPingPong& j) {
 std::optional<ResultadoPingPong> FormatoPingPong::LeeDatos(const QByteArray& bytes) const {
   LectorRegistros l(bytes);
   ResultadoPingPong r;
-  AjustesCabecera cabecera;
-  cabecera.maximoResumen = kMaximoResumen;
-  auto lineas = LeeLineasCabecera(l, cabecera);
+  auto lineas = LeeLineasCabecera(l, {.maximoResumen = kMaximoResumen});
   if (!lineas) return std::nullopt;
   r.id = std::move(lineas->id);
   r.nombre = std::move(lineas->nombre);

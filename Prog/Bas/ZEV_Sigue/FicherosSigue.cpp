@@ -38,10 +38,7 @@ int ResultadoSigue::forma() const { return Digito(banderas, 2, 0); }
 std::optional<ResultadoSigue> FormatoSigue::LeeDatos(const QByteArray& bytes) const {
   LectorRegistros l(bytes);
   ResultadoSigue r;
-  AjustesCabecera cabecera;
-  cabecera.maximoResumen = kMaximoResumen;
-  cabecera.cuenta = AjustesCabecera::Cuenta::Entera;
-  auto lineas = LeeLineasCabecera(l, cabecera);
+  auto lineas = LeeLineasCabecera(l, {.maximoResumen = kMaximoResumen, .cuenta = AjustesCabecera::Cuenta::Entera});
   if (!lineas) return std::nullopt;
   r.id = std::move(lineas->id);
   r.nombre = std::move(lineas->nombre);

@@ -36,9 +36,7 @@ double PorcentajeDePaso(int ancho, int paso) {
 std::optional<Fichero3D> FormatoVision3D::LeeDatos(const QByteArray& bytes) const {
   LectorRegistros l(bytes);
   Fichero3D f;
-  AjustesCabecera cabecera;
-  cabecera.maximoResumen = kMaximoLineas;
-  auto lineas = LeeLineasCabecera(l, cabecera);
+  auto lineas = LeeLineasCabecera(l, {.maximoResumen = kMaximoLineas});
   if (!lineas) return std::nullopt;
   f.id = std::move(lineas->id);
   f.nombre = std::move(lineas->nombre);
