@@ -139,8 +139,7 @@ class FormParquetry::Prefe final : public FormatoPrefeDe<parquetry::PrefeParquet
     FormParquetry& f = m_form;
     PanelDatos* datos = f.panelDatos();
     for (int k = 0; k < kDatos; ++k) datos->FijaLimites(k, p.limites[k]);
-    const auto v = parquetry::ValoresDatos(p);
-    datos->EscribeValores(std::vector<double>(v.begin(), v.end()));
+    datos->EscribeValores(parquetry::ValoresDatos(p));
     f.m_colores = p.colores;
     f.m_distribucion = {p.ladoComandos, p.divisionHorizontal, p.modeloPrimero};
     f.FijaOjo(p.ojo);
@@ -158,10 +157,7 @@ class FormParquetry::Prefe final : public FormatoPrefeDe<parquetry::PrefeParquet
     const FormParquetry& f = m_form;
     parquetry::PrefeParquetry p = estado();
     p.id = f.IDPaciente();
-    const auto leidos = f.panelDatos()->LeeValores();
-    std::array<double, kDatos> v{};
-    for (int k = 0; k < kDatos && k < static_cast<int>(leidos.size()); ++k) v[k] = leidos[k];
-    parquetry::FijaValoresDatos(p, v);
+    parquetry::FijaValoresDatos(p, ValoresFilas<kDatos>(*f.panelDatos()));
     for (int k = 0; k < kDatos; ++k) p.limites[k] = f.panelDatos()->limites(k);
     p.ojo = f.codigoOjo();
     p.opcionGiro = f.opcionGiro();

@@ -132,8 +132,7 @@ class FormSigue::Prefe final : public FormatoPrefeDe<sigue::PrefeSigue> {
     FormSigue& f = m_form;
     PanelDatos* datos = f.panelDatos();
     for (int k = 0; k < kDatos; ++k) datos->FijaLimites(k, p.limites[k]);
-    const auto v = sigue::ValoresDatos(p);
-    datos->EscribeValores(std::vector<double>(v.begin(), v.end()));
+    datos->EscribeValores(sigue::ValoresDatos(p));
     if (ModosColor* modos = f.modosColor()) {
       TablaColores tabla = modos->tabla();
       for (int modo = 0; modo < 3; ++modo)
@@ -152,10 +151,7 @@ class FormSigue::Prefe final : public FormatoPrefeDe<sigue::PrefeSigue> {
     const FormSigue& f = m_form;
     sigue::PrefeSigue p = estado();
     p.id = f.IDPaciente();
-    const auto leidos = f.panelDatos()->LeeValores();
-    std::array<double, kDatos> v{};
-    for (int k = 0; k < kDatos && k < static_cast<int>(leidos.size()); ++k) v[k] = leidos[k];
-    sigue::FijaValoresDatos(p, v);
+    sigue::FijaValoresDatos(p, ValoresFilas<kDatos>(*f.panelDatos()));
     for (int k = 0; k < kDatos; ++k) p.limites[k] = f.panelDatos()->limites(k);
     p.modoColor = f.modoColor();
     p.sonido = f.conmutadores()->valorOpcion(Sonido);
