@@ -162,7 +162,9 @@ PanelesAjustes ColocaPanelesGeoboard(const EntradaPaneles& entrada) {
 }  // namespace
 
 // PrefeGeoboard read and written by the shell.
-class FormGeoboard::Prefe final : public FormatoPrefeDe<geoboard::PrefeGeoboard> {
+class FormGeoboard::Prefe final
+    : public FormatoPrefeFunciones<geoboard::PrefeGeoboard, geoboard::LeePrefeGeoboard, geoboard::BytesPrefeGeoboard,
+                                   geoboard::PrefeDefecto> {
  public:
   explicit Prefe(FormGeoboard& form) : m_form(form) {}
   bool DiceDefecto() const override { return false; }
@@ -176,11 +178,6 @@ class FormGeoboard::Prefe final : public FormatoPrefeDe<geoboard::PrefeGeoboard>
   geoboard::PrefeGeoboard Toma() const { return Recoge(); }
 
  protected:
-  std::optional<geoboard::PrefeGeoboard> LeeDe(const QByteArray& bytes) const override {
-    return geoboard::LeePrefeGeoboard(bytes);
-  }
-  QByteArray BytesDe(const geoboard::PrefeGeoboard& p) const override { return geoboard::BytesPrefeGeoboard(p); }
-  geoboard::PrefeGeoboard Defecto() const override { return geoboard::PrefeDefecto(); }
   bool AplicaDe(const geoboard::PrefeGeoboard& p) override {
     FormGeoboard& f = m_form;
     PanelDatos* datos = f.panelDatos();

@@ -121,7 +121,9 @@ DescripcionEjercicio DescripcionParquetry() {
 }  // namespace
 
 // PrefeParquetry read and written by the shell.
-class FormParquetry::Prefe final : public FormatoPrefeDe<parquetry::PrefeParquetry> {
+class FormParquetry::Prefe final
+    : public FormatoPrefeFunciones<parquetry::PrefeParquetry, parquetry::LeePrefeParquetry,
+                                   parquetry::BytesPrefeParquetry, parquetry::PrefeDefecto> {
  public:
   explicit Prefe(FormParquetry& form) : m_form(form) {}
   void Repuesto() override {
@@ -130,11 +132,6 @@ class FormParquetry::Prefe final : public FormatoPrefeDe<parquetry::PrefeParquet
   }
 
  protected:
-  std::optional<parquetry::PrefeParquetry> LeeDe(const QByteArray& bytes) const override {
-    return parquetry::LeePrefeParquetry(bytes);
-  }
-  QByteArray BytesDe(const parquetry::PrefeParquetry& p) const override { return parquetry::BytesPrefeParquetry(p); }
-  parquetry::PrefeParquetry Defecto() const override { return parquetry::PrefeDefecto(); }
   bool AplicaDe(const parquetry::PrefeParquetry& p) override {
     FormParquetry& f = m_form;
     PanelDatos* datos = f.panelDatos();

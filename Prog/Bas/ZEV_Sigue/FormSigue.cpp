@@ -104,7 +104,9 @@ DescripcionEjercicio DescripcionSigue() {
 // PrefeSigue read and written by the shell. Without it, an older
 // installation's Sigue with Color12 is converted first, leaving both as
 // they are.
-class FormSigue::Prefe final : public FormatoPrefeDe<sigue::PrefeSigue> {
+class FormSigue::Prefe final
+    : public FormatoPrefeFunciones<sigue::PrefeSigue, sigue::LeePrefeSigue, sigue::BytesPrefeSigue,
+                                   sigue::PrefeDefecto> {
  public:
   explicit Prefe(FormSigue& form) : m_form(form) {}
   void AntesDeLeer(const QString&) override {
@@ -162,13 +164,6 @@ class FormSigue::Prefe final : public FormatoPrefeDe<sigue::PrefeSigue> {
       for (int i = 0; i < 9; ++i) p.colores[modo][i] = tabla[modo][i];
     return p;
   }
-
- protected:
-  std::optional<sigue::PrefeSigue> LeeDe(const QByteArray& bytes) const override {
-    return sigue::LeePrefeSigue(bytes);
-  }
-  QByteArray BytesDe(const sigue::PrefeSigue& p) const override { return sigue::BytesPrefeSigue(p); }
-  sigue::PrefeSigue Defecto() const override { return sigue::PrefeDefecto(); }
 
  private:
   FormSigue& m_form;
