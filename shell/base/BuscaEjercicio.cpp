@@ -65,7 +65,7 @@ void BuscaEjercicio::Acepta() {
   f.FijaFicheroResultados(nombre);
   if (!f.LeeResultados()) return;
   m_sinGrabarAlAbrir = false;
-  f.FijaCaptionPrograma(f.tituloPrograma() + f.descripcion().separadorFichero + nombre);
+  f.FijaCaptionPrograma(f.tituloPrograma() + f.descripcion().preguntaGrabar.separadorFichero + nombre);
   f.FrmBusca()->hide();
 }
 

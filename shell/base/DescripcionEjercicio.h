@@ -133,9 +133,6 @@ struct DescripcionEjercicio {
   // The help: sub-folder, form, slide extension and stepping.
   DescripcionAyuda ayuda;
   int lineaTitulo = 0;         // General line of the program title
-  // Between the title and the file's name in the program caption once a
-  // file is taken from the search or saved.
-  QString separadorFichero = QStringLiteral(" - ");
   int minimoGeneral = 0;       // the tables must hold at least these many texts
   int minimoIdioma = 0;
   // Grupos is read at start-up with the other two, and must hold this many

@@ -269,7 +269,7 @@ void FormEjercicio::CmdOKGraba_Click() {
     return;
   }
   if (!GrabaConNombreTomado()) return;
-  FijaCaptionPrograma(m_titulo + m_descripcion.separadorFichero + m_ficheroResultados);
+  FijaCaptionPrograma(m_titulo + m_descripcion.preguntaGrabar.separadorFichero + m_ficheroResultados);
   MuestraMensaje(Mensaje(4), {}, m_ficheroResultados);
   m_frmGraba->hide();
 }

@@ -18,14 +18,18 @@ struct RellenoPregunta {
 };
 
 // The save question: how its two lines (the question and the file name)
-// are padded, and whether saving needs a patient ID (without one nothing
-// is asked and nothing is written).
+// are padded, whether saving needs a patient ID (without one nothing is
+// asked and nothing is written), and the program caption once the file is
+// saved.
 struct PreguntaGrabar {
   RellenoPregunta pregunta{20, 2};
   RellenoPregunta nombre{20, 2};
   bool requiereID = false;
   // The file name is followed by " ?".
   bool interrogacion = true;
+  // Between the title and the file's name in the program caption once the
+  // file is saved, and once the search's OK takes a file.
+  QString separadorFichero = QStringLiteral(" - ");
 };
 
 // The question on leaving with unsaved results: the shell's end panel, or

@@ -1,8 +1,11 @@
 #include "FicheroResultados.h"
 
+#include "CamposFichero.h"
 #include "Numeros.h"
 
 #include <QFile>
+
+#include <cmath>
 
 namespace zev {
 bool LeeColoresResultado(LectorRegistros& lector, ColoresResultado& colores) {
@@ -28,25 +31,69 @@ void EscribeColoresPorPapel(EscritorRegistros& e, const ColoresResultado& colore
       e.Entero(modo[3 * papel]).Entero(modo[3 * papel + 1]).Entero(modo[3 * papel + 2]).FinLinea();
 }
 
-std::optional<CabeceraResultados> LeeCabeceraResultados(LectorRegistros& lector, int maximoResumen) {
-  const auto id = lector.LeeTexto();
-  const auto nombre = lector.LeeTexto();
-  const auto t = lector.LeeEntero();
-  if (!id || !nombre || !t || *t < 0 || *t > maximoResumen) return std::nullopt;
-  CabeceraResultados c{*id, *nombre, {}, {}};
-  for (int i = 0; i < *t; ++i) {
-    const auto linea = lector.LeeTexto();
-    if (!linea) return std::nullopt;
-    c.resumen << *linea;
+namespace {
+
+std::optional<int> CuentaResumen(const Valor& v, const AjustesCabecera& a) {
+  const int minimo = a.minimoResumen, maximo = a.maximoResumen;
+  switch (a.cuenta) {
+    case AjustesCabecera::Cuenta::Redondeada: {
+      const auto n = v.numero();
+      const auto t = n ? AEntero32(*n) : std::nullopt;
+      if (!t || *t < minimo || *t > maximo) return std::nullopt;
+      return *t;
+    }
+    case AjustesCabecera::Cuenta::Entera: {
+      const auto n = v.numero();
+      if (!n || !(*n >= minimo && *n <= maximo) || *n != std::floor(*n)) return std::nullopt;
+      return static_cast<int>(*n);
+    }
+    case AjustesCabecera::Cuenta::NumeroEscrito:
+      if (v.tipo() != TipoValor::Numero) return std::nullopt;
+      return EnteroCampoEn(v, minimo, maximo);
   }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<LineasCabecera> LeeLineasCabecera(LectorRegistros& lector, const AjustesCabecera& ajustes) {
+  const auto cabe = [&ajustes](const Valor& v) {
+    return ajustes.largoTexto <= 0 || v.texto().size() <= ajustes.largoTexto;
+  };
+  const auto id = lector.Lee();
+  const auto nombre = lector.Lee();
+  const auto cuenta = lector.Lee();
+  if (!id || !nombre || !cuenta || !cabe(*id) || !cabe(*nombre)) return std::nullopt;
+  const auto t = CuentaResumen(*cuenta, ajustes);
+  if (!t) return std::nullopt;
+  LineasCabecera c{id->texto(), nombre->texto(), {}};
+  for (int i = 0; i < *t; ++i) {
+    const auto linea = lector.Lee();
+    if (!linea || !cabe(*linea)) return std::nullopt;
+    c.resumen << linea->texto();
+  }
+  return c;
+}
+
+void EscribeLineasCabecera(EscritorRegistros& e, const QString& id, const QString& nombre,
+                           const QStringList& resumen) {
+  e.Texto(id).Texto(nombre).Entero(resumen.size()).FinLinea();
+  for (const QString& linea : resumen) e.Texto(linea).FinLinea();
+}
+
+std::optional<CabeceraResultados> LeeCabeceraResultados(LectorRegistros& lector, int maximoResumen) {
+  AjustesCabecera ajustes;
+  ajustes.maximoResumen = maximoResumen;
+  auto lineas = LeeLineasCabecera(lector, ajustes);
+  if (!lineas) return std::nullopt;
+  CabeceraResultados c{std::move(lineas->id), std::move(lineas->nombre), std::move(lineas->resumen), {}};
   if (!LeeValores(lector, c.comun)) return std::nullopt;
   return c;
 }
 
 void EscribeCabeceraResultados(EscritorRegistros& e, const QString& id, const QString& nombre,
                                const QStringList& resumen, const LineaComun& comun) {
-  e.Texto(id).Texto(nombre).Entero(resumen.size()).FinLinea();
-  for (const QString& linea : resumen) e.Texto(linea).FinLinea();
+  EscribeLineasCabecera(e, id, nombre, resumen);
   for (const auto& v : comun) e.Campo(v);
   e.FinLinea();
 }

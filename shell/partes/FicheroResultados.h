@@ -46,9 +46,36 @@ void EscribeColoresResultado(EscritorRegistros& e, const ColoresResultado& color
 // with LeeColoresResultado, which reads across line ends.
 void EscribeColoresPorPapel(EscritorRegistros& e, const ColoresResultado& colores);
 
-// The head every results file of the suite opens with: line 1 the patient
-// ID, the name field as it stands (a format tag included) and the count T of
-// summary lines; the T summary lines; the common line.
+// Line 1 of every results file of the suite (the patient ID, the name field
+// as it stands, a format tag included, and the count T of summary lines)
+// and the T summary lines after it. The programs check the count and the
+// texts each in its own way, and their files keep reading as they did.
+struct AjustesCabecera {
+  enum class Cuenta {
+    Redondeada,     // any field read as a number, rounded half to even
+    Entera,         // any field read as a number, a whole one only
+    NumeroEscrito,  // a bare number only, within the range before it is rounded
+  };
+  int minimoResumen = 0;
+  int maximoResumen = 1000;
+  Cuenta cuenta = Cuenta::Redondeada;
+  int largoTexto = 0;  // the longest ID, name or summary line taken; 0 takes any
+};
+
+struct LineasCabecera {
+  QString id;
+  QString nombre;
+  QStringList resumen;
+};
+
+// nullopt when a field is missing, T is not a count the settings take, or a
+// text is longer than they allow.
+std::optional<LineasCabecera> LeeLineasCabecera(LectorRegistros& lector, const AjustesCabecera& ajustes);
+void EscribeLineasCabecera(EscritorRegistros& e, const QString& id, const QString& nombre,
+                           const QStringList& resumen);
+
+// The head of the files whose common line follows the summary: line 1, the
+// T summary lines, the common line.
 struct CabeceraResultados {
   QString id;
   QString nombre;

@@ -100,4 +100,16 @@ class FormatoPrefeDe : public FormatoPrefe {
   std::optional<Fichero> m_enUso;
 };
 
+// The same for a layout the program reads, writes and gives the defaults of
+// with free functions of its own (`LeeFichero(bytes)`, `BytesFichero(f)`,
+// `FicheroDefecto()`): the program's format then only puts a file in force
+// and composes one from the controls.
+template <class Fichero, auto LeeFichero, auto BytesFichero, auto FicheroDefecto>
+class FormatoPrefeFunciones : public FormatoPrefeDe<Fichero> {
+ protected:
+  std::optional<Fichero> LeeDe(const QByteArray& bytes) const override { return LeeFichero(bytes); }
+  QByteArray BytesDe(const Fichero& f) const override { return BytesFichero(f); }
+  Fichero Defecto() const override { return FicheroDefecto(); }
+};
+
 }  // namespace zev

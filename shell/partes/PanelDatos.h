@@ -76,6 +76,11 @@ class PanelDatos : public QObject {
   // smallest). Values beyond the rows are left out.
   void EscribeValor(int k, double valor);
   void EscribeValores(const std::vector<double>& valores);
+  // The same from the array of N rows a program's preferences hold.
+  template <size_t N>
+  void EscribeValores(const std::array<double, N>& valores) {
+    EscribeValores(std::vector<double>(valores.begin(), valores.end()));
+  }
   const Limites& limites(int k) const { return m_limites[k]; }
   // False, and the field keeps its limits, when k is not a field or the
   // minimum is above the maximum. Equal limits hold the field at one value:
@@ -287,5 +292,15 @@ class PanelDatos : public QObject {
   AjusteAncho m_ajusteAncho;
   AltoSobreDeslizador m_altoSobreDeslizador;
 };
+
+// The working values of the first N rows, as a program's preferences hold
+// them; a row the panel does not have reads 0.
+template <size_t N>
+std::array<double, N> ValoresFilas(const PanelDatos& panel) {
+  const std::vector<double> leidos = panel.LeeValores();
+  std::array<double, N> valores{};
+  for (size_t k = 0; k < N && k < leidos.size(); ++k) valores[k] = leidos[k];
+  return valores;
+}
 
 }  // namespace zev

@@ -13,6 +13,7 @@
 #include "PrefeGeoboard.h"
 
 #include "ArranqueEjercicioPrueba.h"
+#include "EventosPrueba.h"
 #include "TemaPrueba.h"
 
 #include "BarraHerramientas.h"
@@ -76,19 +77,8 @@ class Geoboard : public ::testing::Test {
     QTest::mouseClick(w, boton);
     QCoreApplication::processEvents();
   }
-  void Escribe(int k, const QString& texto) {
-    QLineEdit* dato = datos()->Dato(k);
-    Clic(dato);
-    dato->selectAll();
-    QTest::keyClicks(dato, texto);
-    QTest::keyClick(dato, Qt::Key_Return);
-    QCoreApplication::processEvents();
-  }
-  void Tecla(Qt::Key tecla) {
-    QWidget* foco = QApplication::focusWidget();
-    QTest::keyClick(foco ? foco : a->form.get(), tecla);
-    QCoreApplication::processEvents();
-  }
+  void Escribe(int k, const QString& texto) { prueba::EscribeDato(*datos(), k, texto); }
+  void Tecla(Qt::Key tecla) { prueba::TeclaAlFoco(a->form.get(), tecla); }
   // The figure library GeoBoard/F1..Fn, figure k a rectangle k pegs wide.
   void Figuras(int n) {
     QDir(inst.Ruta(QStringLiteral("Prog/GeoBoard"))).removeRecursively();

@@ -13,6 +13,7 @@
 #include "RejillaLaberinto.h"
 
 #include "ArranqueEjercicioPrueba.h"
+#include "EventosPrueba.h"
 #include "InstalacionLaberinto.h"
 #include "TemaPrueba.h"
 
@@ -81,19 +82,8 @@ class Laberinto : public ::testing::Test {
     QTest::mouseClick(w, Qt::LeftButton);
     QCoreApplication::processEvents();
   }
-  void Escribe(int k, const QString& texto) {
-    QLineEdit* dato = datos()->Dato(k);
-    Clic(dato);
-    dato->selectAll();
-    QTest::keyClicks(dato, texto);
-    QTest::keyClick(dato, Qt::Key_Return);
-    QCoreApplication::processEvents();
-  }
-  void Tecla(Qt::Key tecla) {
-    QWidget* foco = QApplication::focusWidget();
-    QTest::keyClick(foco ? foco : a->form.get(), tecla);
-    QCoreApplication::processEvents();
-  }
+  void Escribe(int k, const QString& texto) { prueba::EscribeDato(*datos(), k, texto); }
+  void Tecla(Qt::Key tecla) { prueba::TeclaAlFoco(a->form.get(), tecla); }
   // The colour panel's band k of seven (0 the title), pressed at its
   // right end, clear of its swatch and caption.
   void Banda(int k) {

@@ -12,6 +12,7 @@
 #include "PrefeParquetry.h"
 
 #include "ArranqueEjercicioPrueba.h"
+#include "EventosPrueba.h"
 
 #include "BarraHerramientas.h"
 #include "CajaEntrada.h"
@@ -83,14 +84,7 @@ class CampoParquetry : public ::testing::Test {
     return QPointF(f().construccion().cx() + p.x, f().construccion().cy() + p.y);
   }
   int Rgb(const QColor& q) { return parquetry::ValorRGB(q.red(), q.green(), q.blue()); }
-  void Escribe(int k, const QString& texto) {
-    QLineEdit* dato = f().panelDatos()->Dato(k);
-    Clic(dato);
-    dato->selectAll();
-    QTest::keyClicks(dato, texto);
-    QTest::keyClick(dato, Qt::Key_Return);
-    QCoreApplication::processEvents();
-  }
+  void Escribe(int k, const QString& texto) { prueba::EscribeDato(*f().panelDatos(), k, texto); }
   QByteArray Lee(const QString& ruta) { return inst.Lee(ruta); }
 
   prueba::InstalacionPrueba inst;

@@ -10,6 +10,7 @@
 #include "TextosParquetry.h"
 
 #include "ArranqueEjercicioPrueba.h"
+#include "EventosPrueba.h"
 #include "DiscoLleno.h"
 #include "TemaPrueba.h"
 
@@ -61,14 +62,7 @@ class Parquetry : public ::testing::Test {
     QTest::mouseClick(w, Qt::LeftButton, {}, donde);
     QCoreApplication::processEvents();
   }
-  void Escribe(int k, const QString& texto) {
-    QLineEdit* dato = datos()->Dato(k);
-    Clic(dato);
-    dato->selectAll();
-    QTest::keyClicks(dato, texto);
-    QTest::keyClick(dato, Qt::Key_Return);
-    QCoreApplication::processEvents();
-  }
+  void Escribe(int k, const QString& texto) { prueba::EscribeDato(*datos(), k, texto); }
   void Figuras(int grupo, int n) {
     for (int k = 1; k <= n; ++k) inst.Escribe(QStringLiteral("Prog/Parquetry/P%1/F%2").arg(grupo).arg(k), "1\r\n");
   }

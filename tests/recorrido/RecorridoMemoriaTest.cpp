@@ -6,6 +6,7 @@
 // with the pause on, the repeat corner and Esc, and both kept in one file.
 
 #include "ArranqueEjercicioPrueba.h"
+#include "EventosPrueba.h"
 #include "ArranqueVision.h"
 #include "LanzadorReal.h"
 #include "ReabreDesdeListas.h"
@@ -114,13 +115,7 @@ void PulsaRanura(FormMemoria& f, int slot) {
   QTest::mouseClick(f.Campo(), Qt::LeftButton, {}, QPoint(APixeles(c.izquierda + c.lado / 2), APixeles(c.arriba + c.lado / 2)));
 }
 
-void Escribe(FormMemoria& f, int k, const QString& texto) {
-  QLineEdit* dato = f.panelDatos()->Dato(k);
-  QTest::mouseClick(dato, Qt::LeftButton);
-  dato->selectAll();
-  QTest::keyClicks(dato, texto);
-  QTest::keyClick(dato, Qt::Key_Return);
-}
+void Escribe(FormMemoria& f, int k, const QString& texto) { prueba::EscribeDato(*f.panelDatos(), k, texto); }
 
 TEST(RecorridoMemoria, LaPrimeraVezGrabaSusDefectosYJuegaPosicionYParejas) {
   const QString exe = QStringLiteral("Prog/Exe/ZEV_Memoria");

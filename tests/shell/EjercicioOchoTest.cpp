@@ -5,6 +5,7 @@
 
 #include "ArranqueEjercicioPrueba.h"
 #include "EjercicioOcho.h"
+#include "EventosPrueba.h"
 
 #include "AyudaEjercicio.h"
 #include "BuscaResultados.h"
@@ -71,13 +72,7 @@ class Ocho : public ::testing::Test {
     PanelPulsable* p = datos().FrmDatos();
     QTest::mousePress(p, Qt::LeftButton, {}, QPoint(1, p->height() * (2 * fila + 3) / (2 * (datos().filas() + 1))));
   }
-  void Escribe(int k, const QString& texto) {
-    QLineEdit* dato = datos().Dato(k);
-    QTest::mouseClick(dato, Qt::LeftButton);
-    dato->selectAll();
-    QTest::keyClicks(dato, texto);
-    QTest::keyClick(dato, Qt::Key_Return);
-  }
+  void Escribe(int k, const QString& texto) { prueba::EscribeDato(datos(), k, texto); }
   // A run of `pantallas` screens with `fallos` wrong answers each, saved.
   void CorreYGraba(const QString& pantallas, int fallos) {
     Escribe(1, pantallas);

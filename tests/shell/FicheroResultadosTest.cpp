@@ -68,6 +68,59 @@ TEST(CabeceraResultados, SeLeeHastaLaLineaComunYSeEscribeIgual) {
   }
 }
 
+// Line 1 and the summary lines as each layout checks them: the count T read
+// as any number and rounded, as a whole number only, or as a bare number
+// only; a longest text where the layout sets one.
+TEST(LineasCabecera, LaCuentaYLosTextosSeLeenComoLosAjustesDicen) {
+  using Cuenta = AjustesCabecera::Cuenta;
+  struct Caso {
+    QByteArray cuenta;
+    Cuenta tipo;
+    int lineas;  // -1: the head does not read
+  };
+  for (const Caso& c : {Caso{"2", Cuenta::Redondeada, 2},        Caso{"\"2\"", Cuenta::Redondeada, 2},
+                        Caso{"1.5", Cuenta::Redondeada, 2},      Caso{"2.5", Cuenta::Redondeada, 2},
+                        Caso{"-.4", Cuenta::Redondeada, 0},      Caso{"3", Cuenta::Redondeada, -1},
+                        Caso{"\"a\"", Cuenta::Redondeada, -1}, Caso{"2", Cuenta::Entera, 2},
+                        Caso{"\"1\"", Cuenta::Entera, 1},      Caso{"1.5", Cuenta::Entera, -1},
+                        Caso{"-1", Cuenta::Entera, -1},          Caso{"2", Cuenta::NumeroEscrito, 2},
+                        Caso{"1.5", Cuenta::NumeroEscrito, 2},   Caso{"\"2\"", Cuenta::NumeroEscrito, -1},
+                        Caso{"#TRUE#", Cuenta::NumeroEscrito, -1}, Caso{"-.4", Cuenta::NumeroEscrito, -1},
+                        Caso{"2.4", Cuenta::Redondeada, 2},      Caso{"2.4", Cuenta::NumeroEscrito, -1}}) {
+    AjustesCabecera a;
+    a.maximoResumen = 2;
+    a.cuenta = c.tipo;
+    const QByteArray bytes = "\"7\",\"nombre\"," + c.cuenta + "\r\n\"uno\"\r\n\"dos\"\r\n";
+    LectorRegistros l(bytes);
+    const auto leidas = LeeLineasCabecera(l, a);
+    ASSERT_EQ(leidas.has_value(), c.lineas >= 0) << bytes.constData();
+    if (!leidas) continue;
+    EXPECT_EQ(leidas->id, QStringLiteral("7"));
+    EXPECT_EQ(leidas->nombre, QStringLiteral("nombre"));
+    EXPECT_EQ(leidas->resumen.size(), c.lineas) << bytes.constData();
+  }
+
+  const QByteArray cabecera = "\"7\",\"nombre\",1\r\n\"una linea\"\r\n";
+  for (int largo : {0, 9}) {
+    AjustesCabecera a;
+    a.largoTexto = largo;
+    LectorRegistros l(cabecera);
+    const auto leidas = LeeLineasCabecera(l, a);
+    ASSERT_TRUE(leidas) << largo;
+    EscritorRegistros e;
+    EscribeLineasCabecera(e, leidas->id, leidas->nombre, leidas->resumen);
+    EXPECT_EQ(e.Bytes(), cabecera);
+  }
+  for (const QByteArray& largo : {QByteArray(cabecera).replace("una linea", "una linea larga"),
+                                  QByteArray(cabecera).replace("nombre", "nombre largo"),
+                                  QByteArray(cabecera).replace("\"7\"", "\"7777777777\"")}) {
+    AjustesCabecera a;
+    a.largoTexto = 9;
+    LectorRegistros l(largo);
+    EXPECT_FALSE(LeeLineasCabecera(l, a)) << largo.constData();
+  }
+}
+
 // The series is kept in single precision: a value no single holds would be
 // written back as infinity, so the file is taken as damaged.
 TEST(SerieResultados, UnValorQueNoCabeEnSimplePrecisionDanaElFichero) {

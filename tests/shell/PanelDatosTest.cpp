@@ -575,6 +575,12 @@ TEST(PanelDatosTipos, CadaFilaLeeSuTipoYSeEscribeDentroDeSusLimites) {
   EXPECT_EQ(panel.LeeValores(), (std::vector<double>{60, 1}));
   panel.EscribeValores({12.5, 9});
   EXPECT_EQ(panel.LeeValores(), (std::vector<double>{12.5, 7}));
+
+  // The same through the arrays a program's preferences hold: a row the
+  // panel does not have reads 0.
+  panel.EscribeValores(std::array<double, 2>{75, 3});
+  EXPECT_EQ(ValoresFilas<3>(panel), (std::array<double, 3>{60, 3, 0}));
+  EXPECT_EQ(ValoresFilas<1>(panel), (std::array<double, 1>{60}));
 }
 
 }  // namespace

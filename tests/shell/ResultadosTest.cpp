@@ -355,7 +355,7 @@ class EjercicioSeparador final : public FormEjercicio {
  public:
   static DescripcionEjercicio Descripcion() {
     DescripcionEjercicio d = prueba::DescripcionPrueba();
-    d.separadorFichero = QStringLiteral(" -");
+    d.preguntaGrabar.separadorFichero = QStringLiteral(" -");
     return d;
   }
   explicit EjercicioSeparador(Entorno entorno) : FormEjercicio(Descripcion(), std::move(entorno)) {}

@@ -9,6 +9,7 @@
 #include "PrefeSigue.h"
 
 #include "ArranqueEjercicioPrueba.h"
+#include "EventosPrueba.h"
 #include "SignosPrueba.h"
 #include "TemaPrueba.h"
 
@@ -97,14 +98,7 @@ class Sigue : public ::testing::Test {
     QTest::mouseMove(campo(), QPoint(APixeles(xTw + r), APixeles(yTw + r)));
     QCoreApplication::processEvents();
   }
-  void Escribe(int k, const QString& texto) {
-    QLineEdit* dato = f().panelDatos()->Dato(k);
-    QTest::mouseClick(dato, Qt::LeftButton);
-    dato->selectAll();
-    QTest::keyClicks(dato, texto);
-    QTest::keyClick(dato, Qt::Key_Return);
-    QCoreApplication::processEvents();
-  }
+  void Escribe(int k, const QString& texto) { prueba::EscribeDato(*f().panelDatos(), k, texto); }
 
   RelojFijo reloj{QDateTime(QDate(2024, 3, 1), QTime(9, 0))};
   FotogramasFijos pantalla;

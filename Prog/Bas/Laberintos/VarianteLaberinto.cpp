@@ -67,7 +67,6 @@ DescripcionEjercicio DescripcionLaberinto(const VarianteLaberinto& v) {
   // can be viewed, not taken as the current run.
   d.busca.preguntaSinGrabar = true;
   d.busca.eligeSoloDelPaciente = true;
-  d.separadorFichero = v.separadorFichero;
   // A click on the results panel or its captions draws the preview again.
   d.panelResultados.pulsarMuestra = true;
   d.panelResultados.anchoTwips = v.anchoResultadosTw;
@@ -79,6 +78,7 @@ DescripcionEjercicio DescripcionLaberinto(const VarianteLaberinto& v) {
                      {Boton::Graba, 3},  {Boton::Borra, 2},   {Boton::Vuelve, 11}};
   d.preguntaGrabar.pregunta = v.rellenoGrabar;
   d.preguntaGrabar.nombre = v.rellenoGrabar;
+  d.preguntaGrabar.separadorFichero = v.separadorFichero;
   // The preferences and print questions centred on 18 columns.
   d.rellenoPreguntas = {18, 2};
   d.letra.alcance = LetraControles::Alcance::TodaLaVentana;

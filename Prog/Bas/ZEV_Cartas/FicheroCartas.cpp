@@ -3,6 +3,7 @@
 #include "PuntuacionCartas.h"
 
 #include "CamposFichero.h"
+#include "FicheroResultados.h"
 #include "Numeros.h"
 
 #include <cmath>
@@ -114,19 +115,12 @@ ResultadoCartas ComponeResultado(const QString& id, const QString& nombre, const
 std::optional<ResultadoCartas> FormatoCartas::LeeDatos(const QByteArray& bytes) const {
   LectorRegistros l(bytes);
   ResultadoCartas r;
-  const auto id = l.Lee();
-  const auto nombre = l.Lee();
-  const auto cuenta = l.Lee();
-  if (!id || !nombre || !cuenta) return std::nullopt;
-  const auto lineas = EnteroCampoEn(*cuenta, 0, kMaximoResumen);
-  if (!lineas || cuenta->tipo() != TipoValor::Numero) return std::nullopt;
-  r.id = id->texto();
-  r.nombre = nombre->texto();
-  for (int i = 0; i < *lineas; ++i) {
-    const auto v = l.Lee();
-    if (!v) return std::nullopt;
-    r.resumen << v->texto();
-  }
+  auto lineas = LeeLineasCabecera(
+      l, {.maximoResumen = kMaximoResumen, .cuenta = AjustesCabecera::Cuenta::NumeroEscrito});
+  if (!lineas) return std::nullopt;
+  r.id = std::move(lineas->id);
+  r.nombre = std::move(lineas->nombre);
+  r.resumen = std::move(lineas->resumen);
   if (!LeeCampos(l, r.ajustes) || !AjustesValidos(r.ajustes)) return std::nullopt;
   for (auto& rol : r.colores) {
     if (!LeeCampos(l, rol)) return std::nullopt;
@@ -147,8 +141,7 @@ std::optional<ResultadoCartas> FormatoCartas::LeeDatos(const QByteArray& bytes) 
 
 QByteArray FormatoCartas::BytesDe(const ResultadoCartas& r) const {
   EscritorRegistros e;
-  e.Texto(r.id).Texto(r.nombre).Entero(r.resumen.size()).FinLinea();
-  for (const QString& linea : r.resumen) e.Texto(linea).FinLinea();
+  EscribeLineasCabecera(e, r.id, r.nombre, r.resumen);
   for (const Valor& v : r.ajustes) e.Campo(v);
   e.FinLinea();
   for (const auto& rol : r.colores) e.Campo(rol[0]).Campo(rol[1]).FinLinea();

@@ -141,18 +141,15 @@ DescripcionEjercicio DescripcionCartas() {
 }  // namespace
 
 // PrefeCartas read, written and snapshotted by the shell.
-class FormCartas::Prefe final : public FormatoPrefeDe<cartas::PrefeCartas> {
+class FormCartas::Prefe final
+    : public FormatoPrefeFunciones<cartas::PrefeCartas, cartas::LeePrefeCartas, cartas::BytesPrefeCartas,
+                                   cartas::PrefeDefecto> {
  public:
   explicit Prefe(FormCartas& form) : m_form(form) {}
   bool DiceDefecto() const override { return false; }
   void Repuesto() override { m_form.AplicaPrefe(m_form.m_repuesto); }
 
  protected:
-  std::optional<cartas::PrefeCartas> LeeDe(const QByteArray& bytes) const override {
-    return cartas::LeePrefeCartas(bytes);
-  }
-  QByteArray BytesDe(const cartas::PrefeCartas& p) const override { return cartas::BytesPrefeCartas(p); }
-  cartas::PrefeCartas Defecto() const override { return cartas::PrefeDefecto(); }
   bool AplicaDe(const cartas::PrefeCartas& p) override {
     m_form.AplicaPrefe(p);
     return true;

@@ -70,8 +70,7 @@ std::optional<ResultadoDispar> FormatoDispar::LeeDatos(const QByteArray& bytes) 
 
 QByteArray FormatoDispar::BytesDe(const ResultadoDispar& r) const {
   EscritorRegistros e;
-  e.Texto(r.id).Texto(r.ruta).Entero(r.resumen.size()).FinLinea();
-  for (const QString& linea : r.resumen) e.Texto(linea).FinLinea();
+  EscribeLineasCabecera(e, r.id, r.ruta, r.resumen);
   const bool conCurva = !r.puntosH.empty() || !r.puntosV.empty();
   for (int k = 0; k < 5; ++k) e.Campo(r.comun[k]);
   e.Entero(conCurva ? 0 : 1).FinLinea();

@@ -118,7 +118,9 @@ int EnteroDe(const Valor& v, int defecto) {
 
 // PrefeDispar (or the session's preset) read by the shell; always written
 // to the plain PrefeDispar. The colours of Color0 replace the stored ones.
-class FormDispar::Prefe final : public FormatoPrefeDe<dispar::FicheroDispar> {
+class FormDispar::Prefe final
+    : public FormatoPrefeFunciones<dispar::FicheroDispar, dispar::LeeFicheroDispar, dispar::BytesFicheroDispar,
+                                   dispar::DefectoDispar> {
  public:
   explicit Prefe(FormDispar& form) : m_form(form) {}
   Destino destino() const override { return Destino::Propio; }
@@ -127,11 +129,6 @@ class FormDispar::Prefe final : public FormatoPrefeDe<dispar::FicheroDispar> {
   void TrasLeer() override { m_form.LeeColor0(); }
 
  protected:
-  std::optional<dispar::FicheroDispar> LeeDe(const QByteArray& bytes) const override {
-    return dispar::LeeFicheroDispar(bytes);
-  }
-  QByteArray BytesDe(const dispar::FicheroDispar& f) const override { return dispar::BytesFicheroDispar(f); }
-  dispar::FicheroDispar Defecto() const override { return dispar::DefectoDispar(); }
   bool AplicaDe(const dispar::FicheroDispar& f) override {
     m_form.AplicaFichero(f);
     return true;

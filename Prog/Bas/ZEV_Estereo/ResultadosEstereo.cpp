@@ -1,5 +1,6 @@
 #include "ResultadosEstereo.h"
 
+#include "FicheroResultados.h"
 #include "Numeros.h"
 
 namespace zev::estereo {
@@ -20,18 +21,12 @@ std::optional<int> Cuenta(const Valor& v) {
 std::optional<DatosEstereo> FormatoEstereo::LeeDatos(const QByteArray& bytes) const {
   LectorRegistros l(bytes);
   DatosEstereo d;
-  const auto id = l.LeeTexto();
-  const auto nombre = l.LeeTexto();
-  const auto t = l.LeeEntero();
-  if (!id || !nombre || !t || *t < 0 || *t > 100) return std::nullopt;
-  d.id = *id;
-  d.actual = nombre->endsWith(u'%');
-  d.nombre = d.actual ? nombre->chopped(1) : *nombre;
-  for (int k = 0; k < *t; ++k) {
-    const auto linea = l.Lee();
-    if (!linea) return std::nullopt;
-    d.resumen << linea->texto();
-  }
+  auto lineas = LeeLineasCabecera(l, {.maximoResumen = 100});
+  if (!lineas) return std::nullopt;
+  d.id = std::move(lineas->id);
+  d.actual = lineas->nombre.endsWith(u'%');
+  d.nombre = d.actual ? lineas->nombre.chopped(1) : lineas->nombre;
+  d.resumen = std::move(lineas->resumen);
   for (Valor& v : d.ajustes) {
     const auto leido = l.Lee();
     if (!leido) return std::nullopt;
@@ -63,8 +58,7 @@ std::optional<DatosEstereo> FormatoEstereo::LeeDatos(const QByteArray& bytes) co
 
 QByteArray FormatoEstereo::BytesDe(const DatosEstereo& d) const {
   EscritorRegistros e;
-  e.Texto(d.id).Texto(d.actual ? d.nombre + u'%' : d.nombre).Entero(d.resumen.size()).FinLinea();
-  for (const QString& linea : d.resumen) e.Texto(linea).FinLinea();
+  EscribeLineasCabecera(e, d.id, d.actual ? d.nombre + u'%' : d.nombre, d.resumen);
   for (const Valor& v : d.ajustes) e.Campo(v);
   e.FinLinea();
   for (const Valor& v : d.comun) e.Campo(v);

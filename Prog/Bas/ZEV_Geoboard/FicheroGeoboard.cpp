@@ -1,5 +1,7 @@
 #include "FicheroGeoboard.h"
 
+#include "FicheroResultados.h"
+
 #include "Decimales.h"
 #include "Numeros.h"
 #include "Registro.h"
@@ -37,16 +39,11 @@ std::optional<QString> TextoCorto(LectorRegistros& l) {
 std::optional<FicheroGeoboard> LeeFicheroGeoboard(const QByteArray& bytes) {
   LectorRegistros l(bytes);
   FicheroGeoboard f;
-  const auto id = TextoCorto(l), nombre = TextoCorto(l);
-  const auto lineas = EnteroEn(l, 0, kMaximoResumen);
-  if (!id || !nombre || !lineas) return std::nullopt;
-  f.id = *id;
-  f.nombre = *nombre;
-  for (int i = 0; i < *lineas; ++i) {
-    const auto t = TextoCorto(l);
-    if (!t) return std::nullopt;
-    f.resumen << *t;
-  }
+  auto lineas = LeeLineasCabecera(l, {.maximoResumen = kMaximoResumen, .largoTexto = kLargoTexto});
+  if (!lineas) return std::nullopt;
+  f.id = std::move(lineas->id);
+  f.nombre = std::move(lineas->nombre);
+  f.resumen = std::move(lineas->resumen);
   for (QString& t : f.textos) {
     const auto v = TextoCorto(l);
     if (!v) return std::nullopt;
@@ -101,8 +98,7 @@ std::optional<FicheroGeoboard> LeeFicheroGeoboard(const QByteArray& bytes) {
 QByteArray BytesFicheroGeoboard(const FicheroGeoboard& f) {
   constexpr auto s = Precision::Simple;
   EscritorRegistros e;
-  e.Texto(f.id).Texto(f.nombre).Entero(f.resumen.size()).FinLinea();
-  for (const QString& r : f.resumen) e.Texto(r).FinLinea();
+  EscribeLineasCabecera(e, f.id, f.nombre, f.resumen);
   for (const QString& t : f.textos) e.Texto(t);
   e.FinLinea();
   for (int v : f.ajustes) e.Entero(v);

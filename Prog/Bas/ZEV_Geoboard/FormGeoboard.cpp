@@ -162,7 +162,9 @@ PanelesAjustes ColocaPanelesGeoboard(const EntradaPaneles& entrada) {
 }  // namespace
 
 // PrefeGeoboard read and written by the shell.
-class FormGeoboard::Prefe final : public FormatoPrefeDe<geoboard::PrefeGeoboard> {
+class FormGeoboard::Prefe final
+    : public FormatoPrefeFunciones<geoboard::PrefeGeoboard, geoboard::LeePrefeGeoboard, geoboard::BytesPrefeGeoboard,
+                                   geoboard::PrefeDefecto> {
  public:
   explicit Prefe(FormGeoboard& form) : m_form(form) {}
   bool DiceDefecto() const override { return false; }
@@ -176,19 +178,13 @@ class FormGeoboard::Prefe final : public FormatoPrefeDe<geoboard::PrefeGeoboard>
   geoboard::PrefeGeoboard Toma() const { return Recoge(); }
 
  protected:
-  std::optional<geoboard::PrefeGeoboard> LeeDe(const QByteArray& bytes) const override {
-    return geoboard::LeePrefeGeoboard(bytes);
-  }
-  QByteArray BytesDe(const geoboard::PrefeGeoboard& p) const override { return geoboard::BytesPrefeGeoboard(p); }
-  geoboard::PrefeGeoboard Defecto() const override { return geoboard::PrefeDefecto(); }
   bool AplicaDe(const geoboard::PrefeGeoboard& p) override {
     FormGeoboard& f = m_form;
     PanelDatos* datos = f.panelDatos();
     for (int k = 0; k < kDatos; ++k) datos->FijaLimites(k, p.limites[k]);
     // The figure field reaches the last installed figure.
     datos->FijaLimites(7, {static_cast<double>(std::max(1, f.m_figuras)), 1});
-    const auto v = geoboard::ValoresDatos(p);
-    datos->EscribeValores(std::vector<double>(v.begin(), v.end()));
+    datos->EscribeValores(geoboard::ValoresDatos(p));
     f.m_colores = p.colores;
     f.m_modo = p.modoColor;
     f.FijaOjo(p.ojo);
@@ -205,10 +201,7 @@ class FormGeoboard::Prefe final : public FormatoPrefeDe<geoboard::PrefeGeoboard>
     const FormGeoboard& f = m_form;
     geoboard::PrefeGeoboard p = estado();
     p.id = f.IDPaciente();
-    const auto leidos = f.panelDatos()->LeeValores();
-    std::array<double, kDatos> v{};
-    for (int k = 0; k < kDatos && k < static_cast<int>(leidos.size()); ++k) v[k] = leidos[k];
-    geoboard::FijaValoresDatos(p, v);
+    geoboard::FijaValoresDatos(p, ValoresFilas<kDatos>(*f.panelDatos()));
     for (int k = 0; k < kDatos; ++k) p.limites[k] = f.panelDatos()->limites(k);
     p.modoColor = f.m_modo;
     p.ojo = f.codigoOjo();

@@ -139,7 +139,8 @@ int Acotado(int v, int menor, int mayor) { return v >= menor && v <= mayor ? v :
 }  // namespace
 
 // PrefeMemoria as the shell reads, writes and snapshots it.
-class FormMemoria::Prefe final : public FormatoPrefeDe<PrefeMemoria> {
+class FormMemoria::Prefe final
+    : public FormatoPrefeFunciones<PrefeMemoria, LeePrefeMemoria, BytesPrefeMemoria, PrefeDefecto> {
  public:
   explicit Prefe(FormMemoria& form) : m_form(form) {}
   bool DiceDefecto() const override { return true; }
@@ -147,9 +148,6 @@ class FormMemoria::Prefe final : public FormatoPrefeDe<PrefeMemoria> {
   std::optional<QString> TextoGrabado() const override { return m_form.Mensaje(11); }
 
  protected:
-  std::optional<PrefeMemoria> LeeDe(const QByteArray& bytes) const override { return LeePrefeMemoria(bytes); }
-  QByteArray BytesDe(const PrefeMemoria& p) const override { return BytesPrefeMemoria(p); }
-  PrefeMemoria Defecto() const override { return PrefeDefecto(); }
   bool AplicaDe(const PrefeMemoria& p) override {
     m_form.AplicaPrefe(p);
     return true;

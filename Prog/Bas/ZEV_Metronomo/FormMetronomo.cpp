@@ -145,15 +145,13 @@ DescripcionEjercicio DescripcionMetronomo() {
 }  // namespace
 
 // PrefeMetro as the shell reads, writes and snapshots it.
-class FormMetronomo::Prefe final : public FormatoPrefeDe<PrefeMetro> {
+class FormMetronomo::Prefe final
+    : public FormatoPrefeFunciones<PrefeMetro, LeePrefeMetro, BytesPrefeMetro, PrefeDefecto> {
  public:
   explicit Prefe(FormMetronomo& form) : m_form(form) {}
   Destino destino() const override { return Destino::Propio; }
 
  protected:
-  std::optional<PrefeMetro> LeeDe(const QByteArray& bytes) const override { return LeePrefeMetro(bytes); }
-  QByteArray BytesDe(const PrefeMetro& p) const override { return BytesPrefeMetro(p); }
-  PrefeMetro Defecto() const override { return PrefeDefecto(); }
   bool AplicaDe(const PrefeMetro& p) override {
     m_form.AplicaPrefe(p);
     return true;

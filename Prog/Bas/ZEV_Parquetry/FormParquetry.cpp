@@ -121,7 +121,9 @@ DescripcionEjercicio DescripcionParquetry() {
 }  // namespace
 
 // PrefeParquetry read and written by the shell.
-class FormParquetry::Prefe final : public FormatoPrefeDe<parquetry::PrefeParquetry> {
+class FormParquetry::Prefe final
+    : public FormatoPrefeFunciones<parquetry::PrefeParquetry, parquetry::LeePrefeParquetry,
+                                   parquetry::BytesPrefeParquetry, parquetry::PrefeDefecto> {
  public:
   explicit Prefe(FormParquetry& form) : m_form(form) {}
   void Repuesto() override {
@@ -130,17 +132,11 @@ class FormParquetry::Prefe final : public FormatoPrefeDe<parquetry::PrefeParquet
   }
 
  protected:
-  std::optional<parquetry::PrefeParquetry> LeeDe(const QByteArray& bytes) const override {
-    return parquetry::LeePrefeParquetry(bytes);
-  }
-  QByteArray BytesDe(const parquetry::PrefeParquetry& p) const override { return parquetry::BytesPrefeParquetry(p); }
-  parquetry::PrefeParquetry Defecto() const override { return parquetry::PrefeDefecto(); }
   bool AplicaDe(const parquetry::PrefeParquetry& p) override {
     FormParquetry& f = m_form;
     PanelDatos* datos = f.panelDatos();
     for (int k = 0; k < kDatos; ++k) datos->FijaLimites(k, p.limites[k]);
-    const auto v = parquetry::ValoresDatos(p);
-    datos->EscribeValores(std::vector<double>(v.begin(), v.end()));
+    datos->EscribeValores(parquetry::ValoresDatos(p));
     f.m_colores = p.colores;
     f.m_distribucion = {p.ladoComandos, p.divisionHorizontal, p.modeloPrimero};
     f.FijaOjo(p.ojo);
@@ -158,10 +154,7 @@ class FormParquetry::Prefe final : public FormatoPrefeDe<parquetry::PrefeParquet
     const FormParquetry& f = m_form;
     parquetry::PrefeParquetry p = estado();
     p.id = f.IDPaciente();
-    const auto leidos = f.panelDatos()->LeeValores();
-    std::array<double, kDatos> v{};
-    for (int k = 0; k < kDatos && k < static_cast<int>(leidos.size()); ++k) v[k] = leidos[k];
-    parquetry::FijaValoresDatos(p, v);
+    parquetry::FijaValoresDatos(p, ValoresFilas<kDatos>(*f.panelDatos()));
     for (int k = 0; k < kDatos; ++k) p.limites[k] = f.panelDatos()->limites(k);
     p.ojo = f.codigoOjo();
     p.opcionGiro = f.opcionGiro();

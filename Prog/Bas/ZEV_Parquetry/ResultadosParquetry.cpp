@@ -1,6 +1,7 @@
 #include "ResultadosParquetry.h"
 
 #include "CamposFichero.h"
+#include "FicheroResultados.h"
 
 #include "Numeros.h"
 
@@ -116,19 +117,12 @@ ResultadoParquetry ComponeResultado(const QString& id, const QString& nombre, co
 std::optional<ResultadoParquetry> FormatoParquetry::LeeDatos(const QByteArray& bytes) const {
   LectorRegistros l(bytes);
   ResultadoParquetry r;
-  const auto id = l.Lee();
-  const auto nombre = l.Lee();
-  const auto cuenta = l.Lee();
-  if (!id || !nombre || !cuenta || cuenta->tipo() != TipoValor::Numero) return std::nullopt;
-  const auto lineas = EnteroEn(*cuenta, 0, kMaximoResumen);
+  auto lineas = LeeLineasCabecera(
+      l, {.maximoResumen = kMaximoResumen, .cuenta = AjustesCabecera::Cuenta::NumeroEscrito});
   if (!lineas) return std::nullopt;
-  r.id = id->texto();
-  r.nombre = nombre->texto();
-  for (int i = 0; i < *lineas; ++i) {
-    const auto v = l.Lee();
-    if (!v) return std::nullopt;
-    r.resumen << v->texto();
-  }
+  r.id = std::move(lineas->id);
+  r.nombre = std::move(lineas->nombre);
+  r.resumen = std::move(lineas->resumen);
   if (!LeeCampos(l, r.ajustes) || !LeeCampos(l, r.opciones) || !LeeCampos(l, r.colores) || !LeeCampos(l, r.piezas) ||
       !LeeCampos(l, r.totales))
     return std::nullopt;
@@ -159,8 +153,7 @@ std::optional<ResultadoParquetry> FormatoParquetry::LeeDatos(const QByteArray& b
 
 QByteArray FormatoParquetry::BytesDe(const ResultadoParquetry& r) const {
   EscritorRegistros e;
-  e.Texto(r.id).Texto(r.nombre).Entero(r.resumen.size()).FinLinea();
-  for (const QString& linea : r.resumen) e.Texto(linea).FinLinea();
+  EscribeLineasCabecera(e, r.id, r.nombre, r.resumen);
   const auto linea = [&e](const auto& campos) {
     for (const Valor& v : campos) e.Campo(v);
     e.FinLinea();

@@ -151,8 +151,7 @@ class FormPingPong::Prefe final : public FormatoPrefeDe<pingpong::PrefePingPong>
     FormPingPong& f = m_form;
     PanelDatos* datos = f.panelDatos();
     for (int k = 0; k < kDatos; ++k) datos->FijaLimites(k, p.limites[k]);
-    const auto v = pingpong::ValoresDatos(p);
-    datos->EscribeValores(std::vector<double>(v.begin(), v.end()));
+    datos->EscribeValores(pingpong::ValoresDatos(p));
     if (ModosColor* modos = f.modosColor()) {
       TablaColores tabla = modos->tabla();
       for (int modo = 0; modo < 3; ++modo)
@@ -172,10 +171,7 @@ class FormPingPong::Prefe final : public FormatoPrefeDe<pingpong::PrefePingPong>
     const FormPingPong& f = m_form;
     pingpong::PrefePingPong p = estado();
     p.id = f.IDPaciente();
-    const auto leidos = f.panelDatos()->LeeValores();
-    std::array<double, kDatos> v{};
-    for (int k = 0; k < kDatos && k < static_cast<int>(leidos.size()); ++k) v[k] = leidos[k];
-    pingpong::FijaValoresDatos(p, v);
+    pingpong::FijaValoresDatos(p, ValoresFilas<kDatos>(*f.panelDatos()));
     for (int k = 0; k < kDatos; ++k) p.limites[k] = f.panelDatos()->limites(k);
     p.modoColor = f.modoColor();
     p.sonido = f.conmutadores()->valorOpcion(Sonido);

@@ -1,5 +1,7 @@
 #include "ResultadosPingPong.h"
 
+#include "FicheroResultados.h"
+
 #include "Decimales.h"
 #include "Numeros.h"
 
@@ -116,17 +118,11 @@ ResultadoPingPong ResultadoDe(const JugadaPingPong& j) {
 std::optional<ResultadoPingPong> FormatoPingPong::LeeDatos(const QByteArray& bytes) const {
   LectorRegistros l(bytes);
   ResultadoPingPong r;
-  const auto id = l.LeeTexto();
-  const auto nombre = l.LeeTexto();
-  const auto t = l.LeeEntero();
-  if (!id || !nombre || !t || *t < 0 || *t > kMaximoResumen) return std::nullopt;
-  r.id = *id;
-  r.nombre = *nombre;
-  for (int k = 0; k < *t; ++k) {
-    const auto linea = l.LeeTexto();
-    if (!linea) return std::nullopt;
-    r.resumen << *linea;
-  }
+  auto lineas = LeeLineasCabecera(l, {.maximoResumen = kMaximoResumen});
+  if (!lineas) return std::nullopt;
+  r.id = std::move(lineas->id);
+  r.nombre = std::move(lineas->nombre);
+  r.resumen = std::move(lineas->resumen);
   for (Valor& v : r.linea4) {
     const auto leido = l.Lee();
     if (!leido) return std::nullopt;
@@ -168,8 +164,7 @@ std::optional<ResultadoPingPong> FormatoPingPong::LeeDatos(const QByteArray& byt
 
 QByteArray FormatoPingPong::BytesDe(const ResultadoPingPong& r) const {
   EscritorRegistros e;
-  e.Texto(r.id).Texto(r.nombre).Entero(r.resumen.size()).FinLinea();
-  for (const QString& linea : r.resumen) e.Texto(linea).FinLinea();
+  EscribeLineasCabecera(e, r.id, r.nombre, r.resumen);
   for (const Valor& v : r.linea4) e.Campo(v);
   e.FinLinea();
   if (r.linea5) {

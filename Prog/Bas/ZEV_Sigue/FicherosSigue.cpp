@@ -1,6 +1,7 @@
 #include "FicherosSigue.h"
 
 #include "FicheroPrefe.h"
+#include "FicheroResultados.h"
 
 #include "Decimales.h"
 #include "Registro.h"
@@ -37,18 +38,11 @@ int ResultadoSigue::forma() const { return Digito(banderas, 2, 0); }
 std::optional<ResultadoSigue> FormatoSigue::LeeDatos(const QByteArray& bytes) const {
   LectorRegistros l(bytes);
   ResultadoSigue r;
-  const auto id = l.Lee();
-  const auto nombre = l.Lee();
-  const auto cuenta = l.LeeNumero();
-  if (!id || !nombre || !cuenta || *cuenta < 0 || *cuenta > kMaximoResumen || *cuenta != std::floor(*cuenta))
-    return std::nullopt;
-  r.id = id->texto();
-  r.nombre = nombre->texto();
-  for (int k = 0; k < static_cast<int>(*cuenta); ++k) {
-    const auto linea = l.Lee();
-    if (!linea) return std::nullopt;
-    r.resumen << linea->texto();
-  }
+  auto lineas = LeeLineasCabecera(l, {.maximoResumen = kMaximoResumen, .cuenta = AjustesCabecera::Cuenta::Entera});
+  if (!lineas) return std::nullopt;
+  r.id = std::move(lineas->id);
+  r.nombre = std::move(lineas->nombre);
+  r.resumen = std::move(lineas->resumen);
   const auto modo = LeeReal(l);
   const auto segundos = LeeReal(l);
   const auto porcentaje = LeeReal(l);
@@ -83,8 +77,7 @@ std::optional<ResultadoSigue> FormatoSigue::LeeDatos(const QByteArray& bytes) co
 QByteArray FormatoSigue::BytesDe(const ResultadoSigue& r) const {
   constexpr auto s = Precision::Simple;
   EscritorRegistros e;
-  e.Texto(r.id).Texto(r.nombre).Entero(r.resumen.size()).FinLinea();
-  for (const QString& linea : r.resumen) e.Texto(linea).FinLinea();
+  EscribeLineasCabecera(e, r.id, r.nombre, r.resumen);
   e.Entero(r.modoColor).Numero(r.segundos, s).Numero(r.porcentaje, s).Numero(r.minutos, s).FinLinea();
   e.Texto(r.banderas).Numero(r.velocidad, s).Numero(r.figura, s).Numero(r.puntero, s);
   e.Numero(r.duracionPitido, s).Numero(r.ritmo, s).FinLinea();

@@ -104,7 +104,9 @@ DescripcionEjercicio DescripcionSigue() {
 // PrefeSigue read and written by the shell. Without it, an older
 // installation's Sigue with Color12 is converted first, leaving both as
 // they are.
-class FormSigue::Prefe final : public FormatoPrefeDe<sigue::PrefeSigue> {
+class FormSigue::Prefe final
+    : public FormatoPrefeFunciones<sigue::PrefeSigue, sigue::LeePrefeSigue, sigue::BytesPrefeSigue,
+                                   sigue::PrefeDefecto> {
  public:
   explicit Prefe(FormSigue& form) : m_form(form) {}
   void AntesDeLeer(const QString&) override {
@@ -132,8 +134,7 @@ class FormSigue::Prefe final : public FormatoPrefeDe<sigue::PrefeSigue> {
     FormSigue& f = m_form;
     PanelDatos* datos = f.panelDatos();
     for (int k = 0; k < kDatos; ++k) datos->FijaLimites(k, p.limites[k]);
-    const auto v = sigue::ValoresDatos(p);
-    datos->EscribeValores(std::vector<double>(v.begin(), v.end()));
+    datos->EscribeValores(sigue::ValoresDatos(p));
     if (ModosColor* modos = f.modosColor()) {
       TablaColores tabla = modos->tabla();
       for (int modo = 0; modo < 3; ++modo)
@@ -152,10 +153,7 @@ class FormSigue::Prefe final : public FormatoPrefeDe<sigue::PrefeSigue> {
     const FormSigue& f = m_form;
     sigue::PrefeSigue p = estado();
     p.id = f.IDPaciente();
-    const auto leidos = f.panelDatos()->LeeValores();
-    std::array<double, kDatos> v{};
-    for (int k = 0; k < kDatos && k < static_cast<int>(leidos.size()); ++k) v[k] = leidos[k];
-    sigue::FijaValoresDatos(p, v);
+    sigue::FijaValoresDatos(p, ValoresFilas<kDatos>(*f.panelDatos()));
     for (int k = 0; k < kDatos; ++k) p.limites[k] = f.panelDatos()->limites(k);
     p.modoColor = f.modoColor();
     p.sonido = f.conmutadores()->valorOpcion(Sonido);
@@ -166,13 +164,6 @@ class FormSigue::Prefe final : public FormatoPrefeDe<sigue::PrefeSigue> {
       for (int i = 0; i < 9; ++i) p.colores[modo][i] = tabla[modo][i];
     return p;
   }
-
- protected:
-  std::optional<sigue::PrefeSigue> LeeDe(const QByteArray& bytes) const override {
-    return sigue::LeePrefeSigue(bytes);
-  }
-  QByteArray BytesDe(const sigue::PrefeSigue& p) const override { return sigue::BytesPrefeSigue(p); }
-  sigue::PrefeSigue Defecto() const override { return sigue::PrefeDefecto(); }
 
  private:
   FormSigue& m_form;

@@ -109,7 +109,9 @@ int EnteroDe(const Valor& v, int defecto) {
 // PrefeVergencias (or the session's preset) read by the shell; always
 // written to the plain PrefeVergencias. The test's colours are the
 // additive set of Color0.
-class FormVergencias::Prefe final : public FormatoPrefeDe<vergencias::FicheroVergencias> {
+class FormVergencias::Prefe final
+    : public FormatoPrefeFunciones<vergencias::FicheroVergencias, vergencias::LeeFicheroVergencias,
+                                   vergencias::BytesFicheroVergencias, vergencias::DefectoVergencias> {
  public:
   explicit Prefe(FormVergencias& form) : m_form(form) {}
   Destino destino() const override { return Destino::Propio; }
@@ -118,13 +120,6 @@ class FormVergencias::Prefe final : public FormatoPrefeDe<vergencias::FicheroVer
   void TrasLeer() override { m_form.LeeColor0(); }
 
  protected:
-  std::optional<vergencias::FicheroVergencias> LeeDe(const QByteArray& bytes) const override {
-    return vergencias::LeeFicheroVergencias(bytes);
-  }
-  QByteArray BytesDe(const vergencias::FicheroVergencias& f) const override {
-    return vergencias::BytesFicheroVergencias(f);
-  }
-  vergencias::FicheroVergencias Defecto() const override { return vergencias::DefectoVergencias(); }
   bool AplicaDe(const vergencias::FicheroVergencias& f) override {
     m_form.AplicaFichero(f);
     return true;

@@ -1,5 +1,6 @@
 #include "ResultadosVision3D.h"
 
+#include "FicheroResultados.h"
 #include "Numeros.h"
 #include "Registro.h"
 
@@ -35,17 +36,11 @@ double PorcentajeDePaso(int ancho, int paso) {
 std::optional<Fichero3D> FormatoVision3D::LeeDatos(const QByteArray& bytes) const {
   LectorRegistros l(bytes);
   Fichero3D f;
-  const auto id = l.LeeTexto();
-  const auto nombre = l.LeeTexto();
-  const auto n = l.LeeEntero();
-  if (!id || !nombre || !n || *n < 0 || *n > kMaximoLineas) return std::nullopt;
-  f.id = *id;
-  f.nombre = *nombre;
-  for (int k = 0; k < *n; ++k) {
-    const auto linea = l.LeeTexto();
-    if (!linea) return std::nullopt;
-    f.lineas << *linea;
-  }
+  auto lineas = LeeLineasCabecera(l, {.maximoResumen = kMaximoLineas});
+  if (!lineas) return std::nullopt;
+  f.id = std::move(lineas->id);
+  f.nombre = std::move(lineas->nombre);
+  f.lineas = std::move(lineas->resumen);
   Medida3D& m = f.medida;
   const auto distancia = l.LeeEntero(), modo = l.LeeEntero(), nivel = l.LeeEntero(), figura = l.LeeEntero();
   if (!distancia || !modo || !nivel || !figura) return std::nullopt;
@@ -54,7 +49,7 @@ std::optional<Fichero3D> FormatoVision3D::LeeDatos(const QByteArray& bytes) cons
   m.nivel = *nivel;
   m.figura = *figura;
   f.disposicion = Disposicion3D::Cuatro;
-  if (*n > 1) {
+  if (f.lineas.size() > 1) {
     const auto x = l.LeeEntero(), y = l.LeeEntero(), paso = l.LeeEntero(), equilibrio = l.LeeEntero();
     if (!x || !y || !paso || !equilibrio) return std::nullopt;
     m.x = *x;
@@ -86,8 +81,7 @@ std::optional<Fichero3D> FormatoVision3D::LeeDatos(const QByteArray& bytes) cons
 QByteArray FormatoVision3D::BytesDe(const Fichero3D& f) const {
   const Medida3D& m = f.medida;
   EscritorRegistros e;
-  e.Texto(f.id).Texto(f.nombre).Entero(f.lineas.size()).FinLinea();
-  for (const QString& linea : f.lineas) e.Texto(linea).FinLinea();
+  EscribeLineasCabecera(e, f.id, f.nombre, f.lineas);
   e.Entero(m.distancia).Entero(m.modo).Entero(m.nivel).Entero(m.figura);
   if (f.disposicion != Disposicion3D::Cuatro) e.Entero(m.x).Entero(m.y).Entero(m.paso).Entero(m.equilibrio);
   e.FinLinea();
