@@ -104,8 +104,9 @@ TEST(ArregloResultadosJunto, LasPaletasDondeLasPone) {
     ASSERT_TRUE(p.paletas);
     EXPECT_EQ(p.paletas->izquierda, p.color.Derecha() + 120) << ancho;
     EXPECT_EQ(p.paletas->arriba, p.color.arriba) << ancho;
-    EXPECT_FALSE(p.paletasEnSuLugar);
   }
+  // The place is where they open; the shell still keeps them on the screen.
+  EXPECT_FALSE(ArregloResultadosJunto().PaletasEnSuLugar());
 }
 
 // On a screen larger than the design's the form's arrangement keeps the
