@@ -145,6 +145,8 @@ TEST(DisposicionVisPeri, ComoElDiseno) {
     const RectTw b = GeometriaTw(f.FrmBusca());
     EXPECT_NEAR(b.Derecha(), W - 120, tw);
     if (p.ancho == 1920) { EXPECT_NEAR(b.arriba, 922.5, tw); }
+    // The preview stays on show under it.
+    EXPECT_TRUE(f.Campo()->isVisible());
     f.CmdCancelaBusca_Click();
     const RectTw v = GeometriaTw(f.Campo());
     EXPECT_TRUE(f.Campo()->isVisible());

@@ -138,6 +138,8 @@ DescripcionEjercicio DescripcionVisPeri() {
   d.busca.preguntaSinGrabar = true;
   // At the right edge, a row and a half down.
   d.busca.arribaTw = 922.5;
+  // The preview stays on show under it, showing each file clicked.
+  d.busca.dejaCampo = true;
   // Lines that hold other programs' texts.
   d.textosPropios = {{TextoPropio::Tabla::Idioma, 143, "Ha terminado el tiempo de trabajo", "The working time is over"},
                      {TextoPropio::Tabla::Idioma, 151, "puntos", "points"},
