@@ -31,7 +31,7 @@ void BuscaEjercicio::Abre() {
   if (visible) return;
   busca->show();
   busca->raise();
-  busca->TapaMientrasAbierto(f.Campo());
+  busca->TapaMientrasAbierto(f.descripcion().busca.dejaCampo ? nullptr : f.Campo());
   FijaAlAbrir(f.IDPaciente(), f.resultadosSinGrabar());
   f.GuardaEstado();
   busca->FileBusca()->clear();

@@ -62,6 +62,10 @@ struct AjustesBusca {
   // The panel's top in twips where the toolbar leaves its column free; 0:
   // 1.5 units of the data panel.
   double arribaTw = 0;
+  // The exercise field stays on show while the panel is open (a preview
+  // that shows each file as it is clicked); false: it is put away until the
+  // panel goes.
+  bool dejaCampo = false;
   // The format pass's three messages (rewriting, please wait, done) are
   // messages k, k + 1 and k + 2 of the table.
   int mensajesPaso = 28;

@@ -56,6 +56,9 @@ struct ImagenConmutador {
 struct OpcionConmutador {
   QString nombre;  // the button's object name
   std::vector<ValorOpcion> valores;
+  // The button this much further in from each side of its frame than the
+  // others (a smaller button, centred in the same frame), in twips.
+  double sangriaTw = 0;
 };
 
 // One place of the side column: a shell toggle, or the exercise's option
@@ -97,6 +100,11 @@ struct DescripcionConmutadores {
   std::function<double(int altoCabeza)> arribaDeCabeza;
   // Each tip hangs centred under its frame; false: it stands beside it.
   bool tipsBajoMarco = false;
+  // With the tips under the frames: every option tip starts at one left
+  // edge, the one the tip of this option takes centred under its frame
+  // when the column is laid out, so that the tips stand in a line down the
+  // column whatever their lengths; below 0: each centred on its own width.
+  int tipsAlBordeDe = -1;
 };
 
 }  // namespace zev

@@ -81,6 +81,10 @@ struct DescripcionPanelDatos {
   std::vector<CampoDato> campos;
   bool filaOrden = true;
   std::vector<int> opciones;
+  // A press on an option row's band beside its caption is told apart from a
+  // click on the caption (PanelDatos::opcionBandaPulsada); false: both are
+  // the caption's click.
+  bool opcionesBandaAparte = false;
   bool filaLetra = true;
   // The font row stands before the option rows instead of after them.
   bool letraAntesDeOpciones = false;

@@ -239,10 +239,11 @@ int PanelConmutadores::fila(Conmutador c) const {
 void PanelConmutadores::Coloca(double izquierda, double arriba, double lado, double boton, double margen) {
   m_lugar = Lugar{izquierda, arriba, lado, boton, margen};
   int fila = 0;
-  const auto coloca = [&](QLabel* celda, EtiquetaClic* b) {
+  m_bordeTips.reset();
+  const auto coloca = [&](QLabel* celda, EtiquetaClic* b, double sangria) {
     const double y = arriba + fila++ * lado;
     ColocaTw(celda, {izquierda, y, lado, lado});
-    ColocaTw(b, {izquierda + margen, y + margen, boton, boton});
+    ColocaTw(b, {izquierda + margen + sangria, y + margen + sangria, boton - 2 * sangria, boton - 2 * sangria});
     celda->show();
     b->show();
     b->raise();
@@ -260,13 +261,28 @@ void PanelConmutadores::Coloca(double izquierda, double arriba, double lado, dou
         o.tip->hide();
         continue;
       }
-      coloca(o.celda, o.boton);
+      coloca(o.celda, o.boton, std::max(0.0, m_descripcion.opciones[*k].sangriaTw));
       MuestraOpcion(*k);
     } else {
       const Conmutador c = std::get<Conmutador>(p);
-      coloca(Celda(c), Boton(c));
+      coloca(Celda(c), Boton(c), 0);
     }
   }
+  // The common edge from the reference tip centred under its frame, its
+  // width as its text is now; then every option tip at that edge.
+  const int referencia = m_descripcion.tipsAlBordeDe;
+  if (!m_descripcion.tipsBajoMarco || referencia < 0 || referencia >= numeroOpciones()) return;
+  const Opcion& r = m_opciones[referencia];
+  if (r.oculta || r.tip->text().isEmpty()) return;
+  ColocaTipJunto(r.tip, GeometriaTw(r.celda));
+  m_bordeTips = GeometriaTw(r.tip).izquierda;
+  for (const Opcion& o : m_opciones)
+    if (!o.oculta) ColocaTipOpcion(o);
+}
+
+void PanelConmutadores::ColocaTipOpcion(const Opcion& o) const {
+  ColocaTipJunto(o.tip, GeometriaTw(o.celda));
+  if (m_bordeTips) MueveTw(o.tip, *m_bordeTips, GeometriaTw(o.tip).arriba);
 }
 
 void PanelConmutadores::OcultaColumna() {
@@ -303,7 +319,7 @@ void PanelConmutadores::MuestraOpcion(int k) {
   const bool partido = o.valor < static_cast<int>(valores.size()) && valores[o.valor].tipPartido;
   o.tip->setWordWrap(partido);
   o.tip->setAlignment(partido ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
-  ColocaTipJunto(o.tip, GeometriaTw(o.celda));
+  ColocaTipOpcion(o);
 }
 
 void PanelConmutadores::ColocaPorMedidas(const MedidasTema& m, const std::function<QLabel*(int)>& tip,

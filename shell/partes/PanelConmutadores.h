@@ -124,6 +124,9 @@ class PanelConmutadores : public QObject {
     bool oculta = false;
   };
   void MuestraOpcion(int k);
+  // An option's tip under or beside its frame, at the column's common left
+  // edge where the description lines the tips up.
+  void ColocaTipOpcion(const Opcion& o) const;
   // The column's places from the top, from the description.
   std::vector<PuestoColumna> Columna() const;
 
@@ -133,6 +136,9 @@ class PanelConmutadores : public QObject {
   DescripcionConmutadores m_descripcion;
   std::vector<PuestoColumna> m_columna;
   std::optional<Lugar> m_lugar;
+  // The option tips' common left edge, in twips, as the column was last
+  // laid out (DescripcionConmutadores::tipsAlBordeDe).
+  std::optional<double> m_bordeTips;
   std::array<QLabel*, kConmutadores> m_celdas{};
   std::array<EtiquetaClic*, kConmutadores> m_botones{};
   std::array<int, kConmutadores> m_valores{};

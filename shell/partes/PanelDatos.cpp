@@ -460,7 +460,10 @@ void PanelDatos::PulsaBanda(int panel, double yTwips) {
     emit filaSinDeslizador();
   } else if (fila < campos()) Dato_Click(fila);
   else if (fila == filaLetra()) emit letraPulsada();
-  else LabelD_Click(fila);
+  else if (m_descripcion.opcionesBandaAparte && fila != filaOrden()) {
+    for (int j = 0; j < static_cast<int>(m_descripcion.opciones.size()); ++j)
+      if (fila == filaOpcion(j)) emit opcionBandaPulsada(j);
+  } else LabelD_Click(fila);
 }
 
 void PanelDatos::LabelD_Click(int fila) {

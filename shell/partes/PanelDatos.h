@@ -215,6 +215,9 @@ class PanelDatos : public QObject {
   void datoPasado(int k);
   void ordenPulsado();
   void opcionPulsada(int j);
+  // A press on option row j's band, where the description tells it apart
+  // from the caption (DescripcionPanelDatos::opcionesBandaAparte).
+  void opcionBandaPulsada(int j);
   void letraPulsada();
   void tituloPulsado();
 

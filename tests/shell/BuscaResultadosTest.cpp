@@ -8,6 +8,7 @@
 #include "BuscaEjercicio.h"
 #include "BuscaResultados.h"
 #include "FormatoEstandar.h"
+#include "LienzoEjercicio.h"
 #include "MedidasTema.h"
 #include "PanelDatos.h"
 
@@ -445,6 +446,37 @@ TEST(BuscaResultados, ElegirNoDejaAtrasUnaCorridaSinPreguntarNiTomaOtroPaciente)
   EXPECT_FALSE(f.FrmBusca()->isVisible());
   EXPECT_EQ(f.ficheroResultados(), QStringLiteral("7(2023-01-01)10h00m"));
   EXPECT_FALSE(f.resultadosSinGrabar());
+}
+
+// The field on show is put away while the search is open and comes back
+// as it goes; a program whose field is a preview of each file clicked
+// keeps it on show, under the panel.
+DescripcionEjercicio DescripcionDejaCampo() {
+  DescripcionEjercicio d = prueba::DescripcionPrueba();
+  d.busca.dejaCampo = true;
+  return d;
+}
+
+template <typename Form>
+void CompruebaCampoMientrasBusca(bool deja) {
+  SCOPED_TRACE(deja);
+  InstalacionPrueba inst;
+  inst.Escribe(QStringLiteral("Resul/Prueba/7(2023-01-01)10h00m"), kViejo);
+  prueba::ArranqueEjercicio<Form> a(inst);
+  ASSERT_TRUE(a.form->arrancado());
+  FormEjercicio& f = *a.form;
+  f.Campo()->show();
+  f.CmdLee_Click();
+  ASSERT_TRUE(f.FrmBusca()->isVisible());
+  EXPECT_EQ(f.Campo()->isVisible(), deja);
+  f.CmdCancelaBusca_Click();
+  EXPECT_FALSE(f.FrmBusca()->isVisible());
+  EXPECT_TRUE(f.Campo()->isVisible());
+}
+
+TEST(BuscaResultados, ElCampoSeApartaOSeQuedaMientrasBusca) {
+  CompruebaCampoMientrasBusca<prueba::EjercicioDescrito<prueba::DescripcionPrueba>>(false);
+  CompruebaCampoMientrasBusca<prueba::EjercicioDescrito<DescripcionDejaCampo>>(true);
 }
 
 // A file the format pass cannot write keeps its older layout, and the

@@ -11,6 +11,7 @@
 #include "Disposicion.h"
 #include "Comunes.h"
 #include "EtiquetaClic.h"
+#include "Twips.h"
 
 #include <QFile>
 #include <QLabel>
@@ -316,6 +317,59 @@ TEST(PanelConmutadores, UnaOpcionOcultaNoDejaHueco) {
   EXPECT_TRUE(p.BotonOpcion(1)->isVisibleTo(&ventana));
   EXPECT_EQ(GeometriaTw(p.CeldaOpcion(1)).arriba, 1900);
   EXPECT_EQ(GeometriaTw(p.CeldaOpcion(2)).arriba, 2800);
+}
+
+// Tips lined up under the column: every option tip starts where the first
+// one's tip, centred under its frame, starts, and stays there when a click
+// gives it a longer text; by default each is centred on its own width. A
+// button set further in stands smaller, centred in its frame.
+TEST(PanelConmutadores, LosTipsAlBordeDeUnoYUnBotonSangrado) {
+  const auto opcion = [](const char* nombre) {
+    return OpcionConmutador{QLatin1String(nombre), {{{}, QStringLiteral("0"), 1}, {{}, QStringLiteral("1"), 2}}};
+  };
+  for (const bool alineados : {false, true}) {
+    SCOPED_TRACE(alineados);
+    QWidget ventana;
+    ventana.resize(800, 800);
+    DescripcionConmutadores d;
+    d.visibles = {};
+    d.opciones = {opcion("CmdCorto"), opcion("CmdLargo"), opcion("CmdIcono")};
+    d.opciones[2].sangriaTw = 40;
+    d.tipsBajoMarco = true;
+    if (alineados) d.tipsAlBordeDe = 0;
+    PanelConmutadores p(d, &ventana, [](QWidget*) {});
+    p.FijaTipsOpcion(0, {QStringLiteral(" Uno "), QStringLiteral(" Una pausa muy larga ")});
+    p.FijaTipsOpcion(1, {QStringLiteral(" Un texto bastante largo "), QStringLiteral(" Corto ")});
+    p.FijaTipsOpcion(2, {QStringLiteral(" Icono 3 ")});
+    p.Coloca(300, 1800, 900, 720, 90);
+    const double tw = TwipsPorPixelPantalla();
+    const RectTw celda0 = GeometriaTw(p.CeldaOpcion(0));
+    const RectTw tip0 = GeometriaTw(p.TipOpcion(0));
+    EXPECT_NEAR(tip0.izquierda + tip0.ancho / 2, celda0.izquierda + celda0.ancho / 2, tw);
+    for (int k = 0; k < 3; ++k) {
+      const RectTw t = GeometriaTw(p.TipOpcion(k));
+      const RectTw c = GeometriaTw(p.CeldaOpcion(k));
+      EXPECT_NEAR(t.arriba, c.Abajo(), tw) << k;
+      if (alineados) EXPECT_NEAR(t.izquierda, tip0.izquierda, tw) << k;
+      else EXPECT_NEAR(t.izquierda + t.ancho / 2, c.izquierda + c.ancho / 2, tw) << k;
+    }
+    // A click gives the first and the second tips texts of other lengths.
+    for (int k = 0; k < 2; ++k) {
+      QTest::mouseClick(p.BotonOpcion(k), Qt::LeftButton);
+      const RectTw t = GeometriaTw(p.TipOpcion(k));
+      const RectTw c = GeometriaTw(p.CeldaOpcion(k));
+      if (alineados) EXPECT_NEAR(t.izquierda, tip0.izquierda, tw) << k;
+      else EXPECT_NEAR(t.izquierda + t.ancho / 2, c.izquierda + c.ancho / 2, tw) << k;
+    }
+    const RectTw normal = GeometriaTw(p.BotonOpcion(1));
+    EXPECT_NEAR(normal.izquierda, 390, tw);
+    EXPECT_NEAR(normal.ancho, 720, tw);
+    const RectTw sangrado = GeometriaTw(p.BotonOpcion(2));
+    EXPECT_NEAR(sangrado.izquierda, 430, tw);
+    EXPECT_NEAR(sangrado.arriba, 1800 + 2 * 900 + 130, tw);
+    EXPECT_NEAR(sangrado.ancho, 640, tw);
+    EXPECT_NEAR(sangrado.alto, 640, tw);
+  }
 }
 
 }  // namespace

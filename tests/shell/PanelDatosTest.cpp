@@ -96,6 +96,36 @@ TEST_F(PanelDatosSolo, UnClicEnUnRotuloCuentaUnaVez) {
   EXPECT_EQ(opcion.count(), 1);
 }
 
+// An option row whose band and caption do different things: the band
+// beside the caption tells its own signal, the caption its click, each
+// once; the order row's band is still the order row's.
+TEST(PanelDatos, LaBandaDeUnaOpcionApartaDeSuRotulo) {
+  QWidget ventana;
+  ventana.resize(1200, 900);
+  DescripcionPanelDatos d = OchoCampos();
+  d.opcionesBandaAparte = true;
+  PanelDatos panel(d, &ventana);
+  panel.Coloca();
+  ventana.show();
+  QSignalSpy caption(&panel, &PanelDatos::opcionPulsada);
+  QSignalSpy banda(&panel, &PanelDatos::opcionBandaPulsada);
+  QSignalSpy orden(&panel, &PanelDatos::ordenPulsado);
+  PanelPulsable* p = panel.FrmDatos();
+  const auto pulsa = [&](int fila) {
+    QTest::mousePress(p, Qt::LeftButton, {}, QPoint(1, p->height() * (2 * fila + 3) / (2 * (panel.filas() + 1))));
+  };
+  pulsa(panel.filaOpcion(0));
+  pulsa(panel.filaOrden());
+  ASSERT_EQ(banda.count(), 1);
+  EXPECT_EQ(banda[0][0].toInt(), 0);
+  EXPECT_EQ(caption.count(), 0);
+  EXPECT_EQ(orden.count(), 1);
+  QWidget* rotulo = panel.LabelD(panel.filaOpcion(0));
+  QTest::mouseClick(rotulo, Qt::LeftButton, {}, rotulo->rect().center());
+  EXPECT_EQ(caption.count(), 1);
+  EXPECT_EQ(banda.count(), 1);
+}
+
 // Steps of 4 from 8 within 0..10: a field that stops at its limits, one that
 // passes them, one the exercise steps itself.
 TEST_F(PanelDatosSolo, LosBotonesDePaso) {

@@ -576,11 +576,22 @@ TEST_F(VisPeri, BotonDeVistaPrevia) {
   EXPECT_EQ(f().fotoActual(), 0);
   EXPECT_TRUE(f().SFotico()->isVisible());
   EXPECT_TRUE(f().SFotico()->text().endsWith(QStringLiteral(" 0")));
+  // On the data panel's photo row, 200 twips in from its right edge; a
+  // click on it is its own, not the row's.
+  {
+    const RectTw panel = GeometriaTw(f().FrmDatos());
+    const RectTw numero = GeometriaTw(f().SFotico());
+    const double tw = TwipsPorPixelPantalla();
+    EXPECT_NEAR(numero.Derecha(), panel.Derecha() - 200, tw);
+    EXPECT_GE(numero.arriba, panel.arriba + 615 * 8 - tw);
+    EXPECT_LE(numero.Abajo(), panel.arriba + 615 * 9 + tw);
+  }
   // Photo 0 of set 1 (green 0, blue 200) over the background colour.
   EXPECT_NE(f().Campo()->ColorEn(60, 60), fondo);
   EXPECT_NEAR(f().Campo()->ColorEn(60, 60).blue(), 200, 8);
   QTest::mouseClick(f().SFotico(), Qt::LeftButton);
   EXPECT_EQ(f().fotoActual(), 1);
+  EXPECT_EQ(f().opciones().grupoFotos, 1);
   QTest::mouseClick(boton, Qt::LeftButton);
   EXPECT_FALSE(f().vistaFoto());
   EXPECT_FALSE(f().SFotico()->isVisible());
@@ -688,8 +699,9 @@ TEST_F(VisPeri, LaBusquedaCanceladaReponeLaFoto) {
 }
 
 // The data panel in nine bands: the title hides the slider, rows 0..6
-// open it, row 7 steps the photo set 0, 1, .., 10, 0 and brings the list
-// of sets up below the panel with the set chosen.
+// open it, row 7's band steps the photo set 0, 1, .., 10, 0; its caption
+// steps it too and brings the list of sets up below the panel with the set
+// chosen, and hides an open slider.
 TEST_F(VisPeri, BandasDelPanelDeDatosYFilaDeFondo) {
   Arranca();
   ASSERT_TRUE(f().arrancado());
@@ -703,12 +715,18 @@ TEST_F(VisPeri, BandasDelPanelDeDatosYFilaDeFondo) {
   QTest::mouseClick(panel, Qt::LeftButton, {}, banda(8));
   EXPECT_EQ(f().opciones().grupoFotos, 1);
   EXPECT_EQ(f().panelDatos()->LabelD(7)->text(), f().textos().Idioma(171) + ": " + f().ListFondo()->item(1)->text());
+  EXPECT_FALSE(f().ListFondo()->isVisible());
+  QTest::mouseClick(panel, Qt::LeftButton, {}, banda(3));
+  ASSERT_TRUE(f().panelDatos()->deslizadorVisible());
+  QTest::mouseClick(f().panelDatos()->LabelD(7), Qt::LeftButton);
+  EXPECT_EQ(f().opciones().grupoFotos, 2);
+  EXPECT_FALSE(f().panelDatos()->deslizadorVisible());
   ASSERT_TRUE(f().ListFondo()->isVisible());
-  EXPECT_EQ(f().ListFondo()->currentRow(), 1);
+  EXPECT_EQ(f().ListFondo()->currentRow(), 2);
   // The list slides up to the panel's bottom edge.
   for (int k = 0; k < 14; ++k) f().RelojLista_Timer();
   EXPECT_LE(f().ListFondo()->y(), panel->geometry().bottom() + 1);
-  for (int g = 2; g <= 10; ++g) QTest::mouseClick(panel, Qt::LeftButton, {}, banda(8));
+  for (int g = 3; g <= 10; ++g) QTest::mouseClick(panel, Qt::LeftButton, {}, banda(8));
   EXPECT_EQ(f().opciones().grupoFotos, 10);
   EXPECT_EQ(f().ListFondo()->currentRow(), 10);
   QTest::mouseClick(f().panelDatos()->LabelD(7), Qt::LeftButton);

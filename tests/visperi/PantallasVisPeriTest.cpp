@@ -68,16 +68,35 @@ TEST(DisposicionVisPeri, ComoElDiseno) {
     const double tw = TwipsPorPixelPantalla();
     const double W = ATwips(f.width()), H = ATwips(f.height());
     const double hh = RedondeaPar(0.06 * H), Z = RedondeaPar(0.09 * H);
+    const double lado = RedondeaPar(0.8 * Z), m = (Z - lado) / 2;
+    // The tips under their frames, all from the left edge the pause tip
+    // takes centred under its frame.
+    const double anchoTip12 = GeometriaTw(f.conmutadores()->TipOpcion(FormVisPeri::Pausa)).ancho;
     for (int k = 0; k < 7; ++k) {
       const RectTw c = GeometriaTw(f.conmutadores()->CeldaOpcion(k));
       EXPECT_NEAR(c.izquierda, 308, tw) << k;
       EXPECT_NEAR(c.arriba, 1845 + k * Z, tw) << k;
       EXPECT_NEAR(c.ancho, Z, tw) << k;
-      // Each tip hangs under its frame.
       const RectTw t = GeometriaTw(f.conmutadores()->TipOpcion(k));
       EXPECT_NEAR(t.arriba, 1845 + (k + 1) * Z, tw) << k;
-      EXPECT_NEAR(t.izquierda + t.ancho / 2, 308 + Z / 2, tw) << k;
+      EXPECT_NEAR(t.izquierda, RedondeaPar(307.5 + 0.5 * Z - anchoTip12 / 2), tw) << k;
+      // The buttons b square at the frame plus m; the icon's 80 smaller
+      // at the frame plus m + 40.
+      const double s = k == FormVisPeri::Icono ? 40 : 0;
+      const RectTw boton = GeometriaTw(f.conmutadores()->BotonOpcion(k));
+      EXPECT_NEAR(boton.izquierda, c.izquierda + m + s, tw) << k;
+      EXPECT_NEAR(boton.arriba, c.arriba + m + s, tw) << k;
+      EXPECT_NEAR(boton.ancho, lado - 2 * s, tw) << k;
+      EXPECT_NEAR(boton.alto, lado - 2 * s, tw) << k;
     }
+    // Tips of other lengths (the photo set's name) keep that edge.
+    const double bordeTips = GeometriaTw(f.conmutadores()->TipOpcion(0)).izquierda;
+    const int grupo = f.opciones().grupoFotos;
+    for (int g = 1; g <= 11; ++g) {
+      f.CmdFotos_Click();
+      EXPECT_NEAR(GeometriaTw(f.conmutadores()->TipOpcion(FormVisPeri::Fotos)).izquierda, bordeTips, tw) << g;
+    }
+    ASSERT_EQ(f.opciones().grupoFotos, grupo);
     PanelDatos* datos = f.panelDatos();
     const RectTw d = GeometriaTw(f.FrmDatos());
     EXPECT_NEAR(d.izquierda, 2 * Z, tw);
@@ -126,6 +145,8 @@ TEST(DisposicionVisPeri, ComoElDiseno) {
     const RectTw b = GeometriaTw(f.FrmBusca());
     EXPECT_NEAR(b.Derecha(), W - 120, tw);
     if (p.ancho == 1920) { EXPECT_NEAR(b.arriba, 922.5, tw); }
+    // The preview stays on show under it.
+    EXPECT_TRUE(f.Campo()->isVisible());
     f.CmdCancelaBusca_Click();
     const RectTw v = GeometriaTw(f.Campo());
     EXPECT_TRUE(f.Campo()->isVisible());

@@ -19,6 +19,7 @@
 #include "Decimales.h"
 #include "EtiquetaClic.h"
 #include "Numeros.h"
+#include "PaletaTema.h"
 #include "TablasIdioma.h"
 #include "Texto1252.h"
 #include "Twips.h"
@@ -60,6 +61,8 @@ DescripcionEjercicio DescripcionVisPeri() {
     d.panelDatos.campos.push_back({lineas[k], l[k].maximo, l[k].minimo, pasos[k], k == 5 ? 1 : 0});
   // Row 7 steps the photo set; its caption names the set.
   d.panelDatos.opciones = {598};
+  // Its band steps the set; its caption also brings up the list of sets.
+  d.panelDatos.opcionesBandaAparte = true;
   d.panelDatos.filaOrden = false;
   d.panelDatos.filaLetra = false;
   // Nine rows of 615 twips two toolbar frames in; as wide as the widest
@@ -114,7 +117,9 @@ DescripcionEjercicio DescripcionVisPeri() {
                              {QStringLiteral("CmdLetras"), {v("ImgLet0.png", "9", 157), v("ImgLet1.png", "A", 135)}},
                              {QStringLiteral("CmdPuntero"), {v("ImgPun0.png", "-", 199), v("ImgPun1.png", "+", 200)}},
                              {QStringLiteral("CmdFotos"), grupos},
-                             {QStringLiteral("CmdIcono"), {v("", "*", 597)}}};
+                             {QStringLiteral("CmdIcono"), {v("", "*", 597)}, 40}};
+  // The tips all start where the pause tip, centred under its frame, does.
+  d.conmutadores.tipsAlBordeDe = FormVisPeri::Pausa;
   // Right answers, wrong answers, points, time.
   // The preview button switches the set's photo in the preview.
   d.vistaPrevia.pulsacion = DescripcionVistaPrevia::Pulsacion::Alterna;
@@ -133,6 +138,8 @@ DescripcionEjercicio DescripcionVisPeri() {
   d.busca.preguntaSinGrabar = true;
   // At the right edge, a row and a half down.
   d.busca.arribaTw = 922.5;
+  // The preview stays on show under it, showing each file clicked.
+  d.busca.dejaCampo = true;
   // Lines that hold other programs' texts.
   d.textosPropios = {{TextoPropio::Tabla::Idioma, 143, "Ha terminado el tiempo de trabajo", "The working time is over"},
                      {TextoPropio::Tabla::Idioma, 151, "puntos", "points"},
@@ -233,6 +240,12 @@ FormVisPeri::FormVisPeri(Entorno entorno, QWidget* padre)
     ActualizaBotones();
   });
   connect(panelDatos(), &PanelDatos::opcionPulsada, this, [this] { FilaFondo_Click(); });
+  connect(panelDatos(), &PanelDatos::opcionBandaPulsada, this, [this] { BandaFondo_MouseDown(); });
+  // Opening a field's slider puts the photo-set list away.
+  connect(panelDatos(), &PanelDatos::datoElegido, this, [this] {
+    m_relojLista.stop();
+    m_listFondo->hide();
+  });
   // After a metronome tick or a function key the typed answer, while it is
   // asked, takes the keys again; else the key box.
   FijaControlFoco([this]() -> QWidget* { return m_sale->isVisible() ? static_cast<QWidget*>(m_sale) : Entra(); });
@@ -370,6 +383,16 @@ void FormVisPeri::ActualizaBotones() {
   SincronizaConmutadores();
   FijaIconoConmutador();
   DibujaMuestra();
+}
+
+// The photo-set list in the rows' colours, the photo number on the data
+// panel's photo row in the text colour.
+void FormVisPeri::AplicaTema() {
+  FormEjercicio::AplicaTema();
+  const PaletaTema t = PaletaEjercicio(temaOscuro());
+  PintaLista(m_listFondo, t.t3, t.t1);
+  PintaColores(m_sFotico, t.t3, Qt::transparent);
+  ColocaSFotico();
 }
 
 // Closing the panels also puts the photo-set list away.

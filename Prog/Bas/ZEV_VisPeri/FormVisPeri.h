@@ -51,6 +51,7 @@ class FormVisPeri final : public FormEjercicio {
   bool CargaIdioma() override;
   void CreaResultados() override;
   void ActualizaBotones() override;
+  void AplicaTema() override;
   void OcultaPaneles() override;
   void Form_Click() override;
   void CalculaResultados() override;
@@ -71,8 +72,10 @@ class FormVisPeri final : public FormEjercicio {
   void DespliegaFondos();
   void RelojLista_Timer();
   void SFotico_Click();
-  // The data panel's photo-background row: the next set, and the list.
+  // The data panel's photo-background row: its caption steps to the next
+  // set and brings up the list; its band only steps the set.
   void FilaFondo_Click();
+  void BandaFondo_MouseDown();
   void DibujaMuestra() override;
 
   // ---- the trials (FormVisPeri_Corrida.cpp) ----
@@ -132,6 +135,7 @@ class FormVisPeri final : public FormEjercicio {
   void CreaPortada();
   void CreaMuestra();
   void ColocaMuestra();
+  void ColocaSFotico();
   void AplicaPrefe(const visperi::PrefeVisPeri& p);
   visperi::PrefeVisPeri Recoge() const;
   QString Texto(int linea) const;

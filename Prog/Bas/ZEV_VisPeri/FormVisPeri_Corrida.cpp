@@ -111,6 +111,7 @@ void FormVisPeri::CreaCampo() {
           [this](QListWidgetItem* item) { ListFondo_Click(m_listFondo->row(item)); });
   m_sFotico = new EtiquetaClic(this);
   m_sFotico->setObjectName(QStringLiteral("SFotico"));
+  m_sFotico->setAttribute(Qt::WA_NoMousePropagation);
   m_sFotico->hide();
   connect(m_sFotico, &EtiquetaClic::Click, this, &FormVisPeri::SFotico_Click);
 }

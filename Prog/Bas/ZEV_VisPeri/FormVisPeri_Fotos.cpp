@@ -138,8 +138,11 @@ void FormVisPeri::PintaFondoCampo() {
 void FormVisPeri::FijaIconoConmutador() {
   const QImage& icono = m_fotos.Icono(m_opciones.icono);
   if (icono.isNull()) return;
-  QWidget* celda = conmutadores()->BotonOpcion(Icono);
-  const int lado = std::max(16, std::min(celda->width(), celda->height()) - 8);
+  // The icon fills its button, which stands 40 twips further in than the
+  // other toggles' buttons; drawn at the screen's pixel ratio.
+  QWidget* boton = conmutadores()->BotonOpcion(Icono);
+  const int lado =
+      std::max(16, static_cast<int>(std::min(boton->width(), boton->height()) * boton->devicePixelRatioF()));
   conmutadores()->FijaImagenOpcion(Icono, 0,
                                    QPixmap::fromImage(icono.scaled(lado, lado, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
@@ -190,6 +193,13 @@ void FormVisPeri::FilaFondo_Click() {
   if (!m_listFondo->isVisible()) DespliegaFondos();
   m_listFondo->setCurrentRow(m_opciones.grupoFotos);
   OcultaDeslizador();
+}
+
+// The set steps 0, 1, .., 10, 0; the list stays as it is.
+void FormVisPeri::BandaFondo_MouseDown() {
+  m_opciones.grupoFotos = m_opciones.grupoFotos >= visperi::kGruposFotos ? 0 : m_opciones.grupoFotos + 1;
+  m_fotos.AnticipaGrupo(m_opciones.grupoFotos);
+  ActualizaBotones();
 }
 
 void FormVisPeri::DespliegaFondos() {

@@ -149,11 +149,18 @@ void FormVisPeri::DibujaMuestra() {
 
   m_sFotico->setText(Texto(596) + u' ' + QString::number(m_fotoActual));
   m_sFotico->setVisible(m_vistaFoto && conFotos);
-  if (m_sFotico->isVisible()) {
-    m_sFotico->adjustSize();
-    m_sFotico->move(vista->geometry().bottomLeft() - QPoint(0, m_sFotico->height()));
-    m_sFotico->raise();
-  }
+  if (m_sFotico->isVisible()) ColocaSFotico();
+}
+
+// The photo number on the data panel's photo row, its right edge 200 in
+// from the panel's, centred down the row.
+void FormVisPeri::ColocaSFotico() {
+  constexpr double kFilaTw = 615;
+  m_sFotico->adjustSize();
+  const RectTw panel = GeometriaTw(FrmDatos());
+  const RectTw s = GeometriaTw(m_sFotico);
+  MueveTw(m_sFotico, panel.Derecha() - 200 - s.ancho, panel.arriba + (visperi::kDatos + 1) * kFilaTw + (kFilaTw - s.alto) / 2);
+  m_sFotico->raise();
 }
 
 }  // namespace zev
