@@ -138,6 +138,10 @@ void MarcaPrimeraPintura(QWidget* pantalla, const QLoggingCategory& categoria) {
     new VigiaPintura(pantalla, [&categoria] { qCInfo(categoria) << "pantalla pintada"; });
 }
 
+void TrasPrimeraPintura(QWidget* pantalla, std::function<void()> despues) {
+  if (pantalla && despues) new VigiaPintura(pantalla, std::move(despues));
+}
+
 void AnticipaModulosTrasPintura(QWidget* pantalla) {
   if (pantalla) new VigiaPintura(pantalla, AnticipaModulos);
 }

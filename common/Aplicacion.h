@@ -76,6 +76,11 @@ enum class MuestraVentana { AlCargar, ElFormulario };
 // start-up benchmark switches the category on, it is off otherwise.
 void MarcaPrimeraPintura(QWidget* pantalla, const QLoggingCategory& categoria);
 
+// Runs despues once the screen has been painted for the first time from
+// now on, after its paint has finished: work the first screen does not
+// show (a panel filled from many files) then never delays it.
+void TrasPrimeraPintura(QWidget* pantalla, std::function<void()> despues);
+
 // Once the screen has been painted for the first time from now on, loads
 // the sound and printing modules on a worker thread (AnticipaModulos), so
 // that the first beep or print finds them loaded and the first paint never

@@ -228,9 +228,9 @@ TEST_F(FicherosTangram, CancelarDevuelveLaCorridaSinGrabar) {
   EXPECT_EQ(f().ajustes().minutos, 9);
   EXPECT_EQ(f().ajustes().grupo, 3);
   EXPECT_EQ(Resul(0), "5:00");
-  // Both lines of the figure presented twice take its latest time, -12:
-  // two lines above 0 are left, 150 s over them.
-  EXPECT_EQ(Resul(3), "1:15");
+  // Both lines of the figure presented twice take its latest time, -12;
+  // the mean stays the 150 s over the three figures solved.
+  EXPECT_EQ(Resul(3), "0:50");
   EXPECT_FALSE(f().resultadosSinGrabar());
   Clic(busca()->CmdCancelaBusca());
   EXPECT_FALSE(busca()->isVisible());
@@ -449,6 +449,53 @@ TEST_F(FicherosTangram, ElEnlaceAbreUnFichero) {
   EXPECT_EQ(f().CmdPrograma()->text(), QStringLiteral("Tangram"));
   EXPECT_TRUE(f().registro().lista.empty());
   EXPECT_EQ(Fichero(QStringLiteral("5(2024-01-05)10h00m")), bytes.left(70)) << "the damaged file is left as it was";
+}
+
+// A figure shown in one period and solved in the next: its two lines carry
+// its latest time, as the layout keeps it, yet the mean is over the one
+// solve, as the play screen shows it, in the results panel and the saved
+// summary alike.
+TEST_F(FicherosTangram, UnaFiguraMostradaYLuegoResueltaCuentaUnaVez) {
+  Arranca();
+  Boton(Boton::Inicio);
+  Arranque::Espera([&] { return f().figura().aristas.size() > 0 && !f().NuevoModelo()->isActive(); }, 3000);
+  ASSERT_FALSE(f().enMuestra());
+  reloj += 25;
+  Clic(m().Lb[MesaTangram::Solucion]);
+  Clic(m().Lb[MesaTangram::Termina]);
+  ASSERT_TRUE(f().enMuestra());
+  Boton(Boton::Inicio);
+  Arranque::Espera([&] { return f().figura().aristas.size() > 0 && !f().NuevoModelo()->isActive(); }, 3000);
+  ASSERT_FALSE(f().enMuestra());
+  reloj += 16;
+  for (int k = 1; k <= 7; ++k) {
+    f().piezas()[k].centro = f().figura().solucion[k];
+    f().piezas()[k].codigo = f().figura().fichero.codigos[k];
+    f().piezas()[k].colocada = true;
+  }
+  f().RedibujaTablero();
+  const QPoint vacio(static_cast<int>(f().Tablero()->Ancho() / 2 / 15), 6);
+  QTest::mousePress(f().Tablero(), Qt::LeftButton, {}, vacio);
+  QTest::mouseRelease(f().Tablero(), Qt::LeftButton, {}, vacio);
+  ASSERT_TRUE(f().congelado());
+  EXPECT_EQ(m().Label5[2]->text(), "0:16");
+  Clic(m().Lb[MesaTangram::Termina]);
+  ASSERT_TRUE(f().enMuestra());
+  const auto& lista = f().registro().lista;
+  ASSERT_EQ(lista.size(), 2u);
+  EXPECT_EQ(lista[0].grupo, lista[1].grupo);
+  EXPECT_EQ(lista[0].figura, lista[1].figura);
+  EXPECT_EQ(f().registro().resueltas, 1);
+  EXPECT_EQ(Resul(1), "2");
+  EXPECT_EQ(Resul(2), "1");
+  EXPECT_EQ(Resul(3), "0:16");
+  Boton(Boton::Graba);
+  Clic(f().FrmGraba()->BotonOK());
+  const QStringList nombres = QDir(Carpeta()).entryList(QDir::Files);
+  ASSERT_EQ(nombres.size(), 1);
+  const QByteArray bytes = Fichero(nombres[0]);
+  EXPECT_TRUE(bytes.contains("Tiempo Medio: 0:16")) << bytes.toStdString();
+  EXPECT_TRUE(bytes.contains(",16,16,2\r\n")) << bytes.toStdString();
 }
 
 }  // namespace

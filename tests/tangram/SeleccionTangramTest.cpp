@@ -20,6 +20,7 @@
 
 #include "BarraHerramientas.h"
 #include "CajaEntrada.h"
+#include "PaginaInforme.h"
 #include "PanelDatos.h"
 
 #include "EtiquetaClic.h"
@@ -395,6 +396,126 @@ TEST_F(SeleccionTangram, UnaMarcaQueQuedaSeJuegaDespues) {
   EXPECT_EQ(f().ajustes().grupo, 2);
   EXPECT_EQ(f().ajustes().figura, 6);
   EXPECT_FALSE(f().marcas().Alguna());
+}
+
+// Erasing the results (the toolbar's erase button) clears every mark: the
+// chooser shows no marked thumbnail, the panel no yellow cell, and play
+// goes on in library order from the current figure, not through the
+// figures that were marked.
+TEST_F(SeleccionTangram, BorrarLosResultadosQuitaLasMarcas) {
+  Arranca();
+  AbreElegidor();
+  PulsaFigura(6);
+  PulsaFigura(9);
+  Clic(ch()->IconoSalida2());
+  ASSERT_TRUE(f().modoSeleccion());
+  ASSERT_EQ(f().ajustes().figura, 6);
+  Clic(f().CmdEsquema());
+  tangram::PanelEsquema* p = f().Informe();
+  ASSERT_TRUE(p->Amarilla(Marca(2, 9)));
+  Clic(p->IconoSalida());
+  Clic(f().barra()->BotonDe(Boton::Borra));
+  EXPECT_FALSE(f().marcas().Alguna());
+  EXPECT_FALSE(f().modoSeleccion());
+  Clic(f().CmdEsquema());
+  ASSERT_TRUE(p->isVisible());
+  const QImage imagen = p->grab().toImage();
+  for (const int fig : {6, 9}) {
+    EXPECT_FALSE(p->Amarilla(Marca(2, fig))) << fig;
+    EXPECT_EQ(imagen.pixelColor(p->LFig(Marca(2, fig))->geometry().topLeft() + QPoint(2, 2)), QColor(Qt::white)) << fig;
+    EXPECT_EQ(imagen.pixelColor(p->LSi(Marca(2, fig))->geometry().topLeft() + QPoint(2, 2)), QColor(Qt::white)) << fig;
+  }
+  Clic(p->IconoSalida());
+  EXPECT_FALSE(f().modoSeleccion());
+  AbreElegidor();
+  const QColor amarillo(255, 255, 192), modelo = f().coloresTablero().modelo;
+  for (const int fig : {6, 9}) {
+    EXPECT_EQ(Pixeles(fig, amarillo), 0) << fig;
+    EXPECT_GT(Pixeles(fig, modelo), 20) << fig;
+  }
+  Clic(ch()->IconoSalida2());
+  EXPECT_FALSE(f().modoSeleccion());
+  Clic(f().barra()->BotonDe(Boton::Inicio));
+  std::vector<std::pair<int, int>> vistas;
+  for (int k = 0; k < 3; ++k) {
+    Arranque::Espera([&] { return !f().NuevoModelo()->isActive() && !f().enMuestra(); }, 3000);
+    vistas.emplace_back(f().ajustes().grupo, f().ajustes().figura);
+    Clic(f().controlesJuego().Lb[MesaTangram::Nuevo]);
+  }
+  EXPECT_EQ(vistas, (std::vector<std::pair<int, int>>{{2, 6}, {2, 7}, {2, 8}}));
+  EXPECT_FALSE(f().terminando());
+  EXPECT_TRUE(a->errores.isEmpty());
+}
+
+// The panel and the report read the patient's files through one reader:
+// the same entries, each dated by the name the file's first line keeps (a
+// file copied under another minute keeps its run's date), and the report
+// reads the folder again when it opens, so a run saved after the panel was
+// filled is listed.
+TEST_F(SeleccionTangram, ElPanelYElInformeLeenLosMismosFicheros) {
+  Resultados(QStringLiteral("ana(2026-12-01)10h00m"), QStringLiteral("ana"), "2,3,80\r\n2,5,-12\r\n", 2);
+  // A copy of a run of 2026-11-20 under a name of 2026-12-05.
+  inst.Escribe(QStringLiteral("Resul/Tangram/ana(2026-12-05)10h00m"),
+               "\"ana\",\"ana(2026-11-20)09h00m\",2\r\n\"Tangram. Color normal\"\r\n\"  x\"\r\n"
+               "5,100,2,1,0,1,\"110\"\r\n16777215,255,0,8421504,65280\r\n100,1,1,0,0,1\r\n3,1,31\r\n");
+  Resultados(QStringLiteral("bob(2026-12-02)11h00m"), QStringLiteral("bob"), "2,1,10\r\n", 1);
+  Arranca();
+  Clic(f().CmdEsquema());
+  ASSERT_TRUE(f().Informe()->isVisible());
+  const std::vector<tangram::EntradaInforme> delPanel = f().listaInforme();
+  ASSERT_EQ(delPanel.size(), 3u);
+  EXPECT_EQ(delPanel[2], (tangram::EntradaInforme{"2026-11-20", "3", "1", "31"}));
+  Clic(f().Informe()->IconoSalida());
+  Clic(f().CmdInforme());
+  PaginaInforme* pizarra = f().Pizarra();
+  ASSERT_TRUE(pizarra->isVisible());
+  EXPECT_EQ(f().listaInforme(), delPanel);
+  ASSERT_EQ(pizarra->texto().filas.size(), 3);
+  EXPECT_EQ(pizarra->texto().filas[2], QStringLiteral("  3  2026-11-20     3        1          0:31"));
+  Clic(pizarra, Qt::LeftButton, QPoint(20, pizarra->height() / 2));
+  ASSERT_FALSE(pizarra->isVisible());
+  // A run saved since: the report lists it at once, newest first.
+  Resultados(QStringLiteral("ana(2026-12-10)10h00m"), QStringLiteral("ana"), "3,2,45\r\n", 1);
+  Clic(f().CmdInforme());
+  ASSERT_TRUE(pizarra->isVisible());
+  ASSERT_EQ(pizarra->texto().filas.size(), 4);
+  EXPECT_EQ(pizarra->texto().filas[0], QStringLiteral("  1  2026-12-10     3        2          0:45"));
+  EXPECT_TRUE(a->errores.isEmpty());
+}
+
+// The panel's times are read from the patient's files after the first
+// screen is painted, never before it, and are there without the panel
+// being opened.
+TEST_F(SeleccionTangram, ElPanelSeLlenaTrasLaPrimeraPintura) {
+  Resultados(QStringLiteral("ana(2026-12-01)10h00m"), QStringLiteral("ana"), "2,3,80\r\n2,5,-12\r\n", 2);
+  struct Vigia : QObject {
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (e->type() == QEvent::Paint && !pintado) {
+        if (auto* form = qobject_cast<FormTangram*>(o)) {
+          pintado = true;
+          listaAlPintar = form->listaInforme().size();
+          const int i = form->marcas().Indice(2, 3);
+          const auto* celda = form->Informe() ? form->Informe()->LSi(i) : nullptr;
+          tiempoAlPintar = celda ? celda->text() : QStringLiteral("?");
+        }
+      }
+      return false;
+    }
+    bool pintado = false;
+    size_t listaAlPintar = 99;
+    QString tiempoAlPintar = QStringLiteral("?");
+  } vigia;
+  qApp->installEventFilter(&vigia);
+  Arranca();
+  Arranque::Espera([&] { return vigia.pintado && !f().listaInforme().empty(); }, 10000);
+  qApp->removeEventFilter(&vigia);
+  ASSERT_TRUE(vigia.pintado);
+  EXPECT_EQ(vigia.listaAlPintar, 0u);
+  EXPECT_EQ(vigia.tiempoAlPintar, QString());
+  EXPECT_EQ(f().listaInforme().size(), 2u);
+  EXPECT_EQ(f().Informe()->LSi(Marca(2, 3))->text(), "1:20");
+  EXPECT_EQ(f().Informe()->LSi(Marca(2, 5))->text(), " X ");
+  EXPECT_FALSE(f().Informe()->isVisible());
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ EsquemaPaciente LeeEsquemaPaciente(const QString& carpeta, const QString& id) {
     const ResultadoTangram& r = FormatoTangram::DatosDe(*leido);
     ++e.leidos;
     SumaTally(e.tally, r);
-    const auto entradas = EntradasInforme(r, nombre);
+    auto entradas = EntradasInforme(r, r.nombre);
+    if (!entradas.empty() && entradas.front().fecha.isEmpty()) entradas = EntradasInforme(r, nombre);
     e.entradas.insert(e.entradas.end(), entradas.begin(), entradas.end());
   }
   return e;

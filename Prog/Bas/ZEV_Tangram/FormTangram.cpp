@@ -19,6 +19,7 @@
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
 
+#include "Aplicacion.h"
 #include "EtiquetaClic.h"
 #include "Numeros.h"
 #include "Twips.h"
@@ -298,14 +299,24 @@ void FormTangram::RelojInicio_Timer() {
     CalculaRectasModelo(m_figura);
     m_pasoArranque = 8;
     ActualizaBotones();
-    // The figure-times panel filled from the patient's files, which also
-    // gathers the report's list.
-    m_pasoArranque = 7;
-    MuestraEsquema();
   } catch (const std::exception&) {
     AvisaError(QStringLiteral("Error %1").arg(m_pasoArranque));
     Termina();
+    return;
   }
+  // The figure-times panel filled from the patient's files (which also
+  // gathers the report's list) once the first screen is painted: a patient
+  // with thousands of files does not hold that screen back, and the panel
+  // shows nothing before it is opened, which reads the files again.
+  TrasPrimeraPintura(this, [this] {
+    try {
+      m_pasoArranque = 7;
+      MuestraEsquema();
+    } catch (const std::exception&) {
+      AvisaError(QStringLiteral("Error %1").arg(m_pasoArranque));
+      Termina();
+    }
+  });
 }
 
 bool FormTangram::CargaIdioma() {

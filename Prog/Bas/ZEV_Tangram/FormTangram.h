@@ -179,8 +179,9 @@ class FormTangram final : public FormEjercicio {
   const tangram::MarcasFiguras& marcas() const { return *m_marcas; }
   bool modoSeleccion() const;
   tangram::PanelFiguras* Figuras() const { return m_panelFiguras; }
-  // The report list MuestraEsquema gathers: one entry per figure line of
-  // every results file of the patient.
+  // The report list MuestraEsquema and the report gather, each reading the
+  // folder afresh: one entry per figure line of every results file of the
+  // patient.
   const std::vector<tangram::EntradaInforme>& listaInforme() const { return *m_listaInforme; }
   // A right click waits for a second one to swap two figure files.
   bool cambioPendiente() const { return m_cambio.pendiente; }

@@ -5,44 +5,17 @@
 #include "FormTangram.h"
 
 #include "DisenosTangram.h"
+#include "EsquemaPaciente.h"
 #include "InformeTangram.h"
 
 #include "PaginaInforme.h"
 #include "PanelMensaje.h"
 
 #include "EtiquetaClic.h"
-#include "SistemaFicheros.h"
 
 #include <QLabel>
 
 namespace zev {
-
-using tangram::EntradaInforme;
-
-namespace {
-
-// The entries of every file of the patient (its name up to the first "("
-// is the ID) that reads whole, in the folder's order; a file that does not
-// is left out. Each file is dated by the name its first line keeps, or by
-// its own name where that names no date.
-std::vector<EntradaInforme> EntradasPaciente(const FormatoResultados& formato, const QString& carpeta,
-                                             const QString& id) {
-  std::vector<EntradaInforme> entradas;
-  if (id.isEmpty()) return entradas;
-  for (const QString& nombre : ListaFicheros(carpeta)) {
-    const qsizetype parentesis = nombre.indexOf(u'(');
-    if (parentesis < 0 || nombre.left(parentesis) != id) continue;
-    const auto f = LeeFichero(formato, carpeta, nombre);
-    if (!f) continue;
-    const tangram::ResultadoTangram& r = tangram::FormatoTangram::DatosDe(*f);
-    auto deFichero = tangram::EntradasInforme(r, r.nombre);
-    if (!deFichero.empty() && deFichero.front().fecha.isEmpty()) deFichero = tangram::EntradasInforme(r, nombre);
-    entradas.insert(entradas.end(), deFichero.begin(), deFichero.end());
-  }
-  return entradas;
-}
-
-}  // namespace
 
 // Sixty units across the printed page and fifty on the screen's, the
 // heading at rows 2, 4 and 6 and the entries from row 7 on the screen.
@@ -62,7 +35,9 @@ void FormTangram::CreaPizarra() {
 
 bool FormTangram::CompilaInforme() {
   const bool incorporados = textosIncorporadosEnUso();
-  const auto entradas = EntradasPaciente(formatoResultados(), CarpetaResultadosEjercicio(), IDPaciente());
+  // Read again at each opening, so the run just saved is listed.
+  *m_listaInforme = tangram::LeeEsquemaPaciente(CarpetaResultadosEjercicio(), IDPaciente()).entradas;
+  const auto& entradas = *m_listaInforme;
   if (entradas.empty()) {
     // Message 11.
     MuestraMensaje({}, Texto(514), {});

@@ -46,12 +46,14 @@ class FormTangram::Resultados {
     return c;
   }
 
-  // Total time, figures presented, figures solved and the mean over the
-  // lines whose time is above 0 (0:00 without one).
+  // Total time, figures presented, figures solved and the mean solving
+  // time, the sum of the solving times over the figures solved (0:00
+  // without one), as the play screen shows it. The lines cannot be counted
+  // instead: a figure shown and later solved in one run has two lines that
+  // both carry its solving time, yet was solved once.
   static std::array<QString, 4> Valores(const CorridaTangram& c) {
-    const auto resueltas = std::count_if(c.lista.begin(), c.lista.end(), [](const auto& l) { return l.tiempo > 0; });
     return {TextoTiempo(c.total), QString::number(c.presentadas), QString::number(c.resueltas),
-            TextoTiempo(resueltas > 0 ? c.suma / static_cast<double>(resueltas) : 0)};
+            TextoTiempo(c.resueltas > 0 ? c.suma / static_cast<double>(c.resueltas) : 0)};
   }
 
   // Summary 1: the title and the colour mode; summary 2: the panel's
