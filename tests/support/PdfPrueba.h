@@ -40,6 +40,15 @@ inline QString SalidaDe(const QString& programa, const QStringList& argumentos) 
   return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+// The text of every page of a PDF, pages parted by form feeds, laid out
+// as printed (-layout) or in reading order.
+inline QString TextoPdf(const QString& ruta, bool disposicion = true) {
+  QStringList args;
+  if (disposicion) args << QStringLiteral("-layout");
+  args << ruta << QStringLiteral("-");
+  return SalidaDe(QStringLiteral("pdftotext"), args);
+}
+
 // A PDF printer installed in place of the real one from construction until
 // Retira() or destruction; the file stays readable while the object lives.
 class ImpresoraPdf {
@@ -70,13 +79,7 @@ class ImpresoraPdf {
     const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(Info());
     return m.hasMatch() ? m.captured(1).toInt() : 0;
   }
-  // The text of every page, laid out as printed (-layout) or in reading order.
-  QString Texto(bool disposicion = true) const {
-    QStringList args;
-    if (disposicion) args << QStringLiteral("-layout");
-    args << m_ruta << QStringLiteral("-");
-    return SalidaDe(QStringLiteral("pdftotext"), args);
-  }
+  QString Texto(bool disposicion = true) const { return TextoPdf(m_ruta, disposicion); }
   // The first page at `ppp` dots per inch; a null picture when there is none.
   QImage Pagina(int ppp) const {
     const QString base = m_dir.filePath(QStringLiteral("pagina%1").arg(ppp));
