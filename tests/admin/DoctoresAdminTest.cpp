@@ -11,6 +11,7 @@
 #include "Doctores.h"
 #include "Impresion.h"
 #include "SinModulos.h"
+#include "PdfPrueba.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -142,14 +143,10 @@ TEST_F(PantallaDoctores, EditarSinCambiosSeAceptaYDesactivaGuardar) {
 }
 
 TEST_F(PantallaDoctores, BorrarEImprimir) {
-  QTemporaryDir dir;
-  QPrinter pdf(QPrinter::HighResolution);
-  pdf.setOutputFormat(QPrinter::PdfFormat);
-  pdf.setOutputFileName(dir.filePath(QStringLiteral("doctores.pdf")));
-  Impresion::InstalaImpresora(&pdf);
+  prueba::ImpresoraPdf pdf(QStringLiteral("doctores.pdf"));
   Pincha(m_a->Control(QStringLiteral("CmdPrintDoctores")));
-  Impresion::InstalaImpresora(nullptr);
-  const QString texto = prueba::TextoPdf(dir.filePath(QStringLiteral("doctores.pdf")));
+  pdf.Retira();
+  const QString texto = pdf.Texto();
   EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("D1 +\\*\\*\\*\\* +Doctora Uno")))) << texto.toStdString();
   EXPECT_FALSE(texto.contains(QStringLiteral("1111")));
 

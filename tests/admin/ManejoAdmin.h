@@ -9,11 +9,11 @@
 
 #include "RegistroCambios.h"
 #include "Reloj.h"
+#include "PdfPrueba.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
-#include <QProcess>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -67,14 +67,6 @@ inline void Escribe(QWidget* caja, const QString& texto) {
 inline std::vector<RegistroCambio> RegistrosDe(const QString& ruta) {
   const auto f = LeeFicheroCambios(ruta);
   return f ? f->registros : std::vector<RegistroCambio>{};
-}
-
-// The text of a PDF as pdftotext lays it out.
-inline QString TextoPdf(const QString& ruta) {
-  QProcess p;
-  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), ruta, QStringLiteral("-")});
-  p.waitForFinished(20000);
-  return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 }  // namespace zev::prueba

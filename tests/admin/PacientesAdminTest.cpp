@@ -14,6 +14,7 @@
 #include "Pacientes.h"
 #include "AvisoPrueba.h"
 #include "RenombraResultados.h"
+#include "PdfPrueba.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -383,15 +384,11 @@ TEST_F(PantallaPacientes, BorrarQuitaElPacienteActualYGuardaSusResultados) {
 }
 
 TEST_F(PantallaPacientes, ImprimeLaLista) {
-  QTemporaryDir dir;
-  QPrinter pdf(QPrinter::HighResolution);
-  pdf.setOutputFormat(QPrinter::PdfFormat);
-  pdf.setOutputFileName(dir.filePath(QStringLiteral("lista.pdf")));
-  Impresion::InstalaImpresora(&pdf);
+  prueba::ImpresoraPdf pdf(QStringLiteral("lista.pdf"));
   Elige(QStringLiteral("A1"));
   Pincha(m_a->Control(QStringLiteral("CmdPrintPacientes")));
-  Impresion::InstalaImpresora(nullptr);
-  const QString texto = prueba::TextoPdf(dir.filePath(QStringLiteral("lista.pdf")));
+  pdf.Retira();
+  const QString texto = pdf.Texto();
   EXPECT_TRUE(texto.contains(QStringLiteral("2024-05-14"))) << texto.toStdString();
   EXPECT_TRUE(texto.contains(m_a->Control<QLabel>(QStringLiteral("CabePac(0)"))->text()));
   EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("A1 +Ana +0\\n"))));

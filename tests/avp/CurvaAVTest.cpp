@@ -2,10 +2,10 @@
 // painted box (pixels and the text of a PDF page).
 
 #include "CurvaAV.h"
+#include "PdfPrueba.h"
 
 #include <QPainter>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -19,13 +19,6 @@ QStringList Textos(const std::vector<Rotulo>& r) {
   QStringList t;
   for (const Rotulo& x : r) t << x.texto;
   return t;
-}
-
-QString Salida(const QString& programa, const QStringList& argumentos) {
-  QProcess p;
-  p.start(programa, argumentos);
-  p.waitForFinished(30000);
-  return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 TEST(CurvaAV, RotulosDelEje) {
@@ -188,7 +181,7 @@ TEST(CurvaAV, TextosDeLaCajaEnUnaPagina) {
     DibujaCajaCurva(pintor, 1200.0 / 1440, QSize(14000, 8000), VistaCurva::Todos, {0, 2}, PuntosPrueba(), {-4, 1},
                     TextosPrueba());
   }
-  const QString texto = Salida("pdftotext", {pdf, "-"});
+  const QString texto = prueba::TextoPdf(pdf, false);
   for (const char* t : {"ID: 7", "2026-12-21", "O.D.", "A.O.", "1.20", "0.00", "-4.00", "0.25m", "1.00m", "Potencia",
                         "Agudeza visual", "\u221e"})
     EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << texto.toStdString();

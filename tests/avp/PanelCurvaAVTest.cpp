@@ -4,10 +4,10 @@
 #include "PanelCurvaAV.h"
 
 #include "Impresion.h"
+#include "PdfPrueba.h"
 
 #include <QLabel>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -83,20 +83,12 @@ TEST(PanelCurvaAV, ImprimeLaVentanaConLaCurva) {
   v.panel.FijaVista(VistaCurva::Todos);
   v.panel.Dibuja();
   ASSERT_TRUE(v.panel.CmdPrintC(1)->isVisible());
-  QTemporaryDir dir;
-  const QString pdf = dir.filePath("curva.pdf");
-  QPrinter impresora(QPrinter::HighResolution);
-  impresora.setOutputFormat(QPrinter::PdfFormat);
-  impresora.setOutputFileName(pdf);
-  Impresion::InstalaImpresora(&impresora);
+  prueba::ImpresoraPdf pdf(QStringLiteral("curva.pdf"));
   const Resultado r = v.panel.CmdPrintC_Click(1);
-  Impresion::InstalaImpresora(nullptr);
+  pdf.Retira();
   ASSERT_TRUE(r) << r.mensaje.toStdString();
   EXPECT_TRUE(v.panel.CmdPrintC(1)->isVisible());
-  QProcess info;
-  info.start("pdfinfo", {pdf});
-  info.waitForFinished(30000);
-  const QString salida = QString::fromUtf8(info.readAllStandardOutput());
+  const QString salida = pdf.Info();
   EXPECT_TRUE(salida.contains(QRegularExpression("Pages:\\s+1\\b"))) << salida.toStdString();
   const QRegularExpressionMatch tam = QRegularExpression("Page size:\\s+([\\d.]+) x ([\\d.]+)").match(salida);
   ASSERT_TRUE(tam.hasMatch()) << salida.toStdString();

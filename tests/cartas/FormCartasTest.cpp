@@ -35,10 +35,10 @@
 #include "Reloj.h"
 #include "SistemaFicheros.h"
 #include "Twips.h"
+#include "PdfPrueba.h"
 
 #include <QCheckBox>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QLabel>
@@ -468,13 +468,6 @@ TEST_F(Cartas, TheColourPanelGivesEachRoleItsColourInTheModeOfThePalette) {
   EXPECT_EQ(grabado->modoColor, 1);
 }
 
-QString Salida(const QString& programa, const QStringList& argumentos) {
-  QProcess p;
-  p.start(programa, argumentos);
-  p.waitForFinished(30000);
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 // A game of level 2 as a file holds it, handed over by the link file.
 void EscribeFichero(prueba::InstalacionPrueba& inst, const QString& carpeta, const std::vector<cartas::Jugada>& jugadas) {
   cartas::AjustesFichero a;
@@ -520,21 +513,15 @@ TEST_F(Cartas, TheReportShowsTheFilesPlaysAndStatisticsAndPrintsOneLandscapePage
   EXPECT_TRUE(inf->marcada(3));
   EXPECT_TRUE(inf->isVisible()) << "a click on a cell is the cell's";
 
-  QTemporaryDir dir;
-  const QString pdf = dir.filePath(QStringLiteral("informe.pdf"));
-  QPrinter impresora(QPrinter::HighResolution);
-  impresora.setOutputFormat(QPrinter::PdfFormat);
-  impresora.setOutputFileName(pdf);
-  Impresion::InstalaImpresora(&impresora);
+  prueba::ImpresoraPdf pdf(QStringLiteral("informe.pdf"));
   Pulsa(inf->CmdPrintInfo());
-  Impresion::InstalaImpresora(nullptr);
+  pdf.Retira();
   EXPECT_TRUE(a->errores.isEmpty()) << a->errores.join(u'|').toStdString();
   EXPECT_EQ(f().panelMensaje()->Linea(1), f().textos().Idioma(38));
   EXPECT_TRUE(inf->CmdPrintInfo()->isVisible());
-  const QString info = Salida(QStringLiteral("pdfinfo"), {pdf});
+  const QString info = pdf.Info();
   EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\b")))) << info.toStdString();
-  Salida(QStringLiteral("pdftoppm"), {"-r", "30", "-png", "-singlefile", pdf, dir.filePath(QStringLiteral("pagina"))});
-  const QImage pagina(dir.filePath(QStringLiteral("pagina.png")));
+  const QImage pagina = pdf.Pagina(30);
   ASSERT_FALSE(pagina.isNull());
   EXPECT_GT(pagina.width(), pagina.height());
   // The marked cell's yellow is on the page.

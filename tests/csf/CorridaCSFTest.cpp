@@ -25,6 +25,7 @@
 #include "EtiquetaClic.h"
 
 #include "Impresion.h"
+#include "PdfPrueba.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -377,11 +378,7 @@ TEST_F(CorridaCSF, UnaCorridaDelMenuSeAbreConSuGrafico) {
 }
 
 TEST_F(CorridaCSF, ImprimeElGraficoYLaPaginaConElLogotipo) {
-  QTemporaryDir dir;
-  QPrinter impresora(QPrinter::HighResolution);
-  impresora.setOutputFormat(QPrinter::PdfFormat);
-  impresora.setOutputFileName(dir.filePath("grafico.pdf"));
-  Impresion::InstalaImpresora(&impresora);
+  prueba::ImpresoraPdf pdf(QStringLiteral("grafico.pdf"));
   QImage logo(300, 100, QImage::Format_RGB32);
   logo.fill(Qt::red);
   ASSERT_TRUE(logo.save(inst.Ruta(QStringLiteral("Prog/Logo.bmp")), "BMP"));
@@ -393,7 +390,7 @@ TEST_F(CorridaCSF, ImprimeElGraficoYLaPaginaConElLogotipo) {
   EXPECT_EQ(QApplication::clipboard()->image().size(), form().Grafico()->size() - QSize(4, 4));
   form().ImprimeGrafico();
   EXPECT_TRUE(arranque->errores.isEmpty()) << arranque->errores.join(u'|').toStdString();
-  EXPECT_GT(QFileInfo(dir.filePath("grafico.pdf")).size(), 1000);
+  EXPECT_GT(QFileInfo(pdf.Ruta()).size(), 1000);
   // The page: the printer's proportions, the logo 200 units wide and a
   // third as high, then its own print and the page goes away.
   Pulsa(form().Grafico());
@@ -403,14 +400,15 @@ TEST_F(CorridaCSF, ImprimeElGraficoYLaPaginaConElLogotipo) {
   ASSERT_TRUE(pagina->Logotipo()->isVisible());
   EXPECT_NEAR(double(pagina->Logotipo()->width()) / pagina->width(), 200.0 / 750, 0.01);
   EXPECT_NEAR(double(pagina->Logotipo()->width()) / pagina->Logotipo()->height(), 3.0, 0.1);
-  impresora.setOutputFileName(dir.filePath("pagina.pdf"));
+  const QString segunda = QDir(pdf.Carpeta()).filePath(QStringLiteral("pagina.pdf"));
+  pdf.impresora().setOutputFileName(segunda);
   Pulsa(pagina->CmdPrint());
   EXPECT_TRUE(pagina->ultimaImpresion()) << pagina->ultimaImpresion().mensaje.toStdString();
   EXPECT_TRUE(pagina->Mensaje()->isVisible());
   ArranqueEjercicio<FormCSF>::Espera([&] { return !pagina->isVisible(); }, 3000);
   EXPECT_FALSE(pagina->isVisible());
-  Impresion::InstalaImpresora(nullptr);
-  EXPECT_GT(QFileInfo(dir.filePath("pagina.pdf")).size(), 1000);
+  pdf.Retira();
+  EXPECT_GT(QFileInfo(segunda).size(), 1000);
 }
 
 TEST_F(CorridaCSF, LasTeclasDelOperador) {

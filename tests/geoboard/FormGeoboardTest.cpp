@@ -31,6 +31,7 @@
 #include "Registro.h"
 #include "SistemaFicheros.h"
 #include "Twips.h"
+#include "PdfPrueba.h"
 
 #include <QApplication>
 #include <QDir>
@@ -39,7 +40,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
@@ -999,18 +999,11 @@ TEST_F(Geoboard, ElInformePasaSusPaginas) {
     EXPECT_EQ(filas.size(), pagina < 3 ? 40 : 5);
     if (pagina == 2) {
       // Page 2 printed: its 40 lines, the counter and the legend.
-      QTemporaryDir dir;
-      QPrinter impresora(QPrinter::HighResolution);
-      impresora.setOutputFormat(QPrinter::PdfFormat);
-      impresora.setOutputFileName(dir.filePath(QStringLiteral("p.pdf")));
-      Impresion::InstalaImpresora(&impresora);
+      prueba::ImpresoraPdf pdf(QStringLiteral("p.pdf"));
       Clic(p->CmdPrintReport());
-      Impresion::InstalaImpresora(nullptr);
+      pdf.Retira();
       EXPECT_TRUE(a->errores.isEmpty() || !a->errores.last().contains(QStringLiteral("impres"))) << a->errores.join(' ').toStdString();
-      QProcess texto;
-      texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), dir.filePath(QStringLiteral("p.pdf")), QStringLiteral("-")});
-      texto.waitForFinished(30000);
-      const QString t = QString::fromUtf8(texto.readAllStandardOutput());
+      const QString t = pdf.Texto();
       EXPECT_TRUE(t.contains(QStringLiteral("2/3"))) << t.toStdString();
       EXPECT_TRUE(t.contains(QStringLiteral("T:")) && t.contains(QStringLiteral("P:Pick"))) << t.toStdString();
       EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("\\b41 +\\d")))) << t.toStdString();

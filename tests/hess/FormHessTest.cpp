@@ -31,13 +31,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "BuscaCanceladaPrueba.h"
 #include "TemaPrueba.h"
+#include "PdfPrueba.h"
 
 #include <gtest/gtest.h>
 
@@ -316,13 +316,6 @@ TEST_F(Hess, DiapositivasDibujosYPunteroInstalados) {
   EXPECT_GT(qAlpha(puntero.pixel(28, 16)), 0);
 }
 
-QString Salida(const QString& programa, const QStringList& argumentos) {
-  QProcess p;
-  p.start(programa, argumentos);
-  p.waitForFinished(30000);
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 // The screen print after an eye: one landscape page holding the window
 // with its proportions, centred, its chart's blue points on it; the printer
 // goes back to portrait and the message says the page was sent.
@@ -332,25 +325,19 @@ TEST_F(Hess, LaPantallaImpresaEnUnaPaginaApaisadaConSusProporciones) {
   QTest::mouseClick(f().aviso(), Qt::LeftButton);
   for (int k = 1; k <= 9; ++k) Pulsa(f().dianas().x[k] + 200, f().dianas().y[k] - 150);
   ASSERT_TRUE(hess::OjoCompleto(f().puntos()[0]));
-  QTemporaryDir dir;
-  const QString pdf = dir.filePath(QStringLiteral("hess.pdf"));
-  QPrinter impresora(QPrinter::HighResolution);
-  impresora.setOutputFormat(QPrinter::PdfFormat);
-  impresora.setOutputFileName(pdf);
-  Impresion::InstalaImpresora(&impresora);
+  prueba::ImpresoraPdf pdf(QStringLiteral("hess.pdf"));
   f().CmdImprime_Click();
   ASSERT_TRUE(f().FrmImprime()->isVisible());
   f().CmdPrint_Click();
-  Impresion::InstalaImpresora(nullptr);
+  pdf.Retira();
   EXPECT_TRUE(a->errores.isEmpty()) << a->errores.join(u'|').toStdString();
   EXPECT_FALSE(f().FrmImprime()->isVisible());
   ASSERT_FALSE(f().Mensaje(2).isEmpty());
   EXPECT_EQ(f().panelMensaje()->Linea(1), f().Mensaje(2));
-  EXPECT_EQ(impresora.pageLayout().orientation(), QPageLayout::Portrait);
-  const QString info = Salida(QStringLiteral("pdfinfo"), {pdf});
+  EXPECT_EQ(pdf.impresora().pageLayout().orientation(), QPageLayout::Portrait);
+  const QString info = pdf.Info();
   EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\b")))) << info.toStdString();
-  Salida(QStringLiteral("pdftoppm"), {"-r", "40", "-png", "-singlefile", pdf, dir.filePath(QStringLiteral("pagina"))});
-  const QImage pagina(dir.filePath(QStringLiteral("pagina.png")));
+  const QImage pagina = pdf.Pagina(40);
   ASSERT_FALSE(pagina.isNull());
   EXPECT_GT(pagina.width(), pagina.height());
   // The window's picture is what is not white; blue marks the chart's points.

@@ -37,11 +37,11 @@
 #include "Twips.h"
 #include "PaletaTema.h"
 #include "Impresion.h"
+#include "PdfPrueba.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QLabel>
@@ -1044,18 +1044,11 @@ TEST_F(FicherosIdentif, ProgresoPorTipoYCuadricula) {
 
   // The chart prints from its own button, then (closed) the window from
   // the print question, each as a PDF page on the printer given.
-  QTemporaryDir dir;
   const auto imprime = [&](const QString& nombre, const std::function<void()>& orden) {
-    QPrinter impresora(QPrinter::HighResolution);
-    impresora.setOutputFormat(QPrinter::PdfFormat);
-    impresora.setOutputFileName(dir.filePath(nombre));
-    Impresion::InstalaImpresora(&impresora);
+    prueba::ImpresoraPdf pdf(nombre);
     orden();
-    Impresion::InstalaImpresora(nullptr);
-    QProcess info;
-    info.start(QStringLiteral("pdfinfo"), {dir.filePath(nombre)});
-    info.waitForFinished(20000);
-    const QString salida = QString::fromUtf8(info.readAllStandardOutput());
+    pdf.Retira();
+    const QString salida = pdf.Info();
     EXPECT_TRUE(salida.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\b")))) << salida.toStdString();
   };
   imprime(QStringLiteral("grafico.pdf"), [&] { QTest::mouseClick(p->CmdPrintProg(), Qt::LeftButton); });

@@ -634,10 +634,10 @@ TEST_F(FicherosIguales, UnaGrabacionFallidaDejaLaCorridaSinGrabar) {
 #include "SelectorLetra.h"
 #include "ListaBinaural.h"
 #include "Impresion.h"
+#include "PdfPrueba.h"
 
 #include <QCheckBox>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -874,30 +874,17 @@ TEST_F(FicherosIguales, ElGraficoEmpiezaPorElTiempoYSeImprime) {
   EXPECT_FALSE(g->ChkHorizontal()->isChecked());
   EXPECT_EQ(g->tope(), 4);
 
-  QTemporaryDir dir;
-  const QString pdf = dir.filePath(QStringLiteral("grafico.pdf"));
-  QPrinter impresora(QPrinter::HighResolution);
-  impresora.setOutputFormat(QPrinter::PdfFormat);
-  impresora.setOutputFileName(pdf);
-  Impresion::InstalaImpresora(&impresora);
+  prueba::ImpresoraPdf pdf(QStringLiteral("grafico.pdf"));
   form().CmdPrintProg_Click();
-  Impresion::InstalaImpresora(nullptr);
-  const auto salida = [](const QString& programa, const QStringList& args) {
-    QProcess p;
-    p.start(programa, args);
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-  };
-  const QString info = salida(QStringLiteral("pdfinfo"), {pdf});
+  pdf.Retira();
+  const QString info = pdf.Info();
   EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\b")))) << info.toStdString();
   const auto tamano = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)")).match(info);
   ASSERT_TRUE(tamano.hasMatch());
   EXPECT_GT(tamano.captured(1).toDouble(), tamano.captured(2).toDouble());
-  salida(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"), pdf,
-                                     dir.filePath(QStringLiteral("pagina"))});
-  const QStringList paginas = QDir(dir.path()).entryList({QStringLiteral("pagina*.png")});
+  const QList<QImage> paginas = pdf.Imagenes(40);
   ASSERT_EQ(paginas.size(), 1);
-  const QImage pagina(dir.filePath(paginas[0]));
+  const QImage pagina = paginas[0];
   int verdes = 0, azules = 0;
   for (int y = 0; y < pagina.height(); ++y)
     for (int x = 0; x < pagina.width(); ++x) {

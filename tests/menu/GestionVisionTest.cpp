@@ -16,6 +16,7 @@
 #include "RegistroCambios.h"
 #include "Reloj.h"
 #include "SistemaFicheros.h"
+#include "PdfPrueba.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -23,7 +24,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -498,18 +498,11 @@ TEST_F(Gestion, LaHojaDeInformeSeLeeYSeImprime) {
   f().CmdInforme_Click();
   ASSERT_TRUE(C("Pizarra")->isVisible());
   EXPECT_EQ(C<QPushButton>("CmdPagina")->text(), QStringLiteral("1/1"));
-  QTemporaryDir dir;
-  QPrinter pdf(QPrinter::HighResolution);
-  pdf.setOutputFormat(QPrinter::PdfFormat);
-  pdf.setOutputFileName(dir.filePath(QStringLiteral("i.pdf")));
-  Impresion::InstalaImpresora(&pdf);
+  prueba::ImpresoraPdf pdf(QStringLiteral("i.pdf"));
   f().CmdPrinter_Click();
-  Impresion::InstalaImpresora(nullptr);
-  EXPECT_EQ(pdf.docName(), QStringLiteral("test_menu – report P1 page 1"));
-  QProcess p;
-  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), dir.filePath(QStringLiteral("i.pdf")), "-"});
-  p.waitForFinished(20000);
-  const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+  pdf.Retira();
+  EXPECT_EQ(pdf.impresora().docName(), QStringLiteral("test_menu – report P1 page 1"));
+  const QString texto = pdf.Texto();
   EXPECT_TRUE(texto.contains(QStringLiteral("2024-05-03 - Resumen"))) << texto.toStdString();
   EXPECT_TRUE(texto.contains(QStringLiteral("2024-04-30 - Resumen")));
   EXPECT_EQ(C<QLabel>("Lineas(0)")->text(), f().Texto("Men", 20) + u'1');
@@ -518,13 +511,10 @@ TEST_F(Gestion, LaHojaDeInformeSeLeeYSeImprime) {
   // Cancel prints nothing.
   f().CmdInforme_Click();
   m_a->respuesta = false;
-  QPrinter otro(QPrinter::HighResolution);
-  otro.setOutputFormat(QPrinter::PdfFormat);
-  otro.setOutputFileName(dir.filePath(QStringLiteral("no.pdf")));
-  Impresion::InstalaImpresora(&otro);
+  prueba::ImpresoraPdf otro(QStringLiteral("no.pdf"));
   f().CmdPrinter_Click();
-  Impresion::InstalaImpresora(nullptr);
-  EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("no.pdf"))));
+  otro.Retira();
+  EXPECT_FALSE(QFile::exists(otro.Ruta()));
 }
 
 TEST_F(Gestion, DiapositivasDeAyuda) {

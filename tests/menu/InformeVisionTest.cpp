@@ -4,10 +4,10 @@
 #include "InformeVision.h"
 
 #include "Impresion.h"
+#include "PdfPrueba.h"
 
 #include <QFile>
 #include <QPrinter>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -132,13 +132,6 @@ TEST(LineasDePagina, PrimeraDeBloqueEnNegritaConDosBlancos) {
   EXPECT_EQ(RotuloPagina(2, 3), QStringLiteral("2/3"));
 }
 
-QString TextoPdf(const QString& ruta) {
-  QProcess p;
-  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), ruta, QStringLiteral("-")});
-  p.waitForFinished(20000);
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 TEST(ImprimeInforme, UnaPaginaConCabeceraYLineas) {
   QTemporaryDir dir;
   QPrinter pdf(QPrinter::HighResolution);
@@ -152,7 +145,7 @@ TEST(ImprimeInforme, UnaPaginaConCabeceraYLineas) {
                                                  QStringLiteral("2024-05-03"), RotuloPagina(2, 2)},
                                      LineasDePagina(informe, 2));
   ASSERT_TRUE(r) << r.mensaje.toStdString();
-  const QString texto = TextoPdf(dir.filePath(QStringLiteral("informe.pdf")));
+  const QString texto = prueba::TextoPdf(dir.filePath(QStringLiteral("informe.pdf")));
   EXPECT_EQ(texto.count(u'\f'), 1) << texto.toStdString();
   for (const char* parte : {"Clinica Sol", "ID: P1", "ZEVVision", "2024-05-03", "2/2", "b29 l2"})
     EXPECT_TRUE(texto.contains(QLatin1String(parte))) << parte << "\n" << texto.toStdString();

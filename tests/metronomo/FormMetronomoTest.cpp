@@ -31,13 +31,13 @@
 #include "Reloj.h"
 #include "Twips.h"
 #include "SistemaFicheros.h"
+#include "PdfPrueba.h"
 
 #include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
 #include <QMap>
 #include <QPrinter>
-#include <QProcess>
 #include <QScrollBar>
 #include <QTest>
 #include <QTemporaryDir>
@@ -961,18 +961,11 @@ TEST_F(FicherosMetronomoForm_, ElInformeYSuImpresion) {
   EXPECT_EQ(l[4], QStringLiteral("2026-01-02 10h00m   52        0       61       0"));
   for (const QString& n : ListaFicheros(Carpeta())) EXPECT_EQ(Fichero(n), antes.value(n)) << n.toStdString();
 
-  QTemporaryDir dir;
-  QPrinter pdf(QPrinter::HighResolution);
-  pdf.setOutputFormat(QPrinter::PdfFormat);
-  pdf.setOutputFileName(dir.filePath(QStringLiteral("informe.pdf")));
-  Impresion::InstalaImpresora(&pdf);
+  prueba::ImpresoraPdf pdf(QStringLiteral("informe.pdf"));
   Click(f().Pizarra()->CmdPrintReport());
-  Impresion::InstalaImpresora(nullptr);
-  EXPECT_EQ(pdf.pageLayout().orientation(), QPageLayout::Portrait);
-  QProcess texto;
-  texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf.outputFileName(), QStringLiteral("-")});
-  texto.waitForFinished(20000);
-  const QString impreso = QString::fromUtf8(texto.readAllStandardOutput());
+  pdf.Retira();
+  EXPECT_EQ(pdf.impresora().pageLayout().orientation(), QPageLayout::Portrait);
+  const QString impreso = pdf.Texto();
   EXPECT_TRUE(impreso.contains(QStringLiteral("2026-01-02 10h00m   52        0       61       0"))) << impreso.toStdString();
 
   // The print icon's tip shows over it and goes over the rest of the board.

@@ -24,6 +24,7 @@
 #include "PanelMensaje.h"
 #include "Reloj.h"
 #include "Twips.h"
+#include "PdfPrueba.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -470,18 +471,13 @@ TEST_F(JuegoParquetry, ElInformePorPaginas) {
   ASSERT_TRUE(p->isVisible());
   EXPECT_EQ(p->texto().Contador(40), QStringLiteral("2/2"));
   EXPECT_EQ(p->texto().FilasDePagina(40).size(), 5);
-  QTemporaryDir dir;
-  const QString pdf = dir.filePath("informe.pdf");
-  QPrinter impresora(QPrinter::HighResolution);
-  impresora.setOutputFormat(QPrinter::PdfFormat);
-  impresora.setOutputFileName(pdf);
-  Impresion::InstalaImpresora(&impresora);
+  prueba::ImpresoraPdf pdf(QStringLiteral("informe.pdf"));
   QTest::mouseClick(p->CmdPrintReport(), Qt::LeftButton);
-  Impresion::InstalaImpresora(nullptr);
+  pdf.Retira();
   EXPECT_TRUE(a->errores.isEmpty());
-  EXPECT_GT(QFileInfo(pdf).size(), 0);
+  EXPECT_GT(QFileInfo(pdf.Ruta()).size(), 0);
   QProcess texto;
-  texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+  texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf.Ruta(), QStringLiteral("-")});
   if (texto.waitForFinished(10000) && texto.exitCode() == 0) {
     const QString impreso = QString::fromUtf8(texto.readAllStandardOutput()).simplified();
     EXPECT_TRUE(impreso.contains(QStringLiteral("2/2"))) << impreso.toStdString();

@@ -15,6 +15,7 @@
 #include "PanelDatos.h"
 #include "PanelPregunta.h"
 #include "ResultadosPingPong.h"
+#include "PdfPrueba.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -22,7 +23,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPrinter>
-#include <QProcess>
 #include <QTemporaryDir>
 
 namespace zev {
@@ -217,13 +217,6 @@ TEST_F(FicherosPingPong, ElGraficoTomaLasUltimas51PartidasConPuntos) {
   EXPECT_TRUE(f().resultadosSinGrabar());
 }
 
-QString Salida(const QString& programa, const QStringList& argumentos) {
-  QProcess p;
-  p.start(programa, argumentos);
-  p.waitForFinished(30000);
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 // 41 games: a page of 40 rows and one of 1, marked 1/2 and 2/2, newest
 // first; the third click closes the report. A file cut short keeps its
 // row with its date. The second page goes to the printer alone.
@@ -248,16 +241,11 @@ TEST_F(FicherosPingPong, ElInformeSePaginaYSeImprime) {
   EXPECT_EQ(p->texto().Contador(40), QStringLiteral("2/2"));
   EXPECT_EQ(p->texto().FilasDePagina(40).size(), 1);
 
-  QTemporaryDir dir;
-  const QString pdf = dir.filePath("informe.pdf");
-  QPrinter impresora(QPrinter::HighResolution);
-  impresora.setOutputFormat(QPrinter::PdfFormat);
-  impresora.setOutputFileName(pdf);
-  Impresion::InstalaImpresora(&impresora);
+  prueba::ImpresoraPdf pdf(QStringLiteral("informe.pdf"));
   QTest::mouseClick(p->CmdPrintReport(), Qt::LeftButton);
-  Impresion::InstalaImpresora(nullptr);
+  pdf.Retira();
   EXPECT_TRUE(a->errores.empty());
-  const QString impreso = Salida("pdftotext", {"-layout", pdf, "-"});
+  const QString impreso = pdf.Texto();
   EXPECT_TRUE(impreso.contains(QStringLiteral("2024-01-01   10h00m"))) << impreso.toStdString();
   EXPECT_TRUE(impreso.contains(QStringLiteral("2/2")));
   EXPECT_FALSE(impreso.contains(QStringLiteral("2024-02-10")));

@@ -3,10 +3,10 @@
 // printer can be opened.
 
 #include "Impresion.h"
+#include "PdfPrueba.h"
 
 #include <QImage>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -15,13 +15,6 @@
 namespace zev {
 namespace {
 
-QString Ejecuta(const QString& programa, const QStringList& argumentos) {
-  QProcess p;
-  p.start(programa, argumentos);
-  p.waitForFinished(20000);
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 class ImpresionPdf : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -29,9 +22,9 @@ class ImpresionPdf : public ::testing::Test {
     m_pdf.setOutputFileName(Ruta());
   }
   QString Ruta() const { return m_dir.filePath(QStringLiteral("prueba.pdf")); }
-  QString Texto() { return Ejecuta(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), Ruta(), QStringLiteral("-")}); }
+  QString Texto() { return prueba::TextoPdf(Ruta()); }
   int Paginas() {
-    const QString info = Ejecuta(QStringLiteral("pdfinfo"), {Ruta()});
+    const QString info = prueba::SalidaDe(QStringLiteral("pdfinfo"), {Ruta()});
     const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
     return m.hasMatch() ? m.captured(1).toInt() : -1;
   }
@@ -90,7 +83,7 @@ TEST_F(ImpresionPdf, ImagenEnSuSitio) {
   i.FijaPosicion(2, 10);
   i.Imprime(QStringLiteral("Informe"));
   ASSERT_TRUE(i.Termina());
-  const QString imagenes = Ejecuta(QStringLiteral("pdfimages"), {QStringLiteral("-list"), Ruta()});
+  const QString imagenes = prueba::SalidaDe(QStringLiteral("pdfimages"), {QStringLiteral("-list"), Ruta()});
   EXPECT_EQ(imagenes.count(QStringLiteral("image")), 1) << imagenes.toStdString();
   EXPECT_TRUE(Texto().contains(QStringLiteral("Informe")));
 }

@@ -6,12 +6,12 @@
 #include "ImprimeGrafico.h"
 
 #include "Impresion.h"
+#include "PdfPrueba.h"
 
 #include <QLabel>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -23,13 +23,6 @@
 
 namespace zev {
 namespace {
-
-QString Salida(const QString& programa, const QStringList& argumentos) {
-  QProcess p;
-  p.start(programa, argumentos);
-  p.waitForFinished(30000);
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 TEST(GraficoXY, EjesYReglasDeEscala) {
   const EjeXY x = EjeEntre(-22, 22, 0, 8800);
@@ -212,7 +205,7 @@ TEST(GraficoXY, TextosYMarcasEnUnaPagina) {
     DibujaGraficoXY(pintor, 1200.0 / 1440,
                     Vergencia(MedidaTexto(&escritor, 1200.0 / 1440), QSize(9000, 9000), {{-4, 0.5}, {4, -0.7}}));
   }
-  const QString texto = Salida("pdftotext", {pdf, "-"});
+  const QString texto = prueba::TextoPdf(pdf, false);
   // T is 1 for -0.7: marks every 0.3 up to 0.9 either way.
   for (const char* t : {"0.3", "0.6", "0.9", "10", "20", "Disparidad (D prism)"})
     EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << texto.toStdString();
@@ -235,24 +228,18 @@ TEST(GraficoXY, ImprimeLaPantallaSinSusBotones) {
   ventana.show();
   cierra->hide();
 
-  QTemporaryDir dir;
-  const QString pdf = dir.filePath("pantalla.pdf");
-  QPrinter impresora(QPrinter::HighResolution);
-  impresora.setOutputFormat(QPrinter::PdfFormat);
-  impresora.setOutputFileName(pdf);
-  Impresion::InstalaImpresora(&impresora);
+  prueba::ImpresoraPdf pdf(QStringLiteral("pantalla.pdf"));
   const Resultado r = ImprimeGrafico(&ventana, {imprime, cierra}, QStringLiteral("chart"));
-  Impresion::InstalaImpresora(nullptr);
+  pdf.Retira();
   ASSERT_TRUE(r) << r.mensaje.toStdString();
   EXPECT_TRUE(imprime->isVisible());
   EXPECT_FALSE(cierra->isVisible());
 
-  const QString info = Salida("pdfinfo", {pdf});
+  const QString info = pdf.Info();
   const QRegularExpressionMatch tam = QRegularExpression("Page size:\\s+([\\d.]+) x ([\\d.]+)").match(info);
   ASSERT_TRUE(tam.hasMatch()) << info.toStdString();
   EXPECT_GT(tam.captured(1).toDouble(), tam.captured(2).toDouble());
-  Salida("pdftoppm", {"-r", "30", "-png", "-singlefile", pdf, dir.filePath("pagina")});
-  const QImage pagina(dir.filePath("pagina.png"));
+  const QImage pagina = pdf.Pagina(30);
   ASSERT_FALSE(pagina.isNull());
   int rojos = 0, verdes = 0;
   for (int y = 0; y < pagina.height(); ++y)

@@ -3,24 +3,17 @@
 
 #include "AreaFill.h"
 #include "ImprimeVentana.h"
+#include "PdfPrueba.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace zev {
 namespace {
-
-QString Salida(const QString& programa, const QStringList& argumentos) {
-  QProcess p;
-  p.start(programa, argumentos);
-  p.waitForFinished(30000);
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 int Cuenta(const QImage& img, const QColor& c) {
   int n = 0;
@@ -96,19 +89,13 @@ TEST(ImprimeVentana, AjusteALaPaginaConservaLaProporcion) {
 }
 
 TEST(ImprimeVentana, ImprimeLaVentanaSinDeformarla) {
-  QTemporaryDir dir;
-  const QString pdf = dir.filePath("ventana.pdf");
-  QPrinter impresora(QPrinter::HighResolution);
-  impresora.setOutputFormat(QPrinter::PdfFormat);
-  impresora.setOutputFileName(pdf);
-  Impresion::InstalaImpresora(&impresora);
+  prueba::ImpresoraPdf pdf(QStringLiteral("ventana.pdf"));
   QImage ventana(1000, 200, QImage::Format_RGB32);
   ventana.fill(Qt::black);
   const Resultado r = ImprimeVentana(ventana, Orientacion::Apaisada, QStringLiteral("window"));
-  Impresion::InstalaImpresora(nullptr);
+  pdf.Retira();
   ASSERT_TRUE(r) << r.mensaje.toStdString();
-  Salida("pdftoppm", {"-r", "30", "-png", "-singlefile", pdf, dir.filePath("pagina")});
-  const QImage pagina(dir.filePath("pagina.png"));
+  const QImage pagina = pdf.Pagina(30);
   ASSERT_FALSE(pagina.isNull());
   EXPECT_GT(pagina.width(), pagina.height());  // landscape
   QRect negro;

@@ -2,22 +2,15 @@
 // the lines beyond the page on further pages.
 
 #include "InformeTexto.h"
+#include "PdfPrueba.h"
 
 #include <QPrinter>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace zev {
 namespace {
-
-QString TextoPdf(const QString& ruta) {
-  QProcess p;
-  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), ruta, QStringLiteral("-")});
-  p.waitForFinished(20000);
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 TEST(InformeTexto, LasLineasSiguenEnOtraPagina) {
   QTemporaryDir dir;
@@ -28,7 +21,7 @@ TEST(InformeTexto, LasLineasSiguenEnOtraPagina) {
   // 55 rows a page (5 to 59): 60 lines take two pages.
   for (int k = 3; k < 60; ++k) lineas << QStringLiteral("fila %1").arg(k, 2, 10, QLatin1Char('0'));
   ASSERT_TRUE(ImprimeInformeTexto(lineas, {}, QStringLiteral("prueba"), &pdf));
-  const QStringList paginas = TextoPdf(pdf.outputFileName()).split(u'\f', Qt::SkipEmptyParts);
+  const QStringList paginas = prueba::TextoPdf(pdf.outputFileName()).split(u'\f', Qt::SkipEmptyParts);
   ASSERT_GE(paginas.size(), 2);
   EXPECT_TRUE(paginas[0].contains(QStringLiteral("fila 54")));
   EXPECT_FALSE(paginas[0].contains(QStringLiteral("fila 55")));

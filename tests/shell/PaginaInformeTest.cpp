@@ -7,10 +7,10 @@
 #include "EtiquetaClic.h"
 #include "Impresion.h"
 #include "Twips.h"
+#include "PdfPrueba.h"
 
 #include <QMouseEvent>
 #include <QPrinter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -142,13 +142,6 @@ TEST(PaginaInforme, ElBotonDePagina) {
   EXPECT_FALSE(pagina.TipPagina()->isVisible());
 }
 
-QString Salida(const QString& programa, const QStringList& argumentos) {
-  QProcess p;
-  p.start(programa, argumentos);
-  p.waitForFinished(30000);
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 // The page on show goes to the printer alone: the header in order, its
 // rows, its counter, one upright page.
 TEST(PaginaInforme, ImprimeLaPaginaEnCurso) {
@@ -157,17 +150,12 @@ TEST(PaginaInforme, ImprimeLaPaginaEnCurso) {
   PaginaInforme pagina({}, &ventana);
   pagina.Muestra({{"Titulo", "ID: 7", "Dia Hora"}, Filas(45)});
   pagina.PasaPagina();
-  QTemporaryDir dir;
-  const QString pdf = dir.filePath("informe.pdf");
-  QPrinter impresora(QPrinter::HighResolution);
-  impresora.setOutputFormat(QPrinter::PdfFormat);
-  impresora.setOutputFileName(pdf);
-  Impresion::InstalaImpresora(&impresora);
+  prueba::ImpresoraPdf pdf(QStringLiteral("informe.pdf"));
   const Resultado r = pagina.Imprime(QStringLiteral("report"));
-  Impresion::InstalaImpresora(nullptr);
+  pdf.Retira();
   ASSERT_TRUE(r) << r.mensaje.toStdString();
-  const QString texto = Salida("pdftotext", {"-layout", pdf, "-"});
-  EXPECT_TRUE(Salida("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+1\\b")));
+  const QString texto = pdf.Texto();
+  EXPECT_TRUE(pdf.Info().contains(QRegularExpression("Pages:\\s+1\\b")));
   const QStringList lineas = texto.split(u'\n', Qt::SkipEmptyParts);
   QStringList limpias;
   for (const QString& l : lineas) limpias << l.trimmed();
@@ -200,16 +188,11 @@ TEST(PaginaInforme, LaLineaAlPie) {
     for (int x = 0; x < img.width() / 2; ++x)
       if (QColor(img.pixel(x, y)).lightness() < 100) ++pie;
   EXPECT_GT(pie, 10);
-  QTemporaryDir dir;
-  const QString pdf = dir.filePath("pie.pdf");
-  QPrinter impresora(QPrinter::HighResolution);
-  impresora.setOutputFormat(QPrinter::PdfFormat);
-  impresora.setOutputFileName(pdf);
-  Impresion::InstalaImpresora(&impresora);
+  prueba::ImpresoraPdf pdf(QStringLiteral("pie.pdf"));
   const Resultado r = pagina.Imprime(QStringLiteral("report"));
-  Impresion::InstalaImpresora(nullptr);
+  pdf.Retira();
   ASSERT_TRUE(r) << r.mensaje.toStdString();
-  const QStringList lineas = Salida("pdftotext", {"-layout", pdf, "-"}).split(u'\n', Qt::SkipEmptyParts);
+  const QStringList lineas = pdf.Texto().split(u'\n', Qt::SkipEmptyParts);
   ASSERT_FALSE(lineas.isEmpty());
   QString ultima;
   for (const QString& l : lineas)

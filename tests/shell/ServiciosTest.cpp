@@ -20,6 +20,7 @@
 #include "Enlace.h"
 #include "EtiquetaClic.h"
 #include "Impresion.h"
+#include "PdfPrueba.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -32,7 +33,6 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -228,13 +228,6 @@ TEST(TeclasFuncion, F3AlternaLaFlechaYElPunteroPropio) {
   a.form->usaCampoPuntero(nullptr);
 }
 
-QString Salida(const QString& programa, const QStringList& args) {
-  QProcess p;
-  p.start(programa, args);
-  p.waitForFinished(20000);
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 // Three sessions of patient 7 on two days, for the chart.
 void EscribeTresSesiones(const InstalacionPrueba& inst) {
   GrabaEnlace(inst.Pref(QStringLiteral("Enlace")), {QStringLiteral("7"), {}, false, QStringLiteral("V")});
@@ -255,17 +248,12 @@ void EscribeTresSesiones(const InstalacionPrueba& inst) {
 // One landscape page holding the window (or the chart), for each print,
 // titled in the queue with the program and the patient.
 TEST(Impresion, LaVentanaYElGraficoSalenEnUnaPaginaApaisada) {
-  QTemporaryDir dir;
   InstalacionPrueba inst;
   EscribeTresSesiones(inst);
   Arranque a(inst);
   ASSERT_TRUE(a.form->arrancado());
   for (const char* nombre : {"ventana.pdf", "grafico.pdf"}) {
-    const QString pdf = dir.filePath(QString::fromLatin1(nombre));
-    QPrinter impresora(QPrinter::HighResolution);
-    impresora.setOutputFormat(QPrinter::PdfFormat);
-    impresora.setOutputFileName(pdf);
-    Impresion::InstalaImpresora(&impresora);
+    prueba::ImpresoraPdf pdf(QString::fromLatin1(nombre));
     if (QByteArray(nombre) == "ventana.pdf") {
       a.form->CmdImprime_Click();
       EXPECT_TRUE(a.form->FrmImprime()->isVisible());
@@ -283,18 +271,18 @@ TEST(Impresion, LaVentanaYElGraficoSalenEnUnaPaginaApaisada) {
       a.form->CmdClose_Click();
       EXPECT_FALSE(a.form->FrmProgreso()->isVisible());
     }
-    Impresion::InstalaImpresora(nullptr);
+    pdf.Retira();
     // The job names the program (the executable) and the patient.
-    EXPECT_EQ(impresora.docName(), QString::fromLatin1(nombre) == u"ventana.pdf"
+    EXPECT_EQ(pdf.impresora().docName(), QString::fromLatin1(nombre) == u"ventana.pdf"
                                        ? QStringLiteral("test_shell – results 7")
                                        : QStringLiteral("test_shell – progress chart 7"));
     EXPECT_TRUE(a.errores.isEmpty()) << a.errores.join(u'|').toStdString();
-    const QString info = Salida(QStringLiteral("pdfinfo"), {pdf});
+    const QString info = pdf.Info();
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\b")))) << info.toStdString();
     const auto tamano = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)")).match(info);
     ASSERT_TRUE(tamano.hasMatch()) << nombre;
     EXPECT_GT(tamano.captured(1).toDouble(), tamano.captured(2).toDouble()) << nombre;
-    EXPECT_EQ(impresora.pageLayout().orientation(), QPageLayout::Portrait);
+    EXPECT_EQ(pdf.impresora().pageLayout().orientation(), QPageLayout::Portrait);
   }
 }
 

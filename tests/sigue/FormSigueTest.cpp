@@ -31,6 +31,7 @@
 #include "Reloj.h"
 #include "SistemaFicheros.h"
 #include "Twips.h"
+#include "PdfPrueba.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -380,21 +381,17 @@ TEST_F(Sigue, GrabaLeeYCancelaEnLasDosNotaciones) {
 // clipboard; the printer is left in portrait.
 TEST_F(Sigue, ImprimeLaPantallaEnUnaPaginaApaisada) {
   Arranca();
-  QTemporaryDir dir;
-  QPrinter impresora(QPrinter::HighResolution);
-  impresora.setOutputFormat(QPrinter::PdfFormat);
-  impresora.setOutputFileName(dir.filePath(QStringLiteral("sigue.pdf")));
-  Impresion::InstalaImpresora(&impresora);
+  prueba::ImpresoraPdf impreso(QStringLiteral("sigue.pdf"));
   QTest::mouseClick(f().barra()->BotonDe(Boton::Imprime), Qt::LeftButton);
   ASSERT_TRUE(f().FrmImprime()->isVisible());
   f().CmdPrint_Click();
-  Impresion::InstalaImpresora(nullptr);
+  impreso.Retira();
   EXPECT_FALSE(f().FrmImprime()->isVisible());
   EXPECT_TRUE(a->errores.isEmpty()) << a->errores.join(u'|').toStdString();
   const QPixmap copia = QGuiApplication::clipboard()->pixmap();
   EXPECT_EQ(copia.deviceIndependentSize().toSize(), f().size() - QSize(4, 4));
-  EXPECT_EQ(impresora.pageLayout().orientation(), QPageLayout::Portrait);
-  QFile pdf(dir.filePath(QStringLiteral("sigue.pdf")));
+  EXPECT_EQ(impreso.impresora().pageLayout().orientation(), QPageLayout::Portrait);
+  QFile pdf(impreso.Ruta());
   ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
   const QByteArray bytes = pdf.readAll();
   EXPECT_TRUE(bytes.startsWith("%PDF"));

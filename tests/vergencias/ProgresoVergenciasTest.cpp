@@ -12,10 +12,10 @@
 #include "PanelMensaje.h"
 
 #include "Decimales.h"
+#include "PdfPrueba.h"
 
 #include <QCheckBox>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QDir>
@@ -162,18 +162,10 @@ TEST_F(GraficoVergencias, ElGraficoSeImprime) {
   Arranca();
   Abre();
   ASSERT_TRUE(g()->isVisible());
-  QTemporaryDir dir;
-  const QString pdf = dir.filePath(QStringLiteral("grafico.pdf"));
-  QPrinter impresora(QPrinter::HighResolution);
-  impresora.setOutputFormat(QPrinter::PdfFormat);
-  impresora.setOutputFileName(pdf);
-  Impresion::InstalaImpresora(&impresora);
+  prueba::ImpresoraPdf pdf(QStringLiteral("grafico.pdf"));
   f().CmdPrintProg_Click();
-  Impresion::InstalaImpresora(nullptr);
-  QProcess info;
-  info.start(QStringLiteral("pdfinfo"), {pdf});
-  info.waitForFinished(20000);
-  const QString texto = QString::fromUtf8(info.readAllStandardOutput());
+  pdf.Retira();
+  const QString texto = pdf.Info();
   EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\b")))) << texto.toStdString();
   EXPECT_TRUE(g()->isVisible());
 }

@@ -7,7 +7,7 @@
 
 #include "Form3D.h"
 
-#include "../dispar/PdfPrueba.h"
+#include "PdfPrueba.h"
 #include "ArranqueEjercicioPrueba.h"
 #include "PantallasEjercicio.h"
 
