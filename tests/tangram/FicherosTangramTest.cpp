@@ -247,7 +247,9 @@ TEST_F(FicherosTangram, CancelarDevuelveLaCorridaSinGrabar) {
   EXPECT_EQ(f().conmutadores()->valorOpcion(FormTangram::Sonido), 0);
   EXPECT_EQ(f().tablaColores(), tabla);
   EXPECT_EQ((QStringList{Resul(0), Resul(1), Resul(2), Resul(3)}), valores);
-  if (!ojo.isEmpty()) EXPECT_EQ(static_cast<QLabel*>(f().control(QStringLiteral("Ojo")))->text(), ojo);
+  if (!ojo.isEmpty()) {
+    EXPECT_EQ(static_cast<QLabel*>(f().control(QStringLiteral("Ojo")))->text(), ojo);
+  }
   EXPECT_TRUE(f().resultadosSinGrabar());
   EXPECT_TRUE(f().Tablero()->isVisible());
   // Saved now, the file is the run played, not the one viewed.
