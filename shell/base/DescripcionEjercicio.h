@@ -47,8 +47,8 @@ struct DescripcionTema {
   // The data panel's background in the light theme where it differs from
   // the dark one's; invalid: fondoDatos in both.
   QColor fondoDatosClaro;
-  // The eye caption against the screen's right edge (left W - its width);
-  // off: its width and a half in from the edge.
+  // The eye caption against the screen's right edge (left W - its width
+  // on the screen); off: its width and a half in from the header's edge.
   bool ojoAlBorde = false;
 };
 

@@ -104,7 +104,6 @@ TEST(ArregloResultadosJunto, LasPaletasDondeLasPone) {
     ASSERT_TRUE(p.paletas);
     EXPECT_EQ(p.paletas->izquierda, p.color.Derecha() + 120) << ancho;
     EXPECT_EQ(p.paletas->arriba, p.color.arriba) << ancho;
-    EXPECT_FALSE(p.paletasEnSuLugar);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "BuscaResultados.h"
 #include "FormatoEstandar.h"
 #include "MedidasTema.h"
+#include "ModosColor.h"
 #include "PanelDatos.h"
 
 #include "Disposicion.h"
@@ -129,7 +130,7 @@ TEST(PanelBusca, JuntoADatosTomaLaAlturaDelPanelDeDatos) {
   const double ancho = GeometriaTw(&panel).ancho;
   double arribaDatos = 2211;
   panel.FijaJuntoADatos([&] { return arribaDatos; }, 240);
-  for (const double derechaBarra : {0.0, AnchoPantallaTwips()}) {
+  for (const double derechaBarra : {0.0, static_cast<double>(AnchoPantallaTwips())}) {
     EXPECT_DOUBLE_EQ(panel.Arriba(derechaBarra, 300, 922.5), 2211) << derechaBarra;
     panel.ColocaArriba(derechaBarra, 300, 922.5);
     EXPECT_NEAR(GeometriaTw(&panel).arriba, 2211, TwipsPorPixelPantalla());
@@ -168,6 +169,9 @@ TEST(BuscaResultados, ArribaConDatosSeMantieneAlAbrirCadaVez) {
         << cuando;
   };
   enSuSitio("closed");
+  // On this small window the colour panel stands where the open panel
+  // would; opening moves off it. Out of the way, nothing else does.
+  f.modosColor()->FrmColor()->hide();
   for (int vez = 0; vez < 2; ++vez) {
     f.CmdLee_Click();
     ASSERT_TRUE(f.FrmBusca()->isVisible());
