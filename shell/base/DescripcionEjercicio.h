@@ -47,6 +47,9 @@ struct DescripcionTema {
   // The data panel's background in the light theme where it differs from
   // the dark one's; invalid: fondoDatos in both.
   QColor fondoDatosClaro;
+  // The eye caption against the screen's right edge (left W - its width
+  // on the screen); off: its width and a half in from the header's edge.
+  bool ojoAlBorde = false;
 };
 
 // A text the program takes instead of the installed line, where that line

@@ -175,8 +175,8 @@ void FormEjercicio::FijaCaptionsServicios() {
 void FormEjercicio::ColocaServicios() {
   const MedidasTema m = CalculaMedidasTema(AltoPantallaTwips());
   if (m_descripcion.busca.arribaConDatos)
-    MueveTw(m_frmBusca, AnchoPantallaTwips() - GeometriaTw(m_frmBusca).ancho - 120, GeometriaTw(FrmDatos()).arriba);
-  else m_frmBusca->ColocaArriba(m_barra->DerechaVisibleTw(), GeometriaTw(m_texCmd[0]).alto, m_descripcion.busca.arribaTw);
+    m_frmBusca->FijaJuntoADatos([this] { return GeometriaTw(FrmDatos()).arriba; }, m_descripcion.busca.margenDerechoTw);
+  m_frmBusca->ColocaArriba(m_barra->DerechaVisibleTw(), GeometriaTw(m_texCmd[0]).alto, m_descripcion.busca.arribaTw);
   ColocaBinaural();
   PintaPregunta(m_frmImprime);
   PintaColores(m_hercios, QColor(255, 255, 0), QColor(37, 37, 37));

@@ -100,7 +100,9 @@ void FormEjercicio::ColocaCabeza() {
   centraAlto(m_lblID, 480);
   centraAlto(m_id, 1480);
   centraAlto(m_cmdPrograma, Centrado(W, GeometriaTw(m_cmdPrograma).ancho));
-  centraAlto(m_ojoCaption, W - 1.5 * GeometriaTw(m_ojoCaption).ancho);
+  // Against the screen's edge: the header strip stands 50 left of it.
+  if (m_descripcion.tema.ojoAlBorde) centraAlto(m_ojoCaption, W - GeometriaTw(m_ojoCaption).ancho + 50);
+  else centraAlto(m_ojoCaption, W - 1.5 * GeometriaTw(m_ojoCaption).ancho);
 }
 
 void FormEjercicio::FijaCaptionPrograma(const QString& texto) {

@@ -57,8 +57,10 @@ struct AjustesBusca {
   // can be viewed, but OK does not take it as the current run.
   bool eligeSoloDelPaciente = false;
   // The panel stands at the screen's right edge level with the data
-  // panel's top, not under the toolbar.
+  // panel's top, not under the toolbar, on every opening.
   bool arribaConDatos = false;
+  // With arribaConDatos: how far in from the screen's right edge (twips).
+  double margenDerechoTw = 120;
   // The panel's top in twips where the toolbar leaves its column free; 0:
   // 1.5 units of the data panel.
   double arribaTw = 0;
@@ -141,6 +143,11 @@ class PanelBusca : public QWidget {
   // toolbar leaves its column free it stands `arribaLibreTw` down (0: 1.5
   // units of the data panel).
   double Arriba(double derechaBarraTw, double altoTipTw, double arribaLibreTw = 0) const;
+  // Level with the data panel instead: its top the one `arribaDatosTw`
+  // gives when asked, `margenTw` in from the screen's right edge, whatever
+  // the toolbar; an empty function gives the toolbar's rule back.
+  void FijaJuntoADatos(std::function<double()> arribaDatosTw, double margenTw);
+  double MargenDerechoTw() const { return m_arribaDatos ? m_margenDatosTw : 120; }
   void ColocaArriba(double derechaBarraTw, double altoTipTw, double arribaLibreTw = 0);
   RectTw LugarLibre(const std::vector<const QWidget*>& fuera) const;
   void ColocaLibre(const std::vector<const QWidget*>& fuera);
@@ -175,6 +182,8 @@ class PanelBusca : public QWidget {
   void DestapaAlCerrar();
 
   double m_altoTw = kAltoTw;
+  std::function<double()> m_arribaDatos;
+  double m_margenDatosTw = 120;
   QPointer<QWidget> m_tapado;
 
   QStringList m_textos;

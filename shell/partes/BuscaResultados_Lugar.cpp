@@ -14,9 +14,16 @@
 
 namespace zev {
 
+void PanelBusca::FijaJuntoADatos(std::function<double()> arribaDatosTw, double margenTw) {
+  m_arribaDatos = std::move(arribaDatosTw);
+  m_margenDatosTw = margenTw;
+}
+
 // At the right edge 1.5 b from the top, or, where the toolbar row reaches
-// under it there, under the row's tips.
+// under it there, under the row's tips; level with the data panel where
+// that is asked for.
 double PanelBusca::Arriba(double derechaBarraTw, double altoTipTw, double arribaLibreTw) const {
+  if (m_arribaDatos) return m_arribaDatos();
   const MedidasTema m = CalculaMedidasTema(AltoPantallaTwips());
   const double izquierda = AnchoPantallaTwips() - GeometriaTw(this).ancho - 120;
   if (derechaBarraTw > izquierda) return m.T + m.Z + altoTipTw + 120;
@@ -24,7 +31,7 @@ double PanelBusca::Arriba(double derechaBarraTw, double altoTipTw, double arriba
 }
 
 void PanelBusca::ColocaArriba(double derechaBarraTw, double altoTipTw, double arribaLibreTw) {
-  MueveTw(this, AnchoPantallaTwips() - GeometriaTw(this).ancho - 120, Arriba(derechaBarraTw, altoTipTw, arribaLibreTw));
+  MueveTw(this, AnchoPantallaTwips() - GeometriaTw(this).ancho - MargenDerechoTw(), Arriba(derechaBarraTw, altoTipTw, arribaLibreTw));
 }
 
 // The open panel moves down below whatever it would cover on the window

@@ -10,6 +10,7 @@
 #include "FormatoEstandar.h"
 #include "LienzoEjercicio.h"
 #include "MedidasTema.h"
+#include "ModosColor.h"
 #include "PanelDatos.h"
 
 #include "Disposicion.h"
@@ -118,8 +119,68 @@ TEST(PanelBusca, ArribaSigueALaBarraOALaAlturaDelEjercicio) {
   EXPECT_NEAR(GeometriaTw(&panel).izquierda, izquierda, TwipsPorPixelPantalla());
 }
 
+// Level with the data panel: that panel's top whatever the toolbar, the
+// margin asked for from the right edge; an empty function gives the
+// toolbar's rule back.
+TEST(PanelBusca, JuntoADatosTomaLaAlturaDelPanelDeDatos) {
+  QWidget padre;
+  padre.resize(1920, 1080);
+  PanelBusca panel(&padre);
+  panel.Construye();
+  const MedidasTema m = CalculaMedidasTema(AltoPantallaTwips());
+  const double ancho = GeometriaTw(&panel).ancho;
+  double arribaDatos = 2211;
+  panel.FijaJuntoADatos([&] { return arribaDatos; }, 240);
+  for (const double derechaBarra : {0.0, static_cast<double>(AnchoPantallaTwips())}) {
+    EXPECT_DOUBLE_EQ(panel.Arriba(derechaBarra, 300, 922.5), 2211) << derechaBarra;
+    panel.ColocaArriba(derechaBarra, 300, 922.5);
+    EXPECT_NEAR(GeometriaTw(&panel).arriba, 2211, TwipsPorPixelPantalla());
+    EXPECT_NEAR(GeometriaTw(&panel).izquierda, AnchoPantallaTwips() - ancho - 240, TwipsPorPixelPantalla());
+  }
+  // Asked each time: a data panel placed anew moves it along.
+  arribaDatos = 3000;
+  EXPECT_DOUBLE_EQ(panel.Arriba(0, 300), 3000);
+  panel.FijaJuntoADatos({}, 240);
+  EXPECT_DOUBLE_EQ(panel.Arriba(0, 300), 1.5 * m.b);
+  EXPECT_DOUBLE_EQ(panel.MargenDerechoTw(), 120);
+}
+
 using prueba::InstalacionPrueba;
 using Arranque = prueba::ArranqueEjercicio<prueba::EjercicioPrueba>;
+
+DescripcionEjercicio DescripcionBuscaConDatos() {
+  DescripcionEjercicio d = prueba::DescripcionPrueba();
+  d.busca.arribaConDatos = true;
+  d.busca.margenDerechoTw = 240;
+  return d;
+}
+
+// The setting holds on every opening, not only for the place the panel
+// takes at start-up: opening, closing and opening again leave it level
+// with the data panel, 240 in from the right edge.
+TEST(BuscaResultados, ArribaConDatosSeMantieneAlAbrirCadaVez) {
+  InstalacionPrueba inst;
+  GrabaEnlace(inst.Pref(QStringLiteral("Enlace")), {QStringLiteral("7"), {}, false, QStringLiteral("V")});
+  prueba::ArranqueEjercicio<prueba::EjercicioDescrito<DescripcionBuscaConDatos>> a(inst);
+  auto& f = *a.form;
+  const auto enSuSitio = [&](const char* cuando) {
+    EXPECT_EQ(f.FrmBusca()->y(), f.FrmDatos()->y()) << cuando;
+    EXPECT_NEAR(GeometriaTw(f.FrmBusca()).izquierda, AnchoPantallaTwips() - GeometriaTw(f.FrmBusca()).ancho - 240,
+                TwipsPorPixelPantalla())
+        << cuando;
+  };
+  enSuSitio("closed");
+  // On this small window the colour panel stands where the open panel
+  // would; opening moves off it. Out of the way, nothing else does.
+  f.modosColor()->FrmColor()->hide();
+  for (int vez = 0; vez < 2; ++vez) {
+    f.CmdLee_Click();
+    ASSERT_TRUE(f.FrmBusca()->isVisible());
+    enSuSitio(vez == 0 ? "first opening" : "second opening");
+    QTest::mouseClick(f.FrmBusca()->CmdCancelaBusca(), Qt::LeftButton);
+    ASSERT_FALSE(f.FrmBusca()->isVisible());
+  }
+}
 
 QStringList Lista(const char* const* nombres, int n) {
   QStringList l;

@@ -39,6 +39,7 @@
 #include "Disposicion.h"
 
 #include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QCheckBox>
 #include <QLabel>
@@ -124,7 +125,18 @@ class TicTac : public ::testing::Test {
   std::unique_ptr<Arranque> a;
 };
 
+// The installation holds DatosTicTac: a first start reads it silently.
+TEST_F(TicTac, ElFicheroDePatronesInstaladoSeLeeSinAviso) {
+  ASSERT_EQ(inst.Lee(QStringLiteral("Pref/DatosTicTac")), tictac::BytesDatosTicTac(tictac::PatronesIncorporados()));
+  Arranca(kPrefe, "\"P-1\",\"\",#FALSE#\r\n\"V\",#FALSE#,#FALSE#\r\n", QByteArray());
+  EXPECT_TRUE(a->errores.isEmpty()) << qPrintable(a->errores.join(u'|'));
+  EXPECT_EQ(f().patrones(), tictac::PatronesIncorporados());
+  EXPECT_FALSE(inst.Existe(QStringLiteral("Pref/DatosTicTac.dañado")));
+}
+
+// Without the installed file (removed by hand): the message and the table.
 TEST_F(TicTac, PrimerArranqueEscribeLosPatronesYLosDefectos) {
+  QFile::remove(inst.Pref(QStringLiteral("DatosTicTac")));
   Arranca(QByteArray(), "\"P-1\",\"\",#FALSE#\r\n\"V\",#FALSE#,#FALSE#\r\n", QByteArray());
   EXPECT_EQ(a->errores, QStringList{QStringLiteral("Error en datostictac")});
   EXPECT_EQ(inst.Lee(QStringLiteral("Pref/DatosTicTac")), tictac::BytesDatosTicTac(tictac::PatronesIncorporados()));

@@ -111,6 +111,71 @@ TEST(PantallasTicTacDiseno, LosPanelesDelDiseno) {
   }
 }
 
+// 1920 x 1080: the eye caption against the screen's right edge, centred
+// in the header; the search panel 240 in from the right edge at the data
+// panel's top, closed and on each opening; each option's tip centred under
+// its own frame.
+TEST(PantallasTicTacDiseno, ElOjoLaBuscaYLosTipsDeLaColumna) {
+  prueba::InstalacionPrueba inst;
+  const prueba::PantallaPrueba& p = prueba::kPantallasPrueba[3];
+  ASSERT_EQ(p.ancho, 1920);
+  prueba::EscribeComunesPantalla(inst, p);
+  prueba::ArranqueEjercicio<FormTicTac> a(inst, true, prueba::Pantalla(p));
+  ASSERT_TRUE(a.form->arrancado());
+  FormTicTac& f = *a.form;
+  const double W = AnchoPantallaTwips();
+  QWidget* ojo = f.findChild<QWidget*>(QStringLiteral("Ojo"));
+  ASSERT_NE(ojo, nullptr);
+  for (int vez = 0; vez < 2; ++vez) {
+    const QRect r(ojo->mapTo(&f, QPoint(0, 0)), ojo->size());
+    EXPECT_LE(std::abs(r.right() + 1 - f.width()), 1) << vez;
+    const QWidget* cabeza = ojo->parentWidget();
+    EXPECT_LE(std::abs(ojo->y() + ojo->height() / 2 - cabeza->height() / 2), 1) << vez;
+    // The caption keeps its place when its text changes.
+    f.Ojo_Click();
+  }
+
+  const auto enSuSitio = [&](const char* cuando) {
+    const RectTw b = GeometriaTw(f.FrmBusca());
+    EXPECT_PRED2(Cerca, b.izquierda, W - b.ancho - 240) << cuando;
+    EXPECT_PRED2(Cerca, b.arriba, GeometriaTw(f.FrmDatos()).arriba) << cuando;
+  };
+  enSuSitio("closed");
+  for (const char* cuando : {"first opening", "second opening"}) {
+    f.CmdLee_Click();
+    ASSERT_TRUE(f.FrmBusca()->isVisible()) << cuando;
+    enSuSitio(cuando);
+    f.CmdCancelaBusca_Click();
+    ASSERT_FALSE(f.FrmBusca()->isVisible()) << cuando;
+  }
+
+  // The tips, shown by the pointer over each toggle: centred on the
+  // column, their top at their own frame's bottom.
+  PanelConmutadores* c = f.conmutadores();
+  struct Puesto {
+    QWidget* boton;
+    QWidget* marco;
+    QLabel* tip;
+  };
+  std::vector<Puesto> columna;
+  for (int k = 0; k < c->numeroOpciones(); ++k) columna.push_back({c->BotonOpcion(k), c->CeldaOpcion(k), c->TipOpcion(k)});
+  for (const Conmutador s : {Conmutador::Pausa, Conmutador::Ayuda})
+    columna.push_back({c->Boton(s), c->Celda(s), f.TexCmd(kTipsConmutadores[static_cast<int>(s)])});
+  int vistos = 0;
+  for (const Puesto& puesto : columna) {
+    if (!puesto.boton->isVisible()) continue;
+    QTest::mouseMove(puesto.boton, puesto.boton->rect().center());
+    QCoreApplication::processEvents();
+    const std::string nombre = puesto.boton->objectName().toStdString();
+    ASSERT_TRUE(puesto.tip->isVisible()) << nombre;
+    const RectTw t = GeometriaTw(puesto.tip), m = GeometriaTw(puesto.marco);
+    EXPECT_PRED2(Cerca, t.izquierda + t.ancho / 2, m.izquierda + m.ancho / 2) << nombre;
+    EXPECT_PRED2(Cerca, t.arriba, m.Abajo()) << nombre;
+    ++vistos;
+  }
+  EXPECT_GE(vistos, 6);
+}
+
 // 1024 x 768 (15360 x 11520 twips): the data panel at 3 x 645 = 1935 and
 // 3.2 x 691 = 2211.2, the option column half a frame (518) in from the
 // left edge from the data panel's top; with no room for the panels in a

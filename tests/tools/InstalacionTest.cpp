@@ -20,6 +20,7 @@
 #include "GraficosFlechas.h"
 #include "ConmutadoresMemoria.h"
 #include "GraficosMemoria.h"
+#include "PatronesTicTac.h"
 #include "PrefeFlechas.h"
 #include "Instalacion.h"
 #include "InstalacionPrueba.h"
@@ -173,6 +174,12 @@ TEST_F(Instalacion, LosFicherosDePrimerArranqueSeLeen) {
   EXPECT_EQ(colores->size(), 6u);
   // Color9, the arrows exercise's colours for an empty preferences file.
   EXPECT_EQ(flechas::LeeColor9(LeeBytes(Pref("Color9"))), flechas::ColoresDefecto());
+  // DatosTicTac, the tic-tac patterns, as the program writes its built-in
+  // table, in the fresh tree and in the one the build laid out.
+  const QByteArray datos = tictac::BytesDatosTicTac(tictac::PatronesIncorporados());
+  EXPECT_EQ(LeeBytes(Pref("DatosTicTac")), datos);
+  EXPECT_EQ(LeeBytes(prueba::InstalacionConstruida() + QStringLiteral("/Pref/DatosTicTac")), datos);
+  EXPECT_EQ(tictac::LeeDatosTicTac(datos), tictac::PatronesIncorporados());
 }
 
 // The arrows exercise's instruction picture: its ground and its arrow in

@@ -10,6 +10,7 @@
 #include "Fuentes.h"
 #include "Graficos.h"
 #include "Palabras.h"
+#include "PatronesTicTac.h"
 #include "PrefeFlechas.h"
 #include "Registro.h"
 #include "RegistroTextos.h"
@@ -149,6 +150,10 @@ Resultado GeneraInstalacion(const QString& carpetaDatos, const QString& destino)
   // The arrows exercise's installed colours, which it takes for an empty
   // preferences file.
   if (Resultado r = GuardaBytes(pref + QStringLiteral("Color9"), flechas::BytesColor9(flechas::ColoresDefecto())); !r)
+    return r;
+  // The tic-tac exercise's pattern table, byte for byte as the program
+  // writes it when the file is missing, so a first start reads it silently.
+  if (Resultado r = GuardaBytes(pref + QStringLiteral("DatosTicTac"), tictac::BytesDatosTicTac(tictac::PatronesIncorporados())); !r)
     return r;
   if (Resultado r = GrabaListasPalabras(palabras, pref); !r) return r;
   if (Resultado r = GrabaGraficos(programa + QStringLiteral("Graficos")); !r) return r;

@@ -72,6 +72,7 @@ DescripcionEjercicio DescripcionTicTac(const FormTicTac* form) {
   // The data panel's background and the header's, the same in both themes.
   d.tema.fondoDatos = QColor(60, 60, 100);
   d.tema.cabeza = QColor(37, 40, 80);
+  d.tema.ojoAlBorde = true;
   d.panelDatos.altoFilaTwips = 615;
   d.panelDatos.altoTwips = 4335.75;
   d.panelDatos.anchoPorCaptions = true;
@@ -87,6 +88,8 @@ DescripcionEjercicio DescripcionTicTac(const FormTicTac* form) {
   d.conmutadores.orden = {Puntero, Conmutador::Pausa, Sonidos, Conmutador::Ayuda, Azar, Forma, Centro};
   d.conmutadores.izquierdaDeCelda = [](int lado) { return static_cast<double>(lado / 2); };
   d.conmutadores.arribaDeCabeza = [](int cabeza) { return 3.2 * cabeza; };
+  // Each option's tip centred on the column, just under its own frame.
+  d.conmutadores.tipsBajoMarco = true;
   const auto v = [](const char* imagen, const char* texto, int linea) {
     return ValorOpcion{QLatin1String(imagen), QString::fromUtf8(texto), linea};
   };
@@ -127,6 +130,10 @@ DescripcionEjercicio DescripcionTicTac(const FormTicTac* form) {
   d.busca.masCaracteresID = QStringLiteral("ñ");
   // OK over a run not yet saved asks first, so no run is given up unasked.
   d.busca.preguntaSinGrabar = true;
+  // Closed or open, the search stands level with the data panel, 240 in
+  // from the right edge.
+  d.busca.arribaConDatos = true;
+  d.busca.margenDerechoTw = 240;
   // Lines that hold other programs' texts.
   d.textosPropios = {{TextoPropio::Tabla::Idioma, 169, "Tamaño del tablero", "Board size"},
                      {TextoPropio::Tabla::Idioma, 217, "Espere...", "Wait..."},
