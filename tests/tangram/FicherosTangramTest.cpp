@@ -11,6 +11,7 @@
 
 #include "ArranqueEjercicioPrueba.h"
 #include "DiscoLleno.h"
+#include "PdfPrueba.h"
 
 #include "BarraHerramientas.h"
 #include "BuscaResultados.h"
@@ -33,8 +34,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -79,13 +78,14 @@ class FicherosTangram : public ::testing::Test {
     QCoreApplication::processEvents();
   }
   void Boton(zev::Boton b) { Clic(f().barra()->BotonDe(b)); }
-  // Figure 1 solved in 40 s, figure 2 shown after 25 s, 5 s more, then
-  // "Termina": 70 s in all.
-  void JuegaPeriodo() {
+  // The start button pressed and the first figure on the board.
+  void EmpiezaPeriodo() {
     Boton(Boton::Inicio);
     Arranque::Espera([&] { return f().figura().aristas.size() > 0 && !f().NuevoModelo()->isActive(); }, 3000);
-    ASSERT_FALSE(f().enMuestra());
-    reloj += 40;
+  }
+  // The seven pieces put at the figure's solution and the board pressed
+  // where it is empty: the solution check runs and the board freezes.
+  void ResuelveFigura() {
     for (int k = 1; k <= 7; ++k) {
       f().piezas()[k].centro = f().figura().solucion[k];
       f().piezas()[k].codigo = f().figura().fichero.codigos[k];
@@ -95,6 +95,14 @@ class FicherosTangram : public ::testing::Test {
     const QPoint vacio(static_cast<int>(f().Tablero()->Ancho() / 2 / 15), 6);
     QTest::mousePress(f().Tablero(), Qt::LeftButton, {}, vacio);
     QTest::mouseRelease(f().Tablero(), Qt::LeftButton, {}, vacio);
+  }
+  // Figure 1 solved in 40 s, figure 2 shown after 25 s, 5 s more, then
+  // "Termina": 70 s in all.
+  void JuegaPeriodo() {
+    EmpiezaPeriodo();
+    ASSERT_FALSE(f().enMuestra());
+    reloj += 40;
+    ResuelveFigura();
     ASSERT_TRUE(f().congelado());
     Clic(m().Lb[MesaTangram::Nuevo]);
     Arranque::Espera([&] { return !f().congelado() && !f().NuevoModelo()->isActive(); }, 3000);
@@ -280,13 +288,6 @@ QByteArray FicheroDe(const QString& id, const QString& nombre, const std::vector
   return b;
 }
 
-QString Salida(const QString& programa, const QStringList& argumentos) {
-  QProcess p;
-  p.start(programa, argumentos);
-  p.waitForFinished(30000);
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 // 85 entries of patient 0 in three files, a line repeated in a second
 // file of the same day, another patient's file and a damaged one: the
 // board lists the 85 newest first, the page button cycles 1/3, 2/3, 3/3,
@@ -341,19 +342,14 @@ TEST_F(FicherosTangram, ElInformePorPaginasYSuImpresion) {
   Clic(pagina);
   Clic(pagina);
   ASSERT_EQ(t.pagina, 2);
-  QTemporaryDir dir;
-  const QString pdf = dir.filePath(QStringLiteral("informe.pdf"));
-  QPrinter impresora(QPrinter::HighResolution);
-  impresora.setOutputFormat(QPrinter::PdfFormat);
-  impresora.setOutputFileName(pdf);
-  Impresion::InstalaImpresora(&impresora);
+  prueba::ImpresoraPdf pdf(QStringLiteral("informe.pdf"));
   Clic(p->CmdPrintReport());
-  Impresion::InstalaImpresora(nullptr);
+  pdf.Retira();
   EXPECT_TRUE(a->errores.isEmpty()) << a->errores.join(u'\n').toStdString();
   EXPECT_TRUE(f().panelMensaje()->isVisible());
   EXPECT_EQ(f().panelMensaje()->Linea(1), f().textos().Idioma(38));
-  const QString texto = Salida(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-  EXPECT_TRUE(Salida(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\b"))));
+  const QString texto = pdf.Texto();
+  EXPECT_EQ(pdf.Paginas(), 1);
   EXPECT_TRUE(texto.contains(QStringLiteral("ID: 0"))) << texto.toStdString();
   EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("\\b41\\s+2024-01-05\\s+4\\s+1\\s+--")))) << texto.toStdString();
   EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("\\b80\\s+2023-12-30\\s+2\\s+35\\s+0:45"))));
@@ -459,26 +455,16 @@ TEST_F(FicherosTangram, ElEnlaceAbreUnFichero) {
 // summary alike.
 TEST_F(FicherosTangram, UnaFiguraMostradaYLuegoResueltaCuentaUnaVez) {
   Arranca();
-  Boton(Boton::Inicio);
-  Arranque::Espera([&] { return f().figura().aristas.size() > 0 && !f().NuevoModelo()->isActive(); }, 3000);
+  EmpiezaPeriodo();
   ASSERT_FALSE(f().enMuestra());
   reloj += 25;
   Clic(m().Lb[MesaTangram::Solucion]);
   Clic(m().Lb[MesaTangram::Termina]);
   ASSERT_TRUE(f().enMuestra());
-  Boton(Boton::Inicio);
-  Arranque::Espera([&] { return f().figura().aristas.size() > 0 && !f().NuevoModelo()->isActive(); }, 3000);
+  EmpiezaPeriodo();
   ASSERT_FALSE(f().enMuestra());
   reloj += 16;
-  for (int k = 1; k <= 7; ++k) {
-    f().piezas()[k].centro = f().figura().solucion[k];
-    f().piezas()[k].codigo = f().figura().fichero.codigos[k];
-    f().piezas()[k].colocada = true;
-  }
-  f().RedibujaTablero();
-  const QPoint vacio(static_cast<int>(f().Tablero()->Ancho() / 2 / 15), 6);
-  QTest::mousePress(f().Tablero(), Qt::LeftButton, {}, vacio);
-  QTest::mouseRelease(f().Tablero(), Qt::LeftButton, {}, vacio);
+  ResuelveFigura();
   ASSERT_TRUE(f().congelado());
   EXPECT_EQ(m().Label5[2]->text(), "0:16");
   Clic(m().Lb[MesaTangram::Termina]);

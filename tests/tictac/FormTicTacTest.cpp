@@ -11,6 +11,7 @@
 #include "PanelInformeTicTac.h"
 
 #include "ArranqueEjercicioPrueba.h"
+#include "PdfPrueba.h"
 #include "TemaPrueba.h"
 
 #include "Aviso.h"
@@ -46,7 +47,6 @@
 #include <QListWidget>
 #include <QPrinter>
 #include <QRadioButton>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -526,18 +526,11 @@ TEST_F(TicTac, ElInformeSoloConElPermisoEstandar) {
     EXPECT_EQ(informe->Celda(c, 6)->x(), informe->Celda(c, 0)->x());
   }
 
-  QTemporaryDir dir;
-  QPrinter pdf(QPrinter::HighResolution);
-  pdf.setOutputFormat(QPrinter::PdfFormat);
-  pdf.setOutputFileName(dir.filePath(QStringLiteral("listado.pdf")));
-  Impresion::InstalaImpresora(&pdf);
+  prueba::ImpresoraPdf pdf(QStringLiteral("listado.pdf"));
   QTest::mouseClick(informe->CmdPrintInfo(), Qt::LeftButton);
-  Impresion::InstalaImpresora(nullptr);
+  pdf.Retira();
   EXPECT_TRUE(informe->CmdPrintInfo()->isVisible());
-  QProcess texto;
-  texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf.outputFileName(), QStringLiteral("-")});
-  texto.waitForFinished(20000);
-  const QString impreso = QString::fromUtf8(texto.readAllStandardOutput());
+  const QString impreso = pdf.Texto();
   const QStringList paginas = impreso.split(u'\f', Qt::SkipEmptyParts);
   ASSERT_EQ(paginas.size(), 2) << impreso.toStdString();
   for (const QString& pagina : paginas) EXPECT_TRUE(pagina.contains(QStringLiteral("Tic Tac Toe")));

@@ -11,6 +11,7 @@
 #include "ResultadosVisPeri.h"
 
 #include "ArranqueEjercicioPrueba.h"
+#include "PdfPrueba.h"
 
 #include "AyudaEjercicio.h"
 #include "BarraHerramientas.h"
@@ -47,7 +48,6 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -875,38 +875,22 @@ TEST_F(VisPeri, AyudaYClicEnLaVentana) {
   EXPECT_FALSE(f().ListFondo()->isVisible());
 }
 
-QString Salida(const QString& programa, const QStringList& argumentos) {
-  QProcess p;
-  p.start(programa, argumentos);
-  p.waitForFinished(30000);
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 // The screen printed through the print panel: one landscape page that
 // shows the preview's background, then message 2; a printer that cannot
 // be written says so and tells no success.
 TEST_F(VisPeri, ImprimeLaPantalla) {
   Arranca();
   ASSERT_TRUE(f().arrancado());
-  QTemporaryDir dir;
-  const QString pdf = dir.filePath(QStringLiteral("pantalla.pdf"));
-  {
-    QPrinter impresora(QPrinter::HighResolution);
-    impresora.setOutputFormat(QPrinter::PdfFormat);
-    impresora.setOutputFileName(pdf);
-    Impresion::InstalaImpresora(&impresora);
-    QTest::mouseClick(f().barra()->BotonDe(Boton::Imprime), Qt::LeftButton);
-    ASSERT_TRUE(f().FrmImprime()->isVisible());
-    QTest::mouseClick(f().FrmImprime()->BotonOK(), Qt::LeftButton);
-    Impresion::InstalaImpresora(nullptr);
-  }
+  prueba::ImpresoraPdf pdf(QStringLiteral("pantalla.pdf"));
+  QTest::mouseClick(f().barra()->BotonDe(Boton::Imprime), Qt::LeftButton);
+  ASSERT_TRUE(f().FrmImprime()->isVisible());
+  QTest::mouseClick(f().FrmImprime()->BotonOK(), Qt::LeftButton);
+  pdf.Retira();
   EXPECT_TRUE(a->errores.isEmpty()) << a->errores.join(u'|').toStdString();
   EXPECT_FALSE(f().FrmImprime()->isVisible());
   EXPECT_EQ(f().panelMensaje()->Linea(1), f().Mensaje(2));
-  const QString info = Salida(QStringLiteral("pdfinfo"), {pdf});
-  EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\b")))) << info.toStdString();
-  Salida(QStringLiteral("pdftoppm"), {"-r", "30", "-png", "-singlefile", pdf, dir.filePath(QStringLiteral("pagina"))});
-  const QImage pagina(dir.filePath(QStringLiteral("pagina.png")));
+  EXPECT_EQ(pdf.Paginas(), 1) << pdf.Info().toStdString();
+  const QImage pagina = pdf.Pagina(30);
   ASSERT_FALSE(pagina.isNull());
   EXPECT_GT(pagina.width(), pagina.height());
   const QColor fondo = f().Campo()->ColorEn(60, 60);
@@ -926,7 +910,7 @@ TEST_F(VisPeri, ImprimeLaPantalla) {
   f().panelMensaje()->hide();
   QPrinter mala(QPrinter::HighResolution);
   mala.setOutputFormat(QPrinter::PdfFormat);
-  mala.setOutputFileName(dir.filePath(QStringLiteral("no/existe/pantalla.pdf")));
+  mala.setOutputFileName(pdf.Carpeta() + QStringLiteral("/no/existe/pantalla.pdf"));
   Impresion::InstalaImpresora(&mala);
   QTest::mouseClick(f().barra()->BotonDe(Boton::Imprime), Qt::LeftButton);
   QTest::mouseClick(f().FrmImprime()->BotonOK(), Qt::LeftButton);
