@@ -14,14 +14,8 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <thread>
-
 #ifdef __GLIBC__
 #include <malloc.h>
-#endif
-
-#ifdef ZEV_CON_FONTCONFIG
-#include <fontconfig/fontconfig.h>
 #endif
 
 namespace zev {
@@ -66,25 +60,6 @@ void ReservaCrecimientoMemoria() {
   // The padding every growth of an arena's top takes beyond the request.
   mallopt(M_TOP_PAD, 8 * 1024 * 1024);
 #endif
-}
-
-struct ConfiguracionFuentesAnticipada::Hilo {
-  std::thread hilo;
-};
-
-ConfiguracionFuentesAnticipada::ConfiguracionFuentesAnticipada() {
-#ifdef ZEV_CON_FONTCONFIG
-  // The library's initialisation is thread-safe; the toolkit's own call
-  // later returns at once with the configuration read here.
-  m_hilo = std::make_unique<Hilo>();
-  m_hilo->hilo = std::thread([] { FcInit(); });
-#endif
-}
-
-ConfiguracionFuentesAnticipada::~ConfiguracionFuentesAnticipada() { Espera(); }
-
-void ConfiguracionFuentesAnticipada::Espera() {
-  if (m_hilo && m_hilo->hilo.joinable()) m_hilo->hilo.join();
 }
 
 void AnticipaFuentes() {

@@ -10,7 +10,6 @@
 #include <QApplication>
 
 #include <functional>
-#include <memory>
 
 class QLoggingCategory;
 
@@ -25,25 +24,6 @@ void PreparaAplicacion(QApplication& app, const QString& nombre);
 // several workers at once queued there. Arenas grow by several MiB at a
 // time after this (address space only; memory is used as it is touched).
 void ReservaCrecimientoMemoria();
-
-// Reads the system's font configuration (the font library's configuration
-// files and font caches) on a worker thread from the start of the process,
-// while the application object connects to the display; the toolkit's own
-// font list, read at the first caption, then finds it read. The object's
-// end waits for the read: it ends before the form is made, so the form's
-// first caption never reads the configuration a second time beside it.
-class ConfiguracionFuentesAnticipada {
- public:
-  ConfiguracionFuentesAnticipada();
-  ~ConfiguracionFuentesAnticipada();
-  ConfiguracionFuentesAnticipada(const ConfiguracionFuentesAnticipada&) = delete;
-  ConfiguracionFuentesAnticipada& operator=(const ConfiguracionFuentesAnticipada&) = delete;
-  void Espera();
-
- private:
-  struct Hilo;
-  std::unique_ptr<Hilo> m_hilo;
-};
 
 // Reads the system's font list on a worker thread, so that the first
 // caption a form lays out finds it read instead of reading it then on the
@@ -106,10 +86,8 @@ int EjecutaPrograma(int argc, char* argv[], MuestraVentana muestra = MuestraVent
                     const Argumentos&... argumentos) {
   int codigo = 0;
   {
-    ConfiguracionFuentesAnticipada configuracionFuentes;
     QApplication app(argc, argv);
     PreparaAplicacion(app, QStringLiteral("ZEV"));
-    configuracionFuentes.Espera();
     // The administrator and the menu lay out many captions before their first
     // screen and gain from the list read ahead; an exercise's start measured
     // no gain from it, and a few milliseconds and a MiB more, so it reads the
