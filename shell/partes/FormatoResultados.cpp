@@ -54,7 +54,10 @@ InformeFormato PasaAFormatoActual(const FormatoResultados& formato, const QStrin
                                   Reescritura cuales) {
   InformeFormato informe;
   for (const QString& nombre : nombres) {
-    const auto f = LeeFichero(formato, carpeta, nombre);
+    // Read once: the same bytes are parsed and, after the conversion,
+    // compared with what would be written.
+    const QByteArray bytes = LeeBytes(carpeta, nombre);
+    const auto f = bytes.isNull() ? nullptr : formato.Lee(bytes);
     if (!f) {
       informe.ilegibles << nombre;
       continue;
@@ -64,7 +67,7 @@ InformeFormato PasaAFormatoActual(const FormatoResultados& formato, const QStrin
     if (!viejo && cuales == Reescritura::Viejos) continue;
     formato.AFormatoActual(*f, nombre);
     // A file already as it would be written is left untouched.
-    if (formato.Bytes(*f) == LeeBytes(carpeta, nombre)) {
+    if (formato.Bytes(*f) == bytes) {
       informe.reescritos << nombre;
       continue;
     }

@@ -476,6 +476,19 @@ TEST(PanelDatosAnchoPorCaptions, ConMargenElAnchoEsElCaptionMasElMargen) {
   }
 }
 
+// Five fields in rows of 615 twips, no order or font row, the width by
+// the captions: the panels sized by their rows.
+DescripcionPanelDatos CincoFilasDe615() {
+  DescripcionPanelDatos d;
+  for (int k = 0; k < 5; ++k) d.campos.push_back({k, 100, 0, 1});
+  d.filaOrden = false;
+  d.filaLetra = false;
+  d.altoFilaTwips = 615;
+  d.altoTwips = 3720.75;
+  d.anchoPorCaptions = true;
+  return d;
+}
+
 // With two rows over the captions the panel is each caption's whole rows
 // and four more (a caption 7000 wide gives 15 rows); the exercise's rule
 // widens it further, the divider and the fields keeping their places from
@@ -483,13 +496,7 @@ TEST(PanelDatosAnchoPorCaptions, ConMargenElAnchoEsElCaptionMasElMargen) {
 // make it.
 TEST(PanelDatosAnchoPorCaptions, DosFilasSobreLosCaptionsYElAnchoDelEjercicio) {
   constexpr double R = 615;
-  DescripcionPanelDatos d;
-  for (int k = 0; k < 5; ++k) d.campos.push_back({k, 100, 0, 1});
-  d.filaOrden = false;
-  d.filaLetra = false;
-  d.altoFilaTwips = R;
-  d.altoTwips = 3720.75;
-  d.anchoPorCaptions = true;
+  DescripcionPanelDatos d = CincoFilasDe615();
   d.filasSobreCaptions = 2;
   QWidget ventana;
   ventana.resize(1900, 1000);
@@ -534,13 +541,7 @@ TEST(PanelDatosAnchoPorCaptions, DosFilasSobreLosCaptionsYElAnchoDelEjercicio) {
 // much short of the width as described.
 TEST(PanelDatosAnchoPorCaptions, ElDeslizadorBajoElPanelDelEjercicioYLaBandaDelTitulo) {
   constexpr double R = 615;
-  DescripcionPanelDatos d;
-  for (int k = 0; k < 5; ++k) d.campos.push_back({k, 100, 0, 1});
-  d.filaOrden = false;
-  d.filaLetra = false;
-  d.altoFilaTwips = R;
-  d.altoTwips = 3720.75;
-  d.anchoPorCaptions = true;
+  DescripcionPanelDatos d = CincoFilasDe615();
   d.unidadDeslizadorTw = R;
   d.recorteBandaTituloTw = 30;
   QWidget ventana;

@@ -1,6 +1,7 @@
 #include "ResultadosTangram.h"
 
 #include "CamposFichero.h"
+#include "FicheroResultados.h"
 
 #include "Numeros.h"
 
@@ -119,19 +120,12 @@ ResultadoTangram ComponeResultado(const QString& id, const QString& nombre, cons
 std::optional<ResultadoTangram> FormatoTangram::LeeDatos(const QByteArray& bytes) const {
   LectorRegistros l(bytes);
   ResultadoTangram r;
-  const auto id = l.Lee();
-  const auto nombre = l.Lee();
-  const auto cuenta = l.Lee();
-  if (!id || !nombre || !cuenta || cuenta->tipo() != TipoValor::Numero) return std::nullopt;
-  const auto lineas = EnteroCampoEn(*cuenta, 0, kMaximoResumen);
+  auto lineas = LeeLineasCabecera(
+      l, {.maximoResumen = kMaximoResumen, .cuenta = AjustesCabecera::Cuenta::NumeroEscrito});
   if (!lineas) return std::nullopt;
-  r.id = id->texto();
-  r.nombre = nombre->texto();
-  for (int i = 0; i < *lineas; ++i) {
-    const auto v = l.Lee();
-    if (!v) return std::nullopt;
-    r.resumen << v->texto();
-  }
+  r.id = std::move(lineas->id);
+  r.nombre = std::move(lineas->nombre);
+  r.resumen = std::move(lineas->resumen);
   if (!LeeCampos(l, r.ajustes) || !AjustesValidos(r.ajustes)) return std::nullopt;
   if (!LeeCampos(l, r.colores)) return std::nullopt;
   for (const Valor& v : r.colores) {
@@ -150,8 +144,7 @@ std::optional<ResultadoTangram> FormatoTangram::LeeDatos(const QByteArray& bytes
 
 QByteArray FormatoTangram::BytesDe(const ResultadoTangram& r) const {
   EscritorRegistros e;
-  e.Texto(r.id).Texto(r.nombre).Entero(r.resumen.size()).FinLinea();
-  for (const QString& linea : r.resumen) e.Texto(linea).FinLinea();
+  EscribeLineasCabecera(e, r.id, r.nombre, r.resumen);
   for (const Valor& v : r.ajustes) e.Campo(v);
   e.FinLinea();
   for (const Valor& v : r.colores) e.Campo(v);
