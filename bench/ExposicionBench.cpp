@@ -567,15 +567,42 @@ int main(int argc, char** argv) {
   // Each flash off by more than a millisecond, with how long after its
   // retrace each send reached the server: a late stimulus or a late blank.
   if (!atipicos.empty()) {
-    std::printf("flashes more than 1 ms off (error; stimulus and blank reached the server ... ms after their retraces; blank held back):\n");
-    for (const Atipico& a : atipicos)
-      std::printf("  %+.2f ms  %g ms %s: %.2f / %.2f, %.2f\n", a.errorMs, kTiempos[a.d.tiempo] * 1000,
-                  propio ? nombrePropio : kNombres[a.d.estimulo], a.encendidoTrasRetrazoNs / 1e6,
-                  a.apagadoTrasRetrazoNs / 1e6, a.d.medida.retrasoApagadoNs / 1e6);
+    std::printf(
+        "flashes more than 1 ms off (error; stimulus and blank reached the server ... ms after their retraces; "
+        "blank held back; the blank's send by the program's clock after its retrace: wait ended, written, "
+        "receipt):\n");
+    for (const Atipico& a : atipicos) {
+      const zev::MedidaExposicion& m = a.d.medida;
+      std::printf("  %+.2f ms  %g ms %s: %.2f / %.2f, %.2f; %.2f, %.2f, %.2f\n", a.errorMs,
+                  kTiempos[a.d.tiempo] * 1000, propio ? nombrePropio : kNombres[a.d.estimulo],
+                  a.encendidoTrasRetrazoNs / 1e6, a.apagadoTrasRetrazoNs / 1e6, m.retrasoApagadoNs / 1e6,
+                  (m.despiertoApagadoNs - m.retrazoApagadoNs) / 1e6, (m.escritoApagadoNs - m.retrazoApagadoNs) / 1e6,
+                  (m.apagadoNs - m.retrazoApagadoNs) / 1e6);
+    }
   }
   std::printf("all:\n");
   if (fuera) totalFuera.Escribe("display", false);
   totalPrograma.Escribe("program", false);
+  // Where a blank's send spends its time, by the program's clock after the
+  // retrace it was sent at (its hold-back apart): written to the
+  // connection, and received by the server. A late blank is told apart by
+  // which step its delay falls in.
+  if (cuantos > 0) {
+    std::vector<int64_t> escrito, recibido;
+    for (const Destello& d : destellos) {
+      const int64_t desde = d.medida.retrazoApagadoNs + d.medida.retrasoApagadoNs;
+      escrito.push_back(d.medida.escritoApagadoNs - desde);
+      recibido.push_back(d.medida.apagadoNs - desde);
+    }
+    const auto cuantil = [](std::vector<int64_t> v, double q) {
+      std::sort(v.begin(), v.end());
+      return v[std::min(v.size() - 1, static_cast<size_t>(q * static_cast<double>(v.size())))] / 1e6;
+    };
+    std::printf("    the blank's send after its retrace, median / 99th / 99.9th / largest: written %.2f / %.2f / "
+                "%.2f / %.2f ms, received %.2f / %.2f / %.2f / %.2f ms\n",
+                cuantil(escrito, 0.5), cuantil(escrito, 0.99), cuantil(escrito, 0.999), cuantil(escrito, 1),
+                cuantil(recibido, 0.5), cuantil(recibido, 0.99), cuantil(recibido, 0.999), cuantil(recibido, 1));
+  }
   const bool cumple = fuera ? totalFuera.Cumple() : totalPrograma.Cumple();
   std::printf("goal %s\n", cumple ? "met" : "not met");
   return cumple ? 0 : 1;

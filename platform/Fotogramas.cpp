@@ -80,7 +80,25 @@ int64_t Fotogramas::EsperaRetrazo() const {
   int64_t ahora = reloj.MonotonicoNs();
   // The grid starts at the first frame waited for on this display.
   if (m_origenNs == INT64_MIN) m_origenNs = ahora;
-  return EsperaHastaNs(RetrazoSiguiente(ahora, m_origenNs, PeriodoNs()));
+  const int64_t retrazo = RetrazoSiguiente(ahora, m_origenNs, PeriodoNs());
+  MantieneServidorAtento(retrazo);
+  return EsperaHastaNs(retrazo);
+}
+
+// A display server left idle between two frames can be slow to wake for
+// the next one (on a virtual machine its processor may have been given
+// away): the frame sent at the retrace then reaches it late. In the last
+// half millisecond before the retrace the program makes round trips to it
+// instead of spinning, so it is awake and answering when the frame goes.
+// The retrace waited for stays the one chosen before, however long a
+// round trip takes. Nothing where there is no server.
+void Fotogramas::MantieneServidorAtento(int64_t retrazoNs) {
+  constexpr int64_t kDesdeNs = 500'000;
+  constexpr int64_t kHastaNs = 150'000;
+  if (!ConexionX11()) return;
+  EsperaHastaNs(retrazoNs - kDesdeNs);
+  const Reloj& reloj = Reloj::Actual();
+  while (reloj.MonotonicoNs() < retrazoNs - kHastaNs) EsperaServidor();
 }
 
 // A request with a reply: the server answers it after every request sent

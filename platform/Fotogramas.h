@@ -36,6 +36,12 @@ class Fotogramas {
   // Installs a display (nullptr restores the screen's); not owned.
   static void Instala(Fotogramas* fotogramas);
 
+ protected:
+  // Holds the program until shortly before retrazoNs, keeping the display
+  // server busy with round trips for the last part, so that it is awake
+  // when the frame due then is sent; at once where there is no server.
+  static void MantieneServidorAtento(int64_t retrazoNs);
+
  private:
   mutable int64_t m_origenNs = INT64_MIN;
 };

@@ -5,6 +5,7 @@
 #include "Reloj.h"
 #include "Sonido.h"
 
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
@@ -164,16 +165,38 @@ QWidget* Exposicion::Cubre(const QImage& cuadro) const {
   return cortina;
 }
 
+namespace {
+
+// Before a paint may write where the last frame sent went, the window's
+// backing store can wait for the display server to have read that frame
+// (under X11 a round trip of its own, which a server woken from idle can
+// take milliseconds to answer). Asked for here, ahead of the retrace, the
+// wait is over when the frame goes, and what runs at the retrace is the
+// copy and its send alone. Nothing is painted: an opaque window's store
+// keeps its pixels.
+void AdelantaEsperaDelAlmacen(QWidget* w, const QRegion& cambio) {
+  QWidget* tope = w ? w->window() : nullptr;
+  QBackingStore* almacen = tope ? tope->backingStore() : nullptr;
+  if (!almacen || !tope->isVisible() || tope->testAttribute(Qt::WA_TranslucentBackground)) return;
+  almacen->beginPaint(cambio.translated(w->mapTo(tope, QPoint())));
+  almacen->endPaint();
+}
+
+}  // namespace
+
 // At the retrace: the frame's pixels in cambio sent, and the clock once the
 // display server has them.
 Exposicion::Envio Exposicion::Envia(QWidget* cortina, const QImage& cuadro, const QRegion& cambio,
                                     int64_t retrasoNs) const {
   if (cortina) static_cast<Cortina*>(cortina)->Pon(cuadro);
+  if (QWidget* destino = cortina ? cortina : m_superficie)
+    AdelantaEsperaDelAlmacen(destino, cortina ? cambio : QRegion(destino->rect()));
   Envio e;
   e.retrazoNs = Fotogramas::Actual().EsperaRetrazo();
-  if (retrasoNs > 0) EsperaHastaNs(e.retrazoNs + retrasoNs);
+  e.despiertoNs = retrasoNs > 0 ? EsperaHastaNs(e.retrazoNs + retrasoNs) : Ahora();
   if (cortina) cortina->repaint(cambio);
   else if (m_superficie) m_superficie->repaint();
+  e.escritoNs = Ahora();
   Fotogramas::EsperaServidor();
   e.recibidoNs = Ahora();
   return e;
@@ -243,6 +266,8 @@ MedidaExposicion Exposicion::Expone(const std::function<void()>& muestra, double
   m.retrazoEncendidoNs = encendido.retrazoNs;
   m.retrazoApagadoNs = apagado.retrazoNs;
   m.retrasoApagadoNs = retraso;
+  m.despiertoApagadoNs = apagado.despiertoNs;
+  m.escritoApagadoNs = apagado.escritoNs;
   if (Oyente()) Oyente()(m);
   return m;
 }

@@ -32,6 +32,11 @@ struct MedidaExposicion {
   int64_t retrazoEncendidoNs = 0;  // the retraces the two were sent at
   int64_t retrazoApagadoNs = 0;
   int64_t retrasoApagadoNs = 0;  // how long after its retrace the blank went, to follow a late stimulus
+  // The steps of the blank's send on the same clock, to tell a late blank's
+  // cause: the end of the wait for its retrace, and the moment its pixels
+  // were written to the display connection (its receipt is apagadoNs).
+  int64_t despiertoApagadoNs = 0;
+  int64_t escritoApagadoNs = 0;
   int64_t EncendidaNs() const { return apagadoNs - encendidoNs; }
 };
 
@@ -83,6 +88,8 @@ class Exposicion {
  private:
   struct Envio {
     int64_t retrazoNs = 0;   // the retrace it was sent at
+    int64_t despiertoNs = 0;  // the clock when the wait for it ended
+    int64_t escritoNs = 0;    // and once the frame was written to the connection
     int64_t recibidoNs = 0;  // the clock once the server had it
   };
   bool Visible() const;

@@ -176,5 +176,25 @@ TEST(Escritorio, AltF4ConUnaCorridaSinGrabarPreguntaYElProgramaSigue) {
   ejercicio.waitForFinished(5000);
 }
 
+// On a display server, an exposure's stimulus reaches the screen only at
+// its retrace and its blank only at the retrace due: the window shows the
+// field when the stimulus is sent and the red box when the blank is, at
+// every exposure, whatever the backing store was asked ahead of the
+// retrace; a presentation and the one after it the same; and the field is
+// left as it was.
+TEST(Escritorio, LaExposicionLlegaALaPantallaEnSusRetrazos) {
+  if (!Escritorio::Disponible()) GTEST_SKIP() << "no Xvfb, openbox, xdotool or xprop";
+  Escritorio escritorio;
+  ASSERT_TRUE(escritorio.Inicia());
+  QProcess prueba;
+  prueba.setProcessEnvironment(escritorio.Entorno());
+  prueba.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  prueba.start(QCoreApplication::applicationDirPath() + QStringLiteral("/zev_exposicion_pantalla"), {});
+  ASSERT_TRUE(prueba.waitForFinished(60000));
+  EXPECT_EQ(prueba.exitCode(), 0);
+  EXPECT_EQ(QString::fromLatin1(prueba.readAllStandardOutput()),
+            QStringLiteral("gris rojo\ngris rojo\ngris rojo\ngris rojo\ngris\n"));
+}
+
 }  // namespace
 }  // namespace zev
