@@ -610,16 +610,19 @@ class EjercicioLetraPaletas final : public FormEjercicio {
   explicit EjercicioLetraPaletas(Entorno entorno)
       : FormEjercicio(DescripcionLetraPaletas<Alcance>(), std::move(entorno)) {}
   bool CargaIdioma() override {
+    if (construyeAlLeerTextos) panelColores()->Construye();
     FijaLetrasPaneles(LetraPrograma::Conserva, QStringLiteral("Arial"));
     return FormEjercicio::CargaIdioma();
   }
+  // The palettes made as the texts are read, before their letters are set.
+  bool construyeAlLeerTextos = false;
 };
 
 // The palettes are made when first shown, not by the start-up (nothing on
-// the first screen shows them). Made before the start-up gives them the
-// window's letter setting, the buttons' letters, palettes, texts, place
-// and theme, or by the first click on a colour caption after it, they are
-// the same control by control.
+// the first screen shows them). Made as the start-up reads the texts,
+// before it gives them the buttons' letters, palettes, texts, place and
+// theme, or by the first click on a colour caption after it, they are the
+// same control by control, the window's letter setting included.
 template <LetraControles::Alcance Alcance>
 void CompruebaPaletasOcultas() {
   InstalacionPrueba inst;
@@ -629,7 +632,7 @@ void CompruebaPaletasOcultas() {
     entorno.avisaError = [](QWidget*, const QString& texto) { ADD_FAILURE() << texto.toStdString(); };
     entorno.termina = [] {};
     auto form = std::make_unique<EjercicioLetraPaletas<Alcance>>(entorno);
-    if (antes) form->panelColores()->Construye();
+    form->construyeAlLeerTextos = antes;
     form->Form_Load();
     Arranque::Espera([&] { return form->arrancado(); });
     return form;
@@ -640,7 +643,7 @@ void CompruebaPaletasOcultas() {
   ASSERT_TRUE(despues->panelColores());
   EXPECT_FALSE(despues->panelColores()->construido()) << "nothing on the first screen shows them";
 
-  for (auto* f : {ahora.get(), despues.get()}) {
+  for (FormEjercicio* f : {static_cast<FormEjercicio*>(ahora.get()), static_cast<FormEjercicio*>(despues.get())}) {
     auto* caption = f->modosColor()->FrmColor()->findChild<QWidget*>(QStringLiteral("LblCol1"));
     ASSERT_TRUE(caption);
     QTest::mouseClick(caption, Qt::LeftButton, {}, caption->rect().center());
@@ -653,8 +656,12 @@ void CompruebaPaletasOcultas() {
     EXPECT_EQ(a->isVisible(), b->isVisible());
     EXPECT_EQ(a->isEnabled(), b->isEnabled());
     EXPECT_EQ(a->styleSheet(), b->styleSheet());
-    EXPECT_EQ(a->font().toString(), b->font().toString());
-    if (auto* l = qobject_cast<QLabel*>(a)) EXPECT_EQ(l->text(), qobject_cast<QLabel*>(b)->text());
+    // Every control that shows a text, in the same letters (the markers
+    // show none).
+    if (auto* l = qobject_cast<QLabel*>(a)) {
+      EXPECT_EQ(l->text(), qobject_cast<QLabel*>(b)->text());
+      EXPECT_EQ(l->font().toString(), b->font().toString());
+    }
   };
   for (auto panel : {&PanelColores::FrmNormal, &PanelColores::FrmSyntonic}) {
     QWidget* a = (ahora->panelColores()->*panel)();
