@@ -73,14 +73,14 @@ void FormEjercicio::TipoComando() {
     for (QWidget* w : m_controles) AplicaLetra(w);
     return;
   }
-  // Every control of the window: the colour panel's are made now; the
-  // search and the progress chart, which nothing on the first screen
-  // shows, take the setting when their controls are made (on first show or
-  // first accessor call).
-  if (m_panelColores) m_panelColores->Construye();
+  // Every control of the window: the palettes, the search and the
+  // progress chart, which nothing on the first screen shows, take the
+  // setting when their controls are made (on first show or first accessor
+  // call).
   const auto alHacer = [this](QWidget* panel) {
     for (QWidget* w : panel->findChildren<QWidget*>()) AplicaLetra(w);
   };
+  if (m_panelColores && !m_panelColores->construido()) m_panelColores->AlConstruir(alHacer);
   if (!m_frmBusca->construido()) m_frmBusca->AlConstruir(alHacer);
   if (!m_progreso->construido()) m_progreso->AlConstruir(alHacer);
   for (QWidget* w : findChildren<QWidget*>()) AplicaLetra(w);
@@ -119,10 +119,7 @@ void FormEjercicio::FijaLetrasPaneles(LetraPrograma programa, const QString& let
   }
   if (programa == LetraPrograma::Tahoma) letra(m_cmdPrograma, tahoma, 0);
   for (QWidget* w : {m_frmBusca->CmdCancelaBusca(), m_frmBusca->CmdOKLee()}) letra(w, arial, 12);
-  if (m_panelColores)
-    for (QWidget* w : {m_panelColores->CmdVerSyn(), m_panelColores->CmdOKSyn(), m_panelColores->CmdVerNor(),
-                       m_panelColores->CmdOKNorm()})
-      letra(w, letraPaletas, 14);
+  if (m_panelColores) m_panelColores->FijaLetraBotones(letraPaletas, 14);
 }
 
 bool FormEjercicio::CargaIdioma() {

@@ -35,13 +35,18 @@ void PreparaLetras(const std::vector<QFont>& letras) {
 }
 
 std::vector<QFont> LetrasDeVentana(const QWidget& ventana, double puntosArial) {
-  std::vector<QFont> letras{ventana.font()};
+  // With a letter size for the whole window the window takes Arial at that
+  // size, and every control that sets no font of its own takes it from
+  // the window: the font they carry now is never drawn.
+  const bool letraDeVentana = puntosArial > 0;
+  std::vector<QFont> letras;
   const auto anade = [&letras](const QFont& letra) {
     if (std::find(letras.begin(), letras.end(), letra) == letras.end()) letras.push_back(letra);
   };
+  if (!letraDeVentana) anade(ventana.font());
   for (const QWidget* w : ventana.findChildren<QWidget*>())
     if (qobject_cast<const QLabel*>(w) || qobject_cast<const QLineEdit*>(w) || qobject_cast<const QCheckBox*>(w))
-      anade(w->font());
+      if (!letraDeVentana || w->font().resolveMask() != 0) anade(w->font());
   if (puntosArial > 0) {
     QFont arial(QStringLiteral("Arial"));
     arial.setPointSizeF(puntosArial);

@@ -17,7 +17,8 @@ void PreparaLetras(const std::vector<QFont>& letras);
 
 // Each font a window's captions, fields and check boxes carry, once, the
 // window's own first; with a letter size for the whole window
-// (puntosArial > 0), also Arial at that size, bold and plain.
+// (puntosArial > 0), Arial at that size, bold and plain, in place of the
+// window's font and of the controls that take theirs from it.
 std::vector<QFont> LetrasDeVentana(const QWidget& ventana, double puntosArial);
 
 }  // namespace zev

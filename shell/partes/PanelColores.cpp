@@ -186,6 +186,12 @@ void PanelColores::Construye() {
   m_shS = Marca(m_frmSyntonic, "ShS");
   m_cmdOKSyn = boton(m_frmSyntonic, "CmdOKSyn", {6600, 2700, 1400, 460}, &PanelColores::CmdOKSyn_Click);
   m_cmdVerSyn = boton(m_frmSyntonic, "CmdVerSyn", {5600, 2700, 900, 460}, &PanelColores::CmdVerSyn_Click);
+  // The letters given before, in the order the window gives them: its
+  // letter setting, then the buttons' face.
+  for (const auto& alHacer : m_alConstruir)
+    for (QWidget* panel : {m_frmNormal, m_frmSyntonic}) alHacer(panel);
+  m_alConstruir.clear();
+  AplicaLetraBotones();
   DesactivaVer();
   AplicaTextos();
   PintaSwatches();
@@ -201,6 +207,31 @@ void PanelColores::Construye() {
     EscalaEtiquetasSyntonic();
   }
   AplicaEstilos();
+}
+
+void PanelColores::AlConstruir(std::function<void(QWidget*)> alHacer) {
+  if (!construido()) {
+    m_alConstruir.push_back(std::move(alHacer));
+    return;
+  }
+  for (QWidget* panel : {m_frmNormal, m_frmSyntonic}) alHacer(panel);
+}
+
+void PanelColores::FijaLetraBotones(const QString& familia, double puntos) {
+  m_letraBotones = std::pair(familia, puntos);
+  if (construido()) AplicaLetraBotones();
+}
+
+void PanelColores::AplicaLetraBotones() {
+  if (!m_letraBotones) return;
+  const auto& [familia, puntos] = *m_letraBotones;
+  for (QWidget* w : {static_cast<QWidget*>(m_cmdVerSyn), static_cast<QWidget*>(m_cmdOKSyn),
+                     static_cast<QWidget*>(m_cmdVerNor), static_cast<QWidget*>(m_cmdOKNorm)}) {
+    QFont f = w->font();
+    f.setFamily(familia);
+    if (puntos > 0) f.setPointSizeF(puntos);
+    w->setFont(f);
+  }
 }
 
 void PanelColores::ColocaDiseno(QWidget* w, const RectTw& r) {

@@ -77,6 +77,12 @@ class PanelColores : public QObject {
   // Makes the controls now (once); every accessor and show does it first.
   void Construye();
   bool construido() const { return m_frmNormal != nullptr; }
+  // Runs alHacer on each palette once its controls are made, before what
+  // was kept for them is put in: at once when they are made already.
+  void AlConstruir(std::function<void(QWidget*)> alHacer);
+  // The face and size (points, 0: kept) of the four buttons' letters,
+  // each keeping the rest of its font; kept until they are made.
+  void FijaLetraBotones(const QString& familia, double puntos);
 
   // What a palette file that is missing or damaged gives: the default
   // palette, or none (its swatches hidden).
@@ -169,6 +175,7 @@ class PanelColores : public QObject {
   void PintaSwatches();
   void AplicaTextos();
   void AplicaEstilos();
+  void AplicaLetraBotones();
   // Each control where its design place, times the scale, puts it.
   void ColocaDiseno(QWidget* w, const RectTw& r);
   void AplicaEscala(double escala);
@@ -195,6 +202,8 @@ class PanelColores : public QObject {
   bool m_letraEscalada = false;
   std::vector<std::pair<QWidget*, RectTw>> m_diseno;
   std::optional<std::array<QColor, 3>> m_tema;
+  std::vector<std::function<void(QWidget*)>> m_alConstruir;
+  std::optional<std::pair<QString, double>> m_letraBotones;
   QWidget* m_frmNormal = nullptr;
   QWidget* m_frmSyntonic = nullptr;
   QLabel* m_lblNormal = nullptr;

@@ -130,6 +130,15 @@ TEST(PanelColores, EtiquetasDeFiltroNoTapanBotonesNiCuadros) {
 // once and given the same, control by control.
 TEST(PanelColores, LoFijadoAntesDeMostrarseSeConserva) {
   const auto prepara = [](PanelColores& p) {
+    // A letter setting for every control and the buttons' own letters.
+    p.AlConstruir([](QWidget* panel) {
+      for (QLabel* l : panel->findChildren<QLabel*>()) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+      }
+    });
+    p.FijaLetraBotones(QStringLiteral("Arial"), 14);
     p.CargaPaletas(QStringLiteral("/no/existe/"));
     p.FijaTextos(QStringLiteral("Color normal"), QStringLiteral("Fototerapia"), QStringLiteral("pista"),
                  QStringLiteral("Cerrar"), QStringLiteral("Ver"));
@@ -150,6 +159,8 @@ TEST(PanelColores, LoFijadoAntesDeMostrarseSeConserva) {
   prepara(despues);
   EXPECT_FALSE(despues.construido());
   despues.MuestraPaletaModo();
+  EXPECT_TRUE(despues.CmdOKNorm()->font().bold());
+  EXPECT_EQ(despues.CmdOKNorm()->font().pointSizeF(), 14);
   ahora.MuestraPaletaModo();
   ASSERT_TRUE(despues.FrmNormal()->isVisible());
 

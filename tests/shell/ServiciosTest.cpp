@@ -594,5 +594,102 @@ TEST(PanelesOcultos, HechosAntesDelArranqueOAlMostrarseSonIguales) {
   }
 }
 
+// The shell's exercise with its letter setting and the palettes' buttons
+// in Arial, as the peripheral vision, geoboard and ping-pong exercises
+// have them.
+template <LetraControles::Alcance Alcance>
+DescripcionEjercicio DescripcionLetraPaletas() {
+  DescripcionEjercicio d = prueba::DescripcionPrueba();
+  d.letra.alcance = Alcance;
+  return d;
+}
+
+template <LetraControles::Alcance Alcance>
+class EjercicioLetraPaletas final : public FormEjercicio {
+ public:
+  explicit EjercicioLetraPaletas(Entorno entorno)
+      : FormEjercicio(DescripcionLetraPaletas<Alcance>(), std::move(entorno)) {}
+  bool CargaIdioma() override {
+    if (construyeAlLeerTextos) panelColores()->Construye();
+    FijaLetrasPaneles(LetraPrograma::Conserva, QStringLiteral("Arial"));
+    return FormEjercicio::CargaIdioma();
+  }
+  // The palettes made as the texts are read, before their letters are set.
+  bool construyeAlLeerTextos = false;
+};
+
+// The palettes are made when first shown, not by the start-up (nothing on
+// the first screen shows them). Made as the start-up reads the texts,
+// before it gives them the buttons' letters, palettes, texts, place and
+// theme, or by the first click on a colour caption after it, they are the
+// same control by control, the window's letter setting included.
+template <LetraControles::Alcance Alcance>
+void CompruebaPaletasOcultas() {
+  InstalacionPrueba inst;
+  const auto arranca = [&](bool antes) {
+    Entorno entorno;
+    entorno.carpeta = inst.Ruta(QStringLiteral("Prog/Exe"));
+    entorno.avisaError = [](QWidget*, const QString& texto) { ADD_FAILURE() << texto.toStdString(); };
+    entorno.termina = [] {};
+    auto form = std::make_unique<EjercicioLetraPaletas<Alcance>>(entorno);
+    form->construyeAlLeerTextos = antes;
+    form->Form_Load();
+    Arranque::Espera([&] { return form->arrancado(); });
+    return form;
+  };
+  const auto ahora = arranca(true);
+  const auto despues = arranca(false);
+  ASSERT_TRUE(ahora->arrancado() && despues->arrancado());
+  ASSERT_TRUE(despues->panelColores());
+  EXPECT_FALSE(despues->panelColores()->construido()) << "nothing on the first screen shows them";
+
+  for (FormEjercicio* f : {static_cast<FormEjercicio*>(ahora.get()), static_cast<FormEjercicio*>(despues.get())}) {
+    auto* caption = f->modosColor()->FrmColor()->findChild<QWidget*>(QStringLiteral("LblCol1"));
+    ASSERT_TRUE(caption);
+    QTest::mouseClick(caption, Qt::LeftButton, {}, caption->rect().center());
+  }
+  ASSERT_TRUE(despues->panelColores()->FrmNormal()->isVisible());
+  const auto compara = [](QWidget* a, QWidget* b) {
+    SCOPED_TRACE(a->objectName().toStdString());
+    ASSERT_EQ(a->objectName(), b->objectName());
+    EXPECT_EQ(a->geometry(), b->geometry());
+    EXPECT_EQ(a->isVisible(), b->isVisible());
+    EXPECT_EQ(a->isEnabled(), b->isEnabled());
+    EXPECT_EQ(a->styleSheet(), b->styleSheet());
+    // Every control that shows a text, in the same letters (the markers
+    // show none).
+    if (auto* l = qobject_cast<QLabel*>(a)) {
+      EXPECT_EQ(l->text(), qobject_cast<QLabel*>(b)->text());
+      EXPECT_EQ(l->font().toString(), b->font().toString());
+    }
+  };
+  for (auto panel : {&PanelColores::FrmNormal, &PanelColores::FrmSyntonic}) {
+    QWidget* a = (ahora->panelColores()->*panel)();
+    QWidget* b = (despues->panelColores()->*panel)();
+    compara(a, b);
+    const auto hijosA = a->findChildren<QWidget*>();
+    const auto hijosB = b->findChildren<QWidget*>();
+    ASSERT_EQ(hijosA.size(), hijosB.size());
+    for (qsizetype i = 0; i < hijosA.size(); ++i) compara(hijosA[i], hijosB[i]);
+  }
+  PanelColores* p = despues->panelColores();
+  for (QWidget* w : {static_cast<QWidget*>(p->CmdVerSyn()), static_cast<QWidget*>(p->CmdOKSyn()),
+                     static_cast<QWidget*>(p->CmdVerNor()), static_cast<QWidget*>(p->CmdOKNorm())}) {
+    EXPECT_EQ(w->font().family(), QStringLiteral("Arial")) << w->objectName().toStdString();
+    EXPECT_EQ(w->font().pointSizeF(), 14) << w->objectName().toStdString();
+  }
+}
+
+TEST(PanelesOcultos, PaletasHechasAntesDelArranqueOAlMostrarseSonIguales) {
+  {
+    SCOPED_TRACE("letters on the shell's controls");
+    CompruebaPaletasOcultas<LetraControles::Alcance::ControlesShell>();
+  }
+  {
+    SCOPED_TRACE("letters on the whole window");
+    CompruebaPaletasOcultas<LetraControles::Alcance::TodaLaVentana>();
+  }
+}
+
 }  // namespace
 }  // namespace zev

@@ -638,6 +638,9 @@ TEST_F(VisPeri, TrasLaCorridaLasTeclasVuelvenALaCaja) {
 TEST_F(VisPeri, LetrasDeDialogosYControles) {
   Arranca();
   ASSERT_TRUE(f().arrancado());
+  // Nothing on the first screen shows the palettes: they are made when
+  // first asked for, with the letters the start-up gave them.
+  EXPECT_FALSE(f().panelColores()->construido());
   const auto espera = [](const QWidget* w, double puntos, const char* nombre) {
     SCOPED_TRACE(nombre);
     EXPECT_EQ(w->font().family(), QStringLiteral("Arial"));
@@ -669,6 +672,18 @@ TEST_F(VisPeri, LetrasDeDialogosYControles) {
   }
   EXPECT_EQ(f().Sale()->font().pointSizeF(), 30);
   EXPECT_EQ(f().Sale2()->font().pointSizeF(), 30);
+  // The run's labels in bold Arial of their sizes once a run sets out its
+  // field.
+  const std::pair<const char*, double> etiquetas[] = {{"Listo", 24},      {"Correcto", 24}, {"Incorrecto", 24},
+                                                      {"LbP1", 24},       {"LbP2", 12},     {"Continua", 16},
+                                                      {"Label6", 18}};
+  for (const auto& [nombre, puntos] : etiquetas) {
+    const QLabel* l = f().findChild<QLabel*>(QLatin1String(nombre));
+    ASSERT_TRUE(l) << nombre;
+    EXPECT_EQ(l->font().family(), QStringLiteral("Arial")) << nombre;
+    EXPECT_TRUE(l->font().bold()) << nombre;
+    EXPECT_EQ(l->font().pointSizeF(), puntos) << nombre;
+  }
 }
 
 // The photo on show in the preview is part of the snapshot: a file chosen

@@ -160,6 +160,16 @@ constexpr std::array<TextoPropio, 1> kGeneralPropio = {{{136, "Vuzoduruzurovo Ve
 // The Grupos lines of the instruction screen's seven labels.
 constexpr std::array<int, 7> kLineasAviso = {348, 349, 347, 338, 340, 339, 99};
 constexpr std::array<TextoPropio, 1> kGruposPropio = {{{99, "Pulse para continuar", "Click to continue"}}};
+// The instruction screen's lines where the tables cannot be read or lack
+// the line.
+constexpr std::array<const char*, 7> kAvisoIncorporado = {
+    "Se presentan letras o números al borde de la pantalla un tiempo corto.",
+    "Debe entrar los caracteres empezando por la esquina superior izquierda",
+    "y continuando en el sentido de las agujas del reloj",
+    "Si no recuerda algún carácter, intente adivinarlo.",
+    "Si se equivoca al entrar un carácter, la tecla de retroceso borra el último carácter",
+    "La barra espaciadora repite la presentación, pero se tienen en cuenta las repeticiones",
+    "Pulse para continuar"};
 
 template <size_t N>
 std::optional<QString> Propio(const std::array<TextoPropio, N>& tabla, int linea, int lengua) {
@@ -267,16 +277,6 @@ FormZedU::FormZedU(Entorno entorno, QWidget* padre) : FormEjercicio(DescripcionZ
   connect(selectorLetra(), &SelectorLetra::LetraLoca_Click, this, [this] {
     if (!cargando() && m_vistaPrevia) DibujaMuestra();
   });
-  // The instruction screen keeps these when the tables cannot be read.
-  const std::array<const char*, 7> aviso = {
-      "Se presentan letras o números al borde de la pantalla un tiempo corto.",
-      "Debe entrar los caracteres empezando por la esquina superior izquierda",
-      "y continuando en el sentido de las agujas del reloj",
-      "Si no recuerda algún carácter, intente adivinarlo.",
-      "Si se equivoca al entrar un carácter, la tecla de retroceso borra el último carácter",
-      "La barra espaciadora repite la presentación, pero se tienen en cuenta las repeticiones",
-      "Pulse para continuar"};
-  for (int k = 0; k < 7; ++k) this->aviso()->FijaTexto(k, QString::fromUtf8(aviso[k]));
   // The focus goes back to the answer box in use, not to the input box.
   FijaControlFoco([this]() -> QWidget* {
     if (m_actual >= 0 && m_actual < zedu::kCajas && m_tp[m_actual]->isVisible()) return m_tp[m_actual];
@@ -389,10 +389,16 @@ void FormZedU::FijaTextosZedU() {
                     static_cast<QLabel*>(Espera())})
     l->adjustSize();
   const auto grupos = LeeTablaTextos(carpetas().pref + NombreTabla(QStringLiteral("Grupos"), lengua()));
-  for (int k = 0; k < 7 && !textosIncorporadosEnUso(); ++k) {
+  // Each line is laid out once, with the text it shows: the table's, or
+  // the built-in one.
+  for (int k = 0; k < 7; ++k) {
     const int linea = kLineasAviso[k];
-    if (auto propio = Propio(kGruposPropio, linea, lengua())) aviso()->FijaTexto(k, *propio);
-    else if (grupos && linea <= grupos->size()) aviso()->FijaTexto(k, (*grupos)[linea - 1]);
+    std::optional<QString> texto;
+    if (!textosIncorporadosEnUso()) {
+      texto = Propio(kGruposPropio, linea, lengua());
+      if (!texto && grupos && linea <= grupos->size()) texto = (*grupos)[linea - 1];
+    }
+    aviso()->FijaTexto(k, texto.value_or(QString::fromUtf8(kAvisoIncorporado[k])));
   }
   const std::array<int, 5> lineasR = {469, 471, 470, 152, 340};
   for (int k = 0; k < 5; ++k) {

@@ -17,10 +17,13 @@
 #include "FasesCorrida.h"
 #include "FormEjercicio.h"
 
+#include <QFont>
 #include <QTimer>
 
 #include <array>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -186,6 +189,9 @@ class FormVisPeri final : public FormEjercicio {
   double m_pasoLista = 0;
   double m_metaLista = 0;
   MedidaExposicion m_exposicion;
+  // The run's labels and their letters, put on them as the first run
+  // sets out its field.
+  std::vector<std::pair<QLabel*, QFont>> m_letrasCampo;
   FasesCorrida<Fase> m_fases;
   QTimer m_relojLista;
 

@@ -44,13 +44,18 @@ constexpr int kBordeCajaTw = 120;
 constexpr double kBrazoCruzTw = 300;
 constexpr double kGrosorCruzTw = 60;
 
-QLabel* Etiqueta(QWidget* padre, const char* nombre, const char* letra, double puntos) {
+// A label of the run in bold `letra` of `puntos`. Nothing before a run
+// shows these labels: their letters are put on them when the first run
+// sets out its field (kept in `letras` until then), so that the start-up
+// makes no font ready that its first screen does not draw.
+QLabel* Etiqueta(QWidget* padre, const char* nombre, const char* letra, double puntos,
+                 std::vector<std::pair<QLabel*, QFont>>& letras) {
   auto* l = new QLabel(padre);
   l->setObjectName(QLatin1String(nombre));
   QFont f{QLatin1String(letra)};
   f.setBold(true);
   f.setPointSizeF(puntos);
-  l->setFont(f);
+  letras.emplace_back(l, f);
   l->setAttribute(Qt::WA_TransparentForMouseEvents);
   l->hide();
   return l;
@@ -84,23 +89,23 @@ void FormVisPeri::CreaCampo() {
   m_shP = new FiguraVisPeri(QStringLiteral("ShP"), T::Cuadrado, m_campoPeri);
   m_shP->FijaBorde(QColor(128, 128, 128), kBordeCajaTw);
   m_shP->FijaRelleno(QColor(192, 255, 255));
-  m_lbP1 = Etiqueta(m_campoPeri, "LbP1", "Arial", 24);
-  m_lbP2 = Etiqueta(m_campoPeri, "LbP2", "Arial", 12);
+  m_lbP1 = Etiqueta(m_campoPeri, "LbP1", "Arial", 24, m_letrasCampo);
+  m_lbP2 = Etiqueta(m_campoPeri, "LbP2", "Arial", 12, m_letrasCampo);
   m_lbP2->setText(QStringLiteral("puntos"));
-  m_listo = Etiqueta(m_campoPeri, "Listo", "Arial", 24);
+  m_listo = Etiqueta(m_campoPeri, "Listo", "Arial", 24, m_letrasCampo);
   m_listo->setText(QStringLiteral("Preparado"));
   // The start-up gives every label bold Arial, these two as well.
-  m_correcto = Etiqueta(m_campoPeri, "Correcto", "Arial", 24);
+  m_correcto = Etiqueta(m_campoPeri, "Correcto", "Arial", 24, m_letrasCampo);
   m_correcto->setText(QStringLiteral("Correcto"));
-  m_incorrecto = Etiqueta(m_campoPeri, "Incorrecto", "Arial", 24);
+  m_incorrecto = Etiqueta(m_campoPeri, "Incorrecto", "Arial", 24, m_letrasCampo);
   m_incorrecto->setText(QStringLiteral("Incorrecto"));
-  m_continua = Etiqueta(m_campoPeri, "Continua", "Arial", 16);
+  m_continua = Etiqueta(m_campoPeri, "Continua", "Arial", 16, m_letrasCampo);
   m_continua->setText(QStringLiteral("Pulse para continuar"));
   m_terminado = new QWidget(this);
   m_terminado->setObjectName(QStringLiteral("Terminado"));
   m_terminado->setAutoFillBackground(true);
   PintaFondo(m_terminado, QColor(255, 255, 192));
-  m_label6 = Etiqueta(m_terminado, "Label6", "Arial", 18);
+  m_label6 = Etiqueta(m_terminado, "Label6", "Arial", 18, m_letrasCampo);
   m_label6->setText(QStringLiteral("Ha terminado el tiempo de trabajo"));
   m_label6->show();
   m_terminado->hide();
@@ -149,6 +154,8 @@ void FormVisPeri::CmdInicio_Click() {
 }
 
 void FormVisPeri::PreparaCampo() {
+  for (const auto& [etiqueta, letra] : m_letrasCampo) etiqueta->setFont(letra);
+  m_letrasCampo.clear();
   m_campoPeri->hide();
   m_campoPeri->setGeometry(rect());
   m_campoPeri->raise();
