@@ -298,6 +298,7 @@ void FormVision::Termina() {
 }
 
 void FormVision::MuestraPagina(int k) {
+  DisponePaginaPendiente(k);
   for (int j = 0; j < static_cast<int>(m_menu.size()); ++j)
     if (j != k) m_menu[j]->hide();
   m_menu[k]->show();
