@@ -8,6 +8,7 @@
 #include "Disposicion.h"
 #include "FiltroEventos.h"
 #include "MarcosFondo.h"
+#include "Modulos.h"
 #include "SistemaFicheros.h"
 #include "Sonido.h"
 #include "Twips.h"
@@ -280,7 +281,10 @@ void FormVision::RelojInicio_Timer() {
   m_fondito.Suelta();
   m_iniciado = true;
   MarcaPrimeraPintura(m_menu[kPrincipal], lcPantalla());
-  AnticipaModulosTrasPintura(m_menu[kPrincipal]);
+  // The sound module is read once the screen is painted: the password
+  // screen's error sound is a click away. The printing module, with the
+  // system's printing libraries, only when the report opens.
+  TrasPrimeraPintura(m_menu[kPrincipal], AnticipaModuloSonido);
   // The first click on a patient lists every results folder: they are read
   // now, off the event loop.
   AnticipaListados(m_carpetas.resultados);
