@@ -281,6 +281,9 @@ class FormVision final : public QWidget {
   QTimer* CreaTimer(const char* nombre, int ms, void (FormVision::*manejador)());
   void CargaImagenes();
   void PonLogosProgramas();
+  // Whether family k's executable lies in the installation folder base
+  // (FormVision_Familias.cpp).
+  static bool FamiliaInstalada(const QString& base, int familia);
   QString Base() const;
   void Termina();
   // The exit's link files: Enlace reset, the in-session flag cleared.
