@@ -3,8 +3,11 @@
 // thirty folders of the program table, untouched for an hour (the menu keeps
 // the listings it has read while a folder's modification time stays). The
 // goal is one frame, 16 ms, a click, the first click after a start included.
-// The last benchmark times what a person gets: the real menu, a click on a
-// patient of its manager's list and the window painted after it.
+// The last two time what a person gets: the real menu, a click on a patient
+// of its manager's list and the window painted after it; the very last, the
+// first click on a patient, on one of its tests and on one of its dates
+// after each start of the menu, each with its repaint. Each prints its
+// figure beside the goal and the machine's load.
 
 #include "Entorno.h"
 #include "FormVision.h"
@@ -14,6 +17,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
@@ -25,6 +29,9 @@
 
 #include <chrono>
 #include <thread>
+
+#include <cstdlib>
+#include <memory>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -136,6 +143,54 @@ void PrimerClicSinAnticipo(benchmark::State& estado) {
 }
 BENCHMARK(PrimerClicSinAnticipo)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+constexpr double kObjetivoMs = 16;
+
+// The goal and the machine's load over the last minute, beside a figure.
+void PonObjetivoYCarga(benchmark::State& estado) {
+  double carga[3] = {0, 0, 0};
+  getloadavg(carga, 3);
+  estado.counters["goal ms"] = kObjetivoMs;
+  estado.counters["load"] = carga[0];
+}
+
+// The real menu on the large installation, started at 1920 x 1080, with its
+// patient manager's whole list open.
+std::unique_ptr<zev::FormVision> MenuConGestion(benchmark::State& estado) {
+  zev::Entorno entorno;
+  entorno.carpeta = Instalacion().path();
+  entorno.avisaError = [](QWidget*, const QString&) {};
+  entorno.confirma = [](QWidget*, const QString&, const QString&) { return true; };
+  entorno.termina = [] {};
+  auto form = std::make_unique<zev::FormVision>(entorno);
+  form->resize(1920, 1080);
+  form->Form_Load();
+  form->show();
+  QDeadlineTimer limite(30000);
+  while (!form->iniciado() && !limite.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  form->PulsaMenuPrincipal(0);
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("8526"));
+  QCoreApplication::processEvents();
+  auto* lista = form->findChild<QListWidget*>(QStringLiteral("ListaID"));
+  if (!lista || !lista->isVisible()) {
+    estado.SkipWithError("the patient manager did not open");
+    return nullptr;
+  }
+  form->CmdListaID_Click();
+  return form;
+}
+
+// A mouse click on a line of a list and the window painted after it, in ms.
+double PinchaFila(zev::FormVision& form, QListWidget* lista, int fila) {
+  lista->scrollToItem(lista->item(fila));
+  QCoreApplication::processEvents();
+  const QPoint punto = lista->visualItemRect(lista->item(fila)).center();
+  QElapsedTimer reloj;
+  reloj.start();
+  QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, punto);
+  form.repaint();
+  return reloj.nsecsElapsed() / 1e6;
+}
+
 // The real menu on the large installation at 1920 x 1080: its patient
 // manager's whole list open, a mouse click on one patient's line, and the
 // window painted with that patient's tests and sessions. Each click takes
@@ -179,8 +234,62 @@ void ClicConRepintado(benchmark::State& estado) {
   auto* pruebas = form.findChild<QListWidget*>(QStringLiteral("ListaPruebas"));
   estado.counters["pruebas del ultimo"] = pruebas ? pruebas->count() : -1;
   if (!pruebas || pruebas->count() == 0) estado.SkipWithError("the click showed no tests");
+  PonObjetivoYCarga(estado);
 }
 BENCHMARK(ClicConRepintado)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+// Each iteration a new start of the menu with no listing kept from before:
+// a person opens the manager and its whole list, and a second after the
+// start clicks a patient (its tests listed), one of its tests (that test's
+// runs), then, in the by-date view, one of its dates (that date's runs).
+// The figure is the slowest of the three clicks, each with its repaint;
+// each click's own time is a counter.
+void PrimerosClicsTrasArranque(benchmark::State& estado) {
+  const QString resultados = Resultados();
+  double paciente = 0, prueba = 0, fecha = 0;
+  int fila = 1;
+  for (auto _ : estado) {
+    OlvidaTodo(resultados);
+    std::unique_ptr<zev::FormVision> form = MenuConGestion(estado);
+    if (!form) return;
+    auto* lista = form->findChild<QListWidget*>(QStringLiteral("ListaID"));
+    auto* pruebas = form->findChild<QListWidget*>(QStringLiteral("ListaPruebas"));
+    auto* sesiones = form->findChild<QListWidget*>(QStringLiteral("ListaSesiones"));
+    QTest::qWait(1000);
+    fila = 1 + (fila + 37) % (lista->count() - 1);
+    const double msPaciente = PinchaFila(*form, lista, fila);
+    if (!pruebas || pruebas->count() == 0) {
+      estado.SkipWithError("the click on a patient showed no tests");
+      return;
+    }
+    const double msPrueba = PinchaFila(*form, pruebas, 0);
+    if (!sesiones || sesiones->count() == 0) {
+      estado.SkipWithError("the click on a test showed no runs");
+      return;
+    }
+    form->CmdCambio_Click(0);
+    QCoreApplication::processEvents();
+    if (sesiones->count() == 0) {
+      estado.SkipWithError("the by-date view showed no dates");
+      return;
+    }
+    const double msFecha = PinchaFila(*form, sesiones, 0);
+    if (pruebas->count() == 0) {
+      estado.SkipWithError("the click on a date showed no runs");
+      return;
+    }
+    paciente += msPaciente;
+    prueba += msPrueba;
+    fecha += msFecha;
+    estado.SetIterationTime(std::max({msPaciente, msPrueba, msFecha}) / 1000);
+  }
+  const double n = static_cast<double>(estado.iterations());
+  estado.counters["patient ms"] = paciente / n;
+  estado.counters["test ms"] = prueba / n;
+  estado.counters["date ms"] = fecha / n;
+  PonObjetivoYCarga(estado);
+}
+BENCHMARK(PrimerosClicsTrasArranque)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 }  // namespace
 

@@ -26,7 +26,7 @@ QString FuenteResuelta(const QString& nombre) { return QFontInfo(QFont(nombre)).
 bool FuentePresente(const QString& nombre, const QStringList& familias) {
   if (familias.contains(nombre, Qt::CaseSensitive)) return true;
   for (const Sustituto& s : kSustitutos)
-    if (nombre == QLatin1String(s.windows)) return FuenteResuelta(nombre) == QLatin1String(s.sustituto);
+    if (nombre == QLatin1String(s.windows)) return familias.contains(QLatin1String(s.sustituto), Qt::CaseSensitive);
   return false;
 }
 

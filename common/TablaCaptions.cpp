@@ -24,6 +24,7 @@ QHash<QString, QWidget*> IndiceNombres(const QObject* padre) {
 }  // namespace
 
 TablaCaptions::Pasada::~Pasada() {
+  m_tabla.m_arbolFijo = m_fijoAntes;
   if (--m_tabla.m_pasadas > 0) return;
   m_tabla.m_indice.clear();
   m_tabla.m_raizIndice = nullptr;
@@ -39,7 +40,9 @@ bool TablaCaptions::Fija(QWidget* raiz, const QString& objetivo, const QString& 
       for (auto it = indice.cbegin(); it != indice.cend(); ++it) m_indice.insert(it.key(), it.value());
       m_raizIndice = raiz;
     }
-    const QPointer<QWidget> control = m_indice.value(objetivo);
+    const auto it = m_indice.constFind(objetivo);
+    if (it == m_indice.cend() && m_arbolFijo) return false;
+    const QPointer<QWidget> control = it == m_indice.cend() ? nullptr : *it;
     if (control && control->objectName() == objetivo) {
       FijaTexto(control, texto);
       return true;

@@ -20,17 +20,27 @@ class TablaCaptions {
   // then below each child in turn), instead of searching the whole tree for
   // every caption. A name the index lacks, or a control renamed or gone
   // since, is searched for as without it.
+  //
+  // Arbol::Fijo states that no control is made or renamed below the root
+  // while the pass lives: a name the index lacks then has no control and is
+  // not searched for again (a language's table names many texts that are
+  // not controls, such as the message lines).
+  enum class Arbol { Cambiante, Fijo };
   class Pasada {
    public:
-    explicit Pasada(TablaCaptions& tabla) : m_tabla(tabla) { ++m_tabla.m_pasadas; }
+    explicit Pasada(TablaCaptions& tabla, Arbol arbol = Arbol::Cambiante) : m_tabla(tabla), m_fijoAntes(tabla.m_arbolFijo) {
+      ++m_tabla.m_pasadas;
+      m_tabla.m_arbolFijo = m_fijoAntes || arbol == Arbol::Fijo;
+    }
     ~Pasada();
     Pasada(const Pasada&) = delete;
     Pasada& operator=(const Pasada&) = delete;
 
    private:
     TablaCaptions& m_tabla;
+    bool m_fijoAntes;
   };
-  [[nodiscard]] Pasada IniciaPasada() { return Pasada(*this); }
+  [[nodiscard]] Pasada IniciaPasada(Arbol arbol = Arbol::Cambiante) { return Pasada(*this, arbol); }
 
   // Keeps the text; with a root, also sets it on the control of that name
   // below it. True when a control took it.
@@ -42,6 +52,7 @@ class TablaCaptions {
  private:
   QHash<QString, QString> m_textos;
   int m_pasadas = 0;
+  bool m_arbolFijo = false;
   QPointer<QWidget> m_raizIndice;
   QHash<QString, QPointer<QWidget>> m_indice;
 };

@@ -8,6 +8,7 @@
 #include "Disposicion.h"
 #include "FiltroEventos.h"
 #include "MarcosFondo.h"
+#include "Modulos.h"
 #include "SistemaFicheros.h"
 #include "Sonido.h"
 #include "Twips.h"
@@ -59,7 +60,11 @@ FormVision::FormVision(Entorno entorno, QWidget* padre) : QWidget(padre), m_ento
   m_fondito.Anticipa();
   m_imgMenu[kPrincipal].Anticipa();
   m_imagenesInicio.Anticipa(graficos + QStringLiteral("Logo.png"));
-  for (int i = 0; i < static_cast<int>(m_logoPrograma.size()); ++i) m_imagenesInicio.Anticipa(graficos + NombreLogo(i));
+  // The logos of the families installed beside the menu show on the main
+  // page; another family's logo is read if it is ever shown.
+  const QString base = CarpetasDesdeBase(Base()).base;
+  for (int i = 0; i < static_cast<int>(m_logoPrograma.size()); ++i)
+    if (FamiliaInstalada(base, i)) m_imagenesInicio.Anticipa(graficos + NombreLogo(i));
   // The results sub-folders are read on others, for the date rename of
   // the start-up, and the patients file.
   m_listadoInicio = std::make_unique<ListadoResultados>();
@@ -194,7 +199,9 @@ void FormVision::PonFondito(PanelImagen* panel) {
 void FormVision::PonLogosProgramas() {
   const QString graficos = m_carpetas.Graficos();
   for (int i = 0; i < static_cast<int>(m_logoPrograma.size()); ++i)
-    m_logoPrograma[i]->FijaImagen(m_imagenesInicio.Toma(graficos + NombreLogo(i)));
+    CargaAlMostrar(m_logoPrograma[i], [this, i, ruta = graficos + NombreLogo(i)] {
+      m_logoPrograma[i]->FijaImagen(m_imagenesInicio.Toma(ruta));
+    });
 }
 
 QString FormVision::Base() const {
@@ -250,6 +257,11 @@ void FormVision::RelojInicio_Timer() {
   m_avisoPortada->show();
   AplicaTema();
   m_portada->repaint();
+  // The cover stays on show, painted, until the main page replaces it: its
+  // full-screen picture is let go now rather than held while the start-up
+  // reads the tables and the results (a screen that shows it later reads
+  // it again as it paints).
+  m_fondito.Suelta();
   CreaDoctores();
   LeeFicheroDoctores();
   CaptionDoctor();
@@ -276,11 +288,14 @@ void FormVision::RelojInicio_Timer() {
   // The cover's background is shown next by a screen opened later (the
   // password screen, the new-patient panel, the cover at the exit), which
   // reads it again as it is painted; meanwhile its full-screen picture is
-  // not held.
+  // not held (a repaint of the cover during the start-up may have read it).
   m_fondito.Suelta();
   m_iniciado = true;
   MarcaPrimeraPintura(m_menu[kPrincipal], lcPantalla());
-  AnticipaModulosTrasPintura(m_menu[kPrincipal]);
+  // The sound module is read once the screen is painted: the password
+  // screen's error sound is a click away. The printing module, with the
+  // system's printing libraries, only when the report opens.
+  TrasPrimeraPintura(m_menu[kPrincipal], AnticipaModuloSonido);
   // The first click on a patient lists every results folder: they are read
   // now, off the event loop.
   AnticipaListados(m_carpetas.resultados);
@@ -298,6 +313,7 @@ void FormVision::Termina() {
 }
 
 void FormVision::MuestraPagina(int k) {
+  DisponePaginaPendiente(k);
   for (int j = 0; j < static_cast<int>(m_menu.size()); ++j)
     if (j != k) m_menu[j]->hide();
   m_menu[k]->show();

@@ -281,6 +281,9 @@ class FormVision final : public QWidget {
   QTimer* CreaTimer(const char* nombre, int ms, void (FormVision::*manejador)());
   void CargaImagenes();
   void PonLogosProgramas();
+  // Whether family k's executable lies in the installation folder base
+  // (FormVision_Familias.cpp).
+  static bool FamiliaInstalada(const QString& base, int familia);
   QString Base() const;
   void Termina();
   // The exit's link files: Enlace reset, the in-session flag cleared.
@@ -327,6 +330,9 @@ class FormVision final : public QWidget {
   void CreaEntradas(int pagina, const QString& prefijo, int n, std::function<void(int)> pulsa);
   void DisponePaginas();
   void DisponePagina(int pagina, const QString& prefijo, int n);
+  // Lays out a program page that is not laid out for the texts in force,
+  // before it shows.
+  void DisponePaginaPendiente(int pagina);
   void AbreGrupo(int g);
   void PoneTextosGrupo();
   void MuestraEspere(int n);
@@ -491,6 +497,9 @@ class FormVision final : public QWidget {
   QLabel* m_avisoPortada = nullptr;
   QLabel* m_escudoPortada = nullptr;
   std::array<PanelImagen*, 6> m_menu{};
+  // The program pages laid out for the captions in force: a page is laid
+  // out as it first shows, not at the start (FormVision_Paginas.cpp).
+  std::array<bool, 6> m_paginaDispuesta{};
   std::array<QLabel*, 7> m_lbPortada{};
   PanelMensaje* m_mensaje = nullptr;
   QWidget* m_mensajito = nullptr;

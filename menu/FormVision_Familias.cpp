@@ -41,13 +41,17 @@ void FormVision::CreaFamilias() {
   }
 }
 
+// A family is present when its executable lies beside the menu, by its
+// exact name and the platform's suffix.
+bool FormVision::FamiliaInstalada(const QString& base, int familia) {
+  if (familia < 0 || familia >= static_cast<int>(kNombresFamilia.size())) return false;
+  return EsEjecutable(base + u'/' + QString::fromLatin1(kNombresFamilia[familia]) + SufijoEjecutable());
+}
+
 void FormVision::MuestraFamilias() {
-  // A family is present when its executable lies beside the menu, by its
-  // exact name and the platform's suffix.
   int presentes = 0;
   for (int i = 0; i < 4; ++i) {
-    const QString nombre = QString::fromLatin1(kNombresFamilia[i]) + SufijoEjecutable();
-    m_familiaPresente[i] = EsEjecutable(m_carpetas.base + u'/' + nombre);
+    m_familiaPresente[i] = FamiliaInstalada(m_carpetas.base, i);
     if (m_familiaPresente[i]) ++presentes;
   }
   const std::vector<RectTw> logos = DisponeLogos(ATwips(width()), ATwips(height()), presentes);

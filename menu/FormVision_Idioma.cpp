@@ -41,7 +41,9 @@ void FormVision::FijaCaption(const QString& objetivo, const QString& texto) {
 }
 
 void FormVision::CargaIdioma() {
-  const auto pasada = m_captions.IniciaPasada();
+  // Every control exists before the texts are read, and setting a text
+  // makes none: a target the form's index of names lacks is a text only.
+  const auto pasada = m_captions.IniciaPasada(TablaCaptions::Arbol::Fijo);
   const auto avisa = [this](const QString& detalle) {
     m_entorno.avisaError(this, (m_idioma == 0 ? QStringLiteral("Error en los ficheros de idioma: ")
                                               : QStringLiteral("Error in the language files: ")) +

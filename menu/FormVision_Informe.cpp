@@ -8,6 +8,7 @@
 
 #include "Disposicion.h"
 #include "EtiquetaClic.h"
+#include "Modulos.h"
 #include "NombreResultados.h"
 #include "SistemaFicheros.h"
 #include "Twips.h"
@@ -47,6 +48,8 @@ void FormVision::CmdInforme_Click() {
   PaginaInforme(m_g.informe);
   DibujaInforme(1);
   FijaComando(m_g.cmdPrinter, true);
+  // The print is a click away: its module loads meanwhile.
+  AnticipaModuloImpresion();
 }
 
 void FormVision::DibujaInforme(int pagina) {

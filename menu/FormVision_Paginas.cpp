@@ -88,6 +88,7 @@ void FormVision::CreaPaginas() {
 }
 
 void FormVision::DisponePagina(int pagina, const QString& prefijo, int n) {
+  m_paginaDispuesta[pagina] = true;
   const double W = ATwips(width());
   const double H = ATwips(height());
   const double uW = RedondeaPar(W / 20);
@@ -155,10 +156,22 @@ void FormVision::DisponePagina(int pagina, const QString& prefijo, int n) {
 }
 
 void FormVision::DisponePaginas() {
-  // Laid out at start and again when the language changes; the group page
-  // also each time it opens. The ID headers keep their text.
-  for (const Pagina& p : {kPaginas[0], kPaginas[1], kPaginas[2], kPaginas[4], kPaginas[3]})
-    DisponePagina(p.indice, QString::fromLatin1(p.prefijo), p.entradas);
+  // At the start and when the language changes the program pages' captions
+  // are fitted to their texts: a page on show now, every other page as it
+  // next shows, before it is painted (the start-up's screen is the main
+  // page, and fitting some hundred captions is most of its work). The group
+  // page is laid out again each time it opens. The ID headers keep their
+  // text.
+  for (const Pagina& p : {kPaginas[0], kPaginas[1], kPaginas[2], kPaginas[4], kPaginas[3]}) {
+    m_paginaDispuesta[p.indice] = false;
+    if (m_menu[p.indice]->isVisible()) DisponePaginaPendiente(p.indice);
+  }
+}
+
+void FormVision::DisponePaginaPendiente(int pagina) {
+  if (pagina == kPrincipal || m_paginaDispuesta[pagina]) return;
+  for (const Pagina& p : kPaginas)
+    if (p.indice == pagina) DisponePagina(p.indice, QString::fromLatin1(p.prefijo), p.entradas);
 }
 
 void FormVision::PulsaMenuPrincipal(int index) {

@@ -3,6 +3,8 @@
 
 #include "FormVision.h"
 
+#include "ImagenDiferida.h"
+
 #include "Binaural.h"
 #include "Disposicion.h"
 #include "EtiquetaClic.h"
@@ -96,8 +98,11 @@ void FormVision::CreaSonidos() {
 void FormVision::DisponeSonidos() {
   const std::array<EtiquetaClic*, 4> comandos{m_p.cmdAyudaP, m_p.cmdValeP, m_p.cmdMetro, m_p.cmdBinaural};
   const QString graficos = m_carpetas.Graficos();
+  // The editor's command pictures are read when the editor first shows
+  // them, not at the start.
   for (const auto& [c, imagen] : m_p.imagenes)
-    if (!imagen.isEmpty()) c->FijaImagen(CargaImagen(graficos + imagen));
+    if (!imagen.isEmpty())
+      CargaAlMostrar(c, [c = c, ruta = graficos + imagen] { c->FijaImagen(CargaImagen(ruta)); });
   // Design twips in the editor's proportion (1 up to 1920 x 1080).
   for (int i = 0; i < 4; ++i) ColocaTw(comandos[i], EnProporcion({120.0 + i * 960, 60, 840, 480}));
   ColocaTw(m_p.binaurales, EnProporcion({0, 0, 2400, 1800}));

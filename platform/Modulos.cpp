@@ -97,6 +97,16 @@ void AnticipaModulos() {
   });
 }
 
+void AnticipaModuloSonido() {
+  const QStringList carpetas = CarpetasPrograma();
+  QThreadPool::globalInstance()->start([carpetas] { Obtiene(g_sonido, &carpetas); });
+}
+
+void AnticipaModuloImpresion() {
+  const QStringList carpetas = CarpetasPrograma();
+  QThreadPool::globalInstance()->start([carpetas] { Obtiene(g_impresion, &carpetas); });
+}
+
 void InstalaModuloSonido(const FuncionesSonido* funciones) { Instala(g_sonido, funciones); }
 
 void InstalaModuloImpresion(const FuncionesImpresion* funciones) { Instala(g_impresion, funciones); }

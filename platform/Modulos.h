@@ -62,6 +62,11 @@ const FuncionesImpresion* ModuloImpresion();
 // does not wait for the libraries; called once a program's first screen is
 // painted.
 void AnticipaModulos();
+// One module only, on a worker thread: for a program whose prints are
+// several screens away, the printing module is read ahead when the screen
+// that prints opens.
+void AnticipaModuloSonido();
+void AnticipaModuloImpresion();
 
 // Where a program whose executable lies in carpetaEjecutable looks for them.
 QStringList CarpetasModulos(const QString& carpetaEjecutable);

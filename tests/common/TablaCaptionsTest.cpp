@@ -1,6 +1,7 @@
 // Captions set by control name: inside a pass, through one index of the
 // names, each caption reaches the control findChild finds, duplicates and
-// controls renamed or removed during the pass included.
+// controls renamed or removed during the pass included, also in a pass that
+// takes the form's names as fixed.
 
 #include "TablaCaptions.h"
 
@@ -36,12 +37,15 @@ struct Arbol {
 };
 
 TEST(TablaCaptions, EnUnaPasadaCadaTextoVaAlControlQueEncuentraFindChild) {
-  for (const bool enPasada : {false, true}) {
-    SCOPED_TRACE(enPasada);
+  // No pass, a pass over a form that may change, a pass over a fixed form.
+  for (const int modo : {0, 1, 2}) {
+    SCOPED_TRACE(modo);
     Arbol a;
     TablaCaptions tabla;
     std::unique_ptr<TablaCaptions::Pasada> pasada;
-    if (enPasada) pasada = std::make_unique<TablaCaptions::Pasada>(tabla);
+    if (modo > 0)
+      pasada = std::make_unique<TablaCaptions::Pasada>(
+          tabla, modo == 2 ? TablaCaptions::Arbol::Fijo : TablaCaptions::Arbol::Cambiante);
     for (const char* nombre : {"A", "B", "C"}) {
       const QString n = QString::fromLatin1(nombre);
       EXPECT_TRUE(tabla.Fija(&a.raiz, n, n + QStringLiteral("1")));

@@ -8,6 +8,7 @@
 
 #include "Comunes.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -144,6 +145,23 @@ TEST(Familias, CambioAlAdministradorConElPaciente) {
   EXPECT_EQ(inst.Lee("Pref/Enlace"), "\"A1\",\"\",\"#FALSE#\",\"#FALSE#\"\r\n\"V\",\"#FALSE#\",\"#FALSE#\"\r\n");
   EXPECT_EQ(inst.Lee("Pref/Programa"), "\"A1\",\"\",\"#TRUE#\"\r\n");
   EXPECT_TRUE(a.terminado);
+}
+
+// The logo of a family installed beside the menu shows its picture on the
+// main page from the start; another family's logo stays hidden.
+TEST(Familias, ElLogoDeLaFamiliaInstaladaMuestraSuImagen) {
+  InstalacionPrueba inst;
+  for (const char* nombre : {"LogoAdmin.png", "LogoPrograma3.png"})
+    QFile::copy(prueba::InstalacionConstruida() + QStringLiteral("/Prog/Graficos/") + QLatin1String(nombre),
+                inst.Ruta(QStringLiteral("Prog/Graficos/") + QLatin1String(nombre)));
+  { ArranqueVision primera(inst); }
+  prueba::CreaEjecutable(inst, "ZEV_Admin");
+  ArranqueVision a(inst);
+  auto* admin = a.form->findChild<QLabel*>("LogoPrograma(0)");
+  ASSERT_NE(admin, nullptr);
+  EXPECT_TRUE(Visible(*a.form, "LogoPrograma(0)"));
+  EXPECT_EQ(admin->pixmap().size(), QSize(256, 256));
+  EXPECT_FALSE(Visible(*a.form, "LogoPrograma(3)"));
 }
 
 TEST(Familias, UnIDQueNoEsPacienteNoSeEntrega) {

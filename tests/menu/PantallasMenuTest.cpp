@@ -61,6 +61,17 @@ class PantallasMenu : public ::testing::TestWithParam<PantallaPrueba> {
     return w ? prueba::PiezaDe(w, Form()) : Pieza{nombre, {}};
   }
   Pieza Pantalla() const { return {QStringLiteral("screen"), Form()->rect()}; }
+  // Opens a program page through the entries a person clicks: the main
+  // page's programs entry, the diagnosis page's arrow to treatment and the
+  // treatment page's entry of the page. A page is laid out as it shows.
+  void AbrePagina(int k) {
+    Form()->PulsaMenuPrincipal(3);
+    if (k != kDiagnostico) Form()->PulsaDiagnostico(8);
+    if (k == kGrupo) Form()->PulsaTratamiento(3);
+    if (k == kCoordinacion) Form()->PulsaTratamiento(5);
+    if (k == kCaracteres) Form()->PulsaTratamiento(1);
+    EXPECT_TRUE(Form()->menu(k)->isVisible()) << k;
+  }
 
   prueba::InstalacionPrueba m_inst;
   std::unique_ptr<prueba::ArranqueVision> m_arranque;
@@ -141,6 +152,7 @@ TEST_P(PantallasMenu, PaginasLetrerosDentroDeSusZonas) {
   const std::vector<std::pair<int, const char*>> paginas = {
       {kDiagnostico, "1"}, {kTratamiento, "2"}, {kGrupo, "3"}, {kCoordinacion, "7"}, {kCaracteres, "5"}};
   for (const auto& [k, prefijo] : paginas) {
+    AbrePagina(k);
     QWidget* pagina = Form()->menu(k);
     std::vector<Pieza> zonas;
     for (auto* zona : pagina->findChildren<QWidget*>(QRegularExpression(QStringLiteral("^Icmd%1\\(").arg(prefijo)))) {
@@ -297,7 +309,13 @@ TEST_P(PantallasMenu, TextosEnteros) {
     Form()->ListIdioma_Click(idioma);
     prueba::EsperaTextosEnteros(Control(Form(), QStringLiteral("FrmPrefe")));
     Form()->OcultaPaneles();
-    for (int k = kPrincipal; k <= kCaracteres; ++k) prueba::EsperaTextosEnteros(Form()->menu(k));
+    prueba::EsperaTextosEnteros(Form()->menu(kPrincipal));
+    // Each program page as it shows after the change of language.
+    for (int k = kDiagnostico; k <= kCaracteres; ++k) {
+      AbrePagina(k);
+      prueba::EsperaTextosEnteros(Form()->menu(k));
+    }
+    Form()->PulsaDiagnostico(7);
     Form()->CmdNuevo_Click();
     prueba::EsperaTextosEnteros(Control(Form(), QStringLiteral("NuevoPaciente")));
     Form()->CmdCancelN_Click();

@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QFile>
+#include <QLabel>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -261,6 +263,25 @@ TEST(PreferenciasSesionNueva, LaBarraSigueALaVistaYVolverSale) {
   EXPECT_FALSE(f.findChild<QWidget*>(QStringLiteral("FrmPrefe"))->isVisible());
   EXPECT_FALSE(f.prefeEditor().frmDesliza->isVisible());
   EXPECT_TRUE(a.EnMenu());
+}
+
+// The editor's commands show their pictures when it opens.
+TEST(PreferenciasSesionNueva, LosComandosMuestranSusImagenes) {
+  InstalacionPrueba inst;
+  for (const char* nombre : {"Ayuda.png", "Volver.png"})
+    QFile::copy(prueba::InstalacionConstruida() + QStringLiteral("/Prog/Graficos/") + QLatin1String(nombre),
+                inst.Ruta(QStringLiteral("Prog/Graficos/") + QLatin1String(nombre)));
+  ArranqueVision a(inst);
+  ASSERT_TRUE(a.EnMenu());
+  a.form->PulsaMenuPrincipal(1);
+  prueba::Teclea(QStringLiteral("8526"));
+  ASSERT_TRUE(a.form->findChild<QWidget*>(QStringLiteral("FrmPrefe"))->isVisible());
+  for (const char* nombre : {"CmdAyudaP", "CmdValeP"}) {
+    auto* comando = a.form->findChild<QLabel*>(QString::fromLatin1(nombre));
+    ASSERT_NE(comando, nullptr) << nombre;
+    EXPECT_TRUE(comando->isVisible()) << nombre;
+    EXPECT_FALSE(comando->pixmap().isNull()) << nombre;
+  }
 }
 
 // Closing the program while a box holds the focus: the box loses it while
