@@ -50,6 +50,9 @@ const QLoggingCategory& CategoriaPantalla() {
   return categoria;
 }
 
+// The folder of the pictures the program's option toggles show.
+QString CarpetaGraficos(const QString& programa) { return programa + QStringLiteral("Graficos/"); }
+
 }  // namespace
 
 void FormEjercicio::Form_Load() {
@@ -105,14 +108,16 @@ void FormEjercicio::RelojCarga_Timer() {
 
 // The start-up timer leaves the event loop idle for its interval before the
 // first screen is made. What that screen will draw is made ready then: the
-// toolbar's symbols, the toggles' pictures in both states, each font its captions and fields carry
+// toolbar's symbols, the toggles' pictures in both states, the option
+// toggles' pictures read from the program's folder, each font its captions and fields carry
 // or the window's letter setting will give them, and the reader of the help
 // slides' format.
 void FormEjercicio::AnticipaPantalla() {
-  if (m_arrancado) return;
+  if (m_arrancado || m_terminado) return;
   m_barra->PintaBotones();
   for (int k = 0; k < kConmutadores; ++k)
     for (int valor : {0, 1}) IconoConmutador(static_cast<Conmutador>(k), valor, lengua());
+  m_conmutadores->AnticipaImagenes(CarpetaGraficos(m_carpetas.programa));
   PreparaLetras(LetrasDeVentana(*this, m_descripcion.letra.puntos));
   m_ayuda->PreparaLector();
 }
@@ -162,7 +167,7 @@ void FormEjercicio::RelojInicio_Timer() {
   MueveTw(m_mensaje, Centrado(GeometriaTw(this).ancho, GeometriaTw(m_mensaje).ancho),
           Centrado(GeometriaTw(this).alto, GeometriaTw(m_mensaje).alto));
   TipoComando();
-  m_conmutadores->CargaImagenes(m_carpetas.programa + QStringLiteral("Graficos/"));
+  m_conmutadores->CargaImagenes(CarpetaGraficos(m_carpetas.programa));
   if (!m_descripcion.arranque.prefeEnFaseUno) LeePreferencias();
   // The preview is drawn once, at the end, when the results folder stands.
   m_cargando = true;
