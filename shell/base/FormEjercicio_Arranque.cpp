@@ -12,6 +12,7 @@
 #include "LetrasAnticipadas.h"
 #include "LienzoEjercicio.h"
 #include "PanelConmutadores.h"
+#include "PanelDatos.h"
 #include "PanelMensaje.h"
 
 #include "Aplicacion.h"
@@ -110,8 +111,8 @@ void FormEjercicio::RelojCarga_Timer() {
 // first screen is made. What that screen will draw is made ready then: the
 // toolbar's symbols, the toggles' pictures in both states, the option
 // toggles' pictures read from the program's folder, each font its captions and fields carry
-// or the window's letter setting will give them, and the reader of the help
-// slides' format.
+// or the window's letter setting will give them, the sizes the data panel
+// is measured in, and the reader of the help slides' format.
 void FormEjercicio::AnticipaPantalla() {
   if (m_arrancado || m_terminado) return;
   m_barra->PintaBotones();
@@ -119,6 +120,8 @@ void FormEjercicio::AnticipaPantalla() {
     for (int valor : {0, 1}) IconoConmutador(static_cast<Conmutador>(k), valor, lengua());
   m_conmutadores->AnticipaImagenes(CarpetaGraficos(m_carpetas.programa));
   PreparaLetras(LetrasDeVentana(*this, m_descripcion.letra.puntos));
+  // The data panel takes the window's font, which the start-up timer sets.
+  if (m_panelDatos) m_panelDatos->AnticipaMedidas(LetraVentanaConPuntos(font(), m_descripcion.letra.puntos));
   m_ayuda->PreparaLector();
 }
 

@@ -4,6 +4,8 @@
 
 #include "FormEjercicio.h"
 
+#include "LetrasAnticipadas.h"
+
 #include "AyudaEjercicio.h"
 
 #include "CuadroFinal.h"
@@ -63,12 +65,7 @@ bool EsCarpetaSimple(QString nombre) {
 // keep their font.
 void FormEjercicio::TipoComando() {
   const LetraControles& d = m_descripcion.letra;
-  if (d.puntos > 0) {
-    QFont base(QStringLiteral("Arial"));
-    base.setPointSizeF(d.puntos);
-    base.setBold(true);
-    setFont(base);
-  }
+  if (d.puntos > 0) setFont(LetraVentanaConPuntos(font(), d.puntos));
   if (d.alcance != LetraControles::Alcance::TodaLaVentana) {
     for (QWidget* w : m_controles) AplicaLetra(w);
     return;
