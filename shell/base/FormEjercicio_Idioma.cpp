@@ -115,7 +115,11 @@ void FormEjercicio::FijaLetrasPaneles(LetraPrograma programa, const QString& let
       letra(w, arial, 12);
   }
   if (programa == LetraPrograma::Tahoma) letra(m_cmdPrograma, tahoma, 0);
-  for (QWidget* w : {m_frmBusca->CmdCancelaBusca(), m_frmBusca->CmdOKLee()}) letra(w, arial, 12);
+  // The search panel is made when first shown: its buttons take the letter
+  // then, after the window's letter setting, as when it is made now.
+  m_frmBusca->AlConstruir([this, letra, arial](QWidget*) {
+    for (QWidget* w : {m_frmBusca->CmdCancelaBusca(), m_frmBusca->CmdOKLee()}) letra(w, arial, 12);
+  });
   if (m_panelColores)
     for (QWidget* w : {m_panelColores->CmdVerSyn(), m_panelColores->CmdOKSyn(), m_panelColores->CmdVerNor(),
                        m_panelColores->CmdOKNorm()})
