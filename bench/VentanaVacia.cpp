@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLoggingCategory>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
@@ -32,6 +33,12 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   Ventana ventana;
   ventana.setWindowFlags(Qt::FramelessWindowHint);
+  // The screen's size from the first paint, as the programs' windows have
+  // it: on an X display with no window manager the window would otherwise
+  // be shown and painted at its default size (640 x 480) before the full
+  // screen geometry reached it, and the bare window would paint a quarter
+  // of the pixels a program does.
+  if (const QScreen* pantalla = QGuiApplication::primaryScreen()) ventana.setGeometry(pantalla->geometry());
   ventana.showFullScreen();
   return app.exec();
 }

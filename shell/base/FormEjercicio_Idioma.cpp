@@ -4,6 +4,8 @@
 
 #include "FormEjercicio.h"
 
+#include "LetrasAnticipadas.h"
+
 #include "AyudaEjercicio.h"
 
 #include "CuadroFinal.h"
@@ -63,12 +65,7 @@ bool EsCarpetaSimple(QString nombre) {
 // keep their font.
 void FormEjercicio::TipoComando() {
   const LetraControles& d = m_descripcion.letra;
-  if (d.puntos > 0) {
-    QFont base(QStringLiteral("Arial"));
-    base.setPointSizeF(d.puntos);
-    base.setBold(true);
-    setFont(base);
-  }
+  if (d.puntos > 0) setFont(LetraVentanaConPuntos(font(), d.puntos));
   if (d.alcance != LetraControles::Alcance::TodaLaVentana) {
     for (QWidget* w : m_controles) AplicaLetra(w);
     return;
@@ -118,7 +115,11 @@ void FormEjercicio::FijaLetrasPaneles(LetraPrograma programa, const QString& let
       letra(w, arial, 12);
   }
   if (programa == LetraPrograma::Tahoma) letra(m_cmdPrograma, tahoma, 0);
-  for (QWidget* w : {m_frmBusca->CmdCancelaBusca(), m_frmBusca->CmdOKLee()}) letra(w, arial, 12);
+  // The search panel is made when first shown: its buttons take the letter
+  // then, after the window's letter setting, as when it is made now.
+  m_frmBusca->AlConstruir([this, letra, arial](QWidget*) {
+    for (QWidget* w : {m_frmBusca->CmdCancelaBusca(), m_frmBusca->CmdOKLee()}) letra(w, arial, 12);
+  });
   if (m_panelColores) m_panelColores->FijaLetraBotones(letraPaletas, 14);
 }
 

@@ -58,4 +58,12 @@ std::vector<QFont> LetrasDeVentana(const QWidget& ventana, double puntosArial) {
   return letras;
 }
 
+QFont LetraVentanaConPuntos(const QFont& actual, double puntosArial) {
+  if (puntosArial <= 0) return actual;
+  QFont base(QStringLiteral("Arial"));
+  base.setPointSizeF(puntosArial);
+  base.setBold(true);
+  return base;
+}
+
 }  // namespace zev

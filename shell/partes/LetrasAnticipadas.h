@@ -21,4 +21,9 @@ void PreparaLetras(const std::vector<QFont>& letras);
 // window's font and of the controls that take theirs from it.
 std::vector<QFont> LetrasDeVentana(const QWidget& ventana, double puntosArial);
 
+// The window's own font once a letter size for the whole window is put in
+// force: bold Arial of puntosArial points; the font it has (actual) when
+// puntosArial is 0.
+QFont LetraVentanaConPuntos(const QFont& actual, double puntosArial);
+
 }  // namespace zev

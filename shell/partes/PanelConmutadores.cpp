@@ -148,8 +148,44 @@ void PanelConmutadores::FijaImagenOpcion(int k, int valor, const QPixmap& imagen
   if (o.valor == valor) MuestraOpcion(k);
 }
 
+void PanelConmutadores::AnticipaImagenes(const QString& carpetaGraficos) {
+  m_carpetaAnticipada = carpetaGraficos;
+  m_leidasAntes.clear();
+  m_textosAntes.clear();
+  const auto lee = [&](const QString& nombre) {
+    if (nombre.isEmpty()) return QPixmap();
+    auto it = m_leidasAntes.constFind(nombre);
+    if (it == m_leidasAntes.constEnd()) it = m_leidasAntes.insert(nombre, QPixmap(carpetaGraficos + nombre));
+    return *it;
+  };
+  for (const OpcionConmutador& d : m_descripcion.opciones)
+    for (const ValorOpcion& v : d.valores) {
+      // A drawing of the program's own is left to CargaImagenes: it may
+      // show the state the start-up is still setting.
+      if (lee(v.imagen).isNull() && !v.dibujo && !m_textosAntes.contains(v.texto))
+        m_textosAntes.insert(v.texto, IconoTexto(v.texto));
+      lee(v.imagenIngles);
+    }
+  for (const auto& par : m_descripcion.imagenesConmutadores)
+    for (const ImagenConmutador& i : par.second) {
+      lee(i.imagen);
+      lee(i.imagenIngles);
+    }
+}
+
 void PanelConmutadores::CargaImagenes(const QString& carpetaGraficos) {
-  const auto lee = [&](const QString& nombre) { return nombre.isEmpty() ? QPixmap() : QPixmap(carpetaGraficos + nombre); };
+  const bool anticipadas = !m_carpetaAnticipada.isNull() && carpetaGraficos == m_carpetaAnticipada;
+  const auto lee = [&](const QString& nombre) {
+    if (nombre.isEmpty()) return QPixmap();
+    if (anticipadas)
+      if (const auto it = m_leidasAntes.constFind(nombre); it != m_leidasAntes.constEnd()) return *it;
+    return QPixmap(carpetaGraficos + nombre);
+  };
+  const auto texto = [&](const QString& t) {
+    if (anticipadas)
+      if (const auto it = m_textosAntes.constFind(t); it != m_textosAntes.constEnd()) return *it;
+    return IconoTexto(t);
+  };
   for (int k = 0; k < numeroOpciones(); ++k) {
     Opcion& o = m_opciones[k];
     o.imagenes.clear();
@@ -157,7 +193,7 @@ void PanelConmutadores::CargaImagenes(const QString& carpetaGraficos) {
     for (const ValorOpcion& v : m_descripcion.opciones[k].valores) {
       const QPixmap leida = lee(v.imagen);
       if (!leida.isNull()) o.imagenes.push_back(leida);
-      else o.imagenes.push_back(v.dibujo ? v.dibujo() : IconoTexto(v.texto));
+      else o.imagenes.push_back(v.dibujo ? v.dibujo() : texto(v.texto));
       // Without a picture of its own the language index 1 shows the others'.
       const QPixmap ingles = lee(v.imagenIngles);
       if (!ingles.isNull()) o.imagenesIngles.push_back(ingles);
@@ -176,6 +212,10 @@ void PanelConmutadores::CargaImagenes(const QString& carpetaGraficos) {
       propias.push_back({otras, ingles.isNull() ? otras : ingles});
     }
   }
+  // Read once: a later call reads the folder again.
+  m_carpetaAnticipada.clear();
+  m_leidasAntes.clear();
+  m_textosAntes.clear();
 }
 
 void PanelConmutadores::FijaLengua(int lengua) {

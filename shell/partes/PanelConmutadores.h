@@ -10,6 +10,7 @@
 #include "DescripcionConmutadores.h"
 #include "Disposicion.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPixmap>
 
@@ -76,6 +77,11 @@ class PanelConmutadores : public QObject {
   // the state it shows changes what it looks like.
   void FijaImagenOpcion(int k, int valor, const QPixmap& imagen);
   void CargaImagenes(const QString& carpetaGraficos);
+  // Reads and draws ahead what CargaImagenes will put on the option toggles
+  // (their pictures from the folder and the text ones), while the start-up
+  // timer leaves the event loop idle; CargaImagenes for the same folder then
+  // takes them from here instead of decoding them on the start-up's path.
+  void AnticipaImagenes(const QString& carpetaGraficos);
   void FijaCelda(const QPixmap& celda);
   // The option toggles' tips in the theme's text colour, on its panel colour.
   void FijaColorTips(const QColor& texto, const QColor& fondo);
@@ -143,6 +149,11 @@ class PanelConmutadores : public QObject {
   std::array<EtiquetaClic*, kConmutadores> m_botones{};
   std::array<int, kConmutadores> m_valores{};
   std::vector<Opcion> m_opciones;
+  // What AnticipaImagenes read, by file name (a null picture where none
+  // read) and drawn, by text; emptied by the CargaImagenes that uses it.
+  QString m_carpetaAnticipada;
+  QHash<QString, QPixmap> m_leidasAntes;
+  QHash<QString, QPixmap> m_textosAntes;
   // The exercise's pictures of shell toggles, by value: the other
   // languages', then the language index 1's.
   std::array<std::vector<std::array<QPixmap, 2>>, kConmutadores> m_imagenesPropias;

@@ -351,6 +351,29 @@ void PanelDatos::Coloca() {
   m_frmDatos->show();
 }
 
+namespace {
+
+// The measuring font: the panel's font at the largest size, from 20 points
+// down, whose line is at most 0.6 of a row of R twips; th, its line's
+// height in twips.
+QFont LetraMedida(QFont medida, double R, double& th) {
+  th = 0;
+  for (int z = 20; z >= 1; --z) {
+    medida.setPointSize(z);
+    th = ATwips(QFontMetrics(medida).height());
+    if (th <= 0.6 * R) break;
+  }
+  return medida;
+}
+
+}  // namespace
+
+void PanelDatos::AnticipaMedidas(const QFont& letra) const {
+  if (!m_descripcion.anchoPorCaptions) return;
+  double th = 0;
+  LetraMedida(letra, m_descripcion.altoFilaTwips, th);
+}
+
 // The measuring font is the largest, from 20 points down, whose line is at
 // most 0.6 of a row; the captions are measured in it but drawn at 16
 // points, like the title and the fields. Each caption stands e = (row -
@@ -358,13 +381,8 @@ void PanelDatos::Coloca() {
 double PanelDatos::ColocaPorCaptions() {
   constexpr double kPuntosPanel = 16;
   const double R = m_descripcion.altoFilaTwips;
-  QFont medida = m_frmDatos->font();
   double th = 0;
-  for (int z = 20; z >= 1; --z) {
-    medida.setPointSize(z);
-    th = ATwips(QFontMetrics(medida).height());
-    if (th <= 0.6 * R) break;
-  }
+  QFont medida = LetraMedida(m_frmDatos->font(), R, th);
   const QFontMetrics metrica(medida);
   double maxW = 0;
   const MargenCaptions& margen = m_descripcion.margenCaptions;

@@ -125,6 +125,11 @@ class PanelDatos : public QObject {
   void AplicaTema(const PaletaTema& t, bool oscuro);
   // Places the panel and its slider, the slider hidden.
   virtual void Coloca();
+  // Loads ahead the font sizes the panel sized by its captions measures
+  // them in, for a panel whose font will be `letra`: called while the
+  // start-up timer leaves the event loop idle, so that placing the panel
+  // finds them loaded. Changes nothing on the panel.
+  void AnticipaMedidas(const QFont& letra) const;
   // Moves the panel elsewhere, its slider, step buttons and limit editors
   // with it.
   void MueveA(double izquierdaTw, double arribaTw);

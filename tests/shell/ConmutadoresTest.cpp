@@ -13,9 +13,11 @@
 #include "EtiquetaClic.h"
 #include "Twips.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -173,6 +175,53 @@ TEST(PanelConmutadores, CadaValorMuestraLaImagenDeSuLengua) {
     }
     EXPECT_EQ(p.valor(Conmutador::Negrita), antes);
   }
+}
+
+// The start reads the option pictures ahead while its timer waits; what
+// it shows is what the folder held, and a later load reads the folder
+// again (a changed picture shows), never the pictures read at start or
+// read ahead from another folder.
+TEST(PanelConmutadores, LasImagenesLeidasAntesNoSustituyenAlFichero) {
+  InstalacionPrueba inst;
+  const QString carpeta = inst.Ruta(QStringLiteral("Prog/Graficos/"));
+  // Each version of the file a minute apart: the toolkit's own picture
+  // cache tells versions of a file by their time of change.
+  int version = 0;
+  const auto graba = [&carpeta, &version](const QString& nombre, QRgb color) {
+    QImage imagen(40, 40, QImage::Format_RGB32);
+    imagen.fill(color);
+    QFile fichero(carpeta + nombre);
+    return imagen.save(carpeta + nombre) && fichero.open(QIODevice::ReadWrite) &&
+           fichero.setFileTime(QDateTime::currentDateTime().addSecs(60 * ++version),
+                               QFileDevice::FileModificationTime);
+  };
+  ASSERT_TRUE(graba(QStringLiteral("Nivel0.png"), 0x102030));
+  ArranqueEjercicio<EjercicioConImagenes> a(inst);
+  ASSERT_TRUE(a.form->arrancado());
+  PanelConmutadores& p = *a.form->conmutadores();
+  EXPECT_EQ(ColorCentral(p.BotonOpcion(0)), 0x102030u);
+  // The second value has no file: its caption is drawn.
+  EXPECT_EQ(p.ImagenOpcion(0, 1).toImage(), IconoTexto(QStringLiteral("2")).toImage());
+
+  ASSERT_TRUE(graba(QStringLiteral("Nivel0.png"), 0x405060));
+  p.CargaImagenes(carpeta);
+  EXPECT_EQ(ColorCentral(p.BotonOpcion(0)), 0x405060u);
+
+  QTemporaryDir otra;
+  ASSERT_TRUE(otra.isValid());
+  QImage imagen(40, 40, QImage::Format_RGB32);
+  imagen.fill(0x708090);
+  ASSERT_TRUE(imagen.save(otra.filePath(QStringLiteral("Nivel0.png"))));
+  p.AnticipaImagenes(otra.path() + u'/');
+  ASSERT_TRUE(graba(QStringLiteral("Nivel0.png"), 0xA0B0C0));
+  p.CargaImagenes(carpeta);
+  EXPECT_EQ(ColorCentral(p.BotonOpcion(0)), 0xA0B0C0u);
+  // A read ahead serves one load only: the one after reads the file.
+  p.AnticipaImagenes(carpeta);
+  p.CargaImagenes(carpeta);
+  ASSERT_TRUE(graba(QStringLiteral("Nivel0.png"), 0xD0E0F0));
+  p.CargaImagenes(carpeta);
+  EXPECT_EQ(ColorCentral(p.BotonOpcion(0)), 0xD0E0F0u);
 }
 
 // Each toggle shows its tip in place of a toolbar tip, whole and centred

@@ -583,6 +583,25 @@ void CompruebaPanelesOcultos() {
   EXPECT_EQ(despues->Binaurales()->count(), 2);
 }
 
+// An exercise that sets the question panels' and the search's letters
+// with its texts, as the identification and arrows exercises do.
+class EjercicioLetrasPaneles final : public FormEjercicio {
+ public:
+  explicit EjercicioLetrasPaneles(Entorno entorno)
+      : FormEjercicio(DescripcionLetraDeVentana(), std::move(entorno)) {}
+
+ private:
+  bool CargaIdioma() override {
+    FijaLetrasPaneles();
+    return FormEjercicio::CargaIdioma();
+  }
+  void DibujaMuestra() override {}
+  void CalculaMedidas() override {}
+  void MuestraPeriferia() override {}
+  void CreaResultados() override {}
+  void CalculaResultados() override {}
+};
+
 TEST(PanelesOcultos, HechosAntesDelArranqueOAlMostrarseSonIguales) {
   {
     SCOPED_TRACE("letters on the shell's controls");
@@ -591,6 +610,10 @@ TEST(PanelesOcultos, HechosAntesDelArranqueOAlMostrarseSonIguales) {
   {
     SCOPED_TRACE("letters on the whole window");
     CompruebaPanelesOcultos<prueba::EjercicioDescrito<DescripcionLetraDeVentana>>();
+  }
+  {
+    SCOPED_TRACE("the panels' letters set with the texts");
+    CompruebaPanelesOcultos<EjercicioLetrasPaneles>();
   }
 }
 

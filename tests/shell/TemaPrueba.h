@@ -10,6 +10,7 @@
 #include "FormEjercicio.h"
 
 #include "BarraHerramientas.h"
+#include "BuscaResultados.h"
 #include "PanelColores.h"
 #include "EtiquetaClic.h"
 
@@ -96,7 +97,9 @@ inline void CompruebaLetrasDialogos(FormEjercicio& form) {
                {"CmdCancelaBusca", "Arial", 12}, {"CmdOKLee", "Arial", 12},       {"MensaF", "Arial", 12},
                {"MensaG", "Arial", 12},         {"MensaP", "Arial", 12},          {"CmdVerSyn", "Tahoma", 14},
                {"CmdOKSyn", "Tahoma", 14},      {"CmdVerNor", "Tahoma", 14},      {"CmdOKNorm", "Tahoma", 14}};
+  // The colour and search panels are made on first use.
   if (form.panelColores()) form.panelColores()->Construye();
+  form.FrmBusca()->Construye();
   QWidget* id = form.control(QStringLiteral("LblID"));
   ASSERT_NE(id, nullptr);
   for (int vuelta = 0; vuelta < 2; ++vuelta) {

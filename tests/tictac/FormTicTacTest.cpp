@@ -17,6 +17,7 @@
 #include "Aviso.h"
 #include "CuadroFinal.h"
 #include "BarraHerramientas.h"
+#include "BuscaResultados.h"
 #include "GraficoProgreso.h"
 #include "CajaEntrada.h"
 #include "EtiquetaClic.h"
@@ -808,7 +809,9 @@ TEST_F(TicTac, ElTableroQuedaBajoLoQueSeAbre) {
 // program caption Tahoma; the same after the theme went there and back.
 TEST_F(TicTac, LasLetrasDeLosPaneles) {
   Arranca();
+  // The colour and search panels are made on first use.
   f().panelColores()->Construye();
+  f().FrmBusca()->Construye();
   for (int vuelta = 0; vuelta < 2; ++vuelta) {
     SCOPED_TRACE(vuelta);
     const struct {
