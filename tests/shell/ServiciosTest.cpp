@@ -497,6 +497,21 @@ DescripcionEjercicio DescripcionLetraDeVentana() {
   return d;
 }
 
+// A form of the test installation started as the program starts it, any
+// error failing the test; prepara runs on it before its load.
+template <typename Form, typename Prepara>
+std::unique_ptr<Form> ArrancaEnPrueba(InstalacionPrueba& inst, Prepara prepara) {
+  Entorno entorno;
+  entorno.carpeta = inst.Ruta(QStringLiteral("Prog/Exe"));
+  entorno.avisaError = [](QWidget*, const QString& texto) { ADD_FAILURE() << texto.toStdString(); };
+  entorno.termina = [] {};
+  auto form = std::make_unique<Form>(entorno);
+  prepara(*form);
+  form->Form_Load();
+  Arranque::Espera([&] { return form->arrancado(); });
+  return form;
+}
+
 // The search and progress panels and the binaural list are made when first
 // shown or asked for. Made before the start-up gives them their texts,
 // places, sounds and the window's letter setting, or by the first click
@@ -511,22 +526,16 @@ void CompruebaPanelesOcultos() {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   }
   const auto arranca = [&](bool antes) {
-    Entorno entorno;
-    entorno.carpeta = inst.Ruta(QStringLiteral("Prog/Exe"));
-    entorno.avisaError = [](QWidget*, const QString& texto) { ADD_FAILURE() << texto.toStdString(); };
-    entorno.termina = [] {};
-    auto form = std::make_unique<Form>(entorno);
-    if (antes) {
-      form->FrmBusca()->Construye();
-      form->FrmProgreso()->Construye();
-      form->Binaurales();
-    } else {
-      EXPECT_FALSE(form->FrmBusca()->construido());
-      EXPECT_FALSE(form->FrmProgreso()->construido());
-    }
-    form->Form_Load();
-    Arranque::Espera([&] { return form->arrancado(); });
-    return form;
+    return ArrancaEnPrueba<Form>(inst, [antes](Form& form) {
+      if (antes) {
+        form.FrmBusca()->Construye();
+        form.FrmProgreso()->Construye();
+        form.Binaurales();
+      } else {
+        EXPECT_FALSE(form.FrmBusca()->construido());
+        EXPECT_FALSE(form.FrmProgreso()->construido());
+      }
+    });
   };
   const auto ahora = arranca(true);
   const auto despues = arranca(false);
@@ -650,15 +659,8 @@ template <LetraControles::Alcance Alcance>
 void CompruebaPaletasOcultas() {
   InstalacionPrueba inst;
   const auto arranca = [&](bool antes) {
-    Entorno entorno;
-    entorno.carpeta = inst.Ruta(QStringLiteral("Prog/Exe"));
-    entorno.avisaError = [](QWidget*, const QString& texto) { ADD_FAILURE() << texto.toStdString(); };
-    entorno.termina = [] {};
-    auto form = std::make_unique<EjercicioLetraPaletas<Alcance>>(entorno);
-    form->construyeAlLeerTextos = antes;
-    form->Form_Load();
-    Arranque::Espera([&] { return form->arrancado(); });
-    return form;
+    return ArrancaEnPrueba<EjercicioLetraPaletas<Alcance>>(
+        inst, [antes](EjercicioLetraPaletas<Alcance>& form) { form.construyeAlLeerTextos = antes; });
   };
   const auto ahora = arranca(true);
   const auto despues = arranca(false);
