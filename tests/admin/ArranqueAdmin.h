@@ -44,6 +44,9 @@ struct ArranqueAdmin {
     while (!terminado && form->pasoInicio() != 8 && !limite.hasExpired())
       QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     QCoreApplication::processEvents();
+    // The screens behind the main menu are laid out once the cover is painted.
+    while (!terminado && form->disposicionPendiente() && !limite.hasExpired())
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   }
   bool EnPortada() const { return !terminado && form->portada()->isVisible(); }
 
