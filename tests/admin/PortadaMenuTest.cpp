@@ -62,7 +62,7 @@ TEST(Portada, ClaveCorrectaAbreElMenu) {
 // painted; one shown before that paint is laid out as it shows, as it would
 // have been at the start.
 TEST(Portada, PantallaMostradaAntesDeSuDisposicionSaleColocada) {
-  const std::vector<const char*> nombres = {"ListaPacientes", "CmdM2(0)", "LblM2(0)", "LbPortada(2)", "CmdM1"};
+  const std::vector<const char*> nombres = {"ListaPacientes", "CmdM2(0)", "LblM2(0)", "LbPortada(2)", "CmdM2(3)"};
   const auto geometrias = [&nombres](FormAdmin& f) {
     std::vector<QRect> g;
     for (const char* n : nombres) {
