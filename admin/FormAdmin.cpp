@@ -257,7 +257,10 @@ void FormAdmin::RelojInicio_Timer() {
   m_pasoInicio = 4;
   m_aviso->setText(Textos(3));
   AplicaTema();
-  DisponePantallas();
+  // The cover and the main menu behind it are laid out now; the screens
+  // further away right after the cover's first paint (or as one of them is
+  // shown, should that come first).
+  DisponePantallasInicio();
   m_pasoInicio = 8;
   CuentaPruebas();
   // Tens of thousands of names are freed off the event loop.
@@ -271,6 +274,9 @@ void FormAdmin::RelojInicio_Timer() {
   m_mensaje->raise();
   m_clave[0]->setFocus();
   m_fallosClave = 0;
+  // Watchers see a paint in the reverse order of their setting: the layout
+  // comes after the paint's mark.
+  TrasPrimeraPintura(m_portada, [this] { DisponePantallasPendientes(); });
   MarcaPrimeraPintura(m_portada, lcPantalla());
   AnticipaModulosTrasPintura(m_portada);
 }
@@ -279,11 +285,25 @@ void FormAdmin::RelojInicio_Timer() {
 // again after a change of language, so that no caption keeps the size of
 // the previous language's text.
 void FormAdmin::DisponePantallas() {
+  DisponePantallasInicio();
+  DisponePantallasPendientes();
+}
+
+// The cover, and the main menu, whose layout also finds the installed
+// families that the counts and the export list read.
+void FormAdmin::DisponePantallasInicio() {
   m_pasoInicio = 5;
   DisponePortada();
   m_pasoInicio = 6;
   DisponeMenuPrincipal();
   m_pasoInicio = 7;
+  m_disposicionPendiente = true;
+}
+
+// The screens reached from the main menu; nothing shows them before this.
+void FormAdmin::DisponePantallasPendientes() {
+  if (!m_disposicionPendiente) return;
+  m_disposicionPendiente = false;
   DisponeMenuNuevo();
   DisponeMenuPacientes();
   DisponeMenuDoctores();
@@ -304,6 +324,7 @@ void FormAdmin::Termina() {
 }
 
 void FormAdmin::MuestraPantalla(int k) {
+  DisponePantallasPendientes();
   m_menu[k]->show();
   m_menu[k]->raise();
   m_mensaje->raise();

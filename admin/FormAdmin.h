@@ -173,6 +173,8 @@ class FormAdmin final : public QWidget {
   const QString& idActual() const { return m_idActual; }
   bool pacienteConocido() const { return m_pacienteConocido; }
   int16_t pasoInicio() const { return m_pasoInicio; }
+  // The screens reached from the main menu are still to be laid out.
+  bool disposicionPendiente() const { return m_disposicionPendiente; }
   int16_t fallosClave() const { return m_fallosClave; }
   int16_t idioma() const { return m_idioma; }
   bool terminado() const { return m_terminado; }
@@ -252,6 +254,8 @@ class FormAdmin final : public QWidget {
   void LimpiaClaves(const std::array<CasillaClave*, 4>& fila);
 
   void DisponePantallas();
+  void DisponePantallasInicio();
+  void DisponePantallasPendientes();
   // FormAdmin_Menu.cpp
   void CreaMenuPrincipal();
   void DisponeMenuPrincipal();
@@ -403,6 +407,7 @@ class FormAdmin final : public QWidget {
   QTimer* m_relojYaesta = nullptr;
   QTimer* m_relojInicio = nullptr;
   bool m_controlesCompletos = false;
+  bool m_disposicionPendiente = false;
   PanelImagen* m_portada = nullptr;
   std::array<PanelImagen*, 8> m_menu{};
   std::array<QLabel*, 10> m_lbPortada{};

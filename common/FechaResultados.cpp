@@ -63,8 +63,11 @@ InformeFechas FechaResultados(const QString& resultados, const QStringList& carp
   ListadoResultados propio;
   ListadoResultados& lista = listado ? *listado : propio;
   QSet<QString> vistas;
+  // The renames below are inside the test folders: the results folder's own
+  // entries are listed once for all the names.
+  std::optional<QStringList> entradas;
   for (const QString& nombreCarpeta : carpetas) {
-    const auto real = BuscaNombre(resultados, nombreCarpeta);
+    const auto real = BuscaNombre(resultados, nombreCarpeta, entradas);
     if (!real) continue;
     const QString carpeta = resultados + u'/' + *real;
     if (!ExisteCarpeta(carpeta) || vistas.contains(carpeta)) continue;

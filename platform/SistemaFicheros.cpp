@@ -266,10 +266,16 @@ void OrdenaComoListado(QStringList& nombres) { OrdenaNombres(nombres); }
 // A name with a folder separator or "." / ".." is not an entry of the
 // folder and is never looked up: it could lead outside it.
 std::optional<QString> BuscaNombre(const QString& carpeta, const QString& nombre) {
+  std::optional<QStringList> entradas;
+  return BuscaNombre(carpeta, nombre, entradas);
+}
+
+std::optional<QString> BuscaNombre(const QString& carpeta, const QString& nombre,
+                                   std::optional<QStringList>& entradas) {
   if (!EsNombreSimple(nombre) || !ExisteCarpeta(carpeta)) return std::nullopt;
   if (QFileInfo::exists(carpeta + u'/' + nombre)) return nombre;
-  const QStringList entradas = ListaOrdenada(carpeta, QDir::Dirs | QDir::Files | QDir::System, Ocultos::Dentro);
-  for (const QString& entrada : entradas)
+  if (!entradas) entradas = ListaOrdenada(carpeta, QDir::Dirs | QDir::Files | QDir::System, Ocultos::Dentro);
+  for (const QString& entrada : *entradas)
     if (entrada.compare(nombre, Qt::CaseInsensitive) == 0) return entrada;
   return std::nullopt;
 }

@@ -48,6 +48,11 @@ void OrdenaComoListado(QStringList& nombres);
 // The existing entry of the folder whose name equals nombre ignoring case:
 // the exact name when it exists, else the first match of the sorted listing.
 std::optional<QString> BuscaNombre(const QString& carpeta, const QString& nombre);
+// The same for several names in one folder whose entries do not change
+// meanwhile: the folder is listed once, for the first name not found as
+// given, and the listing kept in entradas for the names after it.
+std::optional<QString> BuscaNombre(const QString& carpeta, const QString& nombre,
+                                   std::optional<QStringList>& entradas);
 
 // carpeta + "/" + nombre, with the name's case taken from an existing entry
 // when there is one (else the name as given).

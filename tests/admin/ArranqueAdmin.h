@@ -20,9 +20,10 @@ struct ArranqueAdmin {
   // `puesto` names the workstation it runs at, this machine's when empty;
   // `esperaMantenimientoMs` is how long the start-up upkeep waits for the
   // programs of other workstations (none: a program of another workstation
-  // left on the installation by the test does not hold the start).
+  // left on the installation by the test does not hold the start). A form
+  // started with `muestra` false is never shown, so never painted.
   explicit ArranqueAdmin(const InstalacionPrueba& inst, int esperaClaveMs = 1000, QScreen* pantalla = nullptr,
-                         const QString& puesto = {}, int esperaMantenimientoMs = 0) {
+                         const QString& puesto = {}, int esperaMantenimientoMs = 0, bool muestra = true) {
     Entorno entorno;
     entorno.puesto = puesto;
     entorno.carpeta = inst.Base();
@@ -38,12 +39,17 @@ struct ArranqueAdmin {
     form = std::make_unique<FormAdmin>(entorno);
     if (pantalla) form->setScreen(pantalla);
     form->Form_Load();
-    form->show();
-    form->activateWindow();
+    if (muestra) {
+      form->show();
+      form->activateWindow();
+    }
     QDeadlineTimer limite(10000);
     while (!terminado && form->pasoInicio() != 8 && !limite.hasExpired())
       QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     QCoreApplication::processEvents();
+    // The screens behind the main menu are laid out once the cover is painted.
+    while (muestra && !terminado && form->disposicionPendiente() && !limite.hasExpired())
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   }
   bool EnPortada() const { return !terminado && form->portada()->isVisible(); }
 

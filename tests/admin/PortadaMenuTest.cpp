@@ -58,6 +58,39 @@ TEST(Portada, ClaveCorrectaAbreElMenu) {
   EXPECT_FALSE(Visible(*a.form, "Portada"));
 }
 
+// The screens behind the main menu are laid out once the cover has been
+// painted; one shown before that paint is laid out as it shows, as it would
+// have been at the start.
+TEST(Portada, PantallaMostradaAntesDeSuDisposicionSaleColocada) {
+  const std::vector<const char*> nombres = {"ListaPacientes", "CmdM2(0)", "LblM2(0)", "LbPortada(2)", "CmdM2(3)"};
+  const auto geometrias = [&nombres](FormAdmin& f) {
+    std::vector<QRect> g;
+    for (const char* n : nombres) {
+      QWidget* w = f.menu(2)->findChild<QWidget*>(QString::fromLatin1(n));
+      g.push_back(w ? w->geometry() : QRect());
+    }
+    return g;
+  };
+  InstalacionPrueba inst;
+  std::vector<QRect> esperadas;
+  {
+    prueba::ArranqueAdmin a(inst);
+    ASSERT_TRUE(a.EnPortada());
+    EXPECT_FALSE(a.form->disposicionPendiente());
+    esperadas = geometrias(*a.form);
+  }
+  prueba::ArranqueAdmin a(inst, 1000, nullptr, {}, 0, false);
+  ASSERT_EQ(a.form->pasoInicio(), 8);
+  EXPECT_TRUE(a.form->disposicionPendiente());
+  a.form->MenuPrincipal(0);
+  EXPECT_FALSE(a.form->disposicionPendiente());
+  const std::vector<QRect> vistas = geometrias(*a.form);
+  for (size_t k = 0; k < nombres.size(); ++k) {
+    EXPECT_FALSE(esperadas[k].isNull()) << nombres[k];
+    EXPECT_EQ(vistas[k], esperadas[k]) << nombres[k];
+  }
+}
+
 TEST(Portada, CodigoMaestroYMayusculasExactas) {
   InstalacionPrueba inst;
   QDir().mkpath(inst.Resultados());

@@ -99,6 +99,12 @@ TEST_F(CorridaCurva, CurvaHorizontalConSuTablaEnAmbasUnidades) {
   EXPECT_EQ(e()->LblFin()->text(), QString(8, u' ') + t.Idioma(177) + ". " + t.Idioma(274) + QString(8, u' '));
   EXPECT_EQ(e()->LblPrisma()->text(), f().Mensaje(17) + " 0 ");
   EXPECT_EQ(e()->LblVaria()->text(), f().Mensaje(31) + ": 1" + f().Mensaje(10));
+  // The signs' pictures, drawn as the chooser first shows: one plus, one minus.
+  ASSERT_TRUE(e()->isVisible());
+  for (EtiquetaClic* signo : {e()->Pmas(), e()->Pmenos(), e()->Vmas(), e()->Vmenos()})
+    EXPECT_FALSE(signo->pixmap().isNull()) << signo->objectName().toStdString();
+  EXPECT_EQ(e()->Pmas()->pixmap().toImage(), e()->Vmas()->pixmap().toImage());
+  EXPECT_NE(e()->Pmas()->pixmap().toImage(), e()->Pmenos()->pixmap().toImage());
   for (int k = 0; k < 3; ++k) Clic(e()->Pmenos());
   EXPECT_EQ(e()->LblPrisma()->text(), f().Mensaje(17) + " 3 " + f().Mensaje(18));
   Clic(e()->Pmas());

@@ -73,6 +73,11 @@ TEST_F(SistemaFicherosTest, BuscaNombrePrefiereElExactoYSiNoElPrimero) {
   };
   for (const auto& [nombre, esperado] : casos)
     EXPECT_EQ(BuscaNombre(m_dir.path(), QString::fromLatin1(nombre)), esperado) << nombre;
+  // The same answers with one listing kept for every name.
+  std::optional<QStringList> entradas;
+  for (const auto& [nombre, esperado] : casos)
+    EXPECT_EQ(BuscaNombre(m_dir.path(), QString::fromLatin1(nombre), entradas), esperado) << nombre;
+  EXPECT_TRUE(entradas.has_value());
   EXPECT_EQ(BuscaNombre(Ruta(QStringLiteral("falta")), QStringLiteral("x")), std::nullopt);
 
   EXPECT_EQ(RutaEn(m_dir.path(), QStringLiteral("RESULTADOS")), Ruta(QStringLiteral("Resultados")));

@@ -136,6 +136,19 @@ TEST_F(ColoresZorIR, ElRotuloDeLasEsquinasCabeEntreSusMuestras) {
   CambiaModo();
   ColorPeriZorIR* peri = form().ColorPeri();
   ASSERT_TRUE(peri->isVisible());
+  const auto tintaDe = [peri](const QString& texto) {
+    QLabel* rotulo = peri->Periferia();
+    const QRect caja = rotulo->fontMetrics().tightBoundingRect(texto);
+    return caja.translated(rotulo->geometry().center() - caja.center());
+  };
+  {
+    // As the mode change shows it: the caption was fitted while it was hidden.
+    const QRect tinta = tintaDe(peri->Periferia()->text());
+    ASSERT_FALSE(peri->Periferia()->text().isEmpty());
+    EXPECT_LE(tinta.width(), peri->width() * 3 / 4);
+    EXPECT_LE(std::abs(tinta.center().x() - peri->width() / 2), 2);
+    for (int k = 0; k < 4; ++k) EXPECT_FALSE(peri->CPerif(k)->geometry().intersects(tinta)) << k;
+  }
   const double minimo = 2 * ColorPeriZorIR::kLadoSwatchTw + 3 * ColorPeriZorIR::kMargenTw;
   for (const double lado : {2475.0, minimo}) {
     peri->Dimensiona(lado);

@@ -68,7 +68,7 @@ class FormDispar final : public FormEjercicio {
   void CmdCloseG_Click();
   void CmdPrintG_Click();
   EligePrismas* eligePrismas() const { return m_elige; }
-  FrmCurva* frmCurva() const { return m_frmCurva; }
+  FrmCurva* frmCurva() { return PantallaCurva(); }
   EtiquetaClic* Visualiza() const { return m_visualiza; }
   double prisma() const { return m_prisma; }
   double pasoPrisma() const { return m_pasoPrisma; }
@@ -152,6 +152,7 @@ class FormDispar final : public FormEjercicio {
 
   // FormDispar_Curva.cpp
   void CreaCurva();
+  FrmCurva* PantallaCurva();
   void ColocaVisualiza();
   void MuestraEligePrismas();
   void EscribePrisma();

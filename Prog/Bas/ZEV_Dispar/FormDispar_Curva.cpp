@@ -36,14 +36,6 @@ void FormDispar::CreaCurva() {
   connect(m_elige, &EligePrismas::Fin, this, &FormDispar::Fin_Click);
   connect(m_elige, &EligePrismas::CambiaPrisma, this, &FormDispar::CambiaPrisma);
   connect(m_elige, &EligePrismas::CambiaPaso, this, &FormDispar::CambiaPaso);
-  m_frmCurva = new FrmCurva(this);
-  connect(m_frmCurva, &FrmCurva::Cierra, this, &FormDispar::CmdCloseG_Click);
-  connect(m_frmCurva, &FrmCurva::Imprime, this, &FormDispar::CmdPrintG_Click);
-  connect(m_frmCurva, &FrmCurva::Unidades, this, [this](int k) {
-    m_minutos = k == 1;
-    DibujaCurva();
-  });
-  connect(m_frmCurva, &FrmCurva::Eje, this, [this] { DibujaCurva(); });
   m_visualiza = new EtiquetaClic(this);
   m_visualiza->setObjectName(QStringLiteral("Visualiza"));
   m_visualiza->FijaImagen(IconoCurva(true));
@@ -59,6 +51,22 @@ void FormDispar::CreaCurva() {
     m_tipVisualiza->raise();
   });
   connect(m_visualiza, &EtiquetaClic::Sale, m_tipVisualiza, &QLabel::hide);
+}
+
+// The curve screen is made when it is first drawn or asked for: the start
+// of the program does not show it, and it is filled and laid out wholly each
+// time it is drawn (DibujaCurva).
+FrmCurva* FormDispar::PantallaCurva() {
+  if (m_frmCurva) return m_frmCurva;
+  m_frmCurva = new FrmCurva(this);  // hidden until drawn
+  connect(m_frmCurva, &FrmCurva::Cierra, this, &FormDispar::CmdCloseG_Click);
+  connect(m_frmCurva, &FrmCurva::Imprime, this, &FormDispar::CmdPrintG_Click);
+  connect(m_frmCurva, &FrmCurva::Unidades, this, [this](int k) {
+    m_minutos = k == 1;
+    DibujaCurva();
+  });
+  connect(m_frmCurva, &FrmCurva::Eje, this, [this] { DibujaCurva(); });
+  return m_frmCurva;
 }
 
 // The curve button at the toolbar's height near the right edge, a cell's
@@ -82,7 +90,8 @@ void FormDispar::ActualizaVisualiza() {
 
 bool FormDispar::ejeCurvaHorizontal() const {
   const bool h = !m_puntosH.empty(), v = !m_puntosV.empty();
-  if (h && v) return !m_frmCurva->OptCurva(1)->isChecked();
+  // A curve screen not made yet has neither axis chosen.
+  if (h && v) return !(m_frmCurva && m_frmCurva->OptCurva(1)->isChecked());
   if (h != v) return h;
   return opcion(Orientacion) != 1;
 }
@@ -217,9 +226,9 @@ void FormDispar::TerminaCurva() {
 
 void FormDispar::Visualiza_Click() {
   const bool ambos = !m_puntosH.empty() && !m_puntosV.empty();
-  for (int k = 0; k < 2; ++k) m_frmCurva->OptCurva(k)->setVisible(ambos);
-  if (!m_puntosH.empty()) m_frmCurva->OptCurva(0)->setChecked(true);
-  else if (!m_puntosV.empty()) m_frmCurva->OptCurva(1)->setChecked(true);
+  for (int k = 0; k < 2; ++k) PantallaCurva()->OptCurva(k)->setVisible(ambos);
+  if (!m_puntosH.empty()) PantallaCurva()->OptCurva(0)->setChecked(true);
+  else if (!m_puntosV.empty()) PantallaCurva()->OptCurva(1)->setChecked(true);
   m_tipVisualiza->hide();
   GuardaEstado();
   m_minutos = true;
@@ -229,7 +238,7 @@ void FormDispar::Visualiza_Click() {
 
 void FormDispar::DibujaCurva() {
   const TextosEjercicio& t = textos();
-  FrmCurva* f = m_frmCurva;
+  FrmCurva* f = PantallaCurva();
   f->Label3(0)->setText(t.Idioma(269));
   f->Label3(1)->setText(t.Idioma(80));
   f->OptMinutos(0)->setText(t.Idioma(296));
@@ -285,7 +294,7 @@ void FormDispar::DibujaCurva() {
 
 // Back to the main screen: the field becomes the preview again.
 void FormDispar::CmdCloseG_Click() {
-  m_frmCurva->hide();
+  PantallaCurva()->hide();
   m_corriendo = false;
   m_recentra = true;
   Campo()->show();
@@ -296,11 +305,11 @@ void FormDispar::CmdCloseG_Click() {
 // which come back whether the print went or not.
 void FormDispar::CmdPrintG_Click() {
   const Resultado r =
-      ImprimeGrafico(m_frmCurva,
-                     {m_frmCurva->CmdCloseG(), m_frmCurva->CmdPrintG(), m_frmCurva->TipCierra(), m_frmCurva->TipImprime()},
+      ImprimeGrafico(PantallaCurva(), {PantallaCurva()->CmdCloseG(), PantallaCurva()->CmdPrintG(),
+                                       PantallaCurva()->TipCierra(), PantallaCurva()->TipImprime()},
                      QStringLiteral("curve ") + IDPaciente());
-  m_frmCurva->TipCierra()->hide();
-  m_frmCurva->TipImprime()->hide();
+  PantallaCurva()->TipCierra()->hide();
+  PantallaCurva()->TipImprime()->hide();
   if (!r) {
     AvisaError(TextoFallo(r));
     return;

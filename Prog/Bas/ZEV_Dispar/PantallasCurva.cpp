@@ -39,12 +39,13 @@ T* Rotulo(QWidget* padre, const char* nombre) {
   return l;
 }
 
-// A square command picture: a plus or minus sign.
-EtiquetaClic* Signo(QWidget* padre, const char* nombre, const QString& signo) {
+// A square command picture: a plus or minus sign, drawn when its screen is
+// first shown (PonSignos).
+EtiquetaClic* Signo(QWidget* padre, const char* nombre) {
   auto* e = new EtiquetaClic(padre);
   e->setObjectName(QString::fromLatin1(nombre));
   DimensionaTw(e, 600, 600);
-  e->FijaImagen(IconoTexto(signo));
+  e->setScaledContents(true);
   return e;
 }
 
@@ -75,11 +76,11 @@ EligePrismas::EligePrismas(QWidget* padre) : QWidget(padre) {
   m_mpon = Marco(this, "Mpon");
   m_lblPon = Rotulo<EtiquetaClic>(this, "LblPon");
   m_lblPrisma = Rotulo<EtiquetaClic>(this, "LblPrisma");
-  m_pmas = Signo(this, "Pmas", QStringLiteral("+"));
-  m_pmenos = Signo(this, "Pmenos", QStringLiteral("−"));
+  m_pmas = Signo(this, "Pmas");
+  m_pmenos = Signo(this, "Pmenos");
   m_lblVaria = Rotulo<QLabel>(this, "LblVaria");
-  m_vmas = Signo(this, "Vmas", QStringLiteral("+"));
-  m_vmenos = Signo(this, "Vmenos", QStringLiteral("−"));
+  m_vmas = Signo(this, "Vmas");
+  m_vmenos = Signo(this, "Vmenos");
   m_mfin = Marco(this, "Mfin");
   m_lblFin = Rotulo<EtiquetaClic>(this, "LblFin");
   for (EtiquetaClic* e : {m_lblPon, m_mpon}) connect(e, &EtiquetaClic::Click, this, &EligePrismas::Medida);
@@ -90,6 +91,18 @@ EligePrismas::EligePrismas(QWidget* padre) : QWidget(padre) {
   connect(m_vmas, &EtiquetaClic::Click, this, [this] { emit CambiaPaso(1); });
   connect(m_vmenos, &EtiquetaClic::Click, this, [this] { emit CambiaPaso(-1); });
   hide();
+}
+
+// The signs' pictures are drawn once, for the first showing of the screen:
+// the start of the program does not show it.
+void EligePrismas::showEvent(QShowEvent* evento) {
+  QWidget::showEvent(evento);
+  if (m_signosPuestos) return;
+  m_signosPuestos = true;
+  const QPixmap mas = IconoTexto(QStringLiteral("+"));
+  const QPixmap menos = IconoTexto(QStringLiteral("−"));
+  for (EtiquetaClic* e : {m_pmas, m_vmas}) e->FijaImagen(mas);
+  for (EtiquetaClic* e : {m_pmenos, m_vmenos}) e->FijaImagen(menos);
 }
 
 void EligePrismas::FijaColores(const QColor& fondo, const QColor& texto) {

@@ -48,7 +48,11 @@ class EligePrismas final : public QWidget {
   void CambiaPrisma(int signo);
   void CambiaPaso(int signo);
 
+ protected:
+  void showEvent(QShowEvent* evento) override;
+
  private:
+  bool m_signosPuestos = false;
   QLabel* m_titulo;
   EtiquetaClic* m_lblPon;
   EtiquetaClic* m_mpon;

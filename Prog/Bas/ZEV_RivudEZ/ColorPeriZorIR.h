@@ -10,6 +10,7 @@
 #include "PanelPulsable.h"
 
 #include <QFont>
+#include <QString>
 
 #include <array>
 #include <optional>
@@ -43,12 +44,25 @@ class ColorPeriZorIR : public PanelPulsable {
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
+  void showEvent(QShowEvent* evento) override;
 
  private:
   void CentraTexto();
 
+  // The last fit: the caption, the font it started from and the room it
+  // had, and the font it took.
+  struct Ajuste {
+    QString texto;
+    QFont desde;
+    int ancho = 0;
+    int alto = 0;
+    QFont letra;
+  };
+
   QLabel* m_periferia = nullptr;
   std::optional<QFont> m_fuente;
+  std::optional<Ajuste> m_ajuste;
+  bool m_centraAlMostrar = false;
   std::array<EtiquetaClic*, 4> m_cPerif{};
 };
 
