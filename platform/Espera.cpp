@@ -9,8 +9,10 @@
 namespace zev {
 namespace {
 
-// A sleep can overrun by a scheduler slice; the last stretch is spun.
-constexpr int64_t kGiroNs = 2'000'000;
+// A sleep can overrun by a scheduler slice (on a virtual machine by more,
+// when its processor was given away while the program slept); the last
+// stretch is spun.
+constexpr int64_t kGiroNs = 4'000'000;
 constexpr int64_t kSuenoNs = 1'000'000;
 
 // Linux lets a sleeping thread wake up to 50 us late so that timers can be

@@ -3,7 +3,7 @@
 // The one blocking wait of the programs: a flash, an exposure, the ready
 // sign and the pause of a presentation, the hold of a beep. It is measured
 // on the monotonic clock of Reloj in nanoseconds, so it never ends a
-// fraction of a millisecond early; it sleeps while more than 2 ms remain
+// fraction of a millisecond early; it sleeps while more than 4 ms remain
 // and spins the rest, so it does not end late either. No event is handled
 // meanwhile: input that arrives stays queued and is handled, in order, once
 // the wait is over.

@@ -43,14 +43,24 @@ struct ViajeXcb {
   };
   using Pide = Galleta (*)(void* conexion);
   using Respuesta = void* (*)(void* conexion, Galleta galleta, void** error);
+  using Envia = int (*)(void* conexion);
+  using Descarta = void (*)(void* conexion, unsigned int secuencia);
   Pide pide = nullptr;
   Respuesta respuesta = nullptr;
+  Envia envia = nullptr;
+  Descarta descarta = nullptr;
 
   ViajeXcb() {
     void* xcb = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_NOLOAD);
     if (!xcb) return;
     pide = reinterpret_cast<Pide>(dlsym(xcb, "xcb_get_input_focus"));
     respuesta = reinterpret_cast<Respuesta>(dlsym(xcb, "xcb_get_input_focus_reply"));
+    envia = reinterpret_cast<Envia>(dlsym(xcb, "xcb_flush"));
+    descarta = reinterpret_cast<Descarta>(dlsym(xcb, "xcb_discard_reply"));
+  }
+  static const ViajeXcb& De() {
+    static const ViajeXcb viaje;
+    return viaje;
   }
 };
 
@@ -88,17 +98,27 @@ int64_t Fotogramas::EsperaRetrazo() const {
 // A display server left idle between two frames can be slow to wake for
 // the next one (on a virtual machine its processor may have been given
 // away): the frame sent at the retrace then reaches it late. In the last
-// half millisecond before the retrace the program makes round trips to it
-// instead of spinning, so it is awake and answering when the frame goes.
-// The retrace waited for stays the one chosen before, however long a
-// round trip takes. Nothing where there is no server.
+// millisecond before the retrace the program sends it a small request
+// every 150 microseconds, whose answer it does not wait for, so that the
+// server is awake and working when the frame goes. The program itself
+// never blocks meanwhile (a blocked program can be woken late for the
+// same reason), and the retrace waited for stays the one chosen before.
+// Nothing where there is no server.
 void Fotogramas::MantieneServidorAtento(int64_t retrazoNs) {
-  constexpr int64_t kDesdeNs = 500'000;
+  constexpr int64_t kDesdeNs = 1'000'000;
   constexpr int64_t kHastaNs = 150'000;
-  if (!ConexionX11()) return;
-  EsperaHastaNs(retrazoNs - kDesdeNs);
+  constexpr int64_t kPasoNs = 150'000;
+  void* conexion = ConexionX11();
+  const ViajeXcb& viaje = ViajeXcb::De();
+  if (!conexion || !viaje.pide || !viaje.envia || !viaje.descarta) return;
+  int64_t siguiente = EsperaHastaNs(retrazoNs - kDesdeNs);
   const Reloj& reloj = Reloj::Actual();
-  while (reloj.MonotonicoNs() < retrazoNs - kHastaNs) EsperaServidor();
+  for (int64_t ahora = siguiente; ahora < retrazoNs - kHastaNs; ahora = reloj.MonotonicoNs()) {
+    if (ahora < siguiente) continue;
+    viaje.descarta(conexion, viaje.pide(conexion).secuencia);
+    viaje.envia(conexion);
+    siguiente = ahora + kPasoNs;
+  }
 }
 
 // A request with a reply: the server answers it after every request sent
@@ -106,12 +126,14 @@ void Fotogramas::MantieneServidorAtento(int64_t retrazoNs) {
 void Fotogramas::EsperaServidor() {
   void* conexion = ConexionX11();
   if (!conexion) return;
-  static const ViajeXcb viaje;
+  const ViajeXcb& viaje = ViajeXcb::De();
   if (!viaje.pide || !viaje.respuesta) return;
   void* error = nullptr;
   std::free(viaje.respuesta(conexion, viaje.pide(conexion), &error));
   std::free(error);
 }
+
+bool Fotogramas::HayServidor() { return ConexionX11() != nullptr; }
 
 Fotogramas& Fotogramas::Actual() {
   Fotogramas* instalados = g_instalados.load();

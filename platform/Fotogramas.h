@@ -29,6 +29,9 @@ class Fotogramas {
   // that a clock read then is the moment the server received the frame.
   // At once on a display without a server (offscreen).
   static void EsperaServidor();
+  // Whether frames go to a display server (X11), whose window shows what
+  // was flushed to it; not offscreen.
+  static bool HayServidor();
 
   // The display in force: the primary screen's unless a test installed
   // another.
@@ -38,8 +41,9 @@ class Fotogramas {
 
  protected:
   // Holds the program until shortly before retrazoNs, keeping the display
-  // server busy with round trips for the last part, so that it is awake
-  // when the frame due then is sent; at once where there is no server.
+  // server busy with small requests for the last part, so that it is
+  // awake when the frame due then is sent; at once where there is no
+  // server.
   static void MantieneServidorAtento(int64_t retrazoNs);
 
  private:

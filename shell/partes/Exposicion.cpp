@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -182,6 +183,47 @@ void AdelantaEsperaDelAlmacen(QWidget* w, const QRegion& cambio) {
   almacen->endPaint();
 }
 
+// A frame's pixels written into the window's backing store ahead of its
+// retrace, to be flushed then.
+struct CopiaAdelantada {
+  QBackingStore* almacen = nullptr;
+  QWindow* ventana = nullptr;
+  QRegion region;
+};
+
+// Where what the window shows changes only when its backing store is
+// flushed to a display server (X11), the frame's pixels in cambio are
+// written into the store before the retrace, the store's wait for the
+// server included, and at the retrace only the flush goes: one small
+// request, whatever the copy of the pixels costs, so the server is not
+// left idle between the requests that keep it awake and the frame. The
+// parts of the frame that other widgets cover stay as they are, as a
+// paint would leave them. Elsewhere (offscreen, whose store is the screen
+// itself) nothing is written ahead and the frame is painted at the
+// retrace.
+CopiaAdelantada CopiaAntes(QWidget* w, const QImage& cuadro, const QRegion& cambio) {
+  if (!Fotogramas::HayServidor() || cuadro.isNull() || !w->isVisible()) return {};
+  QWidget* tope = w->window();
+  QBackingStore* almacen = tope->backingStore();
+  QWindow* ventana = tope->windowHandle();
+  if (!almacen || !ventana || w->internalWinId() || w->nativeParentWidget() != tope ||
+      tope->testAttribute(Qt::WA_TranslucentBackground))
+    return {};
+  const QPoint origen = w->mapTo(tope, QPoint());
+  const QRegion region = (cambio & w->visibleRegion()).translated(origen);
+  almacen->beginPaint(region);
+  QPaintDevice* dispositivo = almacen->paintDevice();
+  if (dispositivo) {
+    QPainter p(dispositivo);
+    p.setClipRegion(region);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(origen, cuadro);
+  }
+  almacen->endPaint();
+  if (!dispositivo) return {};
+  return {almacen, ventana, region};
+}
+
 }  // namespace
 
 // At the retrace: the frame's pixels in cambio sent, and the clock once the
@@ -189,12 +231,14 @@ void AdelantaEsperaDelAlmacen(QWidget* w, const QRegion& cambio) {
 Exposicion::Envio Exposicion::Envia(QWidget* cortina, const QImage& cuadro, const QRegion& cambio,
                                     int64_t retrasoNs) const {
   if (cortina) static_cast<Cortina*>(cortina)->Pon(cuadro);
-  if (QWidget* destino = cortina ? cortina : m_superficie)
+  const CopiaAdelantada copia = cortina ? CopiaAntes(cortina, cuadro, cambio) : CopiaAdelantada{};
+  if (QWidget* destino = cortina ? cortina : m_superficie; destino && !copia.almacen)
     AdelantaEsperaDelAlmacen(destino, cortina ? cambio : QRegion(destino->rect()));
   Envio e;
   e.retrazoNs = Fotogramas::Actual().EsperaRetrazo();
   e.despiertoNs = retrasoNs > 0 ? EsperaHastaNs(e.retrazoNs + retrasoNs) : Ahora();
-  if (cortina) cortina->repaint(cambio);
+  if (copia.almacen) copia.almacen->flush(copia.region, copia.ventana);
+  else if (cortina) cortina->repaint(cambio);
   else if (m_superficie) m_superficie->repaint();
   e.escritoNs = Ahora();
   Fotogramas::EsperaServidor();
