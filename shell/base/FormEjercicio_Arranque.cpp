@@ -5,9 +5,7 @@
 // load phase runs it on a timer of its own between the two.
 
 #include "FormEjercicio.h"
-#include "PrefeComun.h"
 
-#include "AjustesPrefe.h"
 #include "AyudaEjercicio.h"
 #include "BarraHerramientas.h"
 #include "IconosBarra.h"
@@ -25,7 +23,6 @@
 #include "Disposicion.h"
 #include "EtiquetaClic.h"
 #include "Enlace.h"
-#include "Fuentes.h"
 #include "NombreResultados.h"
 #include "Numeros.h"
 #include "Reloj.h"
@@ -36,14 +33,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QFontMetrics>
 #include <QLoggingCategory>
 #include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
-#include <optional>
-#include <vector>
 
 namespace zev {
 namespace {
@@ -59,27 +53,6 @@ const QLoggingCategory& CategoriaPantalla() {
 
 // The folder of the pictures the program's option toggles show.
 QString CarpetaGraficos(const QString& programa) { return programa + QStringLiteral("Graficos/"); }
-
-// The letter the data panel will show once the start-up timer has read the
-// preferences in the shell's own layout: the stored letter (the defaults
-// where the file does not read) among the fonts of the font list, at 16
-// points, bold as stored or as the toggle stands, italic as stored.
-std::optional<QFont> LetraDatosPrevista(const QString& rutaPrefe, const DisposicionPrefe& disposicion,
-                                        const ValoresPrefe& defecto, const QString& rutaFuentes,
-                                        bool negritaActual) {
-  const auto fichero = LeeFicheroPrefe(rutaPrefe, disposicion);
-  const auto ajustes = LeeAjustesPrefe(fichero ? fichero->p : defecto);
-  if (!ajustes) return std::nullopt;
-  const auto leidas = LeeFuentes(rutaFuentes);
-  const std::vector<QString> fuentes = leidas ? *leidas : FuentesIniciales();
-  const int k = ajustes->indiceLetra < 0 || ajustes->indiceLetra > 15 ? 0 : ajustes->indiceLetra;
-  if (k >= static_cast<int>(fuentes.size()) || fuentes[k].isEmpty()) return std::nullopt;
-  QFont letra(fuentes[k]);
-  letra.setPointSizeF(16);
-  letra.setBold(ajustes->negrita ? *ajustes->negrita == 1 : negritaActual);
-  letra.setItalic(ajustes->italica == 1);
-  return letra;
-}
 
 }  // namespace
 
@@ -147,13 +120,6 @@ void FormEjercicio::AnticipaPantalla() {
     for (int valor : {0, 1}) IconoConmutador(static_cast<Conmutador>(k), valor, lengua());
   m_conmutadores->AnticipaImagenes(CarpetaGraficos(m_carpetas.programa));
   PreparaLetras(LetrasDeVentana(*this, m_descripcion.letra.puntos));
-  // The letter the data panel shows its name in, where the shell's layout
-  // will give it: its font loaded and the name measured, as the panel will.
-  if (m_selector && dynamic_cast<PrefeComun*>(m_formatoPrefe.get()))
-    if (const auto letra = LetraDatosPrevista(rutaPreferencias(), m_descripcion.disposicionPrefe,
-                                              m_descripcion.prefeDefecto, m_carpetas.pref + QStringLiteral("Fuentes"),
-                                              negrita()))
-      QFontMetrics(*letra).boundingRect(letra->family());
   // The data panel takes the window's font, which the start-up timer sets.
   if (m_panelDatos) m_panelDatos->AnticipaMedidas(LetraVentanaConPuntos(font(), m_descripcion.letra.puntos));
   m_ayuda->PreparaLector();
