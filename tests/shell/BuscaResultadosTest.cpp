@@ -102,14 +102,23 @@ TEST(PanelBusca, UnTamanoTrasConstruirRecolocaLosControles) {
   EXPECT_DOUBLE_EQ(GeometriaTw(panel.CmdCancelaBusca()).arriba, 6840);
 }
 
+// A built search panel on a full-screen parent, with the screen's measures.
+struct EnPantalla {
+  EnPantalla() {
+    padre.resize(1920, 1080);
+    panel.Construye();
+  }
+  QWidget padre;
+  PanelBusca panel{&padre};
+  const MedidasTema m = CalculaMedidasTema(AltoPantallaTwips());
+};
+
 // The panel's top: below the toolbar's tips where the toolbar reaches its
 // column, else 1.5 units of the data panel down, or the exercise's own top.
 TEST(PanelBusca, ArribaSigueALaBarraOALaAlturaDelEjercicio) {
-  QWidget padre;
-  padre.resize(1920, 1080);
-  PanelBusca panel(&padre);
-  panel.Construye();
-  const MedidasTema m = CalculaMedidasTema(AltoPantallaTwips());
+  EnPantalla e;
+  PanelBusca& panel = e.panel;
+  const MedidasTema& m = e.m;
   const double izquierda = AnchoPantallaTwips() - GeometriaTw(&panel).ancho - 120;
   EXPECT_DOUBLE_EQ(panel.Arriba(izquierda - 1, 300), 1.5 * m.b);
   EXPECT_DOUBLE_EQ(panel.Arriba(izquierda - 1, 300, 922.5), 922.5);
@@ -123,11 +132,9 @@ TEST(PanelBusca, ArribaSigueALaBarraOALaAlturaDelEjercicio) {
 // margin asked for from the right edge; an empty function gives the
 // toolbar's rule back.
 TEST(PanelBusca, JuntoADatosTomaLaAlturaDelPanelDeDatos) {
-  QWidget padre;
-  padre.resize(1920, 1080);
-  PanelBusca panel(&padre);
-  panel.Construye();
-  const MedidasTema m = CalculaMedidasTema(AltoPantallaTwips());
+  EnPantalla e;
+  PanelBusca& panel = e.panel;
+  const MedidasTema& m = e.m;
   const double ancho = GeometriaTw(&panel).ancho;
   double arribaDatos = 2211;
   panel.FijaJuntoADatos([&] { return arribaDatos; }, 240);
