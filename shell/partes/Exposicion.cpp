@@ -246,11 +246,21 @@ Exposicion::Envio Exposicion::Envia(QWidget* cortina, const QImage& cuadro, cons
   return e;
 }
 
-// The surface under the frame already shows what the frame does.
+// The surface under the frame already shows what the frame does: the
+// frame was rendered from it, and no event ran since. Taking the frame
+// away therefore leaves the window's pixels as they are, instead of
+// repainting the whole surface and sending it to the display right after
+// the frame that ends an exposure, while the display is still taking that
+// frame. What the surface's widgets asked to repaint meanwhile is painted
+// as usual.
 void Exposicion::Retira() const {
   if (!m_superficie) return;
   if (auto* c = m_superficie->findChild<QWidget*>(kNombreCortina, Qt::FindDirectChildrenOnly); c && c->isVisible()) {
+    c->setUpdatesEnabled(false);
     c->hide();
+    c->setUpdatesEnabled(true);
+    // Restacked with no area, so that its place is not painted either.
+    c->setGeometry(QRect());
     c->lower();
   }
 }

@@ -13,6 +13,8 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QScreen>
@@ -149,6 +151,50 @@ TEST(Exposicion, UnaPinturaLentaNoMueveNiAcortaLaExposicion) {
   EXPECT_EQ(pantalla.vistos, (std::vector<QColor>{gris, rojo}));
   QCoreApplication::processEvents();
   EXPECT_EQ(QGuiApplication::primaryScreen()->grabWindow(campo.winId()).toImage().pixelColor(30, 30), gris);
+}
+
+// A widget that keeps what it was asked to paint.
+class Contador final : public QWidget {
+ public:
+  using QWidget::QWidget;
+  QRegion pintado;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    pintado += e->region();
+    QPainter(this).fillRect(rect(), QColor(128, 128, 128));
+  }
+};
+
+// Taking the frame away after the blank leaves the screen as the frame
+// left it: the field is not painted again and sent whole to the display
+// right after the blank, only what the exposure's own paints changed; what
+// changes after the exposure is painted as usual.
+TEST(Exposicion, AlRetirarElCuadroNoSeRepintaElCampo) {
+  Costura costura(60'000);
+  Contador campo;
+  campo.resize(80, 60);
+  QWidget grupo(&campo);
+  grupo.setGeometry(20, 20, 30, 20);
+  grupo.setAutoFillBackground(true);
+  grupo.setPalette(QPalette(QColor(255, 0, 0)));
+  grupo.hide();
+  campo.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&campo));
+  const auto pantalla = [&](QPoint p) {
+    return QGuiApplication::primaryScreen()->grabWindow(campo.winId()).toImage().pixelColor(p);
+  };
+  Exposicion(&campo).Expone([&] { grupo.show(); }, 0.05, [&] { grupo.hide(); });
+  campo.pintado = QRegion();
+  QTest::qWait(50);
+  EXPECT_TRUE((campo.pintado - QRegion(grupo.geometry())).isEmpty())
+      << campo.pintado.boundingRect().width() << " x " << campo.pintado.boundingRect().height();
+  EXPECT_EQ(pantalla({30, 30}), QColor(128, 128, 128));
+  // Shown after the exposure: on the screen at the next paint.
+  grupo.show();
+  QTest::qWait(50);
+  EXPECT_EQ(pantalla({30, 30}), QColor(255, 0, 0));
+  EXPECT_EQ(pantalla({5, 5}), QColor(128, 128, 128));
 }
 
 // A 60 Hz display whose sends reach the server a set time after the
