@@ -29,9 +29,6 @@ class Fotogramas {
   // that a clock read then is the moment the server received the frame.
   // At once on a display without a server (offscreen).
   static void EsperaServidor();
-  // The same wait for a frame of an exposure, whose receipt is read then;
-  // a test's display can answer late.
-  virtual void EsperaRecepcion() const { EsperaServidor(); }
   // Whether frames go to a display server (X11), whose window shows what
   // was flushed to it; not offscreen.
   static bool HayServidor();

@@ -64,18 +64,14 @@ Cortina* CortinaDe(QWidget* superficie) {
 
 int64_t Ahora() { return Reloj::Actual().MonotonicoNs(); }
 
-// A stimulus the program sends later than sends of its size usually go
-// (the system held the program a moment) is that much short if the blank
-// goes on time. The blank follows it by the same delay, up to a quarter of
-// a frame, so that it still lands in the frame it was meant for on a
-// display that shows frames at its retraces. The usual time is the middle
-// one of the last sends of about the same area (the blank's change is the
-// stimulus's, so it costs what the stimulus usually does); the ordinary
-// spread of a send is not followed. What is followed is the moment the
-// program finished writing the stimulus, not the server's answer: the
-// answer can reach the program late though the server drew the frame on
-// time (reading it waits on the program's own threads), and a blank held
-// back for that would lengthen the exposure.
+// A send that reaches the server later than sends of its size usually do
+// (the system held the program or the server a moment) leaves the stimulus
+// that much short if the blank goes on time. The blank follows it by the
+// same delay, up to a quarter of a frame, so that it still lands in the
+// frame it was meant for on a display that shows frames at its retraces.
+// The usual time is the middle one of the last sends of about the same
+// area (the blank's change is the stimulus's, so it costs what the
+// stimulus usually does); the ordinary spread of a send is not followed.
 int64_t RetrasoTrasEnvio(int64_t costeNs, int64_t area, double periodoNs) {
   struct Envio {
     int64_t coste, area;
@@ -245,7 +241,7 @@ Exposicion::Envio Exposicion::Envia(QWidget* cortina, const QImage& cuadro, cons
   else if (cortina) cortina->repaint(cambio);
   else if (m_superficie) m_superficie->repaint();
   e.escritoNs = Ahora();
-  Fotogramas::Actual().EsperaRecepcion();
+  Fotogramas::EsperaServidor();
   e.recibidoNs = Ahora();
   return e;
 }
@@ -315,7 +311,7 @@ MedidaExposicion Exposicion::Expone(const std::function<void()>& muestra, double
   QWidget* cortina = Cubre(blanco);
   const Envio encendido = Envia(cortina, estimulo, cambio);
   const double periodo = pantalla.PeriodoNs();
-  const int64_t retraso = RetrasoTrasEnvio(encendido.escritoNs - encendido.retrazoNs, AreaDe(cambio), periodo);
+  const int64_t retraso = RetrasoTrasEnvio(encendido.recibidoNs - encendido.retrazoNs, AreaDe(cambio), periodo);
   EsperaHastaNs(encendido.retrazoNs + std::llround((m.fotogramas - 1) * periodo) + MargenNs(periodo));
   const Envio apagado = Envia(cortina, blanco, cambio, retraso);
   Retira();

@@ -212,14 +212,7 @@ class FotogramasTardios final : public Fotogramas {
     }
     return retrazo;
   }
-  void EsperaRecepcion() const override {
-    if (respuestasTardias.empty()) return;
-    m_reloj.Avanza(respuestasTardias.front());
-    respuestasTardias.erase(respuestasTardias.begin());
-  }
   mutable std::vector<int64_t> tardes;
-  // The server's answers to the next sends come these times late.
-  mutable std::vector<int64_t> respuestasTardias;
 
  private:
   RelojPasos& m_reloj;
@@ -256,11 +249,6 @@ TEST(Exposicion, UnEstimuloTardioLlevaTrasDeSiSuBlanco) {
         << "stimulus " << c.estimuloTarde << " ns late, blank " << c.blancoTarde << " ns late";
     EXPECT_NEAR(static_cast<double>(m.retrazoApagadoNs - m.retrazoEncendidoNs), 3 * periodo, 1);
   }
-  // Sent on time but answered late: the server drew the stimulus at its
-  // retrace, and holding the blank back would lengthen the exposure.
-  for (int i = 0; i < 6; ++i) expone();
-  pantalla.respuestasTardias = {2'000'000};
-  EXPECT_EQ(expone().retrasoApagadoNs, 0);
   Fotogramas::Instala(nullptr);
 }
 
