@@ -413,6 +413,27 @@ TEST_F(Cartas, ThreeGamesChartByPointsOrMeanTimeOneSeriesAtATime) {
 // with no palette open a swatch only opens the mode's palette; the mode's
 // name and the title band switch mode, palette and preview; a press on a
 // role's band assigns as its swatch does; the settings keep the colours.
+// The start-up does not make the palettes; made on their first show, each
+// palette's OK still draws another preview card, in either mode.
+TEST_F(Cartas, ThePalettesAreMadeWhenFirstShownAndTheirOKDrawsAnotherPreviewCard) {
+  Arranca();
+  PanelColores* p = f().panelColores();
+  EXPECT_FALSE(p->construido());
+  cartas::PanelColorCartas* frm = f().FrmColor();
+  for (const bool syntonic : {false, true}) {
+    if (syntonic) Pulsa(frm->LblColor());
+    std::set<int> vistas{f().cartaMuestra()};
+    for (int k = 0; k < 8; ++k) {
+      Pulsa(frm->ColFig(4));
+      ASSERT_TRUE((syntonic ? p->FrmSyntonic() : p->FrmNormal())->isVisible());
+      Pulsa(syntonic ? p->CmdOKSyn() : p->CmdOKNorm());
+      EXPECT_FALSE(p->paletaVisible());
+      vistas.insert(f().cartaMuestra());
+    }
+    EXPECT_GT(vistas.size(), 2u) << syntonic;
+  }
+}
+
 TEST_F(Cartas, TheColourPanelGivesEachRoleItsColourInTheModeOfThePalette) {
   Arranca();
   PanelColores* p = f().panelColores();

@@ -33,6 +33,7 @@
 #include "Fotogramas.h"
 #include "Reloj.h"
 #include "SistemaFicheros.h"
+#include "TablasIdioma.h"
 #include "Twips.h"
 
 #include <QCheckBox>
@@ -108,6 +109,28 @@ class Flechas : public ::testing::Test {
   prueba::InstalacionPrueba inst;
   std::unique_ptr<Arranque> a;
 };
+
+// The instruction screen's two lines come from the groups table, or are the
+// built-in ones where the table lacks them; shown, each line is laid out at
+// the size of its text.
+TEST_F(Flechas, LasLineasDelAvisoVienenDeLaTablaDeGruposOSonLasIncorporadas) {
+  const auto instalada = LeeTablaTextos(inst.Pref(QStringLiteral("Grupos0")));
+  ASSERT_TRUE(instalada && instalada->size() > 328);
+  const std::vector<std::pair<QByteArray, QStringList>> casos = {
+      {QByteArray(), {instalada->at(328), instalada->at(98)}},
+      {QByteArray("1\r\n\"x\"\r\n"),
+       {QStringLiteral("Debe pulsar donde estaría la punta de la flecha según la operación indicada"),
+        QStringLiteral("Pulse para continuar")}}};
+  for (const auto& [tabla, lineas] : casos) {
+    if (!tabla.isNull()) inst.Escribe(QStringLiteral("Pref/Grupos0"), tabla);
+    a.reset();
+    Arranca();
+    for (int k = 0; k < 2; ++k) EXPECT_EQ(f().aviso()->LblAviso(k)->text(), lineas[k]) << k;
+    QTest::mouseClick(f().barra()->BotonDe(Boton::Inicio), Qt::LeftButton);
+    ASSERT_TRUE(f().aviso()->isVisible());
+    for (int k = 0; k < 2; ++k) EXPECT_EQ(f().aviso()->LblAviso(k)->size(), f().aviso()->LblAviso(k)->sizeHint()) << k;
+  }
+}
 
 TEST_F(Flechas, PrimerArranqueEscribeLosDefectos) {
   Arranca(QByteArray());

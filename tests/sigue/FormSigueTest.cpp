@@ -125,6 +125,25 @@ TEST_F(Sigue, ElPrimerArranqueTomaLosDefectos) {
   EXPECT_FALSE(f().retroSonido());
 }
 
+// The preview the start-up leaves is the one a redraw of it gives: in its
+// place, at its size, drawn the same, for saved settings and for defaults.
+TEST_F(Sigue, LaMuestraDelArranqueEsLaDeUnRedibujo) {
+  for (const bool defectos : {false, true}) {
+    if (defectos) QFile::remove(inst.Pref(QStringLiteral("PrefeSigue")));
+    a.reset();
+    Arranca(defectos ? QByteArray() : Prefe());
+    const QRect lugar = campo()->geometry();
+    const QImage imagen = campo()->Imagen().copy();
+    const int ancho = f().anchoCampo();
+    ASSERT_TRUE(campo()->isVisible());
+    f().DibujaMuestra();
+    EXPECT_EQ(campo()->geometry(), lugar) << defectos;
+    EXPECT_EQ(f().anchoCampo(), ancho) << defectos;
+    EXPECT_TRUE(campo()->Imagen() == imagen) << defectos;
+    EXPECT_FALSE(f().retroSonido());
+  }
+}
+
 TEST_F(Sigue, LosFicherosAntiguosSeConviertenYQuedanComoEstaban) {
   QFile::remove(inst.Pref(QStringLiteral("PrefeSigue")));
   const QByteArray viejo = "\"12\"\r\n5000,300,6,0\r\n3,1,0,180,0,0,60,55\r\n";

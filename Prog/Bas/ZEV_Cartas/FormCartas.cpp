@@ -242,7 +242,6 @@ void FormCartas::RelojInicio_Timer() {
 
 bool FormCartas::CargaIdioma() {
   if (!FormEjercicio::CargaIdioma()) return false;
-  ConectaPaletas();
   FijaTextosCartas();
   return true;
 }

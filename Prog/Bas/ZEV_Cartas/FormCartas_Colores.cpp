@@ -50,13 +50,17 @@ void FormCartas::ConectaColores() {
     m_frmColor->show();
   }));
   panelColores()->FijaModoSyntonic([this] { return m_modo == 2; });
+  ConectaPaletas();
 }
 
-// The palettes' close buttons also bring the table back.
+// The palettes' close buttons also bring the table back. The palettes are
+// made when first shown; their buttons are connected then.
 void FormCartas::ConectaPaletas() {
   PanelColores* p = panelColores();
-  connect(p->CmdOKNorm(), &EtiquetaClic::Click, this, &FormCartas::CmdOKNorm_Click, Qt::UniqueConnection);
-  connect(p->CmdOKSyn(), &EtiquetaClic::Click, this, &FormCartas::CmdOKSyn_Click, Qt::UniqueConnection);
+  p->AlConstruir([this, p](QWidget*) {
+    connect(p->CmdOKNorm(), &EtiquetaClic::Click, this, &FormCartas::CmdOKNorm_Click, Qt::UniqueConnection);
+    connect(p->CmdOKSyn(), &EtiquetaClic::Click, this, &FormCartas::CmdOKSyn_Click, Qt::UniqueConnection);
+  });
 }
 
 void FormCartas::FijaTextosColor() {

@@ -233,8 +233,6 @@ FormFlechas::FormFlechas(Entorno entorno, QWidget* padre)
   m_lblNum->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   m_aviso = new Aviso({1, 38}, this);
   m_aviso->FijaPartes(40);
-  m_aviso->FijaTexto(0, QStringLiteral("Debe pulsar donde estaría la punta de la flecha según la operación indicada"));
-  m_aviso->FijaTexto(1, QStringLiteral("Pulse para continuar"));
   for (int k = 0; k < 6; ++k) {
     auto* fig = new QLabel(m_aviso);
     fig->setObjectName(QStringLiteral("LblFig"));
@@ -435,10 +433,20 @@ void FormFlechas::FijaTextosFlechas() {
   if (!Texto(323).isEmpty()) m_listo->setText(Texto(323));
   const std::array<QString, 4> captionsR = {Texto(237), Texto(158), QStringLiteral("% ") + Texto(237), Texto(152)};
   for (int k = 0; k < 4; ++k) LabelR(k)->setText(captionsR[k]);
+  // The instruction lines from the groups table; a line the table lacks
+  // keeps the text it has, the built-in one the first time. They are set
+  // here, with the texts, rather than when the screen is made: a text set
+  // is measured in its letter, which is not loaded before.
   const auto grupos = LeeTablaTextos(carpetas().pref + NombreTabla(QStringLiteral("Grupos"), lengua()));
-  if (grupos && !textosIncorporadosEnUso()) {
-    if (grupos->size() >= 329 && !(*grupos)[328].isEmpty()) m_aviso->FijaTexto(0, (*grupos)[328]);
-    if (grupos->size() >= 99 && !(*grupos)[98].isEmpty()) m_aviso->FijaTexto(1, (*grupos)[98]);
+  const bool tabla = grupos && !textosIncorporadosEnUso();
+  const std::array<std::pair<int, QString>, 2> lineas = {
+      std::pair{328, QStringLiteral("Debe pulsar donde estaría la punta de la flecha según la operación indicada")},
+      std::pair{98, QStringLiteral("Pulse para continuar")}};
+  for (int k = 0; k < 2; ++k) {
+    const auto& [linea, incorporado] = lineas[k];
+    if (tabla && grupos->size() > linea && !(*grupos)[linea].isEmpty()) m_aviso->FijaTexto(k, (*grupos)[linea]);
+    else if (!m_avisoConTexto[k]) m_aviso->FijaTexto(k, incorporado);
+    m_avisoConTexto[k] = true;
   }
 }
 

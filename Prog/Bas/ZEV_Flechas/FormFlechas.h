@@ -178,6 +178,8 @@ class FormFlechas final : public FormEjercicio {
   PanelGiro* m_giro = nullptr;
   ResumenDatos* m_sDatos = nullptr;
   Aviso* m_aviso = nullptr;
+  // Whether each instruction line has been given its text.
+  std::array<bool, 2> m_avisoConTexto{};
   QLabel* m_tipoF = nullptr;
   QLabel* m_lblNum = nullptr;
   QLabel* m_listo = nullptr;

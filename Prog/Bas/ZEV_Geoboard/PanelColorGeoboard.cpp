@@ -92,9 +92,14 @@ void PanelColorGeoboard::FijaCaptions(const std::array<QString, 6>& captions) {
   for (int k = 0; k < 6; ++k) m_lblJ[k]->setText(captions[k]);
 }
 
+// A swatch whose colour is unchanged keeps its style sheet: the start-up
+// shows the colours several times over, and each new sheet is parsed and
+// polished again.
 void PanelColorGeoboard::Muestra(const std::array<QColor, kSlots>& colores) {
-  for (int k = 0; k < kSlots; ++k)
-    m_lblCol[k]->setStyleSheet(QStringLiteral("background:%1;border:1px solid rgb(0,0,0);").arg(colores[k].name()));
+  for (int k = 0; k < kSlots; ++k) {
+    const QString hoja = QStringLiteral("background:%1;border:1px solid rgb(0,0,0);").arg(colores[k].name());
+    if (m_lblCol[k]->styleSheet() != hoja) m_lblCol[k]->setStyleSheet(hoja);
+  }
 }
 
 void PanelColorGeoboard::Colorea(const QColor& titulo, const QColor& raya1, const QColor& raya2,

@@ -281,6 +281,9 @@ void FormSigue::DibujaMuestra() {
   LienzoEjercicio* campo = Campo();
   ModosColor* modos = modosColor();
   if (!campo || !modos || m_corriendo) return;
+  // While the start-up loads, the preview waits for its draw at the end of
+  // the load, which places and draws it from what was loaded.
+  if (!arrancado() && cargando()) return;
   modos->AplicaColores();
   if (QWidget* panel = modos->FrmColor()) {
     const int arriba = panel->y() + panel->height() + APixeles(120);

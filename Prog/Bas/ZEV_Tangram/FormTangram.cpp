@@ -25,6 +25,7 @@
 #include "Twips.h"
 
 #include <QDir>
+#include <QTimer>
 #include <QLabel>
 
 #include <algorithm>
@@ -286,9 +287,9 @@ void FormTangram::RelojInicio_Timer() {
     m_pasoArranque = 1;
     FormEjercicio::RelojInicio_Timer();
     if (terminado()) return;
-    // The figure-times panel: a column per group, a row per figure.
+    // The figure-times panel is laid out once the first screen is painted
+    // (no first screen shows it), before it is filled.
     m_pasoArranque = 3;
-    m_esquema->Crea(m_figuras, m_nombresGrupos, AnchoPantallaTwips(), AltoPantallaTwips());
     m_marcas->FijaCuentas(m_figuras);
     m_pasoArranque = 6;
     FijaTextosTangram();
@@ -304,18 +305,23 @@ void FormTangram::RelojInicio_Timer() {
     Termina();
     return;
   }
-  // The figure-times panel filled from the patient's files (which also
-  // gathers the report's list) once the first screen is painted: a patient
-  // with thousands of files does not hold that screen back, and the panel
-  // shows nothing before it is opened, which reads the files again.
+  // The figure-times panel laid out and filled from the patient's files
+  // (which also gathers the report's list) once the first screen is
+  // painted: a patient with thousands of files does not hold that screen
+  // back, and the panel shows nothing before it is opened, which reads the
+  // files again. It waits for the rest of what follows that paint.
   TrasPrimeraPintura(this, [this] {
-    try {
-      m_pasoArranque = 7;
-      MuestraEsquema();
-    } catch (const std::exception&) {
-      AvisaError(QStringLiteral("Error %1").arg(m_pasoArranque));
-      Termina();
-    }
+    QTimer::singleShot(0, this, [this] {
+      try {
+        m_pasoArranque = 3;
+        HazEsquema();
+        m_pasoArranque = 7;
+        MuestraEsquema();
+      } catch (const std::exception&) {
+        AvisaError(QStringLiteral("Error %1").arg(m_pasoArranque));
+        Termina();
+      }
+    });
   });
 }
 

@@ -152,7 +152,12 @@ class FormTangram final : public FormEjercicio {
   EtiquetaClic* CmdEsquema() const { return m_botones[1]; }
   EtiquetaClic* CmdInforme() const { return m_botones[2]; }
   // The figure-times panel, laid out at start-up for the library's figures.
-  tangram::PanelEsquema* Informe() const { return m_esquema; }
+  // Laid out when first asked for (the start-up does it once the first
+  // screen is painted).
+  tangram::PanelEsquema* Informe() {
+    HazEsquema();
+    return m_esquema;
+  }
   // The start-up's step, told by "Error <step>" when a step fails.
   int pasoArranque() const { return m_pasoArranque; }
 
@@ -169,6 +174,7 @@ class FormTangram final : public FormEjercicio {
   void IconoSalida2_Click();
   void CmdEsquema_Click();
   void MuestraEsquema();
+  void HazEsquema();
   void LFig_Click(int i);
   void LSi_Click(int i) { LFig_Click(i); }
   void IconoSalida_Click();

@@ -21,13 +21,20 @@ using namespace tangram;
 void FormTangram::CmdEsquema_Click() {
   if (!m_enMuestra || !m_esquema) return;
   OcultaPaneles();
+  HazEsquema();
   m_esquema->setGeometry(0, 0, width(), height());
   MuestraEsquema();
   m_esquema->show();
   m_esquema->raise();
 }
 
+// The figure-times panel: a column per group, a row per figure.
+void FormTangram::HazEsquema() {
+  if (!m_esquema->hecho()) m_esquema->Crea(m_figuras, m_nombresGrupos, AnchoPantallaTwips(), AltoPantallaTwips());
+}
+
 void FormTangram::MuestraEsquema() {
+  HazEsquema();
   PanelEsquema* p = m_esquema;
   for (int i = 1; i <= p->total(); ++i) {
     p->FijaMarca(i, m_marcas->Marcada(i));

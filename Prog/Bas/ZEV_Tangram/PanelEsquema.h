@@ -63,6 +63,8 @@ class PanelEsquema final : public QWidget {
   const CeldaDibujada* LFig(int i) const { return i >= 1 && i <= total() ? &m_filas[i - 1].figura : nullptr; }
   const CeldaDibujada* LSi(int i) const { return i >= 1 && i <= total() ? &m_filas[i - 1].tiempo : nullptr; }
   int total() const { return static_cast<int>(m_filas.size()); }
+  // Whether Crea has laid the panel out.
+  bool hecho() const { return m_grupos[0] != nullptr; }
   EtiquetaClic* IconoSalida() const { return m_salida; }
 
   void FijaTiempo(int i, const QString& texto);
