@@ -9,8 +9,8 @@
 //
 // Every exercise found in the tree's Prog/Exe runs too. Peak memory is read
 // over the first two seconds after the first paint. The programs run
-// offscreen, or on the platform the benchmark is given in QT_QPA_PLATFORM
-// (xcb with DISPLAY set, on a virtual X display).
+// offscreen on a screen of 1920 x 1080, or on the platform the benchmark is
+// given in QT_QPA_PLATFORM (xcb with DISPLAY set, on a virtual X display).
 //
 //   bench_primera_pantalla [pairs] [tree] [program ...]
 //
@@ -73,9 +73,37 @@ std::optional<int> IntervaloDicho(const QByteArray& salida) {
 
 // The platform the programs run on: the benchmark's own QT_QPA_PLATFORM
 // (xcb with a DISPLAY, for a virtual X display), offscreen when unset.
+// Offscreen, the programs get a screen of 1920 x 1080 at 96 dpi, the size
+// of the virtual X display they are measured on too: left to itself the
+// offscreen platform has a screen of 800 x 800, and every program would lay
+// out, scale and paint a third of the pixels it does on a clinic's screen.
+// A platform given with its own options ("offscreen:configfile=...") is
+// taken as given.
 QByteArray Plataforma() {
-  const QByteArray p = qgetenv("QT_QPA_PLATFORM");
-  return p.isEmpty() ? QByteArrayLiteral("offscreen") : p;
+  static const QByteArray plataforma = [] {
+    const QByteArray p = qgetenv("QT_QPA_PLATFORM");
+    if (!p.isEmpty() && p != "offscreen") return p;
+    static QTemporaryDir carpeta;
+    const QString ruta = carpeta.path() + QStringLiteral("/pantalla.json");
+    QFile f(ruta);
+    if (!carpeta.isValid() || !f.open(QIODevice::WriteOnly) ||
+        f.write(R"({"screens": [{"name": "Pantalla", "x": 0, "y": 0, "width": 1920, "height": 1080,)"
+                R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})") < 0 ||
+        !f.flush()) {
+      std::fprintf(stderr, "the offscreen screen's settings could not be written; the screen is 800 x 800\n");
+      return QByteArrayLiteral("offscreen");
+    }
+    return QByteArrayLiteral("offscreen:configfile=") + QFile::encodeName(ruta);
+  }();
+  return plataforma;
+}
+
+// The platform's name as the report gives it.
+QByteArray NombrePlataforma() {
+  const QByteArray p = Plataforma();
+  return p.startsWith("offscreen:configfile=") && qgetenv("QT_QPA_PLATFORM") != p
+             ? QByteArrayLiteral("offscreen 1920 x 1080")
+             : p;
 }
 
 // Starts the program in its folder with the marks switched on, waits for
@@ -291,7 +319,7 @@ int main(int argc, char** argv) {
   getloadavg(carga, 3);
   std::printf("%s\nMedians of %d pairs, platform %s, load %.1f at the end (%.1f over 5 minutes); memory is the largest "
               "peak of %d runs over %d ms after the first paint.\n\n",
-              qPrintable(origen), pares, Plataforma().constData(), carga[0], carga[1], kCorridasMemoria, kTrasPinturaMs);
+              qPrintable(origen), pares, NombrePlataforma().constData(), carga[0], carga[1], kCorridasMemoria, kTrasPinturaMs);
   std::printf("| program | installation | first screen painted | bare window | difference (goal) | peak memory | bare "
               "window |\n|---|---|---|---|---|---|---|\n");
   bool cumple = true;
