@@ -290,6 +290,33 @@ TEST_F(TicTac, LasEsquinas) {
   EXPECT_TRUE(f().resumen().isEmpty());
 }
 
+// The notice's lines, given their texts while the notice is hidden, are
+// sized to their texts and centred when the start shows the notice, in
+// either language.
+TEST_F(TicTac, ElAvisoMuestraSusLineasALaMedidaDeSuTextoYCentradas) {
+  for (int idioma : {0, 1}) {
+    SCOPED_TRACE(idioma);
+    auto comunes = LeeComunes(inst.Pref(QStringLiteral("Comunes")));
+    ASSERT_TRUE(comunes);
+    comunes->FijaIdioma(idioma);
+    ASSERT_TRUE(GrabaComunes(inst.Pref(QStringLiteral("Comunes")), *comunes));
+    Arranca();
+    ASSERT_TRUE(f().arrancado());
+    QTest::mouseClick(f().barra()->BotonDe(Boton::Inicio), Qt::LeftButton);
+    const Aviso* aviso = f().aviso();
+    ASSERT_TRUE(aviso->isVisible());
+    EXPECT_EQ(aviso->LblAviso(3)->text(),
+              idioma == 0 ? QStringLiteral("Pulse para continuar") : QStringLiteral("Click to continue"));
+    for (int k = 0; k < aviso->lineas(); ++k) {
+      const QLabel* linea = aviso->LblAviso(k);
+      EXPECT_FALSE(linea->text().isEmpty()) << k;
+      EXPECT_EQ(linea->size(), linea->sizeHint()) << k;
+      EXPECT_LE(std::abs(linea->geometry().center().x() - aviso->rect().center().x()), 2) << k;
+    }
+    a.reset();
+  }
+}
+
 // A key typed while the ready sign holds the program marks once the answer
 // phase is open, once.
 TEST_F(TicTac, LoTecleadoDuranteElDestelloSeAtiendeUnaVez) {
