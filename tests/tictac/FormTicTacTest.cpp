@@ -317,6 +317,37 @@ TEST_F(TicTac, ElAvisoMuestraSusLineasALaMedidaDeSuTextoYCentradas) {
   }
 }
 
+// A run's labels carry their bold Arial sizes and are placed by their
+// widths in that letter, whether the run starts before the window's first
+// paint or after it.
+TEST_F(TicTac, LasEtiquetasDeLaCorridaLlevanSuLetra) {
+  for (bool tras : {false, true}) {
+    SCOPED_TRACE(tras);
+    Arranca();
+    ASSERT_TRUE(f().arrancado());
+    if (tras) {
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&f()));
+      f().repaint();
+      QCoreApplication::processEvents();
+    }
+    Inicia();
+    const struct {
+      QLabel* etiqueta;
+      double puntos;
+    } casos[] = {{f().LabelListo(), 24},    {f().LabelCorrecto(), 24}, {f().LabelIncorrecto(), 24},
+                 {f().LabelTipoTic(), 18},  {f().LabelPulse(), 14},    {f().LblNum(), 13.5}};
+    for (const auto& c : casos) {
+      SCOPED_TRACE(c.etiqueta->objectName().toStdString());
+      EXPECT_EQ(c.etiqueta->font().family(), QStringLiteral("Arial"));
+      EXPECT_TRUE(c.etiqueta->font().bold());
+      EXPECT_DOUBLE_EQ(c.etiqueta->font().pointSizeF(), c.puntos);
+      if (!c.etiqueta->text().isEmpty()) EXPECT_EQ(c.etiqueta->size(), c.etiqueta->sizeHint());
+    }
+    EXPECT_TRUE(f().LblNum()->isVisible());
+    a.reset();
+  }
+}
+
 // A key typed while the ready sign holds the program marks once the answer
 // phase is open, once.
 TEST_F(TicTac, LoTecleadoDuranteElDestelloSeAtiendeUnaVez) {
