@@ -245,10 +245,12 @@ FormTicTac::FormTicTac(Entorno entorno, QWidget* padre)
   m_lblNum = etiqueta("LblNum", 13.5);
   TrasPrimeraPintura(this, [this] { DaLetrasEtiquetas(); });
   m_aviso = new Aviso({1, 2, 3, 9}, this);
-  PonLineaAviso(0, QStringLiteral("Aparecen unos símbolos en un enrejado durante un tiempo corto"));
-  PonLineaAviso(1, QStringLiteral("Debe pulsar donde estarían los símbolos según la operación indicada"));
-  PonLineaAviso(2, QStringLiteral("Si se equivoca al poner un símbolo vuelva a pulsar para borrarlo"));
-  PonLineaAviso(3, QStringLiteral("Pulse para continuar"));
+  // The first screen never shows the notice: its letter waits for it.
+  m_aviso->LetraAlColocar();
+  m_aviso->FijaTexto(0, QStringLiteral("Aparecen unos símbolos en un enrejado durante un tiempo corto"));
+  m_aviso->FijaTexto(1, QStringLiteral("Debe pulsar donde estarían los símbolos según la operación indicada"));
+  m_aviso->FijaTexto(2, QStringLiteral("Si se equivoca al poner un símbolo vuelva a pulsar para borrarlo"));
+  m_aviso->FijaTexto(3, QStringLiteral("Pulse para continuar"));
   for (int k = 0; k < 6; ++k) {
     auto* fig = new QLabel(m_aviso);
     fig->setObjectName(QStringLiteral("LblFig"));
@@ -414,7 +416,7 @@ void FormTicTac::FijaTextosTicTac() {
   FijaTextosInforme();
   MuestraRoles();
   if (textosIncorporadosEnUso()) {
-    for (int k = 0; k < 4; ++k) PonLineaAviso(k, tictac::AvisoIncorporado(k, lengua()));
+    for (int k = 0; k < 4; ++k) m_aviso->FijaTexto(k, tictac::AvisoIncorporado(k, lengua()));
     return;
   }
   const auto grupos = LeeTablaTextos(carpetas().pref + NombreTabla(QStringLiteral("Grupos"), lengua()));
@@ -422,15 +424,12 @@ void FormTicTac::FijaTextosTicTac() {
     const std::array<int, 4> lineas = {353, 354, 355, 99};
     for (int k = 0; k < 4; ++k)
       if (grupos->size() >= lineas[k] && !(*grupos)[lineas[k] - 1].isEmpty() && lineas[k] != 99)
-        PonLineaAviso(k, (*grupos)[lineas[k] - 1]);
+        m_aviso->FijaTexto(k, (*grupos)[lineas[k] - 1]);
   }
   // Line 99 of Grupos holds another program's longer notice.
-  PonLineaAviso(3, lengua() == 0 ? QStringLiteral("Pulse para continuar") : QStringLiteral("Click to continue"));
+  m_aviso->FijaTexto(3, lengua() == 0 ? QStringLiteral("Pulse para continuar") : QStringLiteral("Click to continue"));
 }
 
-// The notice sizes and places every line when it shows, so a hidden
-// notice takes its lines' texts alone: their letter is not measured before
-// the first screen, which does not show the notice.
 void FormTicTac::DaLetrasEtiquetas() {
   for (const auto& [etiqueta, puntos] : m_letrasPendientes) {
     QFont letra(QStringLiteral("Arial"));
@@ -439,11 +438,6 @@ void FormTicTac::DaLetrasEtiquetas() {
     etiqueta->setFont(letra);
   }
   m_letrasPendientes.clear();
-}
-
-void FormTicTac::PonLineaAviso(int k, const QString& texto) {
-  if (m_aviso->isVisible()) m_aviso->FijaTexto(k, texto);
-  else m_aviso->LblAviso(k)->setText(texto);
 }
 
 void FormTicTac::MuestraRoles() {

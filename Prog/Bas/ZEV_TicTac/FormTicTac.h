@@ -174,7 +174,6 @@ class FormTicTac final : public FormEjercicio {
   // The colour panel's captions of the symbol and board roles, in the
   // order the roles stand.
   void MuestraRoles();
-  void PonLineaAviso(int k, const QString& texto);
   void FijaTextosInforme();
   void MuestraBotonInforme();
   QString FechaInforme() const;
