@@ -10,6 +10,16 @@
 #include <algorithm>
 
 namespace zev {
+namespace {
+
+QFont LetraLineas() {
+  QFont letra(QStringLiteral("Arial"));
+  letra.setBold(true);
+  letra.setPointSize(14);
+  return letra;
+}
+
+}  // namespace
 
 Aviso::Aviso(std::vector<int> decimas, QWidget* padre) : QWidget(padre), m_decimas(std::move(decimas)) {
   setObjectName(QStringLiteral("Aviso"));
@@ -18,10 +28,7 @@ Aviso::Aviso(std::vector<int> decimas, QWidget* padre) : QWidget(padre), m_decim
     linea->setObjectName(QStringLiteral("LblAviso%1").arg(k));
     // A click on a line is a click on the screen: the line lets it through.
     linea->setAttribute(Qt::WA_TransparentForMouseEvents);
-    QFont letra(QStringLiteral("Arial"));
-    letra.setBold(true);
-    letra.setPointSize(14);
-    linea->setFont(letra);
+    linea->setFont(LetraLineas());
     m_lineas.push_back(linea);
   }
   for (int k = 0; k < 2; ++k) {
@@ -47,7 +54,16 @@ void Aviso::FijaImagenes(const QPixmap& principal, int parteArriba, const QPixma
 
 void Aviso::FijaTexto(int k, const QString& texto) {
   m_lineas.at(k)->setText(texto);
-  m_lineas[k]->adjustSize();
+  // A line whose letter is still to come is measured when it comes: a
+  // caption measured now would keep this size for an empty text.
+  if (!m_letraPendiente) m_lineas[k]->adjustSize();
+}
+
+void Aviso::LetraAlColocar() {
+  if (m_letraPendiente) return;
+  m_letraPendiente = true;
+  // Until then each line takes the window's letter, which is ready anyway.
+  for (QLabel* linea : m_lineas) linea->setFont(QFont());
 }
 
 void Aviso::FijaTamano(double anchoTwips, double altoTwips) {
@@ -88,6 +104,10 @@ void Aviso::FijaCaja(const QString& nombre, const QColor& color, double margenTw
 
 // Line k at (H × part) \ parts, centred: (W − its width) \ 2.
 void Aviso::Coloca() {
+  if (m_letraPendiente) {
+    m_letraPendiente = false;
+    for (QLabel* linea : m_lineas) linea->setFont(LetraLineas());
+  }
   if (parentWidget()) {
     const QRect ventana = parentWidget()->rect();
     if (m_anchoTwips > 0 && m_altoTwips > 0) {

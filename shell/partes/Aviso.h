@@ -26,6 +26,11 @@ class Aviso final : public QWidget {
   int lineas() const { return static_cast<int>(m_lineas.size()); }
   QLabel* LblAviso(int k) const { return m_lineas[k]; }
   void FijaTexto(int k, const QString& texto);
+  // The lines take their letter (bold Arial 14) when the notice is first
+  // laid out to show instead of from the start, so that a window whose
+  // first screen does not show the notice prepares no letter for it; a
+  // letter given to a line before then is replaced. Off unless asked.
+  void LetraAlColocar();
   // The lines' places are parts of the height in `partes` (10 unless set:
   // the tenths the constructor names); 20 places them at twentieths.
   void FijaPartes(int partes) { m_partes = partes; }
@@ -72,6 +77,7 @@ class Aviso final : public QWidget {
 
   std::vector<int> m_decimas;
   int m_partes = 10;
+  bool m_letraPendiente = false;
   double m_anchoTwips = 0;
   double m_altoTwips = 0;
   struct GrupoTrazos {

@@ -168,6 +168,17 @@ QWidget* Exposicion::Cubre(const QImage& cuadro) const {
 
 namespace {
 
+// A backing store can be written to directly only once its window is on
+// the screen and the store has been sized for it: before the window's
+// first expose (a display server maps a window a moment after it is
+// shown) the store has no pixels, and writing to it fails. Until then a
+// frame goes as an ordinary paint, which the window takes at its expose.
+bool AlmacenEscribible(QWidget* tope, QBackingStore* almacen) {
+  QWindow* ventana = tope->windowHandle();
+  return almacen && ventana && ventana->isExposed() && tope->isVisible() && !almacen->size().isEmpty() &&
+         !tope->testAttribute(Qt::WA_TranslucentBackground);
+}
+
 // Before a paint may write where the last frame sent went, the window's
 // backing store can wait for the display server to have read that frame
 // (under X11 a round trip of its own, which a server woken from idle can
@@ -178,7 +189,7 @@ namespace {
 void AdelantaEsperaDelAlmacen(QWidget* w, const QRegion& cambio) {
   QWidget* tope = w ? w->window() : nullptr;
   QBackingStore* almacen = tope ? tope->backingStore() : nullptr;
-  if (!almacen || !tope->isVisible() || tope->testAttribute(Qt::WA_TranslucentBackground)) return;
+  if (!tope || !AlmacenEscribible(tope, almacen)) return;
   almacen->beginPaint(cambio.translated(w->mapTo(tope, QPoint())));
   almacen->endPaint();
 }
@@ -206,9 +217,7 @@ CopiaAdelantada CopiaAntes(QWidget* w, const QImage& cuadro, const QRegion& camb
   QWidget* tope = w->window();
   QBackingStore* almacen = tope->backingStore();
   QWindow* ventana = tope->windowHandle();
-  if (!almacen || !ventana || w->internalWinId() || w->nativeParentWidget() != tope ||
-      tope->testAttribute(Qt::WA_TranslucentBackground))
-    return {};
+  if (!AlmacenEscribible(tope, almacen) || w->internalWinId() || w->nativeParentWidget() != tope) return {};
   const QPoint origen = w->mapTo(tope, QPoint());
   const QRegion region = (cambio & w->visibleRegion()).translated(origen);
   almacen->beginPaint(region);

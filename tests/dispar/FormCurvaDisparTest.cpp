@@ -189,6 +189,24 @@ TEST_F(CorridaCurva, CurvaHorizontalConSuTablaEnAmbasUnidades) {
 
 // A vertical run after a horizontal one adds its own point; with points
 // on both axes the options choose the axis drawn.
+// The chooser's captions, given their letter when it is first laid out,
+// show in bold Arial 18 points, each sized to its text, the title and the
+// two commands centred.
+TEST_F(CorridaCurva, ElElegidorMuestraSusRotulosEnSuLetra) {
+  Arranca();
+  IniciaCurva(2, 0);
+  const QLabel* rotulos[] = {e()->LabelC0(), e()->LblPon(), e()->LblPrisma(), e()->LblVaria(), e()->LblFin()};
+  for (const QLabel* l : rotulos) {
+    SCOPED_TRACE(l->objectName().toStdString());
+    EXPECT_EQ(l->font().family(), QStringLiteral("Arial"));
+    EXPECT_TRUE(l->font().bold());
+    EXPECT_EQ(l->font().pointSize(), 18);
+    EXPECT_EQ(l->size(), l->sizeHint());
+  }
+  for (const QLabel* l : {rotulos[0], rotulos[1], rotulos[4]})
+    EXPECT_LE(std::abs(l->geometry().center().x() - e()->rect().center().x()), 2) << l->objectName().toStdString();
+}
+
 TEST_F(CorridaCurva, DosEjesYSusOpciones) {
   Arranca();
   const TextosEjercicio& t = f().textos();

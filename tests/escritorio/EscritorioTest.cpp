@@ -2,10 +2,12 @@
 // desktop runs it: a close from the window manager (Alt+F4, which openbox
 // turns into a close request to the window) asks before an unsaved run is
 // lost and leaves the program running, and the window carries the
-// program's own name for the task bar. Skipped where Xvfb, openbox, xdotool
-// or xprop is missing.
+// program's own name for the task bar; exercises that draw their field at
+// their start-up timer paint their first screen on a display server. Skipped
+// where Xvfb, openbox, xdotool or xprop is missing.
 
 #include "InstalacionPrueba.h"
+#include "LanzadorReal.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -194,6 +196,37 @@ TEST(Escritorio, LaExposicionLlegaALaPantallaEnSusRetrazos) {
   EXPECT_EQ(prueba.exitCode(), 0);
   EXPECT_EQ(QString::fromLatin1(prueba.readAllStandardOutput()),
             QStringLiteral("gris rojo\ngris rojo\ngris rojo\ngris rojo\ngris\n"));
+}
+
+// An exercise that draws its field through the exposure layer at its
+// start-up timer may do so before the display server has exposed the
+// window: the program paints its first screen and keeps running.
+TEST(Escritorio, ElPrimerDibujoDelCampoAntesDeLaExposicionDejaVerLaPantalla) {
+  if (!Escritorio::Disponible()) GTEST_SKIP() << "no Xvfb, openbox, xdotool or xprop";
+  Escritorio escritorio;
+  ASSERT_TRUE(escritorio.Inicia());
+  for (const char* nombre : {"ZEV_Dispar", "ZEV_Vergencias"}) {
+    SCOPED_TRACE(nombre);
+    InstalacionPrueba inst;
+    const QString exe = QStringLiteral("Prog/Exe/") + QString::fromLatin1(nombre);
+    prueba::CopiaEjecutable(inst, exe, exe);
+    QProcess programa;
+    QProcessEnvironment entorno = escritorio.Entorno();
+    entorno.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("zev.pantalla.*.info=true"));
+    programa.setProcessEnvironment(entorno);
+    programa.setReadChannel(QProcess::StandardError);
+    QByteArray dicho;
+    QObject::connect(&programa, &QProcess::readyReadStandardError, [&] { dicho += programa.readAllStandardError(); });
+    programa.start(inst.Ruta(exe), {});
+    ASSERT_TRUE(programa.waitForStarted(10000));
+    EXPECT_TRUE(EsperaA([&] { return dicho.contains("pantalla pintada") || programa.state() != QProcess::Running; }));
+    EXPECT_TRUE(dicho.contains("pantalla pintada")) << dicho.toStdString();
+    // Well past the start-up timer, whose draw comes after the window shows.
+    QTest::qWait(1000);
+    EXPECT_EQ(programa.state(), QProcess::Running) << dicho.toStdString();
+    programa.kill();
+    programa.waitForFinished(5000);
+  }
 }
 
 }  // namespace

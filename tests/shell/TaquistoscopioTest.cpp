@@ -156,6 +156,30 @@ TEST(Aviso, UnClicEnUnaLineaOFueraDeEllasLoDiceUnaVez) {
   EXPECT_EQ(pulsado.count(), 2);
 }
 
+// A notice whose lines take their letter when it is laid out carries no
+// letter of its own while hidden, and shows its lines in the same letter,
+// size and place as one that has it from the start.
+TEST(Aviso, LaLetraDadaAlColocarDejaLasLineasComoDesdeElPrincipio) {
+  QWidget ventana;
+  ventana.resize(800, 600);
+  Aviso desdeElPrincipio({1, 3, 5, 9}, &ventana);
+  Aviso alColocar({1, 3, 5, 9}, &ventana);
+  alColocar.LetraAlColocar();
+  const char* textos[] = {"Aparecen unos símbolos", "Una línea bastante más larga que las otras", "Corta", ""};
+  for (Aviso* a : {&desdeElPrincipio, &alColocar})
+    for (int k = 0; k < a->lineas(); ++k) a->FijaTexto(k, QString::fromUtf8(textos[k]));
+  for (int k = 0; k < alColocar.lineas(); ++k) EXPECT_EQ(alColocar.LblAviso(k)->font().resolveMask(), 0u) << k;
+  ventana.show();
+  for (Aviso* a : {&desdeElPrincipio, &alColocar}) a->Muestra(QColor(140, 140, 140), QColor(255, 255, 192));
+  for (int k = 0; k < alColocar.lineas(); ++k) {
+    EXPECT_EQ(alColocar.LblAviso(k)->font(), desdeElPrincipio.LblAviso(k)->font()) << k;
+    EXPECT_EQ(alColocar.LblAviso(k)->geometry(), desdeElPrincipio.LblAviso(k)->geometry()) << k;
+  }
+  EXPECT_EQ(alColocar.LblAviso(0)->font().family(), QStringLiteral("Arial"));
+  EXPECT_EQ(alColocar.LblAviso(0)->font().pointSize(), 14);
+  EXPECT_TRUE(alColocar.LblAviso(0)->font().bold());
+}
+
 // The box of its own colour stands centred on the notice round its lines
 // and picture, the margin clear on the farther side; it takes no click
 // from the notice, and a notice without one has none.

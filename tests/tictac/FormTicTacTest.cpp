@@ -290,6 +290,64 @@ TEST_F(TicTac, LasEsquinas) {
   EXPECT_TRUE(f().resumen().isEmpty());
 }
 
+// The notice's lines, given their texts while the notice is hidden, are
+// sized to their texts and centred when the start shows the notice, in
+// either language.
+TEST_F(TicTac, ElAvisoMuestraSusLineasALaMedidaDeSuTextoYCentradas) {
+  for (int idioma : {0, 1}) {
+    SCOPED_TRACE(idioma);
+    auto comunes = LeeComunes(inst.Pref(QStringLiteral("Comunes")));
+    ASSERT_TRUE(comunes);
+    comunes->FijaIdioma(idioma);
+    ASSERT_TRUE(GrabaComunes(inst.Pref(QStringLiteral("Comunes")), *comunes));
+    Arranca();
+    ASSERT_TRUE(f().arrancado());
+    QTest::mouseClick(f().barra()->BotonDe(Boton::Inicio), Qt::LeftButton);
+    const Aviso* aviso = f().aviso();
+    ASSERT_TRUE(aviso->isVisible());
+    EXPECT_EQ(aviso->LblAviso(3)->text(),
+              idioma == 0 ? QStringLiteral("Pulse para continuar") : QStringLiteral("Click to continue"));
+    for (int k = 0; k < aviso->lineas(); ++k) {
+      const QLabel* linea = aviso->LblAviso(k);
+      EXPECT_FALSE(linea->text().isEmpty()) << k;
+      EXPECT_EQ(linea->size(), linea->sizeHint()) << k;
+      EXPECT_LE(std::abs(linea->geometry().center().x() - aviso->rect().center().x()), 2) << k;
+    }
+    a.reset();
+  }
+}
+
+// A run's labels carry their bold Arial sizes and are placed by their
+// widths in that letter, whether the run starts before the window's first
+// paint or after it.
+TEST_F(TicTac, LasEtiquetasDeLaCorridaLlevanSuLetra) {
+  for (bool tras : {false, true}) {
+    SCOPED_TRACE(tras);
+    Arranca();
+    ASSERT_TRUE(f().arrancado());
+    if (tras) {
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&f()));
+      f().repaint();
+      QCoreApplication::processEvents();
+    }
+    Inicia();
+    const struct {
+      QLabel* etiqueta;
+      double puntos;
+    } casos[] = {{f().LabelListo(), 24},    {f().LabelCorrecto(), 24}, {f().LabelIncorrecto(), 24},
+                 {f().LabelTipoTic(), 18},  {f().LabelPulse(), 14},    {f().LblNum(), 13.5}};
+    for (const auto& c : casos) {
+      SCOPED_TRACE(c.etiqueta->objectName().toStdString());
+      EXPECT_EQ(c.etiqueta->font().family(), QStringLiteral("Arial"));
+      EXPECT_TRUE(c.etiqueta->font().bold());
+      EXPECT_DOUBLE_EQ(c.etiqueta->font().pointSizeF(), c.puntos);
+      if (!c.etiqueta->text().isEmpty()) EXPECT_EQ(c.etiqueta->size(), c.etiqueta->sizeHint());
+    }
+    EXPECT_TRUE(f().LblNum()->isVisible());
+    a.reset();
+  }
+}
+
 // A key typed while the ready sign holds the program marks once the answer
 // phase is open, once.
 TEST_F(TicTac, LoTecleadoDuranteElDestelloSeAtiendeUnaVez) {

@@ -250,6 +250,8 @@ void FormDispar::CreaControles() {
   // The instruction screen: the title, the three instruction lines, the
   // words under the two samples and the line that says how to go on.
   m_aviso = new Aviso({1, 2, 3, 4, 7, 7, 9}, this);
+  // The first screen never shows the notice: its letter waits for it.
+  m_aviso->LetraAlColocar();
   m_aviso->setObjectName(QStringLiteral("Maviso"));
   connect(m_aviso, &Aviso::Pulsado, this, [this] {
     m_aviso->hide();

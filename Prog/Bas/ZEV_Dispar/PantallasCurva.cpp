@@ -26,15 +26,12 @@ void Fondo(QWidget* w, const QColor& c) {
   w->setPalette(p);
 }
 
-// A caption on the chooser: bold 18 points, transparent.
+// A caption on the chooser, transparent; its letter (bold 18 points) is
+// given when the chooser is first laid out (PonLetras).
 template <class T>
 T* Rotulo(QWidget* padre, const char* nombre) {
   auto* l = new T(padre);
   l->setObjectName(QString::fromLatin1(nombre));
-  QFont f(QStringLiteral("Arial"));
-  f.setPointSize(18);
-  f.setBold(true);
-  l->setFont(f);
   l->setAttribute(Qt::WA_TranslucentBackground);
   return l;
 }
@@ -97,6 +94,7 @@ EligePrismas::EligePrismas(QWidget* padre) : QWidget(padre) {
 // the start of the program does not show it.
 void EligePrismas::showEvent(QShowEvent* evento) {
   QWidget::showEvent(evento);
+  PonLetras();
   if (m_signosPuestos) return;
   m_signosPuestos = true;
   const QPixmap mas = IconoTexto(QStringLiteral("+"));
@@ -115,7 +113,21 @@ void EligePrismas::FijaColores(const QColor& fondo, const QColor& texto) {
   }
 }
 
+// The captions' letter, once: the start of the program does not show the
+// chooser, so it prepares no letter of this size.
+void EligePrismas::PonLetras() {
+  if (m_letrasPuestas) return;
+  m_letrasPuestas = true;
+  QFont f(QStringLiteral("Arial"));
+  f.setPointSize(18);
+  f.setBold(true);
+  for (QLabel* l : {m_titulo, static_cast<QLabel*>(m_lblPon), static_cast<QLabel*>(m_lblPrisma), m_lblVaria,
+                    static_cast<QLabel*>(m_lblFin)})
+    l->setFont(f);
+}
+
 void EligePrismas::Coloca(double W, double H) {
+  PonLetras();
   ColocaTw(this, {0, 0, W, H});
   for (QLabel* l : {m_titulo, static_cast<QLabel*>(m_lblPon), static_cast<QLabel*>(m_lblPrisma), m_lblVaria,
                     static_cast<QLabel*>(m_lblFin)})

@@ -52,7 +52,10 @@ class EligePrismas final : public QWidget {
   void showEvent(QShowEvent* evento) override;
 
  private:
+  void PonLetras();
+
   bool m_signosPuestos = false;
+  bool m_letrasPuestas = false;
   QLabel* m_titulo;
   EtiquetaClic* m_lblPon;
   EtiquetaClic* m_mpon;

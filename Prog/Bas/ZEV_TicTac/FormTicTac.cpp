@@ -20,6 +20,7 @@
 #include "PanelMensaje.h"
 #include "PanelPregunta.h"
 
+#include "Aplicacion.h"
 #include "Decimales.h"
 #include "FicheroDanado.h"
 #include "Numeros.h"
@@ -222,13 +223,13 @@ FormTicTac::FormTicTac(Entorno entorno, QWidget* padre)
   m_campo->hide();
   connect(m_campo, &LienzoEjercicio::MouseDown, this, &FormTicTac::Campo_MouseDown);
   m_fases.FijaSuperficie(m_campo);
+  // The trial labels show only in a run, which the first screen never is:
+  // they take their letters after the first paint (or at the first run, if
+  // one starts before it), so the start-up prepares none of their sizes.
   auto etiqueta = [this](const char* nombre, double puntos) {
     auto* l = new QLabel(m_campo);
     l->setObjectName(QLatin1String(nombre));
-    QFont letra(QStringLiteral("Arial"));
-    letra.setBold(true);
-    letra.setPointSizeF(puntos);
-    l->setFont(letra);
+    m_letrasPendientes.emplace_back(l, puntos);
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
     l->hide();
     return l;
@@ -242,7 +243,10 @@ FormTicTac::FormTicTac(Entorno entorno, QWidget* padre)
   m_tipoTic = etiqueta("LabelTipoTic", 18);
   m_pulse = etiqueta("LabelPulse", 14);
   m_lblNum = etiqueta("LblNum", 13.5);
+  TrasPrimeraPintura(this, [this] { DaLetrasEtiquetas(); });
   m_aviso = new Aviso({1, 2, 3, 9}, this);
+  // The first screen never shows the notice: its letter waits for it.
+  m_aviso->LetraAlColocar();
   m_aviso->FijaTexto(0, QStringLiteral("Aparecen unos símbolos en un enrejado durante un tiempo corto"));
   m_aviso->FijaTexto(1, QStringLiteral("Debe pulsar donde estarían los símbolos según la operación indicada"));
   m_aviso->FijaTexto(2, QStringLiteral("Si se equivoca al poner un símbolo vuelva a pulsar para borrarlo"));
@@ -424,6 +428,16 @@ void FormTicTac::FijaTextosTicTac() {
   }
   // Line 99 of Grupos holds another program's longer notice.
   m_aviso->FijaTexto(3, lengua() == 0 ? QStringLiteral("Pulse para continuar") : QStringLiteral("Click to continue"));
+}
+
+void FormTicTac::DaLetrasEtiquetas() {
+  for (const auto& [etiqueta, puntos] : m_letrasPendientes) {
+    QFont letra(QStringLiteral("Arial"));
+    letra.setBold(true);
+    letra.setPointSizeF(puntos);
+    etiqueta->setFont(letra);
+  }
+  m_letrasPendientes.clear();
 }
 
 void FormTicTac::MuestraRoles() {

@@ -22,6 +22,8 @@
 #include <QTimer>
 
 #include <array>
+#include <utility>
+#include <vector>
 
 class QLabel;
 
@@ -162,6 +164,9 @@ class FormTicTac final : public FormEjercicio {
   void PintaCampo();
   void MarcaCelda(int celda, double tiempo);
   void OcultaEtiquetas();
+  // The trial labels' letters, given before the first run (see the
+  // constructor); once.
+  void DaLetrasEtiquetas();
   void ColocaEtiqueta(QLabel* l, double izquierda, double arriba);
   void ReemplazaPrueba();
   void Pita(bool acierto) const;
@@ -216,6 +221,8 @@ class FormTicTac final : public FormEjercicio {
   QLabel* m_tipoTic = nullptr;
   QLabel* m_pulse = nullptr;
   QLabel* m_lblNum = nullptr;
+  // Each trial label with the size in points of its bold Arial, until given.
+  std::vector<std::pair<QLabel*, double>> m_letrasPendientes;
   std::array<QLabel*, 6> m_lblFig{};
   std::array<QLabel*, 6> m_imgAviso{};
   PanelInformeTicTac* m_informe = nullptr;

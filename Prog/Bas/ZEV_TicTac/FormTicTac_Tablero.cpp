@@ -83,6 +83,7 @@ void FormTicTac::ColocaEtiqueta(QLabel* l, double izquierda, double arriba) {
 // The field placed and sized for the flags in force, its measures worked
 // out, every symbol and trial label hidden.
 void FormTicTac::DibujaTablero() {
+  if (m_enPrueba) DaLetrasEtiquetas();
   m_campo->show();
   m_visibles = {};
   m_dibujoVisible = false;

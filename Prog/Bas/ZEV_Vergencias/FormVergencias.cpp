@@ -201,6 +201,8 @@ void FormVergencias::CreaControles() {
   // The instruction panel: the program and condition, six lines at a third
   // of its height and a tenth apart, and the line at its foot.
   m_aviso = new Aviso({3, 10, 13, 16, 19, 22, 25, 28}, this);
+  // The first screen never shows the notice: its letter waits for it.
+  m_aviso->LetraAlColocar();
   m_aviso->setObjectName(QStringLiteral("Maviso"));
   m_aviso->FijaPartes(30);
   connect(m_aviso, &Aviso::Pulsado, this, [this] {
