@@ -35,6 +35,7 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QScreen>
+#include <QDeadlineTimer>
 #include <QTimer>
 
 #include <algorithm>
@@ -109,17 +110,27 @@ void FormEjercicio::RelojCarga_Timer() {
 
 // The start-up timer leaves the event loop idle for its interval before the
 // first screen is made. What that screen will draw is made ready then: the
-// toolbar's symbols, the toggles' pictures in both states, the option
+// toolbar's symbols, the shown toggles' pictures in both states, the option
 // toggles' pictures read from the program's folder, each font its captions and fields carry
 // or the window's letter setting will give them, the sizes the data panel
-// is measured in, and the reader of the help slides' format.
+// is measured in, and the reader of the help slides' format. The fonts,
+// the longest part, are readied only while the timer is not yet due, those
+// of the controls that show with the window first, so that readying them
+// does not hold the first screen back; a font not readied is loaded when
+// first drawn.
 void FormEjercicio::AnticipaPantalla() {
   if (m_arrancado || m_terminado) return;
+  const int restanteMs = m_relojCarga.isActive() ? m_relojCarga.remainingTime() + m_relojInicio.interval()
+                                                 : m_relojInicio.remainingTime();
+  // Left for the timer's own handler to start on time.
+  constexpr int kMargenMs = 2;
+  const QDeadlineTimer hasta(std::max(restanteMs - kMargenMs, 0), Qt::PreciseTimer);
   m_barra->PintaBotones();
   for (int k = 0; k < kConmutadores; ++k)
-    for (int valor : {0, 1}) IconoConmutador(static_cast<Conmutador>(k), valor, lengua());
+    if (m_conmutadores->visible(static_cast<Conmutador>(k)))
+      for (int valor : {0, 1}) IconoConmutador(static_cast<Conmutador>(k), valor, lengua());
   m_conmutadores->AnticipaImagenes(CarpetaGraficos(m_carpetas.programa));
-  PreparaLetras(LetrasDeVentana(*this, m_descripcion.letra.puntos));
+  PreparaLetras(LetrasDeVentana(*this, m_descripcion.letra.puntos), hasta);
   // The data panel takes the window's font, which the start-up timer sets.
   if (m_panelDatos) m_panelDatos->AnticipaMedidas(LetraVentanaConPuntos(font(), m_descripcion.letra.puntos));
   m_ayuda->PreparaLector();

@@ -5,6 +5,7 @@
 // first paint of the screen finds them in the font and glyph caches
 // instead of loading and rasterising them itself.
 
+#include <QDeadlineTimer>
 #include <QFont>
 
 #include <vector>
@@ -13,12 +14,16 @@ class QWidget;
 
 namespace zev {
 
-void PreparaLetras(const std::vector<QFont>& letras);
+// Made ready in their order, until the deadline has passed: those left
+// are loaded when first drawn. Gives how many were made ready.
+int PreparaLetras(const std::vector<QFont>& letras, QDeadlineTimer hasta = QDeadlineTimer::Forever);
 
 // Each font a window's captions, fields and check boxes carry, once, the
 // window's own first; with a letter size for the whole window
 // (puntosArial > 0), Arial at that size, bold and plain, in place of the
-// window's font and of the controls that take theirs from it.
+// window's font and of the controls that take theirs from it. The fonts of
+// controls that will show with the window come before those of controls
+// hidden in it (shown later, if ever).
 std::vector<QFont> LetrasDeVentana(const QWidget& ventana, double puntosArial);
 
 // The window's own font once a letter size for the whole window is put in
