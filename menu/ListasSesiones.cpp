@@ -4,6 +4,7 @@
 
 #include "OrdenaBurbuja.h"
 
+#include "ListadoResultados.h"
 #include "NombreResultados.h"
 #include "SistemaFicheros.h"
 
@@ -14,6 +15,8 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 
 namespace zev {
 
@@ -85,11 +88,25 @@ class ListadosCarpetas {
   // The folders read on a worker thread, so that the first click on a
   // patient finds them read instead of listing tens of thousands of names
   // on the interface thread. A folder listed meanwhile keeps its own listing.
-  void Anticipa(const QStringList& carpetas) {
+  // The folders the start-up's listing holds as it read them are taken from
+  // it (and it is let go there); the others are listed.
+  void Anticipa(const QStringList& carpetas, std::shared_ptr<ListadoResultados> inicio) {
     RecogeAnticipo();
-    m_anticipo = QtConcurrent::run([carpetas] {
+    m_anticipo = QtConcurrent::run([carpetas, inicio = std::move(inicio)]() mutable {
+      QHash<QString, LecturaCarpeta> cedidas;
+      if (inicio) cedidas = inicio->CedeLecturas(carpetas);
+      inicio.reset();
       QHash<QString, Listado> leidos;
-      for (const QString& carpeta : carpetas) leidos.insert(carpeta, LeeListado(carpeta));
+      for (const QString& carpeta : carpetas) {
+        if (leidos.contains(carpeta)) continue;
+        std::optional<Listado> listado;
+        if (auto it = cedidas.find(carpeta); it != cedidas.end()) {
+          LecturaCarpeta lectura = std::move(*it);
+          cedidas.erase(it);
+          listado = DeLectura(carpeta, std::move(lectura));
+        }
+        leidos.insert(carpeta, listado ? std::move(*listado) : LeeListado(carpeta));
+      }
       return leidos;
     });
   }
@@ -124,13 +141,35 @@ class ListadosCarpetas {
 
   static constexpr qint64 kMargenMs = 3000;
 
+  static bool Fiable(const QDateTime& modificada, const QDateTime& leida) {
+    return modificada.isValid() && modificada.msecsTo(leida) > kMargenMs;
+  }
+
   // The folder's time is read before its names, so that a change made while
   // they are read leaves a time the next list finds moved.
   static Listado LeeListado(const QString& carpeta) {
+    const QDateTime modificada = QFileInfo(carpeta).lastModified();
+    const bool fiable = Fiable(modificada, QDateTime::currentDateTime());
+    return Compacta(ListaFicheros(carpeta), modificada, fiable);
+  }
+
+  // The listing made from another reading of the folder, by the same rules
+  // as one read now: nothing when that reading could have missed a change
+  // (the folder changed shortly before it) or the folder's time has moved
+  // since, and it is listed again then.
+  static std::optional<Listado> DeLectura(const QString& carpeta, LecturaCarpeta lectura) {
+    if (!Fiable(lectura.modificada, lectura.leida)) return std::nullopt;
+    if (QFileInfo(carpeta).lastModified() != lectura.modificada) return std::nullopt;
+    std::optional<QStringList> nombres = ComoListaFicheros(std::move(lectura.nombres));
+    if (!nombres) return std::nullopt;
+    return Compacta(*nombres, lectura.modificada, true);
+  }
+
+  static Listado Compacta(const QStringList& ficheros, const QDateTime& modificada, bool fiable) {
     Listado l;
-    l.modificada = QFileInfo(carpeta).lastModified();
-    l.fiable = l.modificada.isValid() && l.modificada.msecsTo(QDateTime::currentDateTime()) > kMargenMs;
-    for (const QString& nombre : ListaFicheros(carpeta)) {
+    l.modificada = modificada;
+    l.fiable = fiable;
+    for (const QString& nombre : ficheros) {
       const auto n = NombreResultados::Lee(nombre);
       if (!n) continue;
       const QByteArray bytes = nombre.toUtf8();
@@ -173,10 +212,10 @@ std::vector<NombreResultados> FicherosDe(const QString& resultados, int programa
 
 }  // namespace
 
-void AnticipaListados(const QString& resultados) {
+void AnticipaListados(const QString& resultados, std::unique_ptr<ListadoResultados> inicio) {
   QStringList carpetas;
   for (int k = 0; k <= kUltimoPrograma; ++k) carpetas << CarpetaPrograma(resultados, k);
-  ListadosCarpetas::Actual().Anticipa(carpetas);
+  ListadosCarpetas::Actual().Anticipa(carpetas, std::shared_ptr<ListadoResultados>(std::move(inicio)));
 }
 
 void OlvidaListado(const QString& resultados, int programa) {
