@@ -85,18 +85,33 @@ class ListadosCarpetas {
     m_listados.remove(carpeta);
   }
 
+  // Program k's folder in the results folder, as CarpetaPrograma finds it.
+  // A folder whose name on disk differs in case from the table's (the
+  // administrator makes "Vision3d") is found by listing the results folder:
+  // the folders found are used again while the results folder's own time
+  // stays as it was, by the same rule as the listings.
+  QString Carpeta(const QString& resultados, int programa) {
+    RecogeAnticipo();
+    auto it = m_rutas.find(resultados);
+    if (it == m_rutas.end() || !it->fiable || it->modificada != QFileInfo(resultados).lastModified())
+      it = m_rutas.insert(resultados, BuscaRutas(resultados));
+    return it->carpetas.value(programa);
+  }
+
   // The folders read on a worker thread, so that the first click on a
   // patient finds them read instead of listing tens of thousands of names
   // on the interface thread. A folder listed meanwhile keeps its own listing.
   // The folders the start-up's listing holds as it read them are taken from
   // it (and it is let go there); the others are listed.
-  void Anticipa(const QStringList& carpetas, std::shared_ptr<ListadoResultados> inicio) {
+  void Anticipa(const QString& resultados, std::shared_ptr<ListadoResultados> inicio) {
     RecogeAnticipo();
-    m_anticipo = QtConcurrent::run([carpetas, inicio = std::move(inicio)]() mutable {
+    m_anticipo = QtConcurrent::run([resultados, inicio = std::move(inicio)]() mutable {
+      Anticipo hecho{resultados, BuscaRutas(resultados), {}};
+      const QStringList& carpetas = hecho.rutas.carpetas;
+      QHash<QString, Listado>& leidos = hecho.listados;
       QHash<QString, LecturaCarpeta> cedidas;
       if (inicio) cedidas = inicio->CedeLecturas(carpetas);
       inicio.reset();
-      QHash<QString, Listado> leidos;
       for (const QString& carpeta : carpetas) {
         if (leidos.contains(carpeta)) continue;
         std::optional<Listado> listado;
@@ -107,7 +122,7 @@ class ListadosCarpetas {
         }
         leidos.insert(carpeta, listado ? std::move(*listado) : LeeListado(carpeta));
       }
-      return leidos;
+      return hecho;
     });
   }
 
@@ -141,6 +156,17 @@ class ListadosCarpetas {
 
   static constexpr qint64 kMargenMs = 3000;
 
+  struct Rutas {
+    QDateTime modificada;
+    bool fiable = false;
+    QStringList carpetas;  // in table order
+  };
+  struct Anticipo {
+    QString resultados;
+    Rutas rutas;
+    QHash<QString, Listado> listados;
+  };
+
   static bool Fiable(const QDateTime& modificada, const QDateTime& leida) {
     return modificada.isValid() && modificada.msecsTo(leida) > kMargenMs;
   }
@@ -163,6 +189,14 @@ class ListadosCarpetas {
     std::optional<QStringList> nombres = ComoListaFicheros(std::move(lectura.nombres));
     if (!nombres) return std::nullopt;
     return Compacta(*nombres, lectura.modificada, true);
+  }
+
+  static Rutas BuscaRutas(const QString& resultados) {
+    Rutas r;
+    r.modificada = QFileInfo(resultados).lastModified();
+    r.fiable = Fiable(r.modificada, QDateTime::currentDateTime());
+    for (int k = 0; k <= kUltimoPrograma; ++k) r.carpetas << CarpetaPrograma(resultados, k);
+    return r;
   }
 
   static Listado Compacta(const QStringList& ficheros, const QDateTime& modificada, bool fiable) {
@@ -188,9 +222,10 @@ class ListadosCarpetas {
 
   void RecogeAnticipo() {
     if (!m_anticipo.isValid()) return;
-    QHash<QString, Listado> leidos = m_anticipo.takeResult();
+    Anticipo hecho = m_anticipo.takeResult();
     m_anticipo = {};
-    for (auto it = leidos.begin(); it != leidos.end(); ++it)
+    if (!m_rutas.contains(hecho.resultados)) m_rutas.insert(hecho.resultados, std::move(hecho.rutas));
+    for (auto it = hecho.listados.begin(); it != hecho.listados.end(); ++it)
       if (!m_listados.contains(it.key())) m_listados.insert(it.key(), std::move(it.value()));
   }
 
@@ -203,19 +238,19 @@ class ListadosCarpetas {
   }
 
   QHash<QString, Listado> m_listados;
-  QFuture<QHash<QString, Listado>> m_anticipo;
+  QHash<QString, Rutas> m_rutas;
+  QFuture<Anticipo> m_anticipo;
 };
 
 std::vector<NombreResultados> FicherosDe(const QString& resultados, int programa, const QString& id) {
-  return ListadosCarpetas::Actual().FicherosDe(CarpetaPrograma(resultados, programa), id);
+  ListadosCarpetas& listados = ListadosCarpetas::Actual();
+  return listados.FicherosDe(listados.Carpeta(resultados, programa), id);
 }
 
 }  // namespace
 
 void AnticipaListados(const QString& resultados, std::unique_ptr<ListadoResultados> inicio) {
-  QStringList carpetas;
-  for (int k = 0; k <= kUltimoPrograma; ++k) carpetas << CarpetaPrograma(resultados, k);
-  ListadosCarpetas::Actual().Anticipa(carpetas, std::shared_ptr<ListadoResultados>(std::move(inicio)));
+  ListadosCarpetas::Actual().Anticipa(resultados, std::shared_ptr<ListadoResultados>(std::move(inicio)));
 }
 
 void OlvidaListado(const QString& resultados, int programa) {
@@ -227,7 +262,8 @@ std::vector<int> BuscaPruebasPaciente(const QString& resultados, const QString& 
   std::vector<int> filas;
   if (id.isEmpty()) return filas;
   for (int k = 0; k <= kUltimoPrograma; ++k)
-    if (ListadosCarpetas::Actual().TieneFicheros(CarpetaPrograma(resultados, k), id)) filas.push_back(k);
+    if (ListadosCarpetas& l = ListadosCarpetas::Actual(); l.TieneFicheros(l.Carpeta(resultados, k), id))
+      filas.push_back(k);
   return filas;
 }
 

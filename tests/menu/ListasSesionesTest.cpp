@@ -263,5 +263,23 @@ TEST(BuscaListas, LasListasTrasElArranqueSonLasDeLasCarpetasListadasDeNuevo) {
   EXPECT_EQ(FicherosSesiones(resultados, 6), (QStringList{"P(2024-05-03)07h00m", "P(2024-05-01)07h00m"}));
 }
 
+// A program's folder found under another letter case is used again while
+// the results folder stands as it was, and found anew once it changes: a
+// folder of the table's exact name made later is the one listed.
+TEST(BuscaListas, LaCarpetaDeOtrasMayusculasSeBuscaDeNuevoSiCambiaLaDeResultados) {
+  Resultados r({"vision3d/P(2024-05-01)10h00m"});
+  const time_t ahora = time(nullptr);
+  FijaHora(r.dir.filePath(QStringLiteral("vision3d")), ahora - 3600);
+  FijaHora(r.Ruta(), ahora - 3600);
+  AnticipaListados(r.Ruta());
+  EXPECT_EQ(BuscaPruebasPaciente(r.Ruta(), "P"), (std::vector<int>{7}));
+  EXPECT_EQ(FicherosSesiones(r.Ruta(), 7), (QStringList{"P(2024-05-01)10h00m"}));
+  ASSERT_TRUE(QDir().mkpath(r.dir.filePath(QStringLiteral("Vision3D"))));
+  QFile(r.dir.filePath(QStringLiteral("Vision3D/P(2024-05-02)10h00m"))).open(QIODevice::WriteOnly);
+  EXPECT_EQ(FicherosSesiones(r.Ruta(), 7), (QStringList{"P(2024-05-02)10h00m"}));
+  ASSERT_TRUE(QDir(r.dir.filePath(QStringLiteral("Vision3D"))).removeRecursively());
+  EXPECT_EQ(FicherosSesiones(r.Ruta(), 7), (QStringList{"P(2024-05-01)10h00m"}));
+}
+
 }  // namespace
 }  // namespace zev
