@@ -89,13 +89,15 @@ class ListadosCarpetas {
   // A folder whose name on disk differs in case from the table's (the
   // administrator makes "Vision3d") is found by listing the results folder:
   // the folders found are used again while the results folder's own time
-  // stays as it was, by the same rule as the listings.
+  // stays as it was, by the same rule as the listings. While that folder
+  // has changed just now, each folder is found as it stands.
   QString Carpeta(const QString& resultados, int programa) {
     RecogeAnticipo();
-    auto it = m_rutas.find(resultados);
-    if (it == m_rutas.end() || !it->fiable || it->modificada != QFileInfo(resultados).lastModified())
-      it = m_rutas.insert(resultados, BuscaRutas(resultados));
-    return it->carpetas.value(programa);
+    const QDateTime modificada = QFileInfo(resultados).lastModified();
+    auto it = m_rutas.constFind(resultados);
+    if (it != m_rutas.constEnd() && it->fiable && it->modificada == modificada) return it->carpetas.value(programa);
+    if (!Fiable(modificada, QDateTime::currentDateTime())) return CarpetaPrograma(resultados, programa);
+    return m_rutas.insert(resultados, BuscaRutas(resultados))->carpetas.value(programa);
   }
 
   // The folders read on a worker thread, so that the first click on a
