@@ -85,19 +85,30 @@ class ListadosCarpetas {
     m_listados.remove(carpeta);
   }
 
-  // Program k's folder in the results folder, as CarpetaPrograma finds it.
-  // A folder whose name on disk differs in case from the table's (the
-  // administrator makes "Vision3d") is found by listing the results folder:
-  // the folders found are used again while the results folder's own time
-  // stays as it was, by the same rule as the listings. While that folder
-  // has changed just now, each folder is found as it stands.
-  QString Carpeta(const QString& resultados, int programa) {
+  // The program table's folders in the results folder, in table order, as
+  // CarpetaPrograma finds them. A folder whose name on disk differs in case
+  // from the table's (the administrator makes "Vision3d") is found by
+  // listing the results folder: the folders found are used again while the
+  // results folder's own time stays as it was, by the same rule as the
+  // listings. While that folder has changed just now they are found anew.
+  QStringList Carpetas(const QString& resultados) {
     RecogeAnticipo();
     const QDateTime modificada = QFileInfo(resultados).lastModified();
-    auto it = m_rutas.constFind(resultados);
-    if (it != m_rutas.constEnd() && it->fiable && it->modificada == modificada) return it->carpetas.value(programa);
-    if (!Fiable(modificada, QDateTime::currentDateTime())) return CarpetaPrograma(resultados, programa);
-    return m_rutas.insert(resultados, BuscaRutas(resultados))->carpetas.value(programa);
+    const auto it = m_rutas.constFind(resultados);
+    if (it != m_rutas.constEnd() && it->fiable && it->modificada == modificada) return it->carpetas;
+    Rutas rutas = BuscaRutas(resultados);
+    const QStringList carpetas = rutas.carpetas;
+    if (rutas.fiable) m_rutas.insert(resultados, std::move(rutas));
+    return carpetas;
+  }
+
+  // Program k's folder alone, by the same rule.
+  QString Carpeta(const QString& resultados, int programa) {
+    RecogeAnticipo();
+    const auto it = m_rutas.constFind(resultados);
+    if (it != m_rutas.constEnd() && it->fiable && it->modificada == QFileInfo(resultados).lastModified())
+      return it->carpetas.value(programa);
+    return CarpetaPrograma(resultados, programa);
   }
 
   // The folders read on a worker thread, so that the first click on a
@@ -244,10 +255,11 @@ class ListadosCarpetas {
   QFuture<Anticipo> m_anticipo;
 };
 
-std::vector<NombreResultados> FicherosDe(const QString& resultados, int programa, const QString& id) {
-  ListadosCarpetas& listados = ListadosCarpetas::Actual();
-  return listados.FicherosDe(listados.Carpeta(resultados, programa), id);
+std::vector<NombreResultados> FicherosDe(const QString& carpeta, const QString& id) {
+  return ListadosCarpetas::Actual().FicherosDe(carpeta, id);
 }
+
+QStringList CarpetasProgramas(const QString& resultados) { return ListadosCarpetas::Actual().Carpetas(resultados); }
 
 }  // namespace
 
@@ -263,16 +275,16 @@ void OlvidaListado(const QString& resultados, int programa) {
 std::vector<int> BuscaPruebasPaciente(const QString& resultados, const QString& id) {
   std::vector<int> filas;
   if (id.isEmpty()) return filas;
+  const QStringList carpetas = CarpetasProgramas(resultados);
   for (int k = 0; k <= kUltimoPrograma; ++k)
-    if (ListadosCarpetas& l = ListadosCarpetas::Actual(); l.TieneFicheros(l.Carpeta(resultados, k), id))
-      filas.push_back(k);
+    if (ListadosCarpetas::Actual().TieneFicheros(carpetas[k], id)) filas.push_back(k);
   return filas;
 }
 
 std::vector<EntradaEnlace> BuscaSesionesPrueba(const QString& resultados, int programa, const QString& id) {
   std::vector<EntradaEnlace> tabla;
   if (programa < 0 || programa > kUltimoPrograma) return tabla;
-  for (const NombreResultados& n : FicherosDe(resultados, programa, id))
+  for (const NombreResultados& n : FicherosDe(ListadosCarpetas::Actual().Carpeta(resultados, programa), id))
     tabla.push_back({n.Texto(), static_cast<int16_t>(programa), QString(), n.fecha()});
   OrdenaSesiones(tabla);
   return tabla;
@@ -280,8 +292,9 @@ std::vector<EntradaEnlace> BuscaSesionesPrueba(const QString& resultados, int pr
 
 QStringList BuscaFechasSesiones(const QString& resultados, const QString& id) {
   QStringList fechas;
+  const QStringList carpetas = CarpetasProgramas(resultados);
   for (int k = 0; k <= kUltimoPrograma; ++k)
-    for (const NombreResultados& n : FicherosDe(resultados, k, id)) {
+    for (const NombreResultados& n : FicherosDe(carpetas[k], id)) {
       const QString fecha = n.fecha();
       if (!fechas.contains(fecha)) fechas << fecha;
     }
@@ -292,8 +305,9 @@ QStringList BuscaFechasSesiones(const QString& resultados, const QString& id) {
 std::vector<EntradaEnlace> BuscaPruebasSesion(const QString& resultados, const QString& id, const QString& fecha,
                                               const QStringList& titulos, bool porHora) {
   std::vector<EntradaEnlace> tabla;
+  const QStringList carpetas = CarpetasProgramas(resultados);
   for (int k = 0; k <= kUltimoPrograma; ++k)
-    for (const NombreResultados& n : FicherosDe(resultados, k, id)) {
+    for (const NombreResultados& n : FicherosDe(carpetas[k], id)) {
       if (n.fecha() != fecha) continue;
       const QString titulo = k < titulos.size() ? titulos[k] : QString();
       tabla.push_back({n.Texto(), static_cast<int16_t>(k), n.hora() + u' ' + titulo, fecha});
@@ -305,9 +319,10 @@ std::vector<EntradaEnlace> BuscaPruebasSesion(const QString& resultados, const Q
 InformeBorrado BorraResultadosPaciente(const QString& resultados, const QString& id) {
   InformeBorrado informe;
   if (id.isEmpty()) return informe;
+  const QStringList carpetas = CarpetasProgramas(resultados);
   for (int k = 0; k <= kUltimoPrograma; ++k) {
-    const QString carpeta = CarpetaPrograma(resultados, k);
-    const std::vector<NombreResultados> propios = FicherosDe(resultados, k, id);
+    const QString& carpeta = carpetas[k];
+    const std::vector<NombreResultados> propios = FicherosDe(carpeta, id);
     for (const NombreResultados& n : propios) {
       const QString nombre = n.Texto();
       if (QFile::remove(carpeta + u'/' + nombre))

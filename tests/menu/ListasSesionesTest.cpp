@@ -277,8 +277,10 @@ TEST(BuscaListas, LaCarpetaDeOtrasMayusculasSeBuscaDeNuevoSiCambiaLaDeResultados
   ASSERT_TRUE(QDir().mkpath(r.dir.filePath(QStringLiteral("Vision3D"))));
   QFile(r.dir.filePath(QStringLiteral("Vision3D/P(2024-05-02)10h00m"))).open(QIODevice::WriteOnly);
   EXPECT_EQ(FicherosSesiones(r.Ruta(), 7), (QStringList{"P(2024-05-02)10h00m"}));
+  EXPECT_EQ(BuscaFechasSesiones(r.Ruta(), "P"), (QStringList{"2024-05-02"}));
   ASSERT_TRUE(QDir(r.dir.filePath(QStringLiteral("Vision3D"))).removeRecursively());
   EXPECT_EQ(FicherosSesiones(r.Ruta(), 7), (QStringList{"P(2024-05-01)10h00m"}));
+  EXPECT_EQ(BuscaFechasSesiones(r.Ruta(), "P"), (QStringList{"2024-05-01"}));
 }
 
 }  // namespace
