@@ -2,6 +2,7 @@
 
 #include "FechaResultados.h"
 
+#include <QFileInfo>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace zev {
@@ -39,7 +40,7 @@ void ListadoResultados::Anticipa(const QString& resultados) {
     for (const QString& sub : ListaCarpetas(resultados)) {
       const QString carpeta = resultados + u'/' + sub;
       tareas.insert(carpeta, QtConcurrent::run([carpeta] {
-                      Carpeta leida{LeeFicherosCarpeta(carpeta), std::nullopt};
+                      Carpeta leida = LeeCarpeta(carpeta);
                       leida.resumen = ResumeCarpeta(leida.ficheros.nombres);
                       return leida;
                     }));
@@ -58,6 +59,16 @@ void ListadoResultados::RecogeAnticipo() {
     if (!m_carpetas.contains(it.key()) && !m_pendientes.contains(it.key())) m_pendientes.insert(it.key(), it.value());
 }
 
+// The folder's time is taken before its names: a change made while they are
+// read leaves a time that a later look finds moved.
+ListadoResultados::Carpeta ListadoResultados::LeeCarpeta(const QString& carpeta) {
+  Carpeta leida;
+  leida.modificada = QFileInfo(carpeta).lastModified();
+  leida.leida = QDateTime::currentDateTime();
+  leida.ficheros = LeeFicherosCarpeta(carpeta);
+  return leida;
+}
+
 ListadoResultados::Carpeta& ListadoResultados::Lee(const QString& carpeta) {
   RecogeAnticipo();
   auto it = m_carpetas.find(carpeta);
@@ -67,7 +78,7 @@ ListadoResultados::Carpeta& ListadoResultados::Lee(const QString& carpeta) {
     m_pendientes.erase(pendiente);
     return *m_carpetas.insert(carpeta, std::move(leida));
   }
-  return *m_carpetas.insert(carpeta, Carpeta{LeeFicherosCarpeta(carpeta), std::nullopt});
+  return *m_carpetas.insert(carpeta, LeeCarpeta(carpeta));
 }
 
 const QStringList& ListadoResultados::Ficheros(const QString& carpeta) { return Lee(carpeta).ficheros.nombres; }
@@ -86,6 +97,7 @@ void ListadoResultados::FijaFicheros(const QString& carpeta, QStringList nombres
   Carpeta& c = Lee(carpeta);
   c.ficheros.nombres = std::move(nombres);
   c.resumen.reset();
+  c.cambiada = true;
 }
 
 void ListadoResultados::Renombra(const QString& carpeta,
@@ -95,6 +107,7 @@ void ListadoResultados::Renombra(const QString& carpeta,
   for (const auto& [i, nuevo] : renombrados)
     if (i >= 0 && i < c.ficheros.nombres.size()) c.ficheros.nombres[i] = nuevo;
   c.resumen.reset();
+  c.cambiada = true;
 }
 
 void ListadoResultados::Olvida(const QString& carpeta) {
@@ -107,6 +120,30 @@ void ListadoResultados::OlvidaTodo() {
   RecogeAnticipo();
   m_carpetas.clear();
   m_pendientes.clear();
+}
+
+QHash<QString, LecturaCarpeta> ListadoResultados::CedeLecturas(const QStringList& carpetas) {
+  RecogeAnticipo();
+  QHash<QString, LecturaCarpeta> lecturas;
+  // Each folder's summary and other names go as soon as its names are
+  // taken: the names of tens of thousands of files are not held twice.
+  const auto cede = [&lecturas](const QString& carpeta, Carpeta c) {
+    if (!c.cambiada) lecturas.insert(carpeta, {std::move(c.ficheros.nombres), c.modificada, c.leida});
+  };
+  for (const QString& carpeta : carpetas) {
+    if (lecturas.contains(carpeta)) continue;
+    if (auto it = m_carpetas.find(carpeta); it != m_carpetas.end()) {
+      cede(carpeta, std::move(*it));
+      m_carpetas.erase(it);
+    } else if (auto pendiente = m_pendientes.find(carpeta); pendiente != m_pendientes.end()) {
+      cede(carpeta, pendiente->takeResult());
+      m_pendientes.erase(pendiente);
+    }
+  }
+  m_carpetas.clear();
+  for (QFuture<Carpeta>& f : m_pendientes) f.waitForFinished();
+  m_pendientes.clear();
+  return lecturas;
 }
 
 }  // namespace zev

@@ -9,6 +9,7 @@
 
 #include "SistemaFicheros.h"
 
+#include <QDateTime>
 #include <QFuture>
 #include <QHash>
 #include <QString>
@@ -31,6 +32,15 @@ struct ResumenCarpeta {
   int resultados = 0;
 };
 ResumenCarpeta ResumeCarpeta(const QStringList& nombres);
+
+// A folder's names as one reading gave them (hidden files included, in the
+// order the system gives), with the folder's modification time taken just
+// before they were read and the moment they were read.
+struct LecturaCarpeta {
+  QStringList nombres;
+  QDateTime modificada;
+  QDateTime leida;
+};
 
 class ListadoResultados {
  public:
@@ -62,13 +72,25 @@ class ListadoResultados {
   void Olvida(const QString& carpeta);
   void OlvidaTodo();
 
+  // Once the steps are done: hands over, of the folders asked for (full
+  // paths), each one held as it was read, with no step having changed its
+  // names since, so that another listing need not read it again. Waits for
+  // readings ahead still under way, so it is for a worker thread. Every
+  // folder is let go, so the listing is empty afterwards.
+  QHash<QString, LecturaCarpeta> CedeLecturas(const QStringList& carpetas);
+
  private:
   struct Carpeta {
     FicherosCarpeta ficheros;
     // Empty once the names have changed since they were summed up.
     std::optional<ResumenCarpeta> resumen;
+    QDateTime modificada;
+    QDateTime leida;
+    // A step has changed the names since they were read.
+    bool cambiada = false;
   };
 
+  static Carpeta LeeCarpeta(const QString& carpeta);
   Carpeta& Lee(const QString& carpeta);
   void RecogeAnticipo();
 

@@ -297,8 +297,10 @@ void FormVision::RelojInicio_Timer() {
   // system's printing libraries, only when the report opens.
   TrasPrimeraPintura(m_menu[kPrincipal], AnticipaModuloSonido);
   // The first click on a patient lists every results folder: they are read
-  // now, off the event loop.
-  AnticipaListados(m_carpetas.resultados);
+  // now, off the event loop, from the start-up's listing where it read a
+  // folder that has not changed since; the tens of thousands of names it
+  // holds are let go there too.
+  AnticipaListados(m_carpetas.resultados, std::move(m_listadoInicio));
 }
 
 void FormVision::FallaCarga(const QString& texto) {

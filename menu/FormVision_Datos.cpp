@@ -17,7 +17,6 @@
 #include "Twips.h"
 
 #include <QLineEdit>
-#include <QThreadPool>
 
 namespace zev {
 
@@ -246,8 +245,6 @@ void FormVision::FechaResultadosMenu() {
   for (const ProgramaMenu& p : TablaProgramas()) carpetas << QString::fromLatin1(p.carpeta);
   const InformeFechas informe =
       m_mantenimiento ? zev::FechaResultados(m_carpetas.resultados, carpetas, m_listadoInicio.get()) : InformeFechas{};
-  // Tens of thousands of names are freed off the event loop.
-  QThreadPool::globalInstance()->start([listado = std::shared_ptr<ListadoResultados>(std::move(m_listadoInicio))] {});
   if (!informe.Bien()) MuestraAviso(informe.fallos.first(), QString(), QString());
 }
 

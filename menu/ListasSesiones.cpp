@@ -4,6 +4,7 @@
 
 #include "OrdenaBurbuja.h"
 
+#include "ListadoResultados.h"
 #include "NombreResultados.h"
 #include "SistemaFicheros.h"
 
@@ -14,6 +15,8 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 
 namespace zev {
 
@@ -82,15 +85,57 @@ class ListadosCarpetas {
     m_listados.remove(carpeta);
   }
 
+  // The program table's folders in the results folder, in table order, as
+  // CarpetaPrograma finds them. A folder whose name on disk differs in case
+  // from the table's (the administrator makes "Vision3d") is found by
+  // listing the results folder: the folders found are used again while the
+  // results folder's own time stays as it was, by the same rule as the
+  // listings. While that folder has changed just now they are found anew.
+  QStringList Carpetas(const QString& resultados) {
+    RecogeAnticipo();
+    const QDateTime modificada = QFileInfo(resultados).lastModified();
+    const auto it = m_rutas.constFind(resultados);
+    if (it != m_rutas.constEnd() && it->fiable && it->modificada == modificada) return it->carpetas;
+    Rutas rutas = BuscaRutas(resultados);
+    const QStringList carpetas = rutas.carpetas;
+    if (rutas.fiable) m_rutas.insert(resultados, std::move(rutas));
+    return carpetas;
+  }
+
+  // Program k's folder alone, by the same rule.
+  QString Carpeta(const QString& resultados, int programa) {
+    RecogeAnticipo();
+    const auto it = m_rutas.constFind(resultados);
+    if (it != m_rutas.constEnd() && it->fiable && it->modificada == QFileInfo(resultados).lastModified())
+      return it->carpetas.value(programa);
+    return CarpetaPrograma(resultados, programa);
+  }
+
   // The folders read on a worker thread, so that the first click on a
   // patient finds them read instead of listing tens of thousands of names
   // on the interface thread. A folder listed meanwhile keeps its own listing.
-  void Anticipa(const QStringList& carpetas) {
+  // The folders the start-up's listing holds as it read them are taken from
+  // it (and it is let go there); the others are listed.
+  void Anticipa(const QString& resultados, std::shared_ptr<ListadoResultados> inicio) {
     RecogeAnticipo();
-    m_anticipo = QtConcurrent::run([carpetas] {
-      QHash<QString, Listado> leidos;
-      for (const QString& carpeta : carpetas) leidos.insert(carpeta, LeeListado(carpeta));
-      return leidos;
+    m_anticipo = QtConcurrent::run([resultados, inicio = std::move(inicio)]() mutable {
+      Anticipo hecho{resultados, BuscaRutas(resultados), {}};
+      const QStringList& carpetas = hecho.rutas.carpetas;
+      QHash<QString, Listado>& leidos = hecho.listados;
+      QHash<QString, LecturaCarpeta> cedidas;
+      if (inicio) cedidas = inicio->CedeLecturas(carpetas);
+      inicio.reset();
+      for (const QString& carpeta : carpetas) {
+        if (leidos.contains(carpeta)) continue;
+        std::optional<Listado> listado;
+        if (auto it = cedidas.find(carpeta); it != cedidas.end()) {
+          LecturaCarpeta lectura = std::move(*it);
+          cedidas.erase(it);
+          listado = DeLectura(carpeta, std::move(lectura));
+        }
+        leidos.insert(carpeta, listado ? std::move(*listado) : LeeListado(carpeta));
+      }
+      return hecho;
     });
   }
 
@@ -124,13 +169,54 @@ class ListadosCarpetas {
 
   static constexpr qint64 kMargenMs = 3000;
 
+  struct Rutas {
+    QDateTime modificada;
+    bool fiable = false;
+    QStringList carpetas;  // in table order
+  };
+  struct Anticipo {
+    QString resultados;
+    Rutas rutas;
+    QHash<QString, Listado> listados;
+  };
+
+  static bool Fiable(const QDateTime& modificada, const QDateTime& leida) {
+    return modificada.isValid() && modificada.msecsTo(leida) > kMargenMs;
+  }
+
   // The folder's time is read before its names, so that a change made while
   // they are read leaves a time the next list finds moved.
   static Listado LeeListado(const QString& carpeta) {
+    const QDateTime modificada = QFileInfo(carpeta).lastModified();
+    const bool fiable = Fiable(modificada, QDateTime::currentDateTime());
+    return Compacta(ListaFicheros(carpeta), modificada, fiable);
+  }
+
+  // The listing made from another reading of the folder, by the same rules
+  // as one read now: nothing when that reading could have missed a change
+  // (the folder changed shortly before it) or the folder's time has moved
+  // since, and it is listed again then.
+  static std::optional<Listado> DeLectura(const QString& carpeta, LecturaCarpeta lectura) {
+    if (!Fiable(lectura.modificada, lectura.leida)) return std::nullopt;
+    if (QFileInfo(carpeta).lastModified() != lectura.modificada) return std::nullopt;
+    std::optional<QStringList> nombres = ComoListaFicheros(std::move(lectura.nombres));
+    if (!nombres) return std::nullopt;
+    return Compacta(*nombres, lectura.modificada, true);
+  }
+
+  static Rutas BuscaRutas(const QString& resultados) {
+    Rutas r;
+    r.modificada = QFileInfo(resultados).lastModified();
+    r.fiable = Fiable(r.modificada, QDateTime::currentDateTime());
+    for (int k = 0; k <= kUltimoPrograma; ++k) r.carpetas << CarpetaPrograma(resultados, k);
+    return r;
+  }
+
+  static Listado Compacta(const QStringList& ficheros, const QDateTime& modificada, bool fiable) {
     Listado l;
-    l.modificada = QFileInfo(carpeta).lastModified();
-    l.fiable = l.modificada.isValid() && l.modificada.msecsTo(QDateTime::currentDateTime()) > kMargenMs;
-    for (const QString& nombre : ListaFicheros(carpeta)) {
+    l.modificada = modificada;
+    l.fiable = fiable;
+    for (const QString& nombre : ficheros) {
       const auto n = NombreResultados::Lee(nombre);
       if (!n) continue;
       const QByteArray bytes = nombre.toUtf8();
@@ -149,9 +235,10 @@ class ListadosCarpetas {
 
   void RecogeAnticipo() {
     if (!m_anticipo.isValid()) return;
-    QHash<QString, Listado> leidos = m_anticipo.takeResult();
+    Anticipo hecho = m_anticipo.takeResult();
     m_anticipo = {};
-    for (auto it = leidos.begin(); it != leidos.end(); ++it)
+    if (!m_rutas.contains(hecho.resultados)) m_rutas.insert(hecho.resultados, std::move(hecho.rutas));
+    for (auto it = hecho.listados.begin(); it != hecho.listados.end(); ++it)
       if (!m_listados.contains(it.key())) m_listados.insert(it.key(), std::move(it.value()));
   }
 
@@ -164,19 +251,20 @@ class ListadosCarpetas {
   }
 
   QHash<QString, Listado> m_listados;
-  QFuture<QHash<QString, Listado>> m_anticipo;
+  QHash<QString, Rutas> m_rutas;
+  QFuture<Anticipo> m_anticipo;
 };
 
-std::vector<NombreResultados> FicherosDe(const QString& resultados, int programa, const QString& id) {
-  return ListadosCarpetas::Actual().FicherosDe(CarpetaPrograma(resultados, programa), id);
+std::vector<NombreResultados> FicherosDe(const QString& carpeta, const QString& id) {
+  return ListadosCarpetas::Actual().FicherosDe(carpeta, id);
 }
+
+QStringList CarpetasProgramas(const QString& resultados) { return ListadosCarpetas::Actual().Carpetas(resultados); }
 
 }  // namespace
 
-void AnticipaListados(const QString& resultados) {
-  QStringList carpetas;
-  for (int k = 0; k <= kUltimoPrograma; ++k) carpetas << CarpetaPrograma(resultados, k);
-  ListadosCarpetas::Actual().Anticipa(carpetas);
+void AnticipaListados(const QString& resultados, std::unique_ptr<ListadoResultados> inicio) {
+  ListadosCarpetas::Actual().Anticipa(resultados, std::shared_ptr<ListadoResultados>(std::move(inicio)));
 }
 
 void OlvidaListado(const QString& resultados, int programa) {
@@ -187,15 +275,16 @@ void OlvidaListado(const QString& resultados, int programa) {
 std::vector<int> BuscaPruebasPaciente(const QString& resultados, const QString& id) {
   std::vector<int> filas;
   if (id.isEmpty()) return filas;
+  const QStringList carpetas = CarpetasProgramas(resultados);
   for (int k = 0; k <= kUltimoPrograma; ++k)
-    if (ListadosCarpetas::Actual().TieneFicheros(CarpetaPrograma(resultados, k), id)) filas.push_back(k);
+    if (ListadosCarpetas::Actual().TieneFicheros(carpetas[k], id)) filas.push_back(k);
   return filas;
 }
 
 std::vector<EntradaEnlace> BuscaSesionesPrueba(const QString& resultados, int programa, const QString& id) {
   std::vector<EntradaEnlace> tabla;
   if (programa < 0 || programa > kUltimoPrograma) return tabla;
-  for (const NombreResultados& n : FicherosDe(resultados, programa, id))
+  for (const NombreResultados& n : FicherosDe(ListadosCarpetas::Actual().Carpeta(resultados, programa), id))
     tabla.push_back({n.Texto(), static_cast<int16_t>(programa), QString(), n.fecha()});
   OrdenaSesiones(tabla);
   return tabla;
@@ -203,8 +292,9 @@ std::vector<EntradaEnlace> BuscaSesionesPrueba(const QString& resultados, int pr
 
 QStringList BuscaFechasSesiones(const QString& resultados, const QString& id) {
   QStringList fechas;
+  const QStringList carpetas = CarpetasProgramas(resultados);
   for (int k = 0; k <= kUltimoPrograma; ++k)
-    for (const NombreResultados& n : FicherosDe(resultados, k, id)) {
+    for (const NombreResultados& n : FicherosDe(carpetas[k], id)) {
       const QString fecha = n.fecha();
       if (!fechas.contains(fecha)) fechas << fecha;
     }
@@ -215,8 +305,9 @@ QStringList BuscaFechasSesiones(const QString& resultados, const QString& id) {
 std::vector<EntradaEnlace> BuscaPruebasSesion(const QString& resultados, const QString& id, const QString& fecha,
                                               const QStringList& titulos, bool porHora) {
   std::vector<EntradaEnlace> tabla;
+  const QStringList carpetas = CarpetasProgramas(resultados);
   for (int k = 0; k <= kUltimoPrograma; ++k)
-    for (const NombreResultados& n : FicherosDe(resultados, k, id)) {
+    for (const NombreResultados& n : FicherosDe(carpetas[k], id)) {
       if (n.fecha() != fecha) continue;
       const QString titulo = k < titulos.size() ? titulos[k] : QString();
       tabla.push_back({n.Texto(), static_cast<int16_t>(k), n.hora() + u' ' + titulo, fecha});
@@ -228,9 +319,10 @@ std::vector<EntradaEnlace> BuscaPruebasSesion(const QString& resultados, const Q
 InformeBorrado BorraResultadosPaciente(const QString& resultados, const QString& id) {
   InformeBorrado informe;
   if (id.isEmpty()) return informe;
+  const QStringList carpetas = CarpetasProgramas(resultados);
   for (int k = 0; k <= kUltimoPrograma; ++k) {
-    const QString carpeta = CarpetaPrograma(resultados, k);
-    const std::vector<NombreResultados> propios = FicherosDe(resultados, k, id);
+    const QString& carpeta = carpetas[k];
+    const std::vector<NombreResultados> propios = FicherosDe(carpeta, id);
     for (const NombreResultados& n : propios) {
       const QString nombre = n.Texto();
       if (QFile::remove(carpeta + u'/' + nombre))

@@ -6,10 +6,13 @@
 // whole part of its name before the first "(". The listing of each folder
 // is kept, and read again when the folder's modification time changes.
 
+#include "ListadoResultados.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -42,7 +45,10 @@ QString CarpetaPrograma(const QString& resultados, int programa);
 
 // Reads the listings of the program table's folders on a worker thread; the
 // next list takes them, waiting for the reading if it is still under way.
-void AnticipaListados(const QString& resultados);
+// The folders the start-up's listing (inicio) read and left as they were
+// are taken from it instead of being listed again; it is let go on that
+// thread.
+void AnticipaListados(const QString& resultados, std::unique_ptr<ListadoResultados> inicio = nullptr);
 
 // Drops the kept listing of program k's folder, for a program the menu
 // starts: it is read again at the next list.

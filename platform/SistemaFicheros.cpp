@@ -205,11 +205,35 @@ bool ExisteFichero(const QString& ruta) { return !ruta.isEmpty() && QFileInfo(ru
 
 QStringList ListaCarpetas(const QString& carpeta) { return ListaOrdenada(carpeta, QDir::Dirs, Ocultos::Fuera); }
 
-QStringList ListaFicheros(const QString& carpeta) {
-  QStringList nombres = ListaOrdenada(carpeta, QDir::Files, Ocultos::Fuera);
+namespace {
+
+// The temporary copies of atomic writes leave a listing for the user; each
+// name is judged against the listing as it was read.
+void QuitaTemporales(QStringList& nombres) {
   const QStringList todos = nombres;
   nombres.removeIf([&todos](const QString& n) { return EsTemporalDeEscritura(n, todos); });
+}
+
+}  // namespace
+
+QStringList ListaFicheros(const QString& carpeta) {
+  QStringList nombres = ListaOrdenada(carpeta, QDir::Files, Ocultos::Fuera);
+  QuitaTemporales(nombres);
   return nombres;
+}
+
+std::optional<QStringList> ComoListaFicheros(QStringList conOcultos) {
+#ifndef Q_OS_LINUX
+  Q_UNUSED(conOcultos);
+  return std::nullopt;
+#else
+  // Here a hidden entry is one whose name starts with a dot, as the direct
+  // listing above leaves them out.
+  conOcultos.removeIf([](const QString& n) { return n.startsWith(u'.'); });
+  OrdenaNombres(conOcultos);
+  QuitaTemporales(conOcultos);
+  return conOcultos;
+#endif
 }
 
 bool EsTemporalDeEscritura(const QString& nombre, const QStringList& ficheros) {

@@ -44,6 +44,11 @@ struct FicherosCarpeta {
 FicherosCarpeta LeeFicherosCarpeta(const QString& carpeta);
 // Sorts names in the order of ListaFicheros and ListaCarpetas.
 void OrdenaComoListado(QStringList& nombres);
+// The names ListaFicheros gives for a folder, made from the names a reading
+// of it with the hidden files gave (LeeFicherosCarpeta's, in any order), so
+// that a folder already read is not read again. nullopt where a hidden file
+// is not told by its name alone (outside Linux): the folder is listed then.
+std::optional<QStringList> ComoListaFicheros(QStringList conOcultos);
 
 // The existing entry of the folder whose name equals nombre ignoring case:
 // the exact name when it exists, else the first match of the sorted listing.

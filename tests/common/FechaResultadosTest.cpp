@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -183,6 +184,48 @@ TEST_F(FechaCarpetas, ElResumenDeAntemanoSigueALosNombresQueCambian) {
   EXPECT_EQ(conListado[1].pruebas, 2);
   EXPECT_EQ(sinListado[0].pruebas, conListado[0].pruebas);
   EXPECT_EQ(sinListado[1].pruebas, conListado[1].pruebas);
+}
+
+// Once the steps are done the listing hands over only the folders it holds
+// as it read them, each with the folder's time taken before the read: not
+// one whose names a step changed (renamed, a cut-off write's copy removed,
+// a name that did not decode renamed), nor one it was not asked for; one
+// still being read ahead is waited for; and it holds nothing afterwards.
+TEST_F(FechaCarpetas, CedeSoloLasCarpetasQueQuedanComoSeLeyeron) {
+  Fichero(QStringLiteral("AV/X(01-05-2024)10h30m"));
+  Fichero(QStringLiteral("Worth/Y(2024-05-03)11h11m"));
+  Fichero(QStringLiteral("Worth/.oculto"));
+  Fichero(QStringLiteral("Marca/Y(2024-05-04)09h00m"));
+  Fichero(QStringLiteral("Marca/Y(2024-05-04)09h00m.Ab12Cd"));
+  Fichero(QStringLiteral("CSF/Z(2024-05-05)09h00m"));
+  Fichero(QStringLiteral("Otra/Z(2024-05-05)09h00m"));
+  Fichero(QStringLiteral("Resto/Z(2024-05-05)09h00m"));
+  Fichero(QStringLiteral("Hess/Q(2024-05-06)09h00m"));
+  ASSERT_TRUE(prueba::EscribeCrudo(Res(QStringLiteral("Hess")), "P\xE9(01-05-2024)10h30m", "p"));
+  const QDateTime antes = QFileInfo(Res(QStringLiteral("Worth"))).lastModified();
+
+  ListadoResultados listado;
+  listado.Anticipa(Res());
+  const QString marca = Res(QStringLiteral("Marca"));
+  QStringList nombres = listado.Ficheros(marca);
+  ASSERT_EQ(BorraTemporalesDeEscritura(marca, QDateTime::currentDateTime().addDays(1), nombres), 1);
+  listado.FijaFicheros(marca, nombres);
+  ASSERT_EQ(FechaResultados(Res(), CarpetasFecha(), &listado).renombrados, 2);
+  const QDateTime despues = QDateTime::currentDateTime();
+
+  QStringList pedidas;
+  for (const char* c : {"AV", "Worth", "Marca", "Hess", "CSF", "Otra", "Falta"}) pedidas << Res(QString::fromLatin1(c));
+  const QHash<QString, LecturaCarpeta> cedidas = listado.CedeLecturas(pedidas);
+  QStringList claves = cedidas.keys();
+  claves.sort();
+  EXPECT_EQ(claves, (QStringList{Res(QStringLiteral("CSF")), Res(QStringLiteral("Otra")), Res(QStringLiteral("Worth"))}));
+  const LecturaCarpeta worth = cedidas.value(Res(QStringLiteral("Worth")));
+  QStringList leidos = worth.nombres;
+  leidos.sort();
+  EXPECT_EQ(leidos, (QStringList{".oculto", "Y(2024-05-03)11h11m"}));
+  EXPECT_EQ(worth.modificada, antes);
+  EXPECT_TRUE(worth.leida >= antes && worth.leida <= despues);
+  EXPECT_TRUE(listado.CedeLecturas(pedidas).isEmpty());
 }
 
 }  // namespace

@@ -6,9 +6,18 @@
 
 #include "FormVision.h"
 
+#include "ApoyoMenu.h"
+#include "ArranqueVision.h"
+
+#include "CarpetasFamilias.h"
+#include "FechaResultados.h"
+#include "ListadoResultados.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -169,6 +178,109 @@ TEST(BuscaListas, LasListasLeidasDeAntemanoSiguenLasMismasReglas) {
   FijaHora(av, ahora - 3600);
   OlvidaListado(r.Ruta(), 0);
   EXPECT_EQ(Sesiones(r.Ruta()), 3);
+}
+
+QStringList FicherosSesiones(const QString& resultados, int programa) {
+  QStringList f;
+  for (const EntradaEnlace& e : BuscaSesionesPrueba(resultados, programa, "P")) f << e.fichero;
+  return f;
+}
+
+// The lists of every kind of click for patient P over the program table.
+QStringList Listas(const QString& resultados) {
+  QStringList todo;
+  for (int k : BuscaPruebasPaciente(resultados, "P")) todo << QString::number(k) << FicherosSesiones(resultados, k);
+  const QStringList fechas = BuscaFechasSesiones(resultados, "P");
+  todo << fechas;
+  for (const QString& fecha : fechas)
+    for (const EntradaEnlace& e : BuscaPruebasSesion(resultados, "P", fecha, Titulos(), true)) todo << e.etiqueta;
+  return todo;
+}
+
+void OlvidaTodos(const QString& resultados) {
+  for (int k = 0; k <= kUltimoPrograma; ++k) OlvidaListado(resultados, k);
+}
+
+// The start-up's listing, once its steps are done, serves the lists: a
+// folder it read that has not changed since is taken from that reading (a
+// file slipped in with the folder's time put back is not seen, as with any
+// kept listing); a folder whose names the start-up renamed, and one changed
+// after it was read (a file added, or one removed, its time moved), are
+// listed again and seen as they stand.
+TEST(BuscaListas, ElListadoDelArranqueSirveSalvoLoQueCambio) {
+  Resultados r({"AV/P(01-05-2024)08h00m", "AV/P(2024-05-02)08h00m", "Hess/P(2024-05-03)09h00m",
+                "Worth/P(2024-05-04)10h00m", "CSF/P(2024-05-05)10h00m", "CSF/P(2024-05-06)10h00m"});
+  const time_t ahora = time(nullptr);
+  for (const char* c : {"AV", "Hess", "Worth", "CSF"}) FijaHora(r.dir.filePath(QString::fromLatin1(c)), ahora - 3600);
+  auto listado = std::make_unique<ListadoResultados>();
+  listado->Anticipa(r.Ruta());
+  ASSERT_EQ(FechaResultados(r.Ruta(), CarpetasFecha(), listado.get()).renombrados, 1);
+  QFile(r.dir.filePath(QStringLiteral("Hess/P(2024-05-07)09h00m"))).open(QIODevice::WriteOnly);
+  FijaHora(r.dir.filePath(QStringLiteral("Hess")), ahora - 1800);
+  ASSERT_TRUE(QFile::remove(r.dir.filePath(QStringLiteral("CSF/P(2024-05-06)10h00m"))));
+  FijaHora(r.dir.filePath(QStringLiteral("CSF")), ahora - 1800);
+  QFile(r.dir.filePath(QStringLiteral("Worth/P(2024-05-08)10h00m"))).open(QIODevice::WriteOnly);
+  FijaHora(r.dir.filePath(QStringLiteral("Worth")), ahora - 3600);
+
+  AnticipaListados(r.Ruta(), std::move(listado));
+  EXPECT_EQ(BuscaPruebasPaciente(r.Ruta(), "P"), (std::vector<int>{0, 1, 5, 6}));
+  EXPECT_EQ(FicherosSesiones(r.Ruta(), 0), (QStringList{"P(2024-05-02)08h00m", "P(2024-05-01)08h00m"}));
+  EXPECT_EQ(FicherosSesiones(r.Ruta(), 1), (QStringList{"P(2024-05-05)10h00m"}));
+  EXPECT_EQ(FicherosSesiones(r.Ruta(), 5), (QStringList{"P(2024-05-07)09h00m", "P(2024-05-03)09h00m"}));
+  EXPECT_EQ(FicherosSesiones(r.Ruta(), 6), (QStringList{"P(2024-05-04)10h00m"}));
+  OlvidaListado(r.Ruta(), 6);
+  EXPECT_EQ(FicherosSesiones(r.Ruta(), 6), (QStringList{"P(2024-05-08)10h00m", "P(2024-05-04)10h00m"}));
+}
+
+// A whole start of the menu on folders it renames and folders it leaves:
+// the lists after it are those of every folder listed anew, and a results
+// file written after the start is seen at the next list.
+TEST(BuscaListas, LasListasTrasElArranqueSonLasDeLasCarpetasListadasDeNuevo) {
+  prueba::InstalacionPrueba inst;
+  { prueba::ArranqueVision primera(inst); }
+  prueba::EscribePacientes(inst, {QStringLiteral("P"), QStringLiteral("Q")});
+  for (const char* f : {"AV/P(01-05-2024)08h00m", "AV/P(2024-05-02)17h00m", "AV/Q(2024-05-02)08h00m",
+                        "Hess/P(2024-05-02)09h30m", "Hess/P(2024-05-02)08h15m", "Hess/P(2024-04-30)09h30m", "Worth/P(2024-05-01)07h00m",
+                        "Worth/.P(2024-05-01)07h00m", "Worth/P(2024-05-01)07h00m.Ab12Cd", "Marca/Q(2024-05-01)07h00m"})
+    inst.Escribe(QStringLiteral("Resul/") + QLatin1String(f), "x");
+  const time_t ahora = time(nullptr);
+  for (const ProgramaMenu& p : TablaProgramas()) FijaHora(inst.Resultados(QLatin1String(p.carpeta)), ahora - 3600);
+  const QString resultados = inst.Resultados();
+  OlvidaTodos(resultados);
+
+  prueba::ArranqueVision a(inst);
+  ASSERT_TRUE(a.EnMenu());
+  ASSERT_TRUE(inst.Existe(QStringLiteral("Resul/AV/P(2024-05-01)08h00m")));
+  const QStringList trasArranque = Listas(resultados);
+  EXPECT_EQ(trasArranque, (QStringList{"0", "P(2024-05-02)17h00m", "P(2024-05-01)08h00m", "5", "P(2024-05-02)08h15m",
+                                       "P(2024-05-02)09h30m", "P(2024-04-30)09h30m", "6", "P(2024-05-01)07h00m",
+                                       "2024-05-02", "2024-05-01", "2024-04-30", "08h15m T5", "09h30m T5", "17h00m T0", "07h00m T6", "08h00m T0", "09h30m T5"}));
+  OlvidaTodos(resultados);
+  EXPECT_EQ(Listas(resultados), trasArranque);
+
+  inst.Escribe(QStringLiteral("Resul/Worth/P(2024-05-03)07h00m"), "x");
+  FijaHora(inst.Resultados(QStringLiteral("Worth")), ahora - 1800);
+  EXPECT_EQ(FicherosSesiones(resultados, 6), (QStringList{"P(2024-05-03)07h00m", "P(2024-05-01)07h00m"}));
+}
+
+// A program's folder found under another letter case is used again while
+// the results folder stands as it was, and found anew once it changes: a
+// folder of the table's exact name made later is the one listed.
+TEST(BuscaListas, LaCarpetaDeOtrasMayusculasSeBuscaDeNuevoSiCambiaLaDeResultados) {
+  Resultados r({"vision3d/P(2024-05-01)10h00m"});
+  const time_t ahora = time(nullptr);
+  FijaHora(r.dir.filePath(QStringLiteral("vision3d")), ahora - 3600);
+  FijaHora(r.Ruta(), ahora - 3600);
+  AnticipaListados(r.Ruta());
+  EXPECT_EQ(BuscaPruebasPaciente(r.Ruta(), "P"), (std::vector<int>{7}));
+  EXPECT_EQ(FicherosSesiones(r.Ruta(), 7), (QStringList{"P(2024-05-01)10h00m"}));
+  ASSERT_TRUE(QDir().mkpath(r.dir.filePath(QStringLiteral("Vision3D"))));
+  QFile(r.dir.filePath(QStringLiteral("Vision3D/P(2024-05-02)10h00m"))).open(QIODevice::WriteOnly);
+  EXPECT_EQ(FicherosSesiones(r.Ruta(), 7), (QStringList{"P(2024-05-02)10h00m"}));
+  EXPECT_EQ(BuscaFechasSesiones(r.Ruta(), "P"), (QStringList{"2024-05-02"}));
+  ASSERT_TRUE(QDir(r.dir.filePath(QStringLiteral("Vision3D"))).removeRecursively());
+  EXPECT_EQ(FicherosSesiones(r.Ruta(), 7), (QStringList{"P(2024-05-01)10h00m"}));
+  EXPECT_EQ(BuscaFechasSesiones(r.Ruta(), "P"), (QStringList{"2024-05-01"}));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace zev {
@@ -51,6 +52,26 @@ TEST_F(SistemaFicherosTest, ListasOrdenadasSinDistinguirMayusculas) {
   EXPECT_EQ(ListaCarpetas(m_dir.path()), (QStringList{"Alfa", "beta", "zeta"}));
   EXPECT_TRUE(ListaFicheros(Ruta(QStringLiteral("falta"))).isEmpty());
   EXPECT_TRUE(ListaCarpetas(QString()).isEmpty());
+}
+
+// A folder read once with its hidden files gives the same names, in the same
+// order, as a listing for the user: no hidden file, no copy of a cut-off
+// write (a hidden file's copy included), sorted whatever the order read.
+TEST_F(SistemaFicherosTest, LosNombresYaLeidosDanElMismoListado) {
+  for (const char* nombre : {"b(2024-05-01)", "A(2024-05-01)", "a(2024-05-01)", ".oculto", ".oculto.aB3xYz",
+                             "B10.txt", "B10.txt.Qw9Rt2", "Notas.aB3xYz", "C.txt"})
+    Escribe(QString::fromLatin1(nombre), "x");
+  ASSERT_TRUE(QDir().mkpath(Ruta(QStringLiteral("Sub"))));
+  const QStringList esperado = ListaFicheros(m_dir.path());
+  ASSERT_EQ(esperado, (QStringList{"A(2024-05-01)", "a(2024-05-01)", "b(2024-05-01)", "B10.txt", "C.txt", "Notas.aB3xYz"}));
+  QStringList leidos = LeeFicherosCarpeta(m_dir.path()).nombres;
+  std::reverse(leidos.begin(), leidos.end());
+#ifdef Q_OS_LINUX
+  EXPECT_EQ(ComoListaFicheros(leidos), esperado);
+  EXPECT_EQ(ComoListaFicheros({}), QStringList());
+#else
+  EXPECT_FALSE(ComoListaFicheros(leidos));
+#endif
 }
 
 TEST_F(SistemaFicherosTest, BuscaNombrePrefiereElExactoYSiNoElPrimero) {
