@@ -290,7 +290,18 @@ Exposicion::Envio Exposicion::EnviaSolo(const std::function<void()>& pinta) cons
   return e;
 }
 
-int64_t Exposicion::Presenta(const std::function<void()>& pinta) const { return EnviaSolo(pinta).recibidoNs; }
+// A surface not on the screen yet (its window still being made, or shown
+// and not yet exposed by the display, as at a program's start) shows what
+// is painted when its window first appears, which no retrace governs: no
+// retrace is waited for and nothing is sent.
+int64_t Exposicion::Presenta(const std::function<void()>& pinta) const {
+  const QWindow* ventana = Visible() ? m_superficie->window()->windowHandle() : nullptr;
+  if (!ventana || !ventana->isExposed()) {
+    if (pinta) pinta();
+    return Ahora();
+  }
+  return EnviaSolo(pinta).recibidoNs;
+}
 
 MedidaExposicion Exposicion::Muestra(const std::function<void()>& pinta, double segundos) const {
   const Fotogramas& pantalla = Fotogramas::Actual();

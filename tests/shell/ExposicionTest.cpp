@@ -335,6 +335,33 @@ TEST(Exposicion, LosInicioCaenEnLaRejillaDeRetrazos) {
   EXPECT_NEAR(static_cast<double>(grupos.EncendidaNs()), 3 * costura.periodo(), 30'000);
 }
 
+// A presentation on a surface whose window is not shown yet, or not yet
+// exposed, paints it for when it appears and waits for no retrace: a
+// program's start draws its field as its window shows, and a wait there
+// holds its first screen.
+TEST(Exposicion, UnaPresentacionSinVentanaNoEsperaRetrazo) {
+  Costura costura(60'000);
+  QWidget ventana;
+  QWidget campo(&ventana);
+  campo.resize(40, 40);
+  bool pintado = false;
+  const int64_t antes = costura.reloj().MonotonicoNs();
+  Exposicion(&campo).Presenta([&] { pintado = true; });
+  EXPECT_TRUE(pintado);
+  EXPECT_LT(costura.reloj().MonotonicoNs() - antes, 1'000'000);
+  // Shown, and not yet exposed by the display: the same.
+  ventana.show();
+  ASSERT_FALSE(ventana.windowHandle()->isExposed());
+  const int64_t mostrada = costura.reloj().MonotonicoNs();
+  Exposicion(&campo).Presenta([] {});
+  EXPECT_LT(costura.reloj().MonotonicoNs() - mostrada, 1'000'000);
+  // On the screen: held to its retrace.
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+  const int64_t expuesta = costura.reloj().MonotonicoNs();
+  Exposicion(&campo).Presenta([] {});
+  EXPECT_GT(costura.reloj().MonotonicoNs() - expuesta, 1'000'000);
+}
+
 // A box made before a sibling that overlaps it, shown for an exposure: it
 // is the topmost child and its pixels, not the sibling's, are in the frame.
 TEST(Exposicion, LoMostradoQuedaEncimaDeSusHermanos) {
