@@ -64,6 +64,9 @@ FormEjercicio::FormEjercicio(DescripcionEjercicio descripcion, Entorno entorno, 
   connect(&m_relojCarga, &QTimer::timeout, this, &FormEjercicio::RelojCarga_Timer);
   m_relojInicio.setObjectName(m_descripcion.arranque.nombreReloj);
   m_relojInicio.setSingleShot(true);
+  // The first screen comes at the interval the design gives, not up to a
+  // twentieth of it either side, as a coarse timer may fire.
+  m_relojInicio.setTimerType(Qt::PreciseTimer);
   m_relojInicio.setInterval(m_descripcion.intervaloInicioMs);
   connect(&m_relojInicio, &QTimer::timeout, this, &FormEjercicio::RelojInicio_Timer);
   m_formatoPrefe = std::make_unique<PrefeComun>(*this);

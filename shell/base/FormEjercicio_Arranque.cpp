@@ -98,9 +98,17 @@ void FormEjercicio::Form_Load() {
   m_ayuda->FijaSiguiente(0);
   if (m_descripcion.arranque.formaFecha) m_fechaHoy = NombreResultados::TextoFecha(Reloj::Actual().Ahora().date());
   if (m_descripcion.arranque.prefeEnFaseUno) LeePreferencias();
-  if (m_descripcion.intervaloCargaMs > 0) m_relojCarga.start();
-  else m_relojInicio.start();
-  QTimer::singleShot(0, this, &FormEjercicio::AnticipaPantalla);
+  if (m_descripcion.intervaloCargaMs > 0) {
+    m_relojCarga.start();
+    // The idle wait is the start-up timer's, which the load phase starts;
+    // the screen is readied then, as the load phase has left it.
+    connect(
+        &m_relojCarga, &QTimer::timeout, this,
+        [this] { QTimer::singleShot(0, this, &FormEjercicio::AnticipaPantalla); }, Qt::SingleShotConnection);
+  } else {
+    m_relojInicio.start();
+    QTimer::singleShot(0, this, &FormEjercicio::AnticipaPantalla);
+  }
 }
 
 void FormEjercicio::RelojCarga_Timer() {
@@ -120,8 +128,7 @@ void FormEjercicio::RelojCarga_Timer() {
 // first drawn.
 void FormEjercicio::AnticipaPantalla() {
   if (m_arrancado || m_terminado) return;
-  const int restanteMs = m_relojCarga.isActive() ? m_relojCarga.remainingTime() + m_relojInicio.interval()
-                                                 : m_relojInicio.remainingTime();
+  const int restanteMs = m_relojInicio.remainingTime();
   // Left for the timer's own handler to start on time.
   constexpr int kMargenMs = 2;
   const QDeadlineTimer hasta(std::max(restanteMs - kMargenMs, 0), Qt::PreciseTimer);
