@@ -133,6 +133,11 @@ void Fotogramas::EsperaServidor() {
   std::free(error);
 }
 
+int64_t Fotogramas::EsperaAtento(int64_t hastaNs) {
+  MantieneServidorAtento(hastaNs);
+  return EsperaHastaNs(hastaNs);
+}
+
 bool Fotogramas::HayServidor() { return ConexionX11() != nullptr; }
 
 Fotogramas& Fotogramas::Actual() {

@@ -29,6 +29,10 @@ class Fotogramas {
   // that a clock read then is the moment the server received the frame.
   // At once on a display without a server (offscreen).
   static void EsperaServidor();
+  // Holds the program until hastaNs on the monotonic clock, keeping the
+  // display server working for the last part as before a retrace; gives
+  // the clock then. For a frame that goes a moment after its retrace.
+  static int64_t EsperaAtento(int64_t hastaNs);
   // Whether frames go to a display server (X11), whose window shows what
   // was flushed to it; not offscreen.
   static bool HayServidor();

@@ -245,7 +245,9 @@ Exposicion::Envio Exposicion::Envia(QWidget* cortina, const QImage& cuadro, cons
     AdelantaEsperaDelAlmacen(destino, cortina ? cambio : QRegion(destino->rect()));
   Envio e;
   e.retrazoNs = Fotogramas::Actual().EsperaRetrazo();
-  e.despiertoNs = retrasoNs > 0 ? EsperaHastaNs(e.retrazoNs + retrasoNs) : Ahora();
+  // A blank held back after its retrace keeps the server working until it
+  // goes, as the retrace's wait did.
+  e.despiertoNs = retrasoNs > 0 ? Fotogramas::EsperaAtento(e.retrazoNs + retrasoNs) : Ahora();
   if (copia.almacen) copia.almacen->flush(copia.region, copia.ventana);
   else if (cortina) cortina->repaint(cambio);
   else if (m_superficie) m_superficie->repaint();
