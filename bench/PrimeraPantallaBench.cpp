@@ -115,6 +115,8 @@ std::optional<Medida> Mide(const QString& programa, const QString& carpeta, int 
   if (pipe2(tubo, O_CLOEXEC) != 0) return std::nullopt;
   const QByteArray ruta = QFile::encodeName(programa);
   const QByteArray dir = QFile::encodeName(carpeta);
+  // Made here: the child after the fork only sets it and starts the program.
+  const QByteArray plataforma = Plataforma();
   QElapsedTimer reloj;
   reloj.start();
   const pid_t pid = fork();
@@ -123,7 +125,7 @@ std::optional<Medida> Mide(const QString& programa, const QString& carpeta, int 
     const int nulo = open("/dev/null", O_WRONLY);
     dup2(nulo, STDOUT_FILENO);
     if (chdir(dir.constData()) != 0) _exit(127);
-    setenv("QT_QPA_PLATFORM", Plataforma().constData(), 1);
+    setenv("QT_QPA_PLATFORM", plataforma.constData(), 1);
     setenv("QT_LOGGING_RULES", "zev.pantalla.*.info=true", 1);
     execl(ruta.constData(), ruta.constData(), static_cast<char*>(nullptr));
     _exit(127);
