@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cmath>
 
 namespace zev::csf {
 namespace {
@@ -45,6 +46,9 @@ std::optional<PrefeCSF> LeeBloquePrefeCSF(LectorRegistros& l, const PrefeCSF& ba
   const auto iF = LeeEnteroTexto(l), iC = LeeEnteroTexto(l), limite = LeeEnteroTexto(l), modo = LeeEnteroTexto(l);
   const auto fijo = l.Lee();
   if (!distancia || !iF || !iC || !limite || !modo || !fijo) return std::nullopt;
+  // The distance is written back as a whole number: a value no integer can
+  // hold is a damaged file.
+  if (!std::isfinite(*distancia) || std::abs(*distancia) > 1e9) return std::nullopt;
   p.distanciaCm = *distancia;
   p.indiceFrecuencia = *iF;
   p.indiceContraste = *iC;
