@@ -71,13 +71,17 @@ int64_t Ahora() { return Reloj::Actual().MonotonicoNs(); }
 // frame it was meant for on a display that shows frames at its retraces.
 // The usual time is the middle one of the last sends of about the same
 // area (the blank's change is the stimulus's, so it costs what the
-// stimulus usually does); the ordinary spread of a send is not followed.
+// stimulus usually does). A send less than half a millisecond later than
+// usual is not followed: the stimulus is then still within a millisecond
+// of its frames, and on a busy machine the answer to a send the server
+// took on time spreads that far, so following it would hold the blank
+// back for nothing.
 int64_t RetrasoTrasEnvio(int64_t costeNs, int64_t area, double periodoNs) {
   struct Envio {
     int64_t coste, area;
   };
   constexpr int kRecientes = 32;
-  constexpr int64_t kDispersionNs = 300'000;
+  constexpr int64_t kDispersionNs = 500'000;
   static Envio recientes[kRecientes];
   static int cuantos = 0, siguiente = 0;
   if (costeNs < 0 || area <= 0) return 0;

@@ -219,7 +219,7 @@ class FotogramasTardios final : public Fotogramas {
 };
 
 // A stimulus that reaches the server late is followed by its blank the
-// same time late, so it is on the screen its whole frames; a delay past a
+// same time late (not when it is less than half a millisecond late), so it is on the screen its whole frames; a delay past a
 // quarter of a frame is followed only that far, so the blank keeps to its
 // frame; a late blank is not made up for, and the retraces stay on the grid.
 TEST(Exposicion, UnEstimuloTardioLlevaTrasDeSiSuBlanco) {
@@ -240,7 +240,7 @@ TEST(Exposicion, UnEstimuloTardioLlevaTrasDeSiSuBlanco) {
     double esperado;  // the time on the screen less its three frames
   };
   const std::vector<Caso> casos = {
-      {0, 0, 0}, {2'000'000, 0, 0}, {9'000'000, 0, -(9'000'000 - cuarto)}, {0, 1'500'000, 1'500'000}};
+      {0, 0, 0}, {400'000, 0, -400'000}, {2'000'000, 0, 0}, {9'000'000, 0, -(9'000'000 - cuarto)}, {0, 1'500'000, 1'500'000}};
   for (const Caso& c : casos) {
     for (int i = 0; i < 6; ++i) expone();  // sends of the usual cost first
     pantalla.tardes = {c.estimuloTarde, c.blancoTarde};
