@@ -64,41 +64,6 @@ Cortina* CortinaDe(QWidget* superficie) {
 
 int64_t Ahora() { return Reloj::Actual().MonotonicoNs(); }
 
-// A send that reaches the server later than sends of its size usually do
-// (the system held the program or the server a moment) leaves the stimulus
-// that much short if the blank goes on time. The blank follows it by the
-// same delay, up to a quarter of a frame, so that it still lands in the
-// frame it was meant for on a display that shows frames at its retraces.
-// The usual time is the middle one of the last sends of about the same
-// area (the blank's change is the stimulus's, so it costs what the
-// stimulus usually does). A send less than half a millisecond later than
-// usual is not followed: the stimulus is then still within a millisecond
-// of its frames, and on a busy machine the answer to a send the server
-// took on time spreads that far, so following it would hold the blank
-// back for nothing.
-int64_t RetrasoTrasEnvio(int64_t costeNs, int64_t area, double periodoNs) {
-  struct Envio {
-    int64_t coste, area;
-  };
-  constexpr int kRecientes = 32;
-  constexpr int64_t kDispersionNs = 500'000;
-  static Envio recientes[kRecientes];
-  static int cuantos = 0, siguiente = 0;
-  if (costeNs < 0 || area <= 0) return 0;
-  std::vector<int64_t> parecidos;
-  parecidos.reserve(kRecientes);
-  for (int i = 0; i < cuantos; ++i)
-    if (2 * recientes[i].area >= area && recientes[i].area <= 2 * area) parecidos.push_back(recientes[i].coste);
-  recientes[siguiente] = {costeNs, area};
-  siguiente = (siguiente + 1) % kRecientes;
-  cuantos = std::min(cuantos + 1, kRecientes);
-  if (parecidos.size() < 4) return 0;
-  std::nth_element(parecidos.begin(), parecidos.begin() + parecidos.size() / 2, parecidos.end());
-  const int64_t tarde = costeNs - parecidos[parecidos.size() / 2];
-  if (tarde <= kDispersionNs) return 0;
-  return std::min<int64_t>(tarde, std::llround(periodoNs / 4));
-}
-
 int64_t AreaDe(const QRegion& region) {
   int64_t area = 0;
   for (const QRect& r : region) area += int64_t(r.width()) * r.height();
@@ -111,6 +76,43 @@ std::function<void(const MedidaExposicion&)>& Oyente() {
 }
 
 }  // namespace
+
+// A stimulus written late (the program was held past its retrace) reached
+// the server that much late for certain: its blank follows it by the same
+// time. An answer that comes late is not as sure: the server may have
+// taken the stimulus late, or drawn it on time and answered late, or the
+// answer waited in the program for a processor. The onset then lies
+// between the write and the answer, and is taken in the middle of the part
+// beyond the usual answer, so that the stimulus stays within its frames by
+// half that time whichever it was. An onset less than 0.3 ms later than
+// usual is the ordinary spread of a send and is not followed; the hold is
+// at most a quarter of a frame, so that the blank still lands in the frame
+// it was meant for on a display that shows frames at its retraces.
+int64_t RetencionBlanco::Retraso(int64_t escritoNs, int64_t respuestaNs, int64_t area, double periodoNs) {
+  constexpr int64_t kDispersionNs = 300'000;
+  if (escritoNs < 0 || respuestaNs < 0 || area <= 0) return 0;
+  std::vector<int64_t> escritos, respuestas;
+  escritos.reserve(kRecientes);
+  respuestas.reserve(kRecientes);
+  for (int i = 0; i < m_cuantos; ++i)
+    if (2 * m_recientes[i].area >= area && m_recientes[i].area <= 2 * area) {
+      escritos.push_back(m_recientes[i].escrito);
+      respuestas.push_back(m_recientes[i].respuesta);
+    }
+  m_recientes[m_siguiente] = {escritoNs, respuestaNs, area};
+  m_siguiente = (m_siguiente + 1) % kRecientes;
+  m_cuantos = std::min(m_cuantos + 1, kRecientes);
+  if (escritos.size() < 4) return 0;
+  const auto mediana = [](std::vector<int64_t>& v) {
+    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+    return v[v.size() / 2];
+  };
+  const int64_t tardeEscrito = std::max<int64_t>(0, escritoNs - mediana(escritos));
+  const int64_t tardeRespuesta = std::max<int64_t>(0, respuestaNs - mediana(respuestas));
+  const int64_t tarde = tardeEscrito + tardeRespuesta / 2;
+  if (tarde <= kDispersionNs) return 0;
+  return std::min<int64_t>(tarde, std::llround(periodoNs / 4));
+}
 
 void Exposicion::Escucha(std::function<void(const MedidaExposicion&)> oyente) { Oyente() = std::move(oyente); }
 
@@ -337,7 +339,9 @@ MedidaExposicion Exposicion::Expone(const std::function<void()>& muestra, double
   QWidget* cortina = Cubre(blanco);
   const Envio encendido = Envia(cortina, estimulo, cambio);
   const double periodo = pantalla.PeriodoNs();
-  const int64_t retraso = RetrasoTrasEnvio(encendido.recibidoNs - encendido.retrazoNs, AreaDe(cambio), periodo);
+  static RetencionBlanco retencion;
+  const int64_t retraso = retencion.Retraso(encendido.escritoNs - encendido.retrazoNs,
+                                            encendido.recibidoNs - encendido.escritoNs, AreaDe(cambio), periodo);
   EsperaHastaNs(encendido.retrazoNs + std::llround((m.fotogramas - 1) * periodo) + MargenNs(periodo));
   const Envio apagado = Envia(cortina, blanco, cambio, retraso);
   Retira();

@@ -46,6 +46,27 @@ struct MedidaExposicion {
 // stimulus shown for an exposure goes up with this.
 void MuestraEncima(QWidget* w);
 
+// How long a blank is held back after its retrace, so that it follows a
+// stimulus that went late by the same time and the stimulus stays on the
+// screen its whole frames. Judged against the recent sends of about the
+// same area (the blank's change is the stimulus's, so it costs what the
+// stimulus usually does).
+class RetencionBlanco {
+ public:
+  // escritoNs: from the stimulus's retrace to its pixels written to the
+  // display connection; respuestaNs: from then to the server's answer.
+  // Records the send and gives the hold for its blank.
+  int64_t Retraso(int64_t escritoNs, int64_t respuestaNs, int64_t area, double periodoNs);
+
+ private:
+  struct Envio {
+    int64_t escrito, respuesta, area;
+  };
+  static constexpr int kRecientes = 32;
+  Envio m_recientes[kRecientes] = {};
+  int m_cuantos = 0, m_siguiente = 0;
+};
+
 class Exposicion {
  public:
   // superficie: the widget whose flush puts a frame on the screen (the

@@ -219,7 +219,7 @@ class FotogramasTardios final : public Fotogramas {
 };
 
 // A stimulus that reaches the server late is followed by its blank the
-// same time late (not when it is less than half a millisecond late), so it is on the screen its whole frames; a delay past a
+// same time late (not when it is less than 0.3 ms late), so it is on the screen its whole frames; a delay past a
 // quarter of a frame is followed only that far, so the blank keeps to its
 // frame; a late blank is not made up for, and the retraces stay on the grid.
 TEST(Exposicion, UnEstimuloTardioLlevaTrasDeSiSuBlanco) {
@@ -240,7 +240,7 @@ TEST(Exposicion, UnEstimuloTardioLlevaTrasDeSiSuBlanco) {
     double esperado;  // the time on the screen less its three frames
   };
   const std::vector<Caso> casos = {
-      {0, 0, 0}, {400'000, 0, -400'000}, {2'000'000, 0, 0}, {9'000'000, 0, -(9'000'000 - cuarto)}, {0, 1'500'000, 1'500'000}};
+      {0, 0, 0}, {250'000, 0, -250'000}, {2'000'000, 0, 0}, {9'000'000, 0, -(9'000'000 - cuarto)}, {0, 1'500'000, 1'500'000}};
   for (const Caso& c : casos) {
     for (int i = 0; i < 6; ++i) expone();  // sends of the usual cost first
     pantalla.tardes = {c.estimuloTarde, c.blancoTarde};
@@ -250,6 +250,34 @@ TEST(Exposicion, UnEstimuloTardioLlevaTrasDeSiSuBlanco) {
     EXPECT_NEAR(static_cast<double>(m.retrazoApagadoNs - m.retrazoEncendidoNs), 3 * periodo, 1);
   }
   Fotogramas::Instala(nullptr);
+}
+
+// A stimulus the program wrote late is followed by its whole delay; an
+// answer that came late, of which the server may have drawn the stimulus
+// on time, by half its delay; the ordinary spread of either is not
+// followed, nor is a send with no like sends before it.
+TEST(Exposicion, ElBlancoSigueAlEstimuloSegunDondeSeRetraso) {
+  const double periodo = 1e9 / 60;
+  struct Caso {
+    const char* que;
+    int64_t escrito, respuesta, area, esperado;
+  };
+  const int64_t area = 400 * 300;
+  const std::vector<Caso> casos = {
+      {"usual send", 20'000, 600'000, area, 0},
+      {"written 2 ms late", 2'020'000, 600'000, area, 2'000'000},
+      {"answered 1.28 ms late", 20'000, 1'880'000, area, 640'000},
+      {"written 1 ms and answered 1 ms late", 1'020'000, 1'600'000, area, 1'500'000},
+      {"answered 0.5 ms late", 20'000, 1'100'000, area, 0},
+      {"written 0.25 ms late", 270'000, 600'000, area, 0},
+      {"written 9 ms late", 9'020'000, 600'000, area, std::llround(periodo / 4)},
+      {"a send of another size", 2'020'000, 600'000, area * 4, 0},
+  };
+  for (const Caso& c : casos) {
+    RetencionBlanco retencion;
+    for (int i = 0; i < 6; ++i) retencion.Retraso(20'000, 600'000, area, periodo);
+    EXPECT_EQ(retencion.Retraso(c.escrito, c.respuesta, c.area, periodo), c.esperado) << c.que;
+  }
 }
 
 // The copy an exposure sends is where the stimulus and the blank differ,
