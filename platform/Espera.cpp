@@ -3,7 +3,13 @@
 #include "Reloj.h"
 
 #if defined(__linux__)
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/prctl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 #endif
 
 namespace zev {
@@ -36,6 +42,41 @@ int64_t EsperaHastaNs(int64_t objetivoNs) {
     ahora = reloj.MonotonicoNs();
   }
   return ahora;
+}
+
+// Each thread's schedstat holds its time on a processor, its time waiting
+// for one, and its count of turns; read straight from the system, with no
+// allocation, as it is read between two sends to the display.
+int64_t EsperaPorProcesadorNs() {
+#if defined(__linux__)
+  DIR* hilos = opendir("/proc/self/task");
+  if (!hilos) return -1;
+  int64_t total = 0;
+  bool alguno = false;
+  while (const dirent* h = readdir(hilos)) {
+    if (h->d_name[0] < '0' || h->d_name[0] > '9') continue;
+    char ruta[300];
+    std::snprintf(ruta, sizeof ruta, "/proc/self/task/%s/schedstat", h->d_name);
+    const int fd = open(ruta, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) continue;
+    char texto[96];
+    const ssize_t leidos = read(fd, texto, sizeof texto - 1);
+    close(fd);
+    if (leidos <= 0) continue;
+    texto[leidos] = '\0';
+    char* fin = nullptr;
+    std::strtoll(texto, &fin, 10);
+    const char* segundo = fin;
+    const long long espera = std::strtoll(segundo, &fin, 10);
+    if (fin == segundo || espera < 0) continue;
+    total += espera;
+    alguno = true;
+  }
+  closedir(hilos);
+  return alguno ? total : -1;
+#else
+  return -1;
+#endif
 }
 
 int64_t EsperaNs(int64_t ns) {

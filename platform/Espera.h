@@ -19,4 +19,9 @@ int64_t EsperaHastaNs(int64_t objetivoNs);
 // Holds the program ns nanoseconds from now; returns the nanoseconds held.
 int64_t EsperaNs(int64_t ns);
 
+// How long the program's threads together have waited for a processor
+// while ready to run, in nanoseconds, as the system counts it; -1 where it
+// does not say. Two readings tell whether a delay was the program's own.
+int64_t EsperaPorProcesadorNs();
+
 }  // namespace zev

@@ -123,13 +123,20 @@ void Fotogramas::MantieneServidorAtento(int64_t retrazoNs) {
 
 // A request with a reply: the server answers it after every request sent
 // before it, and the reply's wait sends what was still in the buffer.
-void Fotogramas::EsperaServidor() {
+void Fotogramas::EsperaServidor(const std::function<void()>& mientras) {
   void* conexion = ConexionX11();
-  if (!conexion) return;
   const ViajeXcb& viaje = ViajeXcb::De();
-  if (!viaje.pide || !viaje.respuesta) return;
+  if (!conexion || !viaje.pide || !viaje.respuesta || !viaje.envia) {
+    if (mientras) mientras();
+    return;
+  }
+  const ViajeXcb::Galleta galleta = viaje.pide(conexion);
+  if (mientras) {
+    viaje.envia(conexion);
+    mientras();
+  }
   void* error = nullptr;
-  std::free(viaje.respuesta(conexion, viaje.pide(conexion), &error));
+  std::free(viaje.respuesta(conexion, galleta, &error));
   std::free(error);
 }
 

@@ -9,6 +9,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <functional>
 
 namespace zev {
 
@@ -27,8 +28,10 @@ class Fotogramas {
   // Right after a frame has been sent: holds the program until the display
   // server has taken every request sent so far (a round trip to it), so
   // that a clock read then is the moment the server received the frame.
-  // At once on a display without a server (offscreen).
-  static void EsperaServidor();
+  // At once on a display without a server (offscreen). mientras runs once
+  // the request has gone and before the answer is awaited, while the
+  // server works (also where there is no server).
+  static void EsperaServidor(const std::function<void()>& mientras = {});
   // Holds the program until hastaNs on the monotonic clock, keeping the
   // display server working for the last part as before a retrace; gives
   // the clock then. For a frame that goes a moment after its retrace.

@@ -80,15 +80,19 @@ std::function<void(const MedidaExposicion&)>& Oyente() {
 // A stimulus written late (the program was held past its retrace) reached
 // the server that much late for certain: its blank follows it by the same
 // time. An answer that comes late is not as sure: the server may have
-// taken the stimulus late, or drawn it on time and answered late, or the
-// answer waited in the program for a processor. The onset then lies
-// between the write and the answer, and is taken in the middle of the part
-// beyond the usual answer, so that the stimulus stays within its frames by
-// half that time whichever it was. An onset less than 0.3 ms later than
-// usual is the ordinary spread of a send and is not followed; the hold is
-// at most a quarter of a frame, so that the blank still lands in the frame
-// it was meant for on a display that shows frames at its retraces.
-int64_t RetencionBlanco::Retraso(int64_t escritoNs, int64_t respuestaNs, int64_t area, double periodoNs) {
+// taken the stimulus late, or the answer waited in the program for a
+// processor while the stimulus was on the screen on time. The part of the
+// delay the program's threads spent waiting for a processor is the
+// program's and is not followed; the rest is the server's and is. Where the
+// system does not say how long the program waited, the onset is taken in
+// the middle of the part beyond the usual answer, so that the stimulus
+// stays within its frames by half that time whichever it was. An onset
+// less than 0.3 ms later than usual is the ordinary spread of a send and is
+// not followed; the hold is at most a quarter of a frame, so that the blank
+// still lands in the frame it was meant for on a display that shows frames
+// at its retraces.
+int64_t RetencionBlanco::Retraso(int64_t escritoNs, int64_t respuestaNs, int64_t esperaProgramaNs, int64_t area,
+                                 double periodoNs) {
   constexpr int64_t kDispersionNs = 300'000;
   if (escritoNs < 0 || respuestaNs < 0 || area <= 0) return 0;
   std::vector<int64_t> escritos, respuestas;
@@ -109,7 +113,9 @@ int64_t RetencionBlanco::Retraso(int64_t escritoNs, int64_t respuestaNs, int64_t
   };
   const int64_t tardeEscrito = std::max<int64_t>(0, escritoNs - mediana(escritos));
   const int64_t tardeRespuesta = std::max<int64_t>(0, respuestaNs - mediana(respuestas));
-  const int64_t tarde = tardeEscrito + tardeRespuesta / 2;
+  const int64_t delServidor =
+      esperaProgramaNs >= 0 ? std::max<int64_t>(0, tardeRespuesta - esperaProgramaNs) : tardeRespuesta / 2;
+  const int64_t tarde = tardeEscrito + delServidor;
   if (tarde <= kDispersionNs) return 0;
   return std::min<int64_t>(tarde, std::llround(periodoNs / 4));
 }
@@ -244,7 +250,7 @@ CopiaAdelantada CopiaAntes(QWidget* w, const QImage& cuadro, const QRegion& camb
 // At the retrace: the frame's pixels in cambio sent, and the clock once the
 // display server has them.
 Exposicion::Envio Exposicion::Envia(QWidget* cortina, const QImage& cuadro, const QRegion& cambio,
-                                    int64_t retrasoNs) const {
+                                    int64_t retrasoNs, bool mideEspera) const {
   if (cortina) static_cast<Cortina*>(cortina)->Pon(cuadro);
   const CopiaAdelantada copia = cortina ? CopiaAntes(cortina, cuadro, cambio) : CopiaAdelantada{};
   if (QWidget* destino = cortina ? cortina : m_superficie; destino && !copia.almacen)
@@ -258,8 +264,15 @@ Exposicion::Envio Exposicion::Envia(QWidget* cortina, const QImage& cuadro, cons
   else if (cortina) cortina->repaint(cambio);
   else if (m_superficie) m_superficie->repaint();
   e.escritoNs = Ahora();
-  Fotogramas::EsperaServidor();
+  // The program's wait for a processor is read while the server takes the
+  // frame, and again once its answer is in.
+  int64_t esperaAntes = -1;
+  Fotogramas::EsperaServidor(mideEspera ? std::function<void()>([&] { esperaAntes = EsperaPorProcesadorNs(); })
+                                        : std::function<void()>());
   e.recibidoNs = Ahora();
+  if (esperaAntes >= 0)
+    if (const int64_t despues = EsperaPorProcesadorNs(); despues >= 0)
+      e.esperaProgramaNs = std::max<int64_t>(0, despues - esperaAntes);
   return e;
 }
 
@@ -337,11 +350,12 @@ MedidaExposicion Exposicion::Expone(const std::function<void()>& muestra, double
   const QImage blanco = Prepara(oculta);
   const QRegion cambio = Diferencia(estimulo, blanco);
   QWidget* cortina = Cubre(blanco);
-  const Envio encendido = Envia(cortina, estimulo, cambio);
+  const Envio encendido = Envia(cortina, estimulo, cambio, 0, true);
   const double periodo = pantalla.PeriodoNs();
   static RetencionBlanco retencion;
-  const int64_t retraso = retencion.Retraso(encendido.escritoNs - encendido.retrazoNs,
-                                            encendido.recibidoNs - encendido.escritoNs, AreaDe(cambio), periodo);
+  const int64_t retraso =
+      retencion.Retraso(encendido.escritoNs - encendido.retrazoNs, encendido.recibidoNs - encendido.escritoNs,
+                        encendido.esperaProgramaNs, AreaDe(cambio), periodo);
   EsperaHastaNs(encendido.retrazoNs + std::llround((m.fotogramas - 1) * periodo) + MargenNs(periodo));
   const Envio apagado = Envia(cortina, blanco, cambio, retraso);
   Retira();

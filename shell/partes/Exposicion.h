@@ -54,9 +54,12 @@ void MuestraEncima(QWidget* w);
 class RetencionBlanco {
  public:
   // escritoNs: from the stimulus's retrace to its pixels written to the
-  // display connection; respuestaNs: from then to the server's answer.
-  // Records the send and gives the hold for its blank.
-  int64_t Retraso(int64_t escritoNs, int64_t respuestaNs, int64_t area, double periodoNs);
+  // display connection; respuestaNs: from then to the server's answer;
+  // esperaProgramaNs: how long the program's threads waited for a
+  // processor meanwhile (-1 unknown). Records the send and gives the hold
+  // for its blank.
+  int64_t Retraso(int64_t escritoNs, int64_t respuestaNs, int64_t esperaProgramaNs, int64_t area,
+                  double periodoNs);
 
  private:
   struct Envio {
@@ -112,12 +115,16 @@ class Exposicion {
     int64_t despiertoNs = 0;  // the clock when the wait for it ended
     int64_t escritoNs = 0;    // and once the frame was written to the connection
     int64_t recibidoNs = 0;  // the clock once the server had it
+    // How long the program's threads waited for a processor between the
+    // write and the receipt; -1 when not read.
+    int64_t esperaProgramaNs = -1;
   };
   bool Visible() const;
   void Sincroniza() const;
   QImage Prepara(const std::function<void()>& pinta) const;
   QWidget* Cubre(const QImage& cuadro) const;
-  Envio Envia(QWidget* cortina, const QImage& cuadro, const QRegion& cambio, int64_t retrasoNs = 0) const;
+  Envio Envia(QWidget* cortina, const QImage& cuadro, const QRegion& cambio, int64_t retrasoNs = 0,
+              bool mideEspera = false) const;
   Envio EnviaSolo(const std::function<void()>& pinta) const;
   void Retira() const;
 

@@ -252,31 +252,35 @@ TEST(Exposicion, UnEstimuloTardioLlevaTrasDeSiSuBlanco) {
   Fotogramas::Instala(nullptr);
 }
 
-// A stimulus the program wrote late is followed by its whole delay; an
-// answer that came late, of which the server may have drawn the stimulus
-// on time, by half its delay; the ordinary spread of either is not
-// followed, nor is a send with no like sends before it.
+// A stimulus the program wrote late is followed by its whole delay; of an
+// answer that came late, the part the program's threads spent waiting for
+// a processor is not followed and the rest is, and where that wait is not
+// known, half the delay; the ordinary spread of a send is not followed,
+// nor is a send with no like sends before it.
 TEST(Exposicion, ElBlancoSigueAlEstimuloSegunDondeSeRetraso) {
   const double periodo = 1e9 / 60;
   struct Caso {
     const char* que;
-    int64_t escrito, respuesta, area, esperado;
+    int64_t escrito, respuesta, esperaPrograma, area, esperado;
   };
   const int64_t area = 400 * 300;
   const std::vector<Caso> casos = {
-      {"usual send", 20'000, 600'000, area, 0},
-      {"written 2 ms late", 2'020'000, 600'000, area, 2'000'000},
-      {"answered 1.28 ms late", 20'000, 1'880'000, area, 640'000},
-      {"written 1 ms and answered 1 ms late", 1'020'000, 1'600'000, area, 1'500'000},
-      {"answered 0.5 ms late", 20'000, 1'100'000, area, 0},
-      {"written 0.25 ms late", 270'000, 600'000, area, 0},
-      {"written 9 ms late", 9'020'000, 600'000, area, std::llround(periodo / 4)},
-      {"a send of another size", 2'020'000, 600'000, area * 4, 0},
+      {"usual send", 20'000, 600'000, 0, area, 0},
+      {"written 2 ms late", 2'020'000, 600'000, 0, area, 2'000'000},
+      {"answered 1.28 ms late, the program not held", 20'000, 1'880'000, 0, area, 1'280'000},
+      {"answered 1.28 ms late, the program held as long", 20'000, 1'880'000, 1'280'000, area, 0},
+      {"answered 2 ms late, the program held 0.5 ms", 20'000, 2'600'000, 500'000, area, 1'500'000},
+      {"answered 1.28 ms late, the program's wait unknown", 20'000, 1'880'000, -1, area, 640'000},
+      {"written and answered 1 ms late, wait unknown", 1'020'000, 1'600'000, -1, area, 1'500'000},
+      {"answered 0.5 ms late, wait unknown", 20'000, 1'100'000, -1, area, 0},
+      {"written 0.25 ms late", 270'000, 600'000, 0, area, 0},
+      {"written 9 ms late", 9'020'000, 600'000, 0, area, std::llround(periodo / 4)},
+      {"a send of another size", 2'020'000, 600'000, 0, area * 4, 0},
   };
   for (const Caso& c : casos) {
     RetencionBlanco retencion;
-    for (int i = 0; i < 6; ++i) retencion.Retraso(20'000, 600'000, area, periodo);
-    EXPECT_EQ(retencion.Retraso(c.escrito, c.respuesta, c.area, periodo), c.esperado) << c.que;
+    for (int i = 0; i < 6; ++i) retencion.Retraso(20'000, 600'000, 0, area, periodo);
+    EXPECT_EQ(retencion.Retraso(c.escrito, c.respuesta, c.esperaPrograma, c.area, periodo), c.esperado) << c.que;
   }
 }
 
