@@ -570,14 +570,14 @@ int main(int argc, char** argv) {
     std::printf(
         "flashes more than 1 ms off (error; stimulus and blank reached the server ... ms after their retraces; "
         "blank held back; the blank's send by the program's clock after its retrace: wait ended, written, "
-        "receipt):\n");
+        "receipt; the program's wait for a processor during the stimulus's answer):\n");
     for (const Atipico& a : atipicos) {
       const zev::MedidaExposicion& m = a.d.medida;
-      std::printf("  %+.2f ms  %g ms %s: %.2f / %.2f, %.2f; %.2f, %.2f, %.2f\n", a.errorMs,
+      std::printf("  %+.2f ms  %g ms %s: %.2f / %.2f, %.2f; %.2f, %.2f, %.2f; %.2f\n", a.errorMs,
                   kTiempos[a.d.tiempo] * 1000, propio ? nombrePropio : kNombres[a.d.estimulo],
                   a.encendidoTrasRetrazoNs / 1e6, a.apagadoTrasRetrazoNs / 1e6, m.retrasoApagadoNs / 1e6,
                   (m.despiertoApagadoNs - m.retrazoApagadoNs) / 1e6, (m.escritoApagadoNs - m.retrazoApagadoNs) / 1e6,
-                  (m.apagadoNs - m.retrazoApagadoNs) / 1e6);
+                  (m.apagadoNs - m.retrazoApagadoNs) / 1e6, m.esperaProgramaEncendidoNs / 1e6);
     }
   }
   std::printf("all:\n");

@@ -364,6 +364,7 @@ MedidaExposicion Exposicion::Expone(const std::function<void()>& muestra, double
   m.retrazoEncendidoNs = encendido.retrazoNs;
   m.retrazoApagadoNs = apagado.retrazoNs;
   m.retrasoApagadoNs = retraso;
+  m.esperaProgramaEncendidoNs = encendido.esperaProgramaNs;
   m.despiertoApagadoNs = apagado.despiertoNs;
   m.escritoApagadoNs = apagado.escritoNs;
   if (Oyente()) Oyente()(m);

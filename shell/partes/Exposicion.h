@@ -32,6 +32,10 @@ struct MedidaExposicion {
   int64_t retrazoEncendidoNs = 0;  // the retraces the two were sent at
   int64_t retrazoApagadoNs = 0;
   int64_t retrasoApagadoNs = 0;  // how long after its retrace the blank went, to follow a late stimulus
+  // How long the program's threads waited for a processor while the
+  // stimulus's answer was awaited (-1 where the system does not say): the
+  // part of a late answer that is the program's, not the server's.
+  int64_t esperaProgramaEncendidoNs = -1;
   // The steps of the blank's send on the same clock, to tell a late blank's
   // cause: the end of the wait for its retrace, and the moment its pixels
   // were written to the display connection (its receipt is apagadoNs).
