@@ -3,12 +3,13 @@
 // thirty folders of the program table, untouched for an hour (the menu keeps
 // the listings it has read while a folder's modification time stays). The
 // goal is one frame, 16 ms, a click, the first click after a start included.
-// The last two time what a person gets: the real menu, a click on a patient
-// of its manager's list and the window painted after it; the very last, the
+// The last three time what a person gets: the real menu, a click on a
+// patient of its manager's list and the window painted after it; then the
 // first click on a patient, on one of its tests and on one of its dates
-// after each start of the menu, each with its repaint, and after it the
-// report of a date and the reopening of one of its runs. Each prints its
-// figure beside the goal and the machine's load.
+// after each start of the menu, each with its repaint; last, after such a
+// start, the report of a date and the reopening of one of its runs. Each
+// prints its figure beside the goal and the machine's load. They run
+// offscreen and under a display server.
 
 #include "Entorno.h"
 #include "FormVision.h"
@@ -169,7 +170,9 @@ std::unique_ptr<zev::FormVision> MenuConGestion(benchmark::State& estado) {
   QDeadlineTimer limite(30000);
   while (!form->iniciado() && !limite.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   form->PulsaMenuPrincipal(0);
-  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("8526"));
+  // The form's own focus: under a display server with no window manager
+  // the window is never made active, and the application has no focus.
+  QTest::keyClicks(form->focusWidget(), QStringLiteral("8526"));
   QCoreApplication::processEvents();
   auto* lista = form->findChild<QListWidget*>(QStringLiteral("ListaID"));
   if (!lista || !lista->isVisible()) {
@@ -210,7 +213,9 @@ void ClicConRepintado(benchmark::State& estado) {
   QDeadlineTimer limite(30000);
   while (!form.iniciado() && !limite.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   form.PulsaMenuPrincipal(0);
-  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("8526"));
+  // The form's own focus: under a display server with no window manager
+  // the window is never made active, and the application has no focus.
+  QTest::keyClicks(form.focusWidget(), QStringLiteral("8526"));
   QCoreApplication::processEvents();
   auto* lista = form.findChild<QListWidget*>(QStringLiteral("ListaID"));
   if (!lista || !lista->isVisible()) {
