@@ -37,8 +37,8 @@ void FormVision::CmdInforme_Click() {
     for (const EntradaEnlace& e :
          zev::BuscaPruebasSesion(m_carpetas.resultados, m_idActual, m_g.fechaElegida, {}, false)) {
       const auto n = NombreResultados::Lee(e.fichero);
-      if (n && n->FechaCerrada())
-        bloque(CarpetaListada(m_carpetas.resultados, e.programa), e.fichero, QString(), e.programa, ModoInforme::Sesion);
+      if (!n || !n->FechaCerrada()) continue;
+      bloque(CarpetaListada(m_carpetas.resultados, e.programa), e.fichero, QString(), e.programa, ModoInforme::Sesion);
     }
   } else {
     const QString carpeta = CarpetaListada(m_carpetas.resultados, m_g.pruebaElegida);
