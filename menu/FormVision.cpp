@@ -41,13 +41,14 @@ QString NombreLogo(int programa) {
 }
 
 // A cursor is made the first time a window shows it, and under X11 that
-// reads the cursor theme's files. The wait cursor the clicks on the lists
-// show is made ahead, on a window of the screen that is never shown: the
-// platform keeps the cursors it made for every window of that screen.
-void PreparaCursorEspera(QScreen* pantalla) {
+// reads the cursor theme's files. The hand over the clickable captions and
+// the wait cursor the clicks on the lists show are made ahead, on a window
+// of the screen that is never shown: the platform keeps the cursors it made
+// for every window of that screen.
+void PreparaCursores(QScreen* pantalla) {
   QWindow ventana(pantalla);
   ventana.create();
-  ventana.setCursor(Qt::WaitCursor);
+  for (Qt::CursorShape forma : {Qt::PointingHandCursor, Qt::WaitCursor}) ventana.setCursor(forma);
 }
 
 }  // namespace
@@ -308,7 +309,10 @@ void FormVision::RelojInicio_Timer() {
   // screen's error sound is a click away. The printing module, with the
   // system's printing libraries, only when the report opens.
   TrasPrimeraPintura(m_menu[kPrincipal], AnticipaModuloSonido);
-  TrasPrimeraPintura(m_menu[kPrincipal], [this] { PreparaCursorEspera(screen()); });
+  // The cursors are made once the rest of the first paint's follow-up has
+  // run, its mark included.
+  TrasPrimeraPintura(m_menu[kPrincipal],
+                     [this] { QTimer::singleShot(0, this, [this] { PreparaCursores(screen()); }); });
   // The first click on a patient lists every results folder: they are read
   // now, off the event loop, from the start-up's listing where it read a
   // folder that has not changed since; the tens of thousands of names it

@@ -250,9 +250,9 @@ TEST(Arranque, ElFondoDeLaPortadaSeSueltaYLoPintaLaPantallaQueLoMuestra) {
   a.form->CmdCancelN_Click();
 }
 
-// The wait cursor is made ahead once the main page is painted: nothing
-// more shows for it, and the window keeps the cursor it had.
-TEST(Arranque, ElCursorDeEsperaSeHaceSinQueNadaSeVea) {
+// The hand and wait cursors are made ahead once the main page is painted:
+// nothing more shows for them, and the window keeps the cursor it had.
+TEST(Arranque, LosCursoresSeHacenSinQueNadaSeVea) {
   InstalacionPrueba inst;
   ArranqueVision a(inst);
   ASSERT_TRUE(a.EnMenu());
