@@ -3,11 +3,13 @@
 // thirty folders of the program table, untouched for an hour (the menu keeps
 // the listings it has read while a folder's modification time stays). The
 // goal is one frame, 16 ms, a click, the first click after a start included.
-// The last two time what a person gets: the real menu, a click on a patient
-// of its manager's list and the window painted after it; the very last, the
+// The last three time what a person gets: the real menu, a click on a
+// patient of its manager's list and the window painted after it; then the
 // first click on a patient, on one of its tests and on one of its dates
-// after each start of the menu, each with its repaint. Each prints its
-// figure beside the goal and the machine's load.
+// after each start of the menu, each with its repaint; last, after such a
+// start, the report of a date and the reopening of one of its runs. Each
+// prints its figure beside the goal and the machine's load. They run
+// offscreen and under a display server.
 
 #include "Entorno.h"
 #include "FormVision.h"
@@ -168,7 +170,9 @@ std::unique_ptr<zev::FormVision> MenuConGestion(benchmark::State& estado) {
   QDeadlineTimer limite(30000);
   while (!form->iniciado() && !limite.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   form->PulsaMenuPrincipal(0);
-  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("8526"));
+  // The form's own focus: under a display server with no window manager
+  // the window is never made active, and the application has no focus.
+  QTest::keyClicks(form->focusWidget(), QStringLiteral("8526"));
   QCoreApplication::processEvents();
   auto* lista = form->findChild<QListWidget*>(QStringLiteral("ListaID"));
   if (!lista || !lista->isVisible()) {
@@ -209,7 +213,9 @@ void ClicConRepintado(benchmark::State& estado) {
   QDeadlineTimer limite(30000);
   while (!form.iniciado() && !limite.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   form.PulsaMenuPrincipal(0);
-  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("8526"));
+  // The form's own focus: under a display server with no window manager
+  // the window is never made active, and the application has no focus.
+  QTest::keyClicks(form.focusWidget(), QStringLiteral("8526"));
   QCoreApplication::processEvents();
   auto* lista = form.findChild<QListWidget*>(QStringLiteral("ListaID"));
   if (!lista || !lista->isVisible()) {
@@ -290,6 +296,61 @@ void PrimerosClicsTrasArranque(benchmark::State& estado) {
   PonObjetivoYCarga(estado);
 }
 BENCHMARK(PrimerosClicsTrasArranque)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+// Each iteration a new start of the menu with no listing kept from before,
+// as above: a second after the start a person clicks a patient, takes the
+// by-date view and clicks one of the patient's dates; then the report
+// button, which shows that date's report, and one of that date's runs,
+// which reopens it (this copy holds no exercises: the menu says so). The
+// figure is the slower of the last two clicks, each with its repaint; each
+// click's own time is a counter.
+void InformeYSesionTrasArranque(benchmark::State& estado) {
+  const QString resultados = Resultados();
+  double informe = 0, sesion = 0;
+  int fila = 1;
+  for (auto _ : estado) {
+    OlvidaTodo(resultados);
+    std::unique_ptr<zev::FormVision> form = MenuConGestion(estado);
+    if (!form) return;
+    auto* lista = form->findChild<QListWidget*>(QStringLiteral("ListaID"));
+    auto* pruebas = form->findChild<QListWidget*>(QStringLiteral("ListaPruebas"));
+    auto* sesiones = form->findChild<QListWidget*>(QStringLiteral("ListaSesiones"));
+    auto* cmdInforme = form->findChild<QWidget*>(QStringLiteral("CmdInforme"));
+    auto* pizarra = form->findChild<QWidget*>(QStringLiteral("Pizarra"));
+    QTest::qWait(1000);
+    fila = 1 + (fila + 37) % (lista->count() - 1);
+    PinchaFila(*form, lista, fila);
+    form->CmdCambio_Click(0);
+    QCoreApplication::processEvents();
+    if (!sesiones || sesiones->count() == 0) {
+      estado.SkipWithError("the by-date view showed no dates");
+      return;
+    }
+    PinchaFila(*form, sesiones, 0);
+    if (!pruebas || pruebas->count() == 0 || !cmdInforme || !pizarra) {
+      estado.SkipWithError("the click on a date showed no runs");
+      return;
+    }
+    QElapsedTimer reloj;
+    reloj.start();
+    QTest::mouseClick(cmdInforme, Qt::LeftButton);
+    form->repaint();
+    const double msInforme = reloj.nsecsElapsed() / 1e6;
+    if (!pizarra->isVisible()) {
+      estado.SkipWithError("the report did not show");
+      return;
+    }
+    const double msSesion = PinchaFila(*form, pruebas, 0);
+    informe += msInforme;
+    sesion += msSesion;
+    estado.SetIterationTime(std::max(msInforme, msSesion) / 1000);
+  }
+  const double n = static_cast<double>(estado.iterations());
+  estado.counters["report ms"] = informe / n;
+  estado.counters["open ms"] = sesion / n;
+  PonObjetivoYCarga(estado);
+}
+BENCHMARK(InformeYSesionTrasArranque)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 }  // namespace
 

@@ -2,12 +2,24 @@
 
 #include "SistemaFicheros.h"
 
+#include <optional>
+
 namespace zev {
 
-QString CarpetaResultadosDe(const QString& base) {
-  if (auto nombre = BuscaNombre(base, QStringLiteral("Resultados")); nombre && ExisteCarpeta(base + u'/' + *nombre))
+namespace {
+
+QString ResultadosEn(const QString& base, std::optional<QStringList>& entradas) {
+  if (auto nombre = BuscaNombre(base, QStringLiteral("Resultados"), entradas);
+      nombre && ExisteCarpeta(base + u'/' + *nombre))
     return base + u'/' + *nombre;
-  return RutaEn(base, QStringLiteral("Resul"));
+  return RutaEn(base, QStringLiteral("Resul"), entradas);
+}
+
+}  // namespace
+
+QString CarpetaResultadosDe(const QString& base) {
+  std::optional<QStringList> entradas;
+  return ResultadosEn(base, entradas);
 }
 
 Carpetas CarpetasDesdeBase(const QString& base) {
@@ -15,9 +27,12 @@ Carpetas CarpetasDesdeBase(const QString& base) {
   c.base = base;
   for (const QString& nombre : ListaCarpetas(base))
     if (nombre.contains(QStringLiteral("Prog"))) c.programa = base + u'/' + nombre + u'/';
-  c.resultados = CarpetaResultadosDe(base);
-  c.pref = RutaEn(base, QStringLiteral("Pref")) + u'/';
-  c.backup = RutaEn(base, QStringLiteral("BackUp"));
+  // The names not found as spelled are looked up in one listing of the
+  // installation folder, which does not change meanwhile.
+  std::optional<QStringList> entradas;
+  c.resultados = ResultadosEn(base, entradas);
+  c.pref = RutaEn(base, QStringLiteral("Pref"), entradas) + u'/';
+  c.backup = RutaEn(base, QStringLiteral("BackUp"), entradas);
   return c;
 }
 

@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QWindow>
 
 namespace zev {
 namespace {
@@ -39,6 +40,17 @@ QString NombreLogo(int programa) {
   return programa == 0 ? QStringLiteral("LogoAdmin.png") : QStringLiteral("LogoPrograma%1.png").arg(programa);
 }
 
+// A cursor is made the first time a window shows it, and under X11 that
+// reads the cursor theme's files. The hand over the clickable captions and
+// the wait cursor the clicks on the lists show are made ahead, on a window
+// of the screen that is never shown: the platform keeps the cursors it made
+// for every window of that screen.
+void PreparaCursores(QScreen* pantalla) {
+  QWindow ventana(pantalla);
+  ventana.create();
+  for (Qt::CursorShape forma : {Qt::PointingHandCursor, Qt::WaitCursor}) ventana.setCursor(forma);
+}
+
 }  // namespace
 
 FormVision::~FormVision() { QuitaFiltros(this); }
@@ -52,9 +64,12 @@ FormVision::FormVision(Entorno entorno, QWidget* padre) : QWidget(padre), m_ento
       return PreguntaEnCaja(p, titulo, texto, m_idioma);
     };
   PreparaFormulario(this, QStringLiteral("FormVision"), QStringLiteral("ZEV_Vision"), 12);
+  // The installation's folders are found once: they do not move while the
+  // menu runs.
+  m_carpetas = CarpetasDesdeBase(Base());
   // The cover's background and the main page are decoded on worker threads
   // while the controls are made and the start-up runs.
-  const QString graficos = CarpetasDesdeBase(Base()).Graficos();
+  const QString graficos = m_carpetas.Graficos();
   m_fondito = ImagenDiferida(graficos + QStringLiteral("Fondito0.png"));
   m_imgMenu[kPrincipal] = ImagenDiferida(graficos + QStringLiteral("ImgMenu0.png"));
   m_fondito.Anticipa();
@@ -62,14 +77,13 @@ FormVision::FormVision(Entorno entorno, QWidget* padre) : QWidget(padre), m_ento
   m_imagenesInicio.Anticipa(graficos + QStringLiteral("Logo.png"));
   // The logos of the families installed beside the menu show on the main
   // page; another family's logo is read if it is ever shown.
-  const QString base = CarpetasDesdeBase(Base()).base;
   for (int i = 0; i < static_cast<int>(m_logoPrograma.size()); ++i)
-    if (FamiliaInstalada(base, i)) m_imagenesInicio.Anticipa(graficos + NombreLogo(i));
+    if (FamiliaInstalada(m_carpetas.base, i)) m_imagenesInicio.Anticipa(graficos + NombreLogo(i));
   // The results sub-folders are read on others, for the date rename of
   // the start-up, and the patients file.
   m_listadoInicio = std::make_unique<ListadoResultados>();
-  m_listadoInicio->Anticipa(CarpetasDesdeBase(Base()).resultados);
-  m_pacientesInicio.Anticipa(CarpetasDesdeBase(Base()).resultados + QStringLiteral("/Pacientes"));
+  m_listadoInicio->Anticipa(m_carpetas.resultados);
+  m_pacientesInicio.Anticipa(m_carpetas.resultados + QStringLiteral("/Pacientes"));
   CreaControles();
 }
 
@@ -213,7 +227,6 @@ void FormVision::Form_Load() {
   setGeometry(pantalla);
   Sonido::Actual().EnviaOrden(QStringLiteral("close all"));
   AvisaSonidoPerdido(m_mensaje, [this] { return m_idioma; });
-  m_carpetas = CarpetasDesdeBase(Base());
   m_ajustes = LeeAjustesClaves(m_carpetas.pref + QStringLiteral("Ajustes")).value_or(AjustesClaves{});
   m_ficheroPacientes = m_carpetas.resultados + QStringLiteral("/Pacientes");
   m_ficheroDoctores = m_carpetas.resultados + QStringLiteral("/Doctores");
@@ -296,6 +309,10 @@ void FormVision::RelojInicio_Timer() {
   // screen's error sound is a click away. The printing module, with the
   // system's printing libraries, only when the report opens.
   TrasPrimeraPintura(m_menu[kPrincipal], AnticipaModuloSonido);
+  // The cursors are made once the rest of the first paint's follow-up has
+  // run, its mark included.
+  TrasPrimeraPintura(m_menu[kPrincipal],
+                     [this] { QTimer::singleShot(0, this, [this] { PreparaCursores(screen()); }); });
   // The first click on a patient lists every results folder: they are read
   // now, off the event loop, from the start-up's listing where it read a
   // folder that has not changed since; the tens of thousands of names it

@@ -4,6 +4,7 @@
 
 #include "FormVision.h"
 
+#include "ListasSesiones.h"
 #include "PizarraInforme.h"
 
 #include "Disposicion.h"
@@ -30,18 +31,17 @@ void FormVision::CmdInforme_Click() {
   m_g.informe = Informe{};
   m_g.paginaInforme = 1;
   if (m_g.modoSesiones) {
-    // Every file of the date whose whole ID is the current one, so an ID
-    // that only begins with the current one is not taken.
-    for (int k = 0; k <= kUltimoPrograma; ++k) {
-      const QString carpeta = CarpetaPrograma(m_carpetas.resultados, k);
-      for (const QString& nombre : ListaFicheros(carpeta)) {
-        const auto n = NombreResultados::Lee(nombre);
-        if (n && n->id() == m_idActual && n->fecha() == m_g.fechaElegida && n->FechaCerrada())
-          bloque(carpeta, nombre, QString(), k, ModoInforme::Sesion);
-      }
+    // Every file of the date whose whole ID is the current one (an ID that
+    // only begins with it is not taken), in table order and each folder's
+    // listing order, from the lists' listings of the folders as they stand.
+    for (const EntradaEnlace& e :
+         zev::BuscaPruebasSesion(m_carpetas.resultados, m_idActual, m_g.fechaElegida, {}, false)) {
+      const auto n = NombreResultados::Lee(e.fichero);
+      if (!n || !n->FechaCerrada()) continue;
+      bloque(CarpetaListada(m_carpetas.resultados, e.programa), e.fichero, QString(), e.programa, ModoInforme::Sesion);
     }
   } else {
-    const QString carpeta = CarpetaPrograma(m_carpetas.resultados, m_g.pruebaElegida);
+    const QString carpeta = CarpetaListada(m_carpetas.resultados, m_g.pruebaElegida);
     for (const EntradaEnlace& e : m_g.tablaEnlaces)
       bloque(carpeta, e.fichero, e.fecha + QStringLiteral(" - "), m_g.pruebaElegida, ModoInforme::Prueba);
   }

@@ -190,8 +190,7 @@ void FormVision::AbreSesion(const EntradaEnlace& entrada) {
   if (m_idActual.isEmpty()) m_idActual = QStringLiteral("0");
   // The ID and the file name reach the exercise's path: the ID must be
   // clean and the file one of those its folder lists.
-  if (!EsIDSeguro(m_idActual) ||
-      !ListaFicheros(CarpetaPrograma(m_carpetas.resultados, entrada.programa)).contains(entrada.fichero))
+  if (!EsIDSeguro(m_idActual) || !EsFicheroDePrograma(m_carpetas.resultados, entrada.programa, entrada.fichero))
     return;
   const Resultado r = zev::GrabaEnlace(RutaPuesto(QStringLiteral("Enlace")),
                                        Enlace{m_idActual, entrada.fichero, true, QStringLiteral("V")});

@@ -80,6 +80,21 @@ class ListadosCarpetas {
     return desde != hasta;
   }
 
+  // Whether the folder's kept listing holds the file, while that listing
+  // stands for the folder as it is now; nothing when none does, or for a
+  // name that is not a results name (the listing keeps only those).
+  std::optional<bool> Contiene(const QString& carpeta, const QString& nombre) {
+    RecogeAnticipo();
+    const auto it = m_listados.constFind(carpeta);
+    if (it == m_listados.constEnd() || !it->fiable || it->modificada != QFileInfo(carpeta).lastModified())
+      return std::nullopt;
+    const auto n = NombreResultados::Lee(nombre);
+    if (!n) return std::nullopt;
+    const QByteArray bytes = nombre.toUtf8();
+    const auto [desde, hasta] = it->DelID(n->id().toUtf8());
+    return std::any_of(desde, hasta, [&](const Entrada& e) { return it->Texto(e) == QByteArrayView(bytes); });
+  }
+
   void Olvida(const QString& carpeta) {
     RecogeAnticipo();
     m_listados.remove(carpeta);
@@ -267,9 +282,21 @@ void AnticipaListados(const QString& resultados, std::unique_ptr<ListadoResultad
   ListadosCarpetas::Actual().Anticipa(resultados, std::shared_ptr<ListadoResultados>(std::move(inicio)));
 }
 
+QString CarpetaListada(const QString& resultados, int programa) {
+  if (programa < 0 || programa > kUltimoPrograma) return {};
+  return ListadosCarpetas::Actual().Carpeta(resultados, programa);
+}
+
+bool EsFicheroDePrograma(const QString& resultados, int programa, const QString& nombre) {
+  if (programa < 0 || programa > kUltimoPrograma) return false;
+  const QString carpeta = CarpetaListada(resultados, programa);
+  if (const std::optional<bool> guardado = ListadosCarpetas::Actual().Contiene(carpeta, nombre)) return *guardado;
+  return ListaFicheros(carpeta).contains(nombre);
+}
+
 void OlvidaListado(const QString& resultados, int programa) {
   if (programa < 0 || programa > kUltimoPrograma) return;
-  ListadosCarpetas::Actual().Olvida(CarpetaPrograma(resultados, programa));
+  ListadosCarpetas::Actual().Olvida(CarpetaListada(resultados, programa));
 }
 
 std::vector<int> BuscaPruebasPaciente(const QString& resultados, const QString& id) {

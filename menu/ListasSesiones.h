@@ -43,6 +43,15 @@ void OrdenaPruebasSesion(std::vector<EntradaEnlace>& tabla);
 // The results folder of program k (found whatever its letter case).
 QString CarpetaPrograma(const QString& resultados, int programa);
 
+// Program k's folder as the lists find it: CarpetaPrograma's, kept while
+// the results folder's time stands (by the rule the listings are kept).
+QString CarpetaListada(const QString& resultados, int programa);
+
+// Whether nombre is one of the files ListaFicheros gives for program k's
+// folder: taken from the folder's kept listing while the folder stands as
+// it was listed, else from the folder listed now.
+bool EsFicheroDePrograma(const QString& resultados, int programa, const QString& nombre);
+
 // Reads the listings of the program table's folders on a worker thread; the
 // next list takes them, waiting for the reading if it is still under way.
 // The folders the start-up's listing (inicio) read and left as they were

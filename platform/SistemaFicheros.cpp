@@ -306,7 +306,12 @@ std::optional<QString> BuscaNombre(const QString& carpeta, const QString& nombre
 
 // An empty folder gives the name alone rather than a path from the root.
 QString RutaEn(const QString& carpeta, const QString& nombre) {
-  const QString encontrado = BuscaNombre(carpeta, nombre).value_or(nombre);
+  std::optional<QStringList> entradas;
+  return RutaEn(carpeta, nombre, entradas);
+}
+
+QString RutaEn(const QString& carpeta, const QString& nombre, std::optional<QStringList>& entradas) {
+  const QString encontrado = BuscaNombre(carpeta, nombre, entradas).value_or(nombre);
   if (carpeta.isEmpty()) return encontrado;
   return carpeta.endsWith(u'/') ? carpeta + encontrado : carpeta + u'/' + encontrado;
 }

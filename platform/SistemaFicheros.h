@@ -62,6 +62,9 @@ std::optional<QString> BuscaNombre(const QString& carpeta, const QString& nombre
 // carpeta + "/" + nombre, with the name's case taken from an existing entry
 // when there is one (else the name as given).
 QString RutaEn(const QString& carpeta, const QString& nombre);
+// The same for several names in one folder whose entries do not change
+// meanwhile, with one listing kept in entradas (as BuscaNombre's).
+QString RutaEn(const QString& carpeta, const QString& nombre, std::optional<QStringList>& entradas);
 // RutaEn for a name given from outside: nullopt unless the name is one
 // entry of the folder (EsNombreSimple), so it can never lead out of it.
 std::optional<QString> RutaDentroDe(const QString& carpeta, const QString& nombre);

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
 
@@ -23,6 +24,24 @@ TEST(Carpetas, BaseYCarpetasDeLaInstalacion) {
   EXPECT_EQ(c.pref, dir.path() + "/Pref/");
   base.mkpath("RESULTADOS");
   EXPECT_EQ(CarpetasDesdeBase(dir.path()).resultados, dir.path() + "/RESULTADOS");
+}
+
+// Folders copied from a system that spells them in other letters are each
+// found, one of them through a file that holds the results folder's other
+// name; a folder that is missing keeps the name as given.
+TEST(Carpetas, CadaCarpetaSeEncuentraConSusMayusculas) {
+  QTemporaryDir dir;
+  QDir base(dir.path());
+  for (const char* c : {"ZEVProg", "RESUL", "pref", "otros"}) base.mkpath(QString::fromLatin1(c));
+  QFile(dir.filePath(QStringLiteral("resultados"))).open(QIODevice::WriteOnly);
+  const Carpetas c = CarpetasDesdeBase(dir.path());
+  EXPECT_EQ(c.programa, dir.path() + "/ZEVProg/");
+  EXPECT_EQ(c.resultados, dir.path() + "/RESUL");
+  EXPECT_EQ(c.pref, dir.path() + "/pref/");
+  EXPECT_EQ(c.backup, dir.path() + "/BackUp");
+  EXPECT_EQ(CarpetaResultadosDe(dir.path()), c.resultados);
+  base.mkpath("backUP");
+  EXPECT_EQ(CarpetasDesdeBase(dir.path()).backup, dir.path() + "/backUP");
 }
 
 TEST(Carpetas, BaseDeUnEjercicio) {

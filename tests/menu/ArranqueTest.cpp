@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -247,6 +248,19 @@ TEST(Arranque, ElFondoDeLaPortadaSeSueltaYLoPintaLaPantallaQueLoMuestra) {
   ASSERT_NE(esperado, QColor(24, 52, 84)) << "the picture's corner is the panel's own colour";
   EXPECT_EQ(nuevo->grab(QRect(0, 0, 1, 1)).toImage().pixelColor(0, 0), esperado);
   a.form->CmdCancelN_Click();
+}
+
+// The hand and wait cursors are made ahead once the main page is painted:
+// nothing more shows for them, and the window keeps the cursor it had.
+TEST(Arranque, LosCursoresSeHacenSinQueNadaSeVea) {
+  InstalacionPrueba inst;
+  ArranqueVision a(inst);
+  ASSERT_TRUE(a.EnMenu());
+  QTest::qWait(100);
+  // The form's window is the only one, shown or not.
+  EXPECT_EQ(QGuiApplication::topLevelWindows(), QWindowList{a.form->windowHandle()});
+  EXPECT_NE(a.form->windowHandle()->cursor().shape(), Qt::WaitCursor);
+  EXPECT_FALSE(a.form->testAttribute(Qt::WA_SetCursor));
 }
 
 TEST(Arranque, SinTablasDeIdiomaAvisaYSigue) {

@@ -4,6 +4,7 @@
 // the change log, the report board, the help slides and the calendar.
 
 #include "FormVision.h"
+#include "PizarraInforme.h"
 
 #include "ApoyoMenu.h"
 #include "ArranqueVision.h"
@@ -31,6 +32,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace zev {
 namespace {
@@ -72,6 +76,14 @@ class Gestion : public ::testing::Test {
     return f().findChild<T*>(nombre);
   }
   bool Existe(const char* f) const { return m_inst.Existe(QStringLiteral("Resul/") + QLatin1String(f)); }
+  // Puts a results sub-folder's time so many seconds back: a folder left
+  // alone since then, whose kept listing the clicks take.
+  void Atrasa(const char* carpeta, int segundos) {
+    const time_t t = time(nullptr) - segundos;
+    const timespec tiempos[2] = {{t, 0}, {t, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(m_inst.Resultados(QLatin1String(carpeta))).constData(), tiempos, 0),
+              0);
+  }
   // Chooses a patient by typing the ID and Enter.
   void Elige(const QString& id) {
     C<QLineEdit>("DNI2")->setText(id);
@@ -239,6 +251,49 @@ TEST_F(Gestion, ReabreUnaSesionPorPruebaYPorFecha) {
   EXPECT_EQ(m_lanzador.rutas[1], m_inst.Ruta("Prog/Exe/ZEV_Hess"));
   EXPECT_TRUE(m_inst.Lee("Pref/Enlace").startsWith("\"P1\",\"P1(2024-05-03)09h30m\",\"#TRUE#\""));
   EXPECT_FALSE(m_a->terminado);
+}
+
+// A run shown in the list and removed from its folder since is not
+// reopened, though the folder's listing was kept from before: the run left
+// in the folder still is.
+TEST_F(Gestion, UnaSesionQueYaNoEstaEnSuCarpetaNoSeReabre) {
+  Atrasa("AV", 3600);
+  Elige(QStringLiteral("P1"));
+  PinchaFila("ListaPruebas", 0);
+  ASSERT_EQ(Filas("ListaSesiones"), (QStringList{"2024-05-03  17h05m", "2024-04-30  08h00m"}));
+  ASSERT_TRUE(QFile::remove(m_inst.Resultados(QStringLiteral("AV/P1(2024-04-30)08h00m"))));
+  Atrasa("AV", 1800);
+  const QByteArray enlace = m_inst.Lee("Pref/Enlace");
+  PinchaFila("ListaSesiones", 1);
+  EXPECT_TRUE(m_lanzador.rutas.isEmpty());
+  EXPECT_EQ(m_inst.Lee("Pref/Enlace"), enlace);
+  PinchaFila("ListaSesiones", 0);
+  ASSERT_EQ(m_lanzador.rutas.size(), 1);
+  EXPECT_TRUE(m_inst.Lee("Pref/Enlace").startsWith("\"P1\",\"P1(2024-05-03)17h05m\",\"#TRUE#\""));
+}
+
+// The report of a date takes the runs of that date as their folders stand
+// when it opens: one written since the dates were listed is in it, one
+// removed since is not, nor the run of an ID that only begins with the
+// patient's.
+TEST_F(Gestion, ElInformeDeUnaFechaTomaLasCarpetasComoEstan) {
+  Atrasa("AV", 3600);
+  Atrasa("Hess", 3600);
+  Elige(QStringLiteral("P1"));
+  f().CmdCambio_Click(0);
+  PinchaFila("ListaSesiones", 0);
+  ASSERT_EQ(Filas("ListaPruebas").size(), 2);
+  m_inst.Escribe(QStringLiteral("Resul/AV/P1(2024-05-03)18h00m"), "\"P1\",\"f\",1\r\n\"Nuevo\"\r\n");
+  ASSERT_TRUE(QFile::remove(m_inst.Resultados(QLatin1String(kHess))));
+  Atrasa("AV", 1800);
+  Atrasa("Hess", 1800);
+  f().CmdInforme_Click();
+  auto* pizarra = C<PizarraInforme>("Pizarra");
+  ASSERT_TRUE(pizarra->isVisible());
+  QStringList lineas;
+  for (const LineaInforme& l : pizarra->Lineas())
+    if (!l.texto.trimmed().isEmpty()) lineas << l.texto.trimmed();
+  EXPECT_EQ(lineas, (QStringList{"Resumen", "Nuevo"}));
 }
 
 TEST_F(Gestion, SinPacienteElegidoNoSeAbreNada) {

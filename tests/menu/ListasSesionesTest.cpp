@@ -283,5 +283,49 @@ TEST(BuscaListas, LaCarpetaDeOtrasMayusculasSeBuscaDeNuevoSiCambiaLaDeResultados
   EXPECT_EQ(BuscaFechasSesiones(r.Ruta(), "P"), (QStringList{"2024-05-01"}));
 }
 
+// Whether a run's file is one of its program folder's: from the kept
+// listing while the folder stands as it was listed, so that a file removed
+// or added since (the folder's time moved) is judged as the folder stands
+// now, and so is every file of a folder changed just before it was listed.
+// A name the folder does not hold, one of another program's folder, a
+// hidden file and the temporary copy of a write are refused.
+TEST(EsFicheroDePrograma, SeJuzgaPorLaCarpetaComoEstaAhora) {
+  Resultados r({"AV/P(2024-05-03)08h00m", "AV/P(2024-05-04)08h00m", "AV/.P(2024-05-05)08h00m",
+                "AV/P(2024-05-03)08h00m.Ab12Cd", "AV/notas", "Hess/P(2024-05-03)09h00m"});
+  const QString av = r.dir.filePath(QStringLiteral("AV"));
+  const time_t ahora = time(nullptr);
+  FijaHora(av, ahora - 3600);
+  FijaHora(r.dir.filePath(QStringLiteral("Hess")), ahora - 3600);
+  AnticipaListados(r.Ruta());
+  ASSERT_EQ(Sesiones(r.Ruta()), 2);
+  struct Caso {
+    int programa;
+    const char* nombre;
+    bool es;
+  };
+  for (const Caso& c : {Caso{0, "P(2024-05-03)08h00m", true}, Caso{0, "P(2024-05-04)08h00m", true},
+                        Caso{0, "notas", true}, Caso{5, "P(2024-05-03)09h00m", true},
+                        Caso{5, "P(2024-05-03)08h00m", false}, Caso{0, "P(2024-05-06)08h00m", false},
+                        Caso{0, "p(2024-05-03)08h00m", false}, Caso{0, ".P(2024-05-05)08h00m", false},
+                        Caso{0, "P(2024-05-03)08h00m.Ab12Cd", false}, Caso{0, "../Hess/P(2024-05-03)09h00m", false},
+                        Caso{0, "", false}, Caso{31, "P(2024-05-03)08h00m", false}})
+    EXPECT_EQ(EsFicheroDePrograma(r.Ruta(), c.programa, QString::fromLatin1(c.nombre)), c.es) << c.nombre;
+
+  ASSERT_TRUE(QFile::remove(av + QStringLiteral("/P(2024-05-04)08h00m")));
+  QFile(av + QStringLiteral("/P(2024-05-06)08h00m")).open(QIODevice::WriteOnly);
+  FijaHora(av, ahora - 1800);
+  EXPECT_FALSE(EsFicheroDePrograma(r.Ruta(), 0, QStringLiteral("P(2024-05-04)08h00m")));
+  EXPECT_TRUE(EsFicheroDePrograma(r.Ruta(), 0, QStringLiteral("P(2024-05-06)08h00m")));
+
+  // Listed just after a change, the folder's listing is not taken as it
+  // stands: a file removed later within the same file-clock tick is seen gone.
+  FijaHora(av, ahora);
+  ASSERT_EQ(Sesiones(r.Ruta()), 2);
+  ASSERT_TRUE(QFile::remove(av + QStringLiteral("/P(2024-05-06)08h00m")));
+  FijaHora(av, ahora);
+  EXPECT_FALSE(EsFicheroDePrograma(r.Ruta(), 0, QStringLiteral("P(2024-05-06)08h00m")));
+  EXPECT_TRUE(EsFicheroDePrograma(r.Ruta(), 0, QStringLiteral("P(2024-05-03)08h00m")));
+}
+
 }  // namespace
 }  // namespace zev
