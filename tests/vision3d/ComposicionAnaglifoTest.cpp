@@ -1,7 +1,8 @@
 // The composition of the viewing screen on small pictures: the geometry
 // (the worked 640 x 480 case and the lower bound of the size step), the
 // AND of mode 0, the OR and the edge strips for X and Y of either sign, the
-// side-by-side cells, the previews and the disparity as a table.
+// side-by-side cells, the previews (the anaglyph one pixel by pixel) and
+// the disparity as a table.
 
 #include "ComposicionAnaglifo.h"
 
@@ -148,6 +149,31 @@ TEST(ComposicionAnaglifo, Vistas) {
   EXPECT_EQ(lado.pixel(3, 2), qRgb(0, 0, 200));
   EXPECT_EQ(lado.pixel(4, 2), qRgb(200, 0, 0));
   EXPECT_EQ(lado.pixel(4, 3), qRgb(9, 9, 9));
+}
+
+// The anaglyph preview over boards smaller, equal to and larger than the
+// pictures: each board pixel is its nearest source pixel of the right
+// picture OR the same of the left one.
+TEST(ComposicionAnaglifo, LaVistaAnaglifoTomaElPixelDeCadaFuente) {
+  Filtradas f;
+  f.izquierda = QImage(40, 20, QImage::Format_RGB32);
+  f.derecha = QImage(40, 20, QImage::Format_RGB32);
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 40; ++x) {
+      f.izquierda.setPixel(x, y, qRgb(0, 3 * x, 7 * y));
+      f.derecha.setPixel(x, y, qRgb(5 * x + y, 1 << (x % 8), 0));
+    }
+  for (const QSize tablero : {QSize(7, 5), QSize(40, 20), QSize(97, 61), QSize(3, 2), QSize(1, 1)}) {
+    SCOPED_TRACE(testing::Message() << tablero.width() << " x " << tablero.height());
+    QImage pizarra = Lisa(tablero.width(), tablero.height(), 0);
+    PintaVistaAnaglifo(pizarra, f);
+    for (int y = 0; y < tablero.height(); ++y)
+      for (int x = 0; x < tablero.width(); ++x) {
+        const int fx = x * 40 / tablero.width();
+        const int fy = y * 20 / tablero.height();
+        ASSERT_EQ(pizarra.pixel(x, y), f.derecha.pixel(fx, fy) | f.izquierda.pixel(fx, fy)) << x << ", " << y;
+      }
+  }
 }
 
 TEST(ComposicionAnaglifo, DisparidadEnMinutosDeArco) {

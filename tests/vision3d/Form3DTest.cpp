@@ -2,7 +2,8 @@
 // events: the first start and its preferences written a second later, a
 // damaged file kept aside, a file found whatever its case, the data rows
 // reloading the pair and the preview, the balance and panel-side toggles,
-// the picture set a caller letter chooses and an empty set.
+// the picture set a caller letter chooses and an empty set, the first pair
+// read ahead during the start-up wait.
 
 #include "Form3D.h"
 
@@ -18,12 +19,14 @@
 #include "PanelMensaje.h"
 #include "SistemaFicheros.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -261,6 +264,131 @@ TEST_F(Vision3D, SinLaParejaDeRespaldoPreguntaUnaVez) {
       EXPECT_FALSE(f().Pizarra()->isVisible());
       EXPECT_EQ(a->errores.size(), 1);
     }
+    a.reset();
+  }
+}
+
+}  // namespace
+}  // namespace zev
+
+namespace zev {
+namespace {
+
+// What the control screen shows of the pair and keeps of it.
+struct EstadoPareja {
+  QImage izquierda, derecha, vista;
+  vision3d::Filtradas filtradas;
+  int nivel = 0, figura = 0;
+  QStringList datos;
+  QRect pizarra;
+};
+
+EstadoPareja EstadoDe(Form3D& f) {
+  PanelDatos* datos = f.panelDatos();
+  return {f.ImagenI(), f.ImagenD(), f.vista(), f.filtradas(), f.nivel(), f.figura(),
+          {datos->LabelD(1)->text(), datos->LabelD(2)->text(), datos->Dato(1)->text(), datos->Dato(2)->text()},
+          f.Pizarra()->isVisible() ? f.Pizarra()->geometry() : QRect()};
+}
+
+void EsperaMismoEstado(const EstadoPareja& a, const EstadoPareja& b) {
+  EXPECT_EQ(a.izquierda, b.izquierda);
+  EXPECT_EQ(a.derecha, b.derecha);
+  EXPECT_EQ(a.vista, b.vista);
+  EXPECT_EQ(a.filtradas.izquierda, b.filtradas.izquierda);
+  EXPECT_EQ(a.filtradas.derecha, b.filtradas.derecha);
+  for (auto c : {&vision3d::Ganancias::r, &vision3d::Ganancias::g, &vision3d::Ganancias::b})
+    EXPECT_EQ(a.filtradas.ganancias.*c, b.filtradas.ganancias.*c);
+  for (auto c : {&vision3d::Esquinas::rojo, &vision3d::Esquinas::verde, &vision3d::Esquinas::azul})
+    EXPECT_EQ(a.filtradas.esquinas.*c, b.filtradas.esquinas.*c);
+  EXPECT_EQ(a.filtradas.esquinas.optimizado, b.filtradas.esquinas.optimizado);
+  EXPECT_EQ(a.filtradas.esquinas.cian, b.filtradas.esquinas.cian);
+  EXPECT_EQ(a.nivel, b.nivel);
+  EXPECT_EQ(a.figura, b.figura);
+  EXPECT_EQ(a.datos, b.datos);
+  EXPECT_EQ(a.pizarra, b.pizarra);
+}
+
+// The pair read and filtered on a worker during the start-up wait is, pixel
+// for pixel and in all the screen keeps, the pair loaded on the spot, in
+// every kind of preview and with a picture missing or damaged.
+TEST_F(Vision3D, LaParejaLeidaEnLaEsperaEsLaQueSeCargaAlMomento) {
+  struct Caso {
+    const char* prefe;  // none: the defaults
+    const char* estropea;
+    bool borra;
+    const char* izquierda;
+    const char* derecha;
+  };
+  const Caso casos[] = {
+      {nullptr, nullptr, false, "01-01i.jpg", "01-01d.jpg"},
+      {"\"A0\"\r\n\"100\",\"5\",\"2\",\"3\",\"192\",\"100\"\r\n", nullptr, false, "02-03i.jpg", "02-03d.jpg"},
+      {"\"A0\"\r\n\"100\",\"0\",\"3\",\"2\",\"192\",\"000\"\r\n", nullptr, false, "03-02i.jpg", "03-02d.jpg"},
+      {"\"A0\"\r\n\"100\",\"6\",\"4\",\"1\",\"192\",\"100\"\r\n", nullptr, false, "04-01i.jpg", "04-01d.jpg"},
+      {"\"A0\"\r\n\"100\",\"3\",\"2\",\"2\",\"192\",\"000\"\r\n", "02-02d.jpg", true, "02-02i.jpg", "01-01d.jpg"},
+      {"\"A0\"\r\n\"100\",\"4\",\"3\",\"1\",\"192\",\"000\"\r\n", "03-01i.jpg", false, "01-01i.jpg", "03-01d.jpg"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.prefe ? c.prefe : "defaults");
+    QFile::remove(inst.Pref(QStringLiteral("Prefe3D")));
+    if (c.prefe) inst.Escribe(QStringLiteral("Pref/Prefe3D"), c.prefe);
+    if (c.estropea && c.borra) {
+      ASSERT_TRUE(QFile::remove(Figura("ZEV-stereo", c.estropea)));
+    } else if (c.estropea) {
+      inst.Escribe(QStringLiteral("Prog/ZEV-stereo/") + QLatin1String(c.estropea), QByteArray(4000, '\x5a'));
+    }
+    Arranca();
+    EXPECT_TRUE(f().parejaAnticipada());
+    EXPECT_EQ(f().ImagenI(), Decodifica(Figura("ZEV-stereo", c.izquierda)));
+    EXPECT_EQ(f().ImagenD(), Decodifica(Figura("ZEV-stereo", c.derecha)));
+    EXPECT_TRUE(f().Pizarra()->isVisible());
+    const EstadoPareja anticipado = EstadoDe(f());
+    f().CargaPareja();
+    f().MuestraVista();
+    EXPECT_FALSE(f().parejaAnticipada());
+    EsperaMismoEstado(anticipado, EstadoDe(f()));
+    a.reset();
+  }
+}
+
+// Settings changed after the worker read the pair: the start-up loads the
+// pair of the settings it reads and filters it for their mode; with only
+// the mode changed it takes the pair read ahead and filters it anew.
+TEST_F(Vision3D, UnaParejaLeidaParaOtrosAjustesNoSeUsa) {
+  struct Caso {
+    const char* prefe;
+    bool anticipada;
+    const char* izquierda;
+    const char* derecha;
+  };
+  const Caso casos[] = {
+      {"\"A0\"\r\n\"100\",\"5\",\"2\",\"3\",\"192\",\"000\"\r\n", false, "02-03i.jpg", "02-03d.jpg"},
+      {"\"A0\"\r\n\"100\",\"5\",\"1\",\"1\",\"192\",\"000\"\r\n", true, "01-01i.jpg", "01-01d.jpg"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.prefe);
+    inst.Escribe(QStringLiteral("Pref/Prefe3D"), kDefecto);
+    // Once the worker has read the pair, before the start-up timer fires.
+    QTimer vigia;
+    bool cambiados = false;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* form = qobject_cast<Form3D*>(w); form && form->anticipada().Lista()) {
+          inst.Escribe(QStringLiteral("Pref/Prefe3D"), c.prefe);
+          cambiados = true;
+          vigia.stop();
+        }
+    });
+    vigia.start(2);
+    Arranca();
+    ASSERT_TRUE(cambiados);
+    EXPECT_EQ(f().parejaAnticipada(), c.anticipada);
+    EXPECT_EQ(f().modo(), 5);
+    EXPECT_EQ(f().ImagenI(), Decodifica(Figura("ZEV-stereo", c.izquierda)));
+    EXPECT_EQ(f().ImagenD(), Decodifica(Figura("ZEV-stereo", c.derecha)));
+    const EstadoPareja mostrado = EstadoDe(f());
+    f().CargaPareja();
+    f().MuestraVista();
+    EsperaMismoEstado(mostrado, EstadoDe(f()));
     a.reset();
   }
 }

@@ -203,10 +203,29 @@ QString TextoDisparidad(const QString& palabra, const Disparidad& d) {
   return t;
 }
 
+// The right picture copied and the left OR-ed onto it. The filtering makes
+// both at the left picture's size, so one pass over the board reads each
+// pixel's source from both.
 void PintaVistaAnaglifo(QImage& pizarra, const Filtradas& f) {
   const QRect todo(0, 0, pizarra.width(), pizarra.height());
-  PintaEstirado(pizarra, todo, f.derecha, f.derecha.rect(), Mezcla::Copia);
-  PintaEstirado(pizarra, todo, f.izquierda, f.izquierda.rect(), Mezcla::O);
+  const QImage derecha = En32Bits(f.derecha);
+  const QImage izquierda = En32Bits(f.izquierda);
+  if (todo.isEmpty() || derecha.isNull() || derecha.size() != izquierda.size()) {
+    PintaEstirado(pizarra, todo, derecha, derecha.rect(), Mezcla::Copia);
+    PintaEstirado(pizarra, todo, izquierda, izquierda.rect(), Mezcla::O);
+    return;
+  }
+  const int ancho = todo.width();
+  std::vector<int> columnas(static_cast<size_t>(ancho));
+  for (int x = 0; x < ancho; ++x)
+    columnas[static_cast<size_t>(x)] = static_cast<int>(static_cast<int64_t>(x) * derecha.width() / ancho);
+  for (int y = 0; y < todo.height(); ++y) {
+    const int fy = static_cast<int>(static_cast<int64_t>(y) * derecha.height() / todo.height());
+    const auto* d = reinterpret_cast<const QRgb*>(derecha.constScanLine(fy));
+    const auto* i = reinterpret_cast<const QRgb*>(izquierda.constScanLine(fy));
+    auto* salida = reinterpret_cast<QRgb*>(pizarra.scanLine(y));
+    for (int x = 0; x < ancho; ++x) salida[x] = d[columnas[x]] | i[columnas[x]];
+  }
 }
 
 void PintaVistaOriginal(QImage& pizarra, const QImage& imagenI, const QImage& imagenD) {

@@ -175,6 +175,10 @@ void Form3D::RelojCarga_Timer() {
   m_portada->show();
   m_portada->raise();
   FormEjercicio::RelojCarga_Timer();
+  // The first pair is read and filtered on a worker during the start-up
+  // timer's second, from the files the start-up will read.
+  if (!terminado())
+    m_anticipada.Anticipa({rutaPreferencias(), rutaPuesto(QStringLiteral("Enlace")), carpetas().programa});
 }
 
 // The preferences file is found whatever the case of its name, so that a
@@ -261,6 +265,7 @@ void Form3D::RelojInicio_Timer() {
   AnotaMedida();
   MarcaModo();
   m_portada->hide();
+  m_anticipada.Suelta();
   AvisaDefectoAplicado({}, Mensaje(16), {});
 }
 

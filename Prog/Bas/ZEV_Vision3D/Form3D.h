@@ -11,6 +11,7 @@
 #include "ComposicionAnaglifo.h"
 #include "FigurasVision3D.h"
 #include "FiltrosAnaglifo.h"
+#include "ParejaAnticipada.h"
 #include "PrefeVision3D.h"
 #include "ResultadosVision3D.h"
 
@@ -55,6 +56,7 @@ class Form3D final : public FormEjercicio {
   // ---- the pair and the preview (Form3D_Pareja.cpp) ----
   // Loads the pair of the level and figure, falling back to level 1,
   // figure 1 for a picture that cannot be read; false when no pair shows.
+  // The first pair comes read ahead when it is the one the start-up read.
   bool CargaPareja();
   void AplicaFiltros();
   // The preview of the mode on the control screen.
@@ -150,6 +152,9 @@ class Form3D final : public FormEjercicio {
   QWidget* Portada() const { return m_portada; }
   const QImage& vista() const { return m_vista; }
   QString carpetaFiguras3D() const;
+  // Whether the pair on show is the one read ahead during the start-up wait.
+  bool parejaAnticipada() const { return m_parejaAnticipada; }
+  const vision3d::ParejaAnticipada& anticipada() const { return m_anticipada; }
 
  protected:
   void MuestraOjo() override;
@@ -164,7 +169,6 @@ class Form3D final : public FormEjercicio {
   void RecargaYCompone();
   void keyPressEvent(QKeyEvent* evento) override;
   void resizeEvent(QResizeEvent* evento) override;
-  QString RutaFigura(int nivel, int figura, bool derecha) const;
 
   vision3d::Prefe3D m_prefe;
   int m_distancia = 100;
@@ -186,6 +190,8 @@ class Form3D final : public FormEjercicio {
   QLabel* m_pizarra = nullptr;
   QWidget* m_portada = nullptr;
   bool m_sinPareja = false;
+  vision3d::ParejaAnticipada m_anticipada;
+  bool m_parejaAnticipada = false;
 
   // The viewing screen.
   bool m_enVista = false;

@@ -14,7 +14,6 @@
 #include "SistemaFicheros.h"
 #include "Twips.h"
 
-#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 
@@ -23,28 +22,17 @@ namespace {
 
 using namespace vision3d;
 
-// The pictures keep their pixels: whatever their names say, the format is
-// read from the content (the "N" set has no extension at all).
-QImage LeeImagen(const QString& ruta) {
-  QImageReader lector(ruta);
-  lector.setDecideFormatFromContent(true);
-  const QImage im = lector.read();
-  return im.isNull() ? im : im.convertToFormat(QImage::Format_RGB32);
-}
-
 }  // namespace
-
-QString Form3D::RutaFigura(int nivel, int figura, bool derecha) const {
-  return RutaEn(carpetaFiguras3D(), NombrePareja(nivel, figura, derecha, m_conjunto.extension));
-}
 
 bool Form3D::CargaPareja() {
   const int nivel = std::clamp(m_nivel, 0, kNivelMaximo);
   if (m_figura > m_conteo.figuras[nivel]) m_figura = m_conteo.figuras[nivel];
-  m_imagenI = LeeImagen(RutaFigura(m_nivel, m_figura, false));
-  if (m_imagenI.isNull()) m_imagenI = LeeImagen(RutaFigura(1, 1, false));
-  m_imagenD = LeeImagen(RutaFigura(m_nivel, m_figura, true));
-  if (m_imagenD.isNull()) m_imagenD = LeeImagen(RutaFigura(1, 1, true));
+  const QString carpeta = carpetaFiguras3D();
+  auto leida = m_anticipada.Toma({carpeta, m_conjunto.extension, m_nivel, m_figura});
+  m_parejaAnticipada = leida.has_value();
+  if (!leida) leida = ParejaLeida{LeePareja(carpeta, m_conjunto.extension, m_nivel, m_figura), {}};
+  m_imagenI = leida->pareja.izquierda;
+  m_imagenD = leida->pareja.derecha;
   PanelDatos* datos = panelDatos();
   datos->FijaCaption(2, textos().Idioma(48) + QStringLiteral(" (max. %1)").arg(m_conteo.figuras[nivel]));
   datos->FijaLimites(2, {static_cast<double>(std::max(m_conteo.figuras[nivel], 1)), 1});
@@ -52,12 +40,16 @@ bool Form3D::CargaPareja() {
   if (m_sinPareja) return false;
   m_filtradas = {};
   // The side-by-side previews use these gains when no filtering follows.
-  m_filtradas.ganancias = EquilibraCanales(m_imagenD, m_imagenI);
+  m_filtradas.ganancias = m_parejaAnticipada ? leida->ganancias : EquilibraCanales(m_imagenD, m_imagenI);
   return true;
 }
 
 void Form3D::AplicaFiltros() {
   if (m_sinPareja) return;
+  if (auto hecha = m_anticipada.TomaFiltradas(m_imagenI, m_imagenD, m_modo, m_equilibrio, m_paralelo)) {
+    m_filtradas = std::move(*hecha);
+    return;
+  }
   m_filtradas = vision3d::AplicaFiltros(m_imagenI, m_imagenD, m_modo, m_equilibrio, m_paralelo);
 }
 

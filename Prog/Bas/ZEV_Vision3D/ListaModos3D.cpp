@@ -55,11 +55,18 @@ void ListaModos3D::Colorea(const QColor& impar, const QColor& par, const QColor&
   Marca(m_marcado);
 }
 
+// Only the captions whose colour changes take a style again: each new
+// style sheet costs the caption a whole new style.
 void ListaModos3D::Marca(int modo) {
+  const bool todas = !m_resaltePuesto || *m_resaltePuesto != m_resalte;
+  const int antes = m_marcado;
   m_marcado = modo;
+  if (!todas && antes == modo) return;
   for (int i = 0; i < kModos; ++i)
-    m_modos[i]->setStyleSheet(QStringLiteral("color:%1;background:transparent;font:bold 10pt 'Arial';")
-                                  .arg(i == modo ? m_resalte.name() : QStringLiteral("white")));
+    if (todas || i == antes || i == modo)
+      m_modos[i]->setStyleSheet(QStringLiteral("color:%1;background:transparent;font:bold 10pt 'Arial';")
+                                    .arg(i == modo ? m_resalte.name() : QStringLiteral("white")));
+  m_resaltePuesto = m_resalte;
 }
 
 // A press on a caption is the caption's click alone.

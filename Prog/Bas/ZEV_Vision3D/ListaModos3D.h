@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class QLabel;
 
@@ -46,6 +47,8 @@ class ListaModos3D final : public QWidget {
   QLabel* m_titulo = nullptr;
   std::array<EtiquetaClic*, kModos> m_modos{};
   QColor m_resalte = Qt::yellow;
+  // The highlight the captions' styles were made with; none before the first.
+  std::optional<QColor> m_resaltePuesto;
   int m_marcado = -1;
 };
 

@@ -133,10 +133,7 @@ PanelTeclado3D::PanelTeclado3D(QWidget* padre) : QWidget(padre) {
     b->setFrameShape(QFrame::Panel);
     b->setFrameShadow(QFrame::Raised);
     b->setAutoFillBackground(true);
-    b->setStyleSheet(QStringLiteral("background:rgb(212,208,200);color:black;font:bold 11pt 'Arial';"));
     ColocaTwips(b, l.izquierda, l.arriba, l.ancho, l.alto);
-    if (const QPixmap imagen = ImagenTeclado3D(static_cast<Boton>(k)); !imagen.isNull())
-      b->FijaImagenProporcionada(imagen);
     connect(b, &EtiquetaClic::Click, this, [this, k] { emit Pulsado(k); });
     m_botones[k] = b;
   }
@@ -147,7 +144,6 @@ PanelTeclado3D::PanelTeclado3D(QWidget* padre) : QWidget(padre) {
   auto etiqueta = [this](const char* nombre, double x, double y) {
     auto* l = new QLabel(this);
     l->setObjectName(QString::fromLatin1(nombre));
-    l->setStyleSheet(QStringLiteral("color:white;font:bold 11pt 'Arial';background:transparent;"));
     ColocaTwips(l, x, y, 2000, 360);
     return l;
   };
@@ -156,32 +152,59 @@ PanelTeclado3D::PanelTeclado3D(QWidget* padre) : QWidget(padre) {
   m_labelSize = etiqueta("LabelSize", 840, 4005);
   m_linDes = new QWidget(this);
   m_linDes->setObjectName(QStringLiteral("LinDes"));
-  m_linDes->setStyleSheet(QStringLiteral("background:rgb(160,160,160);"));
   ColocaTwips(m_linDes, 240, 4740, 2535, 45);
   m_deslizador = new QWidget(this);
   m_deslizador->setObjectName(QStringLiteral("Deslizador"));
   m_deslizador->setAttribute(Qt::WA_StyledBackground);
-  m_deslizador->setStyleSheet(QStringLiteral("background:rgb(255,255,0);border:1px solid black;"));
   ColocaTwips(m_deslizador, 840, 4520, 240, 480);
   m_deslizador->installEventFilter(this);
   for (int k = 0; k < 3; ++k) {
     auto* tip = new QLabel(this);
     tip->setObjectName(QStringLiteral("TexCmd%1").arg(13 + k));
-    tip->setStyleSheet(QStringLiteral("color:black;background:rgb(255,255,225);"));
     tip->hide();
     m_tips[k] = tip;
   }
 }
 
+// The panel shows only on the viewing screen: its looks, pictures and
+// texts are put on it when it first shows, not while the program starts.
+void PanelTeclado3D::showEvent(QShowEvent* evento) {
+  if (!m_vestido) Viste();
+  QWidget::showEvent(evento);
+}
+
+void PanelTeclado3D::Viste() {
+  m_vestido = true;
+  for (int k = 0; k < kBotones; ++k) {
+    EtiquetaClic* b = m_botones[k];
+    b->setStyleSheet(QStringLiteral("background:rgb(212,208,200);color:black;font:bold 11pt 'Arial';"));
+    if (const QPixmap imagen = ImagenTeclado3D(static_cast<Boton>(k)); !imagen.isNull())
+      b->FijaImagenProporcionada(imagen);
+  }
+  for (QLabel* l : {m_labelN, m_labelF, m_labelSize})
+    l->setStyleSheet(QStringLiteral("color:white;font:bold 11pt 'Arial';background:transparent;"));
+  m_linDes->setStyleSheet(QStringLiteral("background:rgb(160,160,160);"));
+  m_deslizador->setStyleSheet(QStringLiteral("background:rgb(255,255,0);border:1px solid black;"));
+  for (QLabel* tip : m_tips) tip->setStyleSheet(QStringLiteral("color:black;background:rgb(255,255,225);"));
+  PonTextos();
+}
+
 void PanelTeclado3D::FijaTextos(const QString& nivel, const QString& figura, const QString& tamano,
                                 const QString& grises, const std::array<QString, 3>& tips) {
-  m_labelN->setText(nivel);
-  m_labelF->setText(figura);
-  m_labelSize->setText(tamano);
-  m_botones[CmdGrises]->setText(grises);
+  m_textos = {nivel, figura, tamano, grises, tips};
+  if (m_vestido) PonTextos();
+}
+
+void PanelTeclado3D::PonTextos() {
+  if (!m_textos) return;
+  const Textos& t = *m_textos;
+  m_labelN->setText(t.nivel);
+  m_labelF->setText(t.figura);
+  m_labelSize->setText(t.tamano);
+  m_botones[CmdGrises]->setText(t.grises);
   const std::array<Boton, 3> bajo = {CmdExit, CmdSaveF, CmdBina};
   for (int k = 0; k < 3; ++k) {
-    m_tips[k]->setText(tips[k]);
+    m_tips[k]->setText(t.tips[k]);
     m_tips[k]->adjustSize();
     const QRect b = m_botones[bajo[k]]->geometry();
     m_tips[k]->move(std::clamp(b.center().x() - m_tips[k]->width() / 2, 0, std::max(0, width() - m_tips[k]->width())),

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class QLabel;
 
@@ -39,6 +40,7 @@ class PanelTeclado3D final : public QWidget {
   QWidget* Deslizador() const { return m_deslizador; }
   // Tips 13 (exit), 14 (save) and 15 (binaural).
   QLabel* Tip(int k) const { return m_tips[k - 13]; }
+  // The captions and tips, put on the panel when it shows.
   void FijaTextos(const QString& nivel, const QString& figura, const QString& tamano, const QString& grises,
                   const std::array<QString, 3>& tips);
   void Colorea(const QColor& fondo);
@@ -55,8 +57,18 @@ class PanelTeclado3D final : public QWidget {
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
   void mouseMoveEvent(QMouseEvent* evento) override;
+  void showEvent(QShowEvent* evento) override;
 
  private:
+  struct Textos {
+    QString nivel, figura, tamano, grises;
+    std::array<QString, 3> tips;
+  };
+  void Viste();
+  void PonTextos();
+
+  bool m_vestido = false;
+  std::optional<Textos> m_textos;
   std::array<EtiquetaClic*, kBotones> m_botones{};
   std::array<QLabel*, 3> m_tips{};
   QLabel* m_labelN = nullptr;
