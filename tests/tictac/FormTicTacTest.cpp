@@ -341,7 +341,9 @@ TEST_F(TicTac, LasEtiquetasDeLaCorridaLlevanSuLetra) {
       EXPECT_EQ(c.etiqueta->font().family(), QStringLiteral("Arial"));
       EXPECT_TRUE(c.etiqueta->font().bold());
       EXPECT_DOUBLE_EQ(c.etiqueta->font().pointSizeF(), c.puntos);
-      if (!c.etiqueta->text().isEmpty()) EXPECT_EQ(c.etiqueta->size(), c.etiqueta->sizeHint());
+      if (!c.etiqueta->text().isEmpty()) {
+        EXPECT_EQ(c.etiqueta->size(), c.etiqueta->sizeHint());
+      }
     }
     EXPECT_TRUE(f().LblNum()->isVisible());
     a.reset();
