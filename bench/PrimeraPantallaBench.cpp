@@ -10,7 +10,8 @@
 // Every exercise found in the tree's Prog/Exe runs too. Peak memory is read
 // over the first two seconds after the first paint. The programs run
 // offscreen on a screen of 1920 x 1080, or on the platform the benchmark is
-// given in QT_QPA_PLATFORM (xcb with DISPLAY set, on a virtual X display).
+// given in QT_QPA_PLATFORM (xcb with DISPLAY set, on a virtual X display),
+// whose server the benchmark keeps from resetting between runs.
 //
 //   bench_primera_pantalla [pairs] [tree] [program ...]
 //
@@ -37,6 +38,7 @@
 #include <optional>
 #include <vector>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -104,6 +106,29 @@ QByteArray NombrePlataforma() {
   return p.startsWith("offscreen:configfile=") && qgetenv("QT_QPA_PLATFORM") != p
              ? QByteArrayLiteral("offscreen 1920 x 1080")
              : p;
+}
+
+// Under an X display the benchmark keeps a connection of its own open for
+// the whole run, as a desktop session's window manager and panels do. A
+// display server left with no client resets itself: it reloads its fonts
+// and extensions and compiles its keymap again in a child process. Each
+// start would then wait, at its connection, for the reset the end of the
+// run before it caused, by a varying amount, and the first image after it
+// would land in server memory the child's fork left to be copied on
+// write. Opened through the system's libxcb, present wherever Qt's xcb
+// platform is; false where there is no display or it cannot be reached.
+bool SostienePantalla() {
+  if (!Plataforma().startsWith("xcb") || qEnvironmentVariableIsEmpty("DISPLAY")) return false;
+  void* xcb = dlopen("libxcb.so.1", RTLD_LAZY);
+  if (!xcb) return false;
+  using Conecta = void* (*)(const char*, int*);
+  using Error = int (*)(void*);
+  auto conecta = reinterpret_cast<Conecta>(dlsym(xcb, "xcb_connect"));
+  auto error = reinterpret_cast<Error>(dlsym(xcb, "xcb_connection_has_error"));
+  if (!conecta || !error) return false;
+  // Kept until the process ends.
+  void* conexion = conecta(nullptr, nullptr);
+  return conexion && error(conexion) == 0;
 }
 
 // Starts the program in its folder with the marks switched on, waits for
@@ -287,6 +312,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   const QString ventana = QStringLiteral(ZEV_VENTANA_VACIA_EXE);
+  const bool sostenida = SostienePantalla();
   QTemporaryDir vacia, grande;
   if (!PreparaInstalacion(origen, vacia.path()) || !PreparaInstalacion(origen, grande.path()) ||
       !LlenaInstalacion(grande.path())) {
@@ -319,9 +345,13 @@ int main(int argc, char** argv) {
 
   double carga[3] = {0, 0, 0};
   getloadavg(carga, 3);
-  std::printf("%s\nMedians of %d pairs, platform %s, load %.1f at the end (%.1f over 5 minutes); memory is the largest "
+  std::printf("%s\nMedians of %d pairs, platform %s%s, load %.1f at the end (%.1f over 5 minutes); memory is the largest "
               "peak of %d runs over %d ms after the first paint.\n\n",
-              qPrintable(origen), pares, NombrePlataforma().constData(), carga[0], carga[1], kCorridasMemoria, kTrasPinturaMs);
+              qPrintable(origen), pares, NombrePlataforma().constData(),
+              sostenida                            ? " (display held open by the benchmark)"
+              : Plataforma().startsWith("xcb") ? " (display not held open: the server resets between runs)"
+                                                 : "",
+              carga[0], carga[1], kCorridasMemoria, kTrasPinturaMs);
   std::printf("| program | installation | first screen painted | bare window | difference (goal) | peak memory | bare "
               "window |\n|---|---|---|---|---|---|---|\n");
   bool cumple = true;

@@ -3,9 +3,11 @@
 #include "Modulos.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QMetaObject>
 #include <QSessionManager>
@@ -13,6 +15,9 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -48,7 +53,62 @@ class VigiaPintura : public QObject {
   bool m_visto = false;
 };
 
+// Makes the pointer under the mouse once, when the window is first
+// exposed: its native window exists once it is first shown.
+class PunteroAlExponerVentana : public QObject {
+ public:
+  explicit PunteroAlExponerVentana(QWidget* ventana) : QObject(ventana), m_ventana(ventana) {
+    ventana->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (objeto == m_ventana && evento->type() == QEvent::Show) {
+      m_ventana->removeEventFilter(this);
+      if (QWindow* nativa = m_ventana->windowHandle()) nativa->installEventFilter(this);
+      else deleteLater();
+    } else if (evento->type() == QEvent::Expose && objeto == m_ventana->windowHandle() &&
+               m_ventana->windowHandle()->isExposed()) {
+      objeto->removeEventFilter(this);
+      HazPunteroBajoElRaton(m_ventana);
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  QWidget* m_ventana;
+};
+
 }  // namespace
+
+void HazPunteroBajoElRaton(QWidget* ventana) {
+  QWindow* nativa = ventana ? ventana->windowHandle() : nullptr;
+  if (!nativa || !nativa->handle() || QGuiApplication::overrideCursor()) return;
+  // Asking where the mouse is is a round trip of its own: not asked where
+  // no control sets a pointer.
+  const QList<QWidget*> controles = ventana->findChildren<QWidget*>();
+  if (std::none_of(controles.begin(), controles.end(),
+                   [](const QWidget* w) { return w->testAttribute(Qt::WA_SetCursor); }))
+    return;
+  const QPoint donde = ventana->mapFromGlobal(QCursor::pos(nativa->screen()));
+  if (!ventana->rect().contains(donde)) return;
+  // The control whose pointer shows there: the first one up from the
+  // control under the mouse that sets a pointer of its own, as the
+  // platform picks it. A disabled control shows none of its own.
+  QWidget* control = ventana->childAt(donde);
+  while (control && control != ventana && !control->testAttribute(Qt::WA_SetCursor)) control = control->parentWidget();
+  if (!control || control == ventana || !control->isEnabled()) return;
+  // Set on the window before its first image is sent, the pointer is made
+  // and kept by the platform; the window then takes back its own until the
+  // mouse enters the control.
+  nativa->setCursor(control->cursor());
+  if (ventana->testAttribute(Qt::WA_SetCursor)) nativa->setCursor(ventana->cursor());
+  else nativa->unsetCursor();
+}
+
+void PunteroAlExponer(QWidget* ventana) {
+  if (ventana && QGuiApplication::platformName() == QLatin1String("xcb")) new PunteroAlExponerVentana(ventana);
+}
 
 void PreparaAplicacion(QApplication& app, const QString& nombre) {
   app.setApplicationName(nombre);

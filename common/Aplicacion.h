@@ -46,6 +46,22 @@ void PreparaFormulario(QWidget* form, const QString& nombre, const QString& titu
 // made before the form was shown.
 void CreaEnFormularioMostrado(QWidget* form, const std::function<void()>& crea);
 
+// Has the platform make the mouse pointer of the control the mouse stands
+// over. Under X11 a pointer is made on the display server the first time
+// it is set on a window, with a round trip for a pointer drawn from a
+// picture. Made as the mouse enters that control, when the window appears,
+// that round trip waited for the server to take the window's first full
+// images and held the first screen back. Made before them, setting it
+// then is one small request. Nothing when the mouse is outside the window,
+// its control keeps the window's pointer, or an override pointer is in
+// force.
+void HazPunteroBajoElRaton(QWidget* ventana);
+
+// Under X11, runs HazPunteroBajoElRaton when the display server first
+// exposes the window, before its first paint is sent. Nothing on other
+// platforms.
+void PunteroAlExponer(QWidget* ventana);
+
 // Who shows the window: the start, once the load event has run (the
 // administrator, the menu), or the form itself at the end of its own
 // start-up (the exercises).
@@ -97,6 +113,7 @@ int EjecutaPrograma(int argc, char* argv[], MuestraVentana muestra = MuestraVent
     Form form(argumentos...);
     if (form.windowTitle().isEmpty()) form.setWindowTitle(NombrePrograma());
     VigilaSesion(app, &form, [&form] { form.TerminaSesion(); });
+    PunteroAlExponer(&form);
     form.Form_Load();
     if (muestra == MuestraVentana::AlCargar) form.showFullScreen();
     codigo = app.exec();

@@ -1,14 +1,21 @@
 // Ending a program: an end asked for during start-up, before the event loop
 // runs, must still end the process. Controls made on a form already shown
-// show as they would have had they been made before it was shown.
+// show as they would have had they been made before it was shown. The
+// pointer made ahead for the control under the mouse leaves the window with
+// its own pointer.
 
 #include "Aplicacion.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QLabel>
+#include <QPixmap>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace zev {
 namespace {
@@ -62,6 +69,46 @@ TEST(Aplicacion, LosControlesHechosTrasMostrarSeVenComoLosHechosAntes) {
     EXPECT_TRUE(c->marco->isVisible());
     EXPECT_TRUE(c->enMarco->isVisible());
     EXPECT_TRUE(c->enPanel->isVisible());
+  }
+}
+
+// A field with a pointer drawn from a picture fills the window under the
+// mouse. Once that pointer is made ahead, the window shows its own pointer
+// (none set, or one of its own) until the mouse enters the field, which
+// keeps its pointer; a window whose control under the mouse sets no
+// pointer, or a mouse outside the window, leaves the window as it was.
+TEST(Aplicacion, ElPunteroHechoAntesDejaLaVentanaConElSuyo) {
+  QPixmap dibujo(24, 24);
+  dibujo.fill(Qt::red);
+  const QCursor propio(dibujo, 12, 12);
+  struct Caso {
+    const char* nombre;
+    std::optional<Qt::CursorShape> deVentana;
+    bool campoConPuntero;
+    bool ratonDentro;
+  };
+  for (const Caso& caso : {Caso{"sin puntero propio", std::nullopt, true, true},
+                           Caso{"con puntero propio", Qt::CrossCursor, true, true},
+                           Caso{"campo sin puntero", Qt::CrossCursor, false, true},
+                           Caso{"raton fuera", Qt::CrossCursor, true, false}}) {
+    SCOPED_TRACE(caso.nombre);
+    QWidget ventana;
+    ventana.setGeometry(100, 100, 400, 300);
+    if (caso.deVentana) ventana.setCursor(*caso.deVentana);
+    auto* campo = new QWidget(&ventana);
+    campo->setGeometry(0, 0, 400, 300);
+    if (caso.campoConPuntero) campo->setCursor(propio);
+    ventana.show();
+    QWindow* nativa = ventana.windowHandle();
+    ASSERT_TRUE(nativa);
+    const QPoint raton = caso.ratonDentro ? ventana.mapToGlobal(QPoint(200, 150)) : QPoint(10, 10);
+    QCursor::setPos(nativa->screen(), raton);
+    ASSERT_EQ(QCursor::pos(nativa->screen()), raton);
+    const Qt::CursorShape antes = nativa->cursor().shape();
+    HazPunteroBajoElRaton(&ventana);
+    EXPECT_EQ(nativa->cursor().shape(), caso.deVentana.value_or(Qt::ArrowCursor));
+    EXPECT_EQ(nativa->cursor().shape(), antes);
+    EXPECT_EQ(campo->cursor().shape(), caso.campoConPuntero ? Qt::BitmapCursor : Qt::CrossCursor);
   }
 }
 
