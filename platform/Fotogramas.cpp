@@ -92,7 +92,11 @@ int64_t Fotogramas::EsperaRetrazo() const {
   if (m_origenNs == INT64_MIN) m_origenNs = ahora;
   const int64_t retrazo = RetrazoSiguiente(ahora, m_origenNs, PeriodoNs());
   MantieneServidorAtento(retrazo);
-  return EsperaHastaNs(retrazo);
+  // The retrace itself, also when the program was woken after it: how late
+  // the frame then went is the time from it to the send, which the caller
+  // reads and follows.
+  EsperaHastaNs(retrazo);
+  return retrazo;
 }
 
 // A display server left idle between two frames can be slow to wake for

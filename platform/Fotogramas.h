@@ -20,9 +20,10 @@ class Fotogramas {
   virtual int64_t Milihercios() const = 0;
   // The frame period in nanoseconds.
   double PeriodoNs() const { return 1e12 / static_cast<double>(Milihercios()); }
-  // Right after a frame has been flushed: holds the program until the
-  // frame is on the screen and returns the monotonic clock at that moment.
-  // The default is the grid of retraces: the first retrace after now.
+  // Holds the program until the next retrace, when a frame sent then goes
+  // on the screen, and returns the monotonic clock's time of that retrace
+  // (a program woken late is that much after it). The default is the grid
+  // of retraces: the first retrace after now.
   virtual int64_t EsperaRetrazo() const;
 
   // Right after a frame has been sent: holds the program until the display
