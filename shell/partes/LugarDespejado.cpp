@@ -15,8 +15,9 @@ bool CubreAlguno(const RectTw& r, const std::vector<RectTw>& ocupados, double hu
 // from the left, of those nearest the centre and clear. Each row is tried
 // outwards from the place straight above or below the centre, nearer
 // places first (of two as near, the left one), so that its first clear
-// place is the row's best; a row no place of which can be nearer than the
-// best so far is not tried at all. The grid, the distances and the test of
+// place is the row's best; the places of a side within the gap of the
+// rectangle that covers the one tried are passed over together, and a row
+// no place of which can be nearer than the best so far is not tried at all. The grid, the distances and the test of
 // a place are those of a scan of every place, so the place is the same.
 std::optional<RectTw> LugarDespejado(const PeticionLugar& p, const std::vector<RectTw>& ocupados) {
   constexpr double kPaso = 60;
@@ -38,11 +39,13 @@ std::optional<RectTw> LugarDespejado(const PeticionLugar& p, const std::vector<R
     for (const RectTw& o : ocupados)
       if (y < o.Abajo() + p.hueco && o.arriba - p.hueco < y + p.alto) enFila.push_back(o);
     const auto d = [&](size_t k) { return dx(k) * dx(k) + dy * dy; };
-    const auto libre = [&](size_t k) {
+    // The rectangle of the row a place lies within the gap of, if any.
+    const auto tapa = [&](size_t k) -> const RectTw* {
       const RectTw r{xs[k], y, p.ancho, p.alto};
-      return std::none_of(enFila.begin(), enFila.end(), [&](const RectTw& o) {
+      const auto o = std::find_if(enFila.begin(), enFila.end(), [&](const RectTw& o) {
         return r.izquierda < o.Derecha() + p.hueco && o.izquierda - p.hueco < r.Derecha();
       });
+      return o == enFila.end() ? nullptr : &*o;
     };
     // Left of the middle downwards (izquierda = index + 1), right of it upwards.
     size_t izquierda = medio + 1, derecha = medio + 1;
@@ -52,7 +55,19 @@ std::optional<RectTw> LugarDespejado(const PeticionLugar& p, const std::vector<R
       const size_t k = tomaIzquierda ? --izquierda : derecha++;
       const double dk = d(k);
       if (mejor && dk >= distancia) break;
-      if (!libre(k)) continue;
+      if (const RectTw* o = tapa(k)) {
+        // Every place beyond it on its side up to that rectangle's far edge
+        // lies within its gap too.
+        if (tomaIzquierda)
+          izquierda = std::min<size_t>(izquierda, std::partition_point(xs.begin(), xs.end(), [&](double x) {
+                                                    return !(o->izquierda - p.hueco < x + p.ancho);
+                                                  }) - xs.begin());
+        else
+          derecha = std::max<size_t>(derecha, std::partition_point(xs.begin(), xs.end(), [&](double x) {
+                                                return x < o->Derecha() + p.hueco;
+                                              }) - xs.begin());
+        continue;
+      }
       mejor = RectTw{xs[k], y, p.ancho, p.alto};
       distancia = dk;
       break;
