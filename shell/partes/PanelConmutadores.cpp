@@ -369,7 +369,9 @@ void PanelConmutadores::MuestraOpcion(int k) {
   const bool partido = o.valor < static_cast<int>(valores.size()) && valores[o.valor].tipPartido;
   o.tip->setWordWrap(partido);
   o.tip->setAlignment(partido ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
-  ColocaTipOpcion(o);
+  // Before the column is laid out the frame has no place yet: the layout
+  // places every shown option's tip.
+  if (m_lugar) ColocaTipOpcion(o);
 }
 
 void PanelConmutadores::ColocaPorMedidas(const MedidasTema& m, const std::function<QLabel*(int)>& tip,
