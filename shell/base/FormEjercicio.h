@@ -665,6 +665,7 @@ class FormEjercicio : public QWidget {
   // FormEjercicio_Arranque.cpp
   void MuestraVentana();
   void AnticipaPantalla();
+  std::optional<QFont> LetraFilaPrevista() const;
 
   // FormEjercicio_Prefe.cpp
   void RellenaPrefe(ValoresPrefe& p);

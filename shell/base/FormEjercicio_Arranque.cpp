@@ -6,6 +6,7 @@
 
 #include "FormEjercicio.h"
 
+#include "AjustesPrefe.h"
 #include "AyudaEjercicio.h"
 #include "BarraHerramientas.h"
 #include "IconosBarra.h"
@@ -23,6 +24,7 @@
 #include "Disposicion.h"
 #include "EtiquetaClic.h"
 #include "Enlace.h"
+#include "Fuentes.h"
 #include "NombreResultados.h"
 #include "Numeros.h"
 #include "Reloj.h"
@@ -120,7 +122,8 @@ void FormEjercicio::RelojCarga_Timer() {
 // first screen is made. What that screen will draw is made ready then: the
 // toolbar's symbols, the shown toggles' pictures in both states, the option
 // toggles' pictures read from the program's folder, each font its captions and fields carry
-// or the window's letter setting will give them, the sizes the data panel
+// or the window's letter setting will give them, the letter the data
+// panel's font row shows its name in, the sizes the data panel
 // is measured in, and the reader of the help slides' format. The fonts,
 // the longest part, are readied only while the timer is not yet due, those
 // of the controls that show with the window first, so that readying them
@@ -137,10 +140,27 @@ void FormEjercicio::AnticipaPantalla() {
     if (m_conmutadores->visible(static_cast<Conmutador>(k)))
       for (int valor : {0, 1}) IconoConmutador(static_cast<Conmutador>(k), valor, lengua());
   m_conmutadores->AnticipaImagenes(CarpetaGraficos(m_carpetas.programa));
-  PreparaLetras(LetrasDeVentana(*this, m_descripcion.letra.puntos), hasta);
+  std::vector<QFont> letras = LetrasDeVentana(*this, m_descripcion.letra.puntos);
+  // The font row's name, in its letter, shows with the window.
+  if (const auto fila = LetraFilaPrevista()) letras.insert(letras.begin(), *fila);
+  PreparaLetras(letras, hasta);
   // The data panel takes the window's font, which the start-up timer sets.
   if (m_panelDatos) m_panelDatos->AnticipaMedidas(LetraVentanaConPuntos(font(), m_descripcion.letra.puntos));
   m_ayuda->PreparaLector();
+}
+
+// The letter the data panel's font row will show at start: that of the
+// preferences as they stand (the defaults, or the file's where it was read
+// in the first phase), from the installation's font list.
+std::optional<QFont> FormEjercicio::LetraFilaPrevista() const {
+  if (!m_selector || m_panelDatos->filaLetra() < 0) return std::nullopt;
+  const auto ajustes = LeeAjustesPrefe(m_p);
+  if (!ajustes || ajustes->indiceLetra < 0 || ajustes->indiceLetra > 15) return std::nullopt;
+  const auto fuentes = LeeFuentes(m_carpetas.pref + QStringLiteral("Fuentes"));
+  const std::vector<QString> lista = fuentes ? *fuentes : FuentesIniciales();
+  if (ajustes->indiceLetra >= static_cast<int>(lista.size())) return std::nullopt;
+  return LetraFilaLetra(lista[ajustes->indiceLetra], ajustes->negrita ? *ajustes->negrita == 1 : negrita(),
+                        ajustes->italica == 1);
 }
 
 bool FormEjercicio::LeeComunes() {

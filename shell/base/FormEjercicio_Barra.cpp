@@ -47,7 +47,8 @@ void FormEjercicio::ActualizaBotones() {
     // In the side column the tip stands beside its toggle whatever its
     // text's length.
     if (m_conmutadores->fila(c) >= 0) m_conmutadores->ColocaTipJunto(tip, GeometriaTw(m_conmutadores->Celda(c)));
-    m_conmutadores->Boton(c)->FijaImagen(m_conmutadores->Imagen(c, valor));
+    // A toggle the column does not hold never shows: its picture is not drawn.
+    if (m_conmutadores->visible(c)) m_conmutadores->Boton(c)->FijaImagen(m_conmutadores->Imagen(c, valor));
   }
   DibujaMuestra();
   ColocaTipoLetra();

@@ -3,6 +3,8 @@
 
 #include "FormEjercicio.h"
 
+#include "LetrasAnticipadas.h"
+
 #include "LienzoEjercicio.h"
 #include "MedidasTema.h"
 #include "PanelDatos.h"
@@ -127,11 +129,7 @@ void FormEjercicio::CmdCancelL_Click() {
 
 void FormEjercicio::ColocaTipoLetra() {
   if (m_indiceLetra < 0 || m_indiceLetra > 15) m_indiceLetra = 0;
-  QFont letra(fuenteLetra());
-  letra.setPointSizeF(16);
-  letra.setBold(negrita());
-  letra.setItalic(italica());
-  m_panelDatos->MuestraLetra(letra, fuenteLetra());
+  m_panelDatos->MuestraLetra(LetraFilaLetra(fuenteLetra(), negrita(), italica()), fuenteLetra());
   // The options panel shows the name in the plain font at the panel's size.
   if (m_panelOpciones) {
     QFont simple(fuenteLetra());

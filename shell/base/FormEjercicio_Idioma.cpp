@@ -134,7 +134,14 @@ bool FormEjercicio::CargaIdioma() {
   if (m_descripcion.minimoGrupos > 0)
     grupos = LeeTablaTextos(m_carpetas.pref + NombreTabla(QStringLiteral("Grupos"), m_valoresComunes.idioma));
   const bool gruposCortos = m_descripcion.minimoGrupos > 0 && (!grupos || grupos->size() < m_descripcion.minimoGrupos);
-  const bool legibles = TablasLegibles(m_carpetas.pref, m_valoresComunes.idioma, propios.tablas);
+  // A table read above is readable: it is not read a second time to tell.
+  QStringList porProbar = propios.tablas;
+  if (textos) {
+    porProbar.removeAll(QStringLiteral("General"));
+    porProbar.removeAll(QStringLiteral("Idioma"));
+  }
+  if (grupos) porProbar.removeAll(QStringLiteral("Grupos"));
+  const bool legibles = TablasLegibles(m_carpetas.pref, m_valoresComunes.idioma, porProbar);
   m_textosIncorporados = propios.textos && (gruposCortos || !legibles || (propios.cortaComoIlegible && !textos));
   if (m_textosIncorporados && legibles && !gruposCortos && !propios.avisoCorta.isEmpty())
     AvisaError(propios.avisoCorta);

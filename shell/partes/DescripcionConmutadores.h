@@ -31,6 +31,10 @@ struct ValorOpcion {
   // The same for the language index 1, where its lettering differs; empty:
   // the other languages' picture.
   std::function<QPixmap()> dibujoIngles{};
+  // The drawings show nothing the start-up sets (the same picture whatever
+  // the settings): they are drawn while the start-up timer waits, before
+  // the first screen, instead of when the toggles are filled.
+  bool dibujoFijo = false;
   // The tip of this value wraps its words over lines no wider than its
   // frame (or its widest word); false: one line.
   bool tipPartido = false;

@@ -84,4 +84,12 @@ QFont LetraVentanaConPuntos(const QFont& actual, double puntosArial) {
   return base;
 }
 
+QFont LetraFilaLetra(const QString& familia, bool negrita, bool italica) {
+  QFont letra(familia);
+  letra.setPointSizeF(16);
+  letra.setBold(negrita);
+  letra.setItalic(italica);
+  return letra;
+}
+
 }  // namespace zev

@@ -31,4 +31,8 @@ std::vector<QFont> LetrasDeVentana(const QWidget& ventana, double puntosArial);
 // puntosArial is 0.
 QFont LetraVentanaConPuntos(const QFont& actual, double puntosArial);
 
+// The letter the data panel's font row shows its name in: the family at
+// 16 points in the style of the bold and italic toggles.
+QFont LetraFilaLetra(const QString& familia, bool negrita, bool italica);
+
 }  // namespace zev

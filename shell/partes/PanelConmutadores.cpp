@@ -158,13 +158,17 @@ void PanelConmutadores::AnticipaImagenes(const QString& carpetaGraficos) {
     if (it == m_leidasAntes.constEnd()) it = m_leidasAntes.insert(nombre, QPixmap(carpetaGraficos + nombre));
     return *it;
   };
-  for (const OpcionConmutador& d : m_descripcion.opciones)
-    for (const ValorOpcion& v : d.valores) {
-      // A drawing of the program's own is left to CargaImagenes: it may
-      // show the state the start-up is still setting.
-      if (lee(v.imagen).isNull() && !v.dibujo && !m_textosAntes.contains(v.texto))
-        m_textosAntes.insert(v.texto, IconoTexto(v.texto));
-      lee(v.imagenIngles);
+  m_dibujosAntes.clear();
+  for (int k = 0; k < static_cast<int>(m_descripcion.opciones.size()); ++k)
+    for (int j = 0; j < static_cast<int>(m_descripcion.opciones[k].valores.size()); ++j) {
+      const ValorOpcion& v = m_descripcion.opciones[k].valores[j];
+      const bool leida = !lee(v.imagen).isNull();
+      // A drawing of the program's own is left to CargaImagenes unless it is
+      // fixed: it may show the state the start-up is still setting.
+      if (!leida && !v.dibujo && !m_textosAntes.contains(v.texto)) m_textosAntes.insert(v.texto, IconoTexto(v.texto));
+      const bool ingles = !lee(v.imagenIngles).isNull();
+      if (v.dibujoFijo && !leida && v.dibujo)
+        m_dibujosAntes[{k, j}] = {v.dibujo(), !ingles && v.dibujoIngles ? v.dibujoIngles() : QPixmap()};
     }
   for (const auto& par : m_descripcion.imagenesConmutadores)
     for (const ImagenConmutador& i : par.second) {
@@ -190,14 +194,19 @@ void PanelConmutadores::CargaImagenes(const QString& carpetaGraficos) {
     Opcion& o = m_opciones[k];
     o.imagenes.clear();
     o.imagenesIngles.clear();
-    for (const ValorOpcion& v : m_descripcion.opciones[k].valores) {
+    for (int j = 0; j < static_cast<int>(m_descripcion.opciones[k].valores.size()); ++j) {
+      const ValorOpcion& v = m_descripcion.opciones[k].valores[j];
+      const auto hecho = anticipadas ? m_dibujosAntes.find({k, j}) : m_dibujosAntes.end();
+      const bool dibujado = hecho != m_dibujosAntes.end();
       const QPixmap leida = lee(v.imagen);
       if (!leida.isNull()) o.imagenes.push_back(leida);
+      else if (dibujado) o.imagenes.push_back(hecho->second.first);
       else o.imagenes.push_back(v.dibujo ? v.dibujo() : texto(v.texto));
       // Without a picture of its own the language index 1 shows the others'.
       const QPixmap ingles = lee(v.imagenIngles);
       if (!ingles.isNull()) o.imagenesIngles.push_back(ingles);
-      else if (leida.isNull() && v.dibujoIngles) o.imagenesIngles.push_back(v.dibujoIngles());
+      else if (leida.isNull() && v.dibujoIngles)
+        o.imagenesIngles.push_back(dibujado ? hecho->second.second : v.dibujoIngles());
       else o.imagenesIngles.push_back(o.imagenes.back());
     }
     MuestraOpcion(k);
@@ -216,6 +225,7 @@ void PanelConmutadores::CargaImagenes(const QString& carpetaGraficos) {
   m_carpetaAnticipada.clear();
   m_leidasAntes.clear();
   m_textosAntes.clear();
+  m_dibujosAntes.clear();
 }
 
 void PanelConmutadores::FijaLengua(int lengua) {
@@ -359,7 +369,9 @@ void PanelConmutadores::MuestraOpcion(int k) {
   const bool partido = o.valor < static_cast<int>(valores.size()) && valores[o.valor].tipPartido;
   o.tip->setWordWrap(partido);
   o.tip->setAlignment(partido ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
-  ColocaTipOpcion(o);
+  // Before the column is laid out the frame has no place yet: the layout
+  // places every shown option's tip.
+  if (m_lugar) ColocaTipOpcion(o);
 }
 
 void PanelConmutadores::ColocaPorMedidas(const MedidasTema& m, const std::function<QLabel*(int)>& tip,

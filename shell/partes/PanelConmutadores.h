@@ -16,6 +16,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -154,6 +155,9 @@ class PanelConmutadores : public QObject {
   QString m_carpetaAnticipada;
   QHash<QString, QPixmap> m_leidasAntes;
   QHash<QString, QPixmap> m_textosAntes;
+  // The fixed drawings made ahead, by option and value; the language index
+  // 1's second.
+  std::map<std::pair<int, int>, std::pair<QPixmap, QPixmap>> m_dibujosAntes;
   // The exercise's pictures of shell toggles, by value: the other
   // languages', then the language index 1's.
   std::array<std::vector<std::array<QPixmap, 2>>, kConmutadores> m_imagenesPropias;

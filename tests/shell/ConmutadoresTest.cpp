@@ -224,6 +224,57 @@ TEST(PanelConmutadores, LasImagenesLeidasAntesNoSustituyenAlFichero) {
   EXPECT_EQ(ColorCentral(p.BotonOpcion(0)), 0xD0E0F0u);
 }
 
+// Values drawn by the exercise: a fixed drawing is made while the start-up
+// timer waits, and the fill of the toggles shows it without drawing it
+// again; a drawing that may show the start-up's state is made at the fill.
+// A read ahead serves one fill only.
+int g_dibujosFijos = 0;
+int g_dibujosVariables = 0;
+
+QPixmap DibujoContado(int& cuenta, QRgb color) {
+  ++cuenta;
+  QPixmap p(40, 40);
+  p.fill(QColor::fromRgb(color));
+  return p;
+}
+
+DescripcionEjercicio DescripcionConDibujos() {
+  DescripcionEjercicio d = prueba::DescripcionPrueba();
+  d.conmutadores.visibles = {Conmutador::Sonido};
+  ValorOpcion fijo{QString(), QStringLiteral("1"), 246, QString(),
+                   [] { return DibujoContado(g_dibujosFijos, 0x102030); }};
+  fijo.dibujoFijo = true;
+  const ValorOpcion variable{QString(), QStringLiteral("2"), 247, QString(),
+                             [] { return DibujoContado(g_dibujosVariables, 0x405060); }};
+  d.conmutadores.opciones = {{QStringLiteral("CmdNivel"), {fijo, variable}}};
+  return d;
+}
+
+using EjercicioConDibujos = prueba::EjercicioDescrito<DescripcionConDibujos>;
+
+TEST(PanelConmutadores, UnDibujoFijoSeHaceEnLaEsperaYSeMuestraSinRehacerlo) {
+  g_dibujosFijos = g_dibujosVariables = 0;
+  InstalacionPrueba inst;
+  ArranqueEjercicio<EjercicioConDibujos> a(inst);
+  ASSERT_TRUE(a.form->arrancado());
+  PanelConmutadores& p = *a.form->conmutadores();
+  EXPECT_EQ(g_dibujosFijos, 1);
+  EXPECT_EQ(g_dibujosVariables, 1);
+  EXPECT_EQ(ColorCentral(p.BotonOpcion(0)), 0x102030u);
+  EXPECT_EQ(p.ImagenOpcion(0, 1).toImage().pixel(20, 20) & 0xFFFFFF, 0x405060u);
+
+  const QString carpeta = inst.Ruta(QStringLiteral("Prog/Graficos/"));
+  p.AnticipaImagenes(carpeta);
+  EXPECT_EQ(g_dibujosFijos, 2);
+  EXPECT_EQ(g_dibujosVariables, 1);
+  p.CargaImagenes(carpeta);
+  EXPECT_EQ(g_dibujosFijos, 2);
+  EXPECT_EQ(g_dibujosVariables, 2);
+  EXPECT_EQ(ColorCentral(p.BotonOpcion(0)), 0x102030u);
+  p.CargaImagenes(carpeta);
+  EXPECT_EQ(g_dibujosFijos, 3);
+}
+
 // Each toggle shows its tip in place of a toolbar tip, whole and centred
 // under it for either value, and the pointer on the preview takes it away.
 TEST(PanelConmutadores, CadaConmutadorMuestraSuTipYLaVistaLoQuita) {

@@ -49,8 +49,12 @@ DescripcionEjercicio DescripcionLaberinto(const VarianteLaberinto& v) {
   // A colour file that is missing leaves its palette empty.
   d.modosColor.paletasVaciasSinFichero = true;
   d.conmutadores.visibles = {};
+  // The loudspeaker and the entry pictures are the same whatever the
+  // settings.
   const auto valor = [](const char* texto, int linea, std::function<QPixmap()> dibujo) {
-    return ValorOpcion{QString(), QString::fromUtf8(texto), linea, QString(), std::move(dibujo)};
+    ValorOpcion v{QString(), QString::fromUtf8(texto), linea, QString(), std::move(dibujo)};
+    v.dibujoFijo = true;
+    return v;
   };
   d.conmutadores.opciones = {{QStringLiteral("CmdSonido"),
                               {valor("-", 145, [] { return IconoAltavoz(0); }),

@@ -108,11 +108,12 @@ DescripcionEjercicio DescripcionMetronomo() {
   d.conmutadores.tipsBajoMarco = true;
   d.conmutadores.izquierdaTw = 308;
   d.conmutadores.arribaTw = 1538;
-  // Their pictures are drawn in code; the captions stand for a picture
-  // that cannot be drawn.
+  // Their pictures are drawn in code, each from its value alone; the
+  // captions stand for a picture that cannot be drawn.
   const auto valor = [](const char* texto, int linea, std::function<QPixmap()> dibujo) {
     ValorOpcion v{QString(), QString::fromUtf8(texto), linea};
     v.dibujo = std::move(dibujo);
+    v.dibujoFijo = true;
     return v;
   };
   const auto prueba = [&](const char* texto, int linea, int tipo) {

@@ -80,8 +80,11 @@ DescripcionEjercicio DescripcionParquetry() {
   d.componentes.modosColor = false;
   d.componentes.paletasSinModos = true;
   d.conmutadores.visibles = {};
+  // Each picture is drawn from its value alone.
   const auto valor = [](const char* texto, int linea, QPixmap (*dibujo)(int), int v) {
-    return ValorOpcion{QString(), QString::fromUtf8(texto), linea, QString(), [dibujo, v] { return dibujo(v); }};
+    ValorOpcion valor{QString(), QString::fromUtf8(texto), linea, QString(), [dibujo, v] { return dibujo(v); }};
+    valor.dibujoFijo = true;
+    return valor;
   };
   d.conmutadores.opciones = {
       {QStringLiteral("CmdSonido"), {valor("-", 145, &IconoAltavoz, 0), valor("S", 35, &IconoAltavoz, 1)}},

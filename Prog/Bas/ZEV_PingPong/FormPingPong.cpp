@@ -69,8 +69,11 @@ DescripcionEjercicio DescripcionPingPong() {
   d.conmutadores.visibles = {};
   // Their pictures are drawn: sound off and on, beep or sound files, the
   // pad's and the ball's colours as they are or exchanged.
+  // Each picture is drawn from its value alone.
   const auto valor = [](const char* texto, int linea, QPixmap (*dibujo)(int), int v) {
-    return ValorOpcion{QString(), QString::fromUtf8(texto), linea, QString(), [dibujo, v] { return dibujo(v); }};
+    ValorOpcion valor{QString(), QString::fromUtf8(texto), linea, QString(), [dibujo, v] { return dibujo(v); }};
+    valor.dibujoFijo = true;
+    return valor;
   };
   using namespace pingpong;
   d.conmutadores.opciones = {

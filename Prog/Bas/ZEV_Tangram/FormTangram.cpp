@@ -75,8 +75,11 @@ DescripcionEjercicio DescripcionTangram() {
   // A colour file that is missing leaves its palette empty.
   d.modosColor.paletasVaciasSinFichero = true;
   d.conmutadores.visibles = {};
+  // Each picture is drawn from its value alone.
   const auto valor = [](const char* texto, int linea, QPixmap (*dibujo)(int), int v) {
-    return ValorOpcion{QString(), QString::fromUtf8(texto), linea, QString(), [dibujo, v] { return dibujo(v); }};
+    ValorOpcion valor{QString(), QString::fromUtf8(texto), linea, QString(), [dibujo, v] { return dibujo(v); }};
+    valor.dibujoFijo = true;
+    return valor;
   };
   using namespace tangram;
   d.conmutadores.opciones = {
