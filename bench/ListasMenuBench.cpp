@@ -244,6 +244,26 @@ void ClicConRepintado(benchmark::State& estado) {
 }
 BENCHMARK(ClicConRepintado)->Unit(benchmark::kMillisecond)->Iterations(50);
 
+// A new start of the menu with no listing kept from before, its manager
+// and whole list open, a second after the start: the form and its lists.
+struct MenuArrancado {
+  std::unique_ptr<zev::FormVision> form;
+  QListWidget* lista = nullptr;
+  QListWidget* pruebas = nullptr;
+  QListWidget* sesiones = nullptr;
+};
+MenuArrancado ArrancaMenu(benchmark::State& estado, const QString& resultados) {
+  OlvidaTodo(resultados);
+  MenuArrancado m;
+  m.form = MenuConGestion(estado);
+  if (!m.form) return m;
+  m.lista = m.form->findChild<QListWidget*>(QStringLiteral("ListaID"));
+  m.pruebas = m.form->findChild<QListWidget*>(QStringLiteral("ListaPruebas"));
+  m.sesiones = m.form->findChild<QListWidget*>(QStringLiteral("ListaSesiones"));
+  QTest::qWait(1000);
+  return m;
+}
+
 // Each iteration a new start of the menu with no listing kept from before:
 // a person opens the manager and its whole list, and a second after the
 // start clicks a patient (its tests listed), one of its tests (that test's
@@ -255,13 +275,8 @@ void PrimerosClicsTrasArranque(benchmark::State& estado) {
   double paciente = 0, prueba = 0, fecha = 0;
   int fila = 1;
   for (auto _ : estado) {
-    OlvidaTodo(resultados);
-    std::unique_ptr<zev::FormVision> form = MenuConGestion(estado);
+    auto [form, lista, pruebas, sesiones] = ArrancaMenu(estado, resultados);
     if (!form) return;
-    auto* lista = form->findChild<QListWidget*>(QStringLiteral("ListaID"));
-    auto* pruebas = form->findChild<QListWidget*>(QStringLiteral("ListaPruebas"));
-    auto* sesiones = form->findChild<QListWidget*>(QStringLiteral("ListaSesiones"));
-    QTest::qWait(1000);
     fila = 1 + (fila + 37) % (lista->count() - 1);
     const double msPaciente = PinchaFila(*form, lista, fila);
     if (!pruebas || pruebas->count() == 0) {
@@ -309,15 +324,10 @@ void InformeYSesionTrasArranque(benchmark::State& estado) {
   double informe = 0, sesion = 0;
   int fila = 1;
   for (auto _ : estado) {
-    OlvidaTodo(resultados);
-    std::unique_ptr<zev::FormVision> form = MenuConGestion(estado);
+    auto [form, lista, pruebas, sesiones] = ArrancaMenu(estado, resultados);
     if (!form) return;
-    auto* lista = form->findChild<QListWidget*>(QStringLiteral("ListaID"));
-    auto* pruebas = form->findChild<QListWidget*>(QStringLiteral("ListaPruebas"));
-    auto* sesiones = form->findChild<QListWidget*>(QStringLiteral("ListaSesiones"));
     auto* cmdInforme = form->findChild<QWidget*>(QStringLiteral("CmdInforme"));
     auto* pizarra = form->findChild<QWidget*>(QStringLiteral("Pizarra"));
-    QTest::qWait(1000);
     fila = 1 + (fila + 37) % (lista->count() - 1);
     PinchaFila(*form, lista, fila);
     form->CmdCambio_Click(0);
