@@ -27,7 +27,9 @@ std::optional<bool> BooleanoDe(const QString& texto) {
   return std::nullopt;
 }
 
-bool EsBlanco(QChar c) { return c == u' ' || c == u'\t'; }
+// Blanks before a field: every white space but the line ends, the same a bare
+// field is trimmed of, so a quoted field after a form feed is still quoted.
+bool EsBlanco(QChar c) { return c.isSpace() && c != u'\r' && c != u'\n'; }
 
 // A quoted text ends at the next quote, so a quote inside it would split the
 // field and move every field after it: the text is written without its

@@ -101,6 +101,20 @@ TEST(LectorRegistros, CadaValorConservaLaFormaEnQueSeLeyo) {
   EXPECT_EQ(escritor.Bytes(), linea);
 }
 
+// A quoted field after a form feed or a vertical tab is still quoted text,
+// as after a blank: read as a bare field it kept its quotes, and written
+// back so it read as another value the next time.
+TEST(LectorRegistros, UnCampoEntrecomilladoTrasOtrosBlancosEsTexto) {
+  LectorRegistros lector("\f\"14.33\"\",\v\"a\"\r\n");
+  const auto a = lector.Lee();
+  const auto b = lector.Lee();
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(a->tipo(), TipoValor::Texto);
+  EXPECT_EQ(a->texto(), QStringLiteral("14.33"));
+  EXPECT_EQ(b->tipo(), TipoValor::Texto);
+  EXPECT_EQ(b->texto(), QStringLiteral("a"));
+}
+
 TEST(LectorRegistros, LeeNumerosYBooleanosEnCualquierForma) {
   LectorRegistros lector("1.50,.5,\"2.5\",#TRUE#,\"#TRUE#\",#FALSE#,\"#FALSE#\",2.5,3.5,x");
   EXPECT_EQ(lector.LeeNumero(), 1.5);
