@@ -665,7 +665,7 @@ class FormEjercicio : public QWidget {
   // FormEjercicio_Arranque.cpp
   void MuestraVentana();
   void AnticipaPantalla();
-  std::optional<QFont> LetraFilaPrevista() const;
+  std::optional<QFont> LetraFilaPrevista();
 
   // FormEjercicio_Prefe.cpp
   void RellenaPrefe(ValoresPrefe& p);

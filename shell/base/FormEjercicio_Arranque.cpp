@@ -24,7 +24,6 @@
 #include "Disposicion.h"
 #include "EtiquetaClic.h"
 #include "Enlace.h"
-#include "Fuentes.h"
 #include "NombreResultados.h"
 #include "Numeros.h"
 #include "Reloj.h"
@@ -151,16 +150,16 @@ void FormEjercicio::AnticipaPantalla() {
 
 // The letter the data panel's font row will show at start: that of the
 // preferences as they stand (the defaults, or the file's where it was read
-// in the first phase), from the installation's font list.
-std::optional<QFont> FormEjercicio::LetraFilaPrevista() const {
+// in the first phase), from the installation's font list, which the
+// selector takes now as the preferences' reading will.
+std::optional<QFont> FormEjercicio::LetraFilaPrevista() {
   if (!m_selector || m_panelDatos->filaLetra() < 0) return std::nullopt;
   const auto ajustes = LeeAjustesPrefe(m_p);
-  if (!ajustes || ajustes->indiceLetra < 0 || ajustes->indiceLetra > 15) return std::nullopt;
-  const auto fuentes = LeeFuentes(m_carpetas.pref + QStringLiteral("Fuentes"));
-  const std::vector<QString> lista = fuentes ? *fuentes : FuentesIniciales();
-  if (ajustes->indiceLetra >= static_cast<int>(lista.size())) return std::nullopt;
-  return LetraFilaLetra(lista[ajustes->indiceLetra], ajustes->negrita ? *ajustes->negrita == 1 : negrita(),
-                        ajustes->italica == 1);
+  if (!ajustes) return std::nullopt;
+  CargaFuentes();
+  const QString fuente = m_selector->Fuente(ajustes->indiceLetra);
+  if (fuente.isEmpty()) return std::nullopt;
+  return LetraFilaLetra(fuente, ajustes->negrita ? *ajustes->negrita == 1 : negrita(), ajustes->italica == 1);
 }
 
 bool FormEjercicio::LeeComunes() {
