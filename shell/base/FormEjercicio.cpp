@@ -49,6 +49,7 @@ Entorno CompletaEntorno(Entorno e) {
 FormEjercicio::FormEjercicio(DescripcionEjercicio descripcion, Entorno entorno, QWidget* padre)
     : QWidget(padre), m_descripcion(std::move(descripcion)), m_entorno(CompletaEntorno(std::move(entorno))),
       m_finSesion(AccionesFinSesion(), m_textos) {
+  m_creacion.start();
   setObjectName(QStringLiteral("FormEjercicio"));
   setWindowFlags(Qt::FramelessWindowHint);
   // The boxes speak the language the exercise runs in at the time.

@@ -36,6 +36,7 @@
 
 #include <QColor>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QPoint>
 #include <QPointer>
 #include <QSet>
@@ -638,6 +639,9 @@ class FormEjercicio : public QWidget {
   QWidget* m_panelColor = nullptr;
   QTimer m_relojCarga;
   QTimer m_relojInicio;
+  // Since the form began to be made: the first start-up timer counts from
+  // then (Form_Load).
+  QElapsedTimer m_creacion;
 
  private:
   // FormEjercicio.cpp

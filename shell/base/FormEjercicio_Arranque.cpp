@@ -99,15 +99,23 @@ void FormEjercicio::Form_Load() {
   m_ayuda->FijaSiguiente(0);
   if (m_descripcion.arranque.formaFecha) m_fechaHoy = NombreResultados::TextoFecha(Reloj::Actual().Ahora().date());
   if (m_descripcion.arranque.prefeEnFaseUno) LeePreferencias();
+  // The first start-up timer counts from the moment the form began to be
+  // made: its controls and the system's font list, which the first text box
+  // reads, are made within the wait the design gives before the first
+  // screen instead of before it. Its tick still comes after this load
+  // event, from the event loop.
+  const auto iniciaDesdeCreacion = [this](QTimer& reloj) {
+    reloj.start(static_cast<int>(std::max<qint64>(reloj.interval() - m_creacion.elapsed(), 0)));
+  };
   if (m_descripcion.intervaloCargaMs > 0) {
-    m_relojCarga.start();
+    iniciaDesdeCreacion(m_relojCarga);
     // The idle wait is the start-up timer's, which the load phase starts;
     // the screen is readied then, as the load phase has left it.
     connect(
         &m_relojCarga, &QTimer::timeout, this,
         [this] { QTimer::singleShot(0, this, &FormEjercicio::AnticipaPantalla); }, Qt::SingleShotConnection);
   } else {
-    m_relojInicio.start();
+    iniciaDesdeCreacion(m_relojInicio);
     QTimer::singleShot(0, this, &FormEjercicio::AnticipaPantalla);
   }
 }

@@ -133,7 +133,8 @@ TEST_F(Metronomo_, PrefeMetroSeLeeAntesDeCarga) {
   EXPECT_EQ(carga.objectName(), QStringLiteral("Carga"));
   EXPECT_TRUE(carga.isActive());
   EXPECT_TRUE(carga.isSingleShot());
-  EXPECT_EQ(carga.interval(), 40);
+  // Counted from the form's creation: due within 40 ms.
+  EXPECT_LE(carga.remainingTime(), 40);
   EXPECT_FALSE(form.arrancado());
   EXPECT_EQ(form.opciones().puntero, 0);
   EXPECT_EQ(form.opciones().sonido, 3);

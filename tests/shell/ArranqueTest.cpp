@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -305,6 +306,62 @@ TEST(ArranqueEjercicio, LaFaseDeCargaVaAntesDelRelojDeInicioYPuedeTerminar) {
   // A program ended in its load phase never runs the start-up timer.
   EXPECT_EQ((PasosDeArranque<EjercicioConCarga<30, true>>(&arrancado)), QStringLiteral("RelojCarga"));
   EXPECT_FALSE(arrancado);
+}
+
+// The test exercise with a load phase of cargaMs (0: none) whose own
+// construction takes lentoMs.
+template <int cargaMs>
+class EjercicioLento final : public FormEjercicio {
+ public:
+  EjercicioLento(Entorno entorno, int lentoMs)
+      : FormEjercicio(EjercicioConCarga<cargaMs, false>::Descripcion(), std::move(entorno)) {
+    QThread::msleep(static_cast<unsigned long>(lentoMs));
+  }
+  const QTimer& carga() const { return m_relojCarga; }
+  QStringList llamadas;
+
+ private:
+  void RelojInicio_Timer() override {
+    llamadas << QStringLiteral("RelojInicio");
+    FormEjercicio::RelojInicio_Timer();
+  }
+};
+
+// The first start-up timer counts from the moment the form began to be
+// made, so a slow construction shortens the wait after the load event
+// instead of adding to it; the tick still comes after the load event, and
+// a load phase leaves the start-up timer its whole interval.
+TEST(ArranqueEjercicio, ElPrimerRelojCuentaDesdeQueSeHaceLaVentana) {
+  InstalacionPrueba inst;
+  Entorno e;
+  e.carpeta = inst.Ruta(QStringLiteral("Prog/Exe"));
+  e.avisaError = [](QWidget*, const QString&) {};
+  e.termina = [] {};
+  const int intervalo = prueba::DescripcionPrueba().intervaloInicioMs;
+  ASSERT_GT(intervalo, 25);
+  {
+    EjercicioLento<0> f(e, 25);
+    f.Form_Load();
+    EXPECT_TRUE(f.relojArranque().isActive());
+    EXPECT_LE(f.relojArranque().remainingTime(), intervalo - 25);
+  }
+  {
+    EjercicioLento<0> f(e, intervalo + 20);
+    f.Form_Load();
+    EXPECT_TRUE(f.relojArranque().isActive());
+    EXPECT_EQ(f.relojArranque().remainingTime(), 0);
+    EXPECT_TRUE(f.llamadas.isEmpty());
+    ArranqueEjercicio<EjercicioLento<0>>::Espera([&] { return f.arrancado(); });
+    EXPECT_EQ(f.llamadas, QStringList{QStringLiteral("RelojInicio")});
+  }
+  {
+    EjercicioLento<30> f(e, 50);
+    f.Form_Load();
+    EXPECT_EQ(f.carga().remainingTime(), 0);
+    EXPECT_FALSE(f.relojArranque().isActive());
+    ArranqueEjercicio<EjercicioLento<30>>::Espera([&] { return !f.carga().isActive(); });
+    EXPECT_EQ(f.relojArranque().interval(), intervalo);
+  }
 }
 
 }  // namespace
