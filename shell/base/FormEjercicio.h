@@ -639,13 +639,14 @@ class FormEjercicio : public QWidget {
   QWidget* m_panelColor = nullptr;
   QTimer m_relojCarga;
   QTimer m_relojInicio;
-  // Since the form began to be made: the first start-up timer counts from
-  // then (Form_Load).
+  // Since the form began to be made: the start-up timers count from then.
   QElapsedTimer m_creacion;
 
  private:
   // FormEjercicio.cpp
   void CreaControles();
+  // FormEjercicio_Arranque.cpp
+  int RestanteDesdeCreacion(int ms) const;
   void CreaCabeza();
   // The description's letter setting on one control.
   void AplicaLetra(QWidget* w) const;

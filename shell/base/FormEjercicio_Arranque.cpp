@@ -99,30 +99,34 @@ void FormEjercicio::Form_Load() {
   m_ayuda->FijaSiguiente(0);
   if (m_descripcion.arranque.formaFecha) m_fechaHoy = NombreResultados::TextoFecha(Reloj::Actual().Ahora().date());
   if (m_descripcion.arranque.prefeEnFaseUno) LeePreferencias();
-  // The first start-up timer counts from the moment the form began to be
-  // made: its controls and the system's font list, which the first text box
-  // reads, are made within the wait the design gives before the first
-  // screen instead of before it. Its tick still comes after this load
-  // event, from the event loop.
-  const auto iniciaDesdeCreacion = [this](QTimer& reloj) {
-    reloj.start(static_cast<int>(std::max<qint64>(reloj.interval() - m_creacion.elapsed(), 0)));
-  };
   if (m_descripcion.intervaloCargaMs > 0) {
-    iniciaDesdeCreacion(m_relojCarga);
+    m_relojCarga.start(RestanteDesdeCreacion(m_descripcion.intervaloCargaMs));
     // The idle wait is the start-up timer's, which the load phase starts;
     // the screen is readied then, as the load phase has left it.
     connect(
         &m_relojCarga, &QTimer::timeout, this,
         [this] { QTimer::singleShot(0, this, &FormEjercicio::AnticipaPantalla); }, Qt::SingleShotConnection);
   } else {
-    iniciaDesdeCreacion(m_relojInicio);
+    m_relojInicio.start(RestanteDesdeCreacion(m_descripcion.intervaloInicioMs));
     QTimer::singleShot(0, this, &FormEjercicio::AnticipaPantalla);
   }
 }
 
 void FormEjercicio::RelojCarga_Timer() {
   m_relojCarga.stop();
-  if (!m_terminado) m_relojInicio.start();
+  if (!m_terminado)
+    m_relojInicio.start(RestanteDesdeCreacion(m_descripcion.intervaloCargaMs + m_descripcion.intervaloInicioMs));
+}
+
+// The start-up timers keep the times the design gives counted from the
+// moment the form began to be made: the load timer is due its interval
+// after it, the start-up timer its own interval after that. What the form's
+// construction and the load phase take (the controls, the system's font
+// list the first text box reads, a file the load phase reads) then lies
+// within those waits instead of before them. Each tick still comes from
+// the event loop, after the step that started its timer.
+int FormEjercicio::RestanteDesdeCreacion(int ms) const {
+  return static_cast<int>(std::clamp<qint64>(ms - m_creacion.elapsed(), 0, ms));
 }
 
 // The start-up timer leaves the event loop idle for its interval before the

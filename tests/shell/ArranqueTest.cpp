@@ -327,11 +327,11 @@ class EjercicioLento final : public FormEjercicio {
   }
 };
 
-// The first start-up timer counts from the moment the form began to be
-// made, so a slow construction shortens the wait after the load event
-// instead of adding to it; the tick still comes after the load event, and
-// a load phase leaves the start-up timer its whole interval.
-TEST(ArranqueEjercicio, ElPrimerRelojCuentaDesdeQueSeHaceLaVentana) {
+// The start-up timers count from the moment the form began to be made, so
+// a slow construction or load phase shortens the waits after them instead
+// of adding to them; each tick still comes after the step that started its
+// timer.
+TEST(ArranqueEjercicio, LosRelojesDeArranqueCuentanDesdeQueSeHaceLaVentana) {
   InstalacionPrueba inst;
   Entorno e;
   e.carpeta = inst.Ruta(QStringLiteral("Prog/Exe"));
@@ -355,12 +355,16 @@ TEST(ArranqueEjercicio, ElPrimerRelojCuentaDesdeQueSeHaceLaVentana) {
     EXPECT_EQ(f.llamadas, QStringList{QStringLiteral("RelojInicio")});
   }
   {
+    // Made in 50 ms: the load timer (30 ms) is due at once, the start-up
+    // timer 30 + intervalo - 50 ms after the form began.
     EjercicioLento<30> f(e, 50);
     f.Form_Load();
     EXPECT_EQ(f.carga().remainingTime(), 0);
     EXPECT_FALSE(f.relojArranque().isActive());
     ArranqueEjercicio<EjercicioLento<30>>::Espera([&] { return !f.carga().isActive(); });
-    EXPECT_EQ(f.relojArranque().interval(), intervalo);
+    EXPECT_LE(f.relojArranque().interval(), intervalo - 20);
+    ArranqueEjercicio<EjercicioLento<30>>::Espera([&] { return f.arrancado(); });
+    EXPECT_EQ(f.llamadas, QStringList{QStringLiteral("RelojInicio")});
   }
 }
 
