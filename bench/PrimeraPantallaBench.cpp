@@ -19,6 +19,12 @@
 // unless another is given (a copy of an older build, to set its figures
 // beside these, run by run in turn on one machine). Programs named after
 // it: only those run.
+//
+//   ZEV_ARBOLES_EN=<folder> bench_primera_pantalla [pairs] [tree]
+//
+// makes the two installations in that folder (vacia/, grande/), keeps them
+// and measures nothing: a profiler or a trace of system calls can then start
+// the programs in the very trees the benchmark measures.
 
 #include "CarpetasFamilias.h"
 #include "Enlace.h"
@@ -310,6 +316,16 @@ int main(int argc, char** argv) {
   if (!QFileInfo(origen + QStringLiteral("/ZEV_Admin")).isExecutable()) {
     std::fprintf(stderr, "%s is not an installation tree\n", qPrintable(origen));
     return 1;
+  }
+  if (const QString arboles = qEnvironmentVariable("ZEV_ARBOLES_EN"); !arboles.isEmpty()) {
+    const QString vacia = arboles + QStringLiteral("/vacia");
+    const QString grande = arboles + QStringLiteral("/grande");
+    if (!PreparaInstalacion(origen, vacia) || !PreparaInstalacion(origen, grande) || !LlenaInstalacion(grande)) {
+      std::fprintf(stderr, "the installation trees could not be made in %s\n", qPrintable(arboles));
+      return 1;
+    }
+    std::printf("%s\n%s\n", qPrintable(vacia), qPrintable(grande));
+    return 0;
   }
   const QString ventana = QStringLiteral(ZEV_VENTANA_VACIA_EXE);
   const bool sostenida = SostienePantalla();
