@@ -15,6 +15,19 @@ QString ResultadosEn(const QString& base, std::optional<QStringList>& entradas) 
   return RutaEn(base, QStringLiteral("Resul"), entradas);
 }
 
+#ifdef Q_OS_LINUX
+// The folders of a sorted listing of every entry of `base` whose names
+// hold "Prog", as the listing of its folders alone gives them: hidden ones
+// (a leading dot) left out, links to folders taken.
+QStringList CarpetasVisibles(const QString& base, const QStringList& entradas) {
+  QStringList carpetas;
+  for (const QString& nombre : entradas)
+    if (nombre.contains(QStringLiteral("Prog")) && !nombre.startsWith(u'.') && ExisteCarpeta(base + u'/' + nombre))
+      carpetas << nombre;
+  return carpetas;
+}
+#endif
+
 }  // namespace
 
 QString CarpetaResultadosDe(const QString& base) {
@@ -25,14 +38,20 @@ QString CarpetaResultadosDe(const QString& base) {
 Carpetas CarpetasDesdeBase(const QString& base) {
   Carpetas c;
   c.base = base;
-  for (const QString& nombre : ListaCarpetas(base))
-    if (nombre.contains(QStringLiteral("Prog"))) c.programa = base + u'/' + nombre + u'/';
   // The names not found as spelled are looked up in one listing of the
-  // installation folder, which does not change meanwhile.
+  // installation folder, which does not change meanwhile; the program
+  // folder is found in that listing too where it was made.
   std::optional<QStringList> entradas;
   c.resultados = ResultadosEn(base, entradas);
   c.pref = RutaEn(base, QStringLiteral("Pref"), entradas) + u'/';
   c.backup = RutaEn(base, QStringLiteral("BackUp"), entradas);
+#ifdef Q_OS_LINUX
+  const QStringList carpetas = entradas ? CarpetasVisibles(base, *entradas) : ListaCarpetas(base);
+#else
+  const QStringList carpetas = ListaCarpetas(base);
+#endif
+  for (const QString& nombre : carpetas)
+    if (nombre.contains(QStringLiteral("Prog"))) c.programa = base + u'/' + nombre + u'/';
   return c;
 }
 

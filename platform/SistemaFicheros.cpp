@@ -41,14 +41,17 @@ bool EsAscii(const char* nombre) {
 }
 
 // The entries QDir gives for a filter of files alone or folders alone (links
-// followed, broken links and special files left out), read straight from
-// the folder: the entry's type comes with its name, so only links and
-// entries of unknown type are looked up. A folder of results files holds
+// followed, broken links and special files left out), or of every entry,
+// read straight from the folder: the entry's type comes with its name, so
+// only links and entries of unknown type are looked up. A folder of results files holds
 // tens of thousands of names, and this listing serves every start. The
 // names that do not decode go to ilegibles when it is given.
 std::optional<QStringList> ListaDirecta(const QString& carpeta, QDir::Filters filtro, Ocultos ocultos,
                                         std::vector<QByteArray>* ilegibles = nullptr) {
-  if (filtro != QDir::Files && filtro != QDir::Dirs) return std::nullopt;
+  // Folders, files and system entries together are every entry, whatever
+  // its type: a lookup of a name in other letters lists so.
+  const bool todas = filtro == (QDir::Dirs | QDir::Files | QDir::System);
+  if (filtro != QDir::Files && filtro != QDir::Dirs && !todas) return std::nullopt;
   const QByteArray ruta = QFile::encodeName(carpeta);
   DIR* dir = ::opendir(ruta.constData());
   if (!dir) return std::nullopt;
@@ -58,8 +61,10 @@ std::optional<QStringList> ListaDirecta(const QString& carpeta, QDir::Filters fi
     const char* nombre = e->d_name;
     if (nombre[0] == '.' && (ocultos == Ocultos::Fuera || nombre[1] == '\0' || (nombre[1] == '.' && nombre[2] == '\0')))
       continue;
-    bool tomar = false;
-    if (e->d_type == DT_REG || e->d_type == DT_DIR) {
+    bool tomar = todas;
+    if (todas) {
+      // Taken as it is.
+    } else if (e->d_type == DT_REG || e->d_type == DT_DIR) {
       tomar = (e->d_type == DT_REG) == ficheros;
     } else if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
       struct stat st {};

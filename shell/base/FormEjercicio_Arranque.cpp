@@ -81,7 +81,6 @@ void FormEjercicio::Form_Load() {
     return;
   }
   m_carpetas = CarpetasDesdeBase(base);
-  m_carpetas.resultados = CarpetaResultadosDe(base);
   // The program folder is the one that holds this executable's Exe folder.
   QString programa = QDir::cleanPath(carpeta);
   if (programa.endsWith(QStringLiteral("/Exe"), Qt::CaseInsensitive)) programa.chop(3);

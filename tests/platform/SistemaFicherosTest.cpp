@@ -6,6 +6,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -104,6 +108,32 @@ TEST_F(SistemaFicherosTest, BuscaNombrePrefiereElExactoYSiNoElPrimero) {
   EXPECT_EQ(RutaEn(m_dir.path(), QStringLiteral("RESULTADOS")), Ruta(QStringLiteral("Resultados")));
   EXPECT_EQ(RutaEn(m_dir.path() + u'/', QStringLiteral("resultados")), Ruta(QStringLiteral("Resultados")));
   EXPECT_EQ(RutaEn(m_dir.path(), QStringLiteral("Nuevo")), Ruta(QStringLiteral("Nuevo")));
+}
+
+// A name in other letters is found among every kind of entry, as the
+// system's full listing of the folder holds them: files, folders, hidden
+// ones, links to folders, broken links and pipes.
+TEST_F(SistemaFicherosTest, BuscaNombreEncuentraCadaClaseDeEntradaEnOtrasLetras) {
+  Escribe(QStringLiteral("Fichero"), "x");
+  Escribe(QStringLiteral(".Oculto"), "x");
+  ASSERT_TRUE(QDir().mkpath(Ruta(QStringLiteral("Carpeta"))));
+  ASSERT_TRUE(QFile::link(Ruta(QStringLiteral("Carpeta")), Ruta(QStringLiteral("EnlaceCarpeta"))));
+  ASSERT_TRUE(QFile::link(Ruta(QStringLiteral("Falta")), Ruta(QStringLiteral("EnlaceRoto"))));
+#ifdef Q_OS_UNIX
+  ASSERT_EQ(::mkfifo(QFile::encodeName(Ruta(QStringLiteral("Tuberia"))).constData(), 0600), 0);
+#endif
+  const QStringList todas =
+      QDir(m_dir.path()).entryList(QDir::Dirs | QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+  ASSERT_GE(todas.size(), 5);
+  for (const QString& nombre : todas) {
+    EXPECT_EQ(BuscaNombre(m_dir.path(), nombre.toUpper()), nombre) << qPrintable(nombre);
+    std::optional<QStringList> entradas;
+    EXPECT_EQ(BuscaNombre(m_dir.path(), nombre.toLower(), entradas), nombre) << qPrintable(nombre);
+    ASSERT_TRUE(entradas);
+    QStringList ordenadas = todas;
+    OrdenaComoListado(ordenadas);
+    EXPECT_EQ(*entradas, ordenadas);
+  }
 }
 
 TEST_F(SistemaFicherosTest, CreaCarpetaAnidadaYRechazaUnFichero) {

@@ -488,5 +488,90 @@ TEST(PanelResultados, MasDeCincoCaptionsSiSePiden) {
   }
 }
 
+// The results folder as the start finds it: spelled otherwise on disk,
+// missing, or holding a damaged file. The file handed over is read from the
+// folder as it stands, or the reading's message is given, and a save then
+// goes to that same folder, never to a second one spelled as the program
+// spells it.
+struct CasoCarpeta {
+  const char* que;
+  const char* carpeta;  // the exercise's results folder on disk; empty: none
+  bool danado;          // the file handed over is damaged
+  bool leido;           // the start shows the file's results
+};
+
+class CarpetaAlArrancar : public ::testing::TestWithParam<CasoCarpeta> {};
+
+TEST_P(CarpetaAlArrancar, SeLeeYSeGrabaEnLaCarpetaComoEsta) {
+  const CasoCarpeta& caso = GetParam();
+  RelojPrueba reloj;
+  InstalacionPrueba inst;
+  const QString entregado = QStringLiteral("7(2023-01-01)10h00m");
+  const QString carpeta = QString::fromLatin1(caso.carpeta);
+  if (!carpeta.isEmpty()) {
+    const QByteArray bytes = caso.danado ? QByteArray("\"7\",\"v2.5x\",3\r\n\"a\"\r\n")
+                                         : Ajeno("\"2\",\"100\",0,1,3,\"01\",1,1,2\r\n", kColores);
+    inst.Escribe(QStringLiteral("Resul/") + carpeta + u'/' + entregado, bytes);
+  }
+  ASSERT_TRUE(GrabaEnlace(inst.Pref(QStringLiteral("Enlace")), {QStringLiteral("7"), entregado, true, QStringLiteral("V")}));
+  Arranque a(inst);
+  ASSERT_TRUE(a.form->arrancado());
+  if (caso.leido) {
+    EXPECT_TRUE(a.errores.isEmpty());
+    EXPECT_EQ(a.form->TextoDato(0), QStringLiteral("45"));
+    EXPECT_EQ(a.form->serie().aciertos, 100);
+  } else {
+    EXPECT_EQ(a.errores, QStringList{QStringLiteral("Error en lectura de datos\n") + entregado});
+    EXPECT_EQ(a.form->TextoDato(0), QStringLiteral("0"));
+    EXPECT_TRUE(a.form->ficheroResultados().isEmpty());
+  }
+  // The start leaves one results folder for the program: the one on disk,
+  // or a new one where there was none.
+  const QString enDisco = carpeta.isEmpty() ? QStringLiteral("Prueba") : carpeta;
+  QStringList carpetas = QDir(inst.Ruta(QStringLiteral("Resul"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+  carpetas.removeIf([](const QString& c) { return c.compare(QStringLiteral("Prueba"), Qt::CaseInsensitive) != 0; });
+  EXPECT_EQ(carpetas, QStringList{enDisco});
+  a.form->serieFinal = {1, 10, 0, 0, 20, 20};
+  a.form->TerminaRun();
+  a.form->CmdGraba_Click();
+  a.form->CmdOKGraba_Click();
+  EXPECT_FALSE(a.form->resultadosSinGrabar());
+  EXPECT_TRUE(inst.Existe(QStringLiteral("Resul/") + enDisco + QStringLiteral("/7(2024-03-01)09h05m")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Carpetas, CarpetaAlArrancar,
+    ::testing::Values(CasoCarpeta{"ComoLaEscribe", "Prueba", false, true},
+                      CasoCarpeta{"EnOtrasLetras", "PRUEBA", false, true},
+                      CasoCarpeta{"EnOtrasLetrasConFicheroDanado", "pRUEBA", true, false},
+                      CasoCarpeta{"ConFicheroDanado", "Prueba", true, false},
+                      CasoCarpeta{"QueFalta", "", false, false}),
+    [](const auto& info) { return std::string(info.param.que); });
+
+// The folder found at start in other letters is looked for again once it
+// is no longer there: a save after it was renamed goes to it under its new
+// name, and after a folder spelled as the program spells it appears, there.
+TEST(GrabaResultados, LaCarpetaRenombradaTrasArrancarSeEncuentraDeNuevo) {
+  RelojPrueba reloj;
+  InstalacionPrueba inst;
+  ASSERT_TRUE(QDir().mkpath(inst.Ruta(QStringLiteral("Resul/PRUEBA"))));
+  ASSERT_TRUE(GrabaEnlace(inst.Pref(QStringLiteral("Enlace")), {QStringLiteral("5"), {}, false, QStringLiteral("V")}));
+  Arranque a(inst, false);
+  ASSERT_TRUE(a.form->arrancado());
+  const auto graba = [&a](int aciertos) {
+    a.form->serieFinal = {1, static_cast<int16_t>(aciertos), 0, 0, 20, 20};
+    a.form->TerminaRun();
+    a.form->CmdGraba_Click();
+    a.form->CmdOKGraba_Click();
+  };
+  ASSERT_TRUE(QDir(inst.Ruta(QStringLiteral("Resul"))).rename(QStringLiteral("PRUEBA"), QStringLiteral("pRueba")));
+  graba(10);
+  EXPECT_TRUE(inst.Existe(QStringLiteral("Resul/pRueba/5(2024-03-01)09h05m")));
+  ASSERT_TRUE(QDir().mkpath(inst.Ruta(QStringLiteral("Resul/Prueba"))));
+  reloj.reloj().Avanza(60000);
+  graba(20);
+  EXPECT_TRUE(inst.Existe(QStringLiteral("Resul/Prueba/5(2024-03-01)09h06m")));
+}
+
 }  // namespace
 }  // namespace zev
