@@ -16,9 +16,11 @@
 #include "PanelPregunta.h"
 #include "ResultadosPingPong.h"
 #include "PdfPrueba.h"
+#include "Twips.h"
 
 #include <QCheckBox>
 #include <QDate>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -283,6 +285,14 @@ TEST_F(FicherosPingPong, LosDiezMejoresNoTocanLaPartida) {
   QListWidget* l = f().ListaPruebas();
   // Fixed pitch, so that the columns line up.
   EXPECT_EQ(l->font().family(), QStringLiteral("Courier New"));
+  // Placed as it opens: 46 columns and 15 lines, centred on the screen 40
+  // twips under the header, the list filling it.
+  const QFontMetrics m(l->font());
+  const QRect lugar = f().Programa()->geometry();
+  EXPECT_EQ(lugar.size(), QSize(m.horizontalAdvance(QString(46, u'0')) + 24, m.lineSpacing() * 15 + 12));
+  EXPECT_EQ(lugar.x(), (f().width() - lugar.width()) / 2);
+  EXPECT_EQ(lugar.y(), f().Cabeza()->geometry().bottom() + 1 + APixeles(40));
+  EXPECT_EQ(l->geometry(), QRect(QPoint(0, 0), lugar.size()));
   ASSERT_EQ(l->count(), 14);
   EXPECT_EQ(l->item(4)->text(), QStringLiteral(" 1   Z1          9000      300"));
   EXPECT_EQ(l->item(5)->text(), QStringLiteral(" 2   P1           520      100"));

@@ -225,6 +225,58 @@ TEST_F(VisPeri, LaPortadaSeVeMientrasSeCompruebanLasFotos) {
   EXPECT_TRUE(vistos[0].endsWith(QStringLiteral(" [portada]"))) << vistos[0].toStdString();
 }
 
+// The splash painted under that message shows its captions in place, as
+// they stand when it is painted: the wait notice centred two of its lines
+// over the bar, the program's name centred an eighth of the way down, each
+// as large as its text, in white.
+TEST_F(VisPeri, LaPortadaPintadaMuestraSusLetrerosEnSuSitio) {
+  QDir(inst.Ruta(QStringLiteral("Fotos"))).removeRecursively();
+  inst.Escribe(QStringLiteral("Pref/PrefeVisPeri"), Prefe());
+  inst.Escribe(QStringLiteral("Pref/Enlace"), kEnlace);
+  Entorno entorno;
+  entorno.carpeta = inst.Ruta(QStringLiteral("Prog/Exe"));
+  FormVisPeri* form = nullptr;
+  bool terminado = false;
+  struct Visto {
+    QString nombre, texto;
+    QSize tamano, ajustado;
+    RectTw lugar;
+    int blancos = 0;
+  };
+  std::vector<Visto> vistos;
+  entorno.avisaError = [&](QWidget*, const QString&) {
+    const QImage vista = form->grab().toImage();
+    for (const char* nombre : {"Espere", "Label17"}) {
+      auto* l = form->Portada()->findChild<QLabel*>(QLatin1String(nombre));
+      if (!l) continue;
+      Visto v{l->objectName(), l->text(), l->size(), l->sizeHint(), GeometriaTw(l)};
+      const QRect r = l->geometry();
+      for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) v.blancos += vista.pixelColor(x, y) == QColor(Qt::white);
+      vistos.push_back(v);
+    }
+  };
+  entorno.termina = [&] { terminado = true; };
+  auto propio = std::make_unique<FormVisPeri>(entorno);
+  form = propio.get();
+  form->Form_Load();
+  Arranque::Espera([&] { return terminado || form->arrancado(); });
+  ASSERT_TRUE(terminado);
+  ASSERT_EQ(vistos.size(), 2u);
+  const double W = ATwips(form->width());
+  const double H = ATwips(form->height());
+  const double arriba[] = {(H - 255) / 2 - 2 * vistos[0].lugar.alto, H / 8};
+  EXPECT_FALSE(vistos[0].texto.isEmpty());
+  for (size_t k = 0; k < vistos.size(); ++k) {
+    const Visto& v = vistos[k];
+    SCOPED_TRACE(v.nombre.toStdString());
+    EXPECT_EQ(v.tamano, v.ajustado);
+    EXPECT_NEAR(v.lugar.izquierda, (W - v.lugar.ancho) / 2, ATwips(1));
+    EXPECT_NEAR(v.lugar.arriba, arriba[k], ATwips(1));
+    if (!v.texto.isEmpty()) EXPECT_GT(v.blancos, 20);
+  }
+}
+
 TEST_F(VisPeri, UnaCorridaConClicsYLetras) {
   Arranca();
   ASSERT_TRUE(f().arrancado());

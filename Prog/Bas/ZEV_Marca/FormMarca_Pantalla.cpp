@@ -161,8 +161,21 @@ QFont FormMarca::LetraCampo() const {
 
 void FormMarca::MideCeldas(const QFont& letra) {
   const QFontMetrics medida(letra);
-  m_metrica.ancho = [medida](const QString& t) { return ATwips(medida.horizontalAdvance(t)); };
-  m_metrica.alto = [medida](const QString&) { return ATwips(medida.height()); };
+  // The fit check and the preview ask for the same few letters hundreds of
+  // times (every place of every periphery mode): each is measured once in
+  // a letter.
+  if (!m_anchosLetra || letra != m_letraMedida) {
+    m_anchosLetra = std::make_shared<QHash<QString, double>>();
+    m_letraMedida = letra;
+  }
+  auto anchos = m_anchosLetra;
+  m_metrica.ancho = [medida, anchos](const QString& t) {
+    auto it = anchos->constFind(t);
+    if (it == anchos->constEnd()) it = anchos->insert(t, ATwips(medida.horizontalAdvance(t)));
+    return *it;
+  };
+  const double alto = ATwips(medida.height());
+  m_metrica.alto = [alto](const QString&) { return alto; };
   m_metrica.cw = m_metrica.ancho(QStringLiteral("W")) + m_espacioH;
   m_metrica.ch = m_metrica.alto(QStringLiteral("J")) + m_espacioV;
 }

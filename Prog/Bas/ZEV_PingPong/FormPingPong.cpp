@@ -276,7 +276,8 @@ void FormPingPong::FijaTextosPingPong() {
 
 void FormPingPong::AplicaTema() {
   FormEjercicio::AplicaTema();
-  ColocaPrograma();
+  // The top ten is placed as it opens; one on show follows the header.
+  if (m_programa->isVisible()) ColocaPrograma();
   if (m_pizarra->isVisible()) m_pizarra->Coloca();
   DibujaMuestra();
 }

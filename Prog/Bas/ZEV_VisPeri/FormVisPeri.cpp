@@ -431,6 +431,7 @@ void FormVisPeri::CalculaResultados() {
 }
 
 bool FormVisPeri::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == m_portada && evento->type() == QEvent::Paint && !m_letrerosPortada) ColocaLetrerosPortada();
   if (objeto == m_sale && evento->type() == QEvent::KeyPress) {
     auto* tecla = static_cast<QKeyEvent*>(evento);
     if (tecla->key() == Qt::Key_Escape) Sale_KeyPress(27);

@@ -136,6 +136,7 @@ class FormVisPeri final : public FormEjercicio {
   bool eventFilter(QObject* objeto, QEvent* evento) override;
   void CreaCampo();
   void CreaPortada();
+  void ColocaLetrerosPortada();
   void CreaMuestra();
   void ColocaMuestra();
   void ColocaSFotico();
@@ -215,6 +216,8 @@ class FormVisPeri final : public FormEjercicio {
   QLabel* m_label17 = nullptr;
   QLabel* m_espere = nullptr;
   QWidget* m_titulo = nullptr;
+  // Whether the splash's captions are placed for the splash on show.
+  bool m_letrerosPortada = false;
   std::array<QWidget*, kSegmentos> m_segmentos{};
   QListWidget* m_listFondo = nullptr;
   EtiquetaClic* m_sFotico = nullptr;

@@ -36,6 +36,8 @@ void FormVisPeri::CreaPortada() {
   m_portada->setAutoFillBackground(true);
   PintaFondo(m_portada, kColorPortada);
   m_portada->hide();
+  // Its paint event comes before its captions'.
+  m_portada->installEventFilter(this);
   const auto etiqueta = [this](const char* nombre, double puntos) {
     auto* l = new QLabel(m_portada);
     l->setObjectName(QLatin1String(nombre));
@@ -44,6 +46,8 @@ void FormVisPeri::CreaPortada() {
     letra.setPointSizeF(puntos);
     l->setFont(letra);
     PintaColores(l, Qt::white, kColorPortada);
+    // Sized when the splash is first painted, not as it shows.
+    l->resize(l->size());
     return l;
   };
   m_label17 = etiqueta("Label17", 36);
@@ -71,22 +75,36 @@ void FormVisPeri::CreaPortada() {
   }
 }
 
+// The splash's captions are sized and placed when it is first painted:
+// with the pictures checked at once the window is hidden under it only
+// while the start-up runs, before it is ever exposed, and their letters
+// are then never loaded. A message told over the splash (a picture that
+// cannot be read) paints it with its captions in place.
 void FormVisPeri::MuestraPortada() {
   const double W = ATwips(width());
   const double H = ATwips(height());
   m_label17->setText(tituloPrograma());
   m_portada->setGeometry(rect());
   ColocaTw(m_titulo, {(W - kAnchoTituloTw) / 2, (H - kAltoTituloTw) / 2, kAnchoTituloTw, kAltoTituloTw});
-  m_espere->adjustSize();
-  const double altoEspere = ATwips(m_espere->height());
-  MueveTw(m_espere, (W - ATwips(m_espere->width())) / 2, (H - kAltoTituloTw) / 2 - 2 * altoEspere);
-  m_label17->adjustSize();
-  MueveTw(m_label17, (W - ATwips(m_label17->width())) / 2, H / 8);
+  m_letrerosPortada = false;
   for (QWidget* w : {static_cast<QWidget*>(m_label17), static_cast<QWidget*>(m_espere), m_titulo}) w->show();
   for (QWidget* s : m_segmentos) s->hide();
   m_portada->show();
   m_portada->raise();
   m_portada->repaint();
+}
+
+// The wait notice two of its lines over the bar, the program's name an
+// eighth of the way down, both centred across.
+void FormVisPeri::ColocaLetrerosPortada() {
+  m_letrerosPortada = true;
+  const double W = ATwips(width());
+  const double H = ATwips(height());
+  m_espere->adjustSize();
+  const double altoEspere = ATwips(m_espere->height());
+  MueveTw(m_espere, (W - ATwips(m_espere->width())) / 2, (H - kAltoTituloTw) / 2 - 2 * altoEspere);
+  m_label17->adjustSize();
+  MueveTw(m_label17, (W - ATwips(m_label17->width())) / 2, H / 8);
 }
 
 // The icons and photos checked behind the splash; a folder or a picture
