@@ -388,7 +388,9 @@ TEST_F(VisPeri, SinTamanoDePantallaNoHayCorrida) {
 // every Dato(6) typed characters; a click outside the ring does not count.
 TEST_F(VisPeri, FotosDelGrupoDuranteLaCorrida) {
   Arranca(Prefe("11111", "01002"));
-  // Of the set, only the photo the run shows first is decoded at start-up.
+  // Of the set, only the photo the run shows first is decoded ahead, once
+  // the first screen is painted.
+  Arranque::Espera([&] { return f().fotos().Decodificada(1, 1); });
   for (int j = 0; j < 10; ++j) EXPECT_EQ(f().fotos().Decodificada(1, j), j == 1) << j;
   const auto azul = [&] { return f().CampoPeri()->ColorEn(300, 300).green(); };
   Inicia();

@@ -10,6 +10,7 @@
 #include "PanelConmutadores.h"
 #include "PanelDatos.h"
 
+#include "Aplicacion.h"
 #include "Disposicion.h"
 #include "EtiquetaClic.h"
 #include "PaletaTema.h"
@@ -121,10 +122,11 @@ bool FormVisPeri::CargaFotos() {
   QApplication::restoreOverrideCursor();
   if (bien) {
     // The first screen shows no photo. The photo a run shows first (the
-    // one after photo 0) is decoded now, so that the run starts at once;
-    // the rest of the set from the run's start on, long before the first
-    // change of photo.
-    m_fotos.AnticipaFoto(m_opciones.grupoFotos, 1);
+    // one after photo 0) is decoded once that screen is painted, so that
+    // the run starts at once and the decoding does not compete with the
+    // first screen for a processor; the rest of the set from the run's
+    // start on, long before the first change of photo.
+    TrasPrimeraPintura(this, [this] { m_fotos.AnticipaFoto(m_opciones.grupoFotos, 1); });
     return true;
   }
   AvisaError(QStringLiteral("Error de lectura\n\n") + (fallo.isEmpty() ? m_fotos.fallo() : fallo));
