@@ -420,8 +420,11 @@ void PanelConmutadores::MuestraOpcion(int k) {
   if (o.valor < static_cast<int>(o.tips.size())) o.tip->setText(o.tips[o.valor]);
   const auto& valores = m_descripcion.opciones[k].valores;
   const bool partido = o.valor < static_cast<int>(valores.size()) && valores[o.valor].tipPartido;
-  o.tip->setWordWrap(partido);
-  o.tip->setAlignment(partido ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+  // Set again unchanged, either would have the tip measure its text anew
+  // each time the start-up shows the option.
+  if (o.tip->wordWrap() != partido) o.tip->setWordWrap(partido);
+  const Qt::Alignment alineacion = partido ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
+  if (o.tip->alignment() != alineacion) o.tip->setAlignment(alineacion);
   // Before the column is laid out the frame has no place yet: the layout
   // places every shown option's tip.
   if (m_lugar) ColocaTipOpcion(o);
