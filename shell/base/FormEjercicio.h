@@ -670,6 +670,9 @@ class FormEjercicio : public QWidget {
   // FormEjercicio_Arranque.cpp
   void MuestraVentana();
   void AnticipaPantalla();
+  // The toolbar's and the column's pictures stretched to the sizes the
+  // start-up's layout gives them, made while the start-up timer waits.
+  void PreparaImagenesBarra() const;
   std::optional<QFont> LetraFilaPrevista();
 
   // FormEjercicio_Prefe.cpp

@@ -150,6 +150,7 @@ void FormEjercicio::AnticipaPantalla() {
     if (m_conmutadores->visible(static_cast<Conmutador>(k)))
       for (int valor : {0, 1}) IconoConmutador(static_cast<Conmutador>(k), valor, lengua());
   m_conmutadores->AnticipaImagenes(CarpetaGraficos(m_carpetas.programa));
+  PreparaImagenesBarra();
   std::vector<QFont> letras = LetrasDeVentana(*this, m_descripcion.letra.puntos);
   // The font row's name, in its letter, shows with the window.
   if (const auto fila = LetraFilaPrevista()) letras.insert(letras.begin(), *fila);

@@ -66,6 +66,15 @@ void FormEjercicio::FijaTextoTip(QLabel* tip, const QString& texto) const {
   ColocaTw(tip, DentroDePantalla(r, AnchoPantallaTwips(), AltoPantallaTwips()));
 }
 
+void FormEjercicio::PreparaImagenesBarra() const {
+  const QPixmap celda = IconoCelda();
+  const MedidasBarra barra = MedidasBarraEjercicio();
+  const qreal escala = devicePixelRatio();
+  m_barra->PreparaImagenes(PuestosBarra(), barra, celda, escala);
+  m_conmutadores->PreparaImagenes(CalculaMedidasTema(AltoPantallaTwips()), m_descripcion.barra.conmutadores, barra,
+                                  celda, lengua(), escala);
+}
+
 QLabel* FormEjercicio::TipBoton(Boton b) const {
   for (const PuestoBarra& p : PuestosBarra())
     if (p.propio < 0 && p.boton == b && p.tip >= 0) return m_texCmd[p.tip];

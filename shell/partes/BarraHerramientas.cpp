@@ -1,6 +1,7 @@
 #include "BarraHerramientas.h"
 
 #include "IconosBarra.h"
+#include "ImagenAjustada.h"
 #include "MedidasTema.h"
 
 #include "Disposicion.h"
@@ -78,11 +79,11 @@ MedidasBarra MedidasBarraShell(double anchoTwips, double altoTwips, int puestos)
 BarraHerramientas::BarraHerramientas(QWidget* ventana, const std::function<void(QWidget*)>& registra)
     : QObject(ventana) {
   for (int i = 0; i < kBotonesBarra; ++i) {
-    m_celdas[i] = new QLabel(ventana);
+    m_celdas[i] = new CeldaAjustada(ventana);
     m_celdas[i]->setObjectName(QString::fromLatin1(kNombresCelda[i]));
     m_celdas[i]->setScaledContents(true);
     registra(m_celdas[i]);
-    m_botones[i] = new EtiquetaClic(ventana);
+    m_botones[i] = new BotonAjustado(ventana);
     m_botones[i]->setObjectName(QString::fromLatin1(kNombresBoton[i]));
     m_botones[i]->setCursor(Qt::PointingHandCursor);
     // A move over a button shows its tip; passed on to the window it would
@@ -105,6 +106,18 @@ void BarraHerramientas::FijaPropio(int k, QLabel* celda, QWidget* boton) {
 
 void BarraHerramientas::FijaCelda(const QPixmap& celda) {
   for (QLabel* c : m_celdas) c->setPixmap(celda);
+}
+
+void BarraHerramientas::PreparaImagenes(const std::vector<PuestoBarra>& puestos, const MedidasBarra& m,
+                                        const QPixmap& celda, qreal escala) const {
+  const QSize lado = TamanoColocado(m.lado, m.lado);
+  for (size_t k = 0; k < puestos.size() && k < m.izquierdas.size(); ++k) {
+    const PuestoBarra& p = puestos[k];
+    if (p.propio >= 0) continue;
+    PreparaImagenAjustada(celda, lado, escala);
+    const double boton = m.boton - 2 * p.hundidoTw;
+    PreparaImagenAjustada(m_botones[static_cast<int>(p.boton)]->pixmap(), TamanoColocado(boton, boton), escala);
+  }
 }
 
 void BarraHerramientas::Coloca(const std::vector<PuestoBarra>& puestos, const MedidasBarra& m,

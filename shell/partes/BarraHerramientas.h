@@ -62,6 +62,12 @@ class BarraHerramientas : public QObject {
   void OcultaPropio(int k) const;
 
   void FijaCelda(const QPixmap& celda);
+  // Makes ahead, for the row as Coloca will lay it out, the frame picture
+  // celda and each shell button's picture stretched to their places' sizes,
+  // so that the first paint finds them made (ImagenAjustada). An
+  // exercise's own frame and button paint as it made them.
+  void PreparaImagenes(const std::vector<PuestoBarra>& puestos, const MedidasBarra& m, const QPixmap& celda,
+                       qreal escala) const;
   // The row; tip(t) is the label of tip line t.
   void Coloca(const std::vector<PuestoBarra>& puestos, const MedidasBarra& m,
               const std::function<QLabel*(int)>& tip) const;

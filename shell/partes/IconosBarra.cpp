@@ -160,8 +160,11 @@ QPixmap IconoCurva(bool activo) {
 }
 
 QPixmap IconoCelda() {
-  QPixmap p(kLado, kLado);
-  p.fill(QColor(52, 85, 125));
+  static const QPixmap p = [] {
+    QPixmap celda(kLado, kLado);
+    celda.fill(QColor(52, 85, 125));
+    return celda;
+  }();
   return p;
 }
 

@@ -11,6 +11,7 @@
 
 namespace zev {
 
+// One picture for the whole program: the same frame everywhere.
 QPixmap IconoCelda();
 QPixmap IconoBoton(Boton b);
 // The picture of a toggle for its value (0 or 1); the bold toggle shows

@@ -2,6 +2,7 @@
 
 #include "BarraHerramientas.h"
 #include "IconosBarra.h"
+#include "ImagenAjustada.h"
 #include "MedidasTema.h"
 #include "PaletaTema.h"
 #include "TextosEjercicio.h"
@@ -24,14 +25,14 @@ constexpr std::array<const char*, kConmutadores> kNombresCelda = {"Mpausa",   "M
                                                                   "Mitalica", "Mdislexia", "Mleyendas", "MHelp"};
 
 QLabel* NuevaCelda(QWidget* ventana, const QString& nombre) {
-  auto* c = new QLabel(ventana);
+  auto* c = new CeldaAjustada(ventana);
   c->setObjectName(nombre);
   c->setScaledContents(true);
   return c;
 }
 
 EtiquetaClic* NuevoBoton(QWidget* ventana, const QString& nombre) {
-  auto* b = new EtiquetaClic(ventana);
+  auto* b = new BotonAjustado(ventana);
   b->setObjectName(nombre);
   b->setCursor(Qt::PointingHandCursor);
   // A move over a toggle is its own; passed on to the window it would hide
@@ -254,6 +255,58 @@ void PanelConmutadores::FijaCelda(const QPixmap& celda) {
   for (const Opcion& o : m_opciones) o.celda->setPixmap(celda);
 }
 
+QPixmap PanelConmutadores::ImagenAnticipada(int k, int j, int lengua) const {
+  const ValorOpcion& v = m_descripcion.opciones[k].valores[j];
+  const QPixmap leida = m_leidasAntes.value(v.imagen);
+  const auto hecho = m_dibujosAntes.find({k, j});
+  const bool dibujado = hecho != m_dibujosAntes.end();
+  QPixmap otras = leida;
+  if (otras.isNull() && dibujado) otras = hecho->second.first;
+  else if (otras.isNull() && !v.dibujo) otras = m_textosAntes.value(v.texto);
+  if (lengua != 1) return otras;
+  const QPixmap ingles = m_leidasAntes.value(v.imagenIngles);
+  if (!ingles.isNull()) return ingles;
+  if (leida.isNull() && v.dibujoIngles) return dibujado ? hecho->second.second : QPixmap();
+  return otras;
+}
+
+QPixmap PanelConmutadores::ImagenAnticipada(Conmutador c, int valor, int lengua) const {
+  const auto propias = m_descripcion.imagenesConmutadores.find(c);
+  if (propias == m_descripcion.imagenesConmutadores.end() || valor >= static_cast<int>(propias->second.size()))
+    return IconoConmutador(c, valor, lengua);
+  const ImagenConmutador& i = propias->second[valor];
+  const QPixmap otras = m_leidasAntes.value(i.imagen);
+  const QPixmap ingles = m_leidasAntes.value(i.imagenIngles);
+  const QPixmap propia = lengua == 1 && !ingles.isNull() ? ingles : otras;
+  if (!propia.isNull()) return propia;
+  return i.dibujo ? QPixmap() : IconoConmutador(c, valor, lengua);
+}
+
+void PanelConmutadores::PreparaImagenes(const MedidasTema& m, const std::vector<ConmutadorEnBarra>& enBarra,
+                                        const MedidasBarra& barra, const QPixmap& celda, int lengua,
+                                        qreal escala) const {
+  const auto prepara = [&](double lado, double boton, const std::vector<QPixmap>& imagenes) {
+    PreparaImagenAjustada(celda, TamanoColocado(lado, lado), escala);
+    for (const QPixmap& imagen : imagenes) PreparaImagenAjustada(imagen, TamanoColocado(boton, boton), escala);
+  };
+  for (const PuestoColumna& p : m_columna) {
+    if (const int* k = std::get_if<int>(&p)) {
+      if (m_opciones[*k].oculta) continue;
+      std::vector<QPixmap> imagenes;
+      for (int j = 0; j < static_cast<int>(m_descripcion.opciones[*k].valores.size()); ++j)
+        imagenes.push_back(ImagenAnticipada(*k, j, lengua));
+      prepara(m.Z, m.B - 2 * std::max(0.0, m_descripcion.opciones[*k].sangriaTw), imagenes);
+      continue;
+    }
+    const Conmutador c = std::get<Conmutador>(p);
+    const bool enLinea =
+        std::any_of(enBarra.begin(), enBarra.end(), [c](const ConmutadorEnBarra& e) { return e.conmutador == c; });
+    const std::vector<QPixmap> imagenes = {ImagenAnticipada(c, 0, lengua), ImagenAnticipada(c, 1, lengua)};
+    if (enLinea) prepara(barra.lado, barra.boton, imagenes);
+    else prepara(m.Z, m.B, imagenes);
+  }
+}
+
 void PanelConmutadores::FijaColorTips(const QColor& texto, const QColor& fondo) {
   for (const Opcion& o : m_opciones) PintaColores(o.tip, texto, fondo);
 }
@@ -367,8 +420,11 @@ void PanelConmutadores::MuestraOpcion(int k) {
   if (o.valor < static_cast<int>(o.tips.size())) o.tip->setText(o.tips[o.valor]);
   const auto& valores = m_descripcion.opciones[k].valores;
   const bool partido = o.valor < static_cast<int>(valores.size()) && valores[o.valor].tipPartido;
-  o.tip->setWordWrap(partido);
-  o.tip->setAlignment(partido ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+  // Set again unchanged, either would have the tip measure its text anew
+  // each time the start-up shows the option.
+  if (o.tip->wordWrap() != partido) o.tip->setWordWrap(partido);
+  const Qt::Alignment alineacion = partido ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
+  if (o.tip->alignment() != alineacion) o.tip->setAlignment(alineacion);
   // Before the column is laid out the frame has no place yet: the layout
   // places every shown option's tip.
   if (m_lugar) ColocaTipOpcion(o);

@@ -84,6 +84,13 @@ class PanelConmutadores : public QObject {
   // takes them from here instead of decoding them on the start-up's path.
   void AnticipaImagenes(const QString& carpetaGraficos);
   void FijaCelda(const QPixmap& celda);
+  // Makes ahead, after AnticipaImagenes, the pictures the shown toggles
+  // and their frames will show stretched, in each value and in the
+  // language lengua, at the sizes ColocaPorMedidas gives them (the frame
+  // picture celda), so that the first paint finds them made
+  // (ImagenAjustada). A picture drawn only when it is loaded is made then.
+  void PreparaImagenes(const MedidasTema& m, const std::vector<ConmutadorEnBarra>& enBarra, const MedidasBarra& barra,
+                       const QPixmap& celda, int lengua, qreal escala) const;
   // The option toggles' tips in the theme's text colour, on its panel colour.
   void FijaColorTips(const QColor& texto, const QColor& fondo);
   // A toggle's tip beside its frame, centred on it down the column (or,
@@ -131,6 +138,12 @@ class PanelConmutadores : public QObject {
     bool oculta = false;
   };
   void MuestraOpcion(int k);
+  // The picture CargaImagenes will give value j of option k in the
+  // language lengua, from what AnticipaImagenes read and drew; null where
+  // it is drawn only then.
+  QPixmap ImagenAnticipada(int k, int j, int lengua) const;
+  // The same for value j of a shell toggle.
+  QPixmap ImagenAnticipada(Conmutador c, int valor, int lengua) const;
   // An option's tip under or beside its frame, at the column's common left
   // edge where the description lines the tips up.
   void ColocaTipOpcion(const Opcion& o) const;
