@@ -100,5 +100,44 @@ TEST(FicherosCSF, UnFicheroDanadoNoDaNada) {
   EXPECT_EQ(viejo->cuentas[1][2], 2);
 }
 
+// An older file as the program writes it, with the line of its ID and
+// the lines of its frequency table given.
+QByteArray SinBloque(const QByteArray& primera, const QByteArray& frecuencias = "3\r\n6\r\n") {
+  return primera +
+         Crlf("\"Visi\xf3n de Contraste\"\n"
+              "\"    Sens.       3       6\"\n"
+              "\"     O.D.      80     100\"\n"
+              "\"     O.I.      70      90\"\n"
+              "\"     A.O.      60       0\"\n"
+              "2\n3,80,70,60\n6,100,90,0\n2,2\n") +
+         frecuencias + Crlf("100\n50\n1,0,0\n0,1,0\n0,0,1\n2,0,0\n");
+}
+
+// Damaged files that were read, and written back in a form that no longer
+// read: each is now refused whole, as any damaged file is. The IDs the
+// program writes still read, and write back the same.
+TEST(FicherosCSF, LoQueNoSeLeeriaAlEscribirloNoSeLee) {
+  const struct {
+    const char* que;
+    QByteArray bytes;
+  } danados[] = {
+      {"an ID in quotes over two lines, with commas", SinBloque("\"Q0,2\r\n7,x\",\"2020-05-06\",5\r\n")},
+      {"an ID that leaves the folder", SinBloque("\"..\\Q02\",\"2020-05-06\",5\r\n")},
+      // Once taken as infinity, written back as 1.#INF.
+      {"a frequency no single holds", SinBloque("\"Q02\",\"2020-05-06\",5\r\n",
+                                                "3\r 44444444444444444444444444444444444444444444  \n")},
+      {"a sensitivity no single holds", QByteArray(SinBloque("\"Q02\",\"2020-05-06\",5\r\n"))
+                                            .replace("\r\n3,80,70,60\r\n", "\r\n3,80,\"7E+39\",60\r\n")},
+  };
+  for (const auto& c : danados) EXPECT_FALSE(LeeDatosCSF(c.bytes, {})) << c.que;
+  for (const QByteArray id : {"Q02", "0", "a-B_9", ""}) {
+    const QByteArray b = SinBloque("\"" + id + "\",\"2020-05-06\",5\r\n");
+    const auto d = LeeDatosCSF(b, {});
+    ASSERT_TRUE(d) << id.constData();
+    EXPECT_EQ(d->id, QString::fromLatin1(id));
+    EXPECT_EQ(BytesDatosCSF(*d), b) << id.constData();
+  }
+}
+
 }  // namespace
 }  // namespace zev::csf

@@ -39,8 +39,11 @@ TEST(PruebasAnaglifo, FicherosQueNoSeLeen) {
   ASSERT_TRUE(sinLimites);
   EXPECT_FALSE(sinLimites->conLimites);
   EXPECT_DOUBLE_EQ(limites[1].maximo, 3);
+  // A limit no single holds, bare or as a text, was written back as 1.#INF.
   const QList<QByteArray> danados = {"\"P-1\"\r\n" + Valores("\"x\""), "\"P-1\"\r\n" + Valores("3") + "600,25\r\n12\r\n",
-                                     "\"P-1\"\r\n\"a\",1,2\r\n"};
+                                     "\"P-1\"\r\n\"a\",1,2\r\n",
+                                     "\"P-1\"\r\n" + Valores("3") + "600,\"" + QByteArray(50, '8') + "6\"\r\n12,1\r\n",
+                                     "\"P-1\"\r\n" + Valores("3") + "600,25\r\n-" + QByteArray(50, '4') + ",1\r\n"};
   for (const QByteArray& d : danados) {
     EXPECT_FALSE(LeePrefeAnaglifo(d, limites, forma)) << d.toStdString();
     EXPECT_DOUBLE_EQ(limites[0].maximo, 5) << d.toStdString();

@@ -1,6 +1,8 @@
 #include "FicherosCSF.h"
 
+#include "CaracteresID.h"
 #include "Decimales.h"
+#include "Numeros.h"
 #include "Registro.h"
 
 namespace zev::csf {
@@ -8,13 +10,16 @@ namespace {
 
 QString AlineaOcho(const QString& texto) { return QString(std::max<qsizetype>(0, 8 - texto.size()), u' ') + texto; }
 
+// A real of the rows or tables, bare or as a text in either decimal sign,
+// in single precision; nullopt for a value no single holds, which would be
+// written back as infinity, a text no reader takes.
 std::optional<float> Real(LectorRegistros& l) {
   const auto v = l.Lee();
   if (!v) return std::nullopt;
-  if (v->tipo() == TipoValor::Numero) return static_cast<float>(*v->numero());
-  const Decimal d = Rdecimal(v->texto(), kDecimalComun);
-  if (!d.numero) return std::nullopt;
-  return static_cast<float>(*d.numero);
+  const std::optional<double> n =
+      v->tipo() == TipoValor::Numero ? v->numero() : Rdecimal(v->texto(), kDecimalComun).numero;
+  if (!n) return std::nullopt;
+  return ASimple(*n);
 }
 
 }  // namespace
@@ -38,6 +43,10 @@ std::optional<DatosCSF> LeeDatosCSF(const QByteArray& bytes, const PrefeCSF& enV
   DatosCSF d;
   const auto id = l.Lee(), fecha = l.Lee(), cuenta = l.Lee();
   if (!id || !fecha || !cuenta) return std::nullopt;
+  // The program writes the ID of the patient handed over, so an ID that no
+  // patient may hold (a line end, a comma, a path) marks a damaged file and
+  // is refused, as an ID from the link file is.
+  if (!id->texto().isEmpty() && !EsIDSeguro(id->texto())) return std::nullopt;
   d.id = id->texto();
   d.fecha = fecha->texto();
   if (const auto t = cuenta->numero()) {

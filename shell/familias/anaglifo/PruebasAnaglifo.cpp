@@ -58,7 +58,9 @@ std::optional<LecturaPrefeAnaglifo> LeePrefeAnaglifo(const QByteArray& bytes, st
   for (Limites& lim : leidos) {
     const auto primero = NumeroDe(l.Lee());
     const auto segundo = NumeroDe(l.Lee());
-    if (!primero || !segundo) return std::nullopt;
+    // The limits are written in single precision: one no single holds
+    // would be written back as infinity, which no reader takes.
+    if (!primero || !segundo || !ASimple(*primero) || !ASimple(*segundo)) return std::nullopt;
     lim = forma.orden == OrdenLimites::MaximoMinimo ? Limites{*primero, *segundo} : Limites{*segundo, *primero};
   }
   std::copy(leidos.begin(), leidos.end(), limites.begin());
