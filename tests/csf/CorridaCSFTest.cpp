@@ -335,30 +335,6 @@ TEST_F(CorridaCSF, LaBusquedaDeTodosReescribeLosResumenesYDejaLoDemas) {
   EXPECT_EQ(form().sensibilidad(3, 2), 250.0f);
 }
 
-// A file of the patient whose ID in the file is a quoted text over two
-// lines with commas: choosing it gives the reading error and leaves no
-// results on show, and the pass over every file, which writes each file
-// that reads with its summary composed anew, leaves it byte for byte.
-TEST_F(CorridaCSF, UnFicheroConUnIDQueNoEsDePacienteNoSeLeeNiSeReescribe) {
-  Arranca();
-  const QString nombre = QStringLiteral("P01(2020-05-06)10h11m");
-  const QByteArray bytes =
-      QByteArray("\"P0,1\n7,x\",\"2020-05-06\",5\n\"-\"\n\"-\"\n\"-\"\n\"-\"\n\"-\"\n"
-                 "2\n3,80,70,60\n6,100,90,0\n2,2\n3\n6\n100\n50\n1,0,0\n0,1,0\n0,0,1\n2,0,0\n")
-          .replace("\n", "\r\n");
-  inst.Escribe(QStringLiteral("Resul/CSF/") + nombre, bytes);
-  Pulsa(form().BotonBarra(Boton::Lee));
-  ASSERT_EQ(form().FrmBusca()->ListaFichBusca()->count(), 1);
-  form().ListaFichBusca_Click(0);
-  ASSERT_EQ(arranque->errores.size(), 1);
-  EXPECT_TRUE(arranque->errores[0].contains(nombre));
-  EXPECT_EQ(form().filasResultado(), 0);
-  EXPECT_TRUE(form().Grafico()->isHidden());
-  form().FrmBusca()->IDBusca()->clear();
-  form().CmdIniciaBusca_Click();
-  EXPECT_EQ(inst.Lee(QStringLiteral("Resul/CSF/") + nombre), bytes);
-}
-
 // The menu hands over a saved run at a first start: it opens with its graph
 // and grid and its settings, and the defaults written a second later are
 // the defaults, not the run's. The graph joins the frequencies in

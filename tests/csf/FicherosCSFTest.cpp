@@ -114,15 +114,14 @@ QByteArray SinBloque(const QByteArray& primera, const QByteArray& frecuencias = 
 }
 
 // Damaged files that were read, and written back in a form that no longer
-// read: each is now refused whole, as any damaged file is. The IDs the
-// program writes still read, and write back the same.
+// read: each is now refused whole, as any damaged file is. An ID, which the
+// program reads and does not use, reads and writes back the same whatever
+// it holds.
 TEST(FicherosCSF, LoQueNoSeLeeriaAlEscribirloNoSeLee) {
   const struct {
     const char* que;
     QByteArray bytes;
   } danados[] = {
-      {"an ID in quotes over two lines, with commas", SinBloque("\"Q0,2\r\n7,x\",\"2020-05-06\",5\r\n")},
-      {"an ID that leaves the folder", SinBloque("\"..\\Q02\",\"2020-05-06\",5\r\n")},
       // Once taken as infinity, written back as 1.#INF.
       {"a frequency no single holds", SinBloque("\"Q02\",\"2020-05-06\",5\r\n",
                                                 "3\r 44444444444444444444444444444444444444444444  \n")},
@@ -130,7 +129,7 @@ TEST(FicherosCSF, LoQueNoSeLeeriaAlEscribirloNoSeLee) {
                                             .replace("\r\n3,80,70,60\r\n", "\r\n3,80,\"7E+39\",60\r\n")},
   };
   for (const auto& c : danados) EXPECT_FALSE(LeeDatosCSF(c.bytes, {})) << c.que;
-  for (const QByteArray id : {"Q02", "0", "a-B_9", ""}) {
+  for (const QByteArray id : {"Q02", "0", "a-B_9", "", "Q0,2\r\n7,x", "..\\Q02"}) {
     const QByteArray b = SinBloque("\"" + id + "\",\"2020-05-06\",5\r\n");
     const auto d = LeeDatosCSF(b, {});
     ASSERT_TRUE(d) << id.constData();

@@ -1,6 +1,5 @@
 #include "FicherosCSF.h"
 
-#include "CaracteresID.h"
 #include "Decimales.h"
 #include "Numeros.h"
 #include "Registro.h"
@@ -43,10 +42,6 @@ std::optional<DatosCSF> LeeDatosCSF(const QByteArray& bytes, const PrefeCSF& enV
   DatosCSF d;
   const auto id = l.Lee(), fecha = l.Lee(), cuenta = l.Lee();
   if (!id || !fecha || !cuenta) return std::nullopt;
-  // The program writes the ID of the patient handed over, so an ID that no
-  // patient may hold (a line end, a comma, a path) marks a damaged file and
-  // is refused, as an ID from the link file is.
-  if (!id->texto().isEmpty() && !EsIDSeguro(id->texto())) return std::nullopt;
   d.id = id->texto();
   d.fecha = fecha->texto();
   if (const auto t = cuenta->numero()) {
