@@ -273,7 +273,9 @@ TEST_F(VisPeri, LaPortadaPintadaMuestraSusLetrerosEnSuSitio) {
     EXPECT_EQ(v.tamano, v.ajustado);
     EXPECT_NEAR(v.lugar.izquierda, (W - v.lugar.ancho) / 2, ATwips(1));
     EXPECT_NEAR(v.lugar.arriba, arriba[k], ATwips(1));
-    if (!v.texto.isEmpty()) EXPECT_GT(v.blancos, 20);
+    if (!v.texto.isEmpty()) {
+      EXPECT_GT(v.blancos, 20);
+    }
   }
 }
 
