@@ -105,7 +105,9 @@ bool LeeLimites(LectorRegistros& lector, std::span<Limites> limites) {
   for (Limites& l : limites) {
     const auto maximo = lector.LeeNumero();
     const auto minimo = lector.LeeNumero();
-    if (!maximo || !minimo) return false;
+    // The limits are written in single precision: one no single holds
+    // would be written back as infinity, which no reader takes.
+    if (!maximo || !minimo || !ASimple(*maximo) || !ASimple(*minimo)) return false;
     l = {*maximo, *minimo};
   }
   return true;

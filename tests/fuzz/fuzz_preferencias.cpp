@@ -39,7 +39,9 @@ void RecorreDatosCentral(const QByteArray& bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
   const QByteArray bytes = fuzz::Bytes(datos, largo);
   const QString ruta = fuzz::EscribeEntrada(datos, largo);
-  if (const auto f = LeeFicheroPrefe(bytes)) (void)BytesFicheroPrefe(*f);
+  (void)fuzz::LeeYVuelve(
+      bytes, [](const QByteArray& b) { return LeeFicheroPrefe(b); },
+      [](const FicheroPrefe& f) { return BytesFicheroPrefe(f); }, "FicheroPrefe");
   if (const auto r = LeeResumen(bytes)) (void)BytesResumen(*r);
   (void)av::LeePrefeAV(ruta);
   if (const auto z = zodivu::LeePrefeZodivu(bytes)) {

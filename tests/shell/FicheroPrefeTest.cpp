@@ -53,6 +53,18 @@ TEST(FicheroPrefe, PorModoCortadoNoSeLee) {
     EXPECT_FALSE(LeeFicheroPrefe(b, PorModo())) << b.toStdString();
 }
 
+// A limit beyond the range of a single, bare or as text, would be written
+// back as infinity, which no reader takes: the file is damaged.
+TEST(FicheroPrefe, UnLimiteQueNoCabeEnSimpleNoSeLee) {
+  for (const QByteArray& par : {QByteArray("1E+39,0"), QByteArray("600,\"-4E+40\"")}) {
+    QByteArray pares = kOchoPares;
+    pares.replace("100,1\r\n10,1", par + "\r\n10,1");
+    ASSERT_NE(pares, kOchoPares);
+    EXPECT_FALSE(LeeFicheroPrefe(Cabeza() + DoceColores() + pares, PorModo())) << par.toStdString();
+  }
+  EXPECT_TRUE(LeeFicheroPrefe(Cabeza() + DoceColores() + kOchoPares, PorModo()));
+}
+
 // The tachistoscopes' order: the working distance P0 stands after P7 on
 // the first line; read back it lands in its own slot again. The limit pairs
 // are maximum first, and a pair cut short is no pair.
