@@ -100,6 +100,17 @@ class VisPeri : public ::testing::Test {
       ASSERT_TRUE(i.save(inst.Ruta(QStringLiteral("Fotos/Foto%1.jpg").arg(k, 2, 10, QLatin1Char('0'))), "JPG"));
     }
   }
+  // An installation without its Fotos folder, with the preferences and the
+  // link file written: the start ends on its reading error, told by the
+  // environment given to the form.
+  Entorno EntornoSinFotos() {
+    QDir(inst.Ruta(QStringLiteral("Fotos"))).removeRecursively();
+    inst.Escribe(QStringLiteral("Pref/PrefeVisPeri"), Prefe());
+    inst.Escribe(QStringLiteral("Pref/Enlace"), kEnlace);
+    Entorno e;
+    e.carpeta = inst.Ruta(QStringLiteral("Prog/Exe"));
+    return e;
+  }
   void Arranca(const QByteArray& prefe = Prefe()) {
     if (!prefe.isNull()) inst.Escribe(QStringLiteral("Pref/PrefeVisPeri"), prefe);
     inst.Escribe(QStringLiteral("Pref/Enlace"), kEnlace);
@@ -204,11 +215,7 @@ TEST_F(VisPeri, SinFotosErrorDeLecturaYFin) {
 // The window is up under the splash while the pictures are checked: the
 // reading error is told over the splash on show.
 TEST_F(VisPeri, LaPortadaSeVeMientrasSeCompruebanLasFotos) {
-  QDir(inst.Ruta(QStringLiteral("Fotos"))).removeRecursively();
-  inst.Escribe(QStringLiteral("Pref/PrefeVisPeri"), Prefe());
-  inst.Escribe(QStringLiteral("Pref/Enlace"), kEnlace);
-  Entorno entorno;
-  entorno.carpeta = inst.Ruta(QStringLiteral("Prog/Exe"));
+  Entorno entorno = EntornoSinFotos();
   FormVisPeri* form = nullptr;
   bool terminado = false;
   QStringList vistos;
@@ -230,11 +237,7 @@ TEST_F(VisPeri, LaPortadaSeVeMientrasSeCompruebanLasFotos) {
 // over the bar, the program's name centred an eighth of the way down, each
 // as large as its text, in white.
 TEST_F(VisPeri, LaPortadaPintadaMuestraSusLetrerosEnSuSitio) {
-  QDir(inst.Ruta(QStringLiteral("Fotos"))).removeRecursively();
-  inst.Escribe(QStringLiteral("Pref/PrefeVisPeri"), Prefe());
-  inst.Escribe(QStringLiteral("Pref/Enlace"), kEnlace);
-  Entorno entorno;
-  entorno.carpeta = inst.Ruta(QStringLiteral("Prog/Exe"));
+  Entorno entorno = EntornoSinFotos();
   FormVisPeri* form = nullptr;
   bool terminado = false;
   struct Visto {
