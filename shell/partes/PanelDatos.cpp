@@ -351,27 +351,41 @@ void PanelDatos::Coloca() {
   m_frmDatos->show();
 }
 
-namespace {
-
-// The measuring font: the panel's font at the largest size, from 20 points
-// down, whose line is at most 0.6 of a row of R twips; th, its line's
-// height in twips.
-QFont LetraMedida(QFont medida, double R, double& th) {
-  th = 0;
-  for (int z = 20; z >= 1; --z) {
-    medida.setPointSize(z);
-    th = ATwips(QFontMetrics(medida).height());
-    if (th <= 0.6 * R) break;
+// Each size tried loads a font. A line grows with its size, so the size is
+// first estimated from the line at 20 points and then moved up or down one
+// size at a time to the largest that fits, instead of trying every size
+// from 20 down: three sizes loaded where the walk down loaded six or seven.
+QFont LetraMedidaCaptions(QFont letra, double altoFila, double& alto) {
+  const double tope = 0.6 * altoFila;
+  const auto altoA = [&letra](int puntos) {
+    letra.setPointSize(puntos);
+    return static_cast<double>(ATwips(QFontMetrics(letra).height()));
+  };
+  alto = altoA(20);
+  if (alto <= tope) return letra;
+  int puntos = std::clamp(static_cast<int>(20 * tope / alto), 1, 19);
+  alto = altoA(puntos);
+  if (alto <= tope) {
+    while (puntos < 19) {
+      const double siguiente = altoA(puntos + 1);
+      if (siguiente > tope) break;
+      ++puntos;
+      alto = siguiente;
+    }
+  } else {
+    while (puntos > 1) {
+      alto = altoA(--puntos);
+      if (alto <= tope) break;
+    }
   }
-  return medida;
+  letra.setPointSize(puntos);
+  return letra;
 }
-
-}  // namespace
 
 void PanelDatos::AnticipaMedidas(const QFont& letra) const {
   if (!m_descripcion.anchoPorCaptions) return;
   double th = 0;
-  LetraMedida(letra, m_descripcion.altoFilaTwips, th);
+  LetraMedidaCaptions(letra, m_descripcion.altoFilaTwips, th);
 }
 
 // The measuring font is the largest, from 20 points down, whose line is at
@@ -382,7 +396,7 @@ double PanelDatos::ColocaPorCaptions() {
   constexpr double kPuntosPanel = 16;
   const double R = m_descripcion.altoFilaTwips;
   double th = 0;
-  QFont medida = LetraMedida(m_frmDatos->font(), R, th);
+  QFont medida = LetraMedidaCaptions(m_frmDatos->font(), R, th);
   const QFontMetrics metrica(medida);
   double maxW = 0;
   const MargenCaptions& margen = m_descripcion.margenCaptions;

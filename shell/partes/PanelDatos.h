@@ -13,6 +13,7 @@
 
 #include "Disposicion.h"
 
+#include <QFont>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -310,5 +311,10 @@ std::array<double, N> ValoresFilas(const PanelDatos& panel) {
   for (size_t k = 0; k < N && k < leidos.size(); ++k) valores[k] = leidos[k];
   return valores;
 }
+
+// The font a panel sized by its captions measures them in: `letra` at the
+// largest size, from 20 points down, whose line is at most 0.6 of a row of
+// altoFila twips (1 point where none is); alto, its line's height in twips.
+QFont LetraMedidaCaptions(QFont letra, double altoFila, double& alto);
 
 }  // namespace zev

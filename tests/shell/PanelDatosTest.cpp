@@ -12,6 +12,7 @@
 #include "Numeros.h"
 #include "Twips.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -612,6 +613,32 @@ TEST(PanelDatosTipos, CadaFilaLeeSuTipoYSeEscribeDentroDeSusLimites) {
   panel.EscribeValores(std::array<double, 2>{75, 3});
   EXPECT_EQ(ValoresFilas<3>(panel), (std::array<double, 3>{60, 3, 0}));
   EXPECT_EQ(ValoresFilas<1>(panel), (std::array<double, 1>{60}));
+}
+
+// The measuring font found from an estimate is the one the walk down from
+// 20 points finds, size and line, for the fonts the panels take and rows
+// from too small for any size to taller than the 20-point line.
+TEST(LetraMedidaCaptions, EsLaDelRecorridoDesdeVeintePuntos) {
+  const auto recorrido = [](QFont letra, double fila, double& alto) {
+    for (int puntos = 20; puntos >= 1; --puntos) {
+      letra.setPointSize(puntos);
+      alto = ATwips(QFontMetrics(letra).height());
+      if (alto <= 0.6 * fila) break;
+    }
+    return letra;
+  };
+  for (const char* familia : {"Arial", "Courier New", "Times New Roman", "DejaVu Sans"})
+    for (const bool negrita : {false, true})
+      for (double fila = 30; fila <= 1200; fila += 15) {
+        QFont letra{QString::fromLatin1(familia)};
+        letra.setBold(negrita);
+        double esperado = 0, alto = 0;
+        const QFont a = recorrido(letra, fila, esperado);
+        const QFont b = LetraMedidaCaptions(letra, fila, alto);
+        ASSERT_EQ(b.pointSize(), a.pointSize()) << familia << " " << negrita << " " << fila;
+        ASSERT_EQ(alto, esperado) << familia << " " << negrita << " " << fila;
+        ASSERT_EQ(b, a) << familia << " " << negrita << " " << fila;
+      }
 }
 
 }  // namespace
