@@ -53,6 +53,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -100,16 +101,23 @@ class VisPeri : public ::testing::Test {
       ASSERT_TRUE(i.save(inst.Ruta(QStringLiteral("Fotos/Foto%1.jpg").arg(k, 2, 10, QLatin1Char('0'))), "JPG"));
     }
   }
-  // An installation without its Fotos folder, with the preferences and the
-  // link file written: the start ends on its reading error, told by the
-  // environment given to the form.
-  Entorno EntornoSinFotos() {
+  // A start on an installation without its Fotos folder, the preferences
+  // and the link file written, run until it ends on its reading error:
+  // alAvisar sees the form and the message as the error is told.
+  std::unique_ptr<FormVisPeri> ArrancaSinFotos(std::function<void(FormVisPeri&, const QString&)> alAvisar) {
     QDir(inst.Ruta(QStringLiteral("Fotos"))).removeRecursively();
     inst.Escribe(QStringLiteral("Pref/PrefeVisPeri"), Prefe());
     inst.Escribe(QStringLiteral("Pref/Enlace"), kEnlace);
     Entorno e;
     e.carpeta = inst.Ruta(QStringLiteral("Prog/Exe"));
-    return e;
+    FormVisPeri* form = nullptr;
+    e.avisaError = [&form, alAvisar](QWidget*, const QString& texto) { alAvisar(*form, texto); };
+    e.termina = [this] { terminadoSinFotos = true; };
+    auto propio = std::make_unique<FormVisPeri>(e);
+    form = propio.get();
+    form->Form_Load();
+    Arranque::Espera([&] { return terminadoSinFotos || form->arrancado(); });
+    return propio;
   }
   void Arranca(const QByteArray& prefe = Prefe()) {
     if (!prefe.isNull()) inst.Escribe(QStringLiteral("Pref/PrefeVisPeri"), prefe);
@@ -163,6 +171,7 @@ class VisPeri : public ::testing::Test {
   FotogramasFijos pantalla;
   prueba::InstalacionPrueba inst;
   std::unique_ptr<Arranque> a;
+  bool terminadoSinFotos = false;
 };
 
 // The defaults as the program writes them: the data fields in the
@@ -215,19 +224,11 @@ TEST_F(VisPeri, SinFotosErrorDeLecturaYFin) {
 // The window is up under the splash while the pictures are checked: the
 // reading error is told over the splash on show.
 TEST_F(VisPeri, LaPortadaSeVeMientrasSeCompruebanLasFotos) {
-  Entorno entorno = EntornoSinFotos();
-  FormVisPeri* form = nullptr;
-  bool terminado = false;
   QStringList vistos;
-  entorno.avisaError = [&](QWidget*, const QString& texto) {
-    vistos << texto + (form->isVisible() && form->Portada()->isVisible() ? QStringLiteral(" [portada]") : QString());
-  };
-  entorno.termina = [&] { terminado = true; };
-  auto propio = std::make_unique<FormVisPeri>(entorno);
-  form = propio.get();
-  form->Form_Load();
-  Arranque::Espera([&] { return terminado || form->arrancado(); });
-  ASSERT_TRUE(terminado);
+  const auto form = ArrancaSinFotos([&](FormVisPeri& f, const QString& texto) {
+    vistos << texto + (f.isVisible() && f.Portada()->isVisible() ? QStringLiteral(" [portada]") : QString());
+  });
+  ASSERT_TRUE(terminadoSinFotos);
   ASSERT_EQ(vistos.size(), 1);
   EXPECT_TRUE(vistos[0].endsWith(QStringLiteral(" [portada]"))) << vistos[0].toStdString();
 }
@@ -237,9 +238,6 @@ TEST_F(VisPeri, LaPortadaSeVeMientrasSeCompruebanLasFotos) {
 // over the bar, the program's name centred an eighth of the way down, each
 // as large as its text, in white.
 TEST_F(VisPeri, LaPortadaPintadaMuestraSusLetrerosEnSuSitio) {
-  Entorno entorno = EntornoSinFotos();
-  FormVisPeri* form = nullptr;
-  bool terminado = false;
   struct Visto {
     QString nombre, texto;
     QSize tamano, ajustado;
@@ -247,10 +245,10 @@ TEST_F(VisPeri, LaPortadaPintadaMuestraSusLetrerosEnSuSitio) {
     int blancos = 0;
   };
   std::vector<Visto> vistos;
-  entorno.avisaError = [&](QWidget*, const QString&) {
-    const QImage vista = form->grab().toImage();
+  const auto form = ArrancaSinFotos([&](FormVisPeri& f, const QString&) {
+    const QImage vista = f.grab().toImage();
     for (const char* nombre : {"Espere", "Label17"}) {
-      auto* l = form->Portada()->findChild<QLabel*>(QLatin1String(nombre));
+      auto* l = f.Portada()->findChild<QLabel*>(QLatin1String(nombre));
       if (!l) continue;
       Visto v{l->objectName(), l->text(), l->size(), l->sizeHint(), GeometriaTw(l)};
       const QRect r = l->geometry();
@@ -258,13 +256,8 @@ TEST_F(VisPeri, LaPortadaPintadaMuestraSusLetrerosEnSuSitio) {
         for (int x = r.left(); x <= r.right(); ++x) v.blancos += vista.pixelColor(x, y) == QColor(Qt::white);
       vistos.push_back(v);
     }
-  };
-  entorno.termina = [&] { terminado = true; };
-  auto propio = std::make_unique<FormVisPeri>(entorno);
-  form = propio.get();
-  form->Form_Load();
-  Arranque::Espera([&] { return terminado || form->arrancado(); });
-  ASSERT_TRUE(terminado);
+  });
+  ASSERT_TRUE(terminadoSinFotos);
   ASSERT_EQ(vistos.size(), 2u);
   const double W = ATwips(form->width());
   const double H = ATwips(form->height());
