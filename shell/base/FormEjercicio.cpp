@@ -31,8 +31,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QFileInfo>
-#include <QHash>
 #include <QLabel>
 
 #include <algorithm>
@@ -238,37 +236,10 @@ void FormEjercicio::CreaCuadroFinal() {
   connect(m_cuadroFinal, &CuadroFinal::Cancela, this, &FormEjercicio::CmdCancelF_Click);
 }
 
-namespace {
-
-// An exercise's results folder that stands in other letters than the
-// program spells it, as found in the listing of the results folder, by the
-// path it is spelled to. It is taken again while it stands and no folder
-// spelled as the program spells it has appeared, so that each start-up
-// step, save and search does not list the results folder once more.
-QHash<QString, QString>& CarpetasHalladas() {
-  static QHash<QString, QString> halladas;
-  return halladas;
-}
-
-}  // namespace
-
 QString FormEjercicio::CarpetaResultadosEjercicio() const {
-  const QString& nombre = m_sesionEnlace.estandar && !m_descripcion.carpetaResultadosEstandar.isEmpty()
-                              ? m_descripcion.carpetaResultadosEstandar
-                              : m_descripcion.carpetaResultados;
-  const QString& resultados = m_carpetas.resultados;
-  // The path RutaEn gives for a folder found as spelled.
-  const QString escrita = resultados.isEmpty()          ? nombre
-                          : resultados.endsWith(u'/') ? resultados + nombre
-                                                      : resultados + u'/' + nombre;
-  QHash<QString, QString>& halladas = CarpetasHalladas();
-  if (const auto h = halladas.constFind(escrita); h != halladas.cend()) {
-    if (ExisteCarpeta(*h) && !QFileInfo::exists(escrita)) return *h;
-    halladas.erase(h);
-  }
-  const QString ruta = RutaEn(resultados, nombre);
-  if (ruta != escrita) halladas.insert(escrita, ruta);
-  return ruta;
+  if (m_sesionEnlace.estandar && !m_descripcion.carpetaResultadosEstandar.isEmpty())
+    return RutaEn(m_carpetas.resultados, m_descripcion.carpetaResultadosEstandar);
+  return RutaEn(m_carpetas.resultados, m_descripcion.carpetaResultados);
 }
 
 QWidget* FormEjercicio::control(const QString& nombre) const { return findChild<QWidget*>(nombre); }

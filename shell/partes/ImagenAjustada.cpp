@@ -86,26 +86,19 @@ QSize TamanoColocado(double anchoTw, double altoTw) {
   return {std::max(0, APixeles(anchoTw)), std::max(0, APixeles(altoTw))};
 }
 
-void CeldaAjustada::paintEvent(QPaintEvent* evento) {
+template <class Etiqueta>
+void ConImagenAjustada<Etiqueta>::paintEvent(QPaintEvent* evento) {
   const QPixmap ajustada = AjustadaDe(*this);
   if (ajustada.isNull()) {
-    QLabel::paintEvent(evento);
+    Etiqueta::paintEvent(evento);
     return;
   }
   QPainter pintor(this);
-  drawFrame(&pintor);
+  this->drawFrame(&pintor);
   PintaAjustada(*this, pintor, ajustada);
 }
 
-void BotonAjustado::paintEvent(QPaintEvent* evento) {
-  const QPixmap ajustada = AjustadaDe(*this);
-  if (ajustada.isNull()) {
-    EtiquetaClic::paintEvent(evento);
-    return;
-  }
-  QPainter pintor(this);
-  drawFrame(&pintor);
-  PintaAjustada(*this, pintor, ajustada);
-}
+template class ConImagenAjustada<QLabel>;
+template class ConImagenAjustada<EtiquetaClic>;
 
 }  // namespace zev

@@ -28,22 +28,18 @@ void PreparaImagenAjustada(const QPixmap& imagen, const QSize& tamano, qreal esc
 // The logical size a widget placed at this many twips across and down gets.
 QSize TamanoColocado(double anchoTw, double altoTw);
 
-// A frame: a plain label whose stretched picture comes from the store.
-class CeldaAjustada final : public QLabel {
+// A label whose stretched picture comes from the store: a frame on a plain
+// label (CeldaAjustada) or a clickable button (BotonAjustado).
+template <class Etiqueta>
+class ConImagenAjustada final : public Etiqueta {
  public:
-  explicit CeldaAjustada(QWidget* padre = nullptr) : QLabel(padre) {}
+  explicit ConImagenAjustada(QWidget* padre = nullptr) : Etiqueta(padre) {}
 
  protected:
   void paintEvent(QPaintEvent* evento) override;
 };
 
-// A clickable button whose stretched picture comes from the store.
-class BotonAjustado final : public EtiquetaClic {
- public:
-  explicit BotonAjustado(QWidget* padre = nullptr) : EtiquetaClic(padre) {}
-
- protected:
-  void paintEvent(QPaintEvent* evento) override;
-};
+using CeldaAjustada = ConImagenAjustada<QLabel>;
+using BotonAjustado = ConImagenAjustada<EtiquetaClic>;
 
 }  // namespace zev

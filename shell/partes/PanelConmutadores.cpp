@@ -15,6 +15,8 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace zev {
 namespace {
@@ -39,6 +41,37 @@ EtiquetaClic* NuevoBoton(QWidget* ventana, const QString& nombre) {
   // the tip again at once.
   b->setAttribute(Qt::WA_NoMousePropagation);
   return b;
+}
+
+using Lee = std::function<QPixmap(const QString&)>;
+
+// The pictures an option's value shows, in the other languages and in the
+// language index 1: its picture read from the program's folder, else its
+// fixed drawing made ahead (hecho), else its own drawing (made now where
+// dibuja, null where only what is made already is taken) or its text
+// drawn; the language index 1 its own picture, else, for a value with no
+// picture, its own drawing, else the others'.
+std::pair<QPixmap, QPixmap> ImagenesDeValor(const ValorOpcion& v, const Lee& lee, const Lee& texto,
+                                            const std::pair<QPixmap, QPixmap>* hecho, bool dibuja) {
+  const QPixmap leida = lee(v.imagen);
+  QPixmap otras = leida;
+  if (otras.isNull()) {
+    if (hecho) otras = hecho->first;
+    else if (v.dibujo) otras = dibuja ? v.dibujo() : QPixmap();
+    else otras = texto(v.texto);
+  }
+  if (const QPixmap ingles = lee(v.imagenIngles); !ingles.isNull()) return {otras, ingles};
+  if (leida.isNull() && v.dibujoIngles) return {otras, hecho ? hecho->second : dibuja ? v.dibujoIngles() : QPixmap()};
+  return {otras, otras};
+}
+
+// The same for a value of a shell toggle with pictures of the program's
+// own: read, else its drawing (made now where dibuja).
+std::pair<QPixmap, QPixmap> ImagenesPropias(const ImagenConmutador& i, const Lee& lee, bool dibuja) {
+  QPixmap otras = lee(i.imagen);
+  if (otras.isNull() && i.dibujo && dibuja) otras = i.dibujo();
+  const QPixmap ingles = lee(i.imagenIngles);
+  return {otras, ingles.isNull() ? otras : ingles};
 }
 
 }  // namespace
@@ -196,19 +229,11 @@ void PanelConmutadores::CargaImagenes(const QString& carpetaGraficos) {
     o.imagenes.clear();
     o.imagenesIngles.clear();
     for (int j = 0; j < static_cast<int>(m_descripcion.opciones[k].valores.size()); ++j) {
-      const ValorOpcion& v = m_descripcion.opciones[k].valores[j];
       const auto hecho = anticipadas ? m_dibujosAntes.find({k, j}) : m_dibujosAntes.end();
-      const bool dibujado = hecho != m_dibujosAntes.end();
-      const QPixmap leida = lee(v.imagen);
-      if (!leida.isNull()) o.imagenes.push_back(leida);
-      else if (dibujado) o.imagenes.push_back(hecho->second.first);
-      else o.imagenes.push_back(v.dibujo ? v.dibujo() : texto(v.texto));
-      // Without a picture of its own the language index 1 shows the others'.
-      const QPixmap ingles = lee(v.imagenIngles);
-      if (!ingles.isNull()) o.imagenesIngles.push_back(ingles);
-      else if (leida.isNull() && v.dibujoIngles)
-        o.imagenesIngles.push_back(dibujado ? hecho->second.second : v.dibujoIngles());
-      else o.imagenesIngles.push_back(o.imagenes.back());
+      const auto [otras, ingles] = ImagenesDeValor(m_descripcion.opciones[k].valores[j], lee, texto,
+                                                   hecho != m_dibujosAntes.end() ? &hecho->second : nullptr, true);
+      o.imagenes.push_back(otras);
+      o.imagenesIngles.push_back(ingles);
     }
     MuestraOpcion(k);
   }
@@ -216,10 +241,8 @@ void PanelConmutadores::CargaImagenes(const QString& carpetaGraficos) {
   for (const auto& [c, imagenes] : m_descripcion.imagenesConmutadores) {
     auto& propias = m_imagenesPropias[static_cast<int>(c)];
     for (const ImagenConmutador& i : imagenes) {
-      QPixmap otras = lee(i.imagen);
-      if (otras.isNull() && i.dibujo) otras = i.dibujo();
-      const QPixmap ingles = lee(i.imagenIngles);
-      propias.push_back({otras, ingles.isNull() ? otras : ingles});
+      const auto [otras, ingles] = ImagenesPropias(i, lee, true);
+      propias.push_back({otras, ingles});
     }
   }
   // Read once: a later call reads the folder again.
@@ -256,18 +279,12 @@ void PanelConmutadores::FijaCelda(const QPixmap& celda) {
 }
 
 QPixmap PanelConmutadores::ImagenAnticipada(int k, int j, int lengua) const {
-  const ValorOpcion& v = m_descripcion.opciones[k].valores[j];
-  const QPixmap leida = m_leidasAntes.value(v.imagen);
+  const auto leida = [this](const QString& nombre) { return m_leidasAntes.value(nombre); };
+  const auto texto = [this](const QString& t) { return m_textosAntes.value(t); };
   const auto hecho = m_dibujosAntes.find({k, j});
-  const bool dibujado = hecho != m_dibujosAntes.end();
-  QPixmap otras = leida;
-  if (otras.isNull() && dibujado) otras = hecho->second.first;
-  else if (otras.isNull() && !v.dibujo) otras = m_textosAntes.value(v.texto);
-  if (lengua != 1) return otras;
-  const QPixmap ingles = m_leidasAntes.value(v.imagenIngles);
-  if (!ingles.isNull()) return ingles;
-  if (leida.isNull() && v.dibujoIngles) return dibujado ? hecho->second.second : QPixmap();
-  return otras;
+  const auto [otras, ingles] = ImagenesDeValor(m_descripcion.opciones[k].valores[j], leida, texto,
+                                               hecho != m_dibujosAntes.end() ? &hecho->second : nullptr, false);
+  return lengua == 1 ? ingles : otras;
 }
 
 QPixmap PanelConmutadores::ImagenAnticipada(Conmutador c, int valor, int lengua) const {
@@ -275,9 +292,9 @@ QPixmap PanelConmutadores::ImagenAnticipada(Conmutador c, int valor, int lengua)
   if (propias == m_descripcion.imagenesConmutadores.end() || valor >= static_cast<int>(propias->second.size()))
     return IconoConmutador(c, valor, lengua);
   const ImagenConmutador& i = propias->second[valor];
-  const QPixmap otras = m_leidasAntes.value(i.imagen);
-  const QPixmap ingles = m_leidasAntes.value(i.imagenIngles);
-  const QPixmap propia = lengua == 1 && !ingles.isNull() ? ingles : otras;
+  const auto [otras, ingles] =
+      ImagenesPropias(i, [this](const QString& nombre) { return m_leidasAntes.value(nombre); }, false);
+  const QPixmap propia = lengua == 1 ? ingles : otras;
   if (!propia.isNull()) return propia;
   return i.dibujo ? QPixmap() : IconoConmutador(c, valor, lengua);
 }

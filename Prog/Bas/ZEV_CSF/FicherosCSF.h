@@ -40,8 +40,8 @@ QStringList ComponeInforme(const QString& titulo, const QString& sensibilidad, c
                            const std::vector<FilaResultado>& filas);
 
 // Reads the whole file into a temporary over the settings in force;
-// nullopt when it is damaged: a field missing or of the wrong kind, a real
-// no single holds, or an ID no patient may hold.
+// nullopt when it is damaged: a field missing or of the wrong kind, or a
+// real no single holds.
 std::optional<DatosCSF> LeeDatosCSF(const QByteArray& bytes, const PrefeCSF& enVigor);
 QByteArray BytesDatosCSF(const DatosCSF& d);
 

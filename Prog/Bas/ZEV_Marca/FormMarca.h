@@ -13,7 +13,6 @@
 
 #include <array>
 #include <functional>
-#include <memory>
 #include <vector>
 
 namespace zev {
@@ -150,7 +149,7 @@ class FormMarca final : public FormEjercicio {
   marca::Metrica m_metrica;
   // The letters' widths in the letter last measured, kept while it stays.
   QFont m_letraMedida;
-  std::shared_ptr<QHash<QString, double>> m_anchosLetra;
+  QHash<QString, double> m_anchosLetra;
   // Fields 2 to 5, the font and the bold and capitals toggles as they last
   // fitted the screen, or, while none has, as the settings first showed.
   std::array<QString, 4> m_enVigor;

@@ -164,14 +164,13 @@ void FormMarca::MideCeldas(const QFont& letra) {
   // The fit check and the preview ask for the same few letters hundreds of
   // times (every place of every periphery mode): each is measured once in
   // a letter.
-  if (!m_anchosLetra || letra != m_letraMedida) {
-    m_anchosLetra = std::make_shared<QHash<QString, double>>();
+  if (letra != m_letraMedida) {
+    m_anchosLetra.clear();
     m_letraMedida = letra;
   }
-  auto anchos = m_anchosLetra;
-  m_metrica.ancho = [medida, anchos](const QString& t) {
-    auto it = anchos->constFind(t);
-    if (it == anchos->constEnd()) it = anchos->insert(t, ATwips(medida.horizontalAdvance(t)));
+  m_metrica.ancho = [this, medida](const QString& t) {
+    auto it = m_anchosLetra.constFind(t);
+    if (it == m_anchosLetra.constEnd()) it = m_anchosLetra.insert(t, ATwips(medida.horizontalAdvance(t)));
     return *it;
   };
   const double alto = ATwips(medida.height());
